@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <cmath>
@@ -11,22 +12,25 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+class OverPaymentJourney : public journeys::DesktopLanguage {};
+
 // Alex pays $200.00 against a bill of $182.45 with the stored card; the
 // $17.55 over stays on the account and the Dashboard's bill card tells of it
-// as a credit for the next bill.
-TEST(OverPaymentJourney, AlexPaysMoreThanTheBillAndSeesTheCreditOnTheBillCard) {
+// as a credit for the next bill. The desktop speaks English or Spanish.
+TEST_P(OverPaymentJourney, AlexPaysMoreThanTheBillAndSeesTheCreditOnTheBillCard) {
+    const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("Make a payment").waitFor("Next");
-    j.type("Payment amount", "200.00");
+    j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    j.type(word("EditPayment.Amount"), "200.00");
     // Next warns that the amount is over the total due; Continue goes on.
-    j.click("Next").waitForContaining("The amount over will be a credit on your next bill.");
+    j.click(word("Next")).waitForContaining(word("EditPayment.TotalDueWarningMessage"));
     j.shot("over-payment-warning");
-    j.click("Continue").waitFor("Review your payment");
-    j.click("Authorize").waitFor("Your payment was received.");
+    j.click(word("Continue")).waitFor(word("Billing.QuickPay.Title"));
+    j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_TRUE(j.shows("$200.00"));
     const auto payments = j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment");
@@ -40,9 +44,12 @@ TEST(OverPaymentJourney, AlexPaysMoreThanTheBillAndSeesTheCreditOnTheBillCard) {
     EXPECT_EQ(status.value("totalDue", -1.0), 0.0) << status;
     EXPECT_LT(std::abs(status.value("arBalance", 0.0) - -17.55), 0.005) << status;
 
-    j.click("OK").waitFor("You're all set");
-    j.click("Dashboard").waitForContaining("$17.55 credit available");
+    j.click(word("Payment.Confirmation.OK")).waitFor(word("Billing.Summary.YoureAllSet"));
+    j.click(word("Tab.Dashboard")).waitForContaining(Journey::wordWith("Billing.Summary.CreditsAvailable", {"$17.55"}));
     j.shot("dashboard-credit");
 }
+
+INSTANTIATE_TEST_SUITE_P(, OverPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace over_payment_journey

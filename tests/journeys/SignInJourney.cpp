@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -6,17 +7,26 @@ namespace sign_in_journey {
 
 using journeys::Journey;
 
+class SignInJourney : public journeys::DesktopLanguage {};
+
 // The owner signs in from the profile menu over the Dashboard of the phone's
-// user, and the Dashboard, its tabs and its bar answer afterwards.
-TEST(SignInJourney, TheOwnerSignsInFromTheProfileMenuAndTheTabsAnswer) {
+// user, and the Dashboard, its tabs and its bar answer afterwards, with the
+// desktop in English and in Spanish.
+TEST_P(SignInJourney, TheOwnerSignsInFromTheProfileMenuAndTheTabsAnswer) {
     Journey j;
     j.launch().answerTheFirstRun();
     // The profile menu closes by Escape and by its Cancel.
-    j.alertClosesBy("Profile and menu", {"Escape", "Cancel"});
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Billing").waitFor("Your total due");
-    j.click("Dashboard").waitFor("Hi, Alex");
+    j.alertClosesBy(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"),
+                    {"Escape", Journey::word("Cancel")});
+    const auto greeting = Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"});
+    j.signInFromTheMenu("owner1", greeting);
+    j.click(Journey::word("Tab.Billing")).waitFor(Journey::word("Billing.Summary.YourTotalDue"));
+    j.click(Journey::word("Tab.Dashboard")).waitFor(greeting);
+    j.shot("dashboard");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/auth/authentication").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace sign_in_journey

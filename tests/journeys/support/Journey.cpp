@@ -1,14 +1,17 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/RenderGrabs.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
@@ -276,6 +279,26 @@ std::string Journey::word(const std::string& key, const std::string& table) {
     return veltro::getLocalizedString(key, table);
 }
 
+std::string Journey::wordWith(const std::string& key, const std::vector<std::string>& values, const std::string& table) {
+    std::vector<veltro::StringFormatting::FormatArgument> arguments(values.begin(), values.end());
+    return veltro::StringFormatting::format(word(key, table), arguments);
+}
+
+std::string Journey::copy(const std::string& english) {
+    if (!platform::StringTable::spanish()) return english;
+    const auto spanish = Translations::shipped().spanishOf(english);
+    if (!spanish) {
+        ADD_FAILURE() << "the Sandbox has no Spanish for \"" << english << "\"";
+        return english;
+    }
+    return *spanish;
+}
+
+void Journey::speakLanguage(const std::string& locale) {
+    setenv("LANG", locale.c_str(), 1);
+    setenv("LC_ALL", locale.c_str(), 1);
+}
+
 Journey& Journey::answerTheFirstRun() { return answerTheFirstRunWith(false); }
 
 Journey& Journey::answerTheFirstRunByKeys() { return answerTheFirstRunWith(true); }
@@ -317,13 +340,14 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
 }
 
 Journey& Journey::signInFromTheMenu(const std::string& user, const std::string& greeting) {
-    click("Profile and menu");
-    click("Sign in");
-    waitFor("User name");
-    type("User name", user);
-    type("Password", passwordOf(user));
+    click(word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"));
+    click(word("Overflow.Login"));
+    const std::string userName = word("Login.Username.PlaceHolder");
+    waitFor(userName);
+    type(userName, user);
+    type(word("Login.Password.PlaceHolder"), passwordOf(user));
 
-    click("Sign in");
+    click(word("Settings.SignIn"));
     waitFor(greeting);
     return *this;
 }
@@ -982,6 +1006,19 @@ void Journey::sweep(const std::string& step) {
         if (!reportedNames_.insert(key).second) continue;
         shot("key-like");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that reads like a key: " + fault);
+    }
+    // A Spanish desktop's screen shows no English text of the program's
+    // tables or of the Sandbox's content.
+    if (platform::StringTable::spanish()) {
+        const auto& english = Translations::shipped().englishOnly();
+        for (const auto& line : ShownControls::linesInSight()) {
+            if (!english.contains(line)) continue;
+            const std::string key = screen() + "|english|" + line;
+            if (!reportedNames_.insert(key).second) continue;
+            shot("english");
+            report(journeyName_ + ", on " + screen() + " after " + step + ": an English text on a Spanish screen: \"" +
+                   line + "\"");
+        }
     }
     for (const auto& fault : ShownControls::deadControls()) {
         const std::string key = screen() + "|dead|" + fault;

@@ -74,6 +74,15 @@ public:
     // The program's own word for `key` in the desktop's language (its string
     // table "Localizable", or `table`), so that a journey reads in either.
     static std::string word(const std::string& key, const std::string& table = "Localizable");
+    // The same with each "%@" of the text in turn replaced by one of `values`.
+    static std::string wordWith(const std::string& key, const std::vector<std::string>& values,
+                                const std::string& table = "Localizable");
+    // The Sandbox's text `english` (of its content or its copy) as a person
+    // reads it on this desktop: the Spanish text at its place on a Spanish
+    // one; a text the Spanish side lacks fails the journey's test.
+    static std::string copy(const std::string& english);
+    // The desktop's language for the program started next ("es_US.UTF-8").
+    static void speakLanguage(const std::string& locale);
     // From the profile menu: the sign-in form with the fixtures' password of
     // `user`, up to the Dashboard greeting `greeting`.
     Journey& signInFromTheMenu(const std::string& user, const std::string& greeting);

@@ -290,20 +290,25 @@ std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
     return faults;
 }
 
-std::vector<std::string> ShownControls::keyLikeTexts() {
-    std::vector<std::string> found;
+std::vector<std::string> ShownControls::linesInSight() {
+    std::vector<std::string> lines;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
         for (auto* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || partInSight(w).isEmpty()) continue;
             for (const QString& text : textsOf(w)) {
-                for (const QString& raw : text.split('\n')) {
-                    const std::string line = normalised(raw).toStdString();
-                    const auto why = testsupport::keyLike(line);
-                    if (!why.empty()) found.push_back("\"" + line + "\" (" + why + ")");
-                }
+                for (const QString& raw : text.split('\n')) lines.push_back(normalised(raw).toStdString());
             }
         }
+    }
+    return lines;
+}
+
+std::vector<std::string> ShownControls::keyLikeTexts() {
+    std::vector<std::string> found;
+    for (const auto& line : linesInSight()) {
+        const auto why = testsupport::keyLike(line);
+        if (!why.empty()) found.push_back("\"" + line + "\" (" + why + ")");
     }
     return found;
 }

@@ -53,6 +53,8 @@ public:
     static bool drawsSomething(const QRect& area);
     // What Qt's accessibility gives a screen reader as the widget's name.
     static QString spokenName(QWidget* widget);
+    // Each line of the texts in sight (and names), spaces run together.
+    static std::vector<std::string> linesInSight();
     // The texts in sight that read like a content key's words rather than
     // copy ("Remove button text"), one line each.
     static std::vector<std::string> keyLikeTexts();

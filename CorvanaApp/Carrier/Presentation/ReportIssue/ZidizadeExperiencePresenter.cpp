@@ -301,7 +301,7 @@ void ZidizadeExperiencePresenter::showAlert(const std::string& message) {
     auto screen = viewController();
     if (!screen) return;
     auto weak = weakSelf();
-    veltroui::BaseAlertController::showSimpleAlert("", message, "OK", std::nullopt, screen, [weak] {
+    veltroui::BaseAlertController::showSimpleAlert("", message, getLocalizedString("OK"), std::nullopt, screen, [weak] {
         auto presenter = weak.lock();
         if (!presenter) return;
         if (auto shown = presenter->viewController()) shown->popVC(true);
