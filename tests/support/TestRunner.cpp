@@ -19,7 +19,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -122,6 +125,11 @@ public:
         std::fflush(stdout);
     }
 };
+
+std::vector<std::function<void()>>& preparations() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
 
 // The exit status of this process once it ran its one test; -1 in the runner.
 int finishedTestStatus = -1;
@@ -250,6 +258,11 @@ bool TestRunner::wanted(int argc, char** argv) {
     return true;
 }
 
+bool TestRunner::prepareBeforeForking(std::function<void()> work) {
+    preparations().push_back(std::move(work));
+    return true;
+}
+
 bool TestRunner::filterMatches(const std::string& filter, const std::string& fullName) {
     const auto dash = filter.find('-');
     std::string_view positive = std::string_view(filter).substr(0, dash);
@@ -273,6 +286,9 @@ int TestRunner::runInProcess() {
 int TestRunner::runIsolated() {
     const auto tests = selectedTests();
     const auto limit = std::chrono::seconds(std::max(1, environmentNumber("VELTRO_TEST_TIMEOUT", 120)));
+    if (!tests.empty()) {
+        for (const auto& work : preparations()) work();
+    }
 
     // SIGCHLD stays blocked so that await() can wait for it with a deadline.
     sigset_t childSignals, previous;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ public:
 
     // Runs the tests in this process with one container for all.
     static int runInProcess();
+
+    // Work each test's process of this program would otherwise do again, the
+    // same every time and tied to no test's container (a program's toolkit
+    // started, the system's fonts read): runIsolated() does it once before its
+    // first fork, and every test's process inherits what it made. It must
+    // leave no thread running (the forks skip the fork handlers only then)
+    // and set nothing a test checks. Register from a static initializer.
+    static bool prepareBeforeForking(std::function<void()> work);
 
     // GoogleTest's filter syntax: "pos1:pos2-neg1:neg2" with * and ?.
     static bool filterMatches(const std::string& filter, const std::string& fullName);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -69,6 +71,46 @@ TEST(TestRunnerPlanted, DISABLED_OverrunsMemoryInAStaticDestructor) {
     SUCCEED();
 }
 
+// Where the work made once before the forks ran, and how often.
+pid_t preparedIn = 0;
+int preparations = 0;
+const bool prepared = TestRunner::prepareBeforeForking([] {
+    preparedIn = ::getpid();
+    ++preparations;
+});
+
+// Run only by the next test, in a second run of this program: two tests, each
+// in its process, find the work done once, in the runner that forked them.
+TEST(TestRunnerPrepared, DISABLED_First) {
+    EXPECT_EQ(preparedIn, ::getppid());
+    EXPECT_EQ(preparations, 1);
+}
+TEST(TestRunnerPrepared, DISABLED_Second) {
+    EXPECT_EQ(preparedIn, ::getppid());
+    EXPECT_EQ(preparations, 1);
+}
+
+// A run of this program with forking asked for, with the given filter; the
+// caller's VELTRO_TEST_FORK is left as it was.
+veltro::testing::ChildRun forkedRunOf(const std::string& filter) {
+    const char* forking = std::getenv("VELTRO_TEST_FORK");
+    const std::optional<std::string> previous = forking ? std::optional<std::string>(forking) : std::nullopt;
+    ::setenv("VELTRO_TEST_FORK", "1", 1);
+    auto run = veltro::testing::runChild({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_also_run_disabled_tests"});
+    if (previous) {
+        ::setenv("VELTRO_TEST_FORK", previous->c_str(), 1);
+    } else {
+        ::unsetenv("VELTRO_TEST_FORK");
+    }
+    return run;
+}
+
+TEST(TestRunnerProcess, WorkPreparedBeforeForkingIsDoneOnceInTheRunner) {
+    const auto run = forkedRunOf("TestRunnerPrepared.*");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("2 passed, 0 failed"), std::string::npos) << run.output;
+}
+
 // A test's process ends early, skipping the sanitizer's own clean-up: the
 // leak check and the program's destructors still run in it, and a leak or a
 // fault there fails the test that caused it.
@@ -76,16 +118,7 @@ TEST(TestRunnerProcess, ALeakOrAFaultAsTheProcessEndsFailsItsTest) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "only a sanitizer build checks for leaks and faults";
 #endif
-    const char* forking = std::getenv("VELTRO_TEST_FORK");
-    const std::optional<std::string> previous = forking ? std::optional<std::string>(forking) : std::nullopt;
-    ::setenv("VELTRO_TEST_FORK", "1", 1);
-    const auto run = veltro::testing::runChild(
-        {"/proc/self/exe", "--gtest_filter=TestRunnerPlanted.*", "--gtest_also_run_disabled_tests"});
-    if (previous) {
-        ::setenv("VELTRO_TEST_FORK", previous->c_str(), 1);
-    } else {
-        ::unsetenv("VELTRO_TEST_FORK");
-    }
+    const auto run = forkedRunOf("TestRunnerPlanted.*");
     EXPECT_NE(run.status, 0) << run.output;
     for (const char* name : {"TestRunnerPlanted.DISABLED_LeaksABlock",
                              "TestRunnerPlanted.DISABLED_OverrunsMemoryInAStaticDestructor"}) {
