@@ -127,7 +127,7 @@ TEST(HarnessChecks, ASoundWindowPassesEveryCheck) {
 
 // A click whose button runs nothing fails its step, also when the click ends
 // the editing of the field typed into (the focus leaves the field, its caret
-// and ring go): that is no answer.
+// and ring go): that is no answer. Here the journey ends on the click.
 TEST(HarnessChecks, AClickThatOnlyEndsAFieldsEditingFailsItsStep) {
     const auto messages = walked([](Form& form) { form.add("Sign in", [] {}); },
                                  [](Journey& j) {
@@ -135,6 +135,49 @@ TEST(HarnessChecks, AClickThatOnlyEndsAFieldsEditingFailsItsStep) {
                                      j.click("Sign in");
                                  });
     EXPECT_TRUE(anyHolds(messages, {"nothing visible came of the click on \"Sign in\""})) << joined(messages);
+}
+
+// The same dead click fails as its own step whatever follows it: a wait for
+// what never comes, a wait for what showed before the click, another step.
+TEST(HarnessChecks, ADeadClickFailsItsStepWhateverFollowsIt) {
+    Form form;
+    form.add("Sign in", [] {});
+    Journey j;
+    j.open(form.window);
+    const std::vector<std::function<void()>> thens = {
+        [&] { j.waitFor("Signed in as alex", 3); },
+        [&] { j.waitFor("Not signed in yet"); },
+        [&] { j.type("User name", "sam"); },
+    };
+    for (std::size_t i = 0; i < thens.size(); ++i) {
+        const auto messages = reported([&] {
+            j.type("User name", "alex");
+            j.click("Sign in");
+            thens[i]();
+        });
+        EXPECT_TRUE(anyHolds(messages, {"step click \"Sign in\"", "nothing visible came of the click on \"Sign in\""}))
+            << "case " << i << "\n" << joined(messages);
+    }
+}
+
+// A click answered by a change the road does not wait for (the status line
+// says it is busy; the signed-in state never comes) fails as the click's step,
+// not as the wait after it, and the wait it was judged by is named.
+TEST(HarnessChecks, AClickThatNeverBringsTheRoadsNextStateFailsAtTheClick) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("Sign in", [status] { status->setText("Signing in…"); });
+        },
+        [](Journey& j) {
+            j.type("User name", "alex");
+            j.click("Sign in").waitFor("Signed in as alex", 3);
+        });
+    EXPECT_TRUE(anyHolds(messages, {"step click \"Sign in\": its road's next state never came",
+                                    "wait for \"Signed in as alex\": it never showed",
+                                    "the click changed only something else"}))
+        << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"step wait for"})) << joined(messages);
 }
 
 // A button that nothing answers is reported by the sweep after any step:

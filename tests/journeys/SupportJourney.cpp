@@ -118,4 +118,35 @@ TEST(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
     j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
 }
 
+// A support page as a tampered copy would serve it: its one link names the
+// support site behind a user name ("alex@"), which can make one host read as
+// another. Followed, the link is refused as the window shows it: the page
+// says it could not load, and nothing is asked of the address.
+TEST(SupportJourney, ALinkThatCarriesAUserNameIsRefused) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+    std::string link = j.sandbox().baseUrl() + "/web/support/device";
+    link.insert(link.find("://") + 3, "alex@");
+    const std::string page =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>International</title></head>"
+        "<body style=\"margin:0\"><a href=\"" + link +
+        "\" style=\"display:block;min-height:100vh;padding:16px;font:20px sans-serif\">"
+        "Before you travel, set up your phone for use abroad</a></body></html>";
+    // The web view reads the page, and so does the page engine it hands the page's address to.
+    ASSERT_TRUE(j.sandbox().control("faults", {{"method", "GET"},
+                                               {"path", "/web/support/international"},
+                                               {"malformed", true},
+                                               {"body", page},
+                                               {"times", 2}}));
+    j.click("Support").waitFor("Report a network issue");
+    j.click("International").waitForWebPage("International");
+    j.shot("the-tampered-page");
+    const auto asked = j.sandbox().requests("GET", "/web/support/device").size();
+    j.clickWebPage("International").waitFor(Journey::word("Error.Web.Connection.Failed"));
+    j.shot("the-link-refused");
+    EXPECT_EQ(j.sandbox().requests("GET", "/web/support/device").size(), asked);
+    j.click("Back").waitFor("Report a network issue");
+}
+
 } // namespace support_journey

@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -186,6 +187,14 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
 }
 
 Journey::~Journey() {
+    // A journey that ends on a click still needs the click's answer.
+    if (pendingClick_ && std::uncaught_exceptions() == 0) {
+        try {
+            settleClick();
+        } catch (const std::runtime_error&) {
+            // Reported as the click's failure.
+        }
+    }
     if (!heardFaults_.empty()) {
         std::string all;
         for (const auto& fault : heardFaults_) all += "\n  " + fault;
@@ -309,6 +318,7 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
     // the loop waits for one of the states the first run allows (a page's
     // Continue in sight, or the tab bar): a page that comes late, or a
     // campaign of the run's day between two pages, is answered as it comes.
+    settleClick();
     const std::string tabBar = word("Tab.Dashboard");
     const std::string next = word("Continue");
     const double deadline = now() + 3 * kWait;
@@ -545,10 +555,12 @@ bool Journey::scrollTowards(const Candidate& candidate) {
         const auto point = ShownControls::wheelPointFor(area);
         if (!point) return false;
         const int before = inputCounter_ ? static_cast<InputCounter*>(inputCounter_.get())->wheels : 0;
+        noteClickAnswer();
         // Sideways as a person scrolls sideways: the wheel tilted.
         if (across != 0) input_->wheelAcross(point->x(), point->y(), across);
         else input_->wheel(point->x(), point->y(), steps);
         awaitInput(0, 0, before + 1);
+        scrolledByTheJourney();
         return true;
     }
     return false;
@@ -563,8 +575,10 @@ bool Journey::scrollSearchStep() {
     const auto point = ShownControls::wheelPointFor(area);
     if (!point) return false;
     const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+    noteClickAnswer();
     input_->wheel(point->x(), point->y(), 3 * searchDirection_);
     awaitInput(0, 0, before + 1);
+    scrolledByTheJourney();
     return true;
 }
 
@@ -573,6 +587,7 @@ bool Journey::scrollSearchStep() {
 Journey& Journey::click(const std::string& wanted) { return clickNth(wanted, 0); }
 
 Journey& Journey::clickNth(const std::string& wanted, int index) {
+    settleClick();
     const std::string step = "click \"" + wanted + "\"" + (index > 0 ? " (" + std::to_string(index + 1) + ")" : "");
     auto found = locate(wanted, Match::exact, index, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
@@ -598,6 +613,7 @@ Journey::Found onTheWords(Journey::Found found, const std::string& fragment) {
 } // namespace
 
 Journey& Journey::clickContaining(const std::string& fragment) {
+    settleClick();
     const std::string step = "click the control showing \"" + fragment + "\"";
     auto found = locate(fragment, Match::containing, 0, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
@@ -609,6 +625,7 @@ Journey& Journey::clickContaining(const std::string& fragment) {
 }
 
 Journey& Journey::doubleClick(const std::string& wanted) {
+    settleClick();
     const std::string step = "double-click \"" + wanted + "\"";
     auto found = locate(wanted, Match::exact, 0, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
@@ -616,6 +633,7 @@ Journey& Journey::doubleClick(const std::string& wanted) {
 }
 
 Journey& Journey::clickInert(const std::string& wanted, const std::string& why) {
+    settleClick();
     const std::string step = "click \"" + wanted + "\" (shows nothing: " + why + ")";
     auto found = locate(wanted, Match::exact, 0, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
@@ -651,20 +669,16 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
         if (!next) break;
         found = *next;
     }
-    if (mustShowSomething) {
-        const double deadline = now() + 10;
-        // A change of focus, or a field's editing ended by the click, is no answer.
-        while (fingerprint(true) == before) {
-            if (hasEnded()) fail(step, "the program ended");
-            if (now() > deadline) fail(step, "nothing visible came of the click on \"" + text(found.text) + "\"");
-            turn(40);
-        }
-    }
+    // The click's answer is the state the road's next wait allows; a step
+    // other than a wait asks for a change of what the window shows first.
+    // A change of focus, or a field's editing ended by the click, is neither.
+    if (mustShowSomething) pendingClick_ = PendingClick{step, text(found.text), before, now(), false};
     sweep(step);
     return *this;
 }
 
 Journey& Journey::type(const std::string& field, const std::string& typed) {
+    settleClick();
     const std::string step = "type into \"" + field + "\"";
     auto found = locate(field, Match::exact, 0, true, kWait, true);
     if (!found) fail(step, "no field in sight shows it");
@@ -721,6 +735,7 @@ Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std
 }
 
 Journey& Journey::press(const std::string& key) {
+    settleClick();
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
     input_->key(key);
     awaitInput(0, keys + 1, 0);
@@ -754,6 +769,7 @@ bool focusShows(const QString& text) {
 } // namespace
 
 Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
+    settleClick();
     const std::string step = "tab to \"" + wanted + "\"";
     const QString text = QString::fromStdString(wanted);
     for (int presses = 0; presses < 80 && !focusShows(text); ++presses) {
@@ -768,6 +784,7 @@ Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
 }
 
 Journey& Journey::typeKeys(const std::string& typed) {
+    settleClick();
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
     input_->type(typed);
     std::size_t characters = 0;
@@ -779,6 +796,7 @@ Journey& Journey::typeKeys(const std::string& typed) {
 }
 
 Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
+    settleClick();
     const std::string step = "drag \"" + wanted + "\"";
     auto found = locate(wanted, Match::exact, 0, false, kWait);
     if (!found) fail(step, "nothing in sight shows it");
@@ -792,6 +810,7 @@ Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
 }
 
 Journey& Journey::scrollToEnd() {
+    settleClick();
     for (int i = 0; i < 200; ++i) {
         QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
         if (!area || area->verticalScrollBar()->value() >= area->verticalScrollBar()->maximum()) break;
@@ -809,38 +828,56 @@ Journey& Journey::scrollToEnd() {
 // ---- Waiting
 
 Journey& Journey::waitFor(const std::string& wanted, double seconds) {
-    if (!locate(wanted, Match::exact, 0, false, seconds)) fail("wait for \"" + wanted + "\"", "it never showed");
+    if (!locate(wanted, Match::exact, 0, false, seconds)) failWait("wait for \"" + wanted + "\"", "it never showed");
+    settleClick();
     sweep("wait for \"" + wanted + "\"");
     return *this;
 }
 
 Journey& Journey::waitForContaining(const std::string& fragment, double seconds) {
     if (!locate(fragment, Match::containing, 0, false, seconds)) {
-        fail("wait for a text with \"" + fragment + "\"", "it never showed");
+        failWait("wait for a text with \"" + fragment + "\"", "it never showed");
     }
+    settleClick();
     sweep("wait for \"" + fragment + "\"");
     return *this;
 }
 
-Journey& Journey::waitForWebPage(const std::string& title, double seconds) {
+namespace {
+
+// The in-app web page in sight that shows the document titled `title` and has
+// drawn something of it on the screen (and, `toClick`, nothing covers its middle).
+std::optional<Journey::Found> drawnWebPage(const std::string& title, bool toClick) {
     const QString wanted = QString::fromStdString(title);
-    waitUntil(
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                for (QWidget* w : top->findChildren<QWidget*>()) {
-                    // The page's view (the web engine's own widget) says what document it
-                    // shows; the screen shows whether any of it was drawn.
-                    if (!w->inherits("QWebEngineView")) continue;
-                    const QRect shown = ShownControls::partInSight(w);
-                    if (shown.isEmpty() || w->property("title").toString() != wanted) continue;
-                    if (ShownControls::drawsSomething(shown)) return true;
-                }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            // The page's view (the web engine's own widget) says what document it
+            // shows; the screen shows whether any of it was drawn.
+            if (!w->inherits("QWebEngineView")) continue;
+            const QRect shown = ShownControls::partInSight(w);
+            if (shown.isEmpty() || w->property("title").toString() != wanted) continue;
+            if ((!toClick || ShownControls::uncoveredAt(w, shown.center())) && ShownControls::drawsSomething(shown)) {
+                return Journey::Found{w, nullptr, shown, wanted};
             }
-            return false;
-        },
-        "the web page \"" + title + "\" shows", seconds);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Journey& Journey::waitForWebPage(const std::string& title, double seconds) {
+    waitUntil([&] { return drawnWebPage(title, false).has_value(); }, "the web page \"" + title + "\" shows", seconds);
     sweep("wait for the web page \"" + title + "\"");
     return *this;
+}
+
+Journey& Journey::clickWebPage(const std::string& title) {
+    settleClick();
+    const std::string step = "click the web page \"" + title + "\"";
+    std::optional<Found> page;
+    waitUntil([&] { return (page = drawnWebPage(title, true)).has_value(); }, step + ": the page shows");
+    return clickFound(*page, step, 1, true);
 }
 
 Journey& Journey::waitForDocumentPage(double seconds) {
@@ -872,9 +909,10 @@ Journey& Journey::waitUntil(const std::function<bool()>& done, const std::string
     const double deadline = now() + seconds;
     while (!done()) {
         if (hasEnded()) fail(what, "the program ended");
-        if (now() > deadline) fail(what, "not within " + std::to_string(static_cast<int>(seconds)) + " s");
+        if (now() > deadline) failWait(what, "not within " + std::to_string(static_cast<int>(seconds)) + " s");
         turn(40);
     }
+    settleClick();
     return *this;
 }
 
@@ -912,11 +950,47 @@ void Journey::turn(int milliseconds) {
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
     if (!window()) return;
+    noteClickAnswer();
     const std::string now_ = fingerprint();
     if (now_ != lastFingerprint_) {
         lastFingerprint_ = now_;
         lastChange_ = now();
     }
+}
+
+void Journey::noteClickAnswer() {
+    if (pendingClick_ && !pendingClick_->changed && window()) {
+        pendingClick_->changed = fingerprint(true) != pendingClick_->before;
+    }
+}
+
+void Journey::scrolledByTheJourney() {
+    if (pendingClick_ && !pendingClick_->changed) pendingClick_->before = fingerprint(true);
+}
+
+void Journey::settleClick() {
+    if (!pendingClick_) return;
+    noteClickAnswer();
+    while (!pendingClick_->changed) {
+        const bool ended = hasEnded();
+        if (ended || now() > pendingClick_->at + kClickAnswer) {
+            const PendingClick click = *pendingClick_;
+            fail(click.step, ended ? "the program ended" : "nothing visible came of the click on \"" + click.clicked + "\"");
+        }
+        turn(40);
+    }
+    pendingClick_.reset();
+}
+
+void Journey::failWait(const std::string& step, const std::string& what) {
+    if (pendingClick_) {
+        noteClickAnswer();
+        const PendingClick click = *pendingClick_;
+        fail(click.step, "its road's next state never came (" + step + ": " + what + "); " +
+                             (click.changed ? "the click changed only something else on the window"
+                                            : "nothing visible came of the click on \"" + click.clicked + "\""));
+    }
+    fail(step, what);
 }
 
 void Journey::awaitInput(int releases, int keyReleases, int wheels) {
@@ -1068,6 +1142,8 @@ Journey& Journey::shot(const std::string& name) {
 }
 
 void Journey::fail(const std::string& step, const std::string& what) {
+    // A failed journey has no click left to answer.
+    pendingClick_.reset();
     std::string outline;
     if (const auto shown = views()) outline = platform::OutlineRenderer::render(*shown);
     if (outline.size() > 6000) outline = outline.substr(0, 6000) + "\n...";

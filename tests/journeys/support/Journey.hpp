@@ -47,8 +47,11 @@ std::filesystem::path shippedResourcesFor(const std::string& baseUrl);
 // and presses keys through the X server. Every step is followed by a sweep:
 // the program still runs, and every control in sight has a name a screen
 // reader can say; on each screen it reaches, what a screen reader hears of
-// it is swept too (told at the journey's end). A click must lead to
-// something visible (clickInert names the exceptions and why). A step that fails names the screen, the control
+// it is swept too (told at the journey's end). A click is answered by the
+// state the road's next wait allows: a click followed by a wait that never
+// comes fails as the click's step. A click followed by anything else (or a
+// wait whose state already showed) must still change what the window shows
+// within 10 s (clickInert names the exceptions and why). A step that fails names the screen, the control
 // and the step, and leaves a screenshot of the window in the run's folder
 // (build/<preset>/journeys/<run>/); the journey then stops.
 class Journey {
@@ -97,6 +100,9 @@ public:
     Journey& doubleClick(const std::string& text);
     // A click that shows nothing, and why that is right.
     Journey& clickInert(const std::string& text, const std::string& why);
+    // Clicks the middle of the in-app web page titled `title`, once it is
+    // drawn in sight: what the page shows there (a page whose link fills it).
+    Journey& clickWebPage(const std::string& title);
     // Clicks the field shown with `field` (its placeholder, caption or name),
     // selects what it holds and types `text` over it.
     Journey& type(const std::string& field, const std::string& text);
@@ -148,6 +154,9 @@ public:
     // The password the Sandbox's fixtures give `user`.
     static std::string passwordOf(const std::string& user) { return "test-" + user + "-pass"; }
 
+    // How long a click followed by no wait has to change what the window shows.
+    static constexpr double kClickAnswer = 10.0;
+
     // What the journey found: a widget in sight, or an entry of an open menu.
     struct Found {
         QPointer<QWidget> widget;
@@ -169,6 +178,25 @@ private:
     // drawn anew meanwhile), finds it `again` and clicks once more.
     Journey& clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething,
                         const std::function<std::optional<Found>()>& again = {});
+    // A click waiting for its answer: the road's next wait gives it, or
+    // (when anything else comes next) a change of what the window shows.
+    struct PendingClick {
+        std::string step;
+        std::string clicked;
+        std::string before;  // fingerprint(true) as the click went
+        double at = 0;
+        bool changed = false;
+    };
+    // Notes whether the pending click's window has changed since the click.
+    void noteClickAnswer();
+    // The next step is no wait, or the wait's state came (it may have shown
+    // before the click): the pending click must have changed what the window shows.
+    void settleClick();
+    // The journey's own wheel is no answer to a pending click: what it scrolled is taken as the click's window.
+    void scrolledByTheJourney();
+    // A wait's state never came: the failure is the pending click's, when one waits.
+    [[noreturn]] void failWait(const std::string& step, const std::string& what);
+
     // The window in front of the person, whether it was closed, and the views it shows.
     QWidget* window() const;
     bool hasEnded() const;
@@ -214,6 +242,7 @@ private:
     int searchDirection_ = 1;
     double lastChange_ = 0;
     std::string lastFingerprint_;
+    std::optional<PendingClick> pendingClick_;
 };
 
 } // namespace journeys
