@@ -32,6 +32,7 @@
 #include "Platform/UI/ViewReach.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -115,6 +116,31 @@ bool chosen(const View& v) {
     return false;
 }
 
+// The picker a screen presented over the window of `field` shows within
+// reach (the chooser a field opens in place of the keyboard), or nothing.
+std::shared_ptr<PickerView> pickerPresentedOver(const TextField& field) {
+    auto window = field.window();
+    std::vector<std::shared_ptr<ViewController>> screens;
+    if (auto root = window ? window->rootViewController() : nullptr) screens.push_back(root);
+    std::vector<std::shared_ptr<View>> views;
+    while (!screens.empty()) {
+        auto screen = screens.back();
+        screens.pop_back();
+        if (auto presented = screen->presentedViewController()) {
+            if (auto shown = presented->viewIfLoaded()) views.push_back(shown);
+            screens.push_back(presented);
+        }
+        for (const auto& child : screen->children()) screens.push_back(child);
+    }
+    while (!views.empty()) {
+        auto v = views.back();
+        views.pop_back();
+        if (auto picker = std::dynamic_pointer_cast<PickerView>(v); picker && ViewReach::check(*picker).ok()) return picker;
+        for (const auto& child : v->subviews()) views.push_back(child);
+    }
+    return nullptr;
+}
+
 // Writes the outline; with an action list it also numbers what a person can
 // do now (within reach), in reading order, and keeps the acts in the list.
 class Writer {
@@ -148,7 +174,10 @@ public:
         }
         const bool marked = !showsOwnState(*v) && chosen(*v);
         const int before = lines_;
-        if (numbering() && takesTaps(*v) && reachable(*v)) {
+        // A view that shows nothing but its own controls (a card of a check box
+        // and its name, a field's frame) is what its controls are: they alone
+        // are numbered.
+        if (numbering() && takesTaps(*v) && reachable(*v) && !showsOnlyControls(v, flat(v))) {
             // The number goes in front of the first line the view shows.
             pending_ += mark(tapping(v, flat(v)));
             if (marked) pending_ += chosenMark();
@@ -342,13 +371,17 @@ public:
         if (auto collection = std::dynamic_pointer_cast<CollectionView>(v)) {
             std::weak_ptr<CollectionView> weak = collection;
             for (const auto& item : collection->items()) {
-                const auto shown = flat(item.cell);
+                // An item that shows only a picture is named by what a screen reader says of it.
+                auto shown = flat(item.cell);
+                const bool pictureOnly = shown.empty();
+                if (pictureOnly && !item.cell->accessibilityLabel().empty()) shown = "(" + item.cell->accessibilityLabel() + ")";
+                if (shown.empty()) continue;
                 const auto number =
                     numbering() && collection->allowsSelection() && reachable(*collection)
                         ? mark({shown, std::nullopt, false,
                                 [weak, ip = item.indexPath](const std::string&) { return UIDriver::selectItem(weak.lock(), ip); }})
                         : "";
-                line(depth, "- " + number + (numbering() ? flat(item.cell, actions_) : shown));
+                line(depth, "- " + number + (numbering() && !pictureOnly ? flat(item.cell, actions_) : shown));
             }
             return;
         }
@@ -390,13 +423,24 @@ public:
         }
     }
 
-    static bool showsOnlyControls(const std::shared_ptr<View>& cell, const std::string& text) {
+    // Whether each part of what `v` shows (`text`, its lines joined by " | ")
+    // is one of its own controls or the name a control of it carries (a
+    // switch beside its own name).
+    static bool showsOnlyControls(const std::shared_ptr<View>& v, const std::string& text) {
         std::vector<OutlineAction> inner;
-        flat(cell, &inner);
-        if (inner.empty()) return false;
-        std::string labels;
-        for (const auto& action : inner) labels += (labels.empty() ? "" : " | ") + action.label;
-        return labels == text;
+        Writer controls(&inner);
+        controls.kind(v, 0);
+        if (inner.empty() || text.empty()) return false;
+        for (std::size_t from = 0;;) {
+            const auto end = text.find(" | ", from);
+            const auto part = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+            const bool named = std::any_of(inner.begin(), inner.end(), [&part](const OutlineAction& action) {
+                return action.label.find(part) != std::string::npos;
+            });
+            if (!named) return false;
+            if (end == std::string::npos) return true;
+            from = end + 3;
+        }
     }
 
     // Each link of a text a person can tap, on a line of its own below it.
@@ -422,14 +466,20 @@ public:
     // cannot run out of text to delete), the new text is typed one key at a
     // time (the keys the field takes for it), and the field is left. A field
     // that opens a picker only takes the tap, and its picker shows below the
-    // screen.
+    // screen. A field that declines the focus and opens a chooser of its own
+    // instead (a screen with a picker and its Done) takes the typed text as the
+    // row to pick there; the chooser stays for its Done.
     static OutlineAction typing(const std::shared_ptr<TextField>& field, const std::string& name, const std::string& shown) {
         std::weak_ptr<TextField> weak = field;
         if (field->inputView()) return tapping(field, shown);
         return {shown, said("New text for %@", {name.empty() ? said("the field") : name}), field->isSecureTextEntry(),
                 [weak](const std::string& text) {
                     auto target = weak.lock();
-                    if (auto r = UIDriver::tap(target); !r) return r;
+                    if (auto r = UIDriver::tap(target); !r) {
+                        auto chooser = target && r.refusal() == Refusal::declined ? pickerPresentedOver(*target) : nullptr;
+                        if (!chooser) return r;
+                        return text.empty() ? DriverResult::done() : UIDriver::pickRow(chooser, text);
+                    }
                     // A field that opens its picker only once tapped takes the row of that title.
                     if (target->inputView()) return text.empty() ? DriverResult::done() : UIDriver::pickRow(target, text);
                     if (const auto count = Graphemes::count(target->text()); count > 0) {

@@ -34,6 +34,9 @@ protected:
     void SetUp() override {
         ASSERT_GT(sandbox_.start(0), 0);
         folder_ = platform::AppContainer::root() / "program";
+        // Each run starts from nothing: a repeat of the test in the same
+        // process finds the folders of the run before it.
+        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         // The shipped resources, with the environment lists naming this Sandbox.
         resources_ = folder_ / "resources";
@@ -244,6 +247,70 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
     EXPECT_EQ(next, steps.size()) << "reached:\n" << seen << "\n" << run.out;
 }
 
+// One step of a road walked by numbers: once the screen printed last shows
+// `when` and numbers each of `choose`, those numbers are typed ahead together,
+// and `typed` answers the field that asks for text. A step that chooses
+// nothing ends the walk once the output shows `when`.
+struct WalkStep {
+    const char* when;
+    std::vector<const char*> choose;
+    const char* typed = nullptr;
+};
+
+struct Walk {
+    qttest::ChildRun run;
+    std::size_t reached = 0;  // the steps taken
+    std::string seen;         // their `when`, a line each
+    bool asked = false;       // a field asked for text
+};
+
+// The text mode without a display, walked through `steps` in order; before the
+// first step the one-time screens are answered by their Continue.
+Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env, const std::vector<WalkStep>& steps,
+                   std::chrono::seconds deadline) {
+    Walk walk;
+    const char* toType = nullptr;
+    int unexpected = 0;
+    // The numbers of a step's choices on `screen`, a line each; nothing while one is not numbered.
+    const auto numbersOf = [](const std::string& screen, const WalkStep& step) -> std::optional<std::string> {
+        std::string typed;
+        for (const auto* label : step.choose) {
+            const auto number = numberOf(screen, label);
+            if (!number) return std::nullopt;
+            typed += *number + "\n";
+        }
+        return typed;
+    };
+    const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
+        if (toType && since.size() >= 2 && since.compare(since.size() - 2, 2, ": ") == 0 &&
+            since.find("New text for") != std::string::npos) {
+            walk.asked = true;
+            return qttest::Reply{std::string(std::exchange(toType, nullptr)) + "\n"};
+        }
+        if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+        const std::string screen = lastScreen(since);
+        if (walk.reached < steps.size()) {
+            const auto& step = steps[walk.reached];
+            if (step.choose.empty() && since.find(step.when) != std::string::npos) {
+                ++walk.reached;
+                walk.seen += std::string(step.when) + "\n";
+                return qttest::Reply{"", true};
+            }
+            if (screen.find(step.when) != std::string::npos) {
+                if (auto typed = numbersOf(screen, step)) {
+                    ++walk.reached;
+                    walk.seen += std::string(step.when) + "\n";
+                    toType = step.typed;
+                    return qttest::Reply{*typed};
+                }
+            }
+        }
+        return onwards(screen, walk.reached > 0, unexpected);
+    };
+    walk.run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies, deadline);
+    return walk;
+}
+
 // The upgrade walked by numbers alone, as a person reads the screens: the
 // billing address typed over its prefilled values (texts with spaces), the
 // chosen options marked, and on the delivery screen the speed and Continue
@@ -253,13 +320,7 @@ TEST_F(ApplicationProgram, TextModeWalksTheUpgradeByNumbers) {
     // A carrier whose reservation programme is off: the line card offers a new
     // device (with it on, the card offers a reservation instead).
     sandbox_.setConfigValue("quorvel_live", "false");
-    const auto env = environmentWithoutDisplay("upgrade");
-    struct Step {
-        const char* when;                  // the screen printed last shows this
-        std::vector<const char*> choose;   // then these are chosen, typed ahead together
-        const char* typed = nullptr;       // and this typed for the field that asks
-    };
-    const std::vector<Step> steps = {
+    const std::vector<WalkStep> steps = {
         {"*Dashboard*", {"Get a new device"}},
         {"== Choose your device ==", {"Testphone 12"}},
         {"== Device details ==", {"Add to cart"}},
@@ -277,43 +338,56 @@ TEST_F(ApplicationProgram, TextModeWalksTheUpgradeByNumbers) {
         {"(chosen) Standard shipping", {"(chosen) Standard shipping", "Continue"}},
         {"screen: OrderSummaryViewController", {}},
     };
-    std::size_t next = 0;
-    bool asked = false;
-    const char* toType = nullptr;
-    std::string seen;
-    int unexpected = 0;
-    const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
-        if (toType && since.size() >= 2 && since.compare(since.size() - 2, 2, ": ") == 0 &&
-            since.find("New text for") != std::string::npos) {
-            asked = true;
-            return qttest::Reply{std::string(std::exchange(toType, nullptr)) + "\n"};
-        }
-        if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
-        const std::string screen = lastScreen(since);
-        if (next < steps.size() && (screen.find(steps[next].when) != std::string::npos ||
-                                    (steps[next].choose.empty() && since.find(steps[next].when) != std::string::npos))) {
-            const auto& step = steps[next++];
-            seen += std::string(step.when) + "\n";
-            if (step.choose.empty()) return qttest::Reply{"", true};
-            std::string typed;
-            for (const auto* label : step.choose) {
-                const auto number = numberOf(screen, label);
-                if (!number) return qttest::Reply{"", true};
-                typed += *number + "\n";
-            }
-            toType = step.typed;
-            return qttest::Reply{typed};
-        }
-        return onwards(screen, next > 0, unexpected);
-    };
-    const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies,
-                                       std::chrono::seconds(150));
+    const auto walk = walkByNumbers(environmentWithoutDisplay("upgrade"), steps, std::chrono::seconds(150));
+    const auto& run = walk.run;
     ASSERT_TRUE(run.ended) << run.out << run.err;
-    EXPECT_EQ(next, steps.size()) << "reached:\n" << seen << "\n" << run.out;
-    EXPECT_TRUE(asked);
+    EXPECT_EQ(walk.reached, steps.size()) << "reached:\n" << walk.seen << "\n" << run.out;
+    EXPECT_TRUE(walk.asked);
     EXPECT_EQ(run.out.find("Not done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(chosen) Offer 2"), std::string::npos) << "the offer Continue takes is marked\n" << run.out;
     EXPECT_NE(run.out.find("(chosen) Standard shipping"), std::string::npos) << run.out;
+}
+
+// A new line added by numbers, bringing its number from another carrier: the
+// trade-in's carrier, make and model are fields that open a chooser of their
+// own (the text typed for each is the row picked there, then its Done); the
+// plan is chosen before its Continue turns on; the billing address, which the
+// order still lacks, is taken as it was prefilled.
+TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
+    sandbox_.setConfigValue("quorvel_live", "false");
+    const std::vector<WalkStep> steps = {
+        {"*Dashboard*", {"Add a device"}},
+        {"What kind of device would you like to add?", {"Phones"}},
+        {"== Choose your device ==", {"Testphone 13"}},
+        {"== Device details ==", {"Add to cart"}},
+        {"*Bring your number*", {"Continue"}},
+        {"<Current carrier: >", {"<Current carrier"}, "Carrier Two"},
+        {"Carrier Two}", {"Done"}},
+        {"<Make: >", {"<Make"}, "Testphone Co"},
+        {"Testphone Co}", {"Done"}},
+        {"<Model: >", {"<Model"}, "Testphone 10"},
+        {"Testphone 10}", {"Done"}},
+        {"<IMEI or ESN: >", {"<IMEI or ESN"}, "356938035643809"},
+        {"<IMEI or ESN: 356938035643809>", {"Continue"}},
+        {"== Select a plan ==", {"Shared Data 20 GB"}},
+        {"== Select a plan ==", {"Continue"}},
+        {"== Device protection ==", {"Select"}},
+        {"Review your cart", {"Checkout"}},
+        {"== Number setup ==", {"Bring your number"}},
+        {"<Phone number: >", {"<Phone number"}, "3125550188"},
+        {"<Phone number: 312-555-0188>", {"Continue"}},
+        {"== Financing offers ==", {"Continue"}},
+        {"== Personal information ==", {"Edit"}},
+        {"<Street address: 1200 W Addison St>", {"Continue"}},
+        {"1200 W Addison St Apt 3", {"Continue"}},
+        {"(chosen) Standard shipping", {"Continue"}},
+        {"screen: OrderSummaryViewController", {}},
+    };
+    const auto walk = walkByNumbers(environmentWithoutDisplay("line"), steps, std::chrono::seconds(150));
+    const auto& run = walk.run;
+    ASSERT_TRUE(run.ended) << run.out << run.err;
+    EXPECT_EQ(walk.reached, steps.size()) << "reached:\n" << walk.seen << "\n" << run.out;
+    EXPECT_EQ(run.out.find("Not done"), std::string::npos) << run.out;
 }
 
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {

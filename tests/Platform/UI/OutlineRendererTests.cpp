@@ -6,6 +6,7 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -285,25 +286,72 @@ private:
     std::shared_ptr<PickerView> picker_;
 };
 
-TEST(OutlineRenderer, AFieldThatOpensItsPickerOnlyOnceTappedTakesTheRowOfTheTitleTyped) {
-    Screens screens;
-    auto months = std::make_shared<Months>();
-    auto picker = std::make_shared<PickerView>();
-    picker->setDataSource(months);
-    picker->setDelegate(months);
-    auto opens = std::make_shared<PickerOnEditing>(picker);
-    auto month = std::make_shared<TextField>();
-    month->setPlaceholder("Month");
-    month->setDelegate(opens);
-    screens.column->addArrangedSubview(month);
+// Declines the focus of its field and, when it has a chooser, presents it
+// over the field's screen instead, as the state and trade-in fields do.
+class ChooserInsteadOfEditing : public TextFieldDelegate {
+public:
+    ChooserInsteadOfEditing(std::shared_ptr<ViewController> screen, std::shared_ptr<ViewController> chooser)
+        : screen_(std::move(screen)), chooser_(std::move(chooser)) {}
+    bool textFieldShouldBeginEditing(TextField&) override {
+        if (chooser_) screen_->present(chooser_, false);
+        return false;
+    }
 
-    const auto outline = screens.outline();
-    const auto field = numberOf(outline, "<Month: >");
-    ASSERT_NE(field, 0u) << outline.text;
-    ASSERT_TRUE(outline.actions[field - 1].asks) << "nothing tells yet that it opens a picker";
-    const auto result = outline.actions[field - 1].perform("March");
-    EXPECT_TRUE(result.ok()) << result;
-    EXPECT_EQ(months->picked, std::vector<std::string>{"March"});
+private:
+    std::shared_ptr<ViewController> screen_;
+    std::shared_ptr<ViewController> chooser_;
+};
+
+// Nothing tells before the tap that such a field opens a picker, so it asks
+// for text: the text typed is the title of the row to pick, in the picker it
+// takes as its keyboard or in a chooser it presents instead (which stays for
+// its Done).
+TEST(OutlineRenderer, AFieldThatOpensItsPickerOnlyOnceTappedTakesTheRowOfTheTitleTyped) {
+    enum class Opens { inputView, chooser, nothing };
+    struct Case {
+        const char* name;
+        Opens opens;
+        std::string typed;
+        Refusal expected;
+        std::vector<std::string> picked;
+    };
+    const std::vector<Case> cases = {
+        {"its keyboard's picker", Opens::inputView, "March", Refusal::none, {"March"}},
+        {"a chooser's row", Opens::chooser, "March", Refusal::none, {"March"}},
+        {"no row of the chooser", Opens::chooser, "Smarch", Refusal::notFound, {}},
+        {"nothing typed leaves the chooser open", Opens::chooser, "", Refusal::none, {}},
+        {"a field that opens nothing", Opens::nothing, "March", Refusal::declined, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screens screens;
+        auto months = std::make_shared<Months>();
+        auto picker = std::make_shared<PickerView>();
+        picker->setDataSource(months);
+        picker->setDelegate(months);
+        auto chooser = std::make_shared<ViewController>();
+        std::shared_ptr<TextFieldDelegate> opens;
+        if (c.opens == Opens::inputView) {
+            opens = std::make_shared<PickerOnEditing>(picker);
+        } else {
+            chooser->view()->addSubview(picker);
+            opens = std::make_shared<ChooserInsteadOfEditing>(screens.details,
+                                                              c.opens == Opens::chooser ? chooser : nullptr);
+        }
+        auto month = std::make_shared<TextField>();
+        month->setPlaceholder("Month");
+        month->setDelegate(opens);
+        screens.column->addArrangedSubview(month);
+
+        const auto outline = screens.outline();
+        const auto field = numberOf(outline, "<Month: >");
+        ASSERT_NE(field, 0u) << outline.text;
+        ASSERT_TRUE(outline.actions[field - 1].asks);
+        const auto result = outline.actions[field - 1].perform(c.typed);
+        EXPECT_EQ(result.refusal(), c.expected) << result;
+        EXPECT_EQ(months->picked, c.picked);
+        EXPECT_EQ(screens.details->presentedViewController() == chooser, c.opens == Opens::chooser);
+    }
 }
 
 TEST(OutlineRenderer, BarButtonsAndLinksAreNumberedWhenATapReachesThem) {
@@ -457,18 +505,36 @@ TEST(OutlineRenderer, TheChosenOptionSaysSo) {
 // A button's row and a row with a text beside its switch.
 class ControlRows : public TableViewDataSource {
 public:
-    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    int numberOfRowsInSection(TableView&, int) override { return 3; }
     std::shared_ptr<TableViewCell> cellForRowAt(TableView&, const IndexPath& ip) override {
         auto cell = std::make_shared<TableViewCell>();
         if (ip.row == 0) {
             auto ok = std::make_shared<Button>();
             ok->setTitle("OK");
             cell->contentView()->addSubview(ok);
-        } else {
+        } else if (ip.row == 1) {
             cell->textLabel()->setText("Paperless");
             auto paperless = std::make_shared<Switch>();
             cell->contentView()->addSubview(paperless);
+        } else {
+            // A switch beside its own name.
+            cell->textLabel()->setText("Location sharing");
+            auto sharing = std::make_shared<Switch>();
+            sharing->setAccessibilityLabel("Location sharing");
+            cell->contentView()->addSubview(sharing);
         }
+        return cell;
+    }
+};
+
+// Picture cards: one a screen reader names, one it does not.
+class PictureCards : public CollectionViewDataSource {
+public:
+    int numberOfItemsInSection(CollectionView&, int) override { return 2; }
+    std::shared_ptr<CollectionViewCell> cellForItemAt(CollectionView&, const IndexPath& ip) override {
+        auto cell = std::make_shared<CollectionViewCell>("card");
+        cell->contentView()->addSubview(std::make_shared<ImageView>());
+        if (ip.item() == 0) cell->setAccessibilityLabel("Spring upgrade days");
         return cell;
     }
 };
@@ -486,6 +552,46 @@ TEST(OutlineRenderer, ARowThatShowsOnlyItsControlsIsNumberedByThem) {
     EXPECT_NE(outline.text.find("- 1) [OK]\n"), std::string::npos) << outline.text;
     EXPECT_NE(outline.text.find("- 2) Paperless | 3) (off)\n"), std::string::npos)
         << "a row with a text of its own keeps its number\n" << outline.text;
+    EXPECT_NE(outline.text.find("- Location sharing | 4) (off) Location sharing\n"), std::string::npos)
+        << "the name is the switch's own\n" << outline.text;
+}
+
+// A card that takes taps and shows only a check box with its name, or only a
+// field, is numbered by its control alone; a card that shows only a picture
+// is named by what a screen reader says, and left out without a name.
+TEST(OutlineRenderer, ACardIsNumberedByWhatItShowsAndAPictureByItsName) {
+    OneScreen shown;
+    auto column = std::make_shared<StackView>();
+    int cardTaps = 0;
+    const auto card = [&](const std::shared_ptr<View>& inside) {
+        auto made = std::make_shared<View>();
+        made->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&cardTaps](auto&) { ++cardTaps; }));
+        made->addSubview(inside);
+        column->addArrangedSubview(made);
+    };
+    auto line = std::make_shared<CheckBox>();
+    line->setAccessibilityLabel("Alex's phone");
+    card(line);
+    auto number = std::make_shared<TextField>();
+    number->setPlaceholder("Card number");
+    card(number);
+    auto titled = std::make_shared<Label>();
+    titled->setText("Offer 1");
+    card(titled);
+    auto cards = std::make_shared<CollectionView>(Rect{0, 0, 320, 100});
+    auto pictures = std::make_shared<PictureCards>();
+    cards->setDataSource(pictures);
+    column->addArrangedSubview(cards);
+    shown.screen->view()->addSubview(column);
+    cards->reloadData();
+    shown.loop->runUntilIdle();
+
+    const auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("1) [ ] Alex's phone\n2) <Card number: >\n3) Offer 1\n"), std::string::npos)
+        << outline.text;
+    EXPECT_NE(outline.text.find("- 4) (Spring upgrade days)\n"), std::string::npos) << outline.text;
+    EXPECT_EQ(outline.text.find("- 5)"), std::string::npos) << "nothing to show, nothing to number\n" << outline.text;
+    EXPECT_EQ(outline.actions.size(), 4u) << outline.text;
 }
 
 } // namespace outline_renderer_tests

@@ -493,13 +493,16 @@ void LoginVC::dismissScreen(bool animated, std::function<void()> completion) {
 
 bool LoginVC::textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
                                               const std::string& replacement) {
-    if (TouchIDManager::isTouchIDActive() && TouchIDManager::isTouchIDSupported() && &field == usernameField_.get() &&
-        !TouchIDManager::username().empty()) {
-        const std::string next = platform::TextRanges::replacingGraphemes(field.text(), range, replacement);
+    const std::string next = platform::TextRanges::replacingGraphemes(field.text(), range, replacement);
+    // A change past the field's length limit (255 characters) is not taken.
+    auto* validating = dynamic_cast<ValidatingField*>(&field);
+    const bool withinLimit = !validating || validating->shouldRestrict(next);
+    if (withinLimit && TouchIDManager::isTouchIDActive() && TouchIDManager::isTouchIDSupported() &&
+        &field == usernameField_.get() && !TouchIDManager::username().empty()) {
         touchIDButton_->setHidden(loginScreenLowercased(next) != loginScreenLowercased(TouchIDManager::username()));
     }
     handleLoginButtonState();
-    return true;
+    return withinLimit;
 }
 
 void LoginVC::textFieldDidBeginEditing(platform::TextField& field) {

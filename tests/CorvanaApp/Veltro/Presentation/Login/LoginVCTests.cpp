@@ -101,6 +101,22 @@ TEST_F(LoginVCTest, TheSignInButtonWaitsForBothFieldsAndTheReturnKeyWalksThemToA
     EXPECT_EQ(presenter->logins[1].first, "owner1");
 }
 
+// Each field takes at most 255 characters: a longer name typed stops at the
+// limit, and the key past it is refused (the field does not take it whole).
+TEST_F(LoginVCTest, BothFieldsStopAtTheirLengthLimit) {
+    auto login = showLogin();
+    for (const auto& field : {login->usernameField(), login->passwordField()}) {
+        SCOPED_TRACE(field->accessibilityIdentifier());
+        const auto typed = UIDriver::typeText(field, std::string(300, 'a'));
+        EXPECT_FALSE(typed.ok());
+        EXPECT_EQ(field->text().size(), 255u);
+        ASSERT_TRUE(UIDriver::deleteBackward(field));
+        EXPECT_TRUE(UIDriver::typeText(field, "b").ok()) << "a key within the limit is taken";
+        EXPECT_EQ(field->text().size(), 255u);
+        EXPECT_EQ(field->text().back(), 'b');
+    }
+}
+
 TEST_F(LoginVCTest, AFieldLeftEmptyIsMarkedUntilItIsEditedAgain) {
     auto login = showLogin();
     auto user = login->usernameField();

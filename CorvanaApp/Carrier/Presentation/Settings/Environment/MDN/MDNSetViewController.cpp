@@ -63,8 +63,10 @@ void MDNSetViewController::viewWillAppear(bool animated) {
     if (auto shown = presenter()) shown->presentCurrentMDN();
 }
 
+// The typed number goes; Save goes off with it (an empty number is no MDN to save).
 void MDNSetViewController::cancelBtnClk() {
     if (mdnTextField_) mdnTextField_->setText("");
+    disableSaveButton();
 }
 
 void MDNSetViewController::saveBtnClk() {

@@ -18,7 +18,7 @@ class MDNPresenter;
 class MDNTextFieldManager;
 
 // The MDN override (storyboard "MDN", pushed from the developer settings):
-// the current MDN, a field for a new one, Cancel (empties the field) and Save
+// the current MDN, a field for a new one, Cancel (empties the field, Save off) and Save
 // (on once ten characters are typed).
 class MDNSetViewController : public AppBaseViewController {
 public:

@@ -130,7 +130,7 @@ TEST_F(DeveloperSettingsTest, ARefusedDeviceSignInAfterASwitchStillWithdrawsTheI
     EXPECT_EQ(page->pickerDisplayingPriority(), EnvironmentSelectorViewController::kPickerHidden);
 }
 
-TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelOnlyEmptiesTheField) {
+TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelEmptiesTheFieldAndTurnsSaveOff) {
     auto page = openDeveloperRow<MDNSetViewController>("MDN");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->mdnNumberLbl()->text(), MDNInteracter().getCurrentMDN().mdnNumber);
@@ -144,9 +144,12 @@ TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelOnlyEmptiesTheFiel
     EXPECT_TRUE(page->saveBtn()->isEnabled());
     ASSERT_TRUE(UIDriver::deleteBackward(field).ok());
     EXPECT_FALSE(page->saveBtn()->isEnabled()) << "a deletion turns Save off";
+    ASSERT_TRUE(UIDriver::typeText(field, "1").ok());
+    ASSERT_TRUE(page->saveBtn()->isEnabled());
     const auto current = MDNInteracter().getCurrentMDN().mdnNumber;
     ASSERT_TRUE(UIDriver::tapButton(page->cancelBtn()).ok());
     EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(page->saveBtn()->isEnabled()) << "no number left to save";
     EXPECT_EQ(MDNInteracter().getCurrentMDN().mdnNumber, current);
     EXPECT_EQ(page->mdnNumberLbl()->text(), current);
 }

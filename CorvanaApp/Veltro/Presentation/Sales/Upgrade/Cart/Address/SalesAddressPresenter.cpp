@@ -88,6 +88,7 @@ void SalesAddressPresenter::getAemContent(platform::DispatchGroup group, LoadPas
 void SalesAddressPresenter::passEnded(LoadPass pass) {
     if (aemEntity_ && !aemError_) {
         viewManager()->buildUI();
+        updateSaveButton();
         loadSucceeded(pass);
         return;
     }
@@ -96,8 +97,11 @@ void SalesAddressPresenter::passEnded(LoadPass pass) {
 
 // --- Field events ----------------------------------------------------------------------
 
-// Save is on for a complete address that differs from the one the form was opened with.
-void SalesAddressPresenter::carrierTextFieldChanged(platform::TextField&) {
+void SalesAddressPresenter::carrierTextFieldChanged(platform::TextField&) { updateSaveButton(); }
+
+// Save is on for a complete address that differs from the one the form was
+// opened with, or for any complete one when the opener's order lacks it.
+void SalesAddressPresenter::updateSaveButton() {
     if (!saveButton_) return;
     for (const auto* field : {&address1Field_, &stateField_, &cityField_, &zipCodeField_}) {
         if (!*field || !(*field)->isValid()) {
@@ -106,7 +110,9 @@ void SalesAddressPresenter::carrierTextFieldChanged(platform::TextField&) {
         }
     }
     auto address = getAddressEntity();
-    saveButton_->setEnabled(!address || !address->isEqual(addressEntity_));
+    auto screen = viewController();
+    const bool savesUnchanged = screen && screen->savesUnchangedAddress();
+    saveButton_->setEnabled(!address || savesUnchanged || !address->isEqual(addressEntity_));
 }
 
 void SalesAddressPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {

@@ -66,6 +66,7 @@ private:
     void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void passEnded(LoadPass pass);
     std::shared_ptr<rizirara::AddressEntity> getAddressEntity() const;
+    void updateSaveButton();
 
     std::shared_ptr<ValidatingField> address1Field_;
     std::shared_ptr<ValidatingField> address2Field_;

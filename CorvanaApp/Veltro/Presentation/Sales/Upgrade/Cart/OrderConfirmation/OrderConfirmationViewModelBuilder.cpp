@@ -191,9 +191,11 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
     if (!appointment) return veltroui::ListRowSection("", {});
     const auto& address = *delivery_->storeAddress;
     const std::string dateText = getWeekMonthDayFormat(*appointment) + ", " + hourOfDay(*appointment);
-    const std::string block = address.address1 + " " + address.address2.value_or("") + "\n" + address.city + "," +
-                              address.state + " " + address.zip + "\n" + properties.bopuisAppointmentDetailsLabel +
-                              " " + dateText;
+    const std::string street = address.address2 && !address.address2->empty()
+                                   ? address.address1 + " " + *address.address2
+                                   : address.address1;
+    const std::string block = street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" +
+                              properties.bopuisAppointmentDetailsLabel + " " + dateText;
     const std::string location = address.address1 + " " + address.city + " " + address.state;
 
     Rows rows;

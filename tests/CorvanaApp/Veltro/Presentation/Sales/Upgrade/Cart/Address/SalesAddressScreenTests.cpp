@@ -25,6 +25,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
@@ -167,6 +168,15 @@ TEST_F(SalesAddressScreenTest, EditFromThePersonalInformationRoundTrip) {
         ASSERT_TRUE(form);
         EXPECT_EQ(field(form, Row::address1)->text(), "1200 W Addison St");
         EXPECT_EQ(field(form, Row::state)->text(), "IL");
+        // The cart as the checkout begins lacks the billing address (its card
+        // says incomplete): Save takes the prefilled address as it is. Once
+        // the first pass's Continue has posted it, Save waits for a change.
+        auto status = info->presenter()->cartStatusEntity();
+        ASSERT_TRUE(status);
+        const bool lacksAddress =
+            status->isIncomplete(rizirara::CartStatusEntity::UpgradeSummarySection::BILLING_ADDRESS_INFO);
+        EXPECT_EQ(lacksAddress, !fromDelivery);
+        EXPECT_EQ(saveOn(form), lacksAddress) << "the address as opened completes the order";
         EXPECT_EQ(form->showAddressUpdateLegalText(), fromDelivery);
         const auto shown = form->stackView()->arrangedSubviews();
         EXPECT_EQ(std::find(shown.begin(), shown.end(), form->presenter()->viewManager()->note()->contentView()) !=

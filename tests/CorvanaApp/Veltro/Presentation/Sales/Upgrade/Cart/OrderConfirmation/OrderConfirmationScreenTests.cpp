@@ -132,7 +132,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     std::snprintf(amount, sizeof amount, "$%.2f", placed->cart->cartPrice.todaysTotalCharge);
     EXPECT_TRUE(shows(texts, amount));
     EXPECT_TRUE(shows(texts, "Veltro Lakeview"));
-    EXPECT_TRUE(shows(texts, "Chicago,IL 60657"));
+    EXPECT_TRUE(shows(texts, "3100 N Clark St\nChicago, IL 60657")) << ::testing::PrintToString(texts);
     const auto appointment = toLocalDate(*placed->delivery->storeAppointment);
     ASSERT_TRUE(appointment);
     EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
