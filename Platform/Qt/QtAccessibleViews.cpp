@@ -110,9 +110,9 @@ public:
         if (auto view = QtViewAdapter::boundView(widget())) {
             if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
             if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
-            if ((view->accessibilityTraits() & AccessibilityTraits::header) != 0) return QAccessible::Heading;
+            if ((view->accessibilityTraits() & AccessibilityTraits::header) != 0) return headingOrKind();
         }
-        if (widget()->property(kHeadingProperty).toBool()) return QAccessible::Heading;
+        if (widget()->property(kHeadingProperty).toBool()) return headingOrKind();
         if (auto* label = qobject_cast<QLabel*>(widget())) {
             return label->pixmap().isNull() && label->movie() == nullptr ? QAccessible::StaticText : QAccessible::Graphic;
         }
@@ -163,6 +163,11 @@ public:
     }
 
 private:
+    // A heading with nothing to say is none: a screen reader would announce an empty heading.
+    QAccessible::Role headingOrKind() const {
+        return text(QAccessible::Name).trimmed().isEmpty() ? kindRole_ : QAccessible::Heading;
+    }
+
     QString shown(QAccessible::Text t) const {
         QString said = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !said.isEmpty()) return said;

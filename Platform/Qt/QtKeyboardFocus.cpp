@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -250,13 +251,30 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
         return false;
     }
     if (type != QEvent::KeyPress) return false;
-    auto* target = qobject_cast<QWidget*>(object);
-    if (!target) return false;
     // A key goes to the focused widget first (then, unanswered, to those around
     // it): it is handled there, once. With nothing focused it goes to the window.
+    // While the system counts the window inactive (the web engine took the
+    // system's focus as its page came) Qt names no focused widget, and a key
+    // goes to what the window's own focused widget holds focused inside (the
+    // web page's drawing item): it is that widget's key.
     QWidget* focused = QApplication::focusWidget();
+    auto* target = qobject_cast<QWidget*>(object);
+    const bool inactive = !focused && !root_->isActiveWindow();
+    if (inactive) focused = root_->focusWidget();
+    if (!target) {
+        QWindow* shown = root_->windowHandle();
+        if (!inactive || !shown || object != shown->focusObject()) return false;
+        target = focused ? focused : root_;
+    }
     const bool first = focused ? target == focused : target == root_;
     if (!first || (target != root_ && !root_->isAncestorOf(target))) return false;
+    // The key was pressed at the window: it takes the system's focus back (the
+    // system may not answer the request, the key shows whose the window is), so
+    // the focus it places or keeps, and the keys that move it, show again.
+    if (inactive) {
+        root_->activateWindow();
+        QApplication::setActiveWindow(root_);
+    }
     if (!keyboardInUse_) {
         keyboardInUse_ = true;
         followFocus();

@@ -4,6 +4,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
 
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/Qt/QtLinkStops.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
@@ -21,6 +23,8 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,40 @@ TEST_F(OrderSummaryRenderTest, TheWalletPaymentRow) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Mobile wallet"));
     EXPECT_FALSE(qttest::showsLabel(root(), "Security code"));
     EXPECT_GT(qttest::saveGrab(root(), "order-summary-wallet-row"), 0u);
+}
+
+// Each agreement text's link is a stop of its own, named by its words, and
+// Return on it opens the agreement once, as a click does; the text around
+// it is no second stop. Before, the text was one stop that nothing opened.
+TEST_F(OrderSummaryRenderTest, EachAgreementsLinkIsAStopThatOpensIt) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO, Section::AGREEMENT_TERMS_INFO},
+              {Section::PAYMENT_INFO});
+    build();
+    draw();
+    auto linkStop = [&](const QString& words) -> QWidget* {
+        for (auto* w : root()->findChildren<QWidget*>()) {
+            if (platform::QtLinkStops::isStop(w) && w->isVisibleTo(root()) && w->accessibleName() == words) return w;
+        }
+        return nullptr;
+    };
+    QWidget* terms = linkStop("wireless terms");
+    ASSERT_TRUE(terms) << "the agreement's link is a stop";
+    EXPECT_TRUE(terms->focusPolicy() & Qt::TabFocus);
+    auto* text = qobject_cast<QTextEdit*>(terms->parentWidget() ? terms->parentWidget()->parentWidget() : nullptr);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->focusPolicy() & Qt::TabFocus) << "the text itself is no second stop";
+
+    auto navigation = screen->navigationController();
+    ASSERT_TRUE(navigation);
+    terms->setFocus(Qt::TabFocusReason);
+    const auto before = navigation->viewControllers().size();
+    QTest::keyClick(terms, Qt::Key_Return);
+    loop->advance(1);  // the push's animation
+    draw();
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::SalesWebviewController>(navigation->topViewController()))
+        << "the terms open";
+    EXPECT_EQ(navigation->viewControllers().size(), before + 1) << "once";
 }
 
 // The checkout summary of the financed upgrade of line 1 as the catalogue

@@ -113,6 +113,19 @@ TEST_F(QtAccessibleViewsTest, ViewsAreSaidWithTheRoleNameAndStateOfWhatTheyDo) {
     }
 }
 
+// A heading that shows no text (its content not there) is no heading: a screen
+// reader announced an empty one. It is a heading again once it has its text.
+TEST_F(QtAccessibleViewsTest, AHeadingWithoutTextIsNoHeading) {
+    for (const std::string& text : {std::string(), std::string(" "), std::string("Your bill")}) {
+        SCOPED_TRACE("'" + text + "'");
+        heading->setText(text);
+        renderer->update();
+        auto* face = faceOf(*heading);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role() == QAccessible::Heading, !text.empty() && text != " ");
+    }
+}
+
 TEST_F(QtAccessibleViewsTest, ACardThatOpensSaysWhetherItIsOpen) {
     const struct {
         std::uint32_t traits;

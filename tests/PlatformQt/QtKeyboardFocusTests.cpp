@@ -559,6 +559,32 @@ TEST_F(QtKeyboardFocusTest, ATabSwitchFocusesTheNewScreen) {
     EXPECT_EQ(focusedText(), "Browse phones");
 }
 
+// A key that reaches the window while the system counts another window active
+// (the web engine took the system's focus as its page came) is the person's:
+// the window becomes active again and Tab moves the focus among its controls.
+// Before, the focus the window placed never showed and Tab moved nothing.
+TEST_F(QtKeyboardFocusTest, AKeyAtTheWindowTakesTheSystemsFocusBack) {
+    BillingWindow billing;
+    show(billing);
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_FALSE(root->isActiveWindow());
+    ASSERT_FALSE(focused() && root->isAncestorOf(focused()));
+
+    // As the system delivers it: to the window, which hands it to what it holds focused.
+    QTest::keyClick(root->windowHandle(), Qt::Key_Tab);
+    refresh();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return root->isActiveWindow(); }, 2000)) << "the window is active again";
+    ASSERT_TRUE(focused() && root->isAncestorOf(focused())) << "the focus shows in the window";
+    QWidget* first = focused();
+    press(Qt::Key_Tab);
+    EXPECT_NE(focused(), first) << "Tab moves it";
+    EXPECT_TRUE(focused() && root->isAncestorOf(focused()));
+}
+
 // The focused control is drawn with a ring once the keyboard is in use, on
 // every kind of control (a card, a tab of the bar, a plain button), and
 // the ring follows the focus.

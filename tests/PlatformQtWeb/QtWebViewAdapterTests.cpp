@@ -10,6 +10,9 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -97,6 +100,16 @@ protected:
         }, kPageWaitMs);
     }
 
+    // The web view's carrier page, shown in the window and loaded; null when it never showed.
+    QWebEnginePage* showCarrierPage(QtRenderer& renderer) {
+        webView->followLink(server.url("/page"));
+        loop->runUntilIdle();
+        renderer.update();
+        renderer.widget()->show();
+        auto* shown = page(renderer);
+        return shown && waitFor([&] { return shown->title() == "Carrier page"; }) ? shown : nullptr;
+    }
+
     QString evaluate(QWebEnginePage* shown, const QString& script) {
         // Shared with the callback, which may still come after the wait gave up.
         auto result = std::make_shared<std::optional<QString>>();
@@ -148,13 +161,9 @@ TEST_F(QtWebViewAdapterTest, ShowsTheWebViewsPageWithItsHeadersCookiesAndScripts
 }
 
 TEST_F(QtWebViewAdapterTest, LinksAskTheWebViewsDelegateAndHistoryAndScriptsFollowTheWebView) {
-    webView->followLink(server.url("/page"));
-    loop->runUntilIdle();
     QtRenderer renderer(window);
-    renderer.widget()->show();
-    auto* shown = page(renderer);
+    auto* shown = showCarrierPage(renderer);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; }));
 
     // A cancelled link: the engine never asks the server.
     evaluate(shown, "document.getElementById('blocked').click(); 'clicked'");
@@ -282,6 +291,86 @@ TEST_F(QtWebViewAdapterTest, TheSandboxReviewsPageShowsWithoutItsWriteReviewButt
     renderer.update();
     ASSERT_TRUE(waitFor([&] { return shown->title() == "Read"; })) << shown->title().toStdString();
     EXPECT_GT(qttest::saveGrab(root, "product-reviews-page"), 1000u);
+}
+
+// Everything a screen reader can read of an accessible and what is inside it.
+// (The engine's accessibles are of types the checker cannot see into.)
+__attribute__((no_sanitize("vptr"))) QString readable(QAccessibleInterface* node, int depth = 0) {
+    if (!node || depth > 12) return {};
+    QString text = node->text(QAccessible::Name) + '\n';
+    for (int i = 0; i < node->childCount(); ++i) text += readable(node->child(i), depth + 1);
+    return text;
+}
+
+// A screen reader that starts listening once the page shows reads the page's
+// heading and text in the window's accessible tree; the engine gave it an
+// empty document before.
+TEST_F(QtWebViewAdapterTest, AScreenReaderReadsThePagesText) {
+    QtRenderer renderer(window);
+    ASSERT_TRUE(showCarrierPage(renderer));
+
+    QAccessible::setActive(true);  // what the accessibility bus tells Qt when a screen reader comes
+    QWidget* view = renderer.widgetFor(*webView);
+    EXPECT_TRUE(waitFor([&] { return readable(QAccessible::queryAccessibleInterface(view)).contains("Carrier page"); }))
+        << readable(QAccessible::queryAccessibleInterface(view)).toStdString();
+    EXPECT_TRUE(readable(QAccessible::queryAccessibleInterface(view)).contains("Next")) << "its links too";
+}
+
+// The policy in the in-app web page, pushed over Settings: from inside the page
+// Tab and Shift+Tab go on to the screen's bar, and Escape goes back, as on every
+// other screen; before, the page kept every key.
+TEST_F(QtWebViewAdapterTest, KeysLeaveTheWebPageAndEscapeGoesBack) {
+    auto settings = std::make_shared<ViewController>();
+    settings->setTitle("Settings");
+    auto policy = std::make_shared<ViewController>();
+    policy->setTitle("Privacy Policy");
+    const Rect bounds = policy->view()->frame();
+    auto pinned = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
+    policy->view()->addSubview(pinned);
+    auto nav = NavigationController::make(settings);
+    auto navWindow = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    navWindow->setRootViewController(nav);
+    navWindow->makeKeyAndVisible();
+    nav->pushViewController(policy, false);
+    pinned->followLink(server.url("/page"));
+    loop->runUntilIdle();
+
+    QtRenderer renderer(navWindow);
+    QWidget* root = renderer.widget();
+    root->show();
+    QApplication::setActiveWindow(root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+    auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*pinned));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return view->page()->title() == "Carrier page"; }));
+    auto inPage = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == view || view->isAncestorOf(focused));
+    };
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        renderer.update();
+        qttest::settle();
+    };
+    // Into the page as a person goes there: a click on its text.
+    auto clickIntoPage = [&] {
+        QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, surface->height() - 20));
+        return waitFor(inPage);
+    };
+
+    for (const bool backwards : {false, true}) {
+        ASSERT_TRUE(clickIntoPage()) << "the page takes the focus";
+        for (int i = 0; i < 6 && inPage(); ++i) press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_FALSE(inPage()) << (backwards ? "Shift+Tab" : "Tab") << " never left the page";
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && root->isAncestorOf(focused));
+        EXPECT_TRUE(qobject_cast<QPushButton*>(focused)) << "the bar's Back: " << focused->metaObject()->className();
+    }
+
+    ASSERT_TRUE(clickIntoPage());
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; })) << "Escape goes back to Settings";
 }
 
 } // namespace qt_web_view_adapter_tests

@@ -108,6 +108,12 @@ TEST(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
 
     // The privacy policy in the in-app web page, the acknowledgements, and what the app is.
     j.click("Privacy Policy").waitForWebPage("Privacy Policy");
+    // By keys the page is no trap: Tab goes into the page and out of it round to
+    // Back, Shift+Tab the other way, and Escape in the page goes back.
+    j.tabTo("Back").press("Tab").press("Tab").tabTo("Back");
+    j.press("Tab").tabTo("Back", true);
+    j.press("Tab").press("Escape").waitFor("Acknowledgements");
+    j.click("Privacy Policy").waitForWebPage("Privacy Policy");
     j.click("Back").waitFor("Acknowledgements");
     j.click("Acknowledgements").waitForContaining("This application uses the following open source software.");
     j.scrollToEnd().shot("acknowledgements");

@@ -89,10 +89,8 @@ protected:
 
     // A label that answers taps is reached by Tab; Space and Return on it are a tap.
     void keyPressEvent(QKeyEvent* event) override {
-        const bool acts = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         auto view = QtViewAdapter::boundView(this);
-        if (acts && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && view &&
-            tapsItself(*view)) {
+        if (QtViewAdapter::pressesIt(*event) && view && tapsItself(*view)) {
             event->accept();
             UIDriver::tap(view);
             return;

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -64,6 +65,12 @@ bool answersTaps(const TextView& view) {
     });
 }
 
+// Whether the links of the text are Tab stops: read-only text a person can touch.
+bool hasLinkStops(const TextView& view) {
+    return !view.isEditable() && view.isUserInteractionEnabled() && view.attributedText() &&
+           !view.attributedText()->links().empty();
+}
+
 // A click on a link of the styled text goes to the view's link handler (which
 // asks its delegate, then opens the link outside); a click elsewhere on
 // read-only text, within a view that takes taps (a disclaimer that opens its
@@ -87,8 +94,7 @@ public:
     // Each link of read-only text is a Tab stop of its own, where it is drawn.
     void placeLinkStops() {
         auto view = QtViewAdapter::bound<TextView>(this);
-        if (!view || view->isEditable() || !view->isUserInteractionEnabled() || !view->attributedText() ||
-            view->attributedText()->links().empty()) {
+        if (!view || !hasLinkStops(*view)) {
             linkStops_.clear();
             return;
         }
@@ -129,6 +135,16 @@ protected:
         }
         if (view->isEditable() || !takesTaps(view)) return;
         UIDriver::tap(view);
+    }
+    // Space and Return on read-only text that answers a tap are a tap, as a click is.
+    void keyPressEvent(QKeyEvent* event) override {
+        auto view = QtViewAdapter::bound<TextView>(this);
+        if (QtViewAdapter::pressesIt(*event) && view && answersTaps(*view)) {
+            event->accept();
+            UIDriver::tap(view);
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
     }
     void focusInEvent(QFocusEvent* event) override {
         if (auto view = QtViewAdapter::bound<TextView>(this);
@@ -211,9 +227,11 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     // A text that answers a tap is pointed at, reached by Tab and spoken as
     // what it says, as a link is.
     const bool tappable = answersTaps(*text);
-    // Read-only text that answers nothing is no Tab stop (its links are, each
-    // of its own); a click still focuses it, for copying.
-    const Qt::FocusPolicy focus = text->isEditable() || tappable ? Qt::StrongFocus : Qt::ClickFocus;
+    // Read-only text that answers nothing is no Tab stop, nor one whose links
+    // are stops (each of its own, which the keyboard opens); a click still
+    // focuses it, for copying.
+    const Qt::FocusPolicy focus =
+        text->isEditable() || (tappable && !hasLinkStops(*text)) ? Qt::StrongFocus : Qt::ClickFocus;
     if (edit->focusPolicy() != focus) edit->setFocusPolicy(focus);
     edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
     if (tappable && edit->accessibleName().isEmpty()) {

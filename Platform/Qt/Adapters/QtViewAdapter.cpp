@@ -2,6 +2,7 @@
 
 #include "Platform/UI/View.hpp"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QVariant>
 
@@ -24,6 +25,11 @@ std::shared_ptr<View> QtViewAdapter::boundView(const QObject* widget) {
 
 void QtViewAdapter::bind(QObject* widget, const std::shared_ptr<View>& view) {
     widget->setProperty(kBoundViewProperty, QVariant::fromValue(BoundView{view}));
+}
+
+bool QtViewAdapter::pressesIt(const QKeyEvent& key) {
+    const bool pressing = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return pressing && !key.isAutoRepeat() && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace platform

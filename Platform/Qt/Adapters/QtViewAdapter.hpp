@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
         return std::dynamic_pointer_cast<T>(boundView(widget));
     }
     static void bind(QObject* widget, const std::shared_ptr<View>& view);
+
+    // Whether the key presses the focused control as a click does: Space,
+    // Return or Enter, not repeated, without modifiers.
+    static bool pressesIt(const QKeyEvent& key);
 };
 
 } // namespace platform

@@ -22,6 +22,15 @@ namespace {
 
 QString webText(const std::string& text) { return QString::fromStdString(text); }
 
+// On Linux the engine keeps its pages out of the accessibility tree unless told
+// otherwise before it starts: a screen reader would find an empty document. Told
+// so, it builds the tree only while a screen reader listens. A value the person
+// set stays.
+void exposePagesToScreenReaders() {
+    static const char* const kVariable = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+    if (!qEnvironmentVariableIsSet(kVariable)) qputenv(kVariable, "1");
+}
+
 // One profile for every page, kept in memory only: what a page stores lives
 // as long as the program, as the web views' jar does.
 QWebEngineProfile& webPageProfile() {
@@ -158,6 +167,7 @@ QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
 } // namespace
 
 QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, Host host) {
+    exposePagesToScreenReaders();  // before the first page starts the engine
     auto* widget = new WebPageWidget(parent);
     auto* page = new WebViewPage(widget, std::move(host));
     int index = 0;

@@ -1,11 +1,13 @@
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignPresenter.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/BaseActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 
 namespace veltro {
 
@@ -32,6 +34,11 @@ void CampaignPresenter::dismissView() {
     platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
                                                   page->aemContent()->components.key);
     page->dismiss(true);
+}
+
+void CampaignPresenter::openLink(const std::string& link) {
+    auto item = veltroui::ListRowItem::make({.id = "campaign.link", .action = rizirara::Action::APP, .actionURI = link});
+    BaseActionHandler::execute(item, viewController());
 }
 
 } // namespace veltro

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 
 #include <memory>
+#include <string>
 
 namespace veltro {
 
@@ -20,6 +21,8 @@ public:
     void reportAnalytics();
     // The closing button: stores the campaign's key, then dismisses the page.
     virtual void dismissView();
+    // The description's link, opened as a row's outside link is.
+    virtual void openLink(const std::string& link);
 };
 
 } // namespace veltro

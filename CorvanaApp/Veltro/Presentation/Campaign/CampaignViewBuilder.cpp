@@ -100,6 +100,11 @@ void CampaignViewBuilder::build() {
     ImageViewExtensions::downloadImage(*page->bannerImageView(), AemEndPoint::image(content.image).endpointString(),
                                        "iPhoneX-Lineup");
     page->descriptionTextView()->setAttributedText(descriptionText());
+    // The link of the description opens as the presenter opens a link.
+    std::weak_ptr<CampaignPresenter> weak = presenter_;
+    page->descriptionTextView()->setLinkHandler([weak](const std::string& link) {
+        if (auto presenter = weak.lock()) presenter->openLink(link);
+    });
     addBottomView();
 }
 

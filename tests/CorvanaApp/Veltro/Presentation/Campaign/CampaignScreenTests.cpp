@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -98,6 +99,22 @@ TEST_F(CampaignScreenTest, ADueCampaignShowsOnceAndNotAgainAfterItsButton) {
     serveCampaign("summer-2026");
     checkCampaign();
     EXPECT_TRUE(shownCampaign()) << "a new campaign is due";
+}
+
+// The description's link, a stop of its own for the keyboard, opens outside
+// as a row's web link does; before, nothing answered it.
+TEST_F(CampaignScreenTest, TheDescriptionsLinkOpens) {
+    serveCampaign("spring-2026");
+    checkCampaign();
+    auto page = shownCampaign();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->descriptionTextView()->hasLinkHandler());
+    ASSERT_TRUE(platform::UIDriver::tapLink(page->descriptionTextView(), "https://www.veltro.example/terms").ok());
+    loop->runUntilIdle();
+    const auto& opened = platform::Application::shared()->openedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().rfind("https://www.veltro.example/terms", 0), 0u) << opened.back();
+    EXPECT_TRUE(shownCampaign()) << "the page stays";
 }
 
 // The description: paragraphs that are blank (spaces and tabs) are left out

@@ -11,6 +11,27 @@
 
 namespace veltro {
 
+namespace {
+
+// Runs a set-up text's callback for a tap on its link. Held by the text's tap
+// recogniser, so the text answers as long as it is shown, the cell gone or not.
+class LinkAnswer final : public platform::TextViewDelegate {
+public:
+    explicit LinkAnswer(std::function<void()> run) : run_(std::move(run)) {}
+    void run() const {
+        if (run_) run_();
+    }
+    bool textViewShouldInteractWithURL(platform::TextView&, const std::string&) override {
+        run();
+        return false;
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+} // namespace
+
 ListRowDisclaimerCell::ListRowDisclaimerCell() : disclaimerTextView_(std::make_shared<platform::TextView>()) {
     disclaimerTextView_->setEditable(false);
     disclaimerTextView_->setScrollEnabled(false);
@@ -30,8 +51,9 @@ void ListRowDisclaimerCell::setup(const std::string& fullString, const std::stri
 void ListRowDisclaimerCell::setup(const std::string& fullString, const std::string& clickableString,
                                   const platform::Font& font, std::function<void()> clickAction) {
     platform::AttributedString text(fullString);
+    // The stretch is the text's link too: the keyboard reaches it as a stop of its own.
     if (auto stretch = text.find(clickableString); stretch && !clickableString.empty()) {
-        text.addAttributes(*stretch, {.foregroundColor = veltroui::Colors::appBlueColor()});
+        text.addAttributes(*stretch, {.foregroundColor = veltroui::Colors::appBlueColor(), .link = std::string()});
     }
     text.addAttributes({0, fullString.size()}, {.font = font});
     setAction(std::move(clickAction));
@@ -39,14 +61,14 @@ void ListRowDisclaimerCell::setup(const std::string& fullString, const std::stri
     // The whole text answers a tap: a screen reader says it and calls it a link.
     disclaimerTextView_->setAccessibilityLabel(fullString);
     disclaimerTextView_->setAccessibilityTraits(platform::AccessibilityTraits::link);
-    // One recogniser however often the cell is set up, so a tap runs the callback once.
-    if (!tapRecognizer_) {
-        std::weak_ptr<ListRowDisclaimerCell> weak = std::static_pointer_cast<ListRowDisclaimerCell>(shared_from_this());
-        tapRecognizer_ = std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
-            if (auto self = weak.lock()) self->clickActionExecute();
-        });
-        disclaimerTextView_->addGestureRecognizer(tapRecognizer_);
-    }
+    // One recogniser however often the cell is set up, so a tap runs the callback once;
+    // the link and the tap run the callback of this set-up.
+    auto answer = std::make_shared<LinkAnswer>(action_);
+    disclaimerTextView_->setDelegate(answer);
+    removeTapRecognizer();
+    tapRecognizer_ = std::make_shared<platform::TapGestureRecognizer>(
+        [answer](platform::GestureRecognizer&) { answer->run(); });
+    disclaimerTextView_->addGestureRecognizer(tapRecognizer_);
     disclaimerTextView_->setUserInteractionEnabled(true);
 }
 

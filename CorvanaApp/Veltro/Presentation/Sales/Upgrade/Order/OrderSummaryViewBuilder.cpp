@@ -371,13 +371,10 @@ void OrderSummaryViewBuilder::addAutoUpgrade(const Content& content,
     veltroui::StackViews::addSpacerView(*stack, platform::Color::clear(), kAutoUpgradeTopSpace);
     veltroui::StackViews::addOptionalArrangedSubview(*stack, autoUpgradeHeader(), false);
     if (auto disclaimer = loadCell<ListRowDisclaimerCell>(ListRowDisclaimerCell::kNibName)) {
-        std::weak_ptr<OrderSummaryViewBuilder> weak = weak_from_this();
+        // The text, and its link by the keyboard, open the terms.
         disclaimer->setup(content.appleAutoUpgradeText, content.appleAutoUpgradeLinkText,
-                          veltroui::FontStyles::GetFont(FontStyle::Body1), [weak] {
-                              auto builder = weak.lock();
-                              if (builder && builder->presenter_) builder->presenter_->displayAutoUpgradeTerms();
-                          });
-        onTap(*disclaimer->disclaimerTextView(), presenter_, &OrderSummaryPresenter::displayAutoUpgradeTerms);
+                          veltroui::FontStyles::GetFont(FontStyle::Body1),
+                          presenterAction(presenter_, &OrderSummaryPresenter::displayAutoUpgradeTerms));
         disclaimer->disclaimerTextView()->setTextAlignment(platform::TextAlignment::left);
         disclaimer->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
         stack->addArrangedSubview(disclaimer->contentView());
@@ -482,12 +479,8 @@ void OrderSummaryViewBuilder::addLinkRow(const std::string& fullText, const std:
                                          void (OrderSummaryPresenter::*handler)()) {
     auto cell = loadCell<ListRowDisclaimerCell>(ListRowDisclaimerCell::kNibName);
     if (!cell) return;
-    std::weak_ptr<OrderSummaryViewBuilder> weak = weak_from_this();
-    cell->setup(fullText, linkText, veltroui::FontStyles::GetFont(FontStyle::Legal), [weak, handler] {
-        auto builder = weak.lock();
-        if (builder && builder->presenter_) ((*builder->presenter_).*handler)();
-    });
-    onTap(*cell->disclaimerTextView(), presenter_, handler);
+    // A tap on the text, or its link by the keyboard, runs the handler once.
+    cell->setup(fullText, linkText, veltroui::FontStyles::GetFont(FontStyle::Legal), presenterAction(presenter_, handler));
     if (mainStackView_) mainStackView_->addArrangedSubview(cell->contentView());
 }
 

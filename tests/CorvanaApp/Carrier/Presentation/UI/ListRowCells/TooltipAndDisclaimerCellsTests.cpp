@@ -159,10 +159,15 @@ TEST(ListRowDisclaimerCell, ASetUpCellRunsItsCallbackOncePerTap) {
     EXPECT_EQ(text.string(), "By saving you accept the terms");
     EXPECT_EQ(text.attributesAt(25).foregroundColor, veltroui::Colors::appBlueColor());
     EXPECT_FALSE(text.attributesAt(0).foregroundColor);
-    EXPECT_FALSE(text.linkAt(25)) << "no link on this path";
+    EXPECT_EQ(text.linkAt(25), std::optional<std::string>("")) << "the stretch is the text's link";
+    EXPECT_FALSE(text.linkAt(0));
     ASSERT_TRUE(UIDriver::tap(cell->disclaimerTextView()).ok());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+    // Its link, as the keyboard opens it, runs the same callback.
+    ASSERT_TRUE(UIDriver::tapLink(cell->disclaimerTextView(), "").ok());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2);
 
     int linkTaps = 0;
     rows.show({disclaimer("Fees apply", "Fees", [&linkTaps] { ++linkTaps; })});
@@ -171,7 +176,7 @@ TEST(ListRowDisclaimerCell, ASetUpCellRunsItsCallbackOncePerTap) {
     EXPECT_FALSE(cell->disclaimerTextView()->attributedText()->attributesAt(0).foregroundColor)
         << "the link styling starts from nothing";
     UIDriver::tap(cell->disclaimerTextView());
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(second, 2);
     EXPECT_EQ(linkTaps, 0);
     ASSERT_TRUE(UIDriver::tapLink(cell->disclaimerTextView(), "").ok());
     EXPECT_EQ(linkTaps, 1);
