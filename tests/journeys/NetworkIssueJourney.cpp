@@ -45,6 +45,15 @@ TEST(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     chooseClarkStreet(j, "results");
     EXPECT_TRUE(j.showsAbove("Choose a place on the map", "3100 N Clark St, Chicago, IL, 60657"));
 
+    // Every place a search finds is in sight to be read and picked: the six ZIP codes beginning 606.
+    j.click("Choose a place on the map").waitFor("Select");
+    j.type("Search for an address", "606").waitUntil(
+        [&j] { return j.shows("Chicago, IL, 60657") && j.shows("Chicago, IL, 60615"); },
+        "the first and the last of the six results in sight at once");
+    j.shot("six-results");
+    j.click("Chicago, IL, 60615").waitFor("Current location");
+    j.click("Select").waitFor("Chicago, IL, 60615");
+
     // Escape leaves a search as it was; Return takes the first result.
     j.click("Choose a place on the map").waitFor("Select");
     j.type("Search for an address", "Lakeview").waitFor("Chicago, IL, 60657");
