@@ -11,10 +11,15 @@
 #include "KZQLocationSDK/Support/KZQLLogger.hpp"
 #include "KZQLocationSDK/Support/KZQScheduler.hpp"
 #include "KZQLocationSDK/Support/KZQSession.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
 
 namespace kzq {
 namespace {
@@ -41,14 +46,35 @@ void KZQLocation::startWithIdentifier(std::optional<std::string> appIdentifier,
     sharedInstance()->startSharingWithIdentifier(std::move(appIdentifier), std::move(subscriberId));
 }
 
+namespace {
+
+std::atomic<bool>& sharedInstanceMade() {
+    static std::atomic<bool> made{false};
+    return made;
+}
+
+} // namespace
+
 void KZQLocation::stop() {
+    // Not made in this run, the framework opens no store just to be stopped;
+    // what an earlier run left (the subscriber it collected for, a store of
+    // records) is withdrawn all the same.
+    if (!sharedInstanceMade().load()) {
+        platform::UserDefaults::standard()->removeObject(kSubscriberIdKey);
+        std::error_code error;
+        const auto store = platform::AppContainer::documentsDirectory() / KZQStorageManager::kStoreFileName;
+        if (!std::filesystem::exists(store, error)) return;
+    }
     sharedInstance()->stopInstance();
 }
+
+bool KZQLocation::running() { return sharedInstanceMade().load() && sharedInstance()->started(); }
 
 std::shared_ptr<KZQLocation> KZQLocation::sharedInstance() {
     // Never destroyed, like every shared object of the framework: nothing of
     // it runs at exit, when the statics it reaches may be gone.
     static const auto* instance = new std::shared_ptr<KZQLocation>(make());
+    sharedInstanceMade().store(true);
     return *instance;
 }
 

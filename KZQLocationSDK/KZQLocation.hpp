@@ -72,7 +72,11 @@ public:
     // not given removes its key), then starts for that subscriber.
     static void start(std::optional<std::string> subscriberId, std::optional<std::string> baseURL);
     static void startWithIdentifier(std::optional<std::string> appIdentifier, std::optional<std::string> subscriberId);
+    // Stops the shared framework and withdraws what it kept; one not made in
+    // this run is made only when an earlier run left a store on disk.
     static void stop();
+    // Whether the shared framework runs, without making it to ask.
+    static bool running();
     static std::shared_ptr<KZQLocation> sharedInstance();
     static const std::vector<KZQDataType>& allowedDataTypes();
     static std::string sdkVersion();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace platform {
 
@@ -58,12 +59,53 @@ GeocodeResult FakeGeocoder::answerFor(const std::string& text) const {
     return it->second;
 }
 
+GeocodeResult FakeGeocoder::placeAt(Coordinate point) const {
+    if (failure_) return *failure_;
+    // Within two kilometres: a flat-earth distance is close enough at that reach.
+    constexpr double kReachKilometres = 2.0;
+    constexpr double kKilometresPerDegree = 111.32;
+    const Place* nearest = nullptr;
+    double best = kReachKilometres;
+    for (const auto& [text, places] : places_) {
+        for (const auto& place : places) {
+            if (!place.coordinate) continue;
+            const double north = (place.coordinate->latitude - point.latitude) * kKilometresPerDegree;
+            const double east = (place.coordinate->longitude - point.longitude) * kKilometresPerDegree *
+                                std::cos(point.latitude * M_PI / 180.0);
+            const double kilometres = std::hypot(north, east);
+            if (kilometres <= best) {
+                best = kilometres;
+                nearest = &place;
+            }
+        }
+    }
+    if (!nearest) return std::vector<Place>{};
+    return std::vector<Place>{*nearest};
+}
+
 void FakeGeocoder::geocode(const std::string& text, std::optional<CoordinateRegion>, Completion completion) {
     GeocodeResult result;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(text);
         result = answerFor(text);
+    }
+    answer(std::move(result), std::move(completion));
+}
+
+void FakeGeocoder::reverseGeocode(Coordinate point, Completion completion) {
+    GeocodeResult result;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back("@" + std::to_string(point.latitude) + "," + std::to_string(point.longitude));
+        result = placeAt(point);
+    }
+    answer(std::move(result), std::move(completion));
+}
+
+void FakeGeocoder::answer(GeocodeResult result, Completion completion) {
+    {
+        std::lock_guard lock(mutex_);
         if (holds_) {
             held_.push_back({std::move(result), std::move(completion)});
             return;

@@ -16,6 +16,9 @@ public:
 
     void geocode(const std::string& text, std::optional<CoordinateRegion> near, Completion completion) override;
     using Geocoder::geocode;
+    // The fixture place nearest the point within two kilometres (none
+    // farther), or the scripted failure; recorded as "@<latitude>,<longitude>".
+    void reverseGeocode(Coordinate point, Completion completion) override;
 
     // The places answered for the text; texts without places answer an empty list.
     void setPlaces(const std::string& text, std::vector<Place> places);
@@ -41,6 +44,9 @@ private:
         Completion completion;
     };
     GeocodeResult answerFor(const std::string& text) const;
+    GeocodeResult placeAt(Coordinate point) const;
+    // Answers on the next turn of the main queue, or holds the answer.
+    void answer(GeocodeResult result, Completion completion);
 
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<Place>> places_;

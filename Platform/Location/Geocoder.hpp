@@ -26,8 +26,9 @@ struct GeocodeError {
 
 using GeocodeResult = std::variant<std::vector<Place>, GeocodeError>;
 
-// Finds the places a typed text names (a ZIP code, a city, an address).
-// Every request answers exactly once, never synchronously, on the main queue.
+// Finds the places a typed text names (a ZIP code, a city, an address), and
+// the place at a point of the map. Every request answers exactly once, never
+// synchronously, on the main queue.
 class Geocoder {
 public:
     using Completion = std::function<void(GeocodeResult)>;
@@ -38,6 +39,9 @@ public:
     // sight) puts places inside it first.
     virtual void geocode(const std::string& text, std::optional<CoordinateRegion> near, Completion completion) = 0;
     void geocode(const std::string& text, Completion completion) { geocode(text, std::nullopt, std::move(completion)); }
+    // The place at the point (its street address, else the area around it);
+    // an empty list where there is none.
+    virtual void reverseGeocode(Coordinate point, Completion completion) = 0;
 
     // The process's geocoder: a SystemGeocoder without a service unless
     // another was installed.

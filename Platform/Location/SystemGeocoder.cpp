@@ -64,10 +64,15 @@ SystemGeocoder::SystemGeocoder(std::string serviceBase) : base_(std::move(servic
 
 SystemGeocoder::SystemGeocoder(BaseProvider provider) : provider_(std::move(provider)) {}
 
-std::optional<std::string> SystemGeocoder::requestURL(const std::string& text,
-                                                      const std::optional<CoordinateRegion>& near) const {
+std::string SystemGeocoder::baseLink() const {
     std::string base = provider_ ? provider_() : base_;
     while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
+std::optional<std::string> SystemGeocoder::requestURL(const std::string& text,
+                                                      const std::optional<CoordinateRegion>& near) const {
+    const std::string base = baseLink();
     if (base.empty()) return std::nullopt;
     std::string url = base + kPlacesPath + "?text=" + percentEncoded(trimmed(text));
     if (near) {
@@ -88,8 +93,26 @@ void SystemGeocoder::geocode(const std::string& text, std::optional<CoordinateRe
         answerOnMain(completion, GeocodeError{GeocodeError::Kind::noService, 0, "No places service is configured."});
         return;
     }
+    ask(*url, std::move(completion));
+}
+
+void SystemGeocoder::reverseGeocode(Coordinate point, Completion completion) {
+    if (!point.isValid()) {
+        answerOnMain(completion, std::vector<Place>{});
+        return;
+    }
+    const std::string base = baseLink();
+    if (base.empty()) {
+        answerOnMain(completion, GeocodeError{GeocodeError::Kind::noService, 0, "No places service is configured."});
+        return;
+    }
+    ask(base + kReversePath + "?latitude=" + decimal(point.latitude) + "&longitude=" + decimal(point.longitude),
+        std::move(completion));
+}
+
+void SystemGeocoder::ask(const std::string& url, Completion completion) {
     HttpRequest request;
-    request.url = *url;
+    request.url = url;
     request.headers.emplace_back("Accept", "application/json");
     request.timeoutSeconds = 30.0;
     request.maximumBodyBytes = kMaximumAnswerBytes;

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The desktop's geocoder: asks the places service at `serviceBase` (the
-// Sandbox's "GET <base>/geocoding/v1/places?text=..."), through the process's
+// Sandbox's "GET <base>/geocoding/v1/places?text=...", and for a point
+// "GET <base>/geocoding/v1/reverse?latitude=...&longitude=..."), through the process's
 // transport. Without a base every request fails (noService); a transport
 // failure, an answer that is not 200 or a body it cannot read fails too.
 // An empty text (after trimming) finds no place and asks nothing.
@@ -17,6 +18,7 @@ public:
     // Gives the base link at the time of each request (the environment may change).
     using BaseProvider = std::function<std::string()>;
     static constexpr const char* kPlacesPath = "/geocoding/v1/places";
+    static constexpr const char* kReversePath = "/geocoding/v1/reverse";
     // The longest answer read.
     static constexpr std::size_t kMaximumAnswerBytes = 256 * 1024;
     // The deepest nesting of arrays and objects read.
@@ -27,6 +29,8 @@ public:
 
     void geocode(const std::string& text, std::optional<CoordinateRegion> near, Completion completion) override;
     using Geocoder::geocode;
+    // A point that is no place on the earth finds no place and asks nothing.
+    void reverseGeocode(Coordinate point, Completion completion) override;
 
     const std::string& serviceBase() const { return base_; }
     // Whether it was given a base or a way to find one.
@@ -40,6 +44,10 @@ public:
     std::optional<std::string> requestURL(const std::string& text, const std::optional<CoordinateRegion>& near) const;
 
 private:
+    std::string baseLink() const;
+    // Asks the service and answers with what it said, on the main queue.
+    static void ask(const std::string& url, Completion completion);
+
     std::string base_;
     BaseProvider provider_;
 };

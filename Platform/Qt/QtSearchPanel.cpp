@@ -55,6 +55,7 @@ protected:
     // The bar keeps the keyboard it had where it stood before.
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
+        watchField();
         place();
         QPointer<SearchLayer> self(this);
         QTimer::singleShot(0, this, [self] {
@@ -101,13 +102,27 @@ protected:
     }
 
 private:
-    // From the top edge, as tall as the bar and its results ask, the window's height at most.
+    // From the top edge: the bar alone over the dimmed window while nothing is
+    // typed; once a text is searched, the bar and its results down to the
+    // window's bottom edge, so the results have the room to be read and picked.
     void place() {
         if (!content) return;
         const int w = width();
-        const int wanted = content->hasHeightForWidth() ? content->heightForWidth(w) : content->sizeHint().height();
+        const int wanted = searching()              ? height()
+                           : content->hasHeightForWidth() ? content->heightForWidth(w)
+                                                          : content->sizeHint().height();
         content->setGeometry(0, 0, w, std::clamp(wanted, 0, height()));
     }
+    bool searching() const { return field_ && !field_->text().isEmpty(); }
+    // The bar's field, whose text decides the results' room.
+    void watchField() {
+        auto* field = content ? content->findChild<QLineEdit*>() : nullptr;
+        if (!field || field == field_) return;
+        field_ = field;
+        connect(field, &QLineEdit::textChanged, this, [this] { place(); });
+    }
+
+    QPointer<QLineEdit> field_;
 };
 
 } // namespace

@@ -9,9 +9,10 @@ namespace platform {
 
 class SearchController;
 
-// An active search over the screen it searches from: the bar and its results
-// hang from the top edge, full width, as tall as the results ask; the rest of
-// the window stays in sight beneath, dimmed when the controller dims it.
+// An active search over the screen it searches from: the bar hangs from the
+// top edge, full width, and the rest of the window stays in sight beneath,
+// dimmed when the controller dims it; once a text is typed, the results fill
+// the window under the bar.
 // Escape, and a click on the dimmed part, end the search; Return takes the
 // first result listed (as a tap on it), or ends the search when none is.
 class QtSearchPanel {

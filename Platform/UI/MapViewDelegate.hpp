@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Location/CoordinateRegion.hpp"
+
 #include <memory>
 
 namespace platform {
@@ -9,8 +11,8 @@ class MapAnnotationView;
 class MapView;
 class UserLocationAnnotation;
 
-// Told of a map's selections, region changes and user location; asked for the
-// view of an annotation.
+// Told of a map's selections, region changes, taps and user location; asked
+// for the view of an annotation.
 class MapViewDelegate {
 public:
     virtual ~MapViewDelegate() = default;
@@ -24,6 +26,8 @@ public:
     // After every change of the region in sight (code or a person moving the map).
     virtual void mapViewRegionDidChange(MapView&, bool animated) {}
     virtual void mapViewDidUpdateUserLocation(MapView&, const UserLocationAnnotation&) {}
+    // A tap on the map away from every pin, at that place on the earth.
+    virtual void mapViewDidTapAt(MapView&, Coordinate) {}
 };
 
 } // namespace platform

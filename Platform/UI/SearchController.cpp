@@ -39,7 +39,8 @@ void SearchController::watchBar() {
 void SearchController::loadView() {
     auto stack = std::make_shared<StackView>();
     stack->setAxis(StackView::Axis::vertical);
-    stack->setBackgroundColor(dimsBackgroundDuringPresentation ? Color{0, 0, 0, 0.3} : Color::clear());
+    // The dim lies over the screen beneath; the bar and the results are read on white.
+    stack->setBackgroundColor(Color::white());
     setView(stack);
     if (results_) {
         addChild(results_);

@@ -825,6 +825,7 @@ DriverResult UIDriver::tapMap(const std::shared_ptr<MapView>& map, Point point) 
         map->selectAnnotation(hit, true);
     } else {
         for (const auto& selected : map->selectedAnnotations()) map->deselectAnnotation(selected, true);
+        if (auto delegate = map->delegate()) delegate->mapViewDidTapAt(*map, map->coordinateFor(point));
     }
     return record(DriverResult::done());
 }

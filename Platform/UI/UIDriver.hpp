@@ -187,7 +187,8 @@ public:
     // selected and the map's delegate told. Refused (notFound) when no pin has it.
     static DriverResult tapPin(const std::shared_ptr<MapView>& map, const std::string& identifier);
     // A tap at a point of the map's bounds: the topmost pin within reach of
-    // a finger there is selected; elsewhere the selected pin is deselected.
+    // a finger there is selected; elsewhere the selected pin is deselected
+    // and the delegate told of the place tapped.
     static DriverResult tapMap(const std::shared_ptr<MapView>& map, Point point);
     // A person's pan or pinch of the map to the region (or the centre, the
     // span kept); the delegate hears the region change. Refused when the map

@@ -16,7 +16,10 @@
 // aliases, ignoring case and spaces around), or, for a text that names none
 // of them whole, the places whose name or aliases begin with it. With the
 // stretch of the map in sight (latitude, longitude and their deltas), the places
-// inside it come first. The places agree with the stores of stores/stores.json.
+// inside it come first. A point (a click on the map) finds the place there:
+// the nearest street address within a tenth of a mile, else the nearest ZIP
+// code's neighbourhood within two miles, else none. The places agree with the
+// stores of stores/stores.json.
 namespace sandbox {
 
 namespace {
@@ -24,6 +27,10 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kPlacesPath = "/geocoding/v1/places";
+constexpr const char* kReversePath = "/geocoding/v1/reverse";
+// How far from a point its street address, and its neighbourhood, may lie.
+constexpr double kAddressReachMiles = 0.1;
+constexpr double kNeighbourhoodReachMiles = 2.0;
 
 std::string placeKey(const std::string& text) {
     const auto begin = text.find_first_not_of(" \t");
@@ -92,12 +99,45 @@ SandboxResponse places(SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json(answer);
 }
 
+SandboxResponse placeAt(SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    const auto latitude = coordinateValue(query, "latitude");
+    const auto longitude = coordinateValue(query, "longitude");
+    if (!latitude || !longitude || std::abs(*latitude) > 90.0 || std::abs(*longitude) > 180.0) {
+        return RouteAnswers::error(400, "POINT_REQUIRED", "Say the latitude and longitude of the point.");
+    }
+    const json all = RouteAnswers::fixtureObject(server, "places/places.json").value("places", json::array());
+    const json* address = nullptr;
+    const json* neighbourhood = nullptr;
+    double addressMiles = kAddressReachMiles;
+    double neighbourhoodMiles = kNeighbourhoodReachMiles;
+    for (const auto& place : all) {
+        if (!place.value("latitude", json()).is_number() || !place.value("longitude", json()).is_number()) continue;
+        const double miles = RouteAnswers::milesBetween(*latitude, *longitude, place["latitude"].get<double>(),
+                                                        place["longitude"].get<double>());
+        if (place.contains("thoroughfare")) {
+            if (miles <= addressMiles) {
+                addressMiles = miles;
+                address = &place;
+            }
+        } else if (place.contains("postalCode") && miles <= neighbourhoodMiles) {
+            neighbourhoodMiles = miles;
+            neighbourhood = &place;
+        }
+    }
+    json answer{{"places", json::array()}};
+    if (const json* found = address ? address : neighbourhood) answer["places"].push_back(publishedPlace(*found));
+    return RouteAnswers::json(answer);
+}
+
 } // namespace
 
 void installGeocodingRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
     server.addRoute({"GET", kPlacesPath, ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return places(*s, call); }});
+    server.addRoute({"GET", kReversePath, ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return placeAt(*s, call); }});
 }
 
 } // namespace sandbox

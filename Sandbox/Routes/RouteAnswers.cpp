@@ -1,6 +1,7 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -104,6 +105,17 @@ bool RouteAnswers::hasLine(const SandboxServer& server, const std::string& accou
     return std::any_of(lines->begin(), lines->end(), [&](const nlohmann::json& line) {
         return line.is_object() && line.value("id", std::string()) == subscriberId;
     });
+}
+
+double RouteAnswers::milesBetween(double latitude1, double longitude1, double latitude2, double longitude2) {
+    constexpr double kRadians = M_PI / 180.0;
+    constexpr double kEarthRadiusMiles = 3958.8;
+    const double dLat = (latitude2 - latitude1) * kRadians;
+    const double dLon = (longitude2 - longitude1) * kRadians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude1 * kRadians) *
+                                                                   std::cos(latitude2 * kRadians) *
+                                                                   std::sin(dLon / 2) * std::sin(dLon / 2);
+    return kEarthRadiusMiles * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
 } // namespace sandbox

@@ -13,9 +13,9 @@
 
 // The store locator: the stores of stores/stores.json found near a position
 // (nearest first, within 50 miles), by ZIP code or by address text (for the
-// store locator, a text or a ZIP code no store's address holds, that names a
-// place of places/places.json, finds the stores near that place; the stock
-// search keeps to the stores' own addresses); the
+// store locator and the stock search alike, a text or a ZIP code no store's
+// address holds, that names a place of places/places.json, finds the stores
+// near that place, as far as the checkout's "within 50 miles" reaches); the
 // line's favourite store (the account document "favorite-store-<line>" names
 // it by "storeId" and is kept for the run; account 100000001's first line
 // starts with the Loop, which has none of the sale items to pick up); stock
@@ -37,15 +37,6 @@ std::optional<double> number(const std::string& text) {
     double value = std::strtod(text.c_str(), &end);
     if (end == nullptr || *end != '\0' || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-double milesBetween(double lat1, double lon1, double lat2, double lon2) {
-    constexpr double kRadians = M_PI / 180.0;
-    const double dLat = (lat2 - lat1) * kRadians;
-    const double dLon = (lon2 - lon1) * kRadians;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 3958.8 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
 std::string lowered(std::string text) {
@@ -81,6 +72,19 @@ std::optional<json> favoriteOf(const SandboxServer& server, const std::string& a
     return storeNamed(server, (*favorite)["storeId"].get<std::string>());
 }
 
+// The favourite with the distance the same store has among those found near
+// the search; as it is when the search found it elsewhere or by its address.
+json withDistanceFound(json favourite, const std::vector<json>& found) {
+    for (const auto& store : found) {
+        if (store.value("storeId", std::string()) == favourite.value("storeId", std::string()) &&
+            store.contains("distance")) {
+            favourite["distance"] = store["distance"];
+            break;
+        }
+    }
+    return favourite;
+}
+
 // The store with only the inventory of the wanted items; nothing when it
 // holds none of them.
 std::optional<json> withStockOf(json store, const std::vector<std::string>& wanted) {
@@ -101,7 +105,7 @@ std::vector<json> storesNear(const json& all, double latitude, double longitude)
         auto lat = number(store.value("latitude", std::string()));
         auto lon = number(store.value("longitude", std::string()));
         if (!lat || !lon) continue;
-        const double miles = milesBetween(latitude, longitude, *lat, *lon);
+        const double miles = RouteAnswers::milesBetween(latitude, longitude, *lat, *lon);
         if (miles > kRadiusMiles) continue;
         json entry = store;
         char distance[32];
@@ -143,8 +147,7 @@ std::optional<std::pair<double, double>> placeNamed(const SandboxServer& server,
 
 // The stores the query finds, nearest first for a position; nothing for a
 // query that names no place.
-std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query,
-                                        bool nearNamedPlaces) {
+std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query) {
     auto value = [&query](const char* name) {
         auto it = query.find(name);
         return it == query.end() ? std::string() : it->second;
@@ -162,7 +165,7 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
             if (store["address"].value("zip", std::string()) == zip->second) found.push_back(store);
         }
         // A ZIP code no store has finds the stores near it.
-        if (found.empty() && nearNamedPlaces) {
+        if (found.empty()) {
             if (auto place = placeNamed(server, zip->second)) return storesNear(all, place->first, place->second);
         }
         return found;
@@ -177,7 +180,7 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
             if (text.find(wanted) != std::string::npos) found.push_back(store);
         }
         // A text that names a place (a neighbourhood, a city, a ZIP code) finds the stores near it.
-        if (found.empty() && nearNamedPlaces) {
+        if (found.empty()) {
             if (auto place = placeNamed(server, address->second)) return storesNear(all, place->first, place->second);
         }
         return found;
@@ -190,12 +193,12 @@ SandboxResponse stores(SandboxServer& server, const RouteCall& call) {
     const std::string subscriberId = call.parameters.at("subscriberId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
-    auto found = search(server, RouteAnswers::query(call.request), true);
+    auto found = search(server, RouteAnswers::query(call.request));
     if (!found) return RouteAnswers::badRequest();
     json answer{{"storesInfo", json::array()}};
     for (auto& store : *found) answer["storesInfo"].push_back(published(store));
     if (auto favorite = favoriteOf(server, accountId, subscriberId)) {
-        answer["favoriteStoreInfo"] = json::array({published(*favorite)});
+        answer["favoriteStoreInfo"] = json::array({published(withDistanceFound(*favorite, *found))});
     }
     return RouteAnswers::json(answer);
 }
@@ -229,7 +232,7 @@ SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
     if (subscriberId == query.end() || deviceIds == query.end() || deviceIds->second.empty()) {
         return RouteAnswers::badRequest();
     }
-    auto found = search(server, query, false);
+    auto found = search(server, query);
     if (!found) return RouteAnswers::badRequest();
     std::vector<std::string> wanted;
     for (std::size_t start = 0; start <= deviceIds->second.size();) {
@@ -239,11 +242,11 @@ SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
         start = bar + 1;
     }
     json answer{{"storesInfo", json::array()}};
-    for (auto& store : *found) {
-        if (auto stocked = withStockOf(std::move(store), wanted)) answer["storesInfo"].push_back(published(*stocked));
+    for (const auto& store : *found) {
+        if (auto stocked = withStockOf(store, wanted)) answer["storesInfo"].push_back(published(*stocked));
     }
     if (auto favorite = favoriteOf(server, accountId, subscriberId->second)) {
-        if (auto stocked = withStockOf(*favorite, wanted)) {
+        if (auto stocked = withStockOf(withDistanceFound(*favorite, *found), wanted)) {
             answer["favoriteStoreInfo"] = json::array({published(*stocked)});
         }
     }

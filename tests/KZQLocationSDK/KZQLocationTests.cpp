@@ -107,6 +107,18 @@ protected:
     std::shared_ptr<KZQLocation> framework;
 };
 
+// Stopping, or asking whether it runs, leaves a framework never started
+// unmade: no store file appears (the sharing switch turned off, a sign-out),
+// and the subscriber an earlier run collected for is forgotten all the same.
+TEST(KZQLocationShared, StoppingOrAskingAFrameworkNeverStartedMakesNoStoreFile) {
+    const auto store = platform::AppContainer::documentsDirectory() / KZQStorageManager::kStoreFileName;
+    platform::UserDefaults::standard()->setString(KZQLocation::kSubscriberIdKey, "SUB-100000001-01");
+    KZQLocation::stop();
+    EXPECT_FALSE(platform::UserDefaults::standard()->stringForKey(KZQLocation::kSubscriberIdKey));
+    EXPECT_FALSE(KZQLocation::running());
+    EXPECT_FALSE(std::filesystem::exists(store)) << store;
+}
+
 TEST_F(KZQLocationTest, MakingTheObjectStartsNothing) {
     loop->advance(4 * 3600);
     EXPECT_EQ(transport->requestCount(), 0u);

@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace zidizade_experience_render_tests {
 
@@ -43,6 +48,17 @@ protected:
         platform::Geocoder::setShared(nullptr);
         RenderedScreenTest::TearDown();
     }
+    // The report's map with the text typed in its search bar, drawn.
+    std::shared_ptr<veltro::ZidizadeAddressViewController> mapSearchedFor(const std::string& text) {
+        auto screen = std::dynamic_pointer_cast<veltro::ZidizadeAddressViewController>(
+            veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("ZidizadeAddress")));
+        if (!screen) return nullptr;
+        const auto typed = platform::UIDriver::typeText(screen->presenter()->resultSearchController()->searchBar(), text);
+        EXPECT_TRUE(typed.ok()) << typed.reason();
+        loop->runUntilIdle();
+        draw();
+        return screen;
+    }
 };
 
 TEST_F(ZidizadeExperienceRenderTest, TheReportForm) {
@@ -56,14 +72,9 @@ TEST_F(ZidizadeExperienceRenderTest, TheReportForm) {
 }
 
 TEST_F(ZidizadeExperienceRenderTest, TheMapWithItsSearchResultsThenThePin) {
-    auto screen = std::dynamic_pointer_cast<veltro::ZidizadeAddressViewController>(
-        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("ZidizadeAddress")));
+    const auto screen = mapSearchedFor("3100 N Clark");
     ASSERT_TRUE(screen);
     auto search = screen->presenter()->resultSearchController();
-    ASSERT_TRUE(platform::UIDriver::typeText(search->searchBar(), "3100 N Clark").ok())
-        << platform::UIDriver::lastResult().reason();
-    loop->runUntilIdle();
-    draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "3100 N Clark St"));
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-results"), 0u);
 
@@ -75,6 +86,36 @@ TEST_F(ZidizadeExperienceRenderTest, TheMapWithItsSearchResultsThenThePin) {
     loop->runUntilIdle();
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-pin"), 0u);
+}
+
+// The places a search finds are listed under the bar as a person reads and
+// picks them: every row whole in the window, on the list's own white rather
+// than behind the dim laid over the map.
+TEST_F(ZidizadeExperienceRenderTest, TheSearchResultsAreListedWholeAndUndimmed) {
+    const auto screen = mapSearchedFor("606");
+    ASSERT_TRUE(screen);
+    auto search = screen->presenter()->resultSearchController();
+    auto results = std::dynamic_pointer_cast<veltro::LocationSearchTable>(search->searchResultsController());
+    ASSERT_TRUE(results);
+    auto table = results->tableView();
+    const int rows = table->numberOfRows(0);
+    ASSERT_GE(rows, 6) << "the Sandbox's places begin with 606 in six of Chicago's ZIP codes";
+    QWidget* list = renderer->widgetFor(*table);
+    ASSERT_TRUE(list);
+    const QImage shown = qttest::pixels(root());
+    int whole = 0;
+    for (auto* label : list->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root()) || qttest::labelText(label).isEmpty()) continue;
+        const QRect at(qttest::placeIn(label, root()), label->size());
+        if (label->visibleRegion().boundingRect().size() != label->size() || !root()->rect().contains(at)) continue;
+        ++whole;
+        // Past the text's end, the row's own background.
+        const QColor behind = shown.pixelColor(std::min(root()->width() - 8, at.right() + 4), at.center().y());
+        EXPECT_TRUE(qttest::alike(behind, Qt::white, 12))
+            << qttest::labelText(label).toStdString() << " shows on " << behind.name().toStdString();
+    }
+    EXPECT_GE(whole, rows) << "each of the " << rows << " places is listed whole; " << whole << " are";
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-results-listed"), 0u);
 }
 
 TEST_F(ZidizadeExperienceRenderTest, TheConfirmationOfADataProblem) {

@@ -333,7 +333,7 @@ void AppDelegate::firstTabBarShown() {
     // the way here has started the framework already. Without the user's
     // agreement nothing starts, and the framework (whose store on disk it
     // opens when it is made) is not made just to be asked.
-    if (!locationSharingAgreed() || !kzq::KZQLocation::sharedInstance()->started()) initializeLocationSDK();
+    if (!locationSharingAgreed() || !kzq::KZQLocation::running()) initializeLocationSDK();
 }
 
 // ---- Life cycle

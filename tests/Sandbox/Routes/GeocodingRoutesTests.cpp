@@ -58,6 +58,35 @@ TEST_F(GeocodingRoutes, TextsFindTheirPlaces) {
     }
 }
 
+// A point of the map (a click on it) is answered with the place there: the
+// street address within a stone's throw, else the neighbourhood's ZIP code
+// around it, else nothing; a point that is none is refused.
+TEST_F(GeocodingRoutes, APointFindsThePlaceThere) {
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* query;
+        Names expected;
+        int status;
+    } cases[] = {
+        {"latitude=41.9401&longitude=-87.6541", {"3100 N Clark St/IL"}, 200},  // beside Lakeview's door
+        {"latitude=41.9540&longitude=-87.6570", {"60613/IL"}, 200},            // in Wrigleyville, no address near
+        {"latitude=40.7550&longitude=-73.9841", {"500 5th Ave/NY"}, 200},
+        {"latitude=44.5&longitude=-100.0", {}, 200},                           // the plains: nothing near
+        {"latitude=91&longitude=0", {}, 400},
+        {"latitude=41.94", {}, 400},
+        {"latitude=north&longitude=-87.65", {}, 400},
+    };
+    for (const auto& c : cases) {
+        auto res = get(std::string("/geocoding/v1/reverse?") + c.query);
+        ASSERT_TRUE(res) << c.query;
+        EXPECT_EQ(res->status, c.status) << c.query << ": " << res->body;
+        if (c.status != 200) continue;
+        const auto answer = json::parse(res->body, nullptr, false);
+        EXPECT_EQ(names(answer), c.expected) << c.query;
+        for (const auto& place : answer.value("places", json::array())) EXPECT_FALSE(place.contains("aliases"));
+    }
+}
+
 TEST_F(GeocodingRoutes, AnAnswerIsThePlaceWithoutTheSandboxsAliases) {
     const json answer = places("text=60657");
     ASSERT_EQ(answer["places"].size(), 1u);

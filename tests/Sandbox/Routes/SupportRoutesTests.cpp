@@ -130,6 +130,24 @@ TEST_F(SupportRoutes, StockOfTheCartsItemsNearAPlace) {
     answer("GET", std::string(kStores) + "/stores?subscriberId=SUB-100000001-01&zipCode=60657", 400);
 }
 
+// The checkout asks for stock by the buyer's ZIP code, which no store has:
+// the stores near that place answer, as far as "within 50 miles" reaches,
+// each with its distance, and the favourite with the distance it has there.
+TEST_F(SupportRoutes, StockNearAZipCodeNoStoreHas) {
+    const auto found = answer("GET", std::string(kStores) +
+                                         "/stores?subscriberId=SUB-100000001-01&deviceIds=ITEM-TP13-256-MID&zipCode=60613",
+                              200);
+    ASSERT_EQ(storeIds(found), (std::vector<std::string>{"2101", "2102"})) << found.dump();
+    EXPECT_EQ(found["storesInfo"][0]["distance"], "1.0") << "Lakeview, a mile from Wrigleyville";
+    ASSERT_TRUE(found.contains("favoriteStoreInfo"));
+    EXPECT_EQ(found["favoriteStoreInfo"][0]["storeId"], "2102");
+    EXPECT_EQ(found["favoriteStoreInfo"][0]["distance"], found["storesInfo"][1]["distance"]);
+    const auto far = answer("GET", std::string(kStores) +
+                                       "/stores?subscriberId=SUB-100000001-01&deviceIds=ITEM-TP13-256-MID&zipCode=10110",
+                            200);
+    EXPECT_EQ(storeIds(far), (std::vector<std::string>{"3301"})) << "Chicago's stores are out of reach of Midtown";
+}
+
 // Slots come in the run's future: written as of the account documents' day,
 // they move by the days from that day to the run's day.
 TEST_F(SupportRoutes, AppointmentsOfAStoreAreInTheRunsFuture) {

@@ -397,7 +397,7 @@ void AppBasePresenter::signInSessionBegan(const std::optional<std::string>& subs
     // The location framework saves whom it collects for while it runs.
     const auto previous = platform::UserDefaults::standard()->stringForKey(kzq::KZQLocation::kSubscriberIdKey);
     if (!previous || previous == subscriberId) return;
-    const bool sharing = kzq::KZQLocation::sharedInstance()->started();
+    const bool sharing = kzq::KZQLocation::running();
     auto delegate = AppDelegate::shared();
     if (delegate) {
         delegate->stopLocationSDK();

@@ -6,6 +6,24 @@
 
 namespace veltro {
 
+namespace {
+
+rizirara::MapPlacemark placemarkOf(const platform::Place& place, double latitude, double longitude) {
+    rizirara::MapPlacemark placemark;
+    placemark.latitude = latitude;
+    placemark.longitude = longitude;
+    placemark.name = place.name;
+    placemark.thoroughfare = place.thoroughfare;
+    placemark.subThoroughfare = place.subThoroughfare;
+    placemark.locality = place.locality;
+    placemark.administrativeArea = place.administrativeArea;
+    placemark.postalCode = place.postalCode;
+    placemark.countryCode = place.countryCode;
+    return placemark;
+}
+
+} // namespace
+
 rizirara::DeviceLocator::AddressSearcher GeocoderAddressSearcher::make() {
     return [](const std::string& text, const rizirara::CoordinateRegion& region, auto done) {
         const platform::CoordinateRegion near{{region.centerLatitude, region.centerLongitude},
@@ -18,17 +36,7 @@ rizirara::DeviceLocator::AddressSearcher GeocoderAddressSearcher::make() {
             rizirara::LocalSearchResponse response;
             for (const auto& place : std::get<std::vector<platform::Place>>(result)) {
                 if (!place.coordinate) continue;
-                rizirara::MapPlacemark placemark;
-                placemark.latitude = place.coordinate->latitude;
-                placemark.longitude = place.coordinate->longitude;
-                placemark.name = place.name;
-                placemark.thoroughfare = place.thoroughfare;
-                placemark.subThoroughfare = place.subThoroughfare;
-                placemark.locality = place.locality;
-                placemark.administrativeArea = place.administrativeArea;
-                placemark.postalCode = place.postalCode;
-                placemark.countryCode = place.countryCode;
-                response.mapItems.push_back(std::move(placemark));
+                response.mapItems.push_back(placemarkOf(place, place.coordinate->latitude, place.coordinate->longitude));
             }
             done(std::move(response), std::nullopt);
         });
@@ -36,5 +44,18 @@ rizirara::DeviceLocator::AddressSearcher GeocoderAddressSearcher::make() {
 }
 
 void GeocoderAddressSearcher::install() { rizirara::DeviceLocator::sharedInstance()->setAddressSearcher(make()); }
+
+void GeocoderAddressSearcher::placemarkAt(double latitude, double longitude,
+                                          std::function<void(std::optional<rizirara::MapPlacemark>)> done) {
+    platform::Geocoder::shared()->reverseGeocode(
+        {latitude, longitude}, [latitude, longitude, done = std::move(done)](platform::GeocodeResult result) {
+            const auto* places = std::get_if<std::vector<platform::Place>>(&result);
+            if (!places || places->empty()) {
+                done(std::nullopt);
+                return;
+            }
+            done(placemarkOf(places->front(), latitude, longitude));
+        });
+}
 
 } // namespace veltro

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Rizirara/Domain/ReportAnIssue/Location/DeviceLocator.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/MapPlacemark.hpp"
+
+#include <functional>
+#include <optional>
 
 namespace veltro {
 
@@ -13,6 +17,10 @@ public:
     static rizirara::DeviceLocator::AddressSearcher make();
     // Installs it on the shared locator (the map does as it opens).
     static void install();
+    // The address at a point of the map, as a placemark at that point
+    // itself; nothing when the places service knows none there or fails.
+    static void placemarkAt(double latitude, double longitude,
+                            std::function<void(std::optional<rizirara::MapPlacemark>)> done);
 };
 
 } // namespace veltro

@@ -165,6 +165,21 @@ std::shared_ptr<platform::MapAnnotationView> ZidizadeAddressPresenter::mapViewVi
     return pin;
 }
 
+void ZidizadeAddressPresenter::mapViewDidTapAt(platform::MapView&, platform::Coordinate point) {
+    auto weak = weakSelf();
+    const auto click = ++latestClick_;
+    GeocoderAddressSearcher::placemarkAt(
+        point.latitude, point.longitude, [weak, click](std::optional<rizirara::MapPlacemark> placemark) {
+            auto presenter = weak.lock();
+            if (!presenter || click != presenter->latestClick_) return;
+            if (!placemark) {
+                presenter->showMessageAlert(getLocalizedString("ReportIssue.NoAddressHere.Message"), false);
+                return;
+            }
+            presenter->dropPinZoomIn(*placemark, presenter->locationServices_->formatAddress(*placemark));
+        });
+}
+
 void ZidizadeAddressPresenter::pinClicked() {
     displayAddress();
     auto screen = viewController();

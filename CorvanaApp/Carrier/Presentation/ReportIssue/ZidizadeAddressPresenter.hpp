@@ -6,6 +6,7 @@
 #include "Platform/UI/SearchBarDelegate.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Location/MapPlacemark.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ class ZidizadeAddressViewController;
 
 // The location map of the issue report: the address search over the map
 // (results listed over the screen by "LocationSearchTable"), one pin on the
-// result the user tapped, the device's current location on request, and the
-// answer to the report through the screen's delegate.
+// result the user tapped or on the place clicked on the map, the device's
+// current location on request, and the answer to the report through the
+// screen's delegate.
 class ZidizadeAddressPresenter : public AppBasePresenter,
                                  public platform::SearchBarDelegate,
                                  public platform::MapViewDelegate,
@@ -54,6 +56,10 @@ public:
     void dropPinZoomIn(const rizirara::MapPlacemark& placemark, const std::string& address) override;
     std::shared_ptr<platform::MapAnnotationView> mapViewViewFor(
         platform::MapView& map, const std::shared_ptr<platform::MapAnnotation>& annotation) override;
+    // A click on the map: the pin goes where it was clicked, named by the
+    // address found there; where none is found the person is told and the
+    // place chosen before stays.
+    void mapViewDidTapAt(platform::MapView& map, platform::Coordinate point) override;
     // The pin's callout button: the result goes to the report, the map closes.
     void pinClicked();
 
@@ -63,6 +69,9 @@ public:
 private:
     std::weak_ptr<ZidizadeAddressPresenter> weakSelf();
     void showRegionOf(double latitude, double longitude);
+
+    // Only the answer for the latest click places the pin.
+    std::uint64_t latestClick_ = 0;
 
     std::shared_ptr<platform::SearchController> resultSearchController_;
     std::optional<rizirara::MapPlacemark> selectedPin_;

@@ -324,6 +324,67 @@ TEST_F(ZidizadeExperienceSandboxTest, APlaceFoundOnTheMapIsReportedWithItsOwnAdd
     EXPECT_EQ(report["address"]["country"], "US");
 }
 
+// A click on the map puts the pin where it was clicked, named by the address
+// the places service finds there; Select hands that place and the clicked
+// position to the report, which sends them. A click where no address is
+// found says so and keeps the place chosen before.
+TEST_F(ZidizadeExperienceSandboxTest, AClickOnTheMapPinsThePlaceThereAndSelectSendsIt) {
+    location->setAuthorizationStatus(platform::AuthorizationStatus::denied);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Fair");
+    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+    auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
+    ASSERT_TRUE(map);
+    auto view = map->localMapView();
+    const auto clickAt = [&](double latitude, double longitude) {
+        // A click needs the map's size to tell a place from a pin.
+        if (view->frame().width <= 0 || view->frame().height <= 0) view->setFrame({0, 0, 390, 400});
+        ASSERT_TRUE(UIDriver::moveMap(view, platform::CoordinateRegion{{latitude, longitude}, {0.01, 0.01}}).ok());
+        ASSERT_TRUE(UIDriver::tapMap(view, {view->frame().width / 2, view->frame().height / 2}).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    };
+    const auto pins = [&view] {
+        std::vector<std::shared_ptr<platform::MapAnnotation>> found;
+        for (const auto& annotation : view->annotations()) {
+            if (!std::dynamic_pointer_cast<platform::UserLocationAnnotation>(annotation)) found.push_back(annotation);
+        }
+        return found;
+    };
+    constexpr double kClickLatitude = kClarkLatitude + 0.0002;
+    constexpr double kClickLongitude = kClarkLongitude - 0.0002;
+    clickAt(kClickLatitude, kClickLongitude);
+    ASSERT_EQ(pins().size(), 1u) << "a pin where the map was clicked";
+    EXPECT_NEAR(pins().front()->coordinate().latitude, kClickLatitude, 1e-6);
+    EXPECT_NEAR(pins().front()->coordinate().longitude, kClickLongitude, 1e-6);
+    EXPECT_EQ(map->presenter()->addressLine(), "3100 N Clark St, Chicago, IL, 60657");
+
+    // Out on the plains no address is found: the person is told, and the pin stays.
+    clickAt(44.5, -100.0);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "a click with no address there is answered";
+    EXPECT_EQ(alert->message(), getLocalizedString("ReportIssue.NoAddressHere.Message"));
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(pins().size(), 1u);
+    EXPECT_EQ(map->presenter()->addressLine(), "3100 N Clark St, Chicago, IL, 60657");
+
+    ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100 N Clark St, Chicago, IL, 60657");
+    submit(screen);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& report = sent[0]["report"];
+    EXPECT_EQ(report["coordinatesFromGPS"], false);
+    EXPECT_NEAR(report["geographicCoordinates"]["latitude"].get<double>(), kClickLatitude, 1e-6);
+    EXPECT_NEAR(report["geographicCoordinates"]["longitude"].get<double>(), kClickLongitude, 1e-6);
+    EXPECT_EQ(report["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ(report["address"]["zip"], "60657");
+}
+
 // The pin's callout button sends the place as Select does; without location
 // permission the place found on the map still has its own position.
 TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWithoutLocationPermission) {

@@ -12,9 +12,23 @@ ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresen
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
     const std::optional<std::vector<const Store*>>& storesWithStock, KeptRows* kept) const {
-    auto sections = buildUI(selectedStore, kept ? &kept->chosen : nullptr);
-    if (storesWithStock) {
-        for (auto& section : buildUI(*storesWithStock, kept ? &kept->stores : nullptr)) {
+    // The chosen store stands once, on top, at its distance from the place
+    // searched now when the search found it; the other stores follow.
+    std::optional<Store> chosen = selectedStore;
+    std::vector<const Store*> others;
+    bool chosenFound = false;
+    for (const Store* store : storesWithStock.value_or(std::vector<const Store*>{})) {
+        if (chosen && store->storeId == chosen->storeId) {
+            chosen->distance = store->distance;
+            chosenFound = true;
+            continue;
+        }
+        others.push_back(store);
+    }
+    auto sections = buildUI(chosen, kept ? &kept->chosen : nullptr);
+    // With the chosen store the only one found there is no other to list, and no "nothing found" either.
+    if (storesWithStock && !(chosenFound && others.empty())) {
+        for (auto& section : buildUI(others, kept ? &kept->stores : nullptr)) {
             sections.push_back(std::move(section));
         }
     }

@@ -257,7 +257,7 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
 // listed with their distance from it and pinned (the line's favourite, the
 // Loop, has none to hand over: no pin), and a tap on a pin shows its store in
 // the pickup panel, from where it is chosen (by its box or by its caption,
-// which names the box); the chosen store leads the list the next time.
+// which names the box); the chosen store leads the list, once.
 TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChoosesItsStore) {
     platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
     auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
@@ -266,12 +266,17 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
     push(page);
     loop->runUntilIdle();
     auto shipping = page->presenter();
-    ASSERT_FALSE(shipping->selectedStore()) << "no store near the buyer's ZIP code by the text alone";
+    // The buyer's ZIP code (Wrigleyville) has no store; Lakeview, a mile away, has the device.
+    ASSERT_TRUE(shipping->selectedStore()) << "the store near the buyer's ZIP code is offered; " << joinedLog();
+    EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
+    EXPECT_EQ(shipping->selectedStore()->distance, "1.0");
+    // Lakeview, chosen, is listed once: at its distance from the place searched.
     const struct {
         const char* text;
         Names listed;
+        const char* distance;
         bool byCaption;
-    } cases[] = {{"Lakeview", {"2101"}, true}, {"60613", {"2101", "2101"}, false}};
+    } cases[] = {{"Lakeview", {"2101"}, "0.0", true}, {"60613", {"2101"}, "1.0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto screen = openChangeStore(page);
@@ -293,7 +298,7 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
         for (const auto& item : sections.back().listRowItems) {
             if (auto row = std::dynamic_pointer_cast<ListRowFourTextItem>(item)) distance = row->distance;
         }
-        EXPECT_FALSE(distance.empty()) << "a distance from the place searched";
+        EXPECT_EQ(distance, c.distance) << "a distance from the place searched";
         ASSERT_EQ(screen->findStoreVC()->annotations().size(), 1u) << "the store found, and no other, is pinned";
         EXPECT_EQ(screen->findStoreVC()->annotations().front()->identifier(), "2101");
 
