@@ -58,7 +58,7 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click("Save").waitFor("Account PIN updated").click("OK").waitFor("Account Holder");
 
     // The security question and its answer.
-    j.click("Manage Security Question").waitFor("Current answer");
+    j.click("Manage Security question").waitFor("Current answer");
     j.type("Current answer", "biscuit-owl-1");
     j.click("Choose a new security question").waitFor("In what city were you born?");
     j.click("In what city were you born?").click("Save");
