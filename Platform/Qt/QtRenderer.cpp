@@ -83,6 +83,8 @@ const char* const kWindowTitle = "MyVeltro";
 constexpr const char* kLetGo = "veltroLetGo";
 // Where a widget let go waits for its deletion, outside any parent's room.
 constexpr int kOutOfSight = -1000000;
+// The shade over a window while an overlay holds its input back (black at 40%).
+const char* const kDimmedBackdrop = "rgba(0, 0, 0, 102)";
 constexpr int kBarIconHeight = 22;
 constexpr int kTabIconHeight = 24;
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
@@ -1074,9 +1076,11 @@ struct QtRenderer::Impl final : QtRenderContext {
                 banners.push_back(holder);
                 continue;
             }
-            auto* backdrop = new QWidget(chrome);
-            backdrop->setAttribute(Qt::WA_StyledBackground);
-            auto* l = new QVBoxLayout(backdrop);
+            // An overlay that holds the input back dims the whole window under it, so that
+            // the page reads as waiting; one that lets the input through leaves it clear.
+            auto* backdrop = paintedLayer(chrome, "overlay",
+                                          overlay->blocksInteractionBelow() ? kDimmedBackdrop : "transparent");
+            auto* l = static_cast<QVBoxLayout*>(backdrop->layout());
             l->addStretch();
             l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
             l->addStretch();

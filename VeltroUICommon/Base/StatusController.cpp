@@ -35,6 +35,11 @@ void StatusController::place(const std::shared_ptr<platform::ViewController>& co
         auto stack = std::make_shared<platform::StackView>();
         stack->setAxis(platform::StackView::Axis::vertical);
         stack->setAlignment(platform::StackView::Alignment::center);
+        // A card of its own over the screen, which a blocking one dims (the window's renderer does).
+        stack->setSpacing(8.0);
+        stack->setLayoutMargins({20.0, 24.0, 20.0, 24.0});
+        stack->setBackgroundColor(Colors::appWhiteColor());
+        stack->setCornerRadius(12.0);
         auto spinner = std::make_shared<platform::ActivityIndicatorView>();
         spinner->startAnimating();
         stack->addArrangedSubview(spinner);
@@ -58,7 +63,6 @@ void StatusController::update(const std::string& message, bool blockUI, const st
     blocking_ = blockUI;
     icon_ = icon;
     overlay_->setBlocksInteractionBelow(blockUI);
-    overlay_->setBackgroundColor(blockUI ? std::optional(Colors::actionSheetBackgroundColor()) : std::nullopt);
     const auto& parts = overlay_->subviews();
     auto spinner = std::static_pointer_cast<platform::ActivityIndicatorView>(parts[0]);
     auto image = std::static_pointer_cast<platform::ImageView>(parts[1]);

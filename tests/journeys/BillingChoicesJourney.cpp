@@ -45,7 +45,7 @@ TEST(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     j.click("Back").waitFor("Authorize");
     EXPECT_TRUE(j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*").empty()) << "nothing sent yet";
 
-    j.click("Authorize").waitFor("You are enrolled in AutoPay.");
+    j.click("Authorize").waitFor("You are enrolled in automatic payment.");
     j.shot("enrolled");
     const auto sent = j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*");
     ASSERT_EQ(sent.size(), 1u);

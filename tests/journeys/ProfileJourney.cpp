@@ -25,7 +25,7 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // The user name.
     j.click("Edit User name").waitFor("New user name");
     j.type("New user name", "alex.rivera").click("Save");
-    j.waitFor("User Name Updated").click("OK");
+    j.waitFor("User name updated").click("OK");
     j.waitFor("Account Holder").waitFor("alex.rivera");
     // The Dashboard still greets Alex by name after the change.
     j.click("Back").waitFor("Your devices").waitFor("Hi, Alex");
@@ -34,7 +34,7 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // The password, then a sign-in with the new user name and password.
     j.click("Edit Password").waitFor("New password");
     j.type("New password", "Sunny-Harbor-42").type("Confirm new password", "Sunny-Harbor-42").click("Save");
-    j.waitFor("Password Updated").click("OK");
+    j.waitFor("Password updated").click("OK");
     j.waitFor("Account Holder");
     j.click("Back").waitFor("Your devices");
     j.click("Profile and menu").click("Sign out");
@@ -50,27 +50,27 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click("Profile and menu").click("Your profile").waitFor("alex.rivera");
     j.click("Edit E-mail").waitFor("New e-mail address");
     j.type("New e-mail address", "alex.rivera@example.com").click("Save");
-    j.waitFor("E-mail Updated").click("OK").waitFor("alex.rivera@example.com");
+    j.waitFor("E-mail updated").click("OK").waitFor("alex.rivera@example.com");
 
     // The PIN.
     j.click("Manage Account PIN").waitFor("New PIN");
     j.type("Current PIN", "739164").type("New PIN", "582046").type("Confirm new PIN", "582046");
-    j.click("Save").waitFor("Account PIN Updated").click("OK").waitFor("Account Holder");
+    j.click("Save").waitFor("Account PIN updated").click("OK").waitFor("Account Holder");
 
     // The security question and its answer.
-    j.click("Manage Security Question").waitFor("Current answer");
+    j.click("Manage Security question").waitFor("Current answer");
     j.type("Current answer", "biscuit-owl-1");
     j.click("Choose a new security question").waitFor("In what city were you born?");
     j.click("In what city were you born?").click("Save");
     j.waitFor("New answer").type("New answer", "Peoria");
-    j.click("Save").waitFor("Security Question Updated").click("OK");
+    j.click("Save").waitFor("Security question updated").click("OK");
     j.waitFor("Account Holder").waitFor("In what city were you born?");
 
     // The billing address.
     j.click("Edit Billing Address").waitFor("Street address");
     j.type("Street address", "215 Oak Street").type("Apartment, suite (optional)", "Unit 4");
     j.click("Continue").waitFor("Choose the address to use");
-    j.click("Save").waitFor("Billing address Updated").click("OK");
+    j.click("Save").waitFor("Billing address updated").click("OK");
     j.waitFor("Account Holder").waitForContaining("215 OAK STREET");
 
     // A line's service address.

@@ -6,6 +6,7 @@
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -119,6 +120,23 @@ private:
     int laidOutHeight_ = 0;
 };
 
+// How much of a button that is off shows through: its colours, border, title
+// and image alike, so that it reads as off whatever colours its screen gave it.
+constexpr double kOffOpacity = 0.4;
+
+void showWhetherOn(QPushButton* button) {
+    auto* faded = qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
+    if (button->isEnabled()) {
+        if (faded) button->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!faded) {
+        faded = new QGraphicsOpacityEffect(button);
+        button->setGraphicsEffect(faded);
+    }
+    faded->setOpacity(kOffOpacity);
+}
+
 } // namespace
 
 QWidget* QtButtonAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
@@ -143,6 +161,7 @@ void QtButtonAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view,
         b->setIcon(QIcon());
     }
     QtViewStyle::styleBox(b, *view, "padding:6px 12px;", button->currentTitleColor());
+    showWhetherOn(b);
 }
 
 } // namespace platform

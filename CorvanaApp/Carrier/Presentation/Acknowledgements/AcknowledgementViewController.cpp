@@ -1,6 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementPresenter.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -20,9 +21,13 @@ void AcknowledgementViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
     auto text = std::make_shared<platform::TextView>();
     text->setEditable(false);
-    text->setLayoutMargins({16, 16, 16, 16});
     text->setAccessibilityIdentifier("acknowledgements.text");
-    view()->addSubview(text);
+    // The text is read as a page: it keeps the screen's margins.
+    auto page = std::make_shared<platform::StackView>();
+    page->setAxis(platform::StackView::Axis::vertical);
+    page->setLayoutMargins({16, 16, 16, 16});
+    page->addArrangedSubview(text);
+    view()->addSubview(page);
     textview_ = text;
     if (auto acknowledgements = presenter()) acknowledgements->presentScene();
 }

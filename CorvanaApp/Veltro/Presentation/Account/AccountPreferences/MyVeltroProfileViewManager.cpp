@@ -17,6 +17,7 @@
 #include "Rizirara/Domain/Users/UserEntityList.hpp"
 #include "VeltroCommon/Domain/Session/AccountRoleType.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -48,7 +49,7 @@ std::string MyVeltroProfileViewManager::billingAddressText(const std::shared_ptr
     const auto& address = *contact->address;
     std::string street = address.address1;
     if (address.address2) street += " " + *address.address2;
-    return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + contact->phoneNumber;
+    return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + formatAsPhone(contact->phoneNumber);
 }
 
 void MyVeltroProfileViewManager::fill(ListRowTableViewCell08& row, const std::string& titleKey, Action action,

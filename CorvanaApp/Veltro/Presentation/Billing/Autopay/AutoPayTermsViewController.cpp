@@ -44,6 +44,9 @@ void AutoPayTermsViewController::viewDidLoad() {
     });
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
+    // The terms are read as a page: they keep the screen's margins.
+    stack->setSpacing(16.0);
+    stack->setLayoutMargins({16.0, 16.0, 16.0, 16.0});
     stack->addArrangedSubview(autoPayTextView_);
     stack->addArrangedSubview(okButton_);
     scrollView_->addSubview(stack);

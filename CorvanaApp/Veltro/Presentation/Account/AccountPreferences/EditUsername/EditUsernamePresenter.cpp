@@ -1,7 +1,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/PrimaryUserLoad.hpp"
@@ -11,6 +13,9 @@
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+
+#include <algorithm>
+#include <cctype>
 
 namespace veltro {
 
@@ -49,9 +54,43 @@ void EditUsernamePresenter::createViewData() {
     });
 }
 
+// The characters of `typed` a user name cannot hold (each once, in the order typed), a space aside:
+// the letters a to z without accents, digits and . _ - are all it takes.
+std::vector<std::string> EditUsernamePresenter::refusedCharacters(const std::string& typed) {
+    std::vector<std::string> refused;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto lead = static_cast<unsigned char>(typed[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string character = typed.substr(at, length);
+        at += length;
+        const bool taken = length == 1 && (std::isalnum(lead) || lead == '.' || lead == '_' || lead == '-');
+        if (taken || character == " ") continue;
+        if (std::find(refused.begin(), refused.end(), character) == refused.end()) refused.push_back(character);
+    }
+    return refused;
+}
+
 void EditUsernamePresenter::carrierTextFieldChanged(platform::TextField&) {
     if (!saveButton_) return;
     saveButton_->setEnabled(usernameValue_ && usernameValue_->isValid());
+    // A character the rule refuses is named under the field as soon as it is typed; a name
+    // too short or too long is told once the field is left.
+    auto row = viewManager()->username();
+    if (!row || !usernameValue_) return;
+    const auto refused = refusedCharacters(usernameValue_->text());
+    if (refused.empty()) {
+        row->hideError();
+        return;
+    }
+    std::string named;
+    for (const auto& character : refused) named += (named.empty() ? "" : ", ") + character;
+    row->showError(StringFormatting::format(getLocalizedString("Invalid.Username.Characters"), {named}));
+}
+
+void EditUsernamePresenter::carrierTextFieldDidEndEditing(platform::TextField&) {
+    auto row = viewManager()->username();
+    if (!row || !usernameValue_ || !refusedCharacters(usernameValue_->text()).empty()) return;
+    row->validateInput();
 }
 
 void EditUsernamePresenter::saveButtonClick() {

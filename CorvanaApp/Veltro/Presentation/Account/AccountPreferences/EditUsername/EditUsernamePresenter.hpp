@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -43,6 +44,8 @@ public:
     virtual void reportAnalyticsForSave();
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void carrierTextFieldChanged(platform::TextField& textField) override;
+    void carrierTextFieldDidEndEditing(platform::TextField& textField) override;
+    static std::vector<std::string> refusedCharacters(const std::string& typed);
 
 private:
     void handleEditUsername(const std::shared_ptr<rizirara::UserEntity>& user);

@@ -46,9 +46,8 @@ std::shared_ptr<ButtonBarView> SubscriberAddressRows::addButtonBar(platform::Sta
                                                                    std::function<void(platform::Button&)> onSelectAll) {
     auto bar = std::dynamic_pointer_cast<ButtonBarView>(Utils::getViewFromNib(ButtonBarView::kNibName));
     if (!bar) return nullptr;
-    // The count for no line, as the one-line text reads it.
-    std::string first = getLocalizedString("Change.Address.Single.Subscriber.Selected");
-    if (const auto slot = first.find("%@"); slot != std::string::npos) first.replace(slot, 2, "0");
+    // No line is chosen yet.
+    const std::string first = countText(0);
     bar->title()->setAttributedText(
         StyledText::getAttributedText(first, ornamentable::FontStyle::Body1, std::nullopt, platform::FontWeight::medium));
     std::weak_ptr<platform::Button> weakButton = bar->button();

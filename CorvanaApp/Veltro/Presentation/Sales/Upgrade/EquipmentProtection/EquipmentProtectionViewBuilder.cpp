@@ -24,6 +24,8 @@
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
+#include <cctype>
+
 namespace veltro {
 
 namespace {
@@ -150,6 +152,8 @@ platform::AttributedString EquipmentProtectionViewBuilder::priceTitle(const std:
     platform::AttributedString text = Utils::subscriptStyle({0, platform::TextRanges::utf16Length(priceText.substr(0, sign.end()))},
                                                             priceText.substr(0, sign.end()), raised, amount);
     text.append(priceText.substr(sign.end()), amount);
+    // A worded addendum ("per month") stands a space apart from the amount; a sign ("/mo") joins it.
+    if (!priceaddendum.empty() && std::isalnum(static_cast<unsigned char>(priceaddendum.front()))) text.append(" ", amount);
     const std::size_t addendumUnits = platform::TextRanges::utf16Length(priceaddendum);
     text.append(Utils::subscriptStyle({0, std::min(kRaisedAddendum, addendumUnits)}, priceaddendum, raised,
                                       style(FontStyle::CellTitle, platform::FontWeight::semibold)));

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ TEST_F(MyVeltroProfileTest, TheRowsFollowTheRole) {
         }
         EXPECT_EQ(shown.front().subtitle, MyVeltroProfileViewManager::billingAddressText(hub->presenter()));
         EXPECT_NE(shown.front().subtitle, "");
+        const auto& address = shown.front().subtitle;
+        EXPECT_TRUE(std::regex_match(address.substr(address.rfind('\n') + 1), std::regex(R"(\d{3}-\d{3}-\d{4})")))
+            << "the billing contact's phone reads as a phone number: " << address;
         if (manager.pin()) EXPECT_EQ(manager.pin()->subTitleLabel()->text(), mask);
         // The profile's first user, whoever is signed in.
         ASSERT_TRUE(profile->usersEntity && profile->usersEntity->primaryUser());

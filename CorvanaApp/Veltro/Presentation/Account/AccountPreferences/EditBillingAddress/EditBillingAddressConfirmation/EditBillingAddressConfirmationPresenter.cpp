@@ -186,7 +186,8 @@ void EditBillingAddressConfirmationPresenter::updateSubscriberAddress(
                 RecoveryRequests::answer<EditBillingAddressConfirmationPresenter>(
                     weak,
                     [lines](EditBillingAddressConfirmationPresenter& shown) {
-                        std::string message = getLocalizedString("Profile.Subscriber.Address.Success.Message");
+                        std::string message = getLocalizedString(lines == 1 ? "Profile.Subscriber.Address.Success.Message.One"
+                                                                            : "Profile.Subscriber.Address.Success.Message");
                         if (const auto slot = message.find("%d"); slot != std::string::npos) {
                             message.replace(slot, 2, std::to_string(lines));
                         }

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationTableViewManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -29,6 +30,11 @@ void EditBillingAddressConfirmationViewController::viewDidLoad() {
     if (manager) manager->setEditBillingDelegate(presenter);
     if (presenter) presenter->presentScene();
     if (manager) manager->setRightButtonEnabled(true);
+}
+
+// The suggestions stay in the profile's editing, under its title.
+std::optional<std::string> EditBillingAddressConfirmationViewController::navigationTitle() {
+    return getLocalizedString("AccountPreferences.EditProfileTitle");
 }
 
 void EditBillingAddressConfirmationViewController::displayBillingAddressInfo(

@@ -45,6 +45,7 @@ public:
     std::shared_ptr<EditBillingAddressConfirmationTableViewManager> editBillingAddressConfirmationTVM() const;
 
     void viewDidLoad() override;
+    std::optional<std::string> navigationTitle() override;
     void displayBillingAddressInfo(const std::vector<veltroui::ListRowSection>& sections);
 
 private:

@@ -197,6 +197,7 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
 TEST_F(EditBillingAddressTest, OneSuggestionStaysChosen) {
     auto list = suggestionsFor("200 Many Ways", true);
     ASSERT_TRUE(list);
+    EXPECT_EQ(list->navigationItem().title(), "Edit profile") << "the suggestions keep the editing's title";
     auto presenter = list->editBillingAddressConfirmationPresenter();
     auto table = list->tableView();
     EXPECT_EQ(presenter->selectedAddressIndex(), std::optional<int>(0));
@@ -277,7 +278,7 @@ TEST_F(EditBillingAddressTest, NotAllLinesOpensThePageOfLines) {
     EXPECT_EQ(rows[0]->phoneNumber()->text(), "555-555-0100");
     EXPECT_EQ(rows[0]->cityStateZip()->text(), "Springfield, IL 62701");
     EXPECT_EQ(page->newAddress()->address->address1, "12 ELM STREET");
-    EXPECT_EQ(countShown(builder->buttonBar()), "0 line selected");
+    EXPECT_EQ(countShown(builder->buttonBar()), "0 lines selected");
 }
 
 // The count and the select-all title follow the check boxes.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
@@ -119,6 +121,38 @@ TEST_F(EditUsernameTest, SaveFollowsTheUserNameRule) {
     // Deleting a character is an edit too.
     ASSERT_TRUE(platform::UIDriver::deleteBackward(presenter->usernameValue()));
     EXPECT_FALSE(presenter->saveButton()->isEnabled());
+    EXPECT_EQ(puts(), 0);
+}
+
+// A character the rule refuses (an accented letter, a comma) is named under the
+// field as it is typed, with what the rule takes; a name only too short is told
+// once the field is left, and a name the rule takes shows no word.
+TEST_F(EditUsernameTest, WhatTheRuleRefusesIsSaidUnderTheField) {
+    auto screen = openForm();
+    auto presenter = screen->editUsernamePresenter();
+    auto row = presenter->viewManager()->username();
+    ASSERT_TRUE(row && row->errorLabelHolder());
+    const auto error = row->errorLabelHolder();
+    const auto refusing = [](const std::string& named) {
+        return StringFormatting::format(getLocalizedString("Invalid.Username.Characters"), {named});
+    };
+    struct Case {
+        std::string typed;
+        std::string said;  // empty: no word under the field
+    };
+    const Case cases[] = {{"Zo\xC3\xAB.\xC3\xA5lund", refusing("\xC3\xAB, \xC3\xA5")},
+                          {"Zo\xC3\xAB.\xC3\xABlund", refusing("\xC3\xAB")},
+                          {"pat,smith,2", refusing(",")},
+                          {"Zoe.alund", ""},
+                          {"abc", ""}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(presenter->usernameValue(), c.typed)) << c.typed;
+        EXPECT_FALSE(presenter->saveButton()->isEnabled() && !c.said.empty()) << c.typed;
+        EXPECT_EQ(error->isHidden() ? std::string() : error->text(), c.said) << "'" << c.typed << "'";
+    }
+    ASSERT_TRUE(platform::UIDriver::endEditing(presenter->usernameValue()));
+    EXPECT_FALSE(error->isHidden()) << "a name too short is told once the field is left";
+    EXPECT_EQ(error->text(), getLocalizedString("Invalid.Username"));
     EXPECT_EQ(puts(), 0);
 }
 

@@ -49,6 +49,17 @@ protected:
         pickInSharedPicker(*loop, form->stateField, "IL");
         ASSERT_TRUE(platform::UIDriver::typeText(form->zipcodeField, "62704"));
     }
+    // The chosen lines moved to "12 Elm Street": the form filled, then Save on its suggestions.
+    void moveChosenLines(std::initializer_list<std::size_t> rows) {
+        auto form = formFor(rows);
+        ASSERT_TRUE(form);
+        fill(form->presenter(), "12 Elm Street");
+        ASSERT_TRUE(platform::UIDriver::tapButton(form->presenter()->saveButton));
+        loop->runUntilIdle();
+        auto list = shown<EditBillingAddressConfirmationViewController>();
+        ASSERT_TRUE(list);
+        tapRightButton(list);
+    }
     void tapRightButton(const std::shared_ptr<EditBillingAddressConfirmationViewController>& list) {
         auto table = list->tableView();
         auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(table->cellForRow({0, table->numberOfRows(0) - 1}));
@@ -221,18 +232,19 @@ TEST_F(SubscriberAddressesTest, TheServersCheckDecidesWhatFollows) {
     }
 }
 
+// One line moved is told as one line.
+TEST_F(SubscriberAddressesTest, OneLineMovedIsToldAsOne) {
+    moveChosenLines({3});
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), "The service address of 1 line was changed.");
+}
+
 // Save on the suggestions moves exactly the chosen lines, tells how many and
 // returns to the hub; a line the account does not hold makes it a partial
 // success, told and ending at the hub too.
 TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
-    auto form = formFor({1, 3});
-    ASSERT_TRUE(form);
-    fill(form->presenter(), "12 Elm Street");
-    ASSERT_TRUE(platform::UIDriver::tapButton(form->presenter()->saveButton));
-    loop->runUntilIdle();
-    auto list = shown<EditBillingAddressConfirmationViewController>();
-    ASSERT_TRUE(list);
-    tapRightButton(list);
+    moveChosenLines({1, 3});
     EXPECT_EQ(server->requestCount("PUT", kSubscriberContactPath), 1);
     EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), 0);
     for (const char* line : {"SUB-100000001-02", "SUB-100000001-04"}) EXPECT_EQ(lineAddress(line)["address1"], "12 ELM STREET");
@@ -252,7 +264,7 @@ TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
     loop->runUntilIdle();
 
     // The same list for a line that is not on the account.
-    list = pushNamed<EditBillingAddressConfirmationViewController>(EditBillingAddressConfirmationViewController::kStoryboard);
+    auto list = pushNamed<EditBillingAddressConfirmationViewController>(EditBillingAddressConfirmationViewController::kStoryboard);
     ASSERT_TRUE(list);
     selectedStack()->popViewController(false);
     list = std::dynamic_pointer_cast<EditBillingAddressConfirmationViewController>(

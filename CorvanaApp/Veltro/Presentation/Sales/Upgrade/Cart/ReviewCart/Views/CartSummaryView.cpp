@@ -126,7 +126,8 @@ void CartSummaryView::showTotals(const rizirara::CartDetailsEntity& cart, const 
         setTitle(*topRightTitleLabel_, titles.dueToday);
         setAmount(*topRightValueLabel_, today);
     }
-    subTextLabel_->setAttributedText(StyledText::getAttributedText(titles.firstMonth + ":" + firstMonth, FontStyle::Body1));
+    subTextLabel_->setAttributedText(StyledText::getAttributedText(
+        titles.firstMonth.empty() ? firstMonth : titles.firstMonth + ": " + firstMonth, FontStyle::Body1));
     if (monthsTwoToSix <= 0) hideBottomView();
 }
 

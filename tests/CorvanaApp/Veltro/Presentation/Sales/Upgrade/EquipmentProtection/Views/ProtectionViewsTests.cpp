@@ -148,11 +148,12 @@ TEST_F(ProtectionViewsTest, AWholePriceShowsWithoutCentsAndTheSignAndAddendumAre
         EXPECT_EQ(ProtectionScreens::priceText(c.price), c.text);
     }
     const auto title = EquipmentProtectionViewBuilder::priceTitle("$15", "per month");
-    EXPECT_EQ(title.string(), "$15per month");
+    EXPECT_EQ(title.string(), "$15 per month") << "a worded addendum stands apart from the amount";
     EXPECT_DOUBLE_EQ(title.attributesAt(0).baselineOffset, 19) << "the currency sign";
     EXPECT_DOUBLE_EQ(title.attributesAt(1).baselineOffset, 0) << "the amount";
-    EXPECT_DOUBLE_EQ(title.attributesAt(3).baselineOffset, 19) << "the addendum's first characters";
-    EXPECT_DOUBLE_EQ(title.attributesAt(8).baselineOffset, 0) << "the rest of the addendum";
+    EXPECT_DOUBLE_EQ(title.attributesAt(3).baselineOffset, 0) << "the space";
+    EXPECT_DOUBLE_EQ(title.attributesAt(4).baselineOffset, 19) << "the addendum's first characters";
+    EXPECT_DOUBLE_EQ(title.attributesAt(9).baselineOffset, 0) << "the rest of the addendum";
     EXPECT_EQ(EquipmentProtectionViewBuilder::priceTitle("", "per month").string(), "") << "no price, no addendum";
     EXPECT_EQ(EquipmentProtectionViewBuilder::priceTitle("$9", "/mo").string(), "$9/mo") << "a short addendum";
 }
