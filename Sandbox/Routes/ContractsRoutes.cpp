@@ -131,6 +131,13 @@ private:
                         {"lastInstallmentDueDate", dates.shifted("2027-03-01")}};
         };
         for (auto& contract : answer["contracts"]) {
+            if (contract.contains("loanSequenceNumber") && contract.contains("payOffAmount")) {
+                // What is left to pay off a loan is what its buyout figures say now.
+                const auto figures = buyoutFigures(account, lineId, *entry, contract["loanSequenceNumber"].get<int>());
+                if (figures && figures->contains("totalPayoffAmount")) {
+                    contract["payOffAmount"] = (*figures)["totalPayoffAmount"];
+                }
+            }
             if (!contract.contains("leaseSequenceNumber")) continue;
             // The price to own the device today is what its buyout figures say now.
             if (contract.contains("amtFromCustToPurchase")) {

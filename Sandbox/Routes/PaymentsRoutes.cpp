@@ -201,6 +201,29 @@ private:
         return RouteAnswers::json(answer);
     }
 
+    // A contract bought out is closed: the device is the customer's own, so the
+    // lease or loan leaves the line's contracts (nothing more to pay, no purchase
+    // option to sign) and an installment agreement made to buy it is cancelled.
+    // Its buyout figures stay, at nothing.
+    static void closeContract(json& document, const std::string& line, const std::string& sequence) {
+        auto& contracts = document["lines"][line]["contracts"];
+        if (contracts.is_array()) {
+            for (auto it = contracts.begin(); it != contracts.end(); ++it) {
+                if (!it->is_object()) continue;
+                const auto number = it->contains("leaseSequenceNumber") ? it->value("leaseSequenceNumber", -1)
+                                                                        : it->value("loanSequenceNumber", -1);
+                if (std::to_string(number) == sequence) {
+                    contracts.erase(it);
+                    break;
+                }
+            }
+        }
+        auto loans = document.find("loans");
+        if (loans == document.end() || !loans->is_object()) return;
+        auto loan = loans->find(line + "|" + sequence);
+        if (loan != loans->end() && loan->is_object()) (*loan)["status"] = "CANCELLED";
+    }
+
     static SandboxResponse payOff(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
                                   const std::string& account, bool partial) {
         const auto line = call.parameters.at("subscriptionId");
@@ -231,7 +254,10 @@ private:
                 figures["amtFromCustToPurchase"] =
                     partial ? BillingLedger::cents(std::max(0.0, figures.value("amtFromCustToPurchase", 0.0) - *amount))
                             : 0.0;
-                if (!partial) figures["unbilledTaxAmount"] = 0.0;
+                if (!partial) {
+                    figures["unbilledTaxAmount"] = 0.0;
+                    closeContract(document, line, sequence);
+                }
                 outcome = RouteAnswers::json(json::object());
             }
         });

@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(AccountContractTilesTest, ALeaseWithAPendingPayoffShowsTwoTiles) {
+TEST_F(AccountContractTilesTest, ALeaseWithAPendingPayoffAndALoanShowThreeTiles) {
     sandbox_->documents().update("100000001", "contracts", [](nlohmann::json& document) {
         document["loans"]["SUB-100000001-01|1"] = {{"loanNumber", "LN100000001-1-1"}, {"salesTax", 39.64},
                                                    {"status", "PENDING"}};
@@ -68,16 +68,17 @@ TEST_F(AccountContractTilesTest, ALeaseWithAPendingPayoffShowsTwoTiles) {
     });
     ASSERT_TRUE(carousel);
 
-    // The lease and its waiting agreement; the line's loan, whose answer has
-    // no payoff amount, gives no tile.
+    // The lease, its waiting agreement and the line's loan of the watch, with
+    // the $80.00 left of it to pay off.
     ASSERT_TRUE(carousel->pagesStack());
-    EXPECT_EQ(carousel->pagesStack()->size(), 2u);
-    EXPECT_EQ(carousel->pageControl()->numberOfPages(), 2);
+    EXPECT_EQ(carousel->pagesStack()->size(), 3u);
+    EXPECT_EQ(carousel->pageControl()->numberOfPages(), 3);
     const auto perMonth = "/" + getLocalizedString("Account.Summary.Month");
     for (const auto& text : {getLocalizedString("Account.Summary.ZuvaLease"), "$35.00" + perMonth,
                              getLocalizedString("Accounts.Lease.Ownit"), std::string("$480.50"),
                              getLocalizedString("Account.Summary.InstallmentBilling"), "$40.04" + perMonth,
-                             getLocalizedString("Account.Summary.PayOffAmount")}) {
+                             getLocalizedString("Account.Summary.PayOffAmount"), "$20.00" + perMonth,
+                             std::string("$80.00")}) {
         EXPECT_TRUE(platform::UIDriver::findText(window, text)) << text;
     }
 

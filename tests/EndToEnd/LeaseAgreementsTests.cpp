@@ -376,8 +376,9 @@ TEST_F(LeaseAgreementsEndToEnd, ARefusedDocumentIsNotAvailable) {
 
 // Lease 1 paid off from the purchase options with an answer held past its
 // time-out: nobody knows whether it was paid off, the buyout closes, and the
-// options read the lease again, so the full price they offer is what the
-// Sandbox now says is left to pay, not the $480.50 of before.
+// options read the line's contracts again, so they offer what the Sandbox now
+// says is left: the lease is closed, and the watch's loan alone stays, its
+// $80.00 shown in its own section.
 TEST_F(LeaseAgreementsEndToEnd, AfterAPayoffOfUnknownOutcomeTheOptionsOfferWhatIsLeftToPay) {
     chooseFromMore("Alex's phone", "Purchase options");
     auto selector = waitForTop<ZuvaAgreementSelectorViewController>();
@@ -426,13 +427,17 @@ TEST_F(LeaseAgreementsEndToEnd, AfterAPayoffOfUnknownOutcomeTheOptionsOfferWhatI
     loop_->runUntilIdle();
 
     ASSERT_EQ(waitForTop<ZuvaAgreementSelectorViewController>(), selector);
+    std::vector<std::shared_ptr<veltroui::ExpandableView>> sections;
     waitFor([&] {
-        auto shown = leaseTiles();
-        return shown.size() == 2 && shown[0]->amountLabel()->text() == "$0.00";
+        sections = viewsIn<veltroui::ExpandableView>(selector->stackView());
+        return sections.size() == 1 && showsIn(sections[0], "Testwatch");
     });
-    tiles = leaseTiles();
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->amountLabel()->text(), "$0.00") << "what the Sandbox says is left to pay";
+    ASSERT_EQ(sections.size(), 1u) << "the lease paid off is no longer offered";
+    EXPECT_TRUE(showsIn(sections[0], "Testwatch"));
+    tiles = viewsIn<ContractPaymentOptionsView>(sections[0]);
+    ASSERT_EQ(tiles.size(), 1u) << "a loan is only paid off";
+    EXPECT_EQ(tiles[0]->amountLabel()->text(), "$80.00") << "what is left of the watch's loan";
+    EXPECT_EQ(stack()->topViewController(), selector) << "no payoff opened that nobody chose";
 }
 
 } // namespace lease_agreements_end_to_end_tests

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -38,6 +39,12 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     ASSERT_EQ((*cart)["packages"].size(), 1u);
     EXPECT_EQ((*cart)["packages"][0]["packageType"], "GROSS_ADD");
     EXPECT_EQ((*cart)["packages"][0]["planSOCSKU"], "UNLPLUS");
+    // The plan came with Carapex Basic; the protection kept takes its place, so
+    // the line holds one protection and the month is the price list's: 24
+    // installments of $33.34, Unlimited Plus at $80.00 less $10.00, the kept
+    // protection's $15.00, less the $5.00 device credit: $113.34.
+    EXPECT_EQ((*cart)["packages"][0]["services"], nlohmann::json::array({"CPXPLUS"})) << (*cart)["packages"][0];
+    j.waitFor("$113.34");
 
     // The new line brings its number.
     j.click("Checkout").waitFor("Get a new number");

@@ -72,6 +72,16 @@ void ShoppingEntity::removeService(const std::string& serviceSOCSKU) {
                              protectionServices.end());
 }
 
+void ShoppingEntity::chooseProtection(const std::string& serviceSOCSKU, const std::vector<std::string>& offered) {
+    planServices.erase(std::remove_if(planServices.begin(), planServices.end(),
+                                      [&](const std::string& code) {
+                                          return code != serviceSOCSKU &&
+                                                 std::find(offered.begin(), offered.end(), code) != offered.end();
+                                      }),
+                       planServices.end());
+    protectionServices = {serviceSOCSKU};
+}
+
 void ShoppingEntity::setDeviceType(std::optional<DeviceType> type) {
     deviceType_ = type;
     filter.reset();

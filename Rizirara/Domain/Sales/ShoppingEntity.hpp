@@ -61,6 +61,10 @@ public:
     virtual void clear();
     // Drops every occurrence of the SOC SKU from `protectionServices`.
     virtual void removeService(const std::string& serviceSOCSKU);
+    // The line's device protection, picked from those `offered` at the
+    // protection step. A line holds one protection: another of the offered
+    // ones that came with the plan gives way to it.
+    void chooseProtection(const std::string& serviceSOCSKU, const std::vector<std::string>& offered);
 
     std::optional<DeviceType> deviceType() const { return deviceType_; }
     // Stores the device type and clears `filter`, also for the same type.

@@ -193,13 +193,39 @@ TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
     EXPECT_EQ(priceToOwn(), 380.5);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 400, payment(520.14, stored).dump())),
               "PAYOFF_AMOUNT_MISMATCH");
+    // An installment agreement to buy the lease, made and not signed yet.
+    const std::string loan = "/api/digital/mobile/v1/contract/accounts/100000001/subscriptions/SUB-100000001-01/loan";
+    const auto loanNumber = answer("GET", loan + "?leaseSequenceNumber=1", 200)["loanNumber"];
     json byCard = card(cardToken());
     byCard["sequenceNumber"] = "1";
     EXPECT_EQ(answer("POST", line + "/payoff", 200, payment(420.14, byCard).dump())["confirmation"], "CNF-100000001-5");
     EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 0.0);
     EXPECT_EQ(answer("GET", buyout, 200)["amtFromCustToPurchase"], 0.0);
-    EXPECT_EQ(priceToOwn(), 0.0);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 409, payment(1, stored).dump())), "NOTHING_TO_PAY_OFF");
+
+    // Bought out, the lease is closed: no longer among the line's contracts (the
+    // line's loan stays), no installments offered on it, the pending one cancelled.
+    EXPECT_EQ(priceToOwn(), -1.0);
+    const std::string contractsPath =
+        "/api/digital/mobile/v1/contract/accounts/100000001/subscriptions/SUB-100000001-01/zuva-contracts";
+    json contracts = answer("GET", contractsPath, 200);
+    ASSERT_EQ(contracts["contracts"].size(), 1u);
+    EXPECT_EQ(contracts["contracts"][0]["contractType"], "LOAN");
+    EXPECT_EQ(contracts["contracts"][0]["payOffAmount"], 80.0);
+    EXPECT_EQ(errorCodeOf(answer("GET", loan + "?leaseSequenceNumber=1", 404)), "LEASE_NOT_FOUND");
+    EXPECT_EQ(errorCodeOf(answer("POST", loan, 409,
+                                 json{{"leaseSequenceNumber", "1"}, {"loanNumber", loanNumber}}.dump())),
+              "LOAN_NOT_PENDING");
+
+    // The watch's loan is paid off the same way, by its own sequence number, and closed too.
+    json watch = stored;
+    watch["sequenceNumber"] = "2";
+    EXPECT_EQ(answer("GET", "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/buyout-info?sequenceNumber=2",
+                     200)["totalPayoffAmount"],
+              80.0);
+    answer("POST", line + "/payoff", 200, payment(80, watch).dump());
+    contracts = answer("GET", contractsPath, 200);
+    EXPECT_TRUE(contracts["contracts"].empty()) << contracts;
 }
 
 TEST_F(PaymentRoutes, TheBillAndThePolicy) {

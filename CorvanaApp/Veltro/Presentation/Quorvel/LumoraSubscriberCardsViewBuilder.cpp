@@ -57,11 +57,15 @@ void LumoraSubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
         return;
     }
     const auto item = lumoraPresenter_->getUpgradeEligibilityItem(*action);
+    // The programme's action may not be offered to the signed-in role: without
+    // its item the button would be a blank control that only fails when
+    // tapped, so the card offers none.
+    if (!item || item->itemTitle.empty()) return;
     setUpgradeButton(StackViewRowBuilders::addButtonView(*itemsStack()));
     if (!upgradeButton()) return;
     auto button = upgradeButton()->button();
     if (!button) return;
-    button->setTitle(item ? std::optional<std::string>(item->itemTitle) : std::nullopt, platform::ControlState::normal);
+    button->setTitle(item->itemTitle, platform::ControlState::normal);
     std::weak_ptr<platform::Button> sender = button;
     // The card keeps its manager for its taps.
     button->addAction(platform::ControlEvent::touchUpInside, [manager = lumoraPresenter_, sender] {

@@ -122,10 +122,10 @@ TEST_F(LumoraSubscriberCardManagerTest, EachLineGetsTheProgrammeCardItsActionAnd
     }
 }
 
-// A programme tap makes its line current; a tap that cannot go on (no item
-// for the line's action) is shown as an error once, and the cards' caller,
-// who has had its answer, does not hear again.
-TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAFailedTapIsShownNotAnsweredAgain) {
+// A programme tap makes its line current. A line whose action has no item
+// for the signed-in role (a device user's, say) gets no button: a blank one
+// nobody could name would only fail when tapped.
+TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAnActionWithoutItsItemOffersNoButton) {
     lumora->actions = {{"L01", "GET_READY_UPGRADE"}, {"L02", "QV_UNKNOWN_ACTION"}};
     scriptLines({{"L01", true, "ACTIVE", "SMRTPH", json::array(), kEligible},
                  {"L02", false, "ACTIVE", "SMRTPH", json::array(), kEligible}});
@@ -139,15 +139,8 @@ TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAFail
     EXPECT_EQ(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId(), "L01");
     EXPECT_TRUE(recorder->errors.empty());
 
-    auto unknown = upgradeButton(cardOf(outcome->cards, "L02"));
-    ASSERT_TRUE(unknown);
-    EXPECT_EQ(unknown->title(platform::ControlState::normal), std::nullopt) << "no item: no title";
-    ASSERT_TRUE(platform::UIDriver::tapButton(unknown));
-    loop->runUntilIdle();
-    ASSERT_EQ(recorder->errors.size(), 1u);
-    EXPECT_EQ(recorder->errors[0]->errorConstant, veltro::ErrorConstants::error_INTERNAL);
+    EXPECT_FALSE(upgradeButton(cardOf(outcome->cards, "L02"))) << "no item: no button";
     EXPECT_EQ(outcome->calls, 1);
-    EXPECT_EQ(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId(), "L01") << "the failed tap changes no line";
 }
 
 } // namespace lumora_subscriber_card_manager_tests

@@ -112,7 +112,11 @@ void ZuvaAgreementSelectorPresenter::loadingEnded(LoadPass pass) {
 
 void ZuvaAgreementSelectorPresenter::router(const std::vector<SelectorContract>& contracts) {
     if (contracts.empty()) return;
-    if (contracts.size() > 1 || contracts.front().canSignIBPPO) {
+    // Once the person has seen the options, a load on coming back (after a
+    // payoff, say) shows what is left: it does not go on into the payoff of
+    // another contract nobody chose.
+    if (contracts.size() > 1 || contracts.front().canSignIBPPO || optionsShown_) {
+        optionsShown_ = true;
         ZuvaAgreementSelectorViewBuilder(self()).build(contracts);
         reportSelectAgreementsDisplayed();
         return;

@@ -24,12 +24,13 @@ class ZuvaAgreementSelectorViewController;
 
 // The agreement selector's presenter. Every appearance loads the current
 // line's contracts and keeps those that can be paid off or turned into an
-// installment agreement; a single one that can only be paid off is opened at
-// once in the selector's place (the buyout, or the lease details), otherwise
-// the sections are built. A tapped option tile becomes the choice (its
-// section names the contract); Next opens the installment agreement, the
-// buyout or the lease details for the chosen contract. Only contracts with a
-// sequence number can be chosen: without one no next screen could find it.
+// installment agreement; on the first load a single one that can only be paid
+// off is opened at once in the selector's place (the buyout, or the lease
+// details), otherwise the sections are built, as they are on every load after
+// that. A tapped option tile becomes the choice (its section names the
+// contract); Next opens the installment agreement, the buyout or the lease
+// details for the chosen contract. Only contracts with a sequence number can be
+// chosen: without one no next screen could find it.
 class ZuvaAgreementSelectorPresenter : public AppBasePresenter {
 public:
     using PaymentOptions = ZuvaAgreementSelectorViewBuilder::PaymentOptions;
@@ -80,6 +81,8 @@ private:
     std::weak_ptr<ContractPaymentOptionsView> selectedOptionView_;
     std::optional<PaymentOptions> selectedOption_;
     std::shared_ptr<rizirara::SubscriptionContractInteractorProtocol> contractInteractor_;
+    // The sections have been built on this screen at least once.
+    bool optionsShown_ = false;
 };
 
 } // namespace veltro

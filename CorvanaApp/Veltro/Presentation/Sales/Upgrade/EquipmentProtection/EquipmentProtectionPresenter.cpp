@@ -155,8 +155,10 @@ void EquipmentProtectionPresenter::buildUI() {
 }
 
 void EquipmentProtectionPresenter::setService(const Services& lookUpService, const std::string& serviceSOCSKU) {
-    if (auto service = rizirara::SalesServicesInteractorImpl().getServiceFor(lookUpService, serviceSOCSKU)) {
-        rizirara::ShoppingEntity::shared()->protectionServices.push_back(service->serviceSOCSKU);
+    const rizirara::SalesServicesInteractorImpl services;
+    if (auto service = services.getServiceFor(lookUpService, serviceSOCSKU)) {
+        rizirara::ShoppingEntity::shared()->chooseProtection(service->serviceSOCSKU,
+                                                             services.getTopSellingSOCSKU(lookUpService));
     }
 }
 

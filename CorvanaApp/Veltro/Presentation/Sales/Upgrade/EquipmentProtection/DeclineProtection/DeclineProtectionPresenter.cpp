@@ -79,9 +79,11 @@ void DeclineProtectionPresenter::dismissView() {
 }
 
 bool DeclineProtectionPresenter::setService(const Services& lookUpService, const std::string& serviceSOCSKU) {
-    auto service = rizirara::SalesServicesInteractorImpl().getServiceFor(lookUpService, serviceSOCSKU);
+    const rizirara::SalesServicesInteractorImpl services;
+    auto service = services.getServiceFor(lookUpService, serviceSOCSKU);
     if (!service) return false;
-    rizirara::ShoppingEntity::shared()->protectionServices.push_back(service->serviceSOCSKU);
+    rizirara::ShoppingEntity::shared()->chooseProtection(service->serviceSOCSKU,
+                                                         services.getTopSellingSOCSKU(lookUpService));
     return true;
 }
 

@@ -149,6 +149,30 @@ TEST_F(AgreementSelectorScreen, BackFromTheNextScreenNextWaitsForANewChoice) {
     EXPECT_EQ(screen->buttonContainer()->arrangedSubviews().size(), 1u) << "one footer";
 }
 
+// Back on the selector after the lease was paid off, the line's loan alone is
+// left: the selector shows it in its section instead of going on into its payoff.
+TEST_F(AgreementSelectorScreen, BackAfterAPayoffTheSelectorShowsWhatIsLeft) {
+    veltro::ConfigManager::setConfigurationDict({{"use_zuva_buy_in_full", "true"}});
+    answers->contracts = json::array({signable(1, "Testphone 12"), loan(2, "Testwatch")});
+    open();
+    tapTile(sections()[0], 0);
+    ASSERT_TRUE(UIDriver::tapButton(next()).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownOnTop<veltro::ZuvaBuyoutViewController>());
+
+    answers->contracts = json::array({loan(2, "Testwatch")});
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen) << "the selector stays";
+    auto shown = sections();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->isExpanded());
+    ASSERT_EQ(tiles(*shown[0]).size(), 1u);
+    EXPECT_EQ(tiles(*shown[0])[0]->amountLabel()->text(), "$99.00");
+    ASSERT_TRUE(next());
+    EXPECT_FALSE(next()->isEnabled());
+}
+
 // A single contract that can only be paid off opens its next screen in the
 // selector's place, chosen by the configuration's "true" only.
 TEST_F(AgreementSelectorScreen, ASinglePayoffOnlyContractIsOpenedInTheSelectorsPlace) {

@@ -207,5 +207,45 @@ TEST_F(ProtectionFlowSandboxTest, ANewLineSkipsToTheDeclinePageAndDecides) {
     }
 }
 
+// Add a line on a plan that comes with one protection, then another one
+// kept or picked at the protection step: the line holds the one picked, once.
+TEST_F(ProtectionFlowSandboxTest, ANewLineHoldsTheProtectionPickedInPlaceOfThePlans) {
+    struct Case {
+        const char* name;
+        const char* planProtection;
+        const char* picked;  // the card tapped; none keeps the preselected one
+        bool skipThenKeep;
+        std::vector<std::string> protection;
+    };
+    const std::vector<Case> cases = {
+        {"the plan's Basic, the preselected one kept", "CPXBASIC", nullptr, true, {"CPXPLUS"}},
+        {"the plan's full protection, Basic selected", "CPXPLUS", "CPXBASIC", false, {"CPXBASIC"}},
+        {"the plan's full protection, kept", "CPXPLUS", nullptr, true, {"CPXPLUS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        chooseDevice(ShoppingEntity::Flow::grossAdd);
+        ShoppingEntity::shared()->planServices = {c.planProtection};
+        auto offer = openProtection(SalesFlowNavigation::planWall, "SalesPlansPresenter");
+        ASSERT_TRUE(offer) << joinedLog();
+        if (c.picked) tap(card(offer, c.picked));
+        const auto added = posted(kPackages);
+        if (c.skipThenKeep) {
+            tapText("No protection");
+            ASSERT_TRUE(std::dynamic_pointer_cast<DeclineProtectionViewController>(topScreen())) << joinedLog();
+            tapText("Keep protection");
+        } else {
+            ASSERT_TRUE(offer->presenter()->selectOptionButton());
+            ASSERT_TRUE(UIDriver::tapButton(offer->presenter()->selectOptionButton()).ok());
+            loop->runUntilIdle();
+        }
+        ASSERT_EQ(posted(kPackages), added + 1) << joinedLog();
+        EXPECT_EQ(protectionAdded(), c.protection);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 } // namespace protection_flow_sandbox_tests
 } // namespace veltro::testing

@@ -1,0 +1,52 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace checking_payment_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+// Alex pays the bill from the household checking account: the form shows the
+// checking account's terms to read, their link opens them, and the payment
+// goes out once from that account.
+TEST(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAccount) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+
+    j.click("Billing").waitFor("Your total due");
+    j.click("Make a payment").waitFor("Next");
+    j.click("Everyday card").waitFor("Household checking");
+    j.click("Household checking").waitFor(Journey::word("EditPayment.CheckingAccountTermsAndConditions"));
+    j.shot("checking-terms");
+    j.clickContaining(Journey::word("Billing.QuickPay.TermsAndConditions"));
+    j.waitFor(Journey::word("EditPayment.CheckingAccountT&Cs"));
+    j.click(Journey::word("Ok")).waitGone(Journey::word("EditPayment.CheckingAccountT&Cs"));
+
+    j.click("Next").waitFor("Review your payment");
+    j.click("Authorize").waitFor("Your payment was received.");
+    j.shot("confirmation");
+    EXPECT_TRUE(j.shows("$182.45"));
+    const auto payments = j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_NE(payments[0]["body"].get<std::string>().find("PM-100000001-2"), std::string::npos)
+        << payments[0]["body"];
+
+    // The whole $182.45 due, paid from the account: nothing left, no credit
+    // ($182.45 - $182.45 = $0.00), and the history's newest entry is it.
+    const auto billing = j.sandbox().document(kOwnerAccount, "billing");
+    ASSERT_TRUE(billing);
+    const auto& status = (*billing)["financialStatus"];
+    EXPECT_EQ(status.value("totalDue", -1.0), 0.0) << status;
+    EXPECT_LT(std::abs(status.value("arBalance", -1.0)), 0.005) << status;
+    const auto& newest = (*billing)["pastPayments"][0];
+    EXPECT_EQ(newest.value("nickname", ""), "Household checking") << newest;
+    EXPECT_LT(std::abs(newest.value("amount", 0.0) - 182.45), 0.005) << newest;
+}
+
+} // namespace checking_payment_journey

@@ -1,0 +1,61 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace lease_payoff_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+// Alex buys out the leased Testphone 12 from its purchase options and pays
+// with the stored card: the lease is closed, so the phone's agreements list
+// only the Testwatch's installments, and the purchase options offer no
+// installments for the phone again, only the payoff of the watch's loan.
+TEST(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+
+    j.click("More").click("Purchase options").waitFor("Testphone 12");
+    j.click("Testphone 12").click("Pay the full price").click("Next");
+    // The price to own it today, $480.50, and its unbilled taxes, $39.64, paid at
+    // once: $480.50 + $39.64 = $520.14.
+    j.waitFor("Buy out your device").waitFor("$480.50").waitFor("$39.64").waitFor("$520.14");
+    j.shot("buyout");
+    j.click("Continue").waitFor("Review your payment");
+    j.click("Authorize").waitFor("Your payment was received.");
+    EXPECT_TRUE(j.shows("$520.14"));
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/subscriptions/*/payoff").size(), 1u);
+
+    // The Sandbox holds the line without its lease, nothing left to pay.
+    const auto contracts = j.sandbox().document(kOwnerAccount, "contracts");
+    ASSERT_TRUE(contracts);
+    const auto& line = (*contracts)["lines"]["SUB-100000001-01"];
+    for (const auto& contract : line["contracts"]) {
+        EXPECT_NE(contract.value("contractType", ""), "LEASE") << "the lease bought out stays open: " << contract;
+    }
+    EXPECT_EQ(line["buyout"]["1"].value("totalPayoffAmount", -1.0), 0.0) << line["buyout"];
+
+    // The agreements show the watch's installments and no lease of the phone.
+    j.click("OK").waitFor("Your devices");
+    j.click("More").click("View agreements").waitFor("Testwatch");
+    j.shot("agreements-after-payoff");
+    EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out still has a lease";
+    EXPECT_FALSE(j.shows("14 months")) << "the lease's months still run";
+    j.click("Back").waitFor("Your devices");
+
+    // The purchase options now hold the watch's loan alone, which can only be
+    // paid off, so its payoff opens at once: $480.00 lent, $400.00 paid, $80.00
+    // left, no tax on a loan's payoff; no installments of $40.04 for the phone.
+    j.click("More").click("Purchase options").waitFor("Buy out your device").waitFor("Testwatch");
+    j.waitFor("$80.00");
+    j.shot("purchase-options-after-payoff");
+    EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out is offered again";
+    EXPECT_FALSE(j.shows("$40.04")) << "installments for the phone bought out";
+    EXPECT_FALSE(j.shows("$520.14"));
+}
+
+} // namespace lease_payoff_journey
