@@ -110,14 +110,16 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     j.shot("delivery");
     // A pickup at the Lakeview store, found by its ZIP code, on the first day and time offered.
     j.tabTo("Pick up in a store").press("Return");
-    j.tabTo("Find a store").press("Return");
+    see(j, "Veltro Lakeview");
+    j.tabTo("Change store").press("Return");
     see(j, "City, address or ZIP code");
     j.tabTo("City, address or ZIP code").typeKeys("60613").press("Return");
     see(j, "1.0 mi.");
     j.shot("stores");
+    // Found again, it is the store already chosen; Cancel keeps it.
     j.tabTo("Veltro Lakeview").press("Return");
-    // The store's box is ticked by Space, as a check box is.
-    j.tabTo("Choose this store").press("space");
+    see(j, "Store selected");
+    j.tabTo("Cancel").press("Return");
     see(j, "Pickup day");
     j.shot("pickup");
     // Choosing the day draws the times anew; the focus stays among the days.

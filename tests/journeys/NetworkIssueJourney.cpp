@@ -55,13 +55,13 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     EXPECT_TRUE(j.showsAbove(word("ReportIssueSummary.Location.Map"), kClarkStreet));
 
     // Every place a search finds is in sight to be read and picked: the six ZIP codes beginning 606.
-    j.click("Choose a place on the map").waitFor("Select");
-    j.type("Search for an address", "606").waitUntil(
+    j.click(word("ReportIssueSummary.Location.Map")).waitFor(word("ReportIssue.Button.Select"));
+    j.type(word("ReportIssue.Search.Placeholder"), "606").waitUntil(
         [&j] { return j.shows("Chicago, IL, 60657") && j.shows("Chicago, IL, 60615"); },
         "the first and the last of the six results in sight at once");
     j.shot("six-results");
-    j.click("Chicago, IL, 60615").waitFor("Current location");
-    j.click("Select").waitFor("Chicago, IL, 60615");
+    j.click("Chicago, IL, 60615").waitFor(word("ReportIssue.CurrentLocation"));
+    j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60615");
 
     // Escape leaves a search as it was; Return takes the first result.
     const auto search = word("ReportIssue.Search.Placeholder");

@@ -68,11 +68,13 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Checkout").waitFor("Recommended");
     j.click("Continue").waitFor("Billing address");
     j.click("Continue").waitFor("Pick up in a store");
-    j.click("Pick up in a store").click("Find a store");
+    // The store near the buyer's ZIP code that has the phone comes chosen; the person looks for it again.
+    j.click("Pick up in a store").waitFor("Veltro Lakeview").click("Change store");
     j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
-    j.click("Veltro Lakeview").click("Choose this store");
-    j.waitFor("Pickup day").click(SandboxProcess::shownDay(1)).click("9:30 AM");
+    // Found again, it is the store already chosen; Cancel keeps it.
+    j.click("Veltro Lakeview").waitFor("Store selected");
+    j.click("Cancel").waitFor("Pickup day").click(SandboxProcess::shownDay(1)).click("9:30 AM");
     j.click("Continue").waitFor("Place order");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);

@@ -112,6 +112,13 @@ protected:
         pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
     }
+    // The second press of a double click comes as this alone: on a link it is
+    // pressed as the first was, so its release opens the link.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        pressedAt_ = event->position();
+        pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
+        QTextEdit::mouseDoubleClickEvent(event);
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         QTextEdit::mouseMoveEvent(event);
         auto view = QtViewAdapter::bound<TextView>(this);

@@ -12,6 +12,8 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QScrollBar>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -169,10 +171,13 @@ TEST_F(QtTextViewAdapterTest, AClickOnALinkOfTheTextOpensItOutside) {
         bool allowed;
         bool drag;
         bool opens;
+        // Clicked again at once: the window delivers the second press as a double click.
+        bool twice = false;
     };
     for (const auto& c : {Case{"on the link", true, true, false, true}, Case{"on the text", false, true, false, false},
                           Case{"refused by the delegate", true, false, false, false},
-                          Case{"a drag over the link", true, true, true, false}}) {
+                          Case{"a drag over the link", true, true, true, false},
+                          Case{"two clicks in a row on the link", true, true, false, true, true}}) {
         SCOPED_TRACE(c.name);
         Application::resetShared();
         NoteScreen fixture;
@@ -199,12 +204,23 @@ TEST_F(QtTextViewAdapterTest, AClickOnALinkOfTheTextOpensItOutside) {
             QTest::mousePress(edit->viewport(), Qt::LeftButton, {}, point);
             QTest::mouseMove(edit->viewport(), point + QPoint(40, 0));
             QTest::mouseRelease(edit->viewport(), Qt::LeftButton, {}, point + QPoint(40, 0));
+        } else if (c.twice) {
+            QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, point);
+            const QPointF global = edit->viewport()->mapToGlobal(QPointF(point));
+            QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(point), global, Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &second);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point), global, Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &release);
         } else {
             QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, point);
         }
         loop->runUntilIdle();
         const auto& opened = Application::shared()->openedURLs();
-        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{url} : std::vector<std::string>{});
+        std::vector<std::string> expected;
+        if (c.opens) expected.assign(c.twice ? 2 : 1, url);
+        EXPECT_EQ(opened, expected);
     }
     Application::resetShared();
 }

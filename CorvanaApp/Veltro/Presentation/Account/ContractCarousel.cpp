@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
+
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -28,6 +30,7 @@ void ContractCarousel::registerNib() {
         scroll->addSubview(pages);
         auto dots = std::make_shared<platform::PageControl>();
         dots->setAccessibilityIdentifier(kContractCarouselDotsId);
+        dots->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.ContractPages.Lbl", "agreements"));
         carousel->addSubview(scroll);
         carousel->addSubview(dots);
         carousel->scrollView_ = scroll;
