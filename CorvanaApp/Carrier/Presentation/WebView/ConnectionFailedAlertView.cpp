@@ -31,6 +31,8 @@ void ConnectionFailedAlertView::registerNib() {
         auto message = std::make_shared<platform::Label>();
         message->setAccessibilityIdentifier(kBannerMessageId);
         message->setTextAlignment(platform::TextAlignment::center);
+        // A longer message (or one in a longer language) wraps rather than being cut.
+        message->setNumberOfLines(0);
         auto image = std::make_shared<platform::ImageView>();
         image->setAccessibilityIdentifier(kBannerImageId);
         auto refresh = std::make_shared<platform::Label>();
@@ -76,8 +78,16 @@ void ConnectionFailedAlertView::nibSetup() {
         label->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::H4, false));
     }
     if (auto image = errorImage()) image->setImageNamed("icon-refresh");
-    // The button lies over the picture and its caption, and shows no title of its own.
-    if (auto button = errorActionBtn()) button->setAccessibilityLabel(defaultRefreshMessage_);
+    // The window lays the banner's parts one under another and cannot lay the
+    // button over the picture and its caption: the button shows them itself,
+    // and the picture and caption stay as they are, out of sight.
+    if (auto button = errorActionBtn()) {
+        button->setTitle(defaultRefreshMessage_);
+        button->setImage(platform::Image::named("icon-refresh"));
+        button->setAccessibilityLabel(defaultRefreshMessage_);
+    }
+    if (auto image = errorImage()) image->setHidden(true);
+    if (auto label = errorRefreshLbl()) label->setHidden(true);
 }
 
 void ConnectionFailedAlertView::loadViewFromNib() {
