@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/WebView/ConnectionFailedAlertView.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
