@@ -15,6 +15,8 @@ std::string text(const nlohmann::json& object, const char* key, std::string fall
 bool isText(const nlohmann::json& object, const char* key);
 // Whether `key` holds true.
 bool flag(const nlohmann::json& object, const char* key);
+// The number at `key`, or 0 when the field is missing or not a number.
+double numberAt(const nlohmann::json& object, const char* key);
 // An amount rounded to whole cents.
 double cents(double value);
 

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/Routes/AgreementDocument.hpp"
+#include "Sandbox/Routes/BillingLedger.hpp"
 #include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
@@ -33,14 +36,39 @@ std::optional<SandboxResponse> versionRefusal(const RouteCall& call) {
     return CheckoutCart::errorList(400, "UNSUPPORTED_VERSION", "This resource needs the header version: v2.");
 }
 
+bool financedDevice(const json& sub) {
+    return sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") == "EIP";
+}
+
+// The id of a device subpackage's agreement: "<subPackageId>_PPOIB" when it is financed.
+std::string agreementIdOf(const json& sub) {
+    const auto subPackageId = sub.value("subPackageId", "");
+    return financedDevice(sub) ? subPackageId + "_PPOIB" : subPackageId;
+}
+
+// The months of the sale item's contract that a device subpackage is bought on
+// (sales/items.json); none for a device paid in full.
+int termOf(const SandboxServer& server, const json& sub) {
+    const json device = sub.value("device", json::object());
+    const json item = RouteAnswers::fixtureObject(server, "sales/items.json")
+                          .value("items", json::object())
+                          .value(device.value("itemID", ""), json::object());
+    const auto contractId = device.value("contractInfo", json::object()).value("contractId", "");
+    for (const auto& contract : item.value("contracts", json::array())) {
+        if (contract.is_object() && contract.value("contractId", "") == contractId) {
+            const auto term = contract.find("term");
+            return term != contract.end() && term->is_number_integer() ? std::max(0, term->get<int>()) : 0;
+        }
+    }
+    return 0;
+}
+
 json deviceAgreements(const SandboxServer& server, const CheckoutCart& cart) {
     json specific = json::array();
     for (const auto& package : cart.details.value("packages", json::array())) {
         for (const auto& sub : package.value("subpackages", json::array())) {
-            const auto subPackageId = sub.value("subPackageId", "");
-            const bool financed =
-                sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") == "EIP";
-            specific.push_back({{"uniqueId", financed ? subPackageId + "_PPOIB" : subPackageId},
+            const bool financed = financedDevice(sub);
+            specific.push_back({{"uniqueId", agreementIdOf(sub)},
                                 {"required", true},
                                 {"contractTermInfo", {{"contractType", {{"type", financed ? "PPOIB" : "RETAIL"}}}}}});
         }
@@ -72,9 +100,7 @@ SandboxResponse notAccepted() {
 
 class AgreementRoutes {
 public:
-    explicit AgreementRoutes(SandboxServer& server)
-        : server_(server),
-          document_(RouteAnswers::fileContents(server.fixturesDir() / "documents" / "agreement.pdf")) {}
+    explicit AgreementRoutes(SandboxServer& server) : server_(server) {}
 
     void install(const std::shared_ptr<AgreementRoutes>& self) {
         const std::string orders = kAgreementOrders;
@@ -111,19 +137,20 @@ private:
         return RouteAnswers::json(fixture(server_).value("pricing", json{{"agreementTemplates", json::array()}}));
     }
 
+    // The agreement of the cart's device, made from the cart as it is now.
     SandboxResponse document(const RouteCall& call, const CheckoutCart& cart) {
         const auto id = call.parameters.at("commerceItemId");
-        bool known = false;
-        const auto options = deviceAgreements(server_, cart);
-        for (const auto& agreement : options["specificContractAgreements"]) {
-            known |= agreement.value("uniqueId", "") == id;
+        for (const auto& package : cart.details.value("packages", json::array())) {
+            for (const auto& sub : package.value("subpackages", json::array())) {
+                if (!sub.is_object() || agreementIdOf(sub) != id) continue;
+                const int term = financedDevice(sub) ? termOf(server_, sub) : 0;
+                SandboxResponse response{200, AgreementDocument::cartDevice(sub, id, term, BillingLedger::today(),
+                                                                            RouteAnswers::inSpanish(call.request))};
+                response.contentType = "application/pdf";
+                return response;
+            }
         }
-        if (!known || !document_) {
-            return CheckoutCart::errorList(404, "AGREEMENT_NOT_FOUND", "No agreement document for this item.");
-        }
-        SandboxResponse response{200, *document_};
-        response.contentType = "application/pdf";
-        return response;
+        return CheckoutCart::errorList(404, "AGREEMENT_NOT_FOUND", "No agreement document for this item.");
     }
 
     SandboxResponse acceptDevices(const RouteCall& call, const CheckoutCart& cart) {
@@ -200,7 +227,6 @@ private:
     }
 
     SandboxServer& server_;
-    std::shared_ptr<const std::string> document_;
 };
 
 } // namespace

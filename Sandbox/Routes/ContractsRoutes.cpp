@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/Routes/AgreementDocument.hpp"
+#include "Sandbox/Routes/DocumentText.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxOptions.hpp"
@@ -46,18 +49,16 @@ const json* findLease(const json& line, int sequence) {
     return nullptr;
 }
 
-SandboxResponse pdf(const std::shared_ptr<const std::string>& document) {
-    if (!document) return RouteAnswers::error(500, "500_DOCUMENT_UNAVAILABLE", "The document is not available.");
+SandboxResponse pdf(std::string document) {
     SandboxResponse response;
-    response.body = *document;
+    response.body = std::move(document);
     response.contentType = "application/pdf";
     return response;
 }
 
 class ContractRoutes : public std::enable_shared_from_this<ContractRoutes> {
 public:
-    ContractRoutes(SandboxServer& server, std::shared_ptr<const std::string> document)
-        : server_(server), document_(std::move(document)) {}
+    explicit ContractRoutes(SandboxServer& server) : server_(server) {}
 
     void install() {
         add("GET", std::string(kContractBase) + "/zuva-contracts", &ContractRoutes::contracts);
@@ -113,39 +114,44 @@ private:
         return document ? document->value("loans", json::object()) : json::object();
     }
 
+    // The installment terms of a lease's purchase option (12 months of its price).
+    json purchaseTerms(const json& contract) const {
+        const auto& dates = server_.documents().dates();
+        const double amount = contract.value("purchaseOptionPrice", 0.0);
+        return json{{"term", 12},
+                    {"loanAmount", amount},
+                    {"installmentAmount", amount / 12},
+                    {"lastInstallmentAmount", amount / 12},
+                    {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
+                    {"lastInstallmentDueDate", dates.shifted("2027-03-01")}};
+    }
+
+    // The contract with what is left to pay as its buyout figures say now: a
+    // loan's payoff amount and a lease's price to own the device today.
+    json withBuyoutNow(const std::string& account, const std::string& lineId, const json& entry, json contract) const {
+        for (const auto& [sequenceKey, amountKey, figureKey] :
+             {std::tuple{"loanSequenceNumber", "payOffAmount", "totalPayoffAmount"},
+              std::tuple{"leaseSequenceNumber", "amtFromCustToPurchase", "amtFromCustToPurchase"}}) {
+            if (!contract.contains(sequenceKey) || !contract[sequenceKey].is_number_integer() ||
+                !contract.contains(amountKey)) {
+                continue;
+            }
+            const auto figures = buyoutFigures(account, lineId, entry, contract[sequenceKey].get<int>());
+            if (figures && figures->contains(figureKey)) contract[amountKey] = (*figures)[figureKey];
+        }
+        return contract;
+    }
+
     SandboxResponse contracts(const RouteCall& call, const std::string& account) {
         const auto lineId = call.parameters.at("subscriptionId");
         auto entry = line(account, lineId);
         if (!entry) return unknownLine();
         const json loansNow = loans(account);
         json answer = {{"contracts", entry->value("contracts", json::array())}};
-        const auto& dates = server_.documents().dates();
-        // The installment terms of a lease's purchase option (12 months of its price).
-        const auto terms = [&dates](const json& contract) {
-            const double amount = contract.value("purchaseOptionPrice", 0.0);
-            return json{{"term", 12},
-                        {"loanAmount", amount},
-                        {"installmentAmount", amount / 12},
-                        {"lastInstallmentAmount", amount / 12},
-                        {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
-                        {"lastInstallmentDueDate", dates.shifted("2027-03-01")}};
-        };
+        const auto terms = [this](const json& contract) { return purchaseTerms(contract); };
         for (auto& contract : answer["contracts"]) {
-            if (contract.contains("loanSequenceNumber") && contract.contains("payOffAmount")) {
-                // What is left to pay off a loan is what its buyout figures say now.
-                const auto figures = buyoutFigures(account, lineId, *entry, contract["loanSequenceNumber"].get<int>());
-                if (figures && figures->contains("totalPayoffAmount")) {
-                    contract["payOffAmount"] = (*figures)["totalPayoffAmount"];
-                }
-            }
+            contract = withBuyoutNow(account, lineId, *entry, contract);
             if (!contract.contains("leaseSequenceNumber")) continue;
-            // The price to own the device today is what its buyout figures say now.
-            if (contract.contains("amtFromCustToPurchase")) {
-                const auto figures = buyoutFigures(account, lineId, *entry, contract["leaseSequenceNumber"].get<int>());
-                if (figures && figures->contains("amtFromCustToPurchase")) {
-                    contract["amtFromCustToPurchase"] = (*figures)["amtFromCustToPurchase"];
-                }
-            }
             const auto key = loanKey(lineId, contract["leaseSequenceNumber"].get<int>());
             if (!loansNow.contains(key)) {
                 // A lease that can sign is offered its terms before any loan is made.
@@ -245,11 +251,20 @@ private:
         if (!sequence || query["loanNumber"].empty()) return RouteAnswers::badRequest();
         const json all = loans(account);
         const auto key = loanKey(lineId, *sequence);
-        if (!all.contains(key) || all[key].value("loanNumber", "") != query["loanNumber"] ||
+        auto entry = line(account, lineId);
+        const json* lease = entry ? findLease(*entry, *sequence) : nullptr;
+        if (!lease || !all.contains(key) || all[key].value("loanNumber", "") != query["loanNumber"] ||
             all[key].value("status", "") == "CANCELLED") {
             return RouteAnswers::error(404, "LOAN_NOT_FOUND", "No such installment agreement.");
         }
-        return pdf(document_);
+        const bool spanish = RouteAnswers::inSpanish(call.request);
+        return pdf(AgreementDocument::purchase(*lease, all[key], purchaseTerms(*lease),
+                                               lineName(account, lineId, spanish), spanish));
+    }
+
+    std::string lineName(const std::string& account, const std::string& lineId, bool spanish) const {
+        const auto subscriptions = server_.documents().get(account, "subscriptions");
+        return DocumentText(spanish).line(subscriptions.value_or(json::array()), lineId);
     }
 
     SandboxResponse buyout(const RouteCall& call, const std::string& account) {
@@ -324,24 +339,35 @@ private:
         auto query = RouteAnswers::query(call.request);
         if (query["documentId"].empty() || query["type"].empty()) return RouteAnswers::badRequest();
         auto document = server_.documents().get(account, kContractsDocument);
+        bool known = false;
         if (document && document->contains("agreements")) {
-            for (const auto& known : (*document)["agreements"]) {
-                if (known.value("documentId", "") == query["documentId"] && known.value("type", "") == query["type"]) {
-                    return pdf(document_);
-                }
+            for (const auto& agreement : (*document)["agreements"]) {
+                known |= agreement.value("documentId", "") == query["documentId"] &&
+                         agreement.value("type", "") == query["type"];
             }
         }
-        return RouteAnswers::error(404, "DOCUMENT_NOT_FOUND", "No such agreement.");
+        if (!known) return RouteAnswers::error(404, "DOCUMENT_NOT_FOUND", "No such agreement.");
+        // The agreement's contract as the line holds it now (a contract paid
+        // off has left its line: its agreement is no longer served).
+        const json lines = document->value("lines", json::object());
+        for (const auto& [lineId, entry] : lines.items()) {
+            for (const auto& contract : entry.value("contracts", json::array())) {
+                if (!contract.is_object() || contract.value("contractId", "") != query["documentId"]) continue;
+                const bool spanish = RouteAnswers::inSpanish(call.request);
+                return pdf(AgreementDocument::contract(withBuyoutNow(account, lineId, entry, contract),
+                                                       lineName(account, lineId, spanish), spanish));
+            }
+        }
+        return RouteAnswers::error(404, "DOCUMENT_NOT_FOUND", "The agreement is closed.");
     }
 
     SandboxServer& server_;
-    std::shared_ptr<const std::string> document_;
 };
 
 } // namespace
 
 void installContractsRoutes(SandboxServer& server) {
-    auto routes = std::make_shared<ContractRoutes>(server, RouteAnswers::fileContents(server.fixturesDir() / "documents" / "agreement.pdf"));
+    auto routes = std::make_shared<ContractRoutes>(server);
     routes->install();
 }
 

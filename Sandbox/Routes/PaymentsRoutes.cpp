@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/Routes/BillStatement.hpp"
 #include "Sandbox/Routes/BillingLedger.hpp"
 #include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
@@ -13,8 +14,9 @@
 
 // Bill payments (they lower the balance and join the history), device payoffs
 // and partial payments (they lower the lease's buyout), the payment history,
-// the payments to come, the bill as a PDF and the payment policy of the
-// application channel. Cards arrive as tokens of the tokenizer only.
+// the payments to come, the account's bill as a PDF (BillStatement) and the
+// payment policy of the application channel. Cards arrive as tokens of the
+// tokenizer only.
 namespace sandbox {
 
 namespace {
@@ -31,10 +33,8 @@ struct Payer {
 
 class PaymentRoutes {
 public:
-    PaymentRoutes(SandboxServer& server, std::shared_ptr<const std::string> bill,
-                  std::shared_ptr<const std::string> policy)
-        : server_(server), ledger_(std::make_shared<BillingLedger>(server)), bill_(std::move(bill)),
-          policy_(std::move(policy)) {}
+    PaymentRoutes(SandboxServer& server, std::shared_ptr<const std::string> policy)
+        : server_(server), ledger_(std::make_shared<BillingLedger>(server)), policy_(std::move(policy)) {}
 
     void install() {
         auto ledger = ledger_;
@@ -61,11 +61,12 @@ public:
                                 });
         ledger->addAccountRoute(
             "GET", "/api/digital/mobile/v1/invoice/accounts/{accountId}/subscriptions/{subscriptionId}/view-bill-pdf",
-            [&server, bill = bill_](const RouteCall& call, const std::string& account) {
+            [&server](const RouteCall& call, const std::string& account) {
                 if (!hasLine(server, account, call.parameters.at("subscriptionId"))) return unknownLine();
-                if (!bill) return RouteAnswers::error(500, "500_DOCUMENT_UNAVAILABLE", "The bill is not available.");
+                auto bill = BillStatement::pdf(server, account, RouteAnswers::inSpanish(call.request));
+                if (!bill) return RouteAnswers::error(404, "BILL_NOT_FOUND", "The account has no bill yet.");
                 SandboxResponse response;
-                response.body = *bill;
+                response.body = std::move(*bill);
                 response.contentType = "application/pdf";
                 return response;
             });
@@ -273,7 +274,6 @@ private:
 
     SandboxServer& server_;
     std::shared_ptr<BillingLedger> ledger_;
-    std::shared_ptr<const std::string> bill_;
     std::shared_ptr<const std::string> policy_;
 };
 
@@ -281,8 +281,7 @@ private:
 
 void installPaymentsRoutes(SandboxServer& server) {
     const auto& fixtures = server.fixturesDir();
-    PaymentRoutes(server, RouteAnswers::fileContents(fixtures / "documents" / "bill.pdf"),
-                  RouteAnswers::fileContents(fixtures / "gateway" / "payment-channel-policy.json"))
+    PaymentRoutes(server, RouteAnswers::fileContents(fixtures / "gateway" / "payment-channel-policy.json"))
         .install();
 }
 

@@ -96,6 +96,10 @@ std::optional<SandboxResponse> RouteAnswers::forbidUnlessAllowed(const SandboxSe
     return std::nullopt;
 }
 
+bool RouteAnswers::inSpanish(const SandboxRequest& request) {
+    return request.header("locale").value_or("").rfind("es", 0) == 0;
+}
+
 bool RouteAnswers::hasLine(const SandboxServer& server, const std::string& accountId,
                           const std::string& subscriberId) {
     const auto lines = server.documents().get(accountId, "subscriptions");

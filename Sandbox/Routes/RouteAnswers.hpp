@@ -53,6 +53,9 @@ struct RouteAnswers {
                                                               const std::string& accountId);
     // Whether the account's "subscriptions" document lists a line of that id.
     static bool hasLine(const SandboxServer& server, const std::string& accountId, const std::string& subscriberId);
+    // Whether the request is in Spanish: the gateway's requests carry the
+    // device's locale ("es_US", "es-US").
+    static bool inSpanish(const SandboxRequest& request);
     // The distance between two points of the earth, in miles.
     static double milesBetween(double latitude1, double longitude1, double latitude2, double longitude2);
 };

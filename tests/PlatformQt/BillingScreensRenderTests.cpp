@@ -72,7 +72,7 @@ TEST_F(BillingScreensRenderTest, TheBillShowsItsPagesInThePreview) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
     fake->script(gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
                          "/subscriptions/SUB-1/view-bill-pdf"),
-                 Answer::respond(200, sandboxFile("documents/bill.pdf")));
+                 Answer::respond(200, qttest::pdfDocument(1, 612, 792)));
     open("BillPDF");
     ASSERT_TRUE(waitFor([&] { return root()->findChild<QLabel*>("page-0") != nullptr; }).done)
         << "the preview draws the bill's page";

@@ -19,7 +19,6 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
-#include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
@@ -156,7 +155,7 @@ TEST_F(LeaseAgreementsRenderTest, TheLeasePreferenceWithBuyPicked) {
 
 TEST_F(LeaseAgreementsRenderTest, TheTermsDocumentInTheViewer) {
     const auto file = resources / "LN100000001-1-1loancontractagreements.pdf";
-    std::filesystem::copy_file(sandbox::SandboxOptions::defaultFixturesDir() / "documents" / "agreement.pdf", file);
+    qttest::writePdf(file, qttest::pdfDocument(1, 612, 792));
     auto viewer = open<veltro::AgreementsViewController>("LoanAgreements");
     ASSERT_TRUE(viewer);
     viewer->setNavTitle(veltro::getLocalizedString("IB.PPO.Navigation.Title"));
