@@ -42,6 +42,18 @@ constexpr std::array<int, 95> kHelveticaWidths = {
     556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                 // n to z
     334, 260, 334, 584};                                                             // { to ~
 
+// Helvetica-Bold's, the same way.
+constexpr std::array<int, 95> kHelveticaBoldWidths = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                // 0 to 9
+    333, 333, 584, 584, 584, 611, 975,                                               // : to @
+    722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833,                 // A to M
+    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                 // N to Z
+    333, 278, 333, 584, 556, 333,                                                    // [ to `
+    556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889,                 // a to m
+    611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500,                 // n to z
+    389, 280, 389, 584};                                                             // { to ~
+
 // The WinAnsi bytes 0x80 to 0x9F that stand for characters beyond Latin-1.
 constexpr std::array<std::pair<char32_t, unsigned char>, 27> kWinAnsiExtras = {{
     {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
@@ -125,15 +137,10 @@ std::string PdfWriter::winAnsi(const std::string& utf8) {
 int PdfWriter::textWidth(const std::string& text, bool bold) {
     int width = 0;
     for (unsigned char c : text) {
-        int glyph = 556;
-        if (c >= 0x20 && c < 0x7F) {
-            glyph = kHelveticaWidths[c - 0x20];
-        } else if (c >= 0xEC && c <= 0xEF) {
-            glyph = 278;  // the accented i's
-        }
-        // The bold face is wider but for its figures and the signs of amounts.
-        const bool figure = (c >= '0' && c <= '9') || c == '$' || c == '.' || c == ',' || c == '-' || c == ' ';
-        width += bold && !figure ? glyph * 11 / 10 : glyph;
+        // Beyond ASCII: the width of most accented letters, the accented i's narrower.
+        int glyph = c >= 0xEC && c <= 0xEF ? 278 : 556;
+        if (c >= 0x20 && c < 0x7F) glyph = (bold ? kHelveticaBoldWidths : kHelveticaWidths)[c - 0x20];
+        width += glyph;
     }
     return width;
 }
