@@ -21,6 +21,7 @@
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/Control.hpp"
@@ -1334,6 +1335,9 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // every panel afresh and nothing is named.
     QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
     prepareProcess();
+    // The window has no camera, and no drawing for a camera's view: no form
+    // offers to scan a card in it.
+    CardScannerView::setAvailable(false);
     impl_->window = std::move(window);
     QtAccessibleViews::install();
     impl_->root = new QWidget;

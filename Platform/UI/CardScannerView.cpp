@@ -29,4 +29,15 @@ void CardScannerView::setFixtureCard(std::optional<CardScanResult> card) { scann
 
 std::optional<CardScanResult> CardScannerView::fixtureCard() { return scannerFixtureCard(); }
 
+namespace {
+bool& scannerAvailable() {
+    static bool available = true;
+    return available;
+}
+} // namespace
+
+bool CardScannerView::isAvailable() { return scannerAvailable(); }
+
+void CardScannerView::setAvailable(bool available) { scannerAvailable() = available; }
+
 } // namespace platform

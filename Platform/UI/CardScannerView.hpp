@@ -37,6 +37,12 @@ public:
     static void setFixtureCard(std::optional<CardScanResult> card);
     static std::optional<CardScanResult> fixtureCard();
 
+    // Whether the platform has a scanner to show: the simulated one here does
+    // (scans are handed to it); a window, with no camera and no camera view to
+    // draw, has none, and the forms then offer no scan at all.
+    static bool isAvailable();
+    static void setAvailable(bool available);
+
 private:
     bool hideLogo_ = false;
     ScanHandler handler_;

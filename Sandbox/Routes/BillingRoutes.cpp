@@ -49,15 +49,19 @@ std::string upper(std::string text) {
     return text;
 }
 
-// The address as the postal records write it.
+// The address as the postal records write it. The Sandbox holds no postal
+// records, so a ZIP+4 extension is only the one the address came with: a
+// suggestion never carries a made-up one for the app to store.
 json standardized(const json& address) {
     json suggestion = {{"address1", upper(address["address1"].get<std::string>())},
                        {"city", upper(address["city"].get<std::string>())},
                        {"state", upper(address["state"].get<std::string>())},
                        {"zip", address["zip"]},
-                       {"zip4Code", isText(address, "zip4Code") ? address["zip4Code"] : json("0000")},
                        {"country", "USA"},
                        {"confidence", 90}};
+    if (isText(address, "zip4Code") && !address["zip4Code"].get<std::string>().empty()) {
+        suggestion["zip4Code"] = address["zip4Code"];
+    }
     if (isText(address, "address2")) suggestion["address2"] = upper(address["address2"].get<std::string>());
     const bool postalBox = suggestion["address1"].get<std::string>().rfind("PO BOX", 0) == 0;
     suggestion["addressType"] = postalBox ? "P" : "S";

@@ -16,6 +16,7 @@
 // ("lines" of the account's "cta" document), else the tab's ("tabs"). The
 // Billing banner tells the bill of the account's "billing" document (its total
 // and due date); in real time it thanks for a payment the account made today.
+// A tab with no banner for the line answers an empty object.
 // A Spanish locale gets the banner's Spanish texts ("es").
 namespace sandbox {
 
@@ -118,7 +119,9 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
             return RouteAnswers::json(shown);
         }
     }
-    return RouteAnswers::error(404, "CTA_NOT_FOUND", "No call to action for the tab.");
+    // No banner for the tab: the gateway answers an empty row, which the app
+    // takes as nothing to show and tells no one of.
+    return RouteAnswers::json(json::object());
 }
 
 } // namespace

@@ -57,9 +57,18 @@ void ExpandableView::setExpanded(bool expanded) {
     if (headerRow_) headerRow_->setAccessibilityTraits(headerTraits());
 }
 
+void ExpandableView::setExpandable(bool expandable) {
+    if (!header_) build();
+    if (!expandable && expanded_) setExpanded(false);
+    expandable_ = expandable;
+    arrow_->setHidden(!expandable);
+    if (headerRow_) headerRow_->setAccessibilityTraits(headerTraits());
+}
+
 // The header is the button that opens and closes the body, and says whether it is open.
 std::uint32_t ExpandableView::headerTraits() const {
     using Traits = platform::AccessibilityTraits;
+    if (!expandable_) return Traits::none;
     return Traits::button | Traits::expandable | (expanded_ ? Traits::expanded : Traits::none);
 }
 
@@ -74,12 +83,14 @@ void ExpandableView::showExpandControl() {
 }
 
 void ExpandableView::toggle() {
+    if (!expandable_) return;
     auto self = shared_from_this();
     setExpanded(!expanded_);
     if (auto d = delegate()) d->selectedExpandableView(id_, *this);
 }
 
 void ExpandableView::headerTapped() {
+    if (!expandable_) return;
     if (!delegateDecides_) {
         toggle();
         return;

@@ -45,6 +45,11 @@ public:
     void setIconName(std::string name);
     std::shared_ptr<platform::ImageView> expandControl() const { return arrow_; }
 
+    // A section with nothing to open shows its header alone: no control, no
+    // tap, and no button for a screen reader. Expandable by default.
+    bool isExpandable() const { return expandable_; }
+    void setExpandable(bool expandable);
+
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
     // Toggles, then tells the delegate.
@@ -70,6 +75,7 @@ private:
     std::shared_ptr<platform::ImageView> arrow_;
     std::string iconName_;
     bool expanded_ = false;
+    bool expandable_ = true;
     bool delegateDecides_ = false;
     std::weak_ptr<ExpandableViewDelegate> delegate_;
 };

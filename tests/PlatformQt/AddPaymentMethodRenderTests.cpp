@@ -1,18 +1,24 @@
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "Platform/System/CaptureDevice.hpp"
+#include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractor.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,28 +40,42 @@ public:
 // The card form over the Billing tab with one stored method and a policy
 // accepting Visa, Mastercard, Amex and checking accounts; a typed card, its
 // scanner row closed. The grab is left in the build folder.
-class AddPaymentMethodRenderTest : public veltro::testing::ScreenRenderTest {};
+class AddPaymentMethodRenderTest : public veltro::testing::ScreenRenderTest {
+protected:
+    void TearDown() override {
+        platform::CaptureDevice::reset();
+        ScreenRenderTest::TearDown();
+    }
+    std::shared_ptr<veltro::AddPaymentMethodPresenter> openCardForm() {
+        startDeviceSession();
+        platform::CaptureDevice::reset();
+        platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::authorized);
+        using rizirara::testing::Answer;
+        fake->script(gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true"),
+                     Answer::respond(200, json{{"paymentMethods", {{{"id", "m1"}, {"type", "CREDIT_CARD"},
+                                                                    {"expDate", "09/29"}, {"number", "************1111"}}}}}
+                                              .dump()));
+        fake->script(gateway("/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP"),
+                     Answer::respond(200, json{{"minMaxAmounts",
+                                                {{{"transactionType", "BILL_PAY"},
+                                                  {"wallet", {{"allowedPaymentMethods", {"VISA", "MASTERCARD", "AMEX", "CHECKING"}}}}}}}}
+                                              .dump()));
+        auto screen = veltro::AddPaymentMethodViewController::makeScene();
+        screen->addCardFromMakePayment = true;
+        screen->presenter()->setConfigurationInteractor(std::make_shared<RenderPaymentConfiguration>());
+        selectedStack()->pushViewController(screen, false);
+        draw();
+        return screen->presenter();
+    }
+    QRect boxOf(const platform::View& view) {
+        QWidget* widget = renderer->widgetFor(view);
+        if (!widget) return {};
+        return {qttest::placeIn(widget, root()), widget->size()};
+    }
+};
 
 TEST_F(AddPaymentMethodRenderTest, TheCardFormShowsItsFieldsSwitchesButtonsAndAcceptedBrands) {
-    startDeviceSession();
-    platform::CaptureDevice::reset();
-    platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::authorized);
-    using rizirara::testing::Answer;
-    fake->script(gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true"),
-                 Answer::respond(200, json{{"paymentMethods", {{{"id", "m1"}, {"type", "CREDIT_CARD"},
-                                                                {"expDate", "09/29"}, {"number", "************1111"}}}}}
-                                          .dump()));
-    fake->script(gateway("/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP"),
-                 Answer::respond(200, json{{"minMaxAmounts",
-                                            {{{"transactionType", "BILL_PAY"},
-                                              {"wallet", {{"allowedPaymentMethods", {"VISA", "MASTERCARD", "AMEX", "CHECKING"}}}}}}}}
-                                          .dump()));
-    auto screen = veltro::AddPaymentMethodViewController::makeScene();
-    screen->addCardFromMakePayment = true;
-    screen->presenter()->setConfigurationInteractor(std::make_shared<RenderPaymentConfiguration>());
-    selectedStack()->pushViewController(screen, false);
-    draw();
-    auto presenter = screen->presenter();
+    auto presenter = openCardForm();
     ASSERT_TRUE(presenter->saveButton);
     presenter->nameField->setText("Ana Gomez");
     presenter->cardNumberField->setText("4111111111111111");
@@ -65,7 +85,29 @@ TEST_F(AddPaymentMethodRenderTest, TheCardFormShowsItsFieldsSwitchesButtonsAndAc
     EXPECT_TRUE(qttest::showsLabel(root(), "We accept"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Is the card holder the account owner?"));
     EXPECT_GT(qttest::saveGrab(root(), "add-payment-method-card"), 0u);
-    platform::CaptureDevice::reset();
+}
+
+// The window has nothing to scan a card with: no camera beside the number, and
+// a click beside the field opens no panel, so the form neither grows nor
+// scrolls and the number typed stays.
+TEST_F(AddPaymentMethodRenderTest, AClickBesideTheCardNumberOpensNoScanner) {
+    auto presenter = openCardForm();
+    ASSERT_TRUE(presenter->expandableView);
+    QWidget* camera = renderer->widgetFor(*presenter->expandableView->expandControl());
+    EXPECT_FALSE(camera && camera->isVisible()) << "a camera that opens nothing";
+    ASSERT_TRUE(platform::UIDriver::replaceText(presenter->cardNumberField, "4111").ok());
+    const QRect number = boxOf(*presenter->cardNumberField);
+    const QRect row = boxOf(*presenter->expandableView);
+    ASSERT_FALSE(number.isEmpty());
+    const QPoint beside(std::min(row.right() - 4, number.right() + 12), number.center().y());
+    QWidget* under = root()->childAt(beside);
+    ASSERT_TRUE(under);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root(), beside));
+    draw();
+    EXPECT_FALSE(presenter->expandableView->isExpanded());
+    EXPECT_FALSE(presenter->viewManager()->cardScannerView()->superview()) << "the scanner's panel opened";
+    EXPECT_EQ(boxOf(*presenter->expandableView).height(), row.height());
+    EXPECT_EQ(presenter->cardNumberField->text(), "4111");
 }
 
 } // namespace add_payment_method_render_tests

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <typeinfo>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
@@ -18,14 +19,18 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UserNotificationCenter.hpp"
+#include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -84,6 +89,7 @@ protected:
         return done();
     }
     QWidget* root() const { return renderer_->widget(); }
+    std::shared_ptr<platform::ViewController> top() const { return delegate_->window()->topViewController(); }
     bool tabsShown() const {
         auto tabs = delegate_->getTabController();
         return tabs && (shownButton("Dashboard") || showsLabel(root(), "Dashboard"));
@@ -145,4 +151,54 @@ TEST_F(ApplicationWindow, AStoppedSandboxShowsWelcomesErrorAndARetryReachesTheTa
     EXPECT_GT(qttest::saveGrab(root(), "application-tabs-after-retry"), 0u);
 }
 
+// A quick action handed over while the sign-in sheet shows after a refused
+// sign-in (its alert answered, or still up) goes back through the welcome
+// screen as it does from the Dashboard: the sheet goes with the tab bar that
+// presented it and the new tab bar shows the action's tab, with nothing of the
+// old sheet left in the window.
+TEST_F(ApplicationWindow, AQuickActionOverARefusedSignInShowsItsTab) {
+    using platform::UIDriver;
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the refusal answered" : "the refusal still up");
+        if (!delegate_) launch();
+        ASSERT_TRUE(reach([&] { return tabsShown(); }));
+        auto tabs = delegate_->getTabController();
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs->selectedViewController());
+        ASSERT_TRUE(stack);
+        auto landing = stack->viewControllers().front();
+        ASSERT_TRUE(reach([&] { return !landing->navigationItem().rightBarButtonItems().empty(); }));
+        ASSERT_TRUE(UIDriver::tapBarButton(landing->navigationItem().rightBarButtonItems().front(), landing).ok());
+        std::shared_ptr<platform::AlertController> menu;
+        ASSERT_TRUE(reach([&] { return static_cast<bool>(menu = std::dynamic_pointer_cast<platform::AlertController>(top())); }));
+        ASSERT_TRUE(UIDriver::tapAlertAction(menu, veltro::getLocalizedString("Overflow.Login")));
+        std::shared_ptr<veltro::LoginVC> login;
+        ASSERT_TRUE(reach([&] { return static_cast<bool>(login = std::dynamic_pointer_cast<veltro::LoginVC>(top())); }));
+        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), "owner1"));
+        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), "not-the-password"));
+        loop_->advance(veltro::LoginVC::kButtonCheckDelay);
+        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+        std::shared_ptr<platform::AlertController> refused;
+        ASSERT_TRUE(reach([&] { return static_cast<bool>(refused = std::dynamic_pointer_cast<platform::AlertController>(top())); }));
+        if (answered) {
+            ASSERT_FALSE(refused->actions().empty());
+            ASSERT_TRUE(UIDriver::tapAlertAction(refused, refused->actions().front()->title()));
+            ASSERT_TRUE(reach([&] { return top() == login; }));
+        }
+        EXPECT_GT(qttest::saveGrab(root(), std::string("application-refused-sign-in-") + (answered ? "1" : "2")), 0u);
+
+        ASSERT_TRUE(veltro::CarrierUIApplication::deliver("quickaction:paybill"));
+        const bool billing = reach([&] {
+            auto shown = delegate_->getTabController();
+            return shown && shown != tabs && shown->selectedIndex() == veltro::TabViewController::INDEX_BILLING &&
+                   !delegate_->rootViewController()->deepLink();
+        });
+        EXPECT_GT(qttest::saveGrab(root(), std::string("application-quick-action-after-refusal-") + (answered ? "1" : "2")), 0u);
+        ASSERT_TRUE(billing) << "the Billing tab never came; on top: " << (top() ? typeid(*top()).name() : "nothing");
+        QWidget* oldSheet = renderer_->widgetFor(*login->view());
+        EXPECT_FALSE(oldSheet && oldSheet->isVisible()) << "the refused sign-in's sheet still shows";
+        EXPECT_FALSE(std::dynamic_pointer_cast<veltro::LoginVC>(top())) << "a sign-in over the Billing tab";
+        // Back to the Dashboard for the next road.
+        delegate_->getTabController()->setAccountTabIndex();
+    }
+}
 } // namespace application_window_tests

@@ -8,6 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "Platform/Text/Calendar.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
 
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
@@ -21,6 +22,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace checkout_payment_render_tests {
 
@@ -62,6 +65,30 @@ TEST_F(CheckoutPaymentRenderTest, TheAddCardForm) {
     draw();
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     EXPECT_GT(qttest::saveGrab(root(), "checkout-add-card"), 0u);
+}
+
+// A field's caption comes with its first character in a line kept for it, and
+// the number's row has no camera in the window: no field moves, so a click
+// aimed at a field finds it.
+TEST_F(CheckoutPaymentRenderTest, ACaptionAppearingMovesNoField) {
+    auto screen = std::dynamic_pointer_cast<veltro::SalesAddCreditCardViewController>(open("SalesAddCreditCard"));
+    ASSERT_TRUE(screen);
+    auto owner = screen->presenter();
+    ASSERT_TRUE(owner->expandableView);
+    EXPECT_FALSE(owner->expandableView->isExpandable()) << "a camera that opens a blank panel";
+    const std::vector<std::shared_ptr<veltro::ValidatingField>> fields = {owner->nameField, owner->cardNumberField,
+                                                                         owner->zipCodeField, owner->cvvField};
+    auto top = [&](const veltro::ValidatingField& field) {
+        QWidget* widget = renderer->widgetFor(field);
+        return widget ? qttest::placeIn(widget, root()).y() : -1;
+    };
+    std::vector<int> tops;
+    for (const auto& field : fields) tops.push_back(top(*field));
+    type(owner->nameField, "Pat Quill");
+    type(owner->cardNumberField, "4111111111111111");
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(owner->nameField->placeholder()))) << "the name's caption";
+    for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(top(*fields[i]), tops[i]) << fields[i]->placeholder();
 }
 
 TEST_F(CheckoutPaymentRenderTest, TheStoredCardForm) {

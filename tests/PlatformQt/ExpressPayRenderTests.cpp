@@ -123,16 +123,11 @@ TEST_F(ExpressPayRenderTest, TheCardFormShowsTheFilledFieldsAndTheAcceptedBrands
     EXPECT_EQ(presenter->amountField->text(), "$30.00");
     EXPECT_FALSE(qttest::showsLabel(root(), "5555555555554444")) << "the number shows its last four digits only";
     EXPECT_GT(qttest::saveGrab(root(), "express-pay-form"), 0u);
-    // The camera that opens the scanner sits on the card number's line, right of the field.
+    // The window has nothing to scan a card with: the number's row offers no camera.
     ASSERT_TRUE(presenter->expandableView);
     QWidget* camera = renderer->widgetFor(*presenter->expandableView->expandControl());
-    QWidget* number = renderer->widgetFor(*presenter->cardNumberField);
-    ASSERT_TRUE(camera && number);
-    const QRect cameraBox(qttest::placeIn(camera, root()), camera->size());
-    const QRect numberBox(qttest::placeIn(number, root()), number->size());
-    EXPECT_GE(cameraBox.left(), numberBox.right());
-    EXPECT_LT(cameraBox.top(), numberBox.bottom());
-    EXPECT_GT(cameraBox.bottom(), numberBox.top());
+    EXPECT_FALSE(camera && camera->isVisible());
+    EXPECT_FALSE(presenter->expandableView->isExpandable());
 }
 
 } // namespace express_pay_render_tests

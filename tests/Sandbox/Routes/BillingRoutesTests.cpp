@@ -72,6 +72,12 @@ TEST_F(BillingRoutes, AddressValidationSuggestsTheStandardForm) {
     ASSERT_EQ(loose["suggestions"].size(), 1u);
     EXPECT_EQ(loose["suggestions"][0]["address1"], "PO BOX 12");
     EXPECT_EQ(loose["suggestions"][0]["addressType"], "P");
+    // The suggestion keeps the ZIP+4 the address came with and makes up none.
+    EXPECT_FALSE(loose["suggestions"][0].contains("zip4Code")) << loose.dump();
+    auto withExtension = address("100 test plaza");
+    withExtension["zip4Code"] = "4417";
+    EXPECT_EQ(answer("POST", "/api/digital/address-validations", 200, withExtension.dump())["suggestions"][0]["zip4Code"],
+              "4417");
     EXPECT_EQ(answer("POST", "/api/digital/address-validations", 200, address("1 Main", "627").dump())["suggestions"],
               json::array());
 }

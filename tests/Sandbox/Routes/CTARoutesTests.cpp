@@ -83,6 +83,18 @@ TEST_F(CTARoutes, ASpanishLocaleReadsTheBannersInSpanish) {
     EXPECT_EQ(paid["subtitle"], "Recibido el 12 de feb");
 }
 
+// autopay1 has no banner on any tab: each tab answers an empty object, which
+// the app takes as nothing to show, never an error it reports.
+TEST_F(CTARoutes, ATabWithoutABannerAnswersAnEmptyObject) {
+    token_ = login("autopay1", "test-autopay1-pass")["access_token"].get<std::string>();
+    for (const char* tab : {"Account", "Usage", "Support", "Shop", "Billing"}) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(answer("GET", cta("SUB-100000352-01", std::string("tab=") + tab + "&realTimeInd=false", "100000352"),
+                         200),
+                  json::object());
+    }
+}
+
 TEST_F(CTARoutes, RefusedRequests) {
     struct Case {
         const char* name;

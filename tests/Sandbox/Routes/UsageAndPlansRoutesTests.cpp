@@ -173,6 +173,22 @@ TEST_F(SalesContentRoutes, TheCatalogueAnswersGroupsAndHonoursFilters) {
     content(path + "ITEM-NONE.json", 404);
 }
 
+// autopay1's phone has its catalogue entry, in both languages, and its picture.
+TEST_F(SalesContentRoutes, AutopayOnesPhoneHasItsEntryAndPicture) {
+    for (const std::string prefix : {"", "/es"}) {
+        SCOPED_TRACE(prefix);
+        const auto groups =
+            content(prefix + "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.ITEM-100000352-01.json")
+                ["devices"];
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0]["groupName"], "Testphone 11") << "the model the line names";
+        auto picture = get(prefix + "/content/dam/veltro/devices/ITEM-100000352-01");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200);
+        EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    }
+}
+
 TEST_F(SalesContentRoutes, SpanishDocumentsComeFromTheSpanishLinks) {
     const std::string upgrade = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
     EXPECT_EQ(content(upgrade)["title"], "Upgrade");

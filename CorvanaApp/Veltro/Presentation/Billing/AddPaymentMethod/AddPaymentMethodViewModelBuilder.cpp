@@ -285,6 +285,11 @@ void AddPaymentMethodViewModelBuilder::addExpandableView() {
     control->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.ScanCardCameraBtn.Name", "arrow btn label"));
     if (auto row = creditCardView()) expandableView_->addHeaderView(row->contentView());
     expandableView_->setDelegate(shared_from_this());
+    if (!platform::CardScannerView::isAvailable()) {
+        // Nothing here scans a card: the number's row alone, with no camera.
+        expandableView_->setExpandable(false);
+        return;
+    }
     if (platform::CaptureDevice::authorizationStatus() == platform::CaptureDevice::AuthorizationStatus::authorized) {
         addCardScannerView(expandableView_);
         return;

@@ -221,6 +221,11 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
     }
     expandableView_->setIconName("icon-camera");
     expandableView_->setDelegate(shared_from_this());
+    if (!platform::CardScannerView::isAvailable()) {
+        // Nothing here scans a card: the number's row alone, with no camera.
+        expandableView_->setExpandable(false);
+        return;
+    }
     if (platform::CaptureDevice::authorizationStatus() == platform::CaptureDevice::AuthorizationStatus::authorized) {
         addCardScannerView(expandableView_);
         return;

@@ -261,12 +261,12 @@ TEST(ValidatingField, ALayoutOutsideEditingFlagsAnInvalidTextAndMovesTheTitle) {
     field->layoutIfNeeded();
     EXPECT_FALSE(cell->errorLabel()->isHidden());
     EXPECT_EQ(cell->errorLabel()->text(), "Enter a 5-digit ZIP code.");
-    EXPECT_FALSE(cell->headPlaceholder()->isHidden());
+    EXPECT_TRUE(cell->showsHeadPlaceholder());
     EXPECT_EQ(cell->headPlaceholder()->text(), "ZIP code");
     field->setText("");
     field->setNeedsLayout();
     field->layoutIfNeeded();
-    EXPECT_TRUE(cell->headPlaceholder()->isHidden());
+    EXPECT_FALSE(cell->showsHeadPlaceholder());
 }
 
 class ReturnCounter : public platform::TextFieldDelegate {

@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 
+#include <cmath>
+
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTextFieldItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ErrorSpacingView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -87,13 +89,13 @@ void ListRowTextFieldTableViewCell::configure(const std::shared_ptr<veltroui::Li
             // A cell that showed a read-only row takes input again.
             textField_->setUserInteractionEnabled(true);
         }
-        showHeadPlaceHolder_ = row->showHeadPlaceholder;
+        setShowHeadPlaceHolder(row->showHeadPlaceholder);
         if (anotherRow) {
             // Nothing of the row shown before stays: no error, a title only over text.
             hideError();
             if (headPlaceholder_) {
-                headPlaceholder_->setText(textField_ ? textField_->placeholder() : "");
-                headPlaceholder_->setHidden(!showHeadPlaceHolder_ || !textField_ || textField_->text().empty());
+                const bool titled = showHeadPlaceHolder_ && textField_ && !textField_->text().empty();
+                headPlaceholder_->setText(titled ? textField_->placeholder() : "");
             }
         }
         decorateCell(item);
@@ -113,7 +115,7 @@ void ListRowTextFieldTableViewCell::prepareForReuse() {
         textField_->setBackgroundColor(std::nullopt);
     }
     hideError();
-    if (headPlaceholder_) headPlaceholder_->setHidden(true);
+    if (headPlaceholder_) headPlaceholder_->setText("");
 }
 
 void ListRowTextFieldTableViewCell::textFieldChanged() {
@@ -225,20 +227,39 @@ void ListRowTextFieldTableViewCell::setupErrorLabel() {
     errorLabelHolder_->setTextColor(veltroui::Colors::appRedColor());
 }
 
+void ListRowTextFieldTableViewCell::setShowHeadPlaceHolder(bool show) {
+    showHeadPlaceHolder_ = show;
+    keepCaptionRoom();
+}
+
+// The caption's line stays in the row, empty while there is no caption; a
+// row without captions gives it no room.
+void ListRowTextFieldTableViewCell::keepCaptionRoom() {
+    if (!headPlaceholder_) return;
+    headPlaceholder_->setHidden(!showHeadPlaceHolder_);
+    if (showHeadPlaceHolder_) {
+        headPlaceholder_->setFixedHeight(std::ceil(headPlaceholder_->font().lineHeight()));
+    } else {
+        headPlaceholder_->setFixedHeight(std::nullopt);
+        headPlaceholder_->setText("");
+    }
+}
+
+bool ListRowTextFieldTableViewCell::showsHeadPlaceholder() const {
+    return headPlaceholder_ && !headPlaceholder_->isHidden() && !headPlaceholder_->text().empty();
+}
+
 void ListRowTextFieldTableViewCell::showHeadPlaceholder() {
-    if (!showHeadPlaceHolder_ || !headPlaceholder_ || !headPlaceholder_->isHidden()) return;
+    if (!showHeadPlaceHolder_ || !headPlaceholder_ || showsHeadPlaceholder()) return;
     auto label = headPlaceholder_;
     const std::string placeholder = textField_ ? textField_->placeholder() : "";
-    platform::View::animate(kHeadPlaceholderFade, [label, placeholder] {
-        label->setText(placeholder);
-        label->setHidden(false);
-    });
+    platform::View::animate(kHeadPlaceholderFade, [label, placeholder] { label->setText(placeholder); });
 }
 
 void ListRowTextFieldTableViewCell::hideHeadPlaceholder() {
-    if (!showHeadPlaceHolder_ || !headPlaceholder_ || headPlaceholder_->isHidden()) return;
+    if (!showHeadPlaceHolder_ || !showsHeadPlaceholder()) return;
     auto label = headPlaceholder_;
-    platform::View::animate(kHeadPlaceholderFade, [label] { label->setHidden(true); });
+    platform::View::animate(kHeadPlaceholderFade, [label] { label->setText(""); });
 }
 
 } // namespace veltro

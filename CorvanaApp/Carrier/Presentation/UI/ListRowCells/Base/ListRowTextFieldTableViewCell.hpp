@@ -53,8 +53,12 @@ public:
     void showError(std::optional<std::string> text);
     void hideError();
     void setupErrorLabel();
+    // The caption over the field: its placeholder while the field holds text.
+    // A row that has captions keeps their line's room with or without one, so
+    // nothing under it moves as the caption comes and goes.
     void showHeadPlaceholder();
     void hideHeadPlaceholder();
+    bool showsHeadPlaceholder() const;
 
     virtual std::shared_ptr<ValidatingField> getTextField() const { return textField_; }
     virtual bool isInputValid() const;
@@ -67,7 +71,7 @@ public:
     std::shared_ptr<platform::Label> headPlaceholder() const { return headPlaceholder_; }
     std::shared_ptr<ErrorSpacingView> errorShowHide() const { return errorShowHide_; }
     bool showHeadPlaceHolder() const { return showHeadPlaceHolder_; }
-    void setShowHeadPlaceHolder(bool show) { showHeadPlaceHolder_ = show; }
+    void setShowHeadPlaceHolder(bool show);
     int textKeyboardType() const { return textKeyboardType_; }
     const std::function<void(bool)>& validatingTextFieldChangedIsValid() const { return changedIsValid_; }
     const std::function<void(const std::string&)>& validatingTextFieldChanged() const { return changed_; }
@@ -93,6 +97,7 @@ protected:
 
 private:
     void listenToField();
+    void keepCaptionRoom();
 
     std::shared_ptr<ListRowTextFieldItem> textFieldRowItem_;
     std::shared_ptr<ValidatingField> textField_;

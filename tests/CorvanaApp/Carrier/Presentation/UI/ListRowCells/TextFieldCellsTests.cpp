@@ -181,13 +181,15 @@ TEST(TextFieldCells, AFloatingTitleShowsOnlyForCardRowsWithText) {
     auto cell = ListRowText01TableViewCell::make();
     cell->textboxEntry()->setPlaceholder("Name on card");
     cell->showHeadPlaceholder();
-    EXPECT_TRUE(cell->headPlaceholder()->isHidden()) << "not a card row";
+    EXPECT_FALSE(cell->showsHeadPlaceholder()) << "not a card row";
+    EXPECT_TRUE(cell->headPlaceholder()->isHidden()) << "a row without captions keeps no room for one";
     cell->setShowHeadPlaceHolder(true);
     cell->showHeadPlaceholder();
-    EXPECT_FALSE(cell->headPlaceholder()->isHidden());
+    EXPECT_TRUE(cell->showsHeadPlaceholder());
     EXPECT_EQ(cell->headPlaceholder()->text(), "Name on card");
     cell->hideHeadPlaceholder();
-    EXPECT_TRUE(cell->headPlaceholder()->isHidden());
+    EXPECT_FALSE(cell->showsHeadPlaceholder());
+    EXPECT_FALSE(cell->headPlaceholder()->isHidden()) << "the caption's line stays";
 }
 
 TEST(TextFieldCells, PickerFilledRowsReadAsStaticTextWithAPickerHint) {

@@ -301,6 +301,11 @@ void SalesAddCreditCardViewManager::addExpandableView(platform::StackView& stack
         expandableView_->addHeaderView(row->contentView());
     }
     expandableView_->setDelegate(shared_from_this());
+    if (!platform::CardScannerView::isAvailable()) {
+        // Nothing here scans a card: the number's row alone, with no camera.
+        expandableView_->setExpandable(false);
+        return;
+    }
     if (platform::CaptureDevice::authorizationStatus() == platform::CaptureDevice::AuthorizationStatus::authorized) {
         addCardScannerView();
         return;

@@ -251,6 +251,9 @@ TEST_F(EditBillingAddressTest, SavingForAllLinesOrAPostOfficeBox) {
         EXPECT_EQ(sent["addressUpdateType"], c.kind);
         EXPECT_FALSE(sent.contains("subscribers"));
         EXPECT_EQ(sent["country"], "USA");
+        // Nobody typed a ZIP+4 and the check found none: none is sent or stored.
+        EXPECT_FALSE(sent.contains("zip4Code")) << sent.dump();
+        EXPECT_FALSE(server->documents().get(kAccount, "billing")->at("billingContact").at("address").contains("zip4Code"));
         EXPECT_EQ(billingChanges().back()["phoneNumber"], "5555550100");
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
