@@ -79,15 +79,6 @@ QDialog* makePrompt(const std::string& reason, std::function<void(int)> answered
     return dialog;
 }
 
-// Asked on the window's own thread: the dialog runs its own loop until answered.
-int askOnWindowThread(const std::string& reason) {
-    int code = LAError::userCancel;
-    QPointer<QDialog> dialog = makePrompt(reason, [&code](int answer) { code = answer; });
-    dialog->exec();
-    delete dialog.data();
-    return code;
-}
-
 } // namespace
 
 void QtBiometricPrompt::install(QWidget* window) {
@@ -105,7 +96,10 @@ void QtBiometricPrompt::setShownHook(std::function<void(QDialog&)> hook) { promp
 int QtBiometricPrompt::ask(const std::string& reason) {
     auto* app = QCoreApplication::instance();
     if (app == nullptr) return LAError::userCancel;
-    if (QThread::currentThread() == app->thread()) return askOnWindowThread(reason);
+    // The window's thread cannot wait for the person without a loop of its
+    // own inside whatever asked, which would stop the work queued behind it
+    // (and a caller waiting in it) until answered: it is refused there.
+    if (QThread::currentThread() == app->thread()) return LAError::notInteractive;
     // Asked from another thread: the window shows the dialog and goes on
     // turning its own loop (no loop inside it), and this thread waits for the
     // answer.

@@ -14,6 +14,8 @@ struct LAError {
     static constexpr int biometryLockout = -8;
     static constexpr int appCancel = -9;
     static constexpr int invalidContext = -10;
+    // A prompt asked where it could not wait for the person (the window's own thread).
+    static constexpr int notInteractive = -1004;
 
     int code = 0;
 };

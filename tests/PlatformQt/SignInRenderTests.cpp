@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,11 +37,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -237,8 +241,32 @@ TEST_F(SignInRenderTest, AWrongPasswordSentFromTheWindowShowsTheRefusalOverTheSc
     EXPECT_GT(qttest::saveGrab(root, "sign-in-refused"), 0u);
 }
 
+// The sensor asked from a worker, as the sign-in asks it, while the window's
+// thread goes on turning; the answer the worker got.
+int answerFromAWorker(const std::string& reason) {
+    std::atomic<bool> answered{false};
+    int code = 0;
+    std::thread worker([&] {
+        code = BiometricDevice::answerPrompt(reason);
+        answered = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // A prompt nobody answered goes with its window; the worker is told so.
+    if (!answered) {
+        for (auto* dialog : QApplication::topLevelWidgets()) {
+            if (dialog->objectName() == "biometricPrompt") delete dialog;
+        }
+    }
+    worker.join();
+    return code;
+}
+
 // The simulated sensor's prompt in the window: "Use fingerprint?" with its
-// reason and three answers, each of which the sensor reports.
+// reason and three answers, each of which the sensor reports. The window's
+// own thread is never made to wait for it: asked there, it is refused at once.
 TEST_F(SignInRenderTest, TheBiometricPromptAsksInTheWindowAndReportsEachAnswer) {
     BiometricDevice::simulate(BiometryType::touchID);
     QWidget* root = show(std::make_shared<ViewController>(), 700);
@@ -272,21 +300,27 @@ TEST_F(SignInRenderTest, TheBiometricPromptAsksInTheWindowAndReportsEachAnswer) 
             ASSERT_TRUE(button);
             button->click();
         });
-        EXPECT_EQ(BiometricDevice::answerPrompt("For owner1"), c.code);
+        EXPECT_EQ(answerFromAWorker("For owner1"), c.code);
         EXPECT_TRUE(shown);
         EXPECT_EQ(BiometricDevice::policyError().has_value(), c.lockedOut);
     }
     EXPECT_TRUE(grabbed);
 
-    // A scripted outcome answers without asking.
+    // Asked on the window's thread: no prompt, no loop of its own, refused.
+    BiometricDevice::setLockedOut(false);
     bool asked = false;
     QtBiometricPrompt::setShownHook([&](QDialog& dialog) {
         asked = true;
         dialog.reject();
     });
-    BiometricDevice::setLockedOut(false);
+    EXPECT_EQ(BiometricDevice::answerPrompt("For owner1"), LAError::notInteractive);
+    qttest::settle();
+    EXPECT_FALSE(asked) << "the window's own thread showed the prompt and waited in it";
+
+    // A scripted outcome answers without asking.
+    asked = false;
     BiometricDevice::scriptOutcome(BiometricDevice::Outcome::cancel);
-    EXPECT_EQ(BiometricDevice::answerPrompt("For owner1"), LAError::userCancel);
+    EXPECT_EQ(answerFromAWorker("For owner1"), LAError::userCancel);
     EXPECT_FALSE(asked);
 }
 

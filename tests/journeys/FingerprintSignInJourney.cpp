@@ -41,4 +41,25 @@ TEST(FingerprintSignInJourney, WithAFingerprintSensorTheOfferComesAndNotNowHolds
     unsetenv("VELTRO_SIMULATED_BIOMETRY");
 }
 
+// The owner takes fingerprint sign-in, signs out and opens the sign-in form
+// again: it asks for the fingerprint at once, and the finger signs the owner
+// in without the password, while the window goes on answering.
+TEST(FingerprintSignInJourney, TakenFingerprintSignInAsksForTheFingerOnTheNextSignIn) {
+    setenv("VELTRO_SIMULATED_BIOMETRY", "touchid", 1);
+    Journey j;
+    j.launch().answerTheFirstRun();
+    signInUpToTheOffer(j, "owner1");
+    j.click("Use Touch ID").waitFor("Use fingerprint?");
+    j.click("Use fingerprint").waitFor("Hi, Alex").waitGone("Use Touch ID");
+    signOut(j);
+
+    j.click("Profile and menu").click("Sign in").waitFor("Use fingerprint?");
+    j.shot("the-finger-asked");
+    j.click("Use fingerprint").waitFor("Hi, Alex");
+    j.click("Billing").waitFor("Your total due");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/auth/authentication").size(), 1u)
+        << "the second sign-in sends no password";
+    unsetenv("VELTRO_SIMULATED_BIOMETRY");
+}
+
 } // namespace fingerprint_sign_in_journey

@@ -41,11 +41,11 @@ void chooseClarkStreet(Journey& j, const char* shot = nullptr) {
     j.click(word("ReportIssue.Button.Select")).waitFor(kClarkStreet);
 }
 
-// Alex reports dropped calls at a place found by the map's address search:
-// chosen once from the results by a click, once by Return, with a search
-// left by Escape in between; a note, the disclaimer's details, then the
-// report is sent and its self-help rows show; with the desktop in English
-// and in Spanish.
+// Alex reports dropped calls at a place found on the map: by the address
+// search, chosen once from the results by a click, once by Return, with a
+// search left by Escape in between, and last by a click on the map itself;
+// a note, the disclaimer's details, then the report is sent and its
+// self-help rows show; with the desktop in English and in Spanish.
 TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     Journey j;
     openTheReport(j);
@@ -72,6 +72,17 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     j.press("Return").waitGone("60613");
     j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60613");
 
+    // A click on the map beside the street's pin, about half a kilometre west
+    // of it, pins the place there: no street address is that near, so it is
+    // named by its neighbourhood, and Select takes it.
+    const auto map = Journey::word("Accessibility.ReportIssue.Map.Lbl", "LocalizableAccessibility");
+    j.click(word("ReportIssueSummary.Location.Map")).waitFor(word("ReportIssue.Button.Select"));
+    j.type(search, "3100 N Clark St").waitFor(kClarkStreet);
+    j.click(kClarkStreet).waitFor(word("ReportIssue.CurrentLocation"));
+    j.clickAside(map, -60, 0).waitFor("Chicago, IL, 60657");
+    j.shot("place-clicked-on-the-map");
+    j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60657");
+
     // A poor experience and its kind; the note keeps every letter typed.
     const auto droppedCalls = Journey::copy("Dropped calls");
     j.click(Journey::copy("Poor")).waitFor(word("ReportIssue.List.Title"));
@@ -93,7 +104,8 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     ASSERT_EQ(sent.size(), 1u);
     const std::string body = sent[0]["body"].get<std::string>();
     EXPECT_NE(body.find("Calls drop inside the store"), std::string::npos) << body;
-    EXPECT_NE(body.find("60613"), std::string::npos) << "the place chosen last: " << body;
+    EXPECT_NE(body.find("60657"), std::string::npos) << "the place clicked on the map, chosen last: " << body;
+    EXPECT_EQ(body.find("60613"), std::string::npos) << "the place chosen before it: " << body;
 }
 
 // Alex reports a street address: the report carries its house number. The

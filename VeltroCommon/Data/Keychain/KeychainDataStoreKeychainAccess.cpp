@@ -80,7 +80,12 @@ void getBiometricToken(const std::string& type, KeychainDataStore::TokenSuccess 
 void KeychainDataStoreKeychainAccess::getToken(const std::string& type, TokenSuccess success,
                                                Failure failure) const {
     if (type == TouchIDManager::TouchIDRefreshToken) {
-        getBiometricToken(type, std::move(success), std::move(failure));
+        // The read asks for the finger and waits for the person: never on the
+        // window's thread, which must go on turning (and drawing the prompt).
+        platform::DispatchQueue::global()->async(
+            [type, success = std::move(success), failure = std::move(failure)]() mutable {
+                getBiometricToken(type, std::move(success), std::move(failure));
+            });
         return;
     }
     // Any other name expires at the moment of the call, so it always counts as expired.

@@ -11,9 +11,11 @@ namespace veltro {
 // "TouchIDRefreshToken" is read under biometric protection with the prompt
 // "For <username>".
 //
-// Threads: getToken works on the caller's thread; an empty text from the expiry
-// check or a missing plain item is delivered before it returns, a token (or no
-// value for the biometric item) and every failure later on the main queue.
+// Threads: getToken reads a plain item on the caller's thread; an empty text
+// from the expiry check or a missing plain item is delivered before it returns,
+// a token (or no value for the biometric item) and every failure later on the
+// main queue. The biometric item is read on the global queue: its prompt waits
+// for the person there, never on the caller's (the window's) thread.
 // saveToken works on the global queue and reports on the main queue.
 // removeTokenItem and clear are synchronous. Token values never reach a log.
 //

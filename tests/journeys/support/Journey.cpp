@@ -624,6 +624,20 @@ Journey& Journey::clickContaining(const std::string& fragment) {
     });
 }
 
+Journey& Journey::clickAside(const std::string& wanted, int dx, int dy) {
+    settleClick();
+    const std::string step =
+        "click \"" + wanted + "\" " + std::to_string(dx) + "," + std::to_string(dy) + " from its middle";
+    auto found = locate(wanted, Match::exact, 0, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    const QPoint point = found->shown.center() + QPoint(dx, dy);
+    if (!found->shown.contains(point) || !ShownControls::uncoveredAt(found->widget, point)) {
+        fail(step, "that point is not on it in sight");
+    }
+    found->shown = QRect(point - QPoint(1, 1), QSize(3, 3));
+    return clickFound(*found, step, 1, true);
+}
+
 Journey& Journey::doubleClick(const std::string& wanted) {
     settleClick();
     const std::string step = "double-click \"" + wanted + "\"";

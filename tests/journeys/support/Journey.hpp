@@ -97,6 +97,9 @@ public:
     Journey& clickNth(const std::string& text, int index);
     // A control whose shown text contains `fragment`.
     Journey& clickContaining(const std::string& fragment);
+    // Clicks the control showing `text` (dx, dy) pixels from its middle, a
+    // point inside what is in sight of it: a place on a map beside its pin.
+    Journey& clickAside(const std::string& text, int dx, int dy);
     Journey& doubleClick(const std::string& text);
     // A click that shows nothing, and why that is right.
     Journey& clickInert(const std::string& text, const std::string& why);

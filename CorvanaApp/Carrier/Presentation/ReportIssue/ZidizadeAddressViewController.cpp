@@ -23,6 +23,7 @@ void ZidizadeAddressViewController::loadView() {
     searchBarHolder_ = std::make_shared<platform::View>();
     localMapView_ = std::make_shared<platform::MapView>();
     localMapView_->setShowsUserLocation(true);
+    localMapView_->setAccessibilityLabel(getLocalizedString("Accessibility.ReportIssue.Map.Lbl", "LocalizableAccessibility"));
     auto buttons = std::make_shared<platform::StackView>();
     buttons->setAxis(platform::StackView::Axis::horizontal);
     currentLocationButton_ = std::make_shared<platform::Button>();

@@ -1,5 +1,7 @@
 #include "VeltroCommon/Data/Keychain/KeychainDataStoreKeychainAccess.hpp"
 
+#include <atomic>
+
 #include "Platform/Security/LAError.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -139,6 +141,26 @@ TEST_F(KeychainDataStore, BiometricPromptNamesTheStoredUser) {
     TouchIDManager::setUsername("alice");
     read(store, kBio);
     EXPECT_EQ(platform::BiometricDevice::shownPrompts(), (std::vector<std::string>{"For ", "For alice"}));
+}
+
+// The prompt waits for the person: asked on the caller's (the window's)
+// thread it would stop the window, prompt and all, until answered.
+TEST_F(KeychainDataStore, TheBiometricReadAsksForTheFingerAwayFromTheCallersThread) {
+    ASSERT_FALSE(biometricKeychain().set("bio-token", kBio));
+    std::atomic<int> asked{0};
+    std::atomic<bool> askedOnMain{false};
+    platform::BiometricDevice::setPromptHandler([&](const std::string&) {
+        ++asked;
+        askedOnMain = platform::DispatchQueue::isMainThread();
+        return 0;
+    });
+    auto outcome = read(store, kBio);
+    platform::BiometricDevice::setPromptHandler({});
+    EXPECT_EQ(asked.load(), 1);
+    EXPECT_FALSE(askedOnMain.load()) << "the finger was asked for on the caller's thread";
+    EXPECT_EQ(outcome.token, "bio-token");
+    EXPECT_FALSE(outcome.beforeReturn);
+    EXPECT_TRUE(outcome.onMain);
 }
 
 TEST_F(KeychainDataStore, ChangedEnrolmentLeavesNoBiometricToken) {

@@ -1,0 +1,65 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace express_pay_no_repay_journey {
+
+using journeys::Journey;
+
+constexpr const char* kPaymentRoute = "/api/digital/pay/accounts/{accountId}/payment";
+constexpr const char* kPastPaymentsRoute = "/api/digital/pay/accounts/{accountId}/past-payments";
+constexpr const char* kPayments = "/api/digital/pay/accounts/*/payment";
+
+// Jordan, the user of a line, pays $30.00 by card with express pay. The
+// Sandbox takes the payment but its answer is lost with the connection, and
+// the payments on record cannot be read at first: the form says nobody knows
+// whether it went through, and the entry offers no second payment until it
+// has read the payments and named the latest one. One payment is sent.
+TEST(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilTheLatestIsTold) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("device1", "My account");
+
+    const auto payBill = Journey::word("Billing.Title");
+    j.click("Billing").waitFor(payBill);
+    j.click(payBill).waitFor(Journey::word("NameOnCard.title"));
+    j.type(Journey::word("Billing.PaymentAmount.Label"), "30.00");
+    j.type(Journey::word("NameOnCard.title"), "Jordan Tester");
+    j.type(Journey::word("Credit.details"), "5555 5555 5555 4444");
+    j.click(Journey::word("Billing.ExpirationDate.Label")).waitFor(Journey::word("Done"));
+    j.click("October").click("2030").click(Journey::word("Done"));
+    j.type(Journey::word("ZIP"), "60657").type(Journey::word("Cvv.Title"), "846");
+    j.shot("card-form");
+
+    // The payment is stored, then its connection closes; the payments read
+    // again at once do not answer either.
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "POST"}, {"path", kPaymentRoute}, {"dropConnection", true}, {"times", 1}}));
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
+    j.click(Journey::word("Continue")).waitFor(Journey::word("Billing.QuickPay.Authorize"));
+    const auto unknown = Journey::word("Billing.MakePayment.OutcomeUnknown");
+    j.click(Journey::word("Billing.QuickPay.Authorize")).waitFor(unknown, 60);
+    j.shot("outcome-unknown");
+
+    // Back on the entry, whose own reading of the payments fails too: it
+    // says it is checking them and offers no payment.
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
+    const auto checking = Journey::word("ExpressPay.OutcomeUnknown.Checking");
+    j.click(Journey::word("Ok")).waitUntil([&] { return j.shows(checking) && !j.shows(payBill); },
+                                  "the entry checking the payments, without \"" + payBill + "\"");
+    j.shot("checking");
+
+    // Come back to Billing, the payments answer: the latest one is named and
+    // a payment may be made again.
+    j.click(Journey::word("Tab.Dashboard")).waitFor("My account");
+    const auto latest = Journey::word("ExpressPay.OutcomeUnknown.LatestPayment");
+    j.click("Billing").waitForContaining(latest.substr(0, latest.find("%@")) + "$30.00").waitFor(payBill);
+    j.shot("latest-payment-told");
+    EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "one payment sent";
+}
+
+} // namespace express_pay_no_repay_journey
