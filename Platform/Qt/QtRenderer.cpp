@@ -708,6 +708,16 @@ struct QtRenderer::Impl final : QtRenderContext {
         nodes.erase(it);
     }
 
+    // A screen's tree parked while the chrome was built again, whose view is
+    // gone since, can never be shown again: it goes now rather than wait for
+    // the next purge (a tree that holds a table is never handed over, and a
+    // person's round through the tabs parked one for each screen it freed).
+    void letGoOfParkedGone() {
+        for (auto* child : parking->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (QtViewAdapter::boundViewIsGone(child)) letGo(child);
+        }
+    }
+
     // Widgets of views that are gone are dropped now and then.
     void purge() {
         std::unordered_set<const QWidget*> going;
@@ -1209,6 +1219,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (auto view = weakView.lock(); view && holder && holder->isVisible()) sync(view, holder);
         }
         prepareIncoming(window->rootViewController());
+        letGoOfParkedGone();
         if (nodes.size() > 4 * liveEstimate) purge();
     }
 

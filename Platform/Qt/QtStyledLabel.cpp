@@ -80,6 +80,31 @@ void QtStyledLabel::showStyled(const AttributedString& text) {
     rebuild();
 }
 
+void QtStyledLabel::setLeastScale(double scale) {
+    const double least = scale > 0 && scale < 1 ? scale : 0;
+    if (least == leastScale_) return;
+    leastScale_ = least;
+    updateGeometry();
+    update();
+}
+
+bool QtStyledLabel::shrinks() const { return !wordWrap() && leastScale_ > 0; }
+
+double QtStyledLabel::scaleFor(double room) const {
+    const double natural = document_ ? naturalWidth() : fontMetrics().horizontalAdvance(text());
+    if (natural <= 0 || natural <= room) return 1.0;
+    return std::max(leastScale_, room / natural);
+}
+
+double QtStyledLabel::shownScale() const {
+    if (!shrinks() || shownText().isEmpty()) return 1.0;
+    const double room = document_ ? contentsRect().width() : plainTextBox().width();
+    const double natural = document_ ? naturalWidth() : fontMetrics().horizontalAdvance(text());
+    // Past the least scale the text is cut at its own size instead.
+    if (natural * leastScale_ > room + 0.5) return 1.0;
+    return scaleFor(room);
+}
+
 QString QtStyledLabel::shownText() const {
     return styled_ ? QString::fromStdString(styled_->string()) : text();
 }
@@ -122,7 +147,7 @@ std::vector<QtLinkStops::Link> QtStyledLabel::shownLinks() const {
 }
 
 QtStyledLabel::MeasureKey QtStyledLabel::measureKey() const {
-    return {shownChanges_, wordWrap(), contentsMargins(), margin(), indent(), minimumWidth(), maximumWidth()};
+    return {shownChanges_, wordWrap(), contentsMargins(), margin(), indent(), minimumWidth(), maximumWidth(), leastScale_};
 }
 
 QSize QtStyledLabel::sizeHint() const {
@@ -161,6 +186,12 @@ QSize QtStyledLabel::minimumSizeHint() const {
         const QSize whole = sizeHint();
         const QString shown = shownText();
         if (shown.isEmpty() || inSidewaysContent() || besideOneThatGivesWay()) return document_ ? whole : QLabel::minimumSizeHint();
+        if (shrinks()) {
+            // As narrow as the whole text at its least size: an amount stays whole.
+            const int extra = whole.width() - naturalWidth();
+            const int least = static_cast<int>(std::ceil(naturalWidth() * leastScale_)) + extra;
+            return QSize(std::min(whole.width(), least), document_ ? whole.height() : QLabel::minimumSizeHint().height());
+        }
         const QFontMetrics metrics = document_ ? QFontMetrics(fontAt(1)) : fontMetrics();
         const int least = metrics.horizontalAdvance(shown.left(1) + kEllipsis) + (whole.width() - naturalWidth());
         return QSize(std::min(whole.width(), least), document_ ? whole.height() : QLabel::minimumSizeHint().height());
@@ -214,6 +245,7 @@ std::optional<QtStyledLabel::Cut> QtStyledLabel::styledCut(int contentWidth) con
     const double margin = document_->documentMargin();
     const double room = contentWidth - 2 * margin;
     if (document_->blockCount() != 1 || line.naturalTextWidth() <= room + 0.5) return std::nullopt;
+    if (shrinks() && line.naturalTextWidth() * leastScale_ <= room + 0.5) return std::nullopt;  // drawn smaller
     const QFontMetricsF dots(fontAt(block.length() - 1));
     const double available = room - dots.horizontalAdvance(kEllipsis);
     const QString text = block.text();
@@ -263,7 +295,7 @@ QString QtStyledLabel::visibleText() const {
         if (!cut) return shownText();
         return document_->begin().text().left(cut->characters) + kEllipsis;
     }
-    if (wordWrap() || text().isEmpty()) return text();
+    if (wordWrap() || text().isEmpty() || shownScale() < 1.0) return text();
     return fontMetrics().elidedText(text(), Qt::ElideRight, plainTextBox().width());
 }
 
@@ -271,6 +303,16 @@ void QtStyledLabel::paintEvent(QPaintEvent* event) {
     if (!document_) {
         if (wordWrap() || text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= plainTextBox().width()) {
             QLabel::paintEvent(event);
+            return;
+        }
+        if (const double scale = shownScale(); scale < 1.0) {
+            QFrame::paintEvent(event);
+            QPainter painter(this);
+            QFont smaller = font();
+            smaller.setPointSizeF(smaller.pointSizeF() * scale);
+            painter.setFont(smaller);
+            style()->drawItemText(&painter, plainTextBox(), static_cast<int>(alignment()) | Qt::TextSingleLine, palette(),
+                                  isEnabled(), text(), foregroundRole());
             return;
         }
         // QLabel cuts a line that does not fit at its edge; a person reads
@@ -284,6 +326,25 @@ void QtStyledLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     const int width = contentsRect().width();
+    if (const double scale = shownScale(); scale < 1.0) {
+        // The whole line, drawn smaller, placed as the label aligns a line that fits.
+        document_->setTextWidth(-1);
+        const QSizeF natural = document_->size();
+        const QRect box = contentsRect();
+        const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+        const double spareX = box.width() - natural.width() * scale;
+        const double spareY = box.height() - natural.height() * scale;
+        const double x = box.left() + (horizontal & Qt::AlignHCenter ? spareX / 2 : horizontal & Qt::AlignRight ? spareX : 0.0);
+        const double y = box.top() + (alignment() & Qt::AlignVCenter ? spareY / 2 : alignment() & Qt::AlignBottom ? spareY : 0.0);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        context.clip = QRectF(QPointF(0, 0), natural);
+        painter.translate(x, y);
+        painter.scale(scale, scale);
+        document_->documentLayout()->draw(&painter, context);
+        return;
+    }
     const auto cut = styledCut(width);
     QPointF origin = layOut(width);
     QAbstractTextDocumentLayout::PaintContext context;

@@ -28,6 +28,11 @@ public:
     void showPlain(const QString& text);
     void showStyled(const AttributedString& text);
     bool isStyled() const { return static_cast<bool>(styled_); }
+    // A one-line text wider than the label is drawn smaller, down to this
+    // share of its size, before it is cut with "…" (0 or 1: never smaller).
+    void setLeastScale(double scale);
+    // The share of its size the text is drawn at (1 when it fits).
+    double shownScale() const;
     // The text a person reads, styled or plain.
     QString shownText() const;
     // The text as drawn: a one-line text wider than its place ends in "…" at
@@ -55,6 +60,7 @@ protected:
         int indent = 0;
         int least = 0;
         int most = 0;
+        double leastScale = 0;
         bool operator==(const MeasureKey&) const = default;
     };
     MeasureKey measureKey() const;
@@ -83,6 +89,10 @@ private:
     QFont fontAt(int characters) const;
     // The plain text's place, inside the frame and the label's own margin.
     QRect plainTextBox() const;
+    // Whether a one-line text may be drawn smaller to fit.
+    bool shrinks() const;
+    // The scale the whole text fits at in that many pixels, not below the least.
+    double scaleFor(double room) const;
 
     std::optional<AttributedString> styled_;
     std::unique_ptr<QTextDocument> document_;
@@ -91,6 +101,7 @@ private:
     int builtAlignment_ = 0;
     bool builtWrap_ = false;
     std::uint64_t shownChanges_ = 0;
+    double leastScale_ = 0;
     mutable std::optional<std::pair<MeasureKey, QSize>> sizeHint_;
     mutable std::optional<std::pair<MeasureKey, QSize>> leastSize_;
 };

@@ -9,6 +9,10 @@ namespace platform {
 
 void Label::setNumberOfLines(int lines) { assign(numberOfLines_, std::max(0, lines)); }
 
+void Label::setMinimumScaleFactor(double factor) {
+    assign(minimumScaleFactor_, std::isfinite(factor) ? std::clamp(factor, 0.0, 1.0) : 0.0);
+}
+
 bool Label::activateLink(const std::string& link) {
     if (!linkHandler_ || !attributedText() || link.empty()) {
         return false;

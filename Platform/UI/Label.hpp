@@ -20,6 +20,11 @@ public:
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines);
 
+    // A one-line label whose text is wider than its room draws it smaller,
+    // down to this share of its size, before it cuts it. 0: never smaller.
+    double minimumScaleFactor() const { return minimumScaleFactor_; }
+    void setMinimumScaleFactor(double factor);
+
     void setLinkHandler(LinkHandler handler) { linkHandler_ = std::move(handler); }
     bool hasLinkHandler() const { return static_cast<bool>(linkHandler_); }
     // Runs the link handler for a link of the styled text; false when the
@@ -45,6 +50,7 @@ private:
     };
 
     int numberOfLines_ = 1;
+    double minimumScaleFactor_ = 0;
     LinkHandler linkHandler_;
     mutable std::optional<Measured> measured_;
 };

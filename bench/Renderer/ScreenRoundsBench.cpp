@@ -1,7 +1,9 @@
-// The heap a person's round through the first two tabs leaves behind: the
-// Dashboard, the Billing tab, its payment activity and back, its payment form
-// and back, drawn offscreen against the Sandbox (answered in this process, on
-// virtual time). Against a round of a bare Qt window that builds and frees a
+// The heap a person's round leaves behind, drawn offscreen against the
+// Sandbox (answered in this process, on virtual time). Two rounds: through
+// the first two tabs (the Dashboard, the Billing tab, its payment activity and
+// back, its payment form and back), and through every tab (the Billing tab,
+// its payment activity and back, Shop, Usage, Support, the Dashboard), in one
+// signed-in session, the second after the first. Against a round of a bare Qt window that builds and frees a
 // page of as many widgets as the application's window holds. The two run in
 // phases of their own – the application's rounds, then the bare window's – so
 // that memory one frees late never lands in the other's figure; the heap in
@@ -76,6 +78,20 @@ void settleQt() {
 
 using testsupport::heapInUse;
 
+// The tabs in the bar's order.
+constexpr int kDashboardTab = 0;
+constexpr int kBillingTab = 1;
+constexpr int kShopTab = 2;
+constexpr int kUsageTab = 3;
+constexpr int kSupportTab = 4;
+
+enum class Round {
+    // The Dashboard, the Billing tab, its payment activity and back, its payment form and back.
+    twoTabs,
+    // The Billing tab, its payment activity and back, Shop, Usage, Support and the Dashboard.
+    fiveTabs,
+};
+
 // The application signed in as the Sandbox's owner of account 100000001, its
 // tab bar in a drawn window.
 class ApplicationRounds {
@@ -147,24 +163,40 @@ public:
 
     // Empty when the round went as a person's does; else what stopped it (a
     // screen that would not open, or a back button covered by a loading screen).
-    std::string round() {
-        for (int tab : {0, 1}) {
+    std::string round(Round kind) {
+        if (kind == Round::fiveTabs) {
+            // Billing, its payment activity and back, then Shop, Usage, Support and the Dashboard.
+            tabs_->setSelectedIndex(kBillingTab);
+            draw();
+            if (auto failure = openAndGoBack("PaymentActivity"); !failure.empty()) return failure;
+            for (int tab : {kShopTab, kUsageTab, kSupportTab, kDashboardTab}) {
+                tabs_->setSelectedIndex(tab);
+                draw();
+            }
+            return {};
+        }
+        for (int tab : {kDashboardTab, kBillingTab}) {
             tabs_->setSelectedIndex(tab);
             draw();
         }
         for (const char* storyboard : {"PaymentActivity", "MakePayment"}) {
-            auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
-            auto screen = veltro::Utils::getStoryboardInitialViewController(storyboard);
-            if (!stack || !screen) return std::string(storyboard) + " did not open";
-            stack->pushViewController(screen, false);
-            draw();
-            if (auto back = platform::UIDriver::goBack(stack); !back.ok()) return back.reason();
-            draw();
+            if (auto failure = openAndGoBack(storyboard); !failure.empty()) return failure;
         }
         return {};
     }
 
 private:
+    std::string openAndGoBack(const char* storyboard) {
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
+        auto screen = veltro::Utils::getStoryboardInitialViewController(storyboard);
+        if (!stack || !screen) return std::string(storyboard) + " did not open";
+        stack->pushViewController(screen, false);
+        draw();
+        if (auto back = platform::UIDriver::goBack(stack); !back.ok()) return back.reason();
+        draw();
+        return {};
+    }
+
     void draw() {
         loop_->runUntilIdle();
         loop_->advance(1.0);
@@ -217,11 +249,19 @@ Reading reading() {
     return {static_cast<double>(heapInUse()), static_cast<double>(QApplication::allWidgets().size())};
 }
 
-void BM_HeapAddedPerRound(benchmark::State& state) {
+// One signed-in application for every benchmark of the run, as a person's
+// session goes on from one round to the next; it goes before Qt does.
+std::unique_ptr<ApplicationRounds>& sharedApplication() {
+    static std::unique_ptr<ApplicationRounds> application;
+    return application;
+}
+
+void heapAddedPerRound(benchmark::State& state, Round kind) {
     state.SetLabel("baseline: a bare Qt window building and freeing as many widgets a round");
-    ApplicationRounds application;
+    if (!sharedApplication()) sharedApplication() = std::make_unique<ApplicationRounds>();
+    ApplicationRounds& application = *sharedApplication();
     for (int i = 0; i < kWarmUpRounds; ++i) {
-        if (const auto failure = application.round(); !failure.empty()) {
+        if (const auto failure = application.round(kind); !failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;
         }
@@ -234,7 +274,7 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
     Reading oursHalfway;
     std::int64_t rounds = 0;
     for (auto _ : state) {
-        if (const auto failure = application.round(); !failure.empty()) {
+        if (const auto failure = application.round(kind); !failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;
         }
@@ -272,11 +312,19 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
     state.counters["baseline_live_widgets_before"] = bareBefore.widgets;
     state.counters["baseline_live_widgets_after"] = bareAfter.widgets;
 }
+void BM_HeapAddedPerRound(benchmark::State& state) { heapAddedPerRound(state, Round::twoTabs); }
 BENCHMARK(BM_HeapAddedPerRound)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+void BM_HeapAddedPerFiveTabRound(benchmark::State& state) { heapAddedPerRound(state, Round::fiveTabs); }
+BENCHMARK(BM_HeapAddedPerFiveTabRound)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("VELTRO_HOME", benchsupport::scratchFolder("rounds-home").c_str(), 1);
-    return benchsupport::runQtBenchmarks(argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qt(argc, argv);
+    const int status = benchsupport::runBenchmarks(argc, argv);
+    sharedApplication().reset();
+    return status;
 }

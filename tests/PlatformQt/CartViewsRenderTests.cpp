@@ -18,7 +18,12 @@
 #include "VeltroUICommon/Views/StackViews.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,52 @@ TEST_F(CartViewsRenderTest, TheTotalsCardOfTheSandboxCart) {
     EXPECT_TRUE(qttest::showsLabel(root(), "$0.00"));
     EXPECT_TRUE(qttest::showsLabel(root(), "First month: $32.50"));
     EXPECT_GT(qttest::saveGrab(root(), "cart-totals"), 0u);
+}
+
+// A cart of some 500 packages: its amounts are wider than a column of the
+// box at a phone's width. Each stays whole on one line, and the box keeps to
+// the window rather than make the page scroll sideways.
+TEST_F(CartViewsRenderTest, TheAmountsOfAVeryLargeCartStayWholeInTheWindow) {
+    struct Case {
+        const char* name;
+        double monthly;
+        double today;
+        double monthsTwoToSix;
+        std::vector<QString> amounts;
+    };
+    const std::vector<Case> cases{
+        {"monthly and today", 16250.25, 308125.75, 0, {"$16,250.25", "$308,125.75"}},
+        {"with months two to six", 17250.25, 409125.75, 14875.50, {"$14,875.50", "$17,250.25", "$409,125.75"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto json = rizirara::testing::CartFixtures::cart({"ITEM-A"});
+        json["cartPrice"]["subsequentMonthsInvoiceTotalCharge"] = c.monthly;
+        json["cartPrice"]["todaysTotalCharge"] = c.today;
+        json["cartPrice"]["firstMonthInvoiceTotalCharge"] = 24375.00;
+        if (c.monthsTwoToSix > 0) json["cartPrice"]["subsequentMonthsInvoiceTotalChargeForPPOIB"] = c.monthsTwoToSix;
+        const rizirara::CartDetailsEntity cart{veltro::Decoder(json)};
+        auto box = std::dynamic_pointer_cast<veltro::CartSummaryView>(
+            veltro::Utils::getViewFromNib(veltro::CartSummaryView::kNibName));
+        ASSERT_TRUE(box);
+        box->showTotals(cart, {.dueMonthly = "Monthly",
+                               .dueToday = "Due today",
+                               .firstMonth = "First month",
+                               .monthsTwoToSix = "Months 2-6",
+                               .monthsSevenToEighteen = "Months 7-18"});
+        show("Cart", {veltroui::StackViews::getCardView(box, true)});
+        for (const QString& amount : c.amounts) {
+            const QLabel* label = qttest::findShown<QLabel>(root(), amount);
+            ASSERT_TRUE(label) << amount.toStdString() << " is not shown whole";
+            const QRect box = QRect(qttest::placeIn(label, root()), label->size());
+            EXPECT_LE(box.right(), root()->width()) << amount.toStdString() << " runs past the window";
+            EXPECT_LE(label->height(), label->sizeHint().height()) << amount.toStdString() << " is broken over two lines";
+            const auto* styled = dynamic_cast<const platform::QtStyledLabel*>(label);
+            ASSERT_TRUE(styled);
+            EXPECT_EQ(styled->visibleText(), amount) << "the amount is cut short";
+        }
+        EXPECT_GT(qttest::saveGrab(root(), std::string("cart-totals-large-") + (c.monthsTwoToSix > 0 ? "ppoib" : "plain")), 0u);
+    }
 }
 
 TEST_F(CartViewsRenderTest, TheCartsDeviceWithAndWithoutItsInlineAction) {

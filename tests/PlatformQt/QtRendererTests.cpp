@@ -7,6 +7,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -15,6 +16,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -228,6 +230,53 @@ TEST_F(QtRendererTest, ButtonsMadeAndDrawnOneAfterAnotherLeaveTheHeapFlat) {
     for (int i = 0; i < kButtons; ++i) showANewButton(i);
     const double perButton = (static_cast<double>(heapInUse()) - before) / kButtons;
     EXPECT_LT(perButton, 64.0) << "bytes kept for each button made, drawn and dropped";
+}
+
+// A screen's tree is parked while the window's chrome is built again (a tab
+// chosen); once the screen is freed it can never be shown again, and its
+// widgets go with the next update, a tree holding a scroll view or a table
+// too (those are never handed to a new view of their shape).
+TEST_F(QtRendererTest, AParkedScreenThatIsFreedLeavesNoWidgetBehind) {
+    auto first = std::make_shared<ViewController>();
+    auto scroll = std::make_shared<ScrollView>();
+    auto label = std::make_shared<Label>();
+    label->setText("Minutes used");
+    scroll->addSubview(label);
+    first->view()->addSubview(scroll);
+    auto usage = NavigationController::make(first);
+    usage->tabBarItem().title = "Usage";
+    auto support = NavigationController::make(std::make_shared<ViewController>());
+    support->tabBarItem().title = "Support";
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({usage, support});
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    QPointer<QWidget> scrolled = renderer.widgetFor(*scroll);
+    ASSERT_TRUE(scrolled);
+    ASSERT_TRUE(qttest::showsLabel(root, "Minutes used"));
+
+    tabs->setSelectedIndex(1);
+    renderer.update();
+    qttest::settle();
+    // The first tab's screen is made anew, as a tab landing is; the old one is freed.
+    usage->setViewControllers({std::make_shared<ViewController>()}, false);
+    first.reset();
+    scroll.reset();
+    label.reset();
+    renderer.update();
+    qttest::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(scrolled.isNull()) << "the freed screen's scroll view still has its widget";
+    const auto widgets = root->findChildren<QWidget*>();
+    EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) { return QtViewAdapter::boundViewIsGone(w); }), 0)
+        << "widgets of views that are gone are left";
 }
 
 // In a window as narrow as a small phone every tab shows its whole name, the

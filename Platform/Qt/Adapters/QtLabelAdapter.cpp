@@ -127,6 +127,7 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     if (l->focusPolicy() != focus) l->setFocusPolicy(focus);
     l->setFont(QtViewStyle::font(label->font()));
     l->setWordWrap(label->numberOfLines() != 1);
+    l->setLeastScale(label->minimumScaleFactor());
     l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label->textAlignment())));
     QtViewStyle::styleBox(l, *view, {}, label->textColor());
     if (label->attributedText()) {

@@ -23,6 +23,12 @@ std::shared_ptr<View> QtViewAdapter::boundView(const QObject* widget) {
     return value.isValid() ? value.value<BoundView>().view.lock() : nullptr;
 }
 
+bool QtViewAdapter::boundViewIsGone(const QObject* widget) {
+    if (!widget) return false;
+    const QVariant value = widget->property(kBoundViewProperty);
+    return value.isValid() && value.value<BoundView>().view.expired();
+}
+
 void QtViewAdapter::bind(QObject* widget, const std::shared_ptr<View>& view) {
     widget->setProperty(kBoundViewProperty, QVariant::fromValue(BoundView{view}));
 }

@@ -39,6 +39,8 @@ public:
         return std::dynamic_pointer_cast<T>(boundView(widget));
     }
     static void bind(QObject* widget, const std::shared_ptr<View>& view);
+    // Whether the widget was bound to a view that is gone.
+    static bool boundViewIsGone(const QObject* widget);
 
     // Whether the key presses the focused control as a click does: Space,
     // Return or Enter, not repeated, without modifiers.

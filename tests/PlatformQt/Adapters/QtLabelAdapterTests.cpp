@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/Adapters/QtLabelAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -203,6 +204,45 @@ TEST_F(QtLabelAdapterTest, ACentredWrappingLabelShowsEveryLineOfItsText) {
     EXPECT_GE(shown->contentsRect().width(), QFontMetrics(shown->font()).horizontalAdvance(shown->text()))
         << "the text fits on one line and keeps it";
 }
+
+// A one-line label that may draw smaller (an amount) shows its whole text
+// smaller where it has less room, and asks a layout for no less than its text
+// at its least scale; without a least scale it is cut with "…" as soon as it
+// does not fit. Plain and styled text alike.
+TEST_F(QtLabelAdapterTest, AOneLineLabelWithALeastScaleDrawsSmallerRatherThanCutItsText) {
+    struct Case {
+        const char* name;
+        double least;
+        double room;  // of the text's whole width
+        bool whole;
+    };
+    const QString text = QStringLiteral("$409,125.75 due today");
+    for (bool styled : {false, true}) {
+        for (const Case& c : {Case{"room for seven tenths", 0.5, 0.7, true},
+                              Case{"never smaller", 0, 0.7, false}}) {
+            SCOPED_TRACE(std::string(c.name) + (styled ? ", styled" : ", plain"));
+            auto label = std::make_shared<Label>();
+            label->setNumberOfLines(1);
+            label->setMinimumScaleFactor(c.least);
+            if (styled) label->setAttributedText(AttributedString(text.toStdString()));
+            else label->setText(text.toStdString());
+            auto window = qttest::windowShowing(label);
+            QtRenderer renderer(window);
+            auto* shown = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*label));
+            ASSERT_TRUE(shown);
+            const int natural = QFontMetrics(shown->font()).horizontalAdvance(text);
+            renderer.widget()->resize(static_cast<int>(natural * c.room), 200);
+            renderer.widget()->show();
+            qttest::settle();
+            ASSERT_LT(shown->width(), natural);
+            EXPECT_EQ(shown->visibleText() == text, c.whole) << shown->visibleText().toStdString();
+            EXPECT_EQ(shown->shownScale() < 1.0, c.whole);
+            if (!c.whole) EXPECT_TRUE(shown->visibleText().endsWith(QChar(0x2026)));
+            EXPECT_GE(shown->minimumSizeHint().width(), static_cast<int>(natural * c.least) - 1);
+        }
+    }
+}
+
 
 // A wrapped label in a column narrower than a long word (an e-mail address
 // beside a card's link) breaks the word within rather than widen the page;

@@ -47,6 +47,9 @@ void UsageLineItemTableViewCell::configure(const std::shared_ptr<veltroui::ListR
     if (!line) return;
     valueLabel_->setText(line->subTitle.value_or(""));
     titleLabel_->setText(line->title.value_or(""));
+    // A cell configured again draws its dot afresh: the one drawn before goes.
+    const auto drawn = dotImage_->subviews();
+    for (const auto& dot : drawn) dot->removeFromSuperview();
     if (line->isAWarning.value_or(false)) {
         UIUtil::drawCircleWithColor(kUsageLineWarningDot, *dotImage_, 10, 5, 3);
         dotImage_->setHidden(false);

@@ -82,5 +82,20 @@ TEST(UsageLineItemTableViewCell, AReusedCellStartsFromItsOwnSpacing) {
     EXPECT_EQ(cell->titleLeadingConstraint(), UsageLineItemTableViewCell::kTitleLeading);
 }
 
+// A cell configured again (its table reloaded each time the tab shows)
+// holds one dot of its row's colour, not one more for every configuring.
+TEST(UsageLineItemTableViewCell, ConfiguredAgainItHoldsOneDotOfItsRowsColour) {
+    auto loop = platform::TestRunLoop::install();
+    auto cell = std::make_shared<UsageLineItemTableViewCell>();
+    cell->awakeFromNib();
+    const auto warning = UsageLineItemViewModel::make({.itemName = std::string("Data"), .isAWarning = true});
+    const auto critical = UsageLineItemViewModel::make({.itemName = std::string("Data"), .isCritical = true});
+    for (const auto& item : {warning, warning, warning, critical}) cell->configure(item);
+    ASSERT_EQ(cell->dotImage()->subviews().size(), 1u);
+    EXPECT_EQ(cell->dotImage()->subviews().front()->backgroundColor(), platform::Color::systemRed());
+    cell->configure(UsageLineItemViewModel::make({.itemName = std::string("Minutes")}));
+    EXPECT_TRUE(cell->dotImage()->isHidden());
+}
+
 } // namespace usage_line_item_table_view_cell_tests
 } // namespace veltro

@@ -19,6 +19,15 @@ using ornamentable::FontStyle;
 
 constexpr double kDividerThickness = 1.0;
 constexpr double kCaretSide = 24.0;
+// An amount is never broken over two lines: a wide one is drawn smaller.
+constexpr double kLeastAmountScale = 0.5;
+
+std::shared_ptr<ornamentable::StyledLabel> amountLabel() {
+    auto label = CellOutlets::styledLabel(FontStyle::H3);
+    label->setNumberOfLines(1);
+    label->setMinimumScaleFactor(kLeastAmountScale);
+    return label;
+}
 
 std::shared_ptr<platform::StackView> titledAmount(const std::shared_ptr<ornamentable::StyledLabel>& title,
                                                   const std::shared_ptr<ornamentable::StyledLabel>& amount) {
@@ -45,11 +54,11 @@ void setAmount(ornamentable::StyledLabel& label, const std::string& text) {
 
 CartSummaryView::CartSummaryView()
     : horizontalDividerView_(std::make_shared<platform::View>()),
-      bottomValueLabel_(CellOutlets::styledLabel(FontStyle::H3)),
+      bottomValueLabel_(amountLabel()),
       bottomTitleLabel_(CellOutlets::styledLabel(FontStyle::CellTitle)),
-      topRightValueLabel_(CellOutlets::styledLabel(FontStyle::H3)),
+      topRightValueLabel_(amountLabel()),
       topLeftTitleLabel_(CellOutlets::styledLabel(FontStyle::CellTitle)),
-      topLeftValueLabel_(CellOutlets::styledLabel(FontStyle::H3)),
+      topLeftValueLabel_(amountLabel()),
       topRightTitleLabel_(CellOutlets::styledLabel(FontStyle::CellTitle)),
       bottomView_(titledAmount(bottomTitleLabel_, bottomValueLabel_)),
       subTextLabel_(CellOutlets::styledLabel(FontStyle::Body1)),
