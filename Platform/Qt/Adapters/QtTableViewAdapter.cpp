@@ -226,9 +226,11 @@ private:
                 if (y + height < sight.top() || y > sight.bottom()) continue;
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
+                // A row that fits its content takes the height its widgets
+                // need, more or less than the table's estimate.
                 if (settled && item.fitsContent) {
                     const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
-                    if (needed > height) {
+                    if (needed > 0 && needed != height) {
                         taller += needed - height;
                         height = needed;
                     }
@@ -302,7 +304,7 @@ private:
         const QRect sight = sightOnCanvas();
         if (sight.isEmpty()) return;
         const double top = sight.top() - taller_;
-        const double height = sight.height() + taller_;
+        const double height = sight.height() + std::abs(taller_);
         const auto [shownTop, shownBottom] = table.visibleRegion();
         if (!shrinkDue_ && std::max(0.0, top) >= shownTop && top + height <= shownBottom) {
             if (!shrinkPending_) {
