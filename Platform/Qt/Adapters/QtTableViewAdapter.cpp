@@ -218,6 +218,7 @@ private:
         // Rows are measured once the table shows, laid out at its width.
         int taller = 0;
         const bool settled = isVisible();
+        const bool scrollsInside = table.frame().height > 0;
         if (!sight.isEmpty()) {
             for (const auto& item : table.items()) {
                 if (!item.view) continue;
@@ -227,10 +228,14 @@ private:
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
                 // A row that fits its content takes the height its widgets
-                // need, more or less than the table's estimate.
+                // need. In a table that scrolls inside itself that may be less
+                // than the table's estimate too; in one as tall as its rows,
+                // within the screen's scrolling, rows only grow: a row that
+                // shrank there would move the screen's scrolling, which places
+                // the rows again, and the two need not settle.
                 if (settled && item.fitsContent) {
                     const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
-                    if (needed > 0 && needed != height) {
+                    if (needed > height || (scrollsInside && needed > 0 && needed < height)) {
                         taller += needed - height;
                         height = needed;
                     }
@@ -304,7 +309,7 @@ private:
         const QRect sight = sightOnCanvas();
         if (sight.isEmpty()) return;
         const double top = sight.top() - taller_;
-        const double height = sight.height() + std::abs(taller_);
+        const double height = sight.height() + taller_;
         const auto [shownTop, shownBottom] = table.visibleRegion();
         if (!shrinkDue_ && std::max(0.0, top) >= shownTop && top + height <= shownBottom) {
             if (!shrinkPending_) {
