@@ -102,6 +102,8 @@ struct QtWindowSession::Impl {
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Close) {
                 closed_();
+            } else if (event->type() == QEvent::WindowStateChange && watched == window.data()) {
+                followMinimized(window->isMinimized());
             } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
                 const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
                 if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
@@ -127,6 +129,19 @@ struct QtWindowSession::Impl {
         }
 
     private:
+        // A window minimised is the application gone to the background; the
+        // window shown again brings it back to the foreground.
+        static void followMinimized(bool minimized) {
+            auto application = Application::shared();
+            if (minimized) {
+                if (application->state() != Application::State::background) {
+                    application->setState(Application::State::background);
+                }
+            } else if (application->state() == Application::State::background) {
+                application->setState(Application::State::active);
+            }
+        }
+
         std::function<void()> closed_;
     };
 

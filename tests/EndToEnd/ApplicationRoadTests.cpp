@@ -240,6 +240,37 @@ TEST_F(ApplicationRoad, AMaintenanceAnswerCoversTheRoadUntilTheForegroundStartsI
     EXPECT_FALSE(onTop<EmergencyMessageViewController>());
 }
 
+// The configuration the launch stored serves for its lifetime (30 minutes in
+// the shipped world); a return to the foreground after that reads the content
+// server's again, so a switch changed there takes effect without the menu's
+// Refresh.
+TEST_F(ApplicationRoad, AConfigurationChangedAtTheServerTakesEffectAtAReturnToTheForeground) {
+    answeredEarlier();
+    launch();
+    ASSERT_TRUE(reach([&] { return dashboardShown(); }));
+    const ConfigManager config;
+    ASSERT_TRUE(config.getBoolValueForKey("quorvel_live"));
+    sandbox_->setConfigValue("quorvel_live", "false");
+    auto application = platform::Application::shared();
+    const auto awayAndBack = [&] {
+        application->setState(platform::Application::State::background);
+        application->setState(platform::Application::State::active);
+    };
+    const int stored = requests(kConfig);
+
+    loop_->advance(60);
+    awayAndBack();
+    settle();
+    EXPECT_TRUE(config.getBoolValueForKey("quorvel_live")) << "the stored copy serves within its lifetime";
+    EXPECT_EQ(requests(kConfig), stored);
+
+    loop_->advance(1800);
+    awayAndBack();
+    EXPECT_TRUE(reach([&] { return !config.getBoolValueForKey("quorvel_live"); }))
+        << "the server's configuration after the stored copy's lifetime";
+    EXPECT_EQ(requests(kConfig), stored + 1);
+}
+
 TEST_F(ApplicationRoad, AnAccessDeniedAnswerOpensTheSignInScreenModally) {
     answeredEarlier();
     MDNRepository::sharedInstance()->setCurrentMDN("5555550199");

@@ -10,7 +10,12 @@
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +201,50 @@ TEST_F(ChatScreensRenderTest, ReusedBubblesStayOnTheirSpeakersSide) {
     EXPECT_TRUE(everyBubbleOnItsSide(*chat)) << "after the reload";
     scrollThrough("after the reload");
     qttest::saveGrab(root(), "chat-bubbles-after-reload");
+}
+
+// A message of several thousand characters, the customer's or the agent's,
+// shows its first line at the top of its bubble and the bubble at the top of
+// its row: the row is as tall as the text laid out at the bubble's width.
+TEST_F(ChatScreensRenderTest, ALongMessageStartsAtTheTopOfItsRow) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    std::string words;
+    while (words.size() < 5000) words += "The charge on my bill this month is higher than the plan. ";
+    words.resize(5000);
+    for (const bool mine : {true, false}) {
+        SCOPED_TRACE(mine ? "the customer's message" : "the agent's message");
+        chat->appendChatWith(veltro::MessageViewModel::make(words, mine));
+        draw();
+        auto table = chat->tableView();
+        const int row = table->numberOfRows(0) - 1;
+        auto* scroll = linesBar(*chat);
+        ASSERT_TRUE(scroll);
+        // Scrolled to where the long row starts.
+        const auto place = table->rectForRow({0, row});
+        ASSERT_TRUE(place);
+        scroll->setValue(static_cast<int>(place->y));
+        draw();
+        auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(table->cellForRow({0, row}));
+        ASSERT_TRUE(cell);
+        QWidget* cellWidget = renderer->widgetFor(*cell);
+        auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*cell->messageTextView()));
+        ASSERT_TRUE(cellWidget && edit);
+        const int rowTop = qttest::placeIn(cellWidget, root()).y();
+        const QTextBlock first = edit->document()->firstBlock();
+        ASSERT_TRUE(first.isValid() && first.layout()->lineCount() > 0);
+        const int firstLineTop = qttest::placeIn(edit->viewport(), root()).y() +
+                                 static_cast<int>(edit->document()->documentLayout()->blockBoundingRect(first).top() +
+                                                  first.layout()->lineAt(0).y());
+        EXPECT_LE(firstLineTop - rowTop, 20) << "the row from y " << rowTop << ", its first line at " << firstLineTop;
+        // The bubble holds the whole text and little more.
+        const int textHeight = static_cast<int>(edit->document()->size().height());
+        EXPECT_GE(edit->height(), textHeight) << "the text cut at the bubble's foot";
+        EXPECT_LE(edit->height(), textHeight + 20) << "a blank in the bubble below the text";
+        EXPECT_LE(cellWidget->height(), edit->height() + 20) << "a blank in the row around the bubble";
+        qttest::saveGrab(root(), mine ? "chat-long-message-customer" : "chat-long-message-agent");
+    }
 }
 
 TEST_F(ChatScreensRenderTest, TheCardPanelOverTheChat) {

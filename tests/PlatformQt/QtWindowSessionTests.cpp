@@ -3,6 +3,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -167,6 +170,39 @@ TEST_F(QtWindowSessionRun, WorkPostedBeforeTheWindowShowsIsInItsFirstFrame) {
     EXPECT_TRUE(qttest::showsLabel(session.widget(), "Signed in"));
     EXPECT_FALSE(qttest::showsLabel(session.widget(), "Loading"));
     EXPECT_FALSE(later) << "work posted for later ran when the window showed";
+}
+
+// Minimising the window sends the application to the background; showing it
+// again brings it back to the foreground, which the delegate hears in order.
+// A window maximised or restored while in the foreground changes nothing.
+TEST_F(QtWindowSessionRun, MinimisingTheWindowSendsTheApplicationToTheBackgroundAndBack) {
+    struct Heard final : Application::Delegate {
+        std::vector<std::string> calls;
+        void applicationWillResignActive() override { calls.push_back("resign"); }
+        void applicationDidEnterBackground() override { calls.push_back("background"); }
+        void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+        void applicationDidBecomeActive() override { calls.push_back("active"); }
+    };
+    Application::resetShared();
+    auto heard = std::make_shared<Heard>();
+    Application::shared()->setDelegate(heard);
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    session.show(plainWindow());
+    QWidget* root = session.widget();
+    ASSERT_TRUE(root);
+
+    root->setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(heard->calls.empty());
+    root->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(Application::shared()->state(), Application::State::background);
+    EXPECT_EQ(heard->calls, (std::vector<std::string>{"resign", "background"}));
+    root->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(Application::shared()->state(), Application::State::active);
+    EXPECT_EQ(heard->calls, (std::vector<std::string>{"resign", "background", "foreground", "active"}));
+    root->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(heard->calls.size(), 4u);
+    Application::resetShared();
 }
 
 } // namespace qt_window_session_tests

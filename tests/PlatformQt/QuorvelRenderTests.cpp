@@ -67,8 +67,8 @@ TEST_F(QuorvelRenderTest, TheConfirmationOfAReservedPhone) {
     EXPECT_GT(qttest::saveGrab(root(), "quorvel-confirmation"), 0u);
 }
 
-// autopay1's reserved upgrade phone (its confirmed tablet is not listed).
-TEST_F(QuorvelRenderTest, TheManagePageWithOneReservedPhone) {
+// autopay1's reserved upgrade phone and, under it, the tablet reserved for a new line.
+TEST_F(QuorvelRenderTest, TheManagePageWithAPhoneUpgradeAndANewLinesTablet) {
     signInUser("autopay1");
     useAccount("100000352");
     rebuildTabs();
@@ -80,6 +80,8 @@ TEST_F(QuorvelRenderTest, TheManagePageWithOneReservedPhone) {
     loop->runUntilIdle();
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Phone X"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Tab 11"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "New line"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Cancel reservation"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Add another"));
     // The row draws the reserved phone's picture from the content server.

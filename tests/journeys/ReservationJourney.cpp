@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace reservation_journey {
 
@@ -13,6 +14,18 @@ constexpr const char* kReserve = "/api/digital/mobile/v1/lumora/reserve";
 
 nlohmann::json bodyOf(const nlohmann::json& request) {
     return nlohmann::json::parse(request["body"].get<std::string>(), nullptr, false);
+}
+
+// Cancels the second listed reservation after its question and waits for the
+// page again, with `kept` and without `gone`; the cancel requests sent.
+std::vector<nlohmann::json> cancelTheSecond(Journey& j, const std::string& kept, const std::string& gone,
+                                            const std::string& shot) {
+    j.clickNth("Cancel reservation", 1).waitFor("Cancel this reservation?");
+    j.click("Yes");
+    j.waitUntil([&] { return j.shows(kept) && !j.shows(gone); },
+                "the page again, with " + kept + " and without " + gone);
+    j.shot(shot);
+    return j.sandbox().requests("DELETE", kReserve);
 }
 
 // The carrier's reservation programme is open in the shipped world: Alex
@@ -62,16 +75,35 @@ TEST(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTabletR
     // it and leaves the tablet's.
     j.alertClosesBy("Cancel reservation", {"No", "Escape"}, 1);
     EXPECT_TRUE(j.sandbox().requests("DELETE", kReserve).empty());
-    j.clickNth("Cancel reservation", 1).waitFor("Cancel this reservation?");
-    j.click("Yes");
-    j.waitUntil([&] { return j.shows("128 GB, Gray") && !j.shows("256 GB, Black"); },
-                "the page again, the tablet's reservation without the phone's");
-    j.shot("cancelled");
-    const auto cancelled = j.sandbox().requests("DELETE", kReserve);
+    const auto cancelled = cancelTheSecond(j, "128 GB, Gray", "256 GB, Black", "cancelled");
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(bodyOf(cancelled[0]).value("uid", 0), uid);
     EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Phone X+256GB+Black");
     EXPECT_FALSE(j.shows("Phone X"));
+}
+
+// Avery holds two reservations in the shipped world: a phone upgrade for the
+// phone's line and a tablet for a new line, which belongs to no line's card.
+// The phone line's card leads to the manage page, which lists the tablet as
+// the new line's beside the phone; Avery cancels the tablet there, which
+// leaves the phone's.
+TEST(ReservationJourney, AveryFindsTheNewLinesTabletOnTheManagePageAndCancelsIt) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("autopay1", "Hi, Avery");
+
+    j.click("Manage reservation").waitFor("Manage reservations").waitFor("128 GB, Gray");
+    EXPECT_TRUE(j.shows("Tab 11"));
+    EXPECT_TRUE(j.shows("New line"));
+    EXPECT_TRUE(j.showsAbove("128 GB, Blue", "128 GB, Gray")) << "the phone's reservation first, as the list has it";
+    j.shot("new-line-listed");
+
+    const auto cancelled = cancelTheSecond(j, "128 GB, Blue", "128 GB, Gray", "new-line-cancelled");
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(bodyOf(cancelled[0]).value("uid", 0), 7102);
+    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Tab 11+128GB+Gray");
+    EXPECT_NE(cancelled[0].value("query", "").find("flow=GROSS_ADD"), std::string::npos) << cancelled[0].dump();
+    EXPECT_FALSE(j.shows("New line"));
 }
 
 } // namespace reservation_journey

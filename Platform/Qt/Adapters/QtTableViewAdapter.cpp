@@ -218,6 +218,7 @@ private:
         // Rows are measured once the table shows, laid out at its width.
         int taller = 0;
         const bool settled = isVisible();
+        const bool scrollsInside = table.frame().height > 0;
         if (!sight.isEmpty()) {
             for (const auto& item : table.items()) {
                 if (!item.view) continue;
@@ -226,9 +227,15 @@ private:
                 if (y + height < sight.top() || y > sight.bottom()) continue;
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
+                // A row that fits its content takes the height its widgets
+                // need. In a table that scrolls inside itself that may be less
+                // than the table's estimate too; in one as tall as its rows,
+                // within the screen's scrolling, rows only grow: a row that
+                // shrank there would move the screen's scrolling, which places
+                // the rows again, and the two need not settle.
                 if (settled && item.fitsContent) {
                     const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
-                    if (needed > height) {
+                    if (needed > height || (scrollsInside && needed > 0 && needed < height)) {
                         taller += needed - height;
                         height = needed;
                     }

@@ -26,6 +26,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -89,6 +91,49 @@ public:
         QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &LinkedTextEdit::placeLinkStops);
         QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
                          &LinkedTextEdit::placeLinkStops);
+    }
+
+    // Read-only text that does not scroll is as tall as its text laid out at
+    // the width it is given (set by apply()).
+    void setFitsText(bool fits) {
+        if (fits == fitsText_) return;
+        fitsText_ = fits;
+        QSizePolicy policy = sizePolicy();
+        policy.setVerticalPolicy(fits ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+        policy.setHeightForWidth(fits);
+        setSizePolicy(policy);
+        if (fits) {
+            setMinimumHeight(0);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        updateGeometry();
+    }
+    bool fitsText() const { return fitsText_; }
+
+    bool hasHeightForWidth() const override { return fitsText_ || QTextEdit::hasHeightForWidth(); }
+
+    int heightForWidth(int width) const override {
+        if (!fitsText_) return QTextEdit::heightForWidth(width);
+        const int frame = 2 * frameWidth();
+        const int textWidth = std::max(1, width - frame);
+        if (measured_.width != textWidth || measured_.revision != document()->revision() ||
+            measured_.font != font()) {
+            std::unique_ptr<QTextDocument> copy(document()->clone());
+            copy->setDefaultFont(font());
+            copy->setTextWidth(textWidth);
+            measured_ = {textWidth, document()->revision(), font(), static_cast<int>(std::ceil(copy->size().height()))};
+        }
+        return measured_.height + frame;
+    }
+
+    QSize sizeHint() const override {
+        const QSize base = QTextEdit::sizeHint();
+        if (!fitsText_) return base;
+        return {base.width(), heightForWidth(width() > 0 ? width() : base.width())};
+    }
+    QSize minimumSizeHint() const override {
+        const QSize base = QTextEdit::minimumSizeHint();
+        return fitsText_ ? QSize(base.width(), 0) : base;
     }
 
     // Each link of read-only text is a Tab stop of its own, where it is drawn.
@@ -194,6 +239,14 @@ private:
         return format.anchorHref();
     }
 
+    struct Measured {
+        int width = -1;
+        int revision = -1;
+        QFont font;
+        int height = 0;
+    };
+    bool fitsText_ = false;
+    mutable Measured measured_;
     static constexpr double kSelectionSlop = 8.0;
     QPointF pressedAt_;
     std::optional<QString> pressedLink_;
@@ -266,8 +319,14 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
         showText(edit, QtViewStyle::text(text->text()));
     }
     static_cast<LinkedTextEdit*>(edit)->placeLinkStops();
-    // The height the view asks for at the width it is shown (the window's until placed).
-    if (!view->layoutHints().height) {
+    // Read-only text that does not scroll is as tall as its text at the width
+    // it is laid out at; other text the height the view asks for at the width
+    // it is shown (the window's until placed).
+    auto* linked = static_cast<LinkedTextEdit*>(edit);
+    linked->setFitsText(!text->isEditable() && !text->isScrollEnabled() && !view->layoutHints().height);
+    if (linked->fitsText()) {
+        edit->updateGeometry();
+    } else if (!view->layoutHints().height) {
         const auto window = view->window();
         const double width = edit->isVisible() ? edit->width() : (window ? window->frame().width : kUnplacedWidth);
         edit->setFixedHeight(static_cast<int>(view->fittingHeight(width) + 0.5));

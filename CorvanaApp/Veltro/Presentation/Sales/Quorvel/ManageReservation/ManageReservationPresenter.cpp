@@ -74,8 +74,10 @@ void ManageReservationPresenter::callAPI() {
     const LoadPass pass = beginLoadPass();
     // Whether an upgrade was under way is the session's state when the page
     // loads: a line card's manage action starts its upgrade session only
-    // after it has opened this page, and that must still show the list.
-    const bool upgradeUnderWay = ShoppingEntity::shared()->flow == ShoppingEntity::Flow::upgrade;
+    // after it has opened this page, and that must still show the list. A
+    // page that has shown its list loads it again (after a cancellation)
+    // and never moves on.
+    const bool upgradeUnderWay = !listShown_ && ShoppingEntity::shared()->flow == ShoppingEntity::Flow::upgrade;
     reset();
     platform::DispatchGroup group;
     const auto status = SideScreenButtons::loadingBlock(appBaseWeak());
@@ -186,6 +188,7 @@ void ManageReservationPresenter::passEnded(LoadPass pass, bool upgradeUnderWay) 
     }
     if (!aemContentEntity_) return;
     ManageReservationViewBuilder(self(), aemContentEntity_->components.componentProperties).build();
+    listShown_ = true;
     pageDisplayedAnalytics(getPageName());
     loadSucceeded(pass);
 }

@@ -106,6 +106,7 @@ private:
     std::optional<rizirara::SubscriberEntityList> subscriberList_;
     std::weak_ptr<platform::Button> addAnotherButton_;
     std::shared_ptr<rizirara::LumoraContentEntity> aemContentEntity_;
+    bool listShown_ = false;
 };
 
 } // namespace veltro

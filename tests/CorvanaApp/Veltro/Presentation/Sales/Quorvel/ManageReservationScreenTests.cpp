@@ -40,7 +40,7 @@ constexpr const char* kDevicesPath =
     "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.{ids}.json";
 
 // autopay1's account holds a reserved upgrade (Phone X, blue, 128 GB, for
-// its line) and a confirmed new-line tablet; the page opens in the
+// its line) and a reserved tablet for a new line; the page opens in the
 // reservation campaign, as the confirmation's manage link opens it.
 class ManageReservationScreenTest : public SandboxScreenTest {
 protected:
@@ -144,6 +144,11 @@ protected:
 // No (also the answer of Escape) leaves everything, Yes cancels once, and the reloaded page shows the
 // empty message with the FAQ row and no button for another line.
 TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmptyMessage) {
+    server->documents().put(kAccount352, "lumora-reservations", json::parse(R"({"reservations": [
+        {"uid": 7101, "subscriberId": "SUB-100000352-01", "itemId": "QV-PHONE-X-128-BLUE", "deviceType": "PHONES",
+         "flow": "UPGRADE", "status": "Reserved"},
+        {"uid": 7102, "itemId": "QV-TAB-11-128-GRAY", "deviceType": "TABLETS", "flow": "GROSS_ADD", "status": "Confirmed"}
+    ]})"));
     auto page = openPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7101"});
@@ -172,6 +177,47 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     EXPECT_TRUE(shows("FAQ"));
     EXPECT_FALSE(shows("Add another"));
     EXPECT_EQ(topScreen(), page);
+}
+
+// The shipped world's new-line tablet is listed after the phone's upgrade,
+// as the new line's, without a phone number; its cancel names the new-line
+// flow and leaves the phone's reservation. The page is opened as the phone
+// line's card opens it, which starts the line's upgrade once the page is
+// open: the page reloaded after the cancellation still lists, it does not
+// move on to the phone's device page.
+TEST_F(ManageReservationScreenTest, TheNewLinesTabletIsListedAndCancelledInTheNewLineFlow) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+    ASSERT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
+    EXPECT_EQ(deviceRows(page), (std::vector<std::string>{"7101", "7102"}));
+    std::shared_ptr<DeviceCellItem> tablet;
+    for (const auto& row : rows(page)) {
+        if (row->id == "7102") tablet = std::dynamic_pointer_cast<DeviceCellItem>(row);
+    }
+    ASSERT_TRUE(tablet);
+    EXPECT_EQ(tablet->packageType, "New line");
+    EXPECT_EQ(tablet->packageTypeIcon, "new_line");
+    for (const char* text : {"Tab 11", "128 GB, Gray", "New line"}) EXPECT_TRUE(shows(text)) << text;
+
+    auto cell = UIDriver::findText<DeviceCell>(window, "Tab 11");
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(UIDriver::tapButton(cell.view->leftButton()).ok());
+    loop->runUntilIdle();
+    answer("Yes");
+    const auto sent = cancelBodies();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("uid", 0), 7102);
+    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+Gray");
+    bool newLineFlow = false;
+    for (const auto& request : transport->requests()) {
+        newLineFlow = newLineFlow || (request.method == "DELETE" && request.url.find("flow=GROSS_ADD") != std::string::npos);
+    }
+    EXPECT_TRUE(newLineFlow);
+    EXPECT_EQ(topScreen(), page) << "the page stays";
+    EXPECT_EQ(screensOf("QVProductDetailsViewController"), 0);
+    EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7101"});
+    EXPECT_FALSE(shows("New line"));
 }
 
 // owner1's account holds a reserved tablet upgrade for its second line: the
@@ -313,16 +359,16 @@ TEST_F(ManageReservationScreenTest, CancellingAReservationOfALineNotOnTheAccount
     EXPECT_EQ(topScreen(), page) << "the page stays";
 }
 
-// The pre-order campaign shows the same reservation as a pre-order to
+// The pre-order campaign shows the same reservations as pre-orders to
 // complete: its own title, "Complete order" and an inline "Edit", and no
-// button for another line. "Complete order" opens the pricing options once
+// button for another line. The phone's "Complete order" opens the pricing options once
 // with the reservation in the session; "Edit" asks first: "No" opens
 // nothing, "Yes" opens the shop's product page with the reservation.
 TEST_F(ManageReservationScreenTest, APreOrderIsCompletedThroughThePricingOptionsOrEditedOnTheProductPage) {
     ShoppingEntity::setCampaign(ShoppingEntity::Campaign::preOrder);
     auto page = openPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7101"});
+    EXPECT_EQ(deviceRows(page), (std::vector<std::string>{"7101", "7102"}));
     for (const char* text : {"Complete your pre-order", "Your pre-orders", "Phone X", "Complete order", "Edit", "FAQ"}) {
         EXPECT_TRUE(shows(text)) << text;
     }
