@@ -9,9 +9,10 @@ namespace by_ear_payment_journey {
 using journeys::Journey;
 
 // Alex pays $5 of the bill by keys alone with a screen reader on, and hears
-// each step: the control each key reaches, the amount the field makes of the
-// keys typed, the warning by its title and its message, and the review with
-// the amount to pay.
+// each step: each screen's title as it comes in, the control each key
+// reaches, the amount the field makes of the keys typed, the warning by its
+// title and its message, the review with the amount to pay, and the
+// payment's success.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -28,9 +29,10 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
 
     j.tabTo(word("Tab.Billing")).heard(word("Tab.Billing") + " page tab");
-    j.press("space").waitFor(word("Billing.Summary.YourTotalDue"));
+    // Each screen is told by its title as it comes in.
+    j.press("space").waitFor(word("Billing.Summary.YourTotalDue")).heard("notification " + word("Tab.Billing"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
-    j.press("Return").waitFor(word("Next"));
+    j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
     // The keys are echoed one by one; the amount the field makes of them is said as it shows.
     j.typeKeys("500").heard("5.00");
@@ -40,6 +42,9 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Continue")).press("Return").waitFor(word("Billing.QuickPay.Title"));
     j.heard(word("Billing.QuickPay.Title") + ", " + word("Billing.QuickPay.Amount") + ", $5.00");
     j.tabTo(word("Billing.QuickPay.Authorize")).press("Return").waitFor(word("Payment.Confirmation.Success"));
+    // The payment's success is said as the confirmation comes in, after its title.
+    j.heard("notification " + word("Payment.Confirmation.PaymentConfirmation"));
+    j.heard("notification " + word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
 }
