@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -13,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr qsizetype kToldKept = 32;
+// The notifications a screen reader may still be about to read.
+constexpr qsizetype kTellingsKept = 8;
 
 // The notification: no widget of its own (it takes no room and no focus), a
 // child of the window as a screen reader walks up from it, and not among the
@@ -72,7 +75,16 @@ void QtAnnouncer::announce(const QString& text) {
     told.push_back(said);
     while (told.size() > kToldKept) told.pop_front();
     notice_->setProperty(kToldProperty, told);
-    QAccessibleEvent shown(notice_.data(), QAccessible::ObjectShow);
+    // Each text is told by a notification of its own: a screen reader reads
+    // the text when it takes the telling up, which may be after the next one.
+    auto* window = qobject_cast<QWidget*>(notice_->parent());
+    if (!window) return;
+    auto* telling = new QObject(notice_.data());
+    telling->setProperty("text", said);
+    QAccessible::registerAccessibleInterface(new NoticeAccessible(telling, window));
+    tellings_.push_back(telling);
+    while (tellings_.size() > kTellingsKept) delete tellings_.takeFirst().data();
+    QAccessibleEvent shown(telling, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

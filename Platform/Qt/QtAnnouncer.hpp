@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
 
 private:
     QPointer<QObject> notice_;
+    // The notifications told last, each with its own text (children of the notice).
+    QList<QPointer<QObject>> tellings_;
 };
 
 } // namespace platform

@@ -18,6 +18,8 @@
 #include "Platform/Qt/QtSearchPanel.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -320,10 +322,30 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::size_t layerCount = 0;
     std::weak_ptr<ViewController> topScreen;
     // What is said without the focus moving, and the screen last announced.
-    std::unique_ptr<QtAnnouncer> announcer;
+    std::shared_ptr<QtAnnouncer> announcer;
     std::weak_ptr<ViewController> announcedScreen;
     // What was posted to be said since the last update, said at its end.
     QStringList announcements;
+    // What is told waits its turn. A screen that came in is told by its title
+    // once the window has stood still for a moment: while it is still being
+    // built, its widgets are made and the focus placed again, and a screen
+    // reader that falls behind drops what it was told before the focus moved
+    // (the title among it). What is posted meanwhile is told after the title.
+    // One text is told at a time, a moment apart: the reader reads the
+    // notification's text as it takes the telling up, and a text told on top
+    // of another would leave it with the last one twice.
+    struct Telling {
+        QStringList texts;
+        bool awaitsStill = false;  // the first text is a title waiting for the window to stand still
+        double since = 0;          // when the title's screen came in
+        double lastTold = -1e9;
+        std::uint64_t token = 0;
+        bool scheduled = false;
+    };
+    std::shared_ptr<Telling> telling = std::make_shared<Telling>();
+    static constexpr double kTellWhenStill = 0.4;
+    static constexpr double kTellAtMost = 1.5;
+    static constexpr double kTellApart = 0.3;
     // For each covered layer, bottom first: the focus it had when it was covered.
     std::vector<FocusMark> covered;
     // Where the focus goes once the new chrome is laid out (none: the top layer's first control).
@@ -1295,20 +1317,75 @@ struct QtRenderer::Impl final : QtRenderContext {
     // to) is announced by its title once the window shows it: a screen reader
     // does not tell a renamed window. An alert's box says itself, and the
     // screen it covered is not announced again when it goes.
-    void announceArrival() {
+    std::optional<QString> arrival() {
         auto top = window->topViewController();
-        if (!top || !root->isVisible() || std::dynamic_pointer_cast<AlertController>(top)) return;
-        if (top == announcedScreen.lock()) return;
+        if (!top || !root->isVisible() || std::dynamic_pointer_cast<AlertController>(top)) return std::nullopt;
+        if (top == announcedScreen.lock()) return std::nullopt;
         announcedScreen = top;
-        announcer->announce(titleOf(*top));
+        return titleOf(*top);
     }
 
-    // The screen's title first, then what was posted to be said.
-    void announce() {
-        announceArrival();
-        for (const auto& said : std::exchange(announcements, {})) {
-            if (root->isVisible()) announcer->announce(said);
+    // The screen's title first, then what was posted to be said. `stirred`:
+    // this update made widgets or placed the focus (the window is not still).
+    void announce(bool stirred) {
+        const auto title = arrival();
+        const double now = Clock::current()->monotonicSeconds();
+        if (title) {
+            // A screen gone before it was told is not told, nor what it posted.
+            if (telling->awaitsStill) telling->texts.clear();
+            telling->texts.prepend(*title);
+            telling->awaitsStill = true;
+            telling->since = now;
         }
+        for (const auto& said : std::exchange(announcements, {})) {
+            if (root->isVisible()) telling->texts.push_back(said);
+        }
+        if (telling->texts.isEmpty()) return;
+        if (telling->awaitsStill && (title || stirred)) {
+            tellAt(std::min(now + kTellWhenStill, telling->since + kTellAtMost));
+        } else if (!telling->scheduled) {
+            // Told at once, unless the last was told a moment ago.
+            const double when = telling->lastTold + kTellApart;
+            if (when <= now) {
+                tellNext(telling, announcer, root)();
+            } else {
+                tellAt(when);
+            }
+        }
+    }
+
+    // Tells the next text at `when` (in place of the telling planned), and the
+    // rest after it, a moment apart.
+    void tellAt(double when) {
+        if (telling->scheduled) RunLoop::main()->cancel(telling->token);
+        telling->scheduled = true;
+        telling->token = RunLoop::main()->postAtCancellable(when, tellNext(telling, announcer, root));
+    }
+
+    static RunLoop::Work tellNext(const std::shared_ptr<Telling>& pending, const std::shared_ptr<QtAnnouncer>& teller,
+                                  QWidget* window) {
+        std::weak_ptr<Telling> weakPending = pending;
+        std::weak_ptr<QtAnnouncer> weakTeller = teller;
+        QPointer<QWidget> shown = window;
+        return [weakPending, weakTeller, shown] {
+            auto told = weakPending.lock();
+            auto announcer = weakTeller.lock();
+            if (!told || !announcer) return;
+            told->scheduled = false;
+            told->awaitsStill = false;
+            if (told->texts.isEmpty()) return;
+            // Nothing is told to a window out of sight.
+            if (!shown || !shown->isVisible()) {
+                told->texts.clear();
+                return;
+            }
+            announcer->announce(told->texts.takeFirst());
+            told->lastTold = Clock::current()->monotonicSeconds();
+            if (told->texts.isEmpty()) return;
+            told->scheduled = true;
+            told->token = RunLoop::main()->postAtCancellable(told->lastTold + kTellApart,
+                                                              tellNext(told, announcer, shown));
+        };
     }
 
     // Every widget goes: the chrome holds the shown ones, the parking the rest.
@@ -1361,7 +1438,7 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     impl_->rootLayout->setSizeConstraint(QLayout::SetNoConstraint);
     impl_->parking = new QWidget(impl_->root);
     impl_->parking->hide();
-    impl_->announcer = std::make_unique<QtAnnouncer>(impl_->root);
+    impl_->announcer = std::make_shared<QtAnnouncer>(impl_->root);
     impl_->returnPresses.root = impl_->root;
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
     impl_->keyboard = std::make_unique<QtKeyboardFocus>(
@@ -1394,6 +1471,8 @@ void QtRenderer::renderAll() {
 }
 
 void QtRenderer::update() {
+    const auto made = impl_->stats.widgetsCreated;
+    const bool placing = impl_->placeFocus || !impl_->pendingFocus.expired();
     // A pass that changed the views (a layout pass run as they were shown)
     // is followed by another, so that what shows is what the views say.
     static constexpr int kPassesAtMost = 3;
@@ -1416,7 +1495,7 @@ void QtRenderer::update() {
             target->setFocus(Qt::OtherFocusReason);
         }
     }
-    impl_->announce();
+    impl_->announce(placing || impl_->placeFocus || impl_->stats.widgetsCreated != made);
 }
 
 void QtRenderer::setAutoUpdate(bool enabled) {

@@ -2,15 +2,18 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtAnnouncer.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -54,6 +57,8 @@ protected:
         renderer.update();
         qttest::settle();
         renderer.update();
+        // A screen that came in is told once the window has stood still.
+        loop->advance(2.0);
         return heard.take();
     }
 };
@@ -80,6 +85,53 @@ TEST_F(QtAnnouncerTest, AScreenThatComesInIsAnnouncedByItsTitle) {
     auto sheet = titled("Choose a store");
     sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
     EXPECT_EQ(step([&] { shown.shopNav->topViewController()->present(sheet, false); }), Said{"Choose a store"});
+}
+
+// A screen that comes in is told by its title once the window has stood
+// still: not while it is still being built (its widgets made, the focus placed
+// again), when a screen reader that falls behind drops what it was told before
+// the focus moved. A screen gone before it was told is not told.
+TEST_F(QtAnnouncerTest, AScreensTitleIsToldOnceTheWindowStandsStill) {
+    TabsWindow shown;
+    QtRenderer renderer(shown.window);
+    renderer.widget()->show();
+    qttest::HeardAnnouncements heard(renderer.widget());
+    using Said = std::vector<std::string>;
+    EXPECT_EQ(step(renderer, heard, [] {}), Said{"Billing"});
+
+    auto payment = titled("Make a payment");
+    shown.billingNav->pushViewController(payment, false);
+    loop->runUntilIdle();
+    renderer.update();
+    EXPECT_EQ(heard.take(), Said{}) << "told while the screen is still being built";
+    // Its content comes a moment later: the window is not still yet.
+    loop->advance(0.3);
+    const auto made = renderer.stats().widgetsCreated;
+    payment->view()->addSubview(std::make_shared<Label>());
+    renderer.update();
+    ASSERT_GT(renderer.stats().widgetsCreated, made) << "the content made widgets";
+    loop->advance(0.3);
+    EXPECT_EQ(heard.take(), Said{}) << "told before the window stood still";
+    loop->advance(0.2);
+    EXPECT_EQ(heard.take(), Said{"Make a payment"});
+
+    shown.billingNav->pushViewController(titled("Payment details"), false);
+    renderer.update();
+    shown.billingNav->pushViewController(titled("Payment confirmation"), false);
+    renderer.update();
+    loop->advance(2.0);
+    EXPECT_EQ(heard.take(), Said{"Payment confirmation"}) << "the screen gone at once is not told";
+
+    // Two texts posted together are told a moment apart: a screen reader
+    // reads the notification's text as it takes each telling up.
+    AccessibilityNotice::postAnnouncement("Your payment was received.");
+    AccessibilityNotice::postAnnouncement("Confirmation number 4");
+    renderer.update();
+    EXPECT_EQ(heard.take(), Said{"Your payment was received."});
+    loop->advance(0.2);
+    EXPECT_EQ(heard.take(), Said{}) << "told on top of the one before";
+    loop->advance(0.2);
+    EXPECT_EQ(heard.take(), Said{"Confirmation number 4"});
 }
 
 // What a screen posts to be said comes after the title of a screen that came
@@ -110,6 +162,25 @@ TEST_F(QtAnnouncerTest, WhatIsPostedIsSaidWhereTheFocusIs) {
               }),
               (Said{"Agent: Hi, I am Dana.", "Agent: How can I help?"}));
     EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus stays where it was";
+}
+
+// A screen reader that falls behind reads a notification's text when it takes
+// the telling up: each text told keeps a notification of its own (beside the
+// window's notification, which says the last), still saying it once the next is told.
+TEST_F(QtAnnouncerTest, EachTextToldKeepsWhatItSaid) {
+    QWidget window;
+    QtAnnouncer announcer(&window);
+    announcer.announce("Payment confirmation");
+    announcer.announce("Your payment was received.");
+    std::vector<std::string> said;
+    for (QObject* telling : announcer.notice()->children()) {
+        auto* face = QAccessible::queryAccessibleInterface(telling);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), QAccessible::Notification);
+        EXPECT_EQ(face->parent() ? face->parent()->object() : nullptr, &window);
+        said.push_back(face->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"Payment confirmation", "Your payment was received."}));
 }
 
 // Keeps the digits typed as an amount in dollars and cents: 5, 0, 0 is $5.00.
@@ -150,10 +221,13 @@ TEST_F(QtAnnouncerTest, WhatAFieldMakesOfTheKeysTypedIsSaid) {
         qttest::settle();
         loop->runUntilIdle();
         renderer.update();
+        loop->advance(2.0);
         heard.take();
         QTest::keyClicks(edit, "50x0");
         loop->runUntilIdle();
         renderer.update();
+        // Told one at a time, a moment apart.
+        loop->advance(2.0);
         EXPECT_EQ(field->text(), "$5.00");
         const std::vector<std::string> said = secret ? std::vector<std::string>{}
                                                      : std::vector<std::string>{"$0.05", "$0.50", "$5.00"};

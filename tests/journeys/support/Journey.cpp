@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/journeys/support/ScreenReader.hpp"
 #include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/RenderGrabs.hpp"
@@ -62,6 +63,10 @@ namespace {
 // How long the window stays unchanged before a click is aimed, and the longest wait for that.
 constexpr double kSteadySeconds = 0.15;
 constexpr double kSteadyAtMost = 2.0;
+// How long a screen reader is given to take in what the window told it before
+// the next input, and how long it is still once it has.
+constexpr double kReaderCatchUp = 10.0;
+constexpr double kReaderStill = 0.3;
 
 double now() {
     using namespace std::chrono;
@@ -74,6 +79,10 @@ public:
     int releases = 0;
     int keyReleases = 0;
     int wheels = 0;
+    // A screen reader listens: Qt's accessibility bridge holds each key the
+    // server sends until the reader has let it pass, then gives it to the
+    // window anew (no longer spontaneous). A key counts once it reaches the window so.
+    bool keysPassTheReader = false;
     // The widget the last release went to (the deepest one it reached).
     QPointer<QWidget> releasedOn;
 
@@ -86,6 +95,10 @@ protected:
                 lastRelease_ = event;
                 releasedOn = widget;
             }
+        }
+        if (keysPassTheReader && event->type() == QEvent::KeyRelease) {
+            if (!event->spontaneous() && receiver->isWindowType()) ++keyReleases;
+            return false;
         }
         if (!event->spontaneous()) return false;
         switch (event->type()) {
@@ -201,6 +214,8 @@ Journey::~Journey() {
         std::ofstream(stepFile("screen-reader", "txt")) << all.substr(1) << "\n";
         report(journeyName_ + ": what a screen reader hears is wrong on the screens reached:" + all);
     }
+    // What the screen reader said, in order, beside the run's screenshots.
+    if (reader_) std::ofstream(stepFile("screen-reader-said", "txt")) << reader_->saidAll();
     if (program_ || session_) {
         if (auto* counter = inputCounter_.get(); counter && qApp) qApp->removeEventFilter(counter);
         program_.reset();
@@ -240,6 +255,45 @@ void Journey::prepareDisplay() {
     argv_ = {programName_.data(), nullptr};
 }
 
+Journey& Journey::listenWithScreenReader() {
+    if (window()) fail("the screen reader", "it listens from the program's start: ask for it before launch()");
+    reader_ = std::make_unique<ScreenReader>();
+    std::string why;
+    if (!reader_->start(display_.name(), runFolder_, journeyName_ + "-screen-reader", why)) fail("the screen reader", why);
+    // A person who listens acts once the reader has taken in what came of the
+    // last step; sooner, it falls behind and drops what it could not keep up with.
+    input_->beforeInput = [this] {
+        if (!window()) return;
+        for (const double until = now() + kReaderCatchUp; now() < until && !reader_->still(kReaderStill);) turn(20);
+    };
+    return *this;
+}
+
+Journey& Journey::heard(const std::string& wanted, double seconds) { return hear(wanted, false, seconds); }
+
+Journey& Journey::heardExactly(const std::string& wanted, double seconds) { return hear(wanted, true, seconds); }
+
+Journey& Journey::hear(const std::string& wanted, bool whole, double seconds) {
+    settleClick();
+    const std::string step = std::string(whole ? "hear exactly" : "hear") + " \"" + wanted + "\"";
+    if (!reader_) fail(step, "no screen reader listens (listenWithScreenReader())");
+    const double deadline = now() + seconds;
+    while (!reader_->nextSaid(wanted, whole)) {
+        if (hasEnded()) fail(step, "the program ended");
+        if (!reader_->running()) fail(step, "the screen reader ended");
+        if (now() > deadline) {
+            failWait(step, "not said within " + std::to_string(static_cast<int>(seconds)) + " s; it said:" +
+                               reader_->saidSince());
+        }
+        turn(40);
+    }
+    return *this;
+}
+
+void Journey::inputGoes() {
+    if (reader_) reader_->passOver();
+}
+
 Journey& Journey::launch() {
     prepareDisplay();
     std::string why;
@@ -251,6 +305,7 @@ Journey& Journey::launch() {
 
 void Journey::takeWindow() {
     auto counter = std::make_unique<InputCounter>();
+    counter->keysPassTheReader = reader_ != nullptr;
     qApp->installEventFilter(counter.get());
     inputCounter_ = std::move(counter);
     // The window takes the keyboard as it would from a window manager once shown.
@@ -1008,6 +1063,8 @@ void Journey::failWait(const std::string& step, const std::string& what) {
 }
 
 void Journey::awaitInput(int releases, int keyReleases, int wheels) {
+    // The input was sent, and the window has not taken it yet: what the screen reader says from here on follows it.
+    inputGoes();
     auto* counter = static_cast<InputCounter*>(inputCounter_.get());
     const double deadline = now() + 10;
     while (counter->releases < releases || counter->keyReleases < keyReleases || counter->wheels < wheels) {
@@ -1124,8 +1181,13 @@ void Journey::listenToScreen(const std::string& step) {
     // Heard once the window has stood still, as a person hears it.
     for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
     auto found = testsupport::accessibilityFindings(top);
-    const auto tab = testsupport::tabCycleFindings(top);
-    found.insert(found.end(), tab.begin(), tab.end());
+    // The Tab round moves the focus through the whole screen at once: a screen
+    // reader listening hears it all and falls behind (it drops what it cannot
+    // keep up with). There the reader's speech is the judge of the focus.
+    if (!reader_) {
+        const auto tab = testsupport::tabCycleFindings(top);
+        found.insert(found.end(), tab.begin(), tab.end());
+    }
     for (const auto& finding : found) {
         heardFaults_.push_back("\"" + title + "\" (" + screen() + ", after " + step + "): " + finding.control + ": " +
                                finding.fault);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/journeys/support/SandboxProcess.hpp"
+#include "tests/journeys/support/ScreenReader.hpp"
 #include "tests/journeys/support/VirtualDisplay.hpp"
 #include "tests/journeys/support/XInput.hpp"
 
@@ -66,6 +67,15 @@ public:
 
     // Starts the program (it shows the welcome screen first).
     Journey& launch();
+    // Before launch(): Debian's screen reader listens to the window, as it
+    // does for a person who has turned it on (ScreenReader).
+    Journey& listenWithScreenReader();
+    // Waits until the screen reader says something containing `text`, after
+    // the journey's last key, click or typing and after what heard() took
+    // last; fails with what it said meanwhile.
+    Journey& heard(const std::string& text, double seconds = kWait);
+    // The same for something said that is `text` and nothing more ("checked", not "not checked").
+    Journey& heardExactly(const std::string& text, double seconds = kWait);
     // Shows `window` on this journey's X server in place of the program: the
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);
@@ -219,6 +229,9 @@ private:
     // On each screen the journey reaches: what a screen reader hears of it.
     void listenToScreen(const std::string& step);
     void report(const std::string& message);
+    // What the screen reader says next follows this input.
+    void inputGoes();
+    Journey& hear(const std::string& text, bool whole, double seconds);
     [[noreturn]] void fail(const std::string& step, const std::string& what);
     std::filesystem::path stepFile(const std::string& name, const std::string& extension);
 
@@ -230,6 +243,7 @@ private:
     VirtualDisplay display_;
     SandboxProcess sandbox_;
     std::unique_ptr<XInput> input_;
+    std::unique_ptr<ScreenReader> reader_;
     std::unique_ptr<veltro::VeltroProgram> program_;
     std::unique_ptr<platform::QtWindowSession> session_;
     std::shared_ptr<platform::Window> opened_;

@@ -87,26 +87,7 @@ bool ShippedProgram::start(const std::string& display, const std::filesystem::pa
     setenv("DISPLAY", display.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
-    unsetenv("AT_SPI_BUS_ADDRESS");
-    if (!bus_.start({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, logs / "session-bus.log", why)) {
-        return false;
-    }
-    auto address = bus_.awaitLine([](const std::string& line) { return line.rfind("unix:", 0) == 0; }, 10);
-    if (!address) {
-        why = "the session bus gave no address";
-        return false;
-    }
-    setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
-    // A screen reader is running on this desktop: the session says so on its
-    // accessibility status, which is what a toolkit reads to export its
-    // windows to the accessibility bus.
-    const int told = std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                                 "org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled "
-                                 "variant:boolean:true >/dev/null 2>&1");
-    if (told != 0) {
-        why = "the session's accessibility status could not be set (is at-spi2-core installed?)";
-        return false;
-    }
+    if (!bus_.start(logs / "session-bus.log", why)) return false;
     if (!accessibilityReady_) {
         const int init = atspi_init();
         if (init < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/journeys/support/BackgroundProgram.hpp"
+#include "tests/journeys/support/SessionBus.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -48,7 +49,7 @@ public:
     void stop();
 
 private:
-    BackgroundProgram bus_;
+    SessionBus bus_;
     BackgroundProgram program_;
     bool accessibilityReady_ = false;
 };

@@ -59,6 +59,7 @@ void XInput::moveTo(int x, int y) {
 
 void XInput::click(int x, int y, int count, int button) {
     if (!display_) return;
+    aboutToSend();
     moveTo(x, y);
     for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(display_, button, True, CurrentTime);
@@ -69,6 +70,7 @@ void XInput::click(int x, int y, int count, int button) {
 
 void XInput::drag(int x, int y, int toX, int toY) {
     if (!display_) return;
+    aboutToSend();
     moveTo(x, y);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     constexpr int kSteps = 12;
@@ -86,6 +88,7 @@ void XInput::wheelAcross(int x, int y, int steps) { buttonSteps(x, y, steps > 0 
 
 void XInput::buttonSteps(int x, int y, int button, int count) {
     if (!display_) return;
+    aboutToSend();
     moveTo(x, y);
     for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
@@ -96,6 +99,7 @@ void XInput::buttonSteps(int x, int y, int button, int count) {
 
 void XInput::key(const std::string& name, bool shift, bool control) {
     if (!display_) return;
+    aboutToSend();
     const KeySym keysym = XStringToKeysym(name.c_str());
     const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
     if (code == 0) return;
@@ -112,6 +116,7 @@ void XInput::key(const std::string& name, bool shift, bool control) {
 
 void XInput::type(const std::string& utf8) {
     if (!display_) return;
+    aboutToSend();
     for (unsigned long point : codePoints(utf8)) tapKeysym(keysymOf(point));
     sync();
 }

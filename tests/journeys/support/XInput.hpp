@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct _XDisplay;
@@ -17,6 +18,8 @@ public:
     XInput& operator=(const XInput&) = delete;
 
     bool ready() const { return display_ != nullptr; }
+    // Called before each click, drag, wheel, key or typing is sent.
+    std::function<void()> beforeInput;
 
     void moveTo(int x, int y);
     // Presses and releases the button (1 left, 3 right) `count` times in a row at (x, y).
@@ -38,6 +41,9 @@ public:
     void sync();
 
 private:
+    void aboutToSend() {
+        if (beforeInput) beforeInput();
+    }
     // Presses and releases `button` `count` times at (x, y): the wheel's steps.
     void buttonSteps(int x, int y, int button, int count);
     void tapKeysym(unsigned long keysym);

@@ -1,0 +1,52 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace by_ear_payment_journey {
+
+using journeys::Journey;
+
+// Alex pays $5 of the bill by keys alone with a screen reader on, and hears
+// each step: each screen's title as it comes in, the control each key
+// reaches, the amount the field makes of the keys typed, the warning by its
+// title and its message, the review with the amount to pay, and the
+// payment's success.
+TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+
+    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
+    j.tabTo("Sign in").press("Return").waitFor("User name");
+    j.tabTo("User name").heard("User name text");
+    j.typeKeys("owner1");
+    j.tabTo("Password").heard("Password password text");
+    j.typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+
+    j.tabTo(word("Tab.Billing")).heard(word("Tab.Billing") + " page tab");
+    // Each screen is told by its title as it comes in.
+    j.press("space").waitFor(word("Billing.Summary.YourTotalDue")).heard("notification " + word("Tab.Billing"));
+    j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
+    j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
+    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
+    // The keys are echoed one by one; the amount the field makes of them is said as it shows.
+    j.typeKeys("500").heard("5.00");
+    j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));
+    j.heard(word("Payment.Warning.Title")).heard(word("EditPayment.PastDueWarningMessage"));
+    j.shot("warning");
+    j.tabTo(word("Continue")).press("Return").waitFor(word("Billing.QuickPay.Title"));
+    j.heard(word("Billing.QuickPay.Title") + ", " + word("Billing.QuickPay.Amount") + ", $5.00");
+    j.tabTo(word("Billing.QuickPay.Authorize")).press("Return").waitFor(word("Payment.Confirmation.Success"));
+    // The payment's success is said as the confirmation comes in, after its title.
+    j.heard("notification " + word("Payment.Confirmation.PaymentConfirmation"));
+    j.heard("notification " + word("Payment.Confirmation.Success"));
+    j.shot("confirmation");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
+}
+
+} // namespace by_ear_payment_journey

@@ -1,0 +1,38 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace by_ear_settings_journey {
+
+using journeys::Journey;
+
+// Alex opens Settings by keys with a screen reader on, turns location sharing
+// on and hears the choice made, then opens the notification settings and
+// hears the desktop's notice by its title and its message before Escape closes it.
+TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+
+    j.tabTo("Profile and menu").press("Return").waitFor(word("Settings.Title"));
+    j.tabTo(word("Settings.Title")).heard(word("Settings.Title") + " push button");
+    j.press("Return").waitFor(word("Settings.Privacy.PrivacyPolicy"));
+    j.heard("notification " + word("Settings.Title"));
+    // The row is a stop of its own that says only its name; its switch is the next.
+    j.tabTo(word("LocationPreference.OptIn.Title")).press("Tab");
+    j.heard(word("LocationPreference.OptIn.Title") + " check box not checked");
+    j.press("space").heardExactly("checked");
+    j.shot("sharing-on");
+
+    j.tabTo(word("Settings.Notifications.OpenSettings")).heard(word("Settings.Notifications.OpenSettings"));
+    j.press("Return").waitFor(word("Desktop.Notices.Title"));
+    j.heard(word("Desktop.Notices.Title")).heard(word("Desktop.Notices.Message"));
+    j.shot("notice");
+    j.press("Escape").waitGone(word("Desktop.Notices.Message"));
+}
+
+} // namespace by_ear_settings_journey
