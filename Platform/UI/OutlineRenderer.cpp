@@ -2,6 +2,7 @@
 
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/Text/StringTable.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -48,6 +49,13 @@ namespace {
 // The accessible name when the view has one, else what it shows.
 std::string nameOf(const View& view, const std::string& shown) {
     return view.accessibilityLabel().empty() ? shown : view.accessibilityLabel();
+}
+
+// A field's name: its own label, else what it shows for one (a placeholder),
+// else what a screen reader calls it (the row or form around it).
+std::string fieldNameOf(const View& view, const std::string& shown) {
+    auto name = nameOf(view, shown);
+    return name.empty() ? AccessibleName::of(view) : name;
 }
 
 // A whole number typed for a choice ("3"), or nothing.
@@ -176,8 +184,9 @@ public:
         const int before = lines_;
         // A view that shows nothing but its own controls (a card of a check box
         // and its name, a field's frame) is what its controls are: they alone
-        // are numbered.
-        if (numbering() && takesTaps(*v) && reachable(*v) && !showsOnlyControls(v, flat(v))) {
+        // are numbered. So is a card whose one control is a check box or a
+        // switch (a line's row that ticks its box): a tap on it is the box's.
+        if (numbering() && takesTaps(*v) && reachable(*v) && !showsOnlyControls(v, flat(v)) && !isItsToggle(v)) {
             // The number goes in front of the first line the view shows.
             pending_ += mark(tapping(v, flat(v)));
             if (marked) pending_ += chosenMark();
@@ -239,7 +248,7 @@ public:
                                    shown);
         }
         if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) {
-            const auto name = nameOf(*bar, bar->placeholder());
+            const auto name = fieldNameOf(*bar, bar->placeholder());
             const std::string shown = "<" + said("Search %@", {name}) + ": " + bar->text() + ">";
             if (!reachable(*bar->searchField())) return line(depth, shown);
             std::weak_ptr<SearchBar> weak = bar;
@@ -278,17 +287,25 @@ public:
             return;
         }
         if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
-            const auto name = nameOf(*field, field->placeholder());
+            const auto name = fieldNameOf(*field, field->placeholder());
             const std::string shown = "<" + name + ": " + field->displayText() + ">";
             return line(depth, (reachable(*field) ? mark(typing(field, name, shown)) : "") + shown);
         }
         if (auto text = std::dynamic_pointer_cast<TextView>(v)) {
-            if (text->isEditable() && reachable(*text)) {
+            if (text->isEditable()) {
+                // Shown as a field is: named by its label, else its
+                // placeholder; an empty text shows empty, the placeholder is
+                // never its value.
+                const auto named = fieldNameOf(*text, text->placeholder());
+                const auto name = named.empty() ? said("the text") : named;
+                const std::string shown = "<" + name + ": " + text->text() + ">";
                 std::weak_ptr<TextView> weak = text;
-                const auto name = nameOf(*text, said("the text"));
-                line(depth, mark({text->text(), said("Text to add to %@", {name}), false,
-                                  [weak](const std::string& typed) { return UIDriver::typeText(weak.lock(), typed); }}) +
-                                "<" + name + ": " + text->text() + ">");
+                line(depth, (reachable(*text) ? mark({shown, said("Text to add to %@", {name}), false,
+                                                      [weak](const std::string& typed) {
+                                                          return UIDriver::typeText(weak.lock(), typed);
+                                                      }})
+                                              : "") +
+                                shown);
             } else {
                 line(depth, text->text());
             }
@@ -403,7 +420,12 @@ public:
                     if (text.empty()) break;  // spacers and dividers
                     // A row that shows nothing but its own controls (a button row, a
                     // check box's row) is what its controls are: they alone are numbered.
-                    const auto number = table->allowsSelection() && reachable(*cell) && !showsOnlyControls(cell, text)
+                    // A row drawn without a highlight that says it is only text to
+                    // read takes no selection, as in the window.
+                    const bool readsOnly = cell->selectionStyle() == TableViewCell::SelectionStyle::none &&
+                                           (cell->accessibilityTraits() & AccessibilityTraits::staticText) != 0;
+                    const auto number = table->allowsSelection() && !readsOnly && reachable(*cell) &&
+                                                !showsOnlyControls(cell, text)
                                             ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
                                                     [weak, ip = item.indexPath](const std::string&) {
                                                         return UIDriver::selectRow(weak.lock(), ip);
@@ -441,6 +463,26 @@ public:
             if (end == std::string::npos) return true;
             from = end + 3;
         }
+    }
+
+    // Whether the one thing to do inside `v` is a check box or a switch.
+    static bool isItsToggle(const std::shared_ptr<View>& v) {
+        std::vector<OutlineAction> inner;
+        Writer controls(&inner);
+        controls.kind(v, 0);
+        if (inner.size() != 1) return false;
+        std::vector<std::shared_ptr<View>> views(v->subviews().begin(), v->subviews().end());
+        while (!views.empty()) {
+            auto each = views.back();
+            views.pop_back();
+            if (!each || each->isHidden()) continue;
+            if ((std::dynamic_pointer_cast<CheckBox>(each) || std::dynamic_pointer_cast<Switch>(each)) &&
+                ViewReach::check(*each).ok()) {
+                return true;
+            }
+            views.insert(views.end(), each->subviews().begin(), each->subviews().end());
+        }
+        return false;
     }
 
     // Each link of a text a person can tap, on a line of its own below it.

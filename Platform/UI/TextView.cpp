@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
+void TextView::setPlaceholder(std::string placeholder) { assign(placeholder_, std::move(placeholder)); }
 void TextView::setEditable(bool editable) { assign(editable_, editable); }
 void TextView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
 void TextView::setReturnKeyType(ReturnKeyType type) { assign(returnKeyType_, type); }

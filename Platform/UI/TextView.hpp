@@ -6,11 +6,13 @@
 #include "Platform/UI/TextViewDelegate.hpp"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
 // Scrollable, multi-line text, editable unless told otherwise. Opaque white
-// unless told otherwise.
+// unless told otherwise. Its placeholder shows in place of an empty text and is
+// never part of the text.
 class TextView : public TextControl {
 public:
     explicit TextView(Rect frame = {}, std::shared_ptr<TextContainer> textContainer = nullptr)
@@ -20,6 +22,8 @@ public:
 
     std::shared_ptr<TextContainer> textContainer() const { return textContainer_; }
 
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string placeholder);
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
@@ -48,6 +52,7 @@ protected:
 
 private:
     std::shared_ptr<TextContainer> textContainer_;
+    std::string placeholder_;
     bool editable_ = true;
     bool scrollEnabled_ = true;
     ReturnKeyType returnKeyType_ = ReturnKeyType::standard;

@@ -4,6 +4,7 @@
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewReach.hpp"
 #include "Platform/UI/Window.hpp"
@@ -39,6 +40,9 @@ std::vector<std::string> ViewFinder::shownTexts(const View& view) {
     if (auto button = dynamic_cast<const Button*>(&view)) return {button->currentTitle()};
     if (auto field = dynamic_cast<const TextField*>(&view)) {
         return {field->text().empty() ? field->placeholder() : field->displayText()};
+    }
+    if (auto text = dynamic_cast<const TextView*>(&view)) {
+        return {text->text().empty() ? text->placeholder() : text->text()};
     }
     if (auto text = dynamic_cast<const TextControl*>(&view)) return {text->text()};
     if (auto segments = dynamic_cast<const SegmentedControl*>(&view)) {

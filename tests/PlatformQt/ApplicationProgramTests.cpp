@@ -351,8 +351,11 @@ TEST_F(ApplicationProgram, TextModeWalksTheUpgradeByNumbers) {
 // A new line added by numbers, bringing its number from another carrier: the
 // trade-in's carrier, make and model are fields that open a chooser of their
 // own (the text typed for each is the row picked there, then its Done); the
-// plan is chosen before its Continue turns on; the billing address, which the
-// order still lacks, is taken as it was prefilled.
+// plan is chosen, and says so, before its Continue turns on; the chosen offer
+// is marked; the billing address, which the order still lacks, is typed over
+// its prefilled values (texts with spaces); on the delivery screen the speed
+// and Continue are typed ahead together though the screen makes its views
+// again between them.
 TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
     sandbox_.setConfigValue("quorvel_live", "false");
     const std::vector<WalkStep> steps = {
@@ -370,17 +373,19 @@ TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
         {"<IMEI or ESN: >", {"<IMEI or ESN"}, "356938035643809"},
         {"<IMEI or ESN: 356938035643809>", {"Continue"}},
         {"== Select a plan ==", {"Shared Data 20 GB"}},
-        {"== Select a plan ==", {"Continue"}},
+        {"(chosen) Shared Data 20 GB", {"Continue"}},
         {"== Device protection ==", {"Select"}},
         {"Review your cart", {"Checkout"}},
         {"== Number setup ==", {"Bring your number"}},
         {"<Phone number: >", {"<Phone number"}, "3125550188"},
         {"<Phone number: 312-555-0188>", {"Continue"}},
-        {"== Financing offers ==", {"Continue"}},
+        {"(chosen) Offer", {"Continue"}},
         {"== Personal information ==", {"Edit"}},
-        {"<Street address: 1200 W Addison St>", {"Continue"}},
-        {"1200 W Addison St Apt 3", {"Continue"}},
-        {"(chosen) Standard shipping", {"Continue"}},
+        {"<Street address: 1200 W Addison St>", {"<Street address"}, "100 N 5th St"},
+        {"<Apt, suite or unit: Apt 3>", {"<Apt, suite or unit"}, "Unit 12"},
+        {"<Apt, suite or unit: Unit 12>", {"Continue"}},
+        {"100 N 5th St Unit 12", {"Continue"}},
+        {"(chosen) Standard shipping", {"(chosen) Standard shipping", "Continue"}},
         {"screen: OrderSummaryViewController", {}},
     };
     const auto walk = walkByNumbers(environmentWithoutDisplay("line"), steps, std::chrono::seconds(150));
@@ -388,6 +393,10 @@ TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
     ASSERT_TRUE(run.ended) << run.out << run.err;
     EXPECT_EQ(walk.reached, steps.size()) << "reached:\n" << walk.seen << "\n" << run.out;
     EXPECT_EQ(run.out.find("Not done"), std::string::npos) << run.out;
+    // Only the protection chosen reads checked.
+    EXPECT_NE(run.out.find("[x] Carapex Device Protection"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[ ] Carapex Basic"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("[x] Carapex Basic"), std::string::npos) << run.out;
 }
 
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {

@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -296,6 +297,13 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
     if (tappable && edit->accessibleName().isEmpty()) {
         edit->setAccessibleName(QtViewStyle::text(text->attributedText() ? text->attributedText()->string() : text->text()));
+    }
+    // Qt draws the placeholder while the text is empty; a screen reader says it
+    // as the field's description, after its name (once, when it is the name).
+    edit->setPlaceholderText(QtViewStyle::text(text->placeholder()));
+    if (text->accessibilityValue().empty() && !text->placeholder().empty() &&
+        AccessibleName::of(*text) != text->placeholder()) {
+        edit->setAccessibleDescription(QtViewStyle::text(text->placeholder()));
     }
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.

@@ -22,6 +22,7 @@
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include "tests/support/MonthPicker.hpp"
@@ -502,10 +503,11 @@ TEST(OutlineRenderer, TheChosenOptionSaysSo) {
     EXPECT_EQ(text.find("(chosen) Mon"), std::string::npos) << text;
 }
 
-// A button's row and a row with a text beside its switch.
+// A button's row, a row with a text beside its switch, and a row that is only
+// text to read.
 class ControlRows : public TableViewDataSource {
 public:
-    int numberOfRowsInSection(TableView&, int) override { return 3; }
+    int numberOfRowsInSection(TableView&, int) override { return 4; }
     std::shared_ptr<TableViewCell> cellForRowAt(TableView&, const IndexPath& ip) override {
         auto cell = std::make_shared<TableViewCell>();
         if (ip.row == 0) {
@@ -516,12 +518,16 @@ public:
             cell->textLabel()->setText("Paperless");
             auto paperless = std::make_shared<Switch>();
             cell->contentView()->addSubview(paperless);
-        } else {
+        } else if (ip.row == 2) {
             // A switch beside its own name.
             cell->textLabel()->setText("Location sharing");
             auto sharing = std::make_shared<Switch>();
             sharing->setAccessibilityLabel("Location sharing");
             cell->contentView()->addSubview(sharing);
+        } else {
+            cell->textLabel()->setText("17 days left in bill period");
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+            cell->setAccessibilityTraits(AccessibilityTraits::staticText);
         }
         return cell;
     }
@@ -554,6 +560,9 @@ TEST(OutlineRenderer, ARowThatShowsOnlyItsControlsIsNumberedByThem) {
         << "a row with a text of its own keeps its number\n" << outline.text;
     EXPECT_NE(outline.text.find("- Location sharing | 4) (off) Location sharing\n"), std::string::npos)
         << "the name is the switch's own\n" << outline.text;
+    EXPECT_NE(outline.text.find("\n- 17 days left in bill period\n"), std::string::npos)
+        << "a row only to read takes no number\n" << outline.text;
+    EXPECT_EQ(outline.actions.size(), 4u) << outline.text;
 }
 
 // A card that takes taps and shows only a check box with its name, or only a
@@ -578,6 +587,15 @@ TEST(OutlineRenderer, ACardIsNumberedByWhatItShowsAndAPictureByItsName) {
     auto titled = std::make_shared<Label>();
     titled->setText("Offer 1");
     card(titled);
+    // A line's row: its box beside the line's name and number.
+    auto row = std::make_shared<StackView>();
+    auto box = std::make_shared<CheckBox>();
+    box->setAccessibilityLabel("Family tablet");
+    row->addArrangedSubview(box);
+    auto details = std::make_shared<Label>();
+    details->setText("555-555-0101");
+    row->addArrangedSubview(details);
+    card(row);
     auto cards = std::make_shared<CollectionView>(Rect{0, 0, 320, 100});
     auto pictures = std::make_shared<PictureCards>();
     cards->setDataSource(pictures);
@@ -587,11 +605,37 @@ TEST(OutlineRenderer, ACardIsNumberedByWhatItShowsAndAPictureByItsName) {
     shown.loop->runUntilIdle();
 
     const auto outline = OutlineRenderer::renderNumbered(*shown.window);
-    EXPECT_NE(outline.text.find("1) [ ] Alex's phone\n2) <Card number: >\n3) Offer 1\n"), std::string::npos)
+    EXPECT_NE(outline.text.find("1) [ ] Alex's phone\n2) <Card number: >\n3) Offer 1\n4) [ ] Family tablet\n555-555-0101\n"),
+              std::string::npos)
         << outline.text;
-    EXPECT_NE(outline.text.find("- 4) (Spring upgrade days)\n"), std::string::npos) << outline.text;
-    EXPECT_EQ(outline.text.find("- 5)"), std::string::npos) << "nothing to show, nothing to number\n" << outline.text;
-    EXPECT_EQ(outline.actions.size(), 4u) << outline.text;
+    EXPECT_NE(outline.text.find("- 5) (Spring upgrade days)\n"), std::string::npos) << outline.text;
+    EXPECT_EQ(outline.text.find("- 6)"), std::string::npos) << "nothing to show, nothing to number\n" << outline.text;
+    EXPECT_EQ(outline.actions.size(), 5u) << outline.text;
+}
+
+// A text view's placeholder names it while nothing is typed and is never
+// printed as its text: typing adds to an empty text.
+TEST(OutlineRenderer, ATextViewsPlaceholderNamesItAndIsNeverItsText) {
+    OneScreen shown;
+    auto column = std::make_shared<StackView>();
+    auto message = std::make_shared<TextView>();
+    message->setPlaceholder("Message");
+    column->addArrangedSubview(message);
+    auto comment = std::make_shared<TextView>();
+    comment->setPlaceholder("Tell us more");
+    comment->setAccessibilityLabel("Comments");
+    comment->setText("No bars");
+    column->addArrangedSubview(comment);
+    shown.screen->view()->addSubview(column);
+    shown.loop->runUntilIdle();
+
+    const auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(outline.text, "1) <Message: >\n2) <Comments: No bars>\n");
+    EXPECT_EQ(OutlineRenderer::render(*shown.window), "<Message: >\n<Comments: No bars>\n");
+    ASSERT_EQ(outline.actions.size(), 2u);
+    EXPECT_EQ(outline.actions[0].asks, "Text to add to Message");
+    EXPECT_TRUE(perform(outline, "<Message: >", "Hello").ok());
+    EXPECT_EQ(message->text(), "Hello");
 }
 
 } // namespace outline_renderer_tests

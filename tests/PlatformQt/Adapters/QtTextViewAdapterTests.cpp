@@ -100,6 +100,46 @@ TEST_F(QtTextViewAdapterTest, TypingReachesTheViewAndTheNextChangeKeepsIt) {
     EXPECT_EQ(fixture.note->text(), "Ring twice");
 }
 
+// Pixels of `image` not of the base colour: what is drawn on the field.
+int drawnPixels(const QImage& image, QColor base) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) drawn += qttest::alike(image.pixelColor(x, y), base, 24) ? 0 : 1;
+    }
+    return drawn;
+}
+
+// A text view's placeholder is drawn by Qt as a placeholder over an empty
+// text, never as the text, and said as the field's description (not twice
+// when it is the field's name too).
+TEST_F(QtTextViewAdapterTest, APlaceholderIsDrawnOverAnEmptyTextAndSaidAsTheDescription) {
+    NoteScreen fixture;
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    const int bare = drawnPixels(qttest::pixels(edit->viewport()), QColor(Qt::white));
+
+    fixture.note->setPlaceholder("Tell us more");
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(edit->toPlainText(), "");
+    EXPECT_EQ(edit->placeholderText(), "Tell us more");
+    EXPECT_EQ(edit->accessibleDescription(), "Tell us more");
+    EXPECT_GT(drawnPixels(qttest::pixels(edit->viewport()), QColor(Qt::white)), bare + 20) << "the placeholder is drawn";
+
+    QTest::keyClicks(edit, "Calls drop");
+    renderer.update();
+    EXPECT_EQ(fixture.note->text(), "Calls drop");
+    EXPECT_EQ(edit->toPlainText(), "Calls drop");
+
+    fixture.note->setAccessibilityLabel("Tell us more");
+    renderer.update();
+    EXPECT_EQ(edit->accessibleName(), "Tell us more");
+    EXPECT_EQ(edit->accessibleDescription(), "") << "said once, as the name";
+}
+
 // A text view shows its own colours: light text on its dark background, and
 // the usual field look again when the background is taken away.
 TEST_F(QtTextViewAdapterTest, ATextViewShowsItsOwnTextAndBackgroundColours) {

@@ -184,9 +184,7 @@ void ZidizadeExperiencePresenter::textViewDidBeginEditing(platform::TextView&) {
 }
 
 void ZidizadeExperiencePresenter::textViewDidEndEditing(platform::TextView& textView) {
-    const auto& cell = viewBuilder().comments();
-    const bool placeholder = cell && cell->placeHolderString() && textView.text() == *cell->placeHolderString();
-    if (placeholder) {
+    if (textView.text().empty()) {
         comments_.reset();
     } else {
         comments_ = textView.text();

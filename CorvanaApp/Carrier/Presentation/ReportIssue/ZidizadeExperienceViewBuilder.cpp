@@ -183,10 +183,7 @@ const std::shared_ptr<TextViewCell>& ZidizadeExperienceViewBuilder::comments() {
     const std::string placeholder = getLocalizedString("ReportIssue.Comment.Placeholder");
     comments_->setPlaceHolderString(placeholder);
     auto text = comments_->localTextView();
-    text->setAttributedText(StyledText::getAttributedText(placeholder, ornamentable::FontStyle::Body1,
-                                                          platform::Color::gray()));
-    text->setTextColor(platform::Color::gray());
-    // Its name stays when the placeholder gives way to what is typed.
+    // Named by its placeholder, also once something is typed.
     text->setAccessibilityLabel(placeholder);
     text->setUserInteractionEnabled(true);
     comments_->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());

@@ -2,7 +2,6 @@
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/Text/Graphemes.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -27,33 +26,20 @@ void TextViewCell::awakeFromNib() {
     localTextView_->setReturnKeyType(platform::ReturnKeyType::done);
 }
 
-bool TextViewCell::showsPlaceholder(const platform::TextView& textView) const {
-    return placeHolderString_ && textView.text() == *placeHolderString_;
+void TextViewCell::setPlaceHolderString(std::optional<std::string> text) {
+    placeHolderString_ = std::move(text);
+    localTextView_->setPlaceholder(placeHolderString_.value_or(""));
 }
 
 void TextViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item) return;
-    if (localTextView_->text().empty() || showsPlaceholder(*localTextView_)) {
-        localTextView_->setText(item->title.value_or(""));
-        localTextView_->setTextColor(platform::Color::gray());
-    }
+    if (item && item->title) setPlaceHolderString(item->title);
 }
 
 void TextViewCell::textViewDidBeginEditing(platform::TextView& textView) {
-    if (showsPlaceholder(textView)) {
-        textView.setText("");
-        textView.setTextColor(platform::Color::black());
-        textView.becomeFirstResponder();
-    }
     if (auto listener = delegate()) listener->textViewDidBeginEditing(textView);
 }
 
 void TextViewCell::textViewDidEndEditing(platform::TextView& textView) {
-    if (textView.text().empty()) {
-        textView.setText(placeHolderString_.value_or(""));
-        textView.resignFirstResponder();
-        textView.setTextColor(platform::Color::gray());
-    }
     if (auto listener = delegate()) listener->textViewDidEndEditing(textView);
 }
 

@@ -23,10 +23,9 @@ public:
     virtual void textViewDidEndEditing(platform::TextView& textView) = 0;
 };
 
-// A row around a multi-line text view. As a comment field it shows its
-// placeholder in grey inside the text, clears it when editing begins and puts
-// it back when editing ends with nothing typed; Return ends the editing and
-// the text holds at most kMaximumLength characters. A page that shows a
+// A row around a multi-line text view. As a comment field its text view shows
+// the placeholder while nothing is typed (never as its text); Return ends the
+// editing and the text holds at most kMaximumLength characters. A page that shows a
 // read-only text in it sets its own text-view delegate.
 // Interface file "TextViewCell" (registered by registerNib()).
 class TextViewCell : public veltroui::ListRowTableViewCell, public platform::TextViewDelegate {
@@ -43,11 +42,12 @@ public:
     std::shared_ptr<TextViewCellDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<TextViewCellDelegate>& delegate) { delegate_ = delegate; }
     const std::optional<std::string>& placeHolderString() const { return placeHolderString_; }
-    void setPlaceHolderString(std::optional<std::string> text) { placeHolderString_ = std::move(text); }
+    // Also the text view's placeholder.
+    void setPlaceHolderString(std::optional<std::string> text);
 
     // Becomes its text view's delegate; Return reads "Done".
     void awakeFromNib() override;
-    // A list-row item's title, in grey, while the field shows no typed text.
+    // A list-row item's title becomes the placeholder.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item);
 
     void textViewDidBeginEditing(platform::TextView& textView) override;
@@ -63,8 +63,6 @@ public:
     void addKeyboardHeight(platform::ScrollView& scrollView, const platform::View& view);
 
 private:
-    bool showsPlaceholder(const platform::TextView& textView) const;
-
     std::shared_ptr<platform::TextView> localTextView_;
     std::weak_ptr<TextViewCellDelegate> delegate_;
     std::optional<std::string> placeHolderString_;

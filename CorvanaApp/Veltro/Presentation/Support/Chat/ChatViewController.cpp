@@ -105,9 +105,8 @@ void ChatViewController::setUpView() {
     agentTypingView_->setHidden(true);
 
     messageTextView_ = std::make_shared<platform::TextView>();
-    messageTextView_->setTextColor(platform::Color::lightGray());
     messageTextView_->setDelegate(self());
-    messageTextView_->setText(messageTextViewDefaultText_);
+    messageTextView_->setPlaceholder(messageTextViewDefaultText_);
     messageTextView_->setCornerRadius(15);
     messageTextView_->setBorderColor(platform::Color::lightGray());
     messageTextView_->setBorderWidth(1);
@@ -318,7 +317,7 @@ void ChatViewController::endButtonTapped() {
 }
 
 void ChatViewController::addDoneButton() {
-    fillPlaceholderInMessageTextView();
+    if (messageTextView_) messageTextView_->setText("");
     navigationItem().setLeftBarButtonItem(nullptr);
     navigationItem().setHidesBackButton(true);
     std::weak_ptr<ChatViewController> weak = self();
@@ -356,24 +355,12 @@ void ChatViewController::deepLinkHandled() { takeChatToBackground(); }
 
 // --- Message box ----------------------------------------------------------------
 
-void ChatViewController::fillPlaceholderInMessageTextView() {
-    if (!messageTextView_) return;
-    messageTextView_->setText(messageTextViewDefaultText_);
-    messageTextView_->setTextColor(platform::Color::lightGray());
-}
-
-bool ChatViewController::textViewShouldBeginEditing(platform::TextView& textView) {
+bool ChatViewController::textViewShouldBeginEditing(platform::TextView&) {
     setDefaultInset();
-    if (textView.text() == messageTextViewDefaultText_) textView.setText("");
     return true;
 }
 
-void ChatViewController::textViewDidEndEditing(platform::TextView& textView) {
-    if (textView.text().empty() && !textView.isFirstResponder()) fillPlaceholderInMessageTextView();
-}
-
 void ChatViewController::textViewDidChange(platform::TextView& textView) {
-    textView.setTextColor(platform::Color::black());
     if (messageViewHeight_ >= messageTextViewHeightLimit) return;
     const double width = textView.frame().width > 0 ? textView.frame().width : 240;
     const double fitted = textView.fittingHeight(width);
@@ -392,11 +379,7 @@ void ChatViewController::sendAction() {
     if (text != messageTextViewDefaultText_ && !text.empty()) {
         if (auto chat = presenter()) chat->sendRegularMessage(text);
     }
-    if (isKeyboardShown_) {
-        messageTextView_->setText("");
-    } else {
-        fillPlaceholderInMessageTextView();
-    }
+    messageTextView_->setText("");
     messageViewHeight_ = messageTextViewDefaultHeight;
 }
 

@@ -103,7 +103,6 @@ public:
 
     // --- Message box, table ---
     bool textViewShouldBeginEditing(platform::TextView& textView) override;
-    void textViewDidEndEditing(platform::TextView& textView) override;
     void textViewDidChange(platform::TextView& textView) override;
     int numberOfRowsInSection(platform::TableView& table, int section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
@@ -115,7 +114,6 @@ private:
     void setUpView();
     void setUpNavBar();
     void temporaryDataSetup();
-    void fillPlaceholderInMessageTextView();
     void setDefaultInset();
     void resetInset();
     void registerObservers();

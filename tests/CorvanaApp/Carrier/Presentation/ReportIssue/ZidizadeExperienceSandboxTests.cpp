@@ -507,6 +507,35 @@ TEST_F(ZidizadeExperienceSandboxTest, AFailedSubmitLeavesThePlaceChoiceAsItWas) 
     EXPECT_EQ(reports()[0]["report"]["coordinatesFromGPS"], true);
 }
 
+// The comment field's placeholder is never its text nor the comment sent; a
+// comment typed that reads as the placeholder is the person's and is sent.
+TEST_F(ZidizadeExperienceSandboxTest, TheCommentsPlaceholderIsNeverItsTextAndATypedCommentIsSentAsTyped) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
+    const auto placeholder = veltro::getLocalizedString("ReportIssue.Comment.Placeholder");
+    EXPECT_EQ(comment->text(), "");
+    EXPECT_EQ(comment->placeholder(), placeholder);
+    ASSERT_TRUE(comment->becomeFirstResponder());
+    comment->resignFirstResponder();
+    EXPECT_EQ(comment->text(), "");
+    EXPECT_FALSE(screen->presenter()->comments());
+
+    tapRow(screen, false, "Poor");
+    ASSERT_TRUE(shownAlert());
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "Slow data").ok());
+    loop->runUntilIdle();
+    tapRow(screen, true, ZidizadeExperiencePresenter::kGpsRow);
+    ASSERT_TRUE(UIDriver::typeText(comment, placeholder).ok()) << UIDriver::lastResult().reason();
+    comment->resignFirstResponder();
+    loop->runUntilIdle();
+    submit(screen);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["report"].value("comments", std::string("(none)")), placeholder);
+}
+
 // The 201st character of the comment is refused, deleting is not.
 TEST_F(ZidizadeExperienceSandboxTest, TheCommentTakesTwoHundredCharacters) {
     allowLocation();

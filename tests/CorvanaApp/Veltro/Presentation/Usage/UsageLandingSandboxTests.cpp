@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
@@ -140,6 +143,28 @@ TEST_F(UsageLandingSandbox, TheCardsOfTheLineWithTheShareOfEachLineAndTheLevelsR
     EXPECT_TRUE(shows("THIS CYCLE"));
     EXPECT_EQ(events("page", "Shared Unbilled Usage"), 1);
     EXPECT_EQ(events("page", "Unbilled Usage"), 0);
+}
+
+// In the text mode a usage card is one act, its summary's, named by what it
+// shows; the rows that are only to read (the card's own row, the bill
+// period) take no number, as they take no click in the window.
+TEST_F(UsageLandingSandbox, TheTextModeNumbersACardOnceByWhatItShows) {
+    auto screen = openUsageTab();
+    ASSERT_TRUE(screen);
+    const auto outline = platform::OutlineRenderer::renderNumbered(*window);
+    EXPECT_TRUE(std::regex_search(outline.text, std::regex(R"(\n- \d+\) Data \| Shared data \| 21\.5 / 50\.0)")))
+        << outline.text;
+    EXPECT_FALSE(std::regex_search(outline.text, std::regex(R"(\d+\) \d+\) )"))) << outline.text;
+    EXPECT_NE(outline.text.find("\n- 17 days left in bill period"), std::string::npos) << outline.text;
+    auto data = card("Data");
+    ASSERT_TRUE(data);
+    const auto act = std::find_if(outline.actions.begin(), outline.actions.end(), [](const auto& action) {
+        return action.label.rfind("Data | Shared data", 0) == 0;
+    });
+    ASSERT_NE(act, outline.actions.end()) << outline.text;
+    ASSERT_TRUE(act->perform("")) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(data->isExpanded());
 }
 
 // A warning names its category as the card's title does, in the device's

@@ -2,7 +2,6 @@
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -39,8 +38,6 @@ struct CommentField {
 
     CommentField() {
         cell->setPlaceHolderString(kPlaceholder);
-        cell->localTextView()->setText(kPlaceholder);
-        cell->localTextView()->setTextColor(platform::Color::gray());
         cell->setDelegate(listener);
     }
     std::shared_ptr<platform::TextView> text() const { return cell->localTextView(); }
@@ -50,12 +47,15 @@ struct CommentField {
     }
 };
 
-TEST(TextViewCellTests, ThePlaceholderGoesWhileEditingAndComesBackOnlyForAnEmptyField) {
+// The placeholder is the text view's own, never its text: an empty field
+// stays empty, and a typed text that reads as the placeholder is kept.
+TEST(TextViewCellTests, ThePlaceholderIsNeverTheTextAndTypedTextStays) {
     CommentField field;
+    EXPECT_EQ(field.text()->text(), "");
+    EXPECT_EQ(field.text()->placeholder(), kPlaceholder);
     EXPECT_EQ(field.text()->returnKeyType(), platform::ReturnKeyType::done);
     ASSERT_TRUE(UIDriver::typeText(field.text(), "No bars"));
     EXPECT_EQ(field.text()->text(), "No bars");
-    EXPECT_EQ(field.text()->textColor(), platform::Color::black());
 
     // Return ends the editing and adds no line break; the typed text stays.
     EXPECT_FALSE(field.edit({7, 0}, "\n"));
@@ -63,28 +63,23 @@ TEST(TextViewCellTests, ThePlaceholderGoesWhileEditingAndComesBackOnlyForAnEmpty
     EXPECT_EQ(field.text()->text(), "No bars");
     EXPECT_EQ(field.listener->heard, (std::vector<std::string>{"begin:", "end:No bars"}));
 
-    // Only spaces count as typed: the placeholder does not return.
     CommentField spaces;
     ASSERT_TRUE(UIDriver::typeText(spaces.text(), "  "));
     spaces.text()->resignFirstResponder();
     EXPECT_EQ(spaces.text()->text(), "  ");
 
-    // Nothing typed: Return brings the placeholder back in grey.
+    // Nothing typed: the editing ends with an empty text.
     CommentField empty;
     ASSERT_TRUE(empty.text()->becomeFirstResponder());
-    EXPECT_EQ(empty.text()->text(), "");
     EXPECT_FALSE(empty.edit({0, 0}, "\n"));
-    EXPECT_EQ(empty.text()->text(), kPlaceholder);
-    EXPECT_EQ(empty.text()->textColor(), platform::Color::gray());
-    EXPECT_EQ(empty.listener->heard.back(), std::string("end:") + kPlaceholder);
-}
+    EXPECT_EQ(empty.text()->text(), "");
+    EXPECT_EQ(empty.listener->heard.back(), "end:");
 
-TEST(TextViewCellTests, TypedTextThatEqualsThePlaceholderIsClearedAtTheNextEditing) {
-    CommentField field;
-    ASSERT_TRUE(UIDriver::typeText(field.text(), kPlaceholder));
-    field.text()->resignFirstResponder();
-    ASSERT_TRUE(field.text()->becomeFirstResponder());
-    EXPECT_EQ(field.text()->text(), "");
+    CommentField same;
+    ASSERT_TRUE(UIDriver::typeText(same.text(), kPlaceholder));
+    same.text()->resignFirstResponder();
+    ASSERT_TRUE(same.text()->becomeFirstResponder());
+    EXPECT_EQ(same.text()->text(), kPlaceholder);
 }
 
 TEST(TextViewCellTests, ThereAreAtMostTwoHundredCharactersAndEveryShorteningChangeIsTaken) {
@@ -124,25 +119,23 @@ TEST(TextViewCellTests, ThereAreAtMostTwoHundredCharactersAndEveryShorteningChan
     }
 }
 
-TEST(TextViewCellTests, ConfigureShowsTheRowTitleOnlyOverThePlaceholderOrAnEmptyField) {
+TEST(TextViewCellTests, ConfigureMakesTheRowTitleThePlaceholderAndKeepsTheText) {
     veltroui::ListRowItem::Params params;
     params.id = "comment";
     params.title = "From the row";
     auto item = veltroui::ListRowItem::make(std::move(params));
 
-    CommentField placeholder;
-    placeholder.cell->configure(item);
-    EXPECT_EQ(placeholder.text()->text(), "From the row");
-    EXPECT_EQ(placeholder.text()->textColor(), platform::Color::gray());
-    // A title that is not the placeholder stays when editing begins.
-    ASSERT_TRUE(placeholder.text()->becomeFirstResponder());
-    EXPECT_EQ(placeholder.text()->text(), "From the row");
+    CommentField empty;
+    empty.cell->configure(item);
+    EXPECT_EQ(empty.text()->placeholder(), "From the row");
+    EXPECT_EQ(empty.text()->text(), "");
 
     CommentField typed;
     ASSERT_TRUE(UIDriver::typeText(typed.text(), "Mine"));
     typed.cell->configure(item);
     typed.cell->configure(nullptr);
     EXPECT_EQ(typed.text()->text(), "Mine");
+    EXPECT_EQ(typed.text()->placeholder(), "From the row");
 }
 
 TEST(TextViewCellTests, KeyboardRoomIsLeftAndALowViewIsScrolledIntoSight) {

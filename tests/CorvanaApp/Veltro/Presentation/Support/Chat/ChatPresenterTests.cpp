@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -83,6 +84,38 @@ TEST_F(ChatPresenterTest, AnUndeliveredLineIsMarkedAndATapSendsItAgain) {
     loop->runUntilIdle();
     EXPECT_FALSE(line->notDelivered);
     EXPECT_EQ(kept()["lines"], json::array({"hi"}));
+}
+
+// The message field's "Message" is its placeholder, never its text: the
+// outline shows the field empty, Send with nothing typed sends nothing, and
+// after a line is sent the field is empty again, in or out of editing.
+TEST_F(ChatPresenterTest, TheMessageFieldsPlaceholderIsNeverItsTextNorSent) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    auto field = chat->messageTextView();
+    const auto placeholder = veltro::getLocalizedString("Message");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->placeholder(), placeholder);
+    EXPECT_NE(platform::OutlineRenderer::render(*window).find("<" + placeholder + ": >"), std::string::npos)
+        << platform::OutlineRenderer::render(*window);
+
+    const auto sentBefore = kept()["lines"].size();
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["lines"].size(), sentBefore) << "nothing typed, nothing sent";
+
+    ASSERT_TRUE(UIDriver::typeText(field, "hi"));
+    field->resignFirstResponder();
+    EXPECT_EQ(field->text(), "hi");
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["lines"].back(), "hi");
+    EXPECT_EQ(field->text(), "");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->resignFirstResponder();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(kept()["lines"].size(), sentBefore + 1);
 }
 
 // A line sent in a long conversation adds its row at the end: the rows in

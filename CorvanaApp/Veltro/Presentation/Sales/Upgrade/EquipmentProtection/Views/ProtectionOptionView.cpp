@@ -82,7 +82,7 @@ void ProtectionOptionView::decorateView() {
 }
 
 void ProtectionOptionView::setUpView(std::vector<rizirara::EquipmentProtectionEntity::Options> protectionOptions) {
-    checkSelectedBtn_->setChecked(true);
+    checkSelectedBtn_->setChecked(isProtectionOptionSelected_);
     protectionOptions_ = std::move(protectionOptions);
     protectionOptionView_->setBorderColor(veltroui::Colors::greyColor());
     // The grid is as wide as three features and as high as its rows.
@@ -112,9 +112,11 @@ std::shared_ptr<platform::CollectionViewCell> ProtectionOptionView::cellForItemA
     return cell;
 }
 
-// The picked card shows it by its border and says it to a screen reader.
+// The picked card shows it by its border and its check box, and says it to a
+// screen reader; the other cards' boxes are clear.
 void ProtectionOptionView::setIsProtectionOptionSelected(bool selected) {
     isProtectionOptionSelected_ = selected;
+    checkSelectedBtn_->setChecked(selected);
     const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::selected;
     setAccessibilityTraits(selected ? traits | platform::AccessibilityTraits::selected : traits);
     updateBorderColor();

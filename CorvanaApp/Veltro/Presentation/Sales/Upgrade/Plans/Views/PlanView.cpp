@@ -106,8 +106,11 @@ void PlanView::decorateView() {
     if (auto button = std::dynamic_pointer_cast<veltroui::CorvanaButton>(detailsButton_)) button->setLook(false, false);
 }
 
+// The picked card shows it by its border and says it to a screen reader.
 void PlanView::setIsCurrentSelectedPlan(bool selected) {
     isCurrentSelectedPlan_ = selected;
+    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::selected;
+    setAccessibilityTraits(selected ? traits | platform::AccessibilityTraits::selected : traits);
     updateBorderColor();
 }
 

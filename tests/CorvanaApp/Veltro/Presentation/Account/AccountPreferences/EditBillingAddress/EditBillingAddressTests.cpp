@@ -19,6 +19,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -27,6 +28,7 @@
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressScreensTest.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 
 namespace veltro::testing {
 namespace edit_billing_address_tests {
@@ -72,6 +74,26 @@ protected:
         return shown<EditSubscriberAddressViewController>();
     }
 };
+
+// The text mode names each field by its row, as a screen reader does, in the
+// device's language: no field reads as "<: 100 N 5th St>".
+TEST_F(EditBillingAddressTest, TheTextModeNamesEachFieldByItsRowInBothLanguages) {
+    copyTheApplicationsTexts(resources, {"en", "es"});
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        speakSpanish(spanish);
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        const auto outline = platform::OutlineRenderer::renderNumbered(*window).text;
+        EXPECT_NE(outline.find("<" + getLocalizedString("BillingInfo.Address1Title") + ": 100 N 5th St>"), std::string::npos)
+            << outline;
+        EXPECT_NE(outline.find("<" + getLocalizedString("BillingInfo.CityTitle") + ": Springfield>"), std::string::npos)
+            << outline;
+        EXPECT_EQ(outline.find("<: "), std::string::npos) << outline;
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
 
 // The form starts from the loaded account and contact, Continue off and the switch on;
 // a second build leaves one copy of every row.

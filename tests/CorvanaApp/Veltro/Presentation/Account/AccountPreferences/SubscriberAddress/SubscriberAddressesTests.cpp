@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
@@ -125,6 +128,25 @@ TEST_F(SubscriberAddressesTest, ATapOnARowsTextsTicksItsBox) {
     for (const auto& other : {p->subscriberAddressViews[0], p->subscriberAddressViews[2], p->subscriberAddressViews[3]}) {
         EXPECT_FALSE(other->checkbox()->isChecked());
     }
+}
+
+// In the text mode a line's row is one act, its box's: "5) [ ] Alex's phone",
+// not a number for the row and another for the box; typing it ticks the box.
+TEST_F(SubscriberAddressesTest, TheTextModeNumbersEachLineOnceByItsBox) {
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    auto p = choice->presenter();
+    ASSERT_EQ(p->subscriberAddressViews.size(), 4u);
+    const auto outline = platform::OutlineRenderer::renderNumbered(*window);
+    EXPECT_TRUE(std::regex_search(outline.text, std::regex(R"((^|\n)\d+\) \[ \] Alex's phone\n)"))) << outline.text;
+    EXPECT_FALSE(std::regex_search(outline.text, std::regex(R"(\d+\) \d+\) )"))) << outline.text;
+    const auto act = std::find_if(outline.actions.begin(), outline.actions.end(), [](const auto& action) {
+        return action.label.find("Family tablet") != std::string::npos;
+    });
+    ASSERT_NE(act, outline.actions.end()) << outline.text;
+    ASSERT_TRUE(act->perform("")) << platform::UIDriver::lastResult().reason();
+    EXPECT_TRUE(p->subscriberAddressViews[1]->checkbox()->isChecked());
+    EXPECT_EQ(countShown(p->buttonBar), "1 line selected");
 }
 
 // Continue hands the ticked lines, in list order, to the address form once;

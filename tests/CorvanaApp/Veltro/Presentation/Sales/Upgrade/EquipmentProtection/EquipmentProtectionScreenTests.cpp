@@ -10,6 +10,7 @@
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
@@ -111,6 +112,14 @@ protected:
         }
         return socs;
     }
+    // The cards whose check box reads checked.
+    std::vector<std::string> checked(const std::shared_ptr<platform::ViewController>& screen) {
+        std::vector<std::string> socs;
+        for (const auto& card : cards(screen)) {
+            if (card->checkSelectedBtn()->isChecked()) socs.push_back(card->selectedId());
+        }
+        return socs;
+    }
     std::shared_ptr<ProtectionOptionView> card(const std::shared_ptr<platform::ViewController>& screen,
                                                const std::string& soc) {
         for (const auto& each : cards(screen)) {
@@ -167,6 +176,7 @@ TEST_F(ProtectionOfferTest, TheFirstPreselectedServiceIsPickedAndContinueFollows
         ASSERT_TRUE(screen);
         ASSERT_EQ(cards(screen).size(), c.offered.size());
         EXPECT_EQ(picked(screen), c.picked);
+        EXPECT_EQ(checked(screen), c.picked) << "only the picked card's box is checked";
         auto button = screen->presenter()->selectOptionButton();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->isEnabled(), !c.picked.empty());
@@ -187,6 +197,7 @@ TEST_F(ProtectionOfferTest, ATapMovesThePickAndATapOnThePickedCardDoesNothing) {
     tap(card(screen, "B"));
     tap(card(screen, "A"));
     EXPECT_EQ(picked(screen), std::vector<std::string>{"A"});
+    EXPECT_EQ(checked(screen), std::vector<std::string>{"A"}) << "the box moves with the pick";
     EXPECT_EQ(events("action", "Clicked view CPX "), 2u) << "one report per change of the pick";
 
     // Back on the page the user's pick wins over the preselected service.

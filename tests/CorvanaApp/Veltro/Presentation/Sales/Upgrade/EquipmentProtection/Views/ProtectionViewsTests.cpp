@@ -83,14 +83,15 @@ TEST_F(ProtectionViewsTest, ThePanelHasOneRowPerDeclineOptionAndASecondSetUpRepl
 
 // --- The option card ---
 
-TEST_F(ProtectionViewsTest, TheCardShowsThePickByItsBorderOnly) {
+// Only the picked card's check box is checked: a card not picked reads clear.
+TEST_F(ProtectionViewsTest, TheCardShowsThePickByItsBorderAndItsCheckBox) {
     auto card = load<ProtectionOptionView>(ProtectionOptionView::kNibName, &ProtectionOptionView::registerNib);
     ASSERT_TRUE(card);
     auto container = card->protectionOptionView();
     EXPECT_EQ(container->borderColor(), veltroui::Colors::greyColor());
     EXPECT_DOUBLE_EQ(container->borderWidth(), ProtectionOptionView::kBorderWidth);
     card->setUpView({});
-    EXPECT_TRUE(card->checkSelectedBtn()->isChecked()) << "every card shows its check box checked";
+    EXPECT_FALSE(card->checkSelectedBtn()->isChecked()) << "a card not picked";
 
     struct Case {
         bool picked;
@@ -106,7 +107,7 @@ TEST_F(ProtectionViewsTest, TheCardShowsThePickByItsBorderOnly) {
         EXPECT_DOUBLE_EQ(container->borderWidth(), c.width) << c.picked;
         EXPECT_EQ((card->accessibilityTraits() & platform::AccessibilityTraits::selected) != 0, c.picked)
             << "the picked card says so to a screen reader";
-        EXPECT_TRUE(card->checkSelectedBtn()->isChecked());
+        EXPECT_EQ(card->checkSelectedBtn()->isChecked(), c.picked);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -123,6 +124,13 @@ TEST(PlanViewTest, TheBorderShowsThePickAndTheDetailsButtonRunsItsBlockOnly) {
     EXPECT_EQ(card->planView()->borderWidth(), PlanView::kBorderWidth);
 
     testsupport::ShownScreen shown{card};
+    // The pick is said, as a screen reader says it, on the picked card only.
+    card->planname()->setText("Shared Data 20 GB");
+    card->setIsCurrentSelectedPlan(true);
+    EXPECT_NE(platform::OutlineRenderer::render(*shown.window).find("(chosen) Shared Data 20 GB"), std::string::npos)
+        << platform::OutlineRenderer::render(*shown.window);
+    card->setIsCurrentSelectedPlan(false);
+    EXPECT_EQ(platform::OutlineRenderer::render(*shown.window).find("(chosen)"), std::string::npos);
 
     EXPECT_TRUE(platform::UIDriver::tapButton(card->detailsButton()).ok()) << "without a block nothing happens";
     int opened = 0;
