@@ -1,5 +1,6 @@
 #include "Platform/UI/BarButtonItem.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -64,13 +65,14 @@ bool BarButtonItem::trigger() {
 
 std::string BarButtonItem::caption() const {
     if (!title_.empty()) return title_;
+    // A system item's word in the device's language (each key is the English word).
     switch (systemItem_) {
-        case SystemItem::done: return "Done";
-        case SystemItem::cancel: return "Cancel";
-        case SystemItem::edit: return "Edit";
-        case SystemItem::save: return "Save";
+        case SystemItem::done: return StringTable::text("Done");
+        case SystemItem::cancel: return StringTable::text("Cancel");
+        case SystemItem::edit: return StringTable::text("Edit");
+        case SystemItem::save: return StringTable::text("Save");
         case SystemItem::add: return "+";
-        case SystemItem::close: return "Close";
+        case SystemItem::close: return StringTable::text("Close");
         default: break;
     }
     if (!accessibilityLabel_.empty()) return accessibilityLabel_;

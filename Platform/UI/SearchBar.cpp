@@ -1,5 +1,6 @@
 #include "Platform/UI/SearchBar.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -45,7 +46,7 @@ SearchBar::SearchBar(Rect frame)
     field_->setClearButtonMode(TextFieldViewMode::whileEditing);
     field_->setDelegate(forwarder_);
     field_->setAccessibilityIdentifier("searchField");
-    cancel_->setTitle("Cancel");
+    cancel_->setTitle(StringTable::text("Cancel"));
     cancel_->setHidden(true);
     // The action lives in the button: it reaches the bar through the tree.
     cancel_->addAction(ControlEvent::touchUpInside, [button = cancel_.get()] {

@@ -1,15 +1,22 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
+
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Locale.hpp"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <string>
 
 namespace chat_journey {
 
 using journeys::Journey;
 using nlohmann::json;
+
+class ChatJourney : public journeys::DesktopLanguage {};
 
 // What the chat service kept of the engagement `id`.
 json engagement(Journey& j, const std::string& id) {
@@ -19,10 +26,28 @@ json engagement(Journey& j, const std::string& id) {
 
 std::string masked(const std::string& value) { return "((masked{[" + value + "]}masked))"; }
 
+std::string word(const std::string& key) { return Journey::word(key); }
+
+// An agent's line as the chat shows it: "Ann: Hi, I am Ann. How can I help?".
+std::string agentSays(const char* agent, const char* line) { return Journey::copy(agent) + ": " + Journey::copy(line); }
+
+// The opening line the chat sends for a topic: "Hi, I need help with My bill.".
+std::string opening(const char* topic) {
+    std::string line = Journey::copy("Hi, I need help with %@.");
+    return line.replace(line.find("%@"), 2, Journey::copy(topic));
+}
+
+// The month's name as the date picker shows it on this desktop.
+std::string monthName(unsigned month) {
+    const platform::DateFormatter formatter("LLLL", platform::Locale::currentIdentifier(), "UTC");
+    const auto day = std::chrono::sys_days{std::chrono::year{2001} / std::chrono::month{month} / 15};
+    return formatter.format(std::chrono::time_point_cast<std::chrono::microseconds>(day));
+}
+
 // The agent's new line comes into sight by itself, above the bar under the
 // lines (the message bar's Send, or the button of the form the line brings),
 // however long the conversation has grown: the journey does not scroll to it.
-void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = "Send") {
+void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = word("Chat.Send")) {
     j.waitUntil([&] { return j.shows(line) && j.showsAbove(line, bar); },
                 "the new line \"" + line + "\" in sight above \"" + bar + "\"");
 }
@@ -32,69 +57,89 @@ void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar 
 // payment date, payment terms) and ends the chat; the answers reach the chat
 // service with the card and bank values between the masking markers. Each new
 // line of the agents comes into sight by itself above the message bar. A chat
-// left hidden at sign-out is over: the next chat holds none of its lines.
-TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterSignOutIsNew) {
+// left hidden at sign-out is over: the next chat holds none of its lines. The
+// desktop speaks English or Spanish, and so do the agents.
+TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterSignOutIsNew) {
+    const std::string chat = Journey::copy("Chat with us");
+    const std::string topics = word("Chat.Connect.Specialist");
+    const std::string name = word("Chat.Customer.Name");
+    const std::string start = word("Chat.Start.Title");
+    const std::string nextInLine = Journey::copy("You are next in line.");
+    const std::string details = word("ChatVirtualAgent.StaticForms.TextEntryActionButton");
+    const std::string select = word("ChatVirtualAgent.DynamicForms.ActionsButton");
+    const std::string proceed = word("ChatVirtualAgent.DynamicForms.ContinueButton");
+    const std::string submit = word("Submit");
+    const std::string done = word("Done");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     // The set-up form: a topic and a name; the opening line names the topic.
-    j.click("Support").click("Chat with us").waitFor("What can we help you with?");
-    j.click("My bill").type("Name", "Alex Tester");
-    j.click("Start").waitFor("Hi, I need help with My bill.");
+    j.click(word("Tab.Support")).click(chat).waitFor(topics);
+    j.click(Journey::copy("My bill")).type(name, "Alex Tester");
+    j.click(start).waitFor(opening("My bill"));
     EXPECT_TRUE(j.shownContaining("Alex Tester").empty()) << "the name is not the topic";
-    j.waitFor("You are next in line.");
-    j.waitFor("Ann has joined the chat.", 40);
-    seesTheNewLine(j, "Ann: Hi, I am Ann. How can I help?");
+    j.waitFor(nextInLine);
+    j.waitFor(Journey::copy("Ann has joined the chat."), 40);
+    seesTheNewLine(j, agentSays("Ann", "Hi, I am Ann. How can I help?"));
 
     // The ZIP code form waits for its answer.
-    seesTheNewLine(j, "Ann: What is the ZIP code of the account?", "Enter details");
+    seesTheNewLine(j, agentSays("Ann", "What is the ZIP code of the account?"), details);
     j.shot("zip-form");
-    j.click("Enter details").waitFor("ZIP code");
-    j.type("Enter your ZIP code", "10001").click("Continue");
+    j.click(details).waitFor(word("ChatVirtualAgent.StaticFormsTitles.Zipcode"));
+    j.type(word("ChatVirtualAgent.DynamicForms.EnterZipcode"), "10001").click(proceed);
     // The agent's Yes/No buttons.
-    j.waitFor("10001").waitFor("Select");
-    j.click("Select").waitFor("Is this about your last bill?").shot("yes-no");
-    j.click("Yes");
-    j.waitFor("Bo from billing joins the chat.");
-    seesTheNewLine(j, "Bo: Thanks, your bill is fixed.");
+    j.waitFor("10001").waitFor(select);
+    j.click(select).waitFor(Journey::copy("Is this about your last bill?")).shot("yes-no");
+    j.click(Journey::copy("Yes"));
+    j.waitFor(Journey::copy("Bo from billing joins the chat."));
+    seesTheNewLine(j, agentSays("Bo", "Thanks, your bill is fixed."));
 
     // The card, with its expiry from the picker.
-    seesTheNewLine(j, "Bo: Please enter the card you want to pay with.", "Enter details");
-    j.click("Enter details").waitFor("Card details");
-    j.type("Card number", "4111 1111 1111 1111");
-    j.click("Expiration date (MM/YY)").waitFor("Done");
-    j.click("November").click("2030").click("Done");
-    j.type("Security code", "123").type("Billing ZIP code", "10001");
-    j.click("Continue").waitForContaining("************1111");
+    seesTheNewLine(j, agentSays("Bo", "Please enter the card you want to pay with."), details);
+    j.click(details).waitFor(word("ChatVirtualAgent.StaticFormsTitles.CreditCard"));
+    j.type(word("ChatVirtualAgent.DynamicFormsPlaceholders.CardNumber"), "4111 1111 1111 1111");
+    j.click(word("ChatVirtualAgent.DynamicFormsPlaceholders.ExpiryDate")).waitFor(done);
+    j.click(monthName(11)).click("2030").click(done);
+    j.type(word("ChatVirtualAgent.DynamicFormsPlaceholders.CVV"), "123")
+        .type(word("ChatVirtualAgent.DynamicFormsPlaceholders.Zipcode"), "10001");
+    j.click(proceed).waitForContaining("************1111");
     // The checking account.
-    seesTheNewLine(j, "Bo: Or give us your checking account.", "Enter details");
-    j.click("Enter details").waitFor("Checking account");
-    j.type("Account number", "123456789012").type("Routing number", "011000015").click("Continue");
+    seesTheNewLine(j, agentSays("Bo", "Or give us your checking account."), details);
+    j.click(details).waitFor(word("ChatVirtualAgent.StaticFormsTitles.CheckingAccount"));
+    j.type(word("accuntNumber.title"), "123456789012").type(word("routingNumbertitle.title"), "011000015").click(proceed);
     // The account check: its panel fits the window, its Submit in sight.
-    seesTheNewLine(j, "Bo: Please verify the account.", "Select");
-    j.click("Select").waitFor("Verify your account").shot("verify-account");
-    j.type("Phone number", "5555550100").type("Security answer", "Blue heron").click("Submit");
-    j.waitForContaining("Security answer given");
+    seesTheNewLine(j, agentSays("Bo", "Please verify the account."), select);
+    j.click(select).waitFor(word("Chat.StaticFormsTitles.VerifyAccountInfo")).shot("verify-account");
+    j.type(word("BillingInfo.PhoneNumberTitle"), "5555550100")
+        .type(word("Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer"), "Blue heron")
+        .click(submit);
+    j.waitForContaining(word("ChatForms.SecurityAnswer.DisplayValue"));
     // The PIN.
-    seesTheNewLine(j, "Bo: Please enter your PIN or security answer.", "Select");
-    j.click("Select").waitFor("PIN or security answer");
-    j.type("Account PIN", "482913").click("Submit");
-    j.waitFor("PIN given");
+    seesTheNewLine(j, agentSays("Bo", "Please enter your PIN or security answer."), select);
+    j.click(select).waitFor(word("Chat.StaticFormTitles.PinOrSecurityAnswer"));
+    j.type(word("AccountPreferences.PINTitle"), "482913").click(submit);
+    j.waitFor(word("ChatForms.Pin.DisplayValue"));
     // The payment date: the picker opens on the first day a payment can take.
-    seesTheNewLine(j, "Bo: When should we take the payment?", "Select");
-    j.click("Select").waitFor("Payment date");
-    j.click("Done");
+    seesTheNewLine(j, agentSays("Bo", "When should we take the payment?"), select);
+    j.click(select).waitFor(word("Billing.PaymentDate.Label"));
+    j.click(done);
     // The payment terms: the statement with its link, ticked by a click on it.
-    j.waitFor("Review terms");
-    j.click("Review terms").waitFor("Payment terms: I have read them and I agree to them.").shot("terms");
-    j.click("Payment terms: I have read them and I agree to them.").click("Continue");
-    j.waitFor("I agree");
-    seesTheNewLine(j, "Bo: All set, thank you! Is there anything else I can help with?");
+    const std::string review = Journey::copy("Review terms");
+    const std::string terms = Journey::copy("Payment terms: I have read them and I agree to them.");
+    j.waitFor(review);
+    j.click(review).waitFor(terms).shot("terms");
+    // The box beside the statement, by the keyboard: the statement's middle
+    // may be its terms' link, which opens the terms instead.
+    j.tabTo(terms).press("space");
+    j.click(proceed);
+    j.waitFor(word("Chat.VirtualAgent.Agreed"));
+    seesTheNewLine(j, agentSays("Bo", "All set, thank you! Is there anything else I can help with?"));
     j.shot("last-line-in-sight");
 
     // Alex ends the chat.
-    j.click("End").waitForContaining("Chat ended at").waitFor("Done").shot("ended");
+    const std::string ended = word("Chat.End.Message");
+    j.click(word("End")).waitForContaining(ended.substr(0, ended.find("%@"))).waitFor(done).shot("ended");
     const json first = engagement(j, "ENG-1");
     ASSERT_TRUE(first.is_object());
     EXPECT_TRUE(first.value("endedByCustomer", false));
@@ -122,26 +167,30 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     EXPECT_EQ(j.applicationLog().find("4111111111111111"), std::string::npos) << "the card number is never logged";
 
     // A second chat, hidden while it runs, then Alex signs out.
-    j.click("Done").waitFor("Chat with us");
-    j.click("Chat with us").waitFor("What can we help you with?");
-    j.click("My device").type("Name", "Alex Tester");
-    j.click("Start").waitFor("Hi, I need help with My device.").waitFor("You are next in line.");
-    j.click("Hide chat").waitFor("Chat with us");
-    j.click("Profile and menu").click("Sign out");
-    j.waitFor("Do you want to sign out?");
-    j.clickNth("Sign out", 0);
-    j.waitGone("Do you want to sign out?");
+    const std::string signOut = word("Overflow.Logout");
+    j.click(done).waitFor(chat);
+    j.click(chat).waitFor(topics);
+    j.click(Journey::copy("My device")).type(name, "Alex Tester");
+    j.click(start).waitFor(opening("My device")).waitFor(nextInLine);
+    j.click(word("Chat.Hide")).waitFor(chat);
+    j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).click(signOut);
+    j.waitFor(word("SignOut.AlertMsg"));
+    j.clickNth(signOut, 0);
+    j.waitGone(word("SignOut.AlertMsg"));
     EXPECT_TRUE(engagement(j, "ENG-2").value("endedByCustomer", false)) << "signing out ends the chat";
 
     // The next person's Chat opens a new set-up form, and the new chat holds
     // none of the earlier lines.
-    j.click("Support").click("Chat with us").waitFor("What can we help you with?");
-    j.click("Something else").type("Name", "Sam Rivera");
-    j.click("Start").waitFor("Hi, I need help with Something else.");
-    j.waitFor("You are next in line.");
-    EXPECT_FALSE(j.shows("Hi, I need help with My device."));
-    EXPECT_FALSE(j.shows("Ann: Hi, I am Ann. How can I help?"));
+    j.click(word("Tab.Support")).click(chat).waitFor(topics);
+    j.click(Journey::copy("Something else")).type(name, "Sam Rivera");
+    j.click(start).waitFor(opening("Something else"));
+    j.waitFor(nextInLine);
+    EXPECT_FALSE(j.shows(opening("My device")));
+    EXPECT_FALSE(j.shows(agentSays("Ann", "Hi, I am Ann. How can I help?")));
     j.shot("new-chat");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace chat_journey

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
+#include "Platform/Net/HttpLibrary.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
@@ -284,6 +285,51 @@ TEST(HarnessChecks, ABlankPageFailsTheWaitForTheDocument) {
         j.waitForDocumentPage(3);
     });
     EXPECT_TRUE(drawn.empty()) << joined(drawn);
+}
+
+// On a Spanish desktop, an English word of the tables inside a Spanish line
+// is reported with the line, and so is a line of such words alone (no text
+// of the tables reads so); the same line all in Spanish, a line of neither
+// language (a name and an amount) and one English word alone (a person's
+// own, in an address) are not.
+TEST(HarnessChecks, TheSweepReportsAnEnglishWordInsideASpanishLine) {
+    Journey::speakLanguage("es_US.UTF-8");
+    const auto messages = walked(
+        [](Form& form) {
+            for (const char* line : {"Límite: $1,025.50 of $2,000.00", "Límite: $1,025.50 de $2,000.00", "Alex Tester $84.20",
+                                     "PAYMENT DUE", "Unit 4"}) {
+                auto label = std::make_shared<Label>();
+                label->setText(line);
+                form.column->addArrangedSubview(label);
+            }
+        },
+        [](Journey& j) { j.waitFor("Not signed in yet"); });
+    EXPECT_TRUE(anyHolds(messages, {"English words (\"of\") in a Spanish text: \"Límite: $1,025.50 of $2,000.00\""}))
+        << joined(messages);
+    EXPECT_TRUE(anyHolds(messages, {"English words (\"payment\", \"due\") in a Spanish text: \"PAYMENT DUE\""}))
+        << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"Límite: $1,025.50 de"})) << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"Alex Tester"})) << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"Unit 4"})) << joined(messages);
+}
+
+// A page or link the Sandbox answers 404 is reported after the step that
+// asked for it, a gateway call's 404 and the web engine's icon request are not.
+TEST(HarnessChecks, TheSweepReportsAPageThatAnswers404) {
+    const auto messages = walked([](Form&) {},
+                                 [](Journey& j) {
+                                     httplib::Client client(j.sandbox().baseUrl());
+                                     client.set_read_timeout(10, 0);
+                                     for (const char* path : {"/es/web/support/nowhere", "/es/web/support/search",
+                                                              "/favicon.ico", "/api/digital/nowhere"}) {
+                                         client.Get(path);
+                                     }
+                                     j.waitFor("Not signed in yet");
+                                 });
+    EXPECT_TRUE(anyHolds(messages, {"a page or link that answers 404: GET /es/web/support/nowhere"})) << joined(messages);
+    for (const char* asked : {"/es/web/support/search", "/favicon.ico", "/api/digital/nowhere"}) {
+        EXPECT_FALSE(anyHolds(messages, {std::string("404: GET ") + asked})) << asked << "\n" << joined(messages);
+    }
 }
 
 } // namespace harness_checks

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -11,85 +12,118 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+class ProfileJourney : public journeys::DesktopLanguage {};
+
+std::string word(const std::string& key) { return Journey::word(key); }
+// A row's button of the profile, named with the row: "Edit User name".
+std::string rowButton(const char* button, const char* row) { return word(button) + " " + word(row); }
+std::string edit(const char* row) { return rowButton("AccountPreferences.EditButtonTitle", row); }
+std::string manage(const char* row) { return rowButton("AccountPreferences.ManageButtonTitle", row); }
+// The alert after a change: "User name updated".
+std::string updated(const char* what) { return word(what) + " " + word("AccountPreferences.Updated"); }
+
 // Alex opens the profile from the menu and changes the user name, the
 // password (and signs in with it), the e-mail, the PIN, the security question,
 // the billing address and a line's address; the Sandbox keeps each change and
-// the hub shows it.
-TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
+// the hub shows it. The desktop speaks English or Spanish.
+TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
+    const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    const std::string profile = Journey::copy("Your profile");
+    const std::string holder = word("AccountPreferences.AccountTitle");
+    const std::string devices = word("Dashboard.Yourdevices");
+    const std::string greeting = Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"});
+    const std::string save = word("Save");
+    const std::string ok = word("OK");
+    const std::string back = word("Back");
+    const std::string signOut = word("Overflow.Logout");
+    const std::string question = Journey::copy("In what city were you born?");
+    const std::string street = word("BillingInfo.Address1Title");
+    const std::string chooseAddress = word("BillingAddressConfirmationInfo.Title");
+    const std::string lines = Journey::copy("Lines and devices");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Profile and menu").click("Your profile").waitFor("Account Holder");
+    j.signInFromTheMenu("owner1", greeting);
+    j.click(menu).click(profile).waitFor(holder);
     j.waitFor("owner1@example.com");
 
     // The user name.
-    j.click("Edit User name").waitFor("New user name");
-    j.type("New user name", "alex.rivera").click("Save");
-    j.waitFor("User name updated").click("OK");
-    j.waitFor("Account Holder").waitFor("alex.rivera");
+    j.click(edit("AccountPreferences.UserNameTitle")).waitFor(word("UsernameInfo.NewUsernameTitle"));
+    j.type(word("UsernameInfo.NewUsernameTitle"), "alex.rivera").click(save);
+    j.waitFor(updated("UsernameInfo.Title")).click(ok);
+    j.waitFor(holder).waitFor("alex.rivera");
     // The Dashboard still greets Alex by name after the change.
-    j.click("Back").waitFor("Your devices").waitFor("Hi, Alex");
-    j.click("Profile and menu").click("Your profile").waitFor("alex.rivera");
+    j.click(back).waitFor(devices).waitFor(greeting);
+    j.click(menu).click(profile).waitFor("alex.rivera");
 
     // The password, then a sign-in with the new user name and password.
-    j.click("Edit Password").waitFor("New password");
-    j.type("New password", "Sunny-Harbor-42").type("Confirm new password", "Sunny-Harbor-42").click("Save");
-    j.waitFor("Password updated").click("OK");
-    j.waitFor("Account Holder");
-    j.click("Back").waitFor("Your devices");
-    j.click("Profile and menu").click("Sign out");
-    j.click("Sign out").waitGone("Do you want to sign out?");
-    j.click("Profile and menu").click("Sign in").waitFor("User name");
-    j.type("User name", "alex.rivera").type("Password", "Sunny-Harbor-42").click("Sign in");
-    j.waitGone("Password").waitFor("Hi, Alex");
+    j.click(edit("AccountPreferences.PasswordTitle")).waitFor(word("PasswordInfo.NewPasswordTitle"));
+    j.type(word("PasswordInfo.NewPasswordTitle"), "Sunny-Harbor-42")
+        .type(word("PasswordInfo.ConfirmNewPasswordTitle"), "Sunny-Harbor-42")
+        .click(save);
+    j.waitFor(updated("PasswordInfo.Title")).click(ok);
+    j.waitFor(holder);
+    j.click(back).waitFor(devices);
+    j.click(menu).click(signOut);
+    j.click(signOut).waitGone(word("SignOut.AlertMsg"));
+    const std::string userName = word("Login.Username.PlaceHolder");
+    const std::string password = word("Login.Password.PlaceHolder");
+    j.click(menu).click(word("Overflow.Login")).waitFor(userName);
+    j.type(userName, "alex.rivera").type(password, "Sunny-Harbor-42").click(word("Settings.SignIn"));
+    j.waitGone(password).waitFor(greeting);
     const auto signIns = j.sandbox().requests("POST", "/api/digital/auth/authentication");
     ASSERT_EQ(signIns.size(), 2u);
     EXPECT_NE(signIns[1].dump().find("alex.rivera"), std::string::npos) << signIns[1].dump();
 
     // The e-mail.
-    j.click("Profile and menu").click("Your profile").waitFor("alex.rivera");
-    j.click("Edit E-mail").waitFor("New e-mail address");
-    j.type("New e-mail address", "alex.rivera@example.com").click("Save");
-    j.waitFor("E-mail updated").click("OK").waitFor("alex.rivera@example.com");
+    j.click(menu).click(profile).waitFor("alex.rivera");
+    j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle"));
+    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);
+    j.waitFor(updated("AccountPreferences.EmailTitle")).click(ok).waitFor("alex.rivera@example.com");
 
     // The PIN.
-    j.click("Manage Account PIN").waitFor("New PIN");
-    j.type("Current PIN", "739164").type("New PIN", "582046").type("Confirm new PIN", "582046");
-    j.click("Save").waitFor("Account PIN updated").click("OK").waitFor("Account Holder");
+    j.click(manage("AccountPreferences.PINTitle")).waitFor(word("ChangePIN.NewTitle"));
+    j.type(word("Old.Pin"), "739164").type(word("ChangePIN.NewTitle"), "582046");
+    j.type(word("ChangePIN.ConfirmPINTitle"), "582046");
+    j.click(save).waitFor(updated("AccountPreferences.PINTitle")).click(ok).waitFor(holder);
 
     // The security question and its answer.
-    j.click("Manage Security question").waitFor("Current answer");
-    j.type("Current answer", "biscuit-owl-1");
-    j.click("Choose a new security question").waitFor("In what city were you born?");
-    j.click("In what city were you born?").click("Save");
-    j.waitFor("New answer").type("New answer", "Peoria");
-    j.click("Save").waitFor("Security question updated").click("OK");
-    j.waitFor("Account Holder").waitFor("In what city were you born?");
+    j.click(manage("AccountPreferences.SecurityQuestionTitle")).waitFor(word("Edit.Answer"));
+    j.type(word("Edit.Answer"), "biscuit-owl-1");
+    j.click(word("Edit.InitialText")).waitFor(question);
+    j.click(question).click(save);
+    j.waitFor(word("Security.NewAnswer.Text")).type(word("Security.NewAnswer.Text"), "Peoria");
+    j.click(save).waitFor(updated("AccountPreferences.SecurityQuestionTitle")).click(ok);
+    j.waitFor(holder).waitFor(question);
 
     // The billing address.
-    j.click("Edit Billing Address").waitFor("Street address");
-    j.type("Street address", "215 Oak Street").type("Apartment, suite (optional)", "Unit 4");
-    j.click("Continue").waitFor("Choose the address to use");
-    j.click("Save").waitFor("Billing address updated").click("OK");
-    j.waitFor("Account Holder").waitForContaining("215 OAK STREET");
+    j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street);
+    j.type(street, "215 Oak Street").type(word("BillingInfo.Address2Title"), "Unit 4");
+    j.click(word("Continue")).waitFor(chooseAddress);
+    j.click(save).waitFor(updated("BillingInfo.Title")).click(ok);
+    j.waitFor(holder).waitForContaining("215 OAK STREET");
 
     // A line's service address.
-    j.click("Edit Line Addresses").waitFor("Jordan's phone");
-    j.click("Jordan's phone").waitFor("1 line selected");
-    j.click("Jordan's phone").waitFor("0 lines selected");
-    j.click("Select all").waitFor("4 lines selected");
-    j.click("Continue").waitFor("Line addresses");
-    j.type("Street address", "88 River Road").type("City", "Peoria");
-    j.click("State").waitFor("Done").click("IL").click("Done");
-    j.type("ZIP code", "61602");
-    j.click("Continue").waitFor("Choose the address to use").waitFor("88 RIVER ROAD");
+    const auto selected = [](const char* count) {
+        return Journey::wordWith(std::string(count) == "1" ? "Change.Address.Single.Subscriber.Selected"
+                                                           : "Change.Address.Multiple.Subscriber.Selected",
+                                 {count});
+    };
+    j.click(edit("Profile.Subscriber.Addresses")).waitFor("Jordan's phone");
+    j.click("Jordan's phone").waitFor(selected("1"));
+    j.click("Jordan's phone").waitFor(selected("0"));
+    j.click(word("Change.Address.SelectAll")).waitFor(selected("4"));
+    j.click(word("Continue")).waitFor(word("Change.Address.Subscriber.Alert.Title"));
+    j.type(street, "88 River Road").type(word("BillingInfo.CityTitle"), "Peoria");
+    j.click(word("BillingInfo.StateTitle")).waitFor(word("Done")).click("IL").click(word("Done"));
+    j.type(word("BillingInfo.ZipCodeTitle"), "61602");
+    j.click(word("Continue")).waitFor(chooseAddress).waitFor("88 RIVER ROAD");
     j.shot("line-address-suggestion");
     EXPECT_EQ(j.shownContaining("88 RIVER ROAD"), std::vector<std::string>{"88 RIVER ROAD"})
         << "no apartment: no separator after the street";
-    j.click("Save").waitFor("Addresses updated").click("OK");
-    j.waitFor("Account Holder").waitForContaining("215 OAK STREET");
-    j.click("Edit Line Addresses").waitForContaining("88 River Road");
-    j.click("Back").waitFor("Account Holder");
+    j.click(save).waitFor(word("Change.Address.Success.Alert.Title")).click(ok);
+    j.waitFor(holder).waitForContaining("215 OAK STREET");
+    j.click(edit("Profile.Subscriber.Addresses")).waitForContaining("88 River Road");
+    j.click(back).waitFor(holder);
 
     // What the Sandbox keeps.
     const auto users = j.sandbox().document(kOwnerAccount, "users");
@@ -103,22 +137,26 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
     EXPECT_EQ((*billing)["billingContact"]["address"]["address1"], "215 OAK STREET");
-    const auto lines = j.sandbox().document(kOwnerAccount, "subscriptions");
-    ASSERT_TRUE(lines && lines->is_array() && !lines->empty());
-    for (const auto& line : *lines) EXPECT_EQ(line["address"]["address1"], "88 RIVER ROAD") << line["id"];
+    const auto subscriptions = j.sandbox().document(kOwnerAccount, "subscriptions");
+    ASSERT_TRUE(subscriptions && subscriptions->is_array() && !subscriptions->empty());
+    for (const auto& line : *subscriptions) EXPECT_EQ(line["address"]["address1"], "88 RIVER ROAD") << line["id"];
 
     // The line card's menu opens the profile and the lines; the bill opens from the Dashboard.
-    j.click("Back").waitFor("Your devices");
-    j.click("More").waitFor("Lines and devices");
-    j.click("Profile").waitFor("Account Holder").waitFor("alex.rivera");
-    j.click("Back").waitFor("Your devices");
-    j.click("More").click("Lines and devices").waitFor("Select a line").waitFor("Jordan's phone");
-    j.click("Back").waitFor("Your devices");
-    j.click("View bill").waitFor("Your total due");
+    const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
+    j.click(back).waitFor(devices);
+    j.click(more).waitFor(lines);
+    j.click(word("AccountPreferences.Title")).waitFor(holder).waitFor("alex.rivera");
+    j.click(back).waitFor(devices);
+    j.click(more).click(lines).waitFor(word("Subscribers.Select.Screen.Title")).waitFor("Jordan's phone");
+    j.click(back).waitFor(devices);
+    j.click(Journey::copy("View bill")).waitFor(word("Billing.Summary.YourTotalDue"));
     const std::string log = j.applicationLog();
     for (const char* secret : {"Sunny-Harbor-42", "582046", "Peoria"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "the log never holds a password, PIN or security answer";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ProfileJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace profile_journey

@@ -1,6 +1,11 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
+#include "CorvanaApp/Carrier/Domain/Acknowledgements/AcknowledgementEntity.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/Text/StringTable.hpp"
+#include "VeltroCommon/Domain/Environment/DictionaryFromPlistBundles.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -45,6 +51,17 @@ int usersAnswers(Journey& j) {
     return found;
 }
 
+class SettingsJourney : public journeys::DesktopLanguage {};
+
+// The acknowledgements' opening line, as the shipped list of the desktop's language has it.
+std::string acknowledgementsIntro() {
+    const std::filesystem::path resources = VELTRO_SHIPPED_RESOURCES;
+    const auto root = veltro::dictionaryFromPlist(
+        platform::StringTable::spanish() ? "Acknowledgements_es.plist" : "Acknowledgements.plist", {resources});
+    const auto list = root ? veltro::AcknowledgementEntity::parse(*root) : std::nullopt;
+    return list && !list->empty() ? (*list)[0].licenceInfo : std::string("(no acknowledgements)");
+}
+
 // The records the location framework keeps on the device for sending.
 int storedRecords() {
     const auto path = platform::AppContainer::documentsDirectory() / "DataModel.sqlite";
@@ -67,75 +84,87 @@ int storedRecords() {
 // Alex, on a phone with a fingerprint sensor, turns biometric sign-in off and
 // on and off again in Settings before signing in, shares location and withdraws it at
 // once, shares again and signs out, and reads the policy, the acknowledgements
-// and what the app is.
-TEST(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
+// and what the app is; the desktop speaks English or Spanish.
+TEST_P(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
     setenv("VELTRO_SIMULATED_BIOMETRY", "touchid", 1);
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    const std::string policy = word("Settings.Privacy.PrivacyPolicy");
+    const std::string policyPage = Journey::copy("Privacy Policy");
+    const std::string touchID = Journey::wordWith("TouchID.Button.UseTouchID", {"Touch ID"});
+    const std::string sharing = word("LocationPreference.OptIn.Title");
+    const std::string acknowledgements = word("Settings.Acknowledgements.Heading");
+    const std::string greeting = Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"});
     Journey j;
     j.launch().answerTheFirstRun();
 
     // Before signing in: biometric sign-in, on from the start, goes off, on and off again.
-    j.click("Profile and menu").click("Settings").waitFor("Privacy Policy");
+    j.click(menu).click(word("Overflow.Settings")).waitFor(policy);
     j.shot("settings");
-    EXPECT_EQ(switchSaysOn("Use Touch ID"), std::optional<bool>(true));
+    EXPECT_EQ(switchSaysOn(touchID), std::optional<bool>(true));
     for (const bool on : {false, true, false}) {
-        j.click("Use Touch ID");
-        j.waitUntil([on] { return switchSaysOn("Use Touch ID") == std::optional<bool>(on); },
+        j.click(touchID);
+        j.waitUntil([&touchID, on] { return switchSaysOn(touchID) == std::optional<bool>(on); },
                     on ? "biometric sign-in is on" : "biometric sign-in is off");
     }
-    j.click("Close").waitFor("Dashboard");
+    j.click(word("Close")).waitFor(word("Tab.Dashboard"));
     // With it off, the password sign-in goes straight on.
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", greeting);
 
-    j.click("Profile and menu").click("Settings").waitFor("Privacy Policy");
-    EXPECT_EQ(switchSaysOn("Use Touch ID"), std::optional<bool>(false)) << "the choice held";
+    j.click(menu).click(word("Overflow.Settings")).waitFor(policy);
+    EXPECT_EQ(switchSaysOn(touchID), std::optional<bool>(false)) << "the choice held";
     // The notices are the desktop's: the alert closes by OK, Return and Escape.
-    j.alertClosesBy("Open notification settings", {"OK", "Return", "Escape"});
+    j.alertClosesBy(word("Settings.Notifications.OpenSettings"), {word("OK"), "Return", "Escape"});
 
     // Sharing on, and off again at once: nothing is collected or sent.
-    EXPECT_EQ(switchSaysOn("Location and customer data"), std::optional<bool>(false));
-    j.click("Location and customer data");
-    j.click("Location and customer data");
-    j.waitUntil([] { return switchSaysOn("Location and customer data") == std::optional<bool>(false); }, "sharing is off");
+    EXPECT_EQ(switchSaysOn(sharing), std::optional<bool>(false));
+    j.click(sharing);
+    j.click(sharing);
+    j.waitUntil([&sharing] { return switchSaysOn(sharing) == std::optional<bool>(false); }, "sharing is off");
     j.shot("sharing-withdrawn");
     const auto withdrawnConfigurations = j.sandbox().requests("GET", kCollectionConfiguration).size();
 
     // Sharing on again: the framework starts once, for this answer only.
-    j.click("Location and customer data");
+    j.click(sharing);
     j.waitUntil([&] { return j.sandbox().requests("GET", kCollectionConfiguration).size() > withdrawnConfigurations; },
                 "the location framework downloads its configuration");
     EXPECT_EQ(j.sandbox().requests("GET", kCollectionConfiguration).size(), withdrawnConfigurations + 1);
     EXPECT_TRUE(j.sandbox().requests("POST", "/collect/*").empty());
 
     // The privacy policy in the in-app web page, the acknowledgements, and what the app is.
-    j.click("Privacy Policy").waitForWebPage("Privacy Policy");
+    const std::string back = word("Back");
+    j.click(policy).waitForWebPage(policyPage);
     // By keys the page is no trap: Tab goes into the page and out of it round to
     // Back, Shift+Tab the other way, and Escape in the page goes back.
-    j.tabTo("Back").press("Tab").press("Tab").tabTo("Back");
-    j.press("Tab").tabTo("Back", true);
-    j.press("Tab").press("Escape").waitFor("Acknowledgements");
-    j.click("Privacy Policy").waitForWebPage("Privacy Policy");
-    j.click("Back").waitFor("Acknowledgements");
-    j.click("Acknowledgements").waitForContaining("This application uses the following open source software.");
+    j.tabTo(back).press("Tab").press("Tab").tabTo(back);
+    j.press("Tab").tabTo(back, true);
+    j.press("Tab").press("Escape").waitFor(acknowledgements);
+    j.click(policy).waitForWebPage(policyPage);
+    j.click(back).waitFor(acknowledgements);
+    j.click(acknowledgements).waitForContaining(acknowledgementsIntro());
     j.scrollToEnd().shot("acknowledgements");
-    j.click("Back").waitFor("Privacy Policy");
-    j.clickInert("MyVeltro\nVersion: 1.0.0 (1)\n\n© Veltro Wireless. All rights reserved.",
+    j.click(back).waitFor(policy);
+    j.clickInert("MyVeltro\n" + word("Settings.About.Version") + ": 1.0.0 (1)\n\n" + word("Settings.About.Copyright"),
                  "the row tells the application and its version; it is no link");
 
     // Signing out stops sharing: nothing collected stays or is sent.
-    j.click("Close").waitFor("Hi, Alex");
-    j.click("Profile and menu").click("Sign out").waitFor("Do you want to sign out?");
-    j.click("Sign out");
+    j.click(word("Close")).waitFor(greeting);
+    j.click(menu).click(word("Overflow.Logout")).waitFor(word("SignOut.AlertMsg"));
+    j.click(word("Overflow.Logout"));
     j.waitUntil([&] { return !j.sandbox().requests("POST", "/api/digital/auth/unauthentication").empty(); },
                 "the sign-in session ends");
-    j.click("Profile and menu").waitFor("Sign in");
-    j.press("Escape").waitGone("Sign in");
+    j.click(menu).waitFor(word("Overflow.Login"));
+    j.press("Escape").waitGone(word("Overflow.Login"));
     EXPECT_EQ(storedRecords(), 0) << "the framework's store is empty";
     const auto configurations = j.sandbox().requests("GET", kCollectionConfiguration).size();
-    j.click("Billing").waitFor("Your total due");
-    j.click("Dashboard");
+    j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(word("Tab.Dashboard"));
     EXPECT_TRUE(j.sandbox().requests("POST", "/collect/*").empty()) << "no upload follows";
     EXPECT_EQ(j.sandbox().requests("GET", kCollectionConfiguration).size(), configurations);
     unsetenv("VELTRO_SIMULATED_BIOMETRY");
 }
+
+INSTANTIATE_TEST_SUITE_P(, SettingsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace settings_journey

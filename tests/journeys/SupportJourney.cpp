@@ -1,4 +1,6 @@
 #include "Platform/Qt/QtDesktopLinks.hpp"
+#include "Platform/Text/StringTable.hpp"
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
@@ -17,6 +19,17 @@ namespace support_journey {
 using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
+
+class SupportJourney : public journeys::DesktopLanguage {};
+
+std::string word(const std::string& key) { return Journey::word(key); }
+
+// The Support tab, once Alex has signed in.
+void signInToSupport(Journey& j) {
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(word("Tab.Support")).waitFor(Journey::copy("Report a network issue"));
+}
 
 // Whether the program has a GL driver of the system's graphics library mapped
 // (each is a "<name>_dri.so"; the software one alone is tens of megabytes).
@@ -46,47 +59,52 @@ bool shownWhole(const QString& text) {
 
 // Alex searches the support site, opens each topic, asks for a call back
 // about the bill, and finds the Lakeview store by its name and by a ZIP code,
-// with a service filter, to make it the line's favourite.
-TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
+// with a service filter, to make it the line's favourite; the desktop speaks
+// English or Spanish.
+TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     Journey j;
-    j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Support").waitFor("Report a network issue");
+    signInToSupport(j);
+    const std::string landing = Journey::copy("Report a network issue");
     // The banner that offers the chat in the messages app shows both its lines whole.
-    for (const char* line : {"Message us", "Chat with us in your messages app"}) EXPECT_TRUE(shownWhole(line)) << line;
+    for (const char* line : {"Message us", "Chat with us in your messages app"}) {
+        EXPECT_TRUE(shownWhole(QString::fromStdString(Journey::copy(line)))) << line;
+    }
     EXPECT_FALSE(mapsAGLDriver()) << "no web page has shown yet: the window draws without GL";
 
     // The search's result page and each topic open in the in-app web page; Back returns.
-    j.type("Search support", "billing").press("Return").waitForWebPage("Search results");
+    j.type(word("Support.SearchPlaceholder"), "billing").press("Return").waitForWebPage(Journey::copy("Search results"));
     j.shot("first-web-page");
-    j.click("Back").waitFor("Report a network issue");
-    const std::pair<const char*, const char*> topics[] = {{"Account & Billing", "Account and billing"},
-                                                          {"Device", "Your device"},
-                                                          {"Connectivity & Services", "Connectivity and services"},
-                                                          {"International", "International"}};
+    j.click(word("Back")).waitFor(landing);
+    const std::pair<const char*, const char*> topics[] = {{"Support.Account", "Account and billing"},
+                                                          {"Support.Device", "Your device"},
+                                                          {"Support.Connectivity", "Connectivity and services"},
+                                                          {"Support.International", "International"}};
     for (const auto& [tile, page] : topics) {
-        j.click(tile).waitForWebPage(page);
-        j.click("Back").waitFor("Report a network issue");
+        j.click(word(tile)).waitForWebPage(Journey::copy(page));
+        j.click(word("Back")).waitFor(landing);
     }
 
     // A call back about the bill to the line's number.
-    j.click("Request a call back").waitFor("Billing question");
-    j.click("Billing question").click("Call").waitFor("Request sent");
-    j.click("OK").waitFor("Find a store");
+    const std::string question = Journey::copy("Billing question");
+    j.click(Journey::copy("Request a call back")).waitFor(question);
+    j.click(question).click(word("ContactSupport.Button.Call")).waitFor(word("ContactSupport.Sent.Title"));
+    j.click(word("OK")).waitFor(word("FindStore.Page.Title"));
     const auto callBacks = j.sandbox().requests("POST", "/api/digital/v1/clicktoCallback/callback/*");
     ASSERT_EQ(callBacks.size(), 1u);
     const auto asked = nlohmann::json::parse(callBacks[0]["body"].get<std::string>(), nullptr, false);
-    EXPECT_EQ(asked.value("/clickToCallBack/intent"_json_pointer, std::string()), "Billing question") << asked.dump();
+    EXPECT_EQ(asked.value("/clickToCallBack/intent"_json_pointer, std::string()), question) << asked.dump();
 
     // The store locator opens with its search form and the start of its list in sight under the map.
-    j.click("Find a store").waitUntil([&j] { return j.shows("City, address or ZIP code") && j.shows("Stores near you"); },
-                                      "the search form and the list's header in sight without scrolling");
+    const std::string search = word("FindStore.Searchbar.Placeholder");
+    const std::string near = word("FindStore.SectionHeader.UserLocation");
+    j.click(word("FindStore.Page.Title")).waitUntil([&] { return j.shows(search) && j.shows(near); },
+                                                    "the search form and the list's header in sight without scrolling");
     j.shot("store-locator");
-    j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
-    j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
-    j.click("Repair").waitFor("Veltro Lakeview");
-    j.click("Veltro Lakeview").waitFor("Make favorite");
-    j.click("Make favorite").waitFor("Favorite store");
+    j.type(search, "Lakeview").press("Return").waitFor("Veltro Lakeview");
+    j.type(search, "60613").press("Return").waitFor("1.0 mi.");
+    j.click(word("FindStore.Repair.Filter")).waitFor("Veltro Lakeview");
+    j.click("Veltro Lakeview").waitFor(word("FindStore.Favorite.Button.Unselected"));
+    j.click(word("FindStore.Favorite.Button.Unselected")).waitFor(word("FindStore.Favorite.Button.Selected"));
     j.shot("favorite");
     const auto favorite = j.sandbox().document(kOwnerAccount, "favorite-store-SUB-100000001-01");
     ASSERT_TRUE(favorite);
@@ -96,57 +114,61 @@ TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
 // The store's Directions and Call, and the Support tab's call to care, hand
 // their links to the desktop; this one has no browser and no program for
 // calls, so each link is shown for the person to use.
-TEST(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
+TEST_P(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
     using platform::QtDesktopLinks;
     Journey j;
-    j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Support").waitFor("Call customer care");
-    j.click("Call customer care").waitFor("Call 1-800-555-0100");
-    j.click("OK").waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:1-800-555-0100");
-    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
+    signInToSupport(j);
+    const std::string calls = word("Desktop.Call.Prefix");
+    j.click(Journey::copy("Call customer care")).waitFor(calls + "1-800-555-0100");
+    j.click(word("OK")).waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:1-800-555-0100");
+    j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
 
-    j.click("Find a store").waitFor("City, address or ZIP code");
-    j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
-    j.click("Veltro Lakeview").waitFor("Directions");
-    j.click("Directions").waitFor(QtDesktopLinks::linkNotOpenedTitle());
+    const std::string search = word("FindStore.Searchbar.Placeholder");
+    j.click(word("FindStore.Page.Title")).waitFor(search);
+    j.type(search, "Lakeview").press("Return").waitFor("Veltro Lakeview");
+    j.click("Veltro Lakeview").waitFor(word("FindStore.Directions.Button"));
+    j.click(word("FindStore.Directions.Button")).waitFor(QtDesktopLinks::linkNotOpenedTitle());
     j.waitFor("https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
     j.shot("directions-link");
-    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
-    j.click("Call").waitFor("Call 312-555-0101");
-    j.click("OK").waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:312-555-0101");
-    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
+    j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
+    j.click(word("FindStore.Call.Button")).waitFor(calls + "312-555-0101");
+    j.click(word("OK")).waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:312-555-0101");
+    j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
 }
 
 // A support page as a tampered copy would serve it: its one link names the
-// support site behind a user name ("alex@"), which can make one host read as
+// support site's device page behind a user name ("alex@"), which can make one host read as
 // another. Followed, the link is refused as the window shows it: the page
 // says it could not load, and nothing is asked of the address.
-TEST(SupportJourney, ALinkThatCarriesAUserNameIsRefused) {
+TEST_P(SupportJourney, ALinkThatCarriesAUserNameIsRefused) {
     Journey j;
-    j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    std::string link = j.sandbox().baseUrl() + "/web/support/device";
+    signInToSupport(j);
+    // The Spanish site is the English one's under "/es".
+    const std::string site = platform::StringTable::spanish() ? "/es/web/support/" : "/web/support/";
+    std::string link = j.sandbox().baseUrl() + site + "device";
     link.insert(link.find("://") + 3, "alex@");
+    const std::string title = Journey::copy("International");
     const std::string page =
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>International</title></head>"
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head>"
         "<body style=\"margin:0\"><a href=\"" + link +
-        "\" style=\"display:block;min-height:100vh;padding:16px;font:20px sans-serif\">"
-        "Before you travel, set up your phone for use abroad</a></body></html>";
+        "\" style=\"display:block;min-height:100vh;padding:16px;font:20px sans-serif\">" +
+        Journey::copy("Your device") + "</a></body></html>";
     // The web view reads the page, and so does the page engine it hands the page's address to.
     ASSERT_TRUE(j.sandbox().control("faults", {{"method", "GET"},
-                                               {"path", "/web/support/international"},
+                                               {"path", site + "international"},
                                                {"malformed", true},
                                                {"body", page},
                                                {"times", 2}}));
-    j.click("Support").waitFor("Report a network issue");
-    j.click("International").waitForWebPage("International");
+    j.click(word("Support.International")).waitForWebPage(title);
     j.shot("the-tampered-page");
-    const auto asked = j.sandbox().requests("GET", "/web/support/device").size();
-    j.clickWebPage("International").waitFor(Journey::word("Error.Web.Connection.Failed"));
+    const auto asked = j.sandbox().requests("GET", site + "device").size();
+    j.clickWebPage(title).waitFor(word("Error.Web.Connection.Failed"));
     j.shot("the-link-refused");
-    EXPECT_EQ(j.sandbox().requests("GET", "/web/support/device").size(), asked);
-    j.click("Back").waitFor("Report a network issue");
+    EXPECT_EQ(j.sandbox().requests("GET", site + "device").size(), asked);
+    j.click(word("Back")).waitFor(Journey::copy("Report a network issue"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SupportJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace support_journey

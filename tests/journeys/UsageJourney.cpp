@@ -1,30 +1,40 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace usage_journey {
 
 using journeys::Journey;
 
+class UsageJourney : public journeys::DesktopLanguage {};
+
 // Alex reads the phone's usage, opens the line chooser from the line's row,
 // goes back without choosing, then opens it again and picks the family
-// tablet, whose usage the tab then shows.
-TEST(UsageJourney, AlexLeavesTheLineChooserByBackThenPicksTheTablet) {
+// tablet, whose usage the tab then shows; the desktop speaks English or
+// Spanish (the lines' nicknames are Alex's own words in either).
+TEST_P(UsageJourney, AlexLeavesTheLineChooserByBackThenPicksTheTablet) {
+    const std::string chooser = Journey::word("Subscribers.Select.Screen.Title");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Usage").waitForContaining("21.5 / 50.0");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(Journey::word("Tab.Usage")).waitForContaining("21.5 / 50.0");
     j.shot("phone");
 
-    j.clickContaining("555-555-0100").waitFor("Select a line").waitFor("Jordan's phone");
+    j.clickContaining("555-555-0100").waitFor(chooser).waitFor("Jordan's phone");
     j.shot("chooser");
-    j.click("Back").waitForContaining("21.5 / 50.0");
-    EXPECT_FALSE(j.shows("Select a line"));
+    j.click(Journey::word("Back")).waitForContaining("21.5 / 50.0");
+    EXPECT_FALSE(j.shows(chooser));
 
-    j.clickContaining("555-555-0100").waitFor("Select a line");
+    j.clickContaining("555-555-0100").waitFor(chooser);
     j.click("Family tablet").waitForContaining("555-555-0101");
-    EXPECT_FALSE(j.shows("Select a line"));
+    EXPECT_FALSE(j.shows(chooser));
     j.shot("tablet");
 }
+
+INSTANTIATE_TEST_SUITE_P(, UsageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace usage_journey

@@ -1,10 +1,13 @@
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,28 @@ TEST(SearchBar, AFieldKeptPastItsBarTellsNobody) {
     EXPECT_EQ(field->delegate(), nullptr);
     EXPECT_TRUE(field->userReplaceCharacters({0, 0}, "6"));
     EXPECT_TRUE(w.delegate->events.empty());
+}
+
+// The bar's Cancel and the bars' standard items say their word in the
+// device's language: a Spanish desktop showed "Cancel" over the store search.
+TEST(SearchBar, ItsCancelAndTheStandardBarItemsSpeakTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> words;  // the bar's Cancel, then Done, Cancel, Edit, Save, Close
+    };
+    const Case cases[] = {{"en-US", {"Cancel", "Done", "Cancel", "Edit", "Save", "Close"}},
+                          {"es-US", {"Cancelar", "Listo", "Cancelar", "Editar", "Guardar", "Cerrar"}}};
+    using Item = BarButtonItem::SystemItem;
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        const auto bar = std::make_shared<SearchBar>(Rect{0, 0, 375, 56});
+        std::vector<std::string> said{bar->cancelButton()->title(ControlState::normal).value_or("")};
+        for (const auto item : {Item::done, Item::cancel, Item::edit, Item::save, Item::close}) {
+            said.push_back(BarButtonItem::system(item)->caption());
+        }
+        EXPECT_EQ(said, c.words) << c.language;
+    }
+    DeviceInfo::reset();
 }
 
 } // namespace search_bar_tests

@@ -55,6 +55,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace journeys {
 
@@ -206,6 +207,14 @@ Journey::~Journey() {
             settleClick();
         } catch (const std::runtime_error&) {
             // Reported as the click's failure.
+        }
+    }
+    // A page asked for by the last step is judged too.
+    if (!journeyName_.empty() && sandbox_.running()) {
+        for (const auto& missing : missingPages()) {
+            if (reportedNames_.insert("404|" + missing).second) {
+                report(journeyName_ + ", at its end: a page or link that answers 404: " + missing);
+            }
         }
     }
     if (!heardFaults_.empty()) {
@@ -1155,15 +1164,28 @@ void Journey::sweep(const std::string& step) {
     // A Spanish desktop's screen shows no English text of the program's
     // tables or of the Sandbox's content.
     if (platform::StringTable::spanish()) {
-        const auto& english = Translations::shipped().englishOnly();
+        const auto& translations = Translations::shipped();
         for (const auto& line : ShownControls::linesInSight()) {
-            if (!english.contains(line)) continue;
+            std::string fault;
+            if (translations.englishOnly().contains(line)) {
+                fault = "an English text on a Spanish screen: \"" + line + "\"";
+            } else if (const auto words = translations.englishWordsIn(line); !words.empty()) {
+                std::string named;
+                for (const auto& word : words) named += (named.empty() ? "\"" : ", \"") + word + "\"";
+                fault = "English words (" + named + ") in a Spanish text: \"" + line + "\"";
+            } else {
+                continue;
+            }
             const std::string key = screen() + "|english|" + line;
             if (!reportedNames_.insert(key).second) continue;
             shot("english");
-            report(journeyName_ + ", on " + screen() + " after " + step + ": an English text on a Spanish screen: \"" +
-                   line + "\"");
+            report(journeyName_ + ", on " + screen() + " after " + step + ": " + fault);
         }
+    }
+    // In either language, every page and link the window asked for is there.
+    for (const auto& missing : missingPages()) {
+        if (!reportedNames_.insert("404|" + missing).second) continue;
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a page or link that answers 404: " + missing);
     }
     for (const auto& fault : ShownControls::deadControls()) {
         const std::string key = screen() + "|dead|" + fault;
@@ -1171,6 +1193,26 @@ void Journey::sweep(const std::string& step) {
         shot("dead");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control that answers nothing: " + fault);
     }
+}
+
+std::vector<std::string> Journey::missingPages() {
+    std::vector<std::string> missing;
+    const std::string log = readFile(stepFile("sandbox", "log"));
+    // Only whole lines: the Sandbox may be writing the last one.
+    const auto end = log.rfind('\n');
+    if (end == std::string::npos || end + 1 <= sandboxLogRead_) return missing;
+    std::istringstream lines(log.substr(sandboxLogRead_, end + 1 - sandboxLogRead_));
+    sandboxLogRead_ = end + 1;
+    constexpr std::string_view kNotFound = " -> 404";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("GET /", 0) != 0 || !line.ends_with(kNotFound)) continue;
+        const std::string path = line.substr(4, line.size() - 4 - kNotFound.size());
+        // A gateway call's 404 is an answer about the account; the web engine
+        // asks a site's icon by itself, for no page or link.
+        if (path.rfind("/api/", 0) == 0 || path == "/favicon.ico") continue;
+        missing.push_back("GET " + path);
+    }
+    return missing;
 }
 
 void Journey::listenToScreen(const std::string& step) {

@@ -226,6 +226,9 @@ private:
     void turn(int milliseconds = 25);
     void awaitInput(int releases, int keyReleases, int wheels);
     void sweep(const std::string& step);
+    // The pages, pictures and links (anything but the gateway's calls) the
+    // Sandbox has answered 404 since the last look, from its log: "GET /es/web/x".
+    std::vector<std::string> missingPages();
     // On each screen the journey reaches: what a screen reader hears of it.
     void listenToScreen(const std::string& step);
     void report(const std::string& message);
@@ -260,6 +263,8 @@ private:
     double lastChange_ = 0;
     std::string lastFingerprint_;
     std::optional<PendingClick> pendingClick_;
+    // How much of the Sandbox's log missingPages() has read.
+    std::size_t sandboxLogRead_ = 0;
 };
 
 } // namespace journeys

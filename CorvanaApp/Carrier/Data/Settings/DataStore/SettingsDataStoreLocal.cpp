@@ -104,7 +104,7 @@ void SettingsDataStoreLocal::getSettings(SettingsBlock success, SettingsFailureB
         settingsSection(getLocalizedString("Settings.LocationPreference.Title"), true,
                         {{getLocalizedString("LocationPreference.OptIn.Title"), SettingType::Switch,
                           location ? *location : PropertyValue(false), std::string(SETTINGS_LOCATION_SDK_ID)}}),
-        settingsSection("SIGN IN", TouchIDManager::isTouchIDSupported(),
+        settingsSection(getLocalizedString("Settings.SignIn.Heading"), TouchIDManager::isTouchIDSupported(),
                         {{settingsFormatted(getLocalizedString("TouchID.Button.UseTouchID"), biometricText),
                           SettingType::Switch, PropertyValue(TouchIDManager::isTouchIDEnabled()), std::string("TouchID")},
                          {getLocalizedString(TouchIDManager::getBiometricType() == TouchIDManager::AppleBiometryType::faceID
@@ -118,7 +118,7 @@ void SettingsDataStoreLocal::getSettings(SettingsBlock success, SettingsFailureB
                           std::string("ACKNOWLEDGEMENT")},
                          {getLocalizedString("Settings.Privacy.PrivacyPolicy"), SettingType::InternalURL, std::nullopt,
                           WebViewEndPoint::privacyPolicy().endpointString()}}),
-        settingsSection("Analytics Unique ID", VeltroAnalyticsManager::shouldSendAnalyticsId(),
+        settingsSection(getLocalizedString("Settings.AnalyticsID.Heading"), VeltroAnalyticsManager::shouldSendAnalyticsId(),
                         {{VeltroCommonUtils::getAnalyticsId(), SettingType::Info}}),
     };
     if (VeltroCommon::shared()->isQAMode()) {

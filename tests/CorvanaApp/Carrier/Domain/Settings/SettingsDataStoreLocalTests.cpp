@@ -19,6 +19,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro {
 namespace settings_data_store_local_tests {
@@ -103,8 +104,8 @@ TEST_F(SettingsTableTest, TheTableHasSixSectionsAndTheDeveloperSectionOnlyInQAMo
         VeltroCommon::shared()->setIsQAMode(qa);
         auto table = loadTable();
         ASSERT_EQ(table.size(), qa ? 7u : 6u);
-        EXPECT_EQ(table[3]->name, "SIGN IN");
-        EXPECT_EQ(table[5]->name, "Analytics Unique ID");
+        EXPECT_EQ(table[3]->name, getLocalizedString("Settings.SignIn.Heading"));
+        EXPECT_EQ(table[5]->name, getLocalizedString("Settings.AnalyticsID.Heading"));
         // Section 2 is always there, hidden, at the second place.
         EXPECT_FALSE(table[1]->isVisible);
         ASSERT_EQ(table[1]->contents.size(), 1u);
@@ -122,6 +123,25 @@ TEST_F(SettingsTableTest, TheTableHasSixSectionsAndTheDeveloperSectionOnlyInQAMo
     EXPECT_EQ(dev->contents[1]->identifier, std::optional<std::string>("Environment"));
     EXPECT_EQ(dev->contents[2]->identifier, std::optional<std::string>("MDN"));
     EXPECT_EQ(dev->contents[0]->type, SettingType::ExternalURL);
+}
+
+// The sections' headings are the device's language: a Spanish desktop read
+// "SIGN IN" over its biometric rows.
+TEST_F(SettingsTableTest, TheHeadingsSpeakTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        const char* signIn;
+        const char* analytics;
+    };
+    const Case cases[] = {{"en-US", "SIGN IN", "Analytics Unique ID"}, {"es-US", "INICIAR SESIÓN", "ID único de analítica"}};
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        auto table = loadTable();
+        ASSERT_GE(table.size(), 6u);
+        EXPECT_EQ(table[3]->name, c.signIn) << c.language;
+        EXPECT_EQ(table[5]->name, c.analytics) << c.language;
+    }
+    platform::DeviceInfo::reset();
 }
 
 TEST_F(SettingsTableTest, TheBiometricRowsFollowTheDevice) {
@@ -241,7 +261,7 @@ TEST_F(SettingsTableTest, TheLocationSectionStaysOnlyForAnAccountKnownNotToBeAGo
         SettingsInteractorImpl().getSettings([&](SettingsTable table) { shown = std::move(table); },
                                              [](std::shared_ptr<ErrorEntity>) {});
         ASSERT_EQ(shown.size(), c.locationShown ? 6u : 5u) << c.what;
-        EXPECT_EQ(shown[2]->name, c.locationShown ? getLocalizedString("Settings.LocationPreference.Title") : "SIGN IN")
+        EXPECT_EQ(shown[2]->name, c.locationShown ? getLocalizedString("Settings.LocationPreference.Title") : getLocalizedString("Settings.SignIn.Heading"))
             << c.what;
     }
 }

@@ -16,11 +16,14 @@
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Environment/DictionaryFromPlistBundles.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace acknowledgements_tests {
 
@@ -138,6 +141,59 @@ TEST_F(AcknowledgementsScreenTest, TheShippedListShowsOnThePage) {
     auto page = open();
     ASSERT_TRUE(page->textview());
     EXPECT_NE(page->textview()->attributedText()->string().find("SQLite"), std::string::npos);
+}
+
+// The libraries' list of the device's language: a Spanish device reads the
+// Spanish list, and the English one when the Spanish list is missing or does
+// not read; any other device reads the English one.
+TEST_F(AcknowledgementsScreenTest, TheListIsReadInTheDevicesLanguage) {
+    const auto listSaying = [](const std::string& heading) {
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>PreferenceSpecifiers</key><array><dict>"
+               "<key>CompanyName</key><string>Header</string><key>FooterText</key><string>" +
+               heading + "</string></dict></array></dict></plist>";
+    };
+    struct Case {
+        const char* language;
+        std::optional<std::string> spanishList;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"es-US", listSaying("Software de código abierto"), "Software de código abierto"},
+        {"es-US", std::nullopt, "Open source software"},
+        {"es-US", std::string("<plist"), "Open source software"},
+        {"en-US", listSaying("Software de código abierto"), "Open source software"},
+    };
+    useList(listSaying("Open source software"));
+    for (const auto& c : cases) {
+        std::filesystem::remove(resources / "Acknowledgements_es.plist");
+        if (c.spanishList) std::ofstream(resources / "Acknowledgements_es.plist") << *c.spanishList;
+        testsupport::speakLanguage(c.language);
+        std::optional<std::vector<AcknowledgementEntity>> list;
+        veltro::AcknowledgmentInteractorImpl().getAcknowledgements(
+            [&](std::vector<AcknowledgementEntity> read) { list = std::move(read); },
+            [](std::shared_ptr<veltro::ErrorEntity>) { ADD_FAILURE(); }, [](std::function<void()> work) { work(); });
+        ASSERT_TRUE(list && list->size() == 1u) << c.language;
+        EXPECT_EQ((*list)[0].licenceInfo, c.heading) << c.language;
+    }
+    platform::DeviceInfo::reset();
+}
+
+// The shipped Spanish list names the same libraries, with the same links, as the English one.
+TEST_F(AcknowledgementsScreenTest, TheShippedListsNameTheSameLibraries) {
+    const auto read = [](const std::filesystem::path& file) {
+        const auto root = veltro::dictionaryFromPlist(file.filename().string(), {file.parent_path()});
+        std::vector<std::pair<std::string, std::string>> named;
+        const auto list = root ? AcknowledgementEntity::parse(*root) : std::nullopt;
+        if (!list) return named;
+        for (const auto& library : *list) {
+            EXPECT_FALSE(library.licenceInfo.empty()) << file << ": " << library.libraryName;
+            if (library.companyName != "Header") named.emplace_back(library.libraryName, library.libraryURL);
+        }
+        return named;
+    };
+    const auto english = read(shippedList());
+    EXPECT_FALSE(english.empty());
+    EXPECT_EQ(read(shippedList().parent_path() / "Acknowledgements_es.plist"), english);
 }
 
 // A missing file and a file without entries each show their error, and the

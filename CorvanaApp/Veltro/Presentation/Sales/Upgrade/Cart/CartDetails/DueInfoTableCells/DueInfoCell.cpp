@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfoTableCells/DueInfoCell.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
@@ -34,7 +35,7 @@ DueInfoCell::DueInfoCell()
     promoImage_->setFixedWidth(kDueInfoIconSide);
     promoImage_->setFixedHeight(kDueInfoIconSide);
     infoButton_->setImage(platform::Image::named(kInfoImage));
-    infoButton_->setAccessibilityLabel("More information");
+    infoButton_->setAccessibilityLabel(NSLocalizedAccessibilityString("More information"));
     infoButton_->setFixedWidth(kDueInfoIconSide);
     infoButton_->setFixedHeight(kDueInfoIconSide);
     titled->addArrangedSubview(promoImage_);

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -71,7 +72,7 @@ CartSummaryView::CartSummaryView()
     verticalDividerView_->setFixedWidth(kDividerThickness);
     caretButton_->setImage(platform::Image::named(kCaretImage));
     // The caret reads as the card's way to its details.
-    caretButton_->setAccessibilityLabel("Details");
+    caretButton_->setAccessibilityLabel(NSLocalizedAccessibilityString("Details"));
     caretButton_->setFixedWidth(kCaretSide);
     caretButton_->setFixedHeight(kCaretSide);
 

@@ -10,9 +10,11 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfoTableCells/DueInfoCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
@@ -22,6 +24,7 @@
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 #include "tests/CorvanaApp/support/KitFontsTest.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 #include "tests/support/ShownScreen.hpp"
 
 namespace cart_summary_view_tests {
@@ -53,6 +56,26 @@ rizirara::CartDetailsEntity cart(double today, double firstMonth, double monthly
 
 class CartSummaryViewTest : public veltro::testing::KitFontsTest {
 };
+
+// The cart's picture buttons are named in the device's language: a Spanish
+// screen reader said the total's caret as "Details" and a charge's info
+// button as "More information".
+TEST_F(CartSummaryViewTest, TheCartsPictureButtonsAreNamedInTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        const char* caret;
+        const char* info;
+    };
+    const Case cases[] = {{"en-US", "Details", "More information"}, {"es-US", "Detalles", "Más información"}};
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        auto box = loadedBox();
+        ASSERT_TRUE(box && box->caretButton());
+        EXPECT_EQ(box->caretButton()->accessibilityLabel(), c.caret) << c.language;
+        EXPECT_EQ(veltro::DueInfoCell().infoButton()->accessibilityLabel(), c.info) << c.language;
+    }
+    platform::DeviceInfo::reset();
+}
 
 TEST_F(CartSummaryViewTest, ALoadedBoxShowsBothRowsWithGreyDividers) {
     auto box = loadedBox();
