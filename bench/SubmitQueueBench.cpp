@@ -75,6 +75,7 @@ struct Domain {
                                                        std::nullopt, std::nullopt, std::nullopt));
         rizirara::SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-1");
         platform::UserDefaults::standard()->removeObject(rizirara::SubmitQueue::kStoreKey);
+        std::filesystem::remove_all(rizirara::SubmitQueue::storeFolder());
         rizirara::SubmitQueue::sharedInstance()->reloadStoredQueue();
         loop->runUntilIdle();
     }

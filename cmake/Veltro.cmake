@@ -107,13 +107,16 @@ function(veltro_source_path target source macro path)
     APPEND PROPERTY COMPILE_DEFINITIONS "${macro}=\"${path}\"")
 endfunction()
 
-# veltro_tests(<name> <folder> DEPS <targets...>)
+# veltro_tests(<name> <folder> DEPS <targets...> [COST <seconds>])
 # One test program per deliverable, built from every .cpp below <folder>
 # (which must hold some); every dependency must be a target. The program runs each test in a process of its own
 # (tests/support/TestRunner); ctest runs it in shards, one entry per
 # VELTRO_TEST_FILES_PER_ENTRY source files, named <name>.<i>of<n>.
+# COST is about the seconds one entry takes on a busy two-core machine: a
+# ctest that has not timed the entries yet (a fresh clone) starts the longest
+# ones first, so that they do not run on alone at the end.
 function(veltro_tests name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     message(FATAL_ERROR "veltro_tests(${name}): no test sources below ${folder}")
@@ -142,18 +145,21 @@ function(veltro_tests name folder)
       TIMEOUT ${VELTRO_TEST_ENTRY_TIMEOUT}
       LABELS ${name}
       ENVIRONMENT "VELTRO_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    if(ARG_COST)
+      set_tests_properties(${entry} PROPERTIES COST ${ARG_COST})
+    endif()
   endforeach()
 endfunction()
 
-# veltro_journeys(<name> <folder> DEPS <targets...>)
+# veltro_journeys(<name> <folder> DEPS <targets...> [COST <seconds>])
 # The journeys' program, built from every .cpp below <folder>; one ctest entry
 # per file of <folder>'s top level (its test suite is named after the file),
-# each with the time a whole journey may take. A journey runs the whole desktop
+# each with the time a whole journey may take. COST as for veltro_tests. A journey runs the whole desktop
 # stack (the X and GL drivers, D-Bus, fonts), whose libraries keep memory they
 # never free past the program's end: the leak check is left to the unit tests.
 set(VELTRO_JOURNEY_TIMEOUT 420 CACHE STRING "Seconds one journey may take")
 function(veltro_journeys name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   file(GLOB journeys CONFIGURE_DEPENDS "${folder}/*.cpp")
   add_executable(${name} ${sources})
@@ -167,5 +173,8 @@ function(veltro_journeys name folder)
       TIMEOUT ${VELTRO_TEST_ENTRY_TIMEOUT}
       LABELS ${name}
       ENVIRONMENT "VELTRO_TEST=1;VELTRO_TEST_TIMEOUT=${VELTRO_JOURNEY_TIMEOUT};ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0:detect_stack_use_after_return=1")
+    if(ARG_COST)
+      set_tests_properties(${name}.${suite} PROPERTIES COST ${ARG_COST})
+    endif()
   endforeach()
 endfunction()

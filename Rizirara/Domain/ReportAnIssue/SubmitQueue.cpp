@@ -3,8 +3,11 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/Timer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/PropertyList.hpp"
+#include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/ReportAnIssue/Repository/ZidizadeExperienceRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -17,6 +20,11 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Settings/DictionaryFromPlist.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <utility>
+
 namespace rizirara {
 
 namespace {
@@ -25,6 +33,9 @@ constexpr const char* kEntryIdKey = "queueEntryId";
 constexpr const char* kAccountKey = "queuedAccountId";
 constexpr const char* kLineKey = "queuedSubscriberId";
 constexpr const char* kSessionKindKey = "queuedSessionKind";
+// A queued report's file: its sequence number, of kSequenceDigits digits, and this.
+constexpr const char* kReportFileSuffix = ".plist";
+constexpr std::size_t kSequenceDigits = 16;
 
 // A JSON value of a report as a property value (objects, arrays, text,
 // Booleans and numbers are all a report holds).
@@ -80,66 +91,142 @@ platform::PropertyValue storedForm(const SubmitQueue::Entry& entry) {
     return propertyFromJSON(json);
 }
 
+// The entry a stored element holds; nullopt for one that is not a report. An
+// element without an entry id gets `madeId`.
+std::optional<SubmitQueue::Entry> entryFromStored(const platform::PropertyValue& element,
+                                                  const std::function<std::string()>& madeId) {
+    if (!element.isDictionary()) return std::nullopt;
+    nlohmann::json json = veltro::jsonFromProperty(element);
+    auto report = veltro::BaseEntity::parse<SubmitIssueEntity>(json.dump());
+    if (!report) return std::nullopt;
+    auto text = [&json](const char* key) {
+        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string();
+    };
+    std::string entryId = text(kEntryIdKey);
+    if (entryId.empty()) entryId = madeId();
+    return SubmitQueue::Entry{entryId, report, SubmitQueue::Owner{text(kAccountKey), text(kLineKey), text(kSessionKindKey)}};
+}
+
+// An id in the form of makeUUID() made from the element's place in a list and its bytes.
+std::string idFromContent(std::size_t index, const std::string& bytes) {
+    const std::string digest = platform::hex(platform::sha256(std::to_string(index) + ":" + bytes)).substr(0, 32);
+    std::string id;
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) id.push_back('-');
+        id.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(digest[i]))));
+    }
+    return id;
+}
+
 } // namespace
 
 SubmitQueue::SubmitQueue() = default;
 
 SubmitQueue::~SubmitQueue() = default;
 
+std::filesystem::path SubmitQueue::storeFolder() {
+    return platform::UserDefaults::standard()->file().parent_path() / kStoreKey;
+}
+
 void SubmitQueue::loadLocked() const {
     if (loaded_) return;
     loaded_ = true;
-    auto data = platform::UserDefaults::standard()->dataForKey(kStoreKey);
-    if (!data) return;
-    auto document = platform::PropertyList::parse(*data);
-    const platform::PropertyArray* array = document ? document->asArray() : nullptr;
-    if (!array) return;
-    for (const auto& element : *array) {
-        if (!element.isDictionary()) continue;
-        nlohmann::json json = veltro::jsonFromProperty(element);
-        auto report = veltro::BaseEntity::parse<SubmitIssueEntity>(json.dump());
-        if (!report) continue;  // an entry that does not read is dropped at the next save
-        auto text = [&json](const char* key) {
-            return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string();
-        };
-        std::string entryId = text(kEntryIdKey);
-        if (entryId.empty()) entryId = platform::makeUUID();
-        appendLocked(Entry{entryId, report, Owner{text(kAccountKey), text(kLineKey), text(kSessionKindKey)}});
+    nextSequence_ = 1;
+    const auto folder = storeFolder();
+    std::error_code error;
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = item.path().filename().string();
+        const std::string stem = item.path().stem().string();
+        const bool reportFile = item.path().extension() == kReportFileSuffix && stem.size() == kSequenceDigits &&
+                                std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (reportFile) {
+            files.emplace_back(std::stoull(stem), item.path());
+        } else if (name.find(".tmp-") != std::string::npos) {
+            std::filesystem::remove(item.path(), error);  // a write a crash cut short
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& [sequence, file] : files) {
+        nextSequence_ = sequence + 1;
+        auto bytes = platform::AtomicFile::read(file);
+        auto element = bytes ? platform::PropertyList::parse(*bytes) : std::nullopt;
+        auto entry = element ? entryFromStored(*element, [] { return platform::makeUUID(); }) : std::nullopt;
+        if (!entry) {
+            platform::SystemLog::write("A saved network-problem report did not read and was dropped: " + file.string());
+            std::filesystem::remove(file, error);
+            continue;
+        }
+        entries_.push_back(std::move(*entry));
+        files_.push_back(file);
+    }
+    auto defaults = platform::UserDefaults::standard();
+    if (auto data = defaults->dataForKey(kStoreKey)) {
+        if (takeInDefaultsListLocked(*data)) defaults->removeObject(kStoreKey);
     }
 }
 
+bool SubmitQueue::takeInDefaultsListLocked(const std::string& data) const {
+    auto document = platform::PropertyList::parse(data);
+    const platform::PropertyArray* array = document ? document->asArray() : nullptr;
+    if (!array) return true;  // a list that does not read holds nothing that could be sent
+    bool written = true;
+    for (std::size_t index = 0; index < array->size(); ++index) {
+        const auto& element = (*array)[index];
+        auto entry = entryFromStored(element, [&] {
+            auto bytes = platform::PropertyList::toBinary(element);
+            return idFromContent(index, bytes ? *bytes : std::string());
+        });
+        if (!entry) continue;  // an entry that does not read is dropped
+        const bool known = std::any_of(entries_.begin(), entries_.end(),
+                                       [&entry](const Entry& queued) { return queued.entryId == entry->entryId; });
+        if (known) continue;
+        appendLocked(std::move(*entry));
+        written = written && !files_.back().empty();
+    }
+    return written;
+}
+
 void SubmitQueue::appendLocked(Entry entry) const {
-    stored_.push_back(platform::PropertyList::EncodedElement::encode(storedForm(entry)));
+    std::filesystem::path file;
+    auto bytes = platform::PropertyList::toBinary(storedForm(entry));
+    std::error_code error;
+    if (bytes && platform::AppContainer::ensureDirectory(storeFolder(), &error)) {
+        std::string name = std::to_string(nextSequence_++);
+        name.insert(0, kSequenceDigits - std::min(kSequenceDigits, name.size()), '0');
+        file = storeFolder() / (name + kReportFileSuffix);
+        platform::AtomicWriteOptions options;
+        options.durable = false;
+        if (!platform::AtomicFile::write(file, *bytes, options, &error)) file.clear();
+    }
+    if (file.empty()) {
+        // Still sent from memory in this process.
+        platform::SystemLog::write("A network-problem report could not be saved: " +
+                                   (bytes ? error.message() : std::string("it has no stored form")));
+    }
     entries_.push_back(std::move(entry));
+    files_.push_back(std::move(file));
 }
 
 template <typename Predicate>
 std::size_t SubmitQueue::eraseLocked(Predicate drop) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (drop(entries_[i])) continue;
+        if (drop(entries_[i])) {
+            std::error_code error;
+            if (!files_[i].empty()) std::filesystem::remove(files_[i], error);
+            continue;
+        }
         if (kept != i) {
             entries_[kept] = std::move(entries_[i]);
-            stored_[kept] = std::move(stored_[i]);
+            files_[kept] = std::move(files_[i]);
         }
         ++kept;
     }
     const std::size_t dropped = entries_.size() - kept;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
-    stored_.erase(stored_.begin() + static_cast<std::ptrdiff_t>(kept), stored_.end());
+    files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(kept), files_.end());
     return dropped;
-}
-
-void SubmitQueue::saveQueueLocked() const {
-    std::vector<platform::PropertyList::EncodedElement> elements;
-    elements.reserve(stored_.size());
-    for (const auto& element : stored_) {
-        if (!element) return;  // a list that does not encode leaves the former value in place
-        elements.push_back(*element);
-    }
-    if (auto bytes = platform::PropertyList::toBinary(elements)) {
-        platform::UserDefaults::standard()->setData(kStoreKey, std::move(*bytes));
-    }
 }
 
 void SubmitQueue::clearOldIssuesLocked() {
@@ -155,7 +242,7 @@ void SubmitQueue::reloadStoredQueue() {
     std::lock_guard lock(mutex_);
     loaded_ = false;
     entries_.clear();
-    stored_.clear();
+    files_.clear();
 }
 
 void SubmitQueue::push(std::shared_ptr<SubmitIssueEntity> report, Owner owner) {
@@ -166,7 +253,6 @@ void SubmitQueue::push(std::shared_ptr<SubmitIssueEntity> report, Owner owner) {
             std::lock_guard lock(self->mutex_);
             self->loadLocked();
             self->appendLocked(Entry{platform::makeUUID(), report, owner});
-            self->saveQueueLocked();
             running = self->isSubmitting_;
         }
         if (!running) self->startSubmitting();
@@ -189,7 +275,6 @@ void SubmitQueue::startOnMain() {
         isSubmitting_ = true;
         loadLocked();
         clearOldIssuesLocked();
-        saveQueueLocked();
     }
     submitNext();
 }
@@ -243,16 +328,15 @@ void SubmitQueue::submitNext() {
 void SubmitQueue::removeEntry(const std::string& entryId) {
     std::lock_guard lock(mutex_);
     loadLocked();
-    if (eraseLocked([&entryId](const Entry& entry) { return entry.entryId == entryId; }) > 0) saveQueueLocked();
+    eraseLocked([&entryId](const Entry& entry) { return entry.entryId == entryId; });
 }
 
 void SubmitQueue::dropReportsSignedInFor(const std::string& accountId) {
     std::lock_guard lock(mutex_);
     loadLocked();
-    const auto dropped = eraseLocked([&accountId](const Entry& entry) {
+    eraseLocked([&accountId](const Entry& entry) {
         return entry.owner.sessionKind == "LOGIN" && entry.owner.accountId == accountId;
     });
-    if (dropped > 0) saveQueueLocked();
 }
 
 void SubmitQueue::keepTryingToSubmit() {
@@ -276,11 +360,7 @@ void SubmitQueue::advanceTimerAndSubmitIssue(platform::Timer& timer) {
     initialWait_ *= 2;
     if (initialWait_ >= MAX_HOLD * 24) {
         loadLocked();
-        if (!entries_.empty()) {
-            entries_.erase(entries_.begin());
-            stored_.erase(stored_.begin());
-        }
-        saveQueueLocked();
+        eraseLocked([first = true](const Entry&) mutable { return std::exchange(first, false); });
         timer.invalidate();
         return;
     }

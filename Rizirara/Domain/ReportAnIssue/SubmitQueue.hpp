@@ -1,12 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "Platform/System/PropertyList.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/SubmitIssueEntity.hpp"
 
 namespace platform {
@@ -16,14 +17,23 @@ class Timer;
 namespace rizirara {
 
 // The network-problem reports that could not go out for want of a network.
-// They are kept in the user defaults ("ReportIssuesQueue", a binary property
-// list with the report keys) and sent oldest first when the network is back:
-// on a tick of the retry timer or when a session starts.
+// Each report is kept in a file of its own in storeFolder(), beside the user
+// defaults: <sequence>.plist, a binary property list of the report keys and
+// the queue's own, the sequence (16 digits) giving the order. A push writes
+// the report's file (atomically, not flushed: it survives the process at
+// once, the machine with the system's write-back), a report that leaves the
+// queue has its file removed, so a change costs the same however many
+// reports wait, and a sent report leaves nothing of itself behind. A file
+// that does not read (a write cut short) is dropped with a log line, as is a
+// temporary file a crash left; the other reports stay.
 //
 // The stored list is read once, at the queue's first use in the process; from
-// then on the list in memory is the queue, and every change hands the whole
-// list to the user defaults, which write it to the disk at the end of the
-// main-queue turn (and at exit). Nothing is forced to the disk per change.
+// then on the list in memory is the queue. A list an earlier version kept in
+// the user defaults ("ReportIssuesQueue", a binary property list of the
+// reports' stored forms) is taken into the folder then and leaves the
+// defaults once every report of it has its file; an element without an entry
+// id gets one made from its place and content, so that taking the same list
+// in again adds nothing.
 //
 // A sending run:
 // 1. does nothing when a run is already going (one run at a time);
@@ -57,6 +67,9 @@ public:
         Owner owner;
     };
 
+    // The folder of the queued reports' files, beside the standard user defaults.
+    static std::filesystem::path storeFolder();
+
     static const std::shared_ptr<SubmitQueue>& sharedInstance();
     SubmitQueue();
     virtual ~SubmitQueue();
@@ -70,11 +83,11 @@ public:
     // Drops the reports made under the sign-in of that account (its user signed out).
     void dropReportsSignedInFor(const std::string& accountId);
 
-    // The queued reports, oldest first: the list the defaults store.
+    // The queued reports, oldest first: the list the folder holds.
     std::vector<Entry> storedEntries() const;
     // Drops the list in memory and reads the stored one again: for when the
-    // defaults' entry was changed behind the queue's back (tests that start
-    // from empty defaults).
+    // folder or the defaults' entry was changed behind the queue's back
+    // (tests that start from empty defaults).
     void reloadStoredQueue();
     bool isSubmitting() const;
     double initialWait() const;
@@ -89,22 +102,24 @@ private:
     void advanceTimerAndSubmitIssue(platform::Timer& timer);
     // Reads the stored list at the first use.
     void loadLocked() const;
+    // Takes in the list an earlier version kept in the user defaults; false
+    // when a report of it could not be written to its file.
+    bool takeInDefaultsListLocked(const std::string& data) const;
+    // Appends the entry and writes its file.
     void appendLocked(Entry entry) const;
-    // Removes the entries `drop` picks; how many it removed.
+    // Removes the entries `drop` picks, and their files; how many it removed.
     template <typename Predicate>
     std::size_t eraseLocked(Predicate drop);
-    // Hands the list in memory to the defaults.
-    void saveQueueLocked() const;
     void removeEntry(const std::string& entryId);
     void clearOldIssuesLocked();
 
     mutable std::mutex mutex_;
     mutable bool loaded_ = false;
-    // The queued reports, oldest first, and each one's element of the stored
-    // list, encoded once (nothing for one without a stored form: the list is
-    // then not stored, and the former stored value stays).
+    // The queued reports, oldest first, and each one's file (empty for one
+    // whose file could not be written: it is kept in memory only).
     mutable std::vector<Entry> entries_;
-    mutable std::vector<std::optional<platform::PropertyList::EncodedElement>> stored_;
+    mutable std::vector<std::filesystem::path> files_;
+    mutable std::uint64_t nextSequence_ = 1;
     bool isSubmitting_ = false;
     double initialWait_ = 0.5;  // hours
     std::shared_ptr<platform::Timer> timer_;

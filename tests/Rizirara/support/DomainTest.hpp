@@ -59,6 +59,7 @@ protected:
         for (const auto& [key, value] : defaults->dictionaryRepresentation()) {
             defaults->removeObject(key);
         }
+        std::filesystem::remove_all(SubmitQueue::storeFolder());
         SubmitQueue::sharedInstance()->reloadStoredQueue();
         resources = platform::AppContainer::root() / "domain-resources";
         std::filesystem::create_directories(resources);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/PropertyList.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -52,10 +58,36 @@ protected:
         loop->runUntilIdle();
         return r;
     }
-    static std::vector<std::string> storedTypes() {
+    static std::vector<std::string> typesOf(const std::vector<SubmitQueue::Entry>& entries) {
         std::vector<std::string> types;
-        for (const auto& entry : SubmitQueue::sharedInstance()->storedEntries()) types.push_back(entry.report->type);
+        for (const auto& entry : entries) types.push_back(entry.report->type);
         return types;
+    }
+    static std::vector<std::string> storedTypes() { return typesOf(SubmitQueue::sharedInstance()->storedEntries()); }
+    // The queue as another process would read it from the disk now.
+    static std::vector<std::string> typesOnDisk() { return typesOf(std::make_shared<SubmitQueue>()->storedEntries()); }
+    // The queued reports' files, in their order.
+    static std::vector<std::filesystem::path> storedFiles() {
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& item : std::filesystem::directory_iterator(SubmitQueue::storeFolder(), error)) {
+            files.push_back(item.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    // The stored forms the files hold.
+    static std::vector<platform::PropertyValue> storedElements() {
+        std::vector<platform::PropertyValue> elements;
+        for (const auto& file : storedFiles()) {
+            auto element = platform::PropertyList::parse(platform::AtomicFile::read(file).value_or(""));
+            if (element) elements.push_back(*element);
+        }
+        return elements;
+    }
+    void push(const std::string& type) {
+        SubmitQueue::sharedInstance()->push(report(type), SubmitQueue::Owner::current("100000001", "SUB-1"));
+        loop->runUntilIdle();
     }
     // Sent bodies' "type", in order.
     std::vector<std::string> sentTypes() const {
@@ -203,43 +235,121 @@ TEST_F(ReportTest, UnreadableStoreDataIsReplacedByThePushedReport) {
     offline();
     submit(report("kept"));
     EXPECT_EQ(storedTypes(), (std::vector<std::string>{"kept"}));
-    auto stored = platform::PropertyList::parse(*platform::UserDefaults::standard()->dataForKey(SubmitQueue::kStoreKey));
-    ASSERT_TRUE(stored && stored->isArray());
-    const auto& first = *stored->asArray()->at(0).asDictionary();
+    EXPECT_EQ(typesOnDisk(), (std::vector<std::string>{"kept"}));
+    const auto stored = storedElements();
+    ASSERT_EQ(stored.size(), 1u);
+    const auto& first = *stored[0].asDictionary();
     EXPECT_TRUE(first.at("geographicCoordinates").isDictionary());
     EXPECT_TRUE(first.at("coordinatesFromGPS").isBool());
     EXPECT_FALSE(first.count("comments"));
 }
 
-// A push changes the list in memory and hands it to the defaults; their one
-// write at the end of the turn puts it on the disk, where a process killed
-// then would find it. Nothing is flushed per report.
-TEST_F(ReportTest, PushedReportsReachTheDiskWithTheDefaultsTurnNotOneFlushEach) {
+// A change of the queue writes what it adds or removes, however many reports
+// wait: no whole list is written again, by the queue or by the user defaults,
+// and nothing is flushed per report. Another process reads the change at once.
+TEST_F(ReportTest, APushOrARemovalWritesTheSameFewBytesHoweverLongTheQueue) {
+    // Bytes this process has handed to write() so far.
+    auto written = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = 0;
+        while (io >> key >> value) {
+            if (key == "wchar:") return value;
+        }
+        return -1LL;
+    };
+    auto bytesWrittenBy = [&](const std::function<void()>& change) {
+        platform::UserDefaults::synchronizeAll();
+        const long long before = written();
+        change();
+        platform::UserDefaults::synchronizeAll();
+        return written() - before;
+    };
     offline();
+    push("first");
+    const long long shortQueue = bytesWrittenBy([&] { push("second"); });
     auto queue = SubmitQueue::sharedInstance();
     const auto owner = SubmitQueue::Owner::current("100000001", "SUB-1");
-    queue->push(report("a"), owner);
+    for (int i = 0; i < 400; ++i) queue->push(report("queued"), owner);
     loop->runUntilIdle();
     testsupport::SyncCounter syncs;
-    for (const char* type : {"b", "c", "d"}) queue->push(report(type), owner);
-    loop->runUntilIdle();
-    EXPECT_EQ(syncs.count(), 1);
+    const long long longQueue = bytesWrittenBy([&] { push("last"); });
+    ASSERT_GT(shortQueue, 0);
+    EXPECT_LT(longQueue, 2 * shortQueue + 512) << "a push with 2 reports queued wrote " << shortQueue
+                                               << " bytes, with 402 queued " << longQueue;
+    EXPECT_EQ(syncs.count(), 0);
+    auto onDisk = typesOnDisk();
+    ASSERT_EQ(onDisk.size(), 403u);
+    EXPECT_EQ(onDisk.front(), "first");
+    EXPECT_EQ(onDisk[1], "second");
+    EXPECT_EQ(onDisk.back(), "last");
 
-    platform::UserDefaults onDisk(platform::UserDefaults::standard()->file());
-    auto data = onDisk.dataForKey(SubmitQueue::kStoreKey);
-    ASSERT_TRUE(data);
-    auto stored = platform::PropertyList::parse(*data);
-    ASSERT_TRUE(stored && stored->isArray());
-    std::vector<std::string> types;
-    for (const auto& element : *stored->asArray()) types.push_back(*element.asDictionary()->at("type").asString());
-    EXPECT_EQ(types, (std::vector<std::string>{"a", "b", "c", "d"}));
+    // The first report goes out; the next one meets a server failure.
+    fake->clearScript();
+    fake->script(issuesURL(), {Answer::respond(200, ""), Answer::respond(503, "")});
+    online();
+    const long long removal = bytesWrittenBy([&] {
+        queue->startSubmitting();
+        loop->runUntilIdle();
+    });
+    EXPECT_LT(removal, 2 * shortQueue + 512) << "a removal with 403 reports queued wrote " << removal << " bytes";
+    onDisk = typesOnDisk();
+    ASSERT_EQ(onDisk.size(), 402u);
+    EXPECT_EQ(onDisk.front(), "second");
 }
 
-// The stored list keeps its shape: a list written by an earlier run is read
-// (an element without the queue's own keys too), its elements are written
-// back as they were, and they go out under the line they were made for (the
+// A crash while a report's file is written leaves a temporary file, or on a
+// file system without ordered writes a report file cut short: neither is
+// read, the reports before it are still queued, and those pushed later are
+// kept after them.
+TEST_F(ReportTest, AReportFileCutShortByACrashIsDroppedAndTheOtherReportsStay) {
+    offline();
+    for (const char* type : {"a", "b", "c"}) push(type);
+    const auto files = storedFiles();
+    ASSERT_EQ(files.size(), 3u);
+    const std::string last = *platform::AtomicFile::read(files[2]);
+    auto temporary = files[2];
+    temporary += ".tmp-Ab12Cd";
+    ASSERT_TRUE(platform::AtomicFile::write(temporary, last.substr(0, last.size() / 2)));
+    ASSERT_TRUE(platform::AtomicFile::write(files[2], last.substr(0, last.size() - 1)));
+
+    SubmitQueue::sharedInstance()->reloadStoredQueue();
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(storedFiles(), (std::vector<std::filesystem::path>{files[0], files[1]}));
+    push("d");
+    EXPECT_EQ(typesOnDisk(), (std::vector<std::string>{"a", "b", "d"}));
+}
+
+// A report that leaves the queue, sent, refused for good, too old or of a
+// user who signed out, leaves nothing of itself on the disk.
+TEST_F(ReportTest, AReportThatLeavesTheQueueLeavesNoFileBehind) {
+    const auto now = platform::Clock::current()->now();
+    offline();
+    submit(report("old", veltro::toFormattedString(now - std::chrono::hours(24 * 3), "yyyy-MM-dd")));
+    submit(report("sent"));
+    submit(report("refused"));
+    signIn();
+    submit(report("signed in"));
+    ASSERT_EQ(storedFiles().size(), 4u);
+    SubmitQueue::sharedInstance()->dropReportsSignedInFor("100000001");
+    EXPECT_EQ(typesOnDisk(), (std::vector<std::string>{"old", "sent", "refused"}));
+    fake->clearScript();
+    fake->script(issuesURL(), {Answer::respond(200, ""),
+                               Answer::respond(400, R"({"errors":[{"code":"UNABLE_TO_POST_ISSUES","message":"x"}]})")});
+    online();
+    SubmitQueue::sharedInstance()->startSubmitting();
+    loop->runUntilIdle();
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"sent", "refused"}));
+    EXPECT_TRUE(storedFiles().empty());
+}
+
+// The stored list keeps its shape: a list an earlier version kept in the user
+// defaults is read (an element without the queue's own keys too), its
+// elements go into the folder as they were and leave the defaults, taking
+// the same list in again (a crash before the defaults were written) adds
+// nothing, and the reports go out under the line they were made for (the
 // session's line when the element names none).
-TEST_F(ReportTest, AListStoredByAnEarlierRunIsReadAndWrittenBackInItsShape) {
+TEST_F(ReportTest, AListStoredByAnEarlierVersionIsTakenIntoTheFolderInItsShape) {
     using platform::PropertyDictionary;
     const std::string now = veltro::toUnixFormat(platform::Clock::current()->now());
     const PropertyDictionary coordinates{{"latitude", 38.9}, {"longitude", -94.6}};
@@ -271,10 +381,9 @@ TEST_F(ReportTest, AListStoredByAnEarlierRunIsReadAndWrittenBackInItsShape) {
     EXPECT_EQ(entries[0].report->comments, "no signal");
     EXPECT_FALSE(entries[1].entryId.empty());
     EXPECT_NE(entries[1].entryId, entries[2].entryId);
+    EXPECT_FALSE(platform::UserDefaults::standard()->object(SubmitQueue::kStoreKey));
 
-    auto stored = platform::PropertyList::parse(*platform::UserDefaults::standard()->dataForKey(SubmitQueue::kStoreKey));
-    ASSERT_TRUE(stored && stored->isArray());
-    const auto& elements = *stored->asArray();
+    const auto elements = storedElements();
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0], platform::PropertyValue(earlier));
     PropertyDictionary bareWithId = bare;
@@ -286,6 +395,12 @@ TEST_F(ReportTest, AListStoredByAnEarlierRunIsReadAndWrittenBackInItsShape) {
     const auto& pushed = *elements[2].asDictionary();
     EXPECT_EQ(*pushed.at("queuedSubscriberId").asString(), "SUB-1");
     EXPECT_EQ(pushed.size(), earlier.size() - 1);  // no comments
+
+    platform::UserDefaults::standard()->setData(SubmitQueue::kStoreKey, *list);
+    queue->reloadStoredQueue();
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"earlier", "bare", "pushed"}));
+    EXPECT_EQ(queue->storedEntries()[1].entryId, entries[1].entryId);
+    EXPECT_EQ(typesOnDisk(), (std::vector<std::string>{"earlier", "bare", "pushed"}));
 
     fake->clearScript();
     fake->script(issuesURL("100000001", "SUB-7"), Answer::respond(200, ""));
