@@ -310,6 +310,57 @@ TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglis
     EXPECT_GT(compared, 0);
 }
 
+// The words a person reads (a title, a label, a button, a text) that the
+// Spanish document leaves as its English one, by where they are.
+void wordsLeftInEnglish(const json& english, const json& spanish, const std::string& at, const std::string& key,
+                        std::vector<std::string>& found) {
+    if (english.is_object() && spanish.is_object()) {
+        for (const auto& [name, value] : english.items()) {
+            if (spanish.contains(name)) wordsLeftInEnglish(value, spanish[name], at + "." + name, name, found);
+        }
+    } else if (english.is_array() && spanish.is_array()) {
+        for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) {
+            wordsLeftInEnglish(english[i], spanish[i], at + "[" + std::to_string(i) + "]", key, found);
+        }
+    } else if (english.is_string() && english == spanish) {
+        static const std::regex kRead("(Lbl|Label|label|Btn|Button|Title|title|Text|text|Hdr)$");
+        // A catalogue item's id standing for its title.
+        static const std::regex kItemId("[A-Z0-9]+(-[A-Z0-9]+)+");
+        // Words written alike in both languages, a product's name, and the
+        // content's own marker of a value it does not fill.
+        static const std::set<std::string> kAlike{"Color", "Legal", "OK", "No", "VeltroComplete", "string.class", ""};
+        const auto& text = english.get_ref<const std::string&>();
+        if (std::regex_search(key, kRead) && !kAlike.contains(text) && !std::regex_match(text, kItemId)) {
+            found.push_back(at + ": " + english.dump());
+        }
+    }
+}
+
+// No label, button or title of the Spanish content is left in English (the
+// reservation's "Details", "Edit", "Reserved" and "FAQ" were).
+TEST_F(SandboxShippedFixtures, NoSpanishContentLabelIsLeftInEnglish) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    std::vector<std::string> found;
+    for (const char* kind : {"content", "salescontent"}) {
+        const auto spanishRoot = fixtures / kind / "es";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(spanishRoot)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string relative = std::filesystem::relative(entry.path(), spanishRoot).string();
+            std::string englishPath = relative;
+            for (auto at = englishPath.find("es_us"); at != std::string::npos; at = englishPath.find("es_us", at)) {
+                englishPath.replace(at, 5, "en_us");
+            }
+            const auto spanish = fixture(std::string(kind) + "/es/" + relative);
+            const auto english = fixture(std::string(kind) + "/en/" + englishPath);
+            if (spanish.is_discarded() || english.is_discarded()) continue;  // the shape test reports those
+            wordsLeftInEnglish(english, spanish, std::string(kind) + "/es/" + relative, "", found);
+        }
+    }
+    std::string all;
+    for (const auto& line : found) all += "\n  " + line;
+    EXPECT_TRUE(found.empty()) << all;
+}
+
 // Every row of an action list document, by its id in lower case (the application looks ids up so).
 std::set<std::string> actionIds(const json& document) {
     std::set<std::string> ids;
