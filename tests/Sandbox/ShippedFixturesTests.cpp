@@ -279,12 +279,10 @@ void shapeDifferences(const json& english, const json& spanish, const std::strin
     }
 }
 
-// Every Spanish content document is its English one in other words: the same
-// keys, entries, ids and codes (the Spanish network report offered two of the
-// three answers, and named its problems by other codes than the English one).
-TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglishOne) {
+// Each shipped Spanish content document, by its path under the fixtures, with
+// the path of its English one.
+void forEachSpanishContentDocument(const std::function<void(const std::string& spanish, const std::string& english)>& visit) {
     const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
-    int compared = 0;
     for (const char* kind : {"content", "salescontent"}) {
         const auto spanishRoot = fixtures / kind / "es";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(spanishRoot)) {
@@ -294,19 +292,29 @@ TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglis
             for (auto at = englishPath.find("es_us"); at != std::string::npos; at = englishPath.find("es_us", at)) {
                 englishPath.replace(at, 5, "en_us");
             }
-            SCOPED_TRACE(std::string(kind) + "/es/" + relative);
-            const auto spanish = fixture(std::string(kind) + "/es/" + relative);
-            const auto english = fixture(std::string(kind) + "/en/" + englishPath);
-            ASSERT_FALSE(spanish.is_discarded()) << "not JSON";
-            ASSERT_FALSE(english.is_discarded()) << "no English document " << englishPath;
-            std::vector<std::string> found;
-            shapeDifferences(english, spanish, "", "", found);
-            std::string all;
-            for (const auto& line : found) all += "\n  " + line;
-            EXPECT_TRUE(found.empty()) << all;
-            ++compared;
+            visit(std::string(kind) + "/es/" + relative, std::string(kind) + "/en/" + englishPath);
         }
     }
+}
+
+// Every Spanish content document is its English one in other words: the same
+// keys, entries, ids and codes (the Spanish network report offered two of the
+// three answers, and named its problems by other codes than the English one).
+TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglishOne) {
+    int compared = 0;
+    forEachSpanishContentDocument([&](const std::string& spanishPath, const std::string& englishPath) {
+        SCOPED_TRACE(spanishPath);
+        const auto spanish = fixture(spanishPath);
+        const auto english = fixture(englishPath);
+        ASSERT_FALSE(spanish.is_discarded()) << "not JSON";
+        ASSERT_FALSE(english.is_discarded()) << "no English document " << englishPath;
+        std::vector<std::string> found;
+        shapeDifferences(english, spanish, "", "", found);
+        std::string all;
+        for (const auto& line : found) all += "\n  " + line;
+        EXPECT_TRUE(found.empty()) << all;
+        ++compared;
+    });
     EXPECT_GT(compared, 0);
 }
 
@@ -339,23 +347,13 @@ void wordsLeftInEnglish(const json& english, const json& spanish, const std::str
 // No label, button or title of the Spanish content is left in English (the
 // reservation's "Details", "Edit", "Reserved" and "FAQ" were).
 TEST_F(SandboxShippedFixtures, NoSpanishContentLabelIsLeftInEnglish) {
-    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
     std::vector<std::string> found;
-    for (const char* kind : {"content", "salescontent"}) {
-        const auto spanishRoot = fixtures / kind / "es";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(spanishRoot)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            const std::string relative = std::filesystem::relative(entry.path(), spanishRoot).string();
-            std::string englishPath = relative;
-            for (auto at = englishPath.find("es_us"); at != std::string::npos; at = englishPath.find("es_us", at)) {
-                englishPath.replace(at, 5, "en_us");
-            }
-            const auto spanish = fixture(std::string(kind) + "/es/" + relative);
-            const auto english = fixture(std::string(kind) + "/en/" + englishPath);
-            if (spanish.is_discarded() || english.is_discarded()) continue;  // the shape test reports those
-            wordsLeftInEnglish(english, spanish, std::string(kind) + "/es/" + relative, "", found);
-        }
-    }
+    forEachSpanishContentDocument([&](const std::string& spanishPath, const std::string& englishPath) {
+        const auto spanish = fixture(spanishPath);
+        const auto english = fixture(englishPath);
+        if (spanish.is_discarded() || english.is_discarded()) return;  // the shape test reports those
+        wordsLeftInEnglish(english, spanish, spanishPath, "", found);
+    });
     std::string all;
     for (const auto& line : found) all += "\n  " + line;
     EXPECT_TRUE(found.empty()) << all;
