@@ -279,12 +279,10 @@ void shapeDifferences(const json& english, const json& spanish, const std::strin
     }
 }
 
-// Every Spanish content document is its English one in other words: the same
-// keys, entries, ids and codes (the Spanish network report offered two of the
-// three answers, and named its problems by other codes than the English one).
-TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglishOne) {
+// Each shipped Spanish content document, by its path under the fixtures, with
+// the path of its English one.
+void forEachSpanishContentDocument(const std::function<void(const std::string& spanish, const std::string& english)>& visit) {
     const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
-    int compared = 0;
     for (const char* kind : {"content", "salescontent"}) {
         const auto spanishRoot = fixtures / kind / "es";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(spanishRoot)) {
@@ -294,20 +292,71 @@ TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglis
             for (auto at = englishPath.find("es_us"); at != std::string::npos; at = englishPath.find("es_us", at)) {
                 englishPath.replace(at, 5, "en_us");
             }
-            SCOPED_TRACE(std::string(kind) + "/es/" + relative);
-            const auto spanish = fixture(std::string(kind) + "/es/" + relative);
-            const auto english = fixture(std::string(kind) + "/en/" + englishPath);
-            ASSERT_FALSE(spanish.is_discarded()) << "not JSON";
-            ASSERT_FALSE(english.is_discarded()) << "no English document " << englishPath;
-            std::vector<std::string> found;
-            shapeDifferences(english, spanish, "", "", found);
-            std::string all;
-            for (const auto& line : found) all += "\n  " + line;
-            EXPECT_TRUE(found.empty()) << all;
-            ++compared;
+            visit(std::string(kind) + "/es/" + relative, std::string(kind) + "/en/" + englishPath);
         }
     }
+}
+
+// Every Spanish content document is its English one in other words: the same
+// keys, entries, ids and codes (the Spanish network report offered two of the
+// three answers, and named its problems by other codes than the English one).
+TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglishOne) {
+    int compared = 0;
+    forEachSpanishContentDocument([&](const std::string& spanishPath, const std::string& englishPath) {
+        SCOPED_TRACE(spanishPath);
+        const auto spanish = fixture(spanishPath);
+        const auto english = fixture(englishPath);
+        ASSERT_FALSE(spanish.is_discarded()) << "not JSON";
+        ASSERT_FALSE(english.is_discarded()) << "no English document " << englishPath;
+        std::vector<std::string> found;
+        shapeDifferences(english, spanish, "", "", found);
+        std::string all;
+        for (const auto& line : found) all += "\n  " + line;
+        EXPECT_TRUE(found.empty()) << all;
+        ++compared;
+    });
     EXPECT_GT(compared, 0);
+}
+
+// The words a person reads (a title, a label, a button, a text) that the
+// Spanish document leaves as its English one, by where they are.
+void wordsLeftInEnglish(const json& english, const json& spanish, const std::string& at, const std::string& key,
+                        std::vector<std::string>& found) {
+    if (english.is_object() && spanish.is_object()) {
+        for (const auto& [name, value] : english.items()) {
+            if (spanish.contains(name)) wordsLeftInEnglish(value, spanish[name], at + "." + name, name, found);
+        }
+    } else if (english.is_array() && spanish.is_array()) {
+        for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) {
+            wordsLeftInEnglish(english[i], spanish[i], at + "[" + std::to_string(i) + "]", key, found);
+        }
+    } else if (english.is_string() && english == spanish) {
+        static const std::regex kRead("(Lbl|Label|label|Btn|Button|Title|title|Text|text|Hdr)$");
+        // A catalogue item's id standing for its title.
+        static const std::regex kItemId("[A-Z0-9]+(-[A-Z0-9]+)+");
+        // Words written alike in both languages, a product's name, and the
+        // content's own marker of a value it does not fill.
+        static const std::set<std::string> kAlike{"Color", "Legal", "OK", "No", "VeltroComplete", "string.class", ""};
+        const auto& text = english.get_ref<const std::string&>();
+        if (std::regex_search(key, kRead) && !kAlike.contains(text) && !std::regex_match(text, kItemId)) {
+            found.push_back(at + ": " + english.dump());
+        }
+    }
+}
+
+// No label, button or title of the Spanish content is left in English (the
+// reservation's "Details", "Edit", "Reserved" and "FAQ" were).
+TEST_F(SandboxShippedFixtures, NoSpanishContentLabelIsLeftInEnglish) {
+    std::vector<std::string> found;
+    forEachSpanishContentDocument([&](const std::string& spanishPath, const std::string& englishPath) {
+        const auto spanish = fixture(spanishPath);
+        const auto english = fixture(englishPath);
+        if (spanish.is_discarded() || english.is_discarded()) return;  // the shape test reports those
+        wordsLeftInEnglish(english, spanish, spanishPath, "", found);
+    });
+    std::string all;
+    for (const auto& line : found) all += "\n  " + line;
+    EXPECT_TRUE(found.empty()) << all;
 }
 
 // Every row of an action list document, by its id in lower case (the application looks ids up so).
