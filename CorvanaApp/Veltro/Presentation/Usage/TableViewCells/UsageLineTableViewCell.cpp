@@ -188,6 +188,8 @@ void UsageLineTableViewCell::configure(const std::shared_ptr<veltroui::ListRowIt
     // A card without inner sections has nothing to open, whatever the cell showed before.
     const auto& inner = card->usageLineItemArray;
     allowExpand_ = inner && !inner->empty();
+    // A card with nothing to open takes no click: it is only to read.
+    for (const auto& recognizer : clickableView_->gestureRecognizers()) recognizer->setEnabled(allowExpand_);
     usageLandingTableViewManager_->registerTableViewCell();
     usageLandingTableViewManager_->displayActionListRow(inner.value_or(std::vector<veltroui::ListRowSection>{}), nullptr);
     accessoryImage_->setHidden(!allowExpand_);

@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLanding/UsageItemViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLanding/UsageLineItemViewModel.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -123,8 +124,9 @@ TEST_F(UsageLineTableViewCellTest, ASharedCardOpenedByTheBuilderReportsBothOpeni
     }
 }
 
-// Without lines (no inner sections, or empty ones) the card has no arrow, a
-// tap does nothing and its detail is hidden from the screen reader.
+// Without lines (no inner sections, or empty ones) the card has no arrow,
+// takes no tap (a click on it is no dead click, and the text mode gives it no
+// number) and its detail is hidden from the screen reader.
 TEST_F(UsageLineTableViewCellTest, ACardWithoutLinesNeverOpens) {
     auto noSections = card(false, true, false);
     noSections->usageLineItemArray.reset();
@@ -136,7 +138,17 @@ TEST_F(UsageLineTableViewCellTest, ACardWithoutLinesNeverOpens) {
         (void)UIDriver::tap(cell->headLabel());
         EXPECT_FALSE(cell->isExpanded());
         EXPECT_TRUE(cell->expandableView()->accessibilityElementsHidden());
+        for (const auto& recognizer : cell->clickableView()->gestureRecognizers()) {
+            EXPECT_FALSE(recognizer->isEnabled()) << "the card takes a tap it does nothing with";
+        }
     }
+    // The same cell given a card with lines takes taps again.
+    auto cell = show(card(false, true, false));
+    ASSERT_TRUE(cell);
+    cell->configure(card(false, false));
+    loop->runUntilIdle();
+    ASSERT_FALSE(cell->clickableView()->gestureRecognizers().empty());
+    for (const auto& recognizer : cell->clickableView()->gestureRecognizers()) EXPECT_TRUE(recognizer->isEnabled());
     EXPECT_TRUE(actions().empty());
 }
 
