@@ -5,7 +5,9 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -37,9 +39,11 @@ void tellDesktopManagesNotices() {
 }
 
 // No program of the desktop took the link (none is set up for its scheme):
-// the person is told, with the link to open by hand.
+// the person is told, with the link to open by hand, and may copy it.
 void tellLinkNotOpened(const std::string& url) {
     auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), url);
+    alert->addAction(AlertAction::make(StringTable::text("Desktop.LinkNotOpened.Copy"), AlertAction::Style::standard,
+                                       [url](AlertAction&) { QGuiApplication::clipboard()->setText(QString::fromStdString(url)); }));
     alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "Platform/System/CaptureDevice.hpp"
 #include "Platform/UI/CardScannerView.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/UIDriver.hpp"

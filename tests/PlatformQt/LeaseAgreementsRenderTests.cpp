@@ -19,6 +19,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"

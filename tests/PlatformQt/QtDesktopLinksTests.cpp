@@ -10,6 +10,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -238,6 +240,29 @@ TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
         ASSERT_TRUE(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
         loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+    }
+}
+
+// The link no program took can be copied from its alert, by a button of its
+// own, to be opened by hand: the clipboard holds the whole link and the alert
+// closes.
+TEST_F(QtDesktopLinksTest, TheLinkNoProgramTookIsCopiedFromItsAlert) {
+    desktopTakesLinks = false;
+    QGuiApplication::clipboard()->setText("something else");
+    for (const std::string link : {"https://maps.example/?q=3100+N+Clark+St%2C+Chicago", "mailto:care@example.com"}) {
+        SCOPED_TRACE(link);
+        Application::shared()->open(link);
+        loop->runUntilIdle();
+        ASSERT_TRUE(shownAlert());
+        QtRenderer renderer(window);
+        renderer.widget()->show();
+        qttest::settle();
+        auto* copy = qttest::findShown<QPushButton>(renderer.widget(), "Copy link");
+        ASSERT_TRUE(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        loop->runUntilIdle();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), link);
         EXPECT_FALSE(shownAlert());
     }
 }

@@ -5,6 +5,8 @@
 #include "tests/journeys/support/ShownControls.hpp"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -128,9 +130,13 @@ TEST_P(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
     j.type(search, "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.click("Veltro Lakeview").waitFor(word("FindStore.Directions.Button"));
     j.click(word("FindStore.Directions.Button")).waitFor(QtDesktopLinks::linkNotOpenedTitle());
-    j.waitFor("https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
+    const std::string directions =
+        "https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000";
+    j.waitFor(directions);
     j.shot("directions-link");
-    j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
+    // The person copies the link to open it by hand.
+    j.click(word("Desktop.LinkNotOpened.Copy")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), directions);
     j.click(word("FindStore.Call.Button")).waitFor(calls + "312-555-0101");
     j.click(word("OK")).waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:312-555-0101");
     j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
