@@ -26,8 +26,8 @@ PR_SET_PDEATHSIG = 1
 
 def load_launcher():
     loader = importlib.machinery.SourceFileLoader("screen_reader_launcher", LAUNCHER)
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
