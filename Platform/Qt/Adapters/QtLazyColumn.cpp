@@ -64,9 +64,16 @@ QtLazyColumn::QtLazyColumn(QtRenderContext& context, QWidget* parent) : QWidget(
 }
 
 void QtLazyColumn::setRows(const std::shared_ptr<StackView>& stack, int spacing) {
+    const auto& arranged = stack->arrangedSubviews();
+    // Only rows appended since the last setting, when the rows set then are
+    // still the first ones, the same views in the same order (told by their
+    // owners alone: nothing of a row is read).
+    bool appended = stack_.lock() == stack && spacing == spacing_ && arranged.size() >= rows_.size();
+    for (std::size_t i = 0; appended && i < rows_.size(); ++i) {
+        appended = !rows_[i].view.owner_before(arranged[i]) && !arranged[i].owner_before(rows_[i].view);
+    }
     stack_ = stack;
     spacing_ = spacing;
-    const auto& arranged = stack->arrangedSubviews();
     // Heights of rows that left the column (a page built anew) are forgotten now and then.
     if (known_.size() > 2 * arranged.size() + 64) {
         std::unordered_map<const View*, Known> kept;
@@ -83,11 +90,16 @@ void QtLazyColumn::setRows(const std::shared_ptr<StackView>& stack, int spacing)
         }
         known_ = std::move(kept);
     }
-    rows_.clear();
-    rows_.reserve(arranged.size());
-    guessedWith_ = guess();
-    shownCount_ = 0;
-    for (const auto& view : arranged) {
+    const std::size_t from = appended ? rows_.size() : 0;
+    if (!appended) {
+        rows_.clear();
+        rows_.reserve(arranged.size());
+        guessedWith_ = guess();
+        shownCount_ = 0;
+    }
+    rowsLastSet_ = arranged.size() - from;
+    for (std::size_t i = from; i < arranged.size(); ++i) {
+        const auto& view = arranged[i];
         Row row{view, view.get()};
         row.shown = QtViewStyle::isShown(*view);  // a hidden row takes no room, as in the stack
         if (row.shown) {
@@ -98,7 +110,8 @@ void QtLazyColumn::setRows(const std::shared_ptr<StackView>& stack, int spacing)
         }
         rows_.push_back(std::move(row));
     }
-    sumAll();
+    if (appended) sumFrom(from);
+    else sumAll();
 }
 
 int QtLazyColumn::guess() const { return measuredCount_ > 0 ? static_cast<int>(measuredSum_ / measuredCount_) : kFirstGuess; }
@@ -119,6 +132,14 @@ void QtLazyColumn::sumAll() {
         sums_[i] += roomOf(rows_[i - 1]);
         const std::size_t parent = i + (i & (~i + 1));
         if (parent <= n) sums_[parent] += sums_[i];
+    }
+}
+
+void QtLazyColumn::sumFrom(std::size_t from) {
+    // The entry of row i (from 1) holds the room of the rows after i - lowbit(i) up to i.
+    sums_.resize(rows_.size() + 1, 0);
+    for (std::size_t i = from + 1; i <= rows_.size(); ++i) {
+        sums_[i] = roomOf(rows_[i - 1]) + sumBefore(i - 1) - sumBefore(i - (i & (~i + 1)));
     }
 }
 
@@ -231,8 +252,13 @@ void QtLazyColumn::placeRows() {
             ++rowsLookedAt_;
             Row& row = rows_[i];
             auto view = row.view.lock();
-            // Hidden since the rows were set (the next setting of them follows).
-            if (row.shown && (!view || !QtViewStyle::isShown(*view))) setShown(i, false);
+            // Hidden or shown again since the rows were set.
+            if (row.shown && (!view || !QtViewStyle::isShown(*view))) {
+                setShown(i, false);
+            } else if (!row.shown && view && QtViewStyle::isShown(*view)) {
+                row.height = heightOf(*view);
+                setShown(i, true);
+            }
             if (!row.shown) continue;
             if (y + row.height >= sight.top()) {
                 QWidget* w = context_.sync(view, this);

@@ -27,6 +27,11 @@ class View;
 // (as the page scrolls or the room around it changes) costs the rows in
 // sight, not every row; a row not measured yet keeps the guess it was given
 // until the mean of the measured rows has drifted from it.
+// Rows appended to the stack since the rows were last set are all a new
+// setting works out (a page built a few rows a turn costs each turn its new
+// rows; the rows before are only checked to be the same views); any other
+// change to the stack's rows sets them all again. A row hidden or shown again
+// since it was set is found when it comes near the sight.
 class QtLazyColumn final : public QWidget {
 public:
     // The arranged views a stack needs before it is shown this way.
@@ -51,6 +56,8 @@ public:
 
     // The rows the last placing looked at: those in sight or near it, and the one past them.
     std::size_t rowsLookedAt() const { return rowsLookedAt_; }
+    // The rows the last setting of the rows worked out: those appended since the setting before, or all.
+    std::size_t rowsLastSet() const { return rowsLastSet_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -88,6 +95,8 @@ private:
     // Running sums over the rows' room (height and spacing when shown).
     int roomOf(const Row& row) const { return row.shown ? row.height + spacing_ : 0; }
     void sumAll();
+    // Extends the sums over the rows from `from` on, appended since they were made.
+    void sumFrom(std::size_t from);
     void addToSums(std::size_t index, long long delta);
     // The room of the rows before `index`: where that row starts.
     long long sumBefore(std::size_t index) const;
@@ -118,6 +127,7 @@ private:
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
     std::size_t rowsLookedAt_ = 0;
+    std::size_t rowsLastSet_ = 0;
     bool realizing_ = false;
     bool again_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,90 @@ TEST_F(QtLazyColumnTest, AStackMovesBetweenItsBoxAndTheLazyColumnAsItGrowsAndShr
     int shownChildren = 0;
     for (auto* child : column->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) shownChildren += child->isVisible();
     EXPECT_EQ(shownChildren, 2) << "only the stack's rows show in its box";
+}
+
+// A page built a few rows a turn sets the column's rows after every turn:
+// rows appended look only at themselves, not at the thousands before them,
+// and still come at the end, stacked; a row put in between, or one taken
+// out, sets every row again. A row hidden while the rows stay takes no room,
+// and takes it again once shown.
+TEST_F(QtLazyColumnTest, RowsAppendedToALongColumnAreAllItsNextSettingLooksAt) {
+    constexpr int kRows = 20000;
+    LongPage page(kRows);
+    QtRenderer renderer(page.window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    const auto placed = placedRows(renderer, page);
+    ASSERT_FALSE(placed.empty());
+    const auto* column = dynamic_cast<const QtLazyColumn*>(renderer.widgetFor(*placed.front().view)->parentWidget());
+    ASSERT_TRUE(column);
+
+    auto addRow = [&](const std::string& text) {
+        auto label = std::make_shared<Label>();
+        label->setText(text);
+        page.column->addArrangedSubview(label);
+        return label;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::size_t looked;  // at most
+    };
+    const std::vector<Case> cases = {
+        {"three rows appended", [&] { for (int i = 0; i < 3; ++i) addRow("Appended " + std::to_string(i)); }, 3},
+        {"a row's text changed", [&] { page.labels[5]->setText("Row 5, changed"); }, 0},
+        {"a row put in between",
+         [&] {
+             auto label = std::make_shared<Label>();
+             label->setText("Put in between");
+             page.column->insertArrangedSubview(label, 10);
+         },
+         kRows + 4},
+        {"a row taken out", [&] { page.labels[7]->removeFromSuperview(); }, kRows + 3},
+        {"one more appended", [&] { addRow("Appended last"); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        renderer.update();
+        qttest::settle();
+        EXPECT_LE(column->rowsLastSet(), c.looked);
+        if (c.looked > kRows) EXPECT_EQ(column->rowsLastSet(), page.column->arrangedSubviews().size());
+    }
+
+    auto* box = boxOf(renderer, page);
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    // The end again while the rows measured on the way there move it.
+    for (int step = 0; step < 5 && bar->value() < bar->maximum(); ++step) {
+        bar->setValue(bar->maximum());
+        renderer.update();
+        qttest::settle();
+    }
+    ASSERT_EQ(bar->value(), bar->maximum());
+    const auto end = placedRows(renderer, page);
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end.back().view, page.column->arrangedSubviews().back().get()) << "the appended rows end the page";
+    expectStacked(end, 0);
+    QWidget* last = renderer.widgetFor(*end.back().view);
+    EXPECT_LE(last->mapTo(box->viewport(), QPoint(0, last->height())).y(), box->viewport()->height());
+
+    // Hidden and shown again in sight while the rows stay as they were set.
+    const auto& rows = page.column->arrangedSubviews();
+    const auto middle = rows[rows.size() - 4];
+    middle->setHidden(true);
+    renderer.update();
+    qttest::settle();
+    EXPECT_FALSE(renderer.widgetFor(*middle) && renderer.widgetFor(*middle)->isVisible());
+    expectStacked(placedRows(renderer, page), 0);
+    middle->setHidden(false);
+    renderer.update();
+    qttest::settle();
+    ASSERT_TRUE(renderer.widgetFor(*middle));
+    EXPECT_TRUE(renderer.widgetFor(*middle)->isVisible()) << "shown again, it takes its room again";
+    expectStacked(placedRows(renderer, page), 0);
 }
 
 } // namespace qt_lazy_column_tests
