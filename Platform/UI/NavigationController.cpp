@@ -1,5 +1,6 @@
 #include "Platform/UI/NavigationController.hpp"
 
+#include "Platform/System/FreedMemory.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 
@@ -61,9 +62,14 @@ void NavigationController::applyStack(std::vector<std::shared_ptr<ViewController
             addChild(c);
         }
     }
+    bool left = false;
     for (const auto& c : oldStack) {
-        if (std::find(stack.begin(), stack.end(), c) == stack.end()) c->removeFromParent();
+        if (std::find(stack.begin(), stack.end(), c) != stack.end()) continue;
+        c->removeFromParent();
+        left = true;
     }
+    // What the screens that left held goes back to the system once freed.
+    if (left) FreedMemory::giveBackSoon();
     stack_ = std::move(stack);
     auto newTop = topViewController();
     if (oldTop != newTop) {

@@ -1,6 +1,7 @@
 #include "Platform/UI/ViewController.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/FreedMemory.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIUpdates.hpp"
@@ -263,6 +264,7 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
     if (shown) controller->endAppearanceTransition();
     if (uncover) context->endAppearanceTransition();
     UIUpdates::noteChange();
+    FreedMemory::giveBackSoon();
     runLater(std::move(completion));
 }
 
