@@ -11,6 +11,20 @@
 namespace platform {
 namespace {
 
+// Whether every character of the text is well-formed UTF-8 below U+0300:
+// ASCII, Latin-1 and the Latin extensions (one byte, or a lead byte C2-CB
+// and one continuation byte). None of those combines with another character
+// but CR with LF, so the break rules need not run for them.
+bool belowCombiningMarks(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) continue;
+        if (c < 0xC2 || c > 0xCB || i + 1 >= text.size()) return false;
+        if ((static_cast<unsigned char>(text[++i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
 // Calls visit(offset) for every cluster boundary after 0, in order, the end of
 // the text included; nothing for the empty text.
 template <typename Visit>
@@ -18,11 +32,12 @@ void walkBoundaries(std::string_view text, Visit visit) {
     if (text.empty()) {
         return;
     }
-    // Plain ASCII (most ids, numbers and names) breaks after every byte but
-    // the carriage return of a CR LF pair: no ASCII character combines with
-    // another, so the break rules need not run.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (std::size_t i = 1; i <= text.size(); ++i) {
+    // Text of Latin letters alone (most ids, numbers, names and words in
+    // English and Spanish) breaks after every character but the carriage
+    // return of a CR LF pair.
+    if (belowCombiningMarks(text)) {
+        for (std::size_t i = 0; i < text.size();) {
+            i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : 2;
             if (text[i - 1] == '\r' && i < text.size() && text[i] == '\n') {
                 continue;
             }
@@ -60,7 +75,7 @@ void walkBoundaries(std::string_view text, Visit visit) {
 }
 
 // Byte offsets of every cluster boundary, 0 and text.size() included.
-std::vector<std::size_t> boundaries(std::string_view text) {
+std::vector<std::size_t> allBoundaries(std::string_view text) {
     std::vector<std::size_t> out;
     out.reserve(text.size() + 1);
     out.push_back(0);
@@ -70,8 +85,10 @@ std::vector<std::size_t> boundaries(std::string_view text) {
 
 } // namespace
 
+std::vector<std::size_t> Graphemes::boundaries(std::string_view text) { return allBoundaries(text); }
+
 std::vector<std::string> Graphemes::split(std::string_view text) {
-    const auto b = boundaries(text);
+    const auto b = allBoundaries(text);
     std::vector<std::string> out;
     out.reserve(b.size() - 1);
     for (std::size_t i = 1; i < b.size(); ++i) {
@@ -98,13 +115,22 @@ std::size_t Graphemes::count(std::string_view text) {
         }
         return text.size() - pairs;
     }
+    if (belowCombiningMarks(text)) {
+        // A character a lead byte, a CR LF pair one.
+        std::size_t characters = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            characters += (c & 0xC0) != 0x80 && !(c == '\n' && at > 0 && text[at - 1] == '\r');
+        }
+        return characters;
+    }
     std::size_t characters = 0;
     walkBoundaries(text, [&](std::size_t) { ++characters; });
     return characters;
 }
 
 std::string Graphemes::prefix(std::string_view text, std::size_t n) {
-    const auto b = boundaries(text);
+    const auto b = allBoundaries(text);
     if (n + 1 >= b.size()) {
         return std::string(text);
     }

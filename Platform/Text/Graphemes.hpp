@@ -14,6 +14,9 @@ class Graphemes {
 public:
     static std::vector<std::string> split(std::string_view text);
     static std::size_t count(std::string_view text);
+    // The byte offset where each character starts, and the text's end (0 and
+    // text.size(): {0} for the empty text).
+    static std::vector<std::size_t> boundaries(std::string_view text);
     // The text cut into pieces of `perPiece` characters (the last one may be
     // shorter); 0 gives the whole text as one piece. Empty text: no piece.
     static std::vector<std::string> pieces(std::string_view text, std::size_t perPiece);

@@ -10,15 +10,7 @@ namespace platform {
 namespace {
 
 // Byte offset of each grapheme boundary, the text's end included.
-std::vector<std::size_t> graphemeBoundaries(std::string_view text) {
-    std::vector<std::size_t> bounds{0};
-    std::size_t offset = 0;
-    for (const auto& g : Graphemes::split(text)) {
-        offset += g.size();
-        bounds.push_back(offset);
-    }
-    return bounds;
-}
+std::vector<std::size_t> graphemeBoundaries(std::string_view text) { return Graphemes::boundaries(text); }
 
 // Byte offset of each UTF-16 unit boundary; -1 marks the middle of a surrogate pair.
 std::vector<long long> utf16Boundaries(std::string_view text) {
