@@ -51,7 +51,8 @@ std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> e
 // suffix. It is the same on every hit on the entry, so it is worked out once
 // for each and kept for every store of the process (up to a bound; beyond it
 // they are worked out afresh).
-std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
+// Appends it to `out` (a hit names its file without copying it first).
+void appendFileNameEnding(std::string& out, CacheNames name, const std::string& keySuffix) {
     constexpr std::size_t kKept = 512;
     static std::mutex mutex;
     static std::map<CacheNames, std::unordered_map<std::string, std::string>> kept;
@@ -59,24 +60,36 @@ std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
     std::lock_guard lock(mutex);
     auto& ofName = kept[name];
     if (auto found = ofName.find(keySuffix); found != ofName.end()) {
-        return found->second;
+        out += found->second;
+        return;
     }
     std::string ending = std::string(rawValue(name)) + platform::hex(platform::md5(keySuffix));
+    out += ending;
     if (count >= kKept) {
         kept.clear();
         count = 0;
     }
-    kept[name].emplace(keySuffix, ending);
+    kept[name].emplace(keySuffix, std::move(ending));
     ++count;
+}
+
+std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
+    std::string ending;
+    appendFileNameEnding(ending, name, keySuffix);
     return ending;
+}
+
+// Makes the key at the end of `text` (from `start` on) a file name in place;
+// false when it makes no plain file name.
+bool makeFileName(std::string& text, std::size_t start) {
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '/', '_');
+    const std::string_view key = std::string_view(text).substr(start);
+    return !key.empty() && key != "." && key != ".." && key.find('\0') == std::string_view::npos;
 }
 
 // The file name of a key; nothing when the key makes no plain file name.
 std::optional<std::string> fileNameForKey(std::string key) {
-    std::replace(key.begin(), key.end(), '/', '_');
-    if (key.empty() || key == "." || key == ".." || key.find('\0') != std::string::npos) {
-        return std::nullopt;
-    }
+    if (!makeFileName(key, 0)) return std::nullopt;
     return key;
 }
 
@@ -194,12 +207,19 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     if (basePath_.empty()) {
         return nullptr;
     }
-    auto fileName = fileNameForKey(keyFor(sessionPart, name, keySuffix, language));
-    if (!fileName) {
+    // The same file as pathForKey's, named without splitting it into a path's
+    // parts: the folder, then keyFor's key made a file name, in one text.
+    std::string path;
+    path.reserve(folderPrefix_.size() + sessionPart.size() + 64);
+    path += folderPrefix_;
+    const std::size_t fileNameStart = path.size();
+    path += sessionPart;
+    if (language) path += *language;
+    else path += VeltroCommonUtils::getDeviceLocale();
+    appendFileNameEnding(path, name, keySuffix);
+    if (!makeFileName(path, fileNameStart)) {
         return nullptr;
     }
-    // The same file as pathForKey's, named without splitting it into a path's parts.
-    const std::string path = folderPrefix_ + *fileName;
     // One open file answers everything: its kind and date (one fstat), then
     // its bytes, unless it has expired.
     OpenFile file(path.c_str());
