@@ -169,8 +169,8 @@ void finishFrame() {
 }
 
 void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
-    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels, one for each row the page shows "
-                   "(row_ratio), or one for each card with its texts (card_list_ratio)");
+    state.SetLabel("baseline: a QListView of word-wrapped rows, one for each row the page shows (row_ratio), or one for "
+                   "each card with its texts (card_list_ratio)");
     const int packages = static_cast<int>(state.range(0));
     CartDetailsBench bench(packages);
     if (!bench.ready()) {

@@ -2,16 +2,15 @@
 
 // What the long-page benchmarks measure besides their own page: the longest
 // wait a person's click would have while the page loads, and a plain Qt list
-// of the same rows (a scroll area over a column of word-wrapped labels with
-// the rows' texts, built, shown, laid out and drawn in a window of the same
-// size), timed in the same run.
+// of the same rows (a QListView of the rows' texts, word-wrapped, built,
+// shown, laid out and drawn in a window of the same size), timed in the same
+// run.
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QListView>
+#include <QStringList>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <atomic>
@@ -132,25 +131,22 @@ inline std::vector<std::string> pageRowTexts(const platform::View& page) {
     return rows;
 }
 
-// One plain Qt list of the texts: built, shown in a window of 390 × 760,
-// laid out and drawn (Qt's posted events delivered, as a turn of its loop
-// does), then deleted. Returns the nanoseconds it took.
+// One plain Qt list of the texts: a QListView of word-wrapped rows over a
+// string list model of them, shown in a window of 390 × 760, laid out (the
+// list measures every row, draws those in sight) and drawn (Qt's posted
+// events delivered, as a turn of its loop does), then deleted. Like the
+// pages it is held against, it makes no widget for a row out of sight.
+// Returns the nanoseconds it took.
 inline double plainQtListNanos(const std::vector<std::string>& texts) {
     const auto start = Clock::now();
     {
-        QScrollArea window;
-        window.setWidgetResizable(true);
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        for (const auto& text : texts) {
-            auto* label = new QLabel(QString::fromStdString(text), content);
-            label->setWordWrap(true);
-            column->addWidget(label);
-        }
-        column->addStretch(1);
-        window.setWidget(content);
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(texts.size()));
+        for (const auto& text : texts) rows.push_back(QString::fromStdString(text));
+        QStringListModel model(rows);
+        QListView window;
+        window.setWordWrap(true);
+        window.setModel(&model);
         window.resize(390, 760);
         window.show();
         QCoreApplication::processEvents();

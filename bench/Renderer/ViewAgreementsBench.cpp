@@ -2,24 +2,33 @@
 // for a line of 4 contracts (the usual) and of 40, 400 and 4,000 (half of them
 // with a pending installment agreement), against the Sandbox, drawn
 // offscreen. One iteration is a full load pass (the contracts from the
-// response cache) until the page is laid out anew, then one frame (also
+// response cache) until the page is laid out anew, each turn that changed
+// the page followed by a frame as in the window, then one frame more (also
 // timed apart: frame_ns). Reports
 // the time per page, per contract and per row of the page against a plain Qt
 // list of the same rows' texts built and drawn in the same run (row_ratio:
 // ours / the list's, per row), and the longest wait a click would have had
 // while the page loaded (answer_ms: probes posted to the main queue every
-// 10 ms). Growth with the contracts should be no worse than linear.
+// 10 ms) with the longest frame drawn in it (longest_load_frame_ms).
+// Growth with the contracts should be no worse than linear. Then the page is
+// left for the screen it opened over: the resident memory and the
+// live heap after it left against before it opened (resident_kept_mb,
+// heap_kept_mb; the peak between them, resident_peak_mb).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +40,11 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ViewAgreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ViewAgreements/ZuvaViewAgreementsViewManager.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/FreedMemory.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIUpdates.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
@@ -83,11 +96,51 @@ public:
         rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kAgreementsBenchLine, "5555550100",
                                                                        "ITEM-100000001-01");
         world_.registerStoryboards();
+        // The page opens over a screen of its own and goes back to it when it leaves.
+        world_.show(root_);
+        world_.loop().runUntilIdle();
+        world_.draw();
+        ::malloc_trim(0);
+        residentBefore_ = benchsupport::residentBytes();
+        heapBefore_ = benchsupport::liveHeapBytes();
+        benchsupport::resetResidentPeak();
         screen_ = veltro::ZuvaViewAgreementsViewController::makeScene();
-        world_.show(screen_);
+        root_->navigationController()->pushViewController(screen_, false);
+        world_.draw();
+        // As in the window, every change of the page is drawn in a turn of its
+        // own: each slice of the load is followed by a frame.
+        platform::UIUpdates::setObserver([world = &world_, longest = longestFrame_] {
+            const auto start = Clock::now();
+            world->draw();
+            *longest = std::max(*longest, benchsupport::nanosSince(start));
+        });
         // The first load: every answer is in the response cache from now on.
         waitForPage();
     }
+    ~ViewAgreementsBench() { platform::UIUpdates::setObserver(nullptr); }
+    ViewAgreementsBench(const ViewAgreementsBench&) = delete;
+    ViewAgreementsBench& operator=(const ViewAgreementsBench&) = delete;
+    // Back to the screen below: the page and its rows go. False when it did not.
+    bool leave() {
+        if (!screen_) return false;
+        std::weak_ptr<veltro::ZuvaViewAgreementsViewController> gone = screen_;
+        root_->navigationController()->popViewController(false);
+        screen_.reset();
+        earlier_.reset();
+        // A few turns: what the page let go of is deleted in the turns after it left.
+        for (int turn = 0; turn < 5; ++turn) {
+            world_.loop().runUntilIdle();
+            world_.draw();
+        }
+        // A moment later, as a person would wait on the screen below.
+        world_.loop().advance(2 * platform::FreedMemory::kDelaySeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        world_.loop().runUntilIdle();
+        return gone.expired();
+    }
+    // The resident memory and the live heap before the page opened and now, in bytes.
+    std::size_t residentBefore() const { return residentBefore_; }
+    std::size_t heapBefore() const { return heapBefore_; }
     // One load pass until the page is laid out anew, then one frame (its
     // time in `frameNanos`).
     bool loadAndDraw(double& frameNanos) {
@@ -101,6 +154,8 @@ public:
         frameNanos += benchsupport::nanosSince(drawn);
         return true;
     }
+    // The longest of the frames drawn since the last call, in nanoseconds.
+    double takeLongestFrame() { return std::exchange(*longestFrame_, 0.0); }
     // Lets the probes still queued run.
     void settle(const benchsupport::MainLoopGaps& gaps) {
         world_.loop().runUntil([&] { return gaps.settled(); }, 1.0);
@@ -129,12 +184,16 @@ private:
     }
 
     benchsupport::SandboxScreenWorld world_;
+    std::shared_ptr<platform::ViewController> root_ = std::make_shared<platform::ViewController>();
     std::shared_ptr<veltro::ZuvaViewAgreementsViewController> screen_;
+    std::shared_ptr<double> longestFrame_ = std::make_shared<double>(0.0);
+    std::size_t residentBefore_ = 0;
+    std::size_t heapBefore_ = 0;
     std::shared_ptr<platform::View> earlier_;
 };
 
 void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
-    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels with the rows' texts (per row)");
+    state.SetLabel("baseline: a QListView of word-wrapped rows with the rows' texts (per row)");
     const int contracts = static_cast<int>(state.range(0));
     ViewAgreementsBench bench(contracts);
     const auto before = bench.requests();
@@ -143,6 +202,8 @@ void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
     double frames = 0;
     double baseline = 0;
     double answer = 0;
+    double longestFrame = 0;
+    bench.takeLongestFrame();
     for (auto _ : state) {
         benchsupport::MainLoopGaps gaps;
         const auto start = Clock::now();
@@ -151,6 +212,7 @@ void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
             return;
         }
         total += benchsupport::nanosSince(start);
+        longestFrame = std::max(longestFrame, bench.takeLongestFrame());
         gaps.stop();
         bench.settle(gaps);
         answer = std::max(answer, gaps.longestNanos());
@@ -158,6 +220,22 @@ void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
     }
     const auto n = static_cast<double>(state.iterations());
     const auto rows = static_cast<double>(std::max<std::size_t>(1, bench.rows()));
+    const auto requests = static_cast<double>(bench.requests() - before) / n;
+    const double peak = static_cast<double>(benchsupport::residentPeakBytes());
+    if (!bench.leave()) {
+        state.SkipWithError("the page was still held after it left");
+        return;
+    }
+    constexpr double kMB = 1024.0 * 1024.0;
+    const double residentAfter = static_cast<double>(benchsupport::residentBytes());
+    const double heapAfter = static_cast<double>(benchsupport::liveHeapBytes());
+    state.counters["resident_before_mb"] = static_cast<double>(bench.residentBefore()) / kMB;
+    state.counters["resident_peak_mb"] = peak / kMB;
+    state.counters["resident_after_leaving_mb"] = residentAfter / kMB;
+    state.counters["resident_kept_mb"] = (residentAfter - static_cast<double>(bench.residentBefore())) / kMB;
+    state.counters["heap_before_mb"] = static_cast<double>(bench.heapBefore()) / kMB;
+    state.counters["heap_after_leaving_mb"] = heapAfter / kMB;
+    state.counters["heap_kept_mb"] = (heapAfter - static_cast<double>(bench.heapBefore())) / kMB;
     state.counters["page_ns"] = total / n;
     state.counters["per_contract_ns"] = total / n / contracts;
     state.counters["frame_ns"] = frames / n;
@@ -166,7 +244,8 @@ void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
     state.counters["baseline_per_row_ns"] = baseline / n / rows;
     state.counters["row_ratio"] = baseline > 0 ? total / baseline : 0;
     state.counters["answer_ms"] = answer / 1e6;
-    state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
+    state.counters["longest_load_frame_ms"] = longestFrame / 1e6;
+    state.counters["requests_per_load"] = requests;
 }
 BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
