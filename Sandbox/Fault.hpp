@@ -14,11 +14,11 @@ namespace sandbox {
 struct Fault {
     std::string method;
     std::string path;
-    std::optional<int> status;       // answer this status instead
-    std::optional<std::string> body; // body of the failure or malformed answer
+    std::optional<int> status{};       // answer this status instead
+    std::optional<std::string> body{}; // body of the failure or malformed answer
     bool malformed = false;          // a 200 whose body is not JSON
     int delayMs = 0;                 // wait this long, then answer
-    std::optional<int> times;        // applies this many times (at least 1); always when absent
+    std::optional<int> times{};      // applies this many times (at least 1); always when absent
     // The connection is closed instead of sending the answer: the route's
     // (its change is made, the client never hears of it) or, with `status`,
     // the fault's (nothing is done).

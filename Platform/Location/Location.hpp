@@ -13,7 +13,7 @@ struct Location {
     // valid horizontal position.
     double horizontalAccuracy = -1.0;
     double verticalAccuracy = -1.0;
-    TimePoint timestamp;      // when the fix was taken
+    TimePoint timestamp{};    // when the fix was taken
 };
 
 // What the user allowed this application.

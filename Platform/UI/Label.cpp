@@ -39,7 +39,7 @@ double Label::contentHeight(double width) const {
         measured_->pointSize == font().pointSize && measured_->text == text()) {
         return measured_->height;
     }
-    if (!measured_) measured_.emplace();
+    if (!measured_) measured_ = Measured{};
     measured_->text = text();
     measured_->pointSize = font().pointSize;
     measured_->lines = numberOfLines_;

@@ -204,7 +204,7 @@ TEST_F(BillingPayments, PayByNewCardSwitchAutopayAndFetchTheBillWithoutLeavingSe
     EXPECT_NE(contents(logFile_).find("payment-methods"), std::string::npos) << "the QA log holds the requests";
     for (const auto& file : filesLeft()) {
         const auto bytes = contents(file);
-        for (const std::string secret : {std::string(kCardNumber), std::string(kBankNumber),
+        for (const std::string& secret : {std::string(kCardNumber), std::string(kBankNumber),
                                          std::string("\"") + kSecurityCode + "\"", std::string("=") + kSecurityCode}) {
             EXPECT_EQ(bytes.find(secret), std::string::npos) << file << " holds " << secret;
         }

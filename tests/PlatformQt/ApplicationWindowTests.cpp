@@ -194,7 +194,9 @@ TEST_F(ApplicationWindow, AQuickActionOverARefusedSignInShowsItsTab) {
                    !delegate_->rootViewController()->deepLink();
         });
         EXPECT_GT(qttest::saveGrab(root(), std::string("application-quick-action-after-refusal-") + (answered ? "1" : "2")), 0u);
-        ASSERT_TRUE(billing) << "the Billing tab never came; on top: " << (top() ? typeid(*top()).name() : "nothing");
+        const auto onTop = top();
+        const platform::ViewController* shownOnTop = onTop.get();
+        ASSERT_TRUE(billing) << "the Billing tab never came; on top: " << (shownOnTop ? typeid(*shownOnTop).name() : "nothing");
         QWidget* oldSheet = renderer_->widgetFor(*login->view());
         EXPECT_FALSE(oldSheet && oldSheet->isVisible()) << "the refused sign-in's sheet still shows";
         EXPECT_FALSE(std::dynamic_pointer_cast<veltro::LoginVC>(top())) << "a sign-in over the Billing tab";

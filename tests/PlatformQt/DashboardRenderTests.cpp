@@ -100,7 +100,8 @@ TEST_F(DashboardRender, TheOwnersPageWithEveryLine) {
             ++spacers;
         } else {
             const int own = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
-            EXPECT_EQ(w->height(), own) << typeid(*section).name();
+            const auto& kind = *section;
+            EXPECT_EQ(w->height(), own) << typeid(kind).name();
         }
     }
     EXPECT_GE(spacers, 2);

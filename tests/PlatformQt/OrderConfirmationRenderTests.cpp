@@ -54,7 +54,7 @@ TEST_F(OrderConfirmationRenderTest, APickupOrderAndItsCalendarEntry) {
     draw();
     const auto order = rizirara::ShoppingCartEntity::shared()->confirmCartEntity;
     ASSERT_TRUE(order && order->orderConfirmationID);
-    for (const std::string shown : {*order->orderConfirmationID, std::string("Veltro Lakeview"),
+    for (const std::string& shown : {*order->orderConfirmationID, std::string("Veltro Lakeview"),
                                     std::string("Get directions"), std::string("Order details")}) {
         EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(shown)) ||
                     qttest::findShown<QAbstractButton>(root(), QString::fromStdString(shown)))

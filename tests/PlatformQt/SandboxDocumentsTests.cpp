@@ -140,7 +140,7 @@ TEST_F(SandboxDocumentsTest, ASpanishRequestGetsTheBillInSpanish) {
     EXPECT_EQ(pagesRead(file), 1);
     const auto text = textOf(file);
     const auto dueDate = server->documents().get("100000001", "billing")->at("financialStatus")["dueDate"];
-    for (const std::string shown : {std::string("Tu factura mensual"), std::string("Total a pagar"), std::string("$182.45"),
+    for (const std::string& shown : {std::string("Tu factura mensual"), std::string("Total a pagar"), std::string("$182.45"),
                                     sandbox::DocumentText(true).date(dueDate.get<std::string>()),
                                     std::string("Línea suspendida"), std::string("Protección Carapex"),
                                     std::string("Crédito por lealtad"), std::string("Página 1 de 1")}) {
@@ -163,7 +163,7 @@ TEST_F(SandboxDocumentsTest, AnAgreementShowsItsDeviceTermsAndPayments) {
     // The loan's start as the contracts document holds it: its payments fall monthly from then.
     const auto start = server->documents().get("100000001", "contracts")->at("lines")["SUB-100000001-01"]["contracts"][1]["startDate"].get<std::string>();
     const auto due = [&](int months) { return sandbox::DocumentText(false).date(sandbox::DocumentText::monthsAfter(start, months)); };
-    for (const std::string shown : {std::string("Device installment agreement"), std::string("CT-100000001-02"),
+    for (const std::string& shown : {std::string("Device installment agreement"), std::string("CT-100000001-02"),
                                     std::string("Alex's phone"), std::string("Testwatch"), std::string("$480.00"),
                                     std::string("$400.00"), std::string("$80.00"), std::string("20 of 24"),
                                     "Payment 20, due " + due(19) + " (paid) $20.00", "Payment 21, due " + due(20) + " $20.00",

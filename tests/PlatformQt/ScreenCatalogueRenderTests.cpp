@@ -69,7 +69,8 @@ using testsupport::unsayable;
 std::string boundViewFacts(QWidget* widget) {
     auto view = platform::QtViewAdapter::boundView(widget);
     if (!view) return {};
-    return std::string(" (view ") + typeid(*view).name() + " \"" + view->accessibilityIdentifier() + "\")";
+    const auto& shown = *view;
+    return std::string(" (view ") + typeid(shown).name() + " \"" + view->accessibilityIdentifier() + "\")";
 }
 
 // Whether the widget, or a shown widget inside it, holds a text of its own.
@@ -243,10 +244,12 @@ protected:
     std::string whatShows() {
         std::ostringstream shown;
         for (auto screen = window->rootViewController(); screen; screen = screen->presentedViewController()) {
-            shown << typeid(*screen).name() << "@" << screen.get() << " ";
+            const auto& presented = *screen;
+            shown << typeid(presented).name() << "@" << screen.get() << " ";
         }
         if (auto top = window->topViewController()) {
-            shown << "top " << typeid(*top).name() << "@" << top.get();
+            const auto& onTop = *top;
+            shown << "top " << typeid(onTop).name() << "@" << top.get();
             if (auto stack = top->navigationController()) shown << " in a stack of " << stack->viewControllers().size();
         }
         if (shownAlert()) shown << ", an alert";

@@ -163,7 +163,8 @@ inline std::string describe(QWidget* w) {
     said += " \"" + spokenName(w).toStdString() + "\"";
     if (auto view = platform::QtViewAdapter::boundView(w)) {
         const auto& id = view->accessibilityIdentifier();
-        said += std::string(" (") + typeid(*view).name() + (id.empty() ? "" : " \"" + id + "\"") + ")";
+        const auto& shown = *view;
+        said += std::string(" (") + typeid(shown).name() + (id.empty() ? "" : " \"" + id + "\"") + ")";
     }
     return said;
 }

@@ -100,7 +100,7 @@ protected:
         }
         std::string seen;
         for (const auto& item : top->navigationItem().rightBarButtonItems()) seen += " " + item->accessibilityIdentifier();
-        ASSERT_TRUE(icon) << "the chat icon among" << seen << " of " << typeid(*top).name();
+        ASSERT_TRUE(icon) << "the chat icon among" << seen << " of " << kindOf(top);
         ASSERT_TRUE(platform::UIDriver::tapBarButton(icon, top));
         loop->runUntilIdle();
     }
@@ -127,8 +127,8 @@ protected:
     std::shared_ptr<ChatViewController> startChat(const Form& form) {
         tapChatIcon();
         auto survey = surveyOnTop();
-        EXPECT_TRUE(survey) << "the set-up form, not " << (topScreen() ? typeid(*topScreen()).name() : "none")
-                            << (shownAlert() ? " (an alert: " + shownAlert()->title() + " / " + shownAlert()->message().value_or("") + ")" : std::string()) << " top of " << (topMost() ? typeid(*topMost()).name() : "");
+        EXPECT_TRUE(survey) << "the set-up form, not " << kindOf(topScreen())
+                            << (shownAlert() ? " (an alert: " + shownAlert()->title() + " / " + shownAlert()->message().value_or("") + ")" : std::string()) << " top of " << kindOf(topMost(), "");
         if (!survey) return nullptr;
         fillForm(*survey, form);
         EXPECT_TRUE(platform::UIDriver::tapButton(survey->presenter()->rightButton()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,12 @@ protected:
         return screen;
     }
     std::shared_ptr<platform::ViewController> topScreen() const { return selectedStack()->topViewController(); }
+    // The class of a screen, for a failure's message; `none` for no screen.
+    static const char* kindOf(const std::shared_ptr<platform::ViewController>& screen, const char* none = "none") {
+        if (!screen) return none;
+        const platform::ViewController& shown = *screen;
+        return typeid(shown).name();
+    }
     // The screen a person sees on top: through presentations, the root's
     // shown child, the selected tab and the top of a navigation stack.
     std::shared_ptr<platform::ViewController> topMost() const {

@@ -32,9 +32,9 @@ protected:
     struct Request {
         std::string text;
         std::string date = "Tue, 05 Mar 2019 08:07:09 -0600";
-        std::optional<std::string> deviceId;
-        std::optional<std::string> key;          // signing key; the Sandbox's own when absent
-        std::optional<std::string> digest;       // Content-MD5; the body's when absent
+        std::optional<std::string> deviceId{};
+        std::optional<std::string> key{};        // signing key; the Sandbox's own when absent
+        std::optional<std::string> digest{};     // Content-MD5; the body's when absent
     };
 
     httplib::Result post(const Request& r) {

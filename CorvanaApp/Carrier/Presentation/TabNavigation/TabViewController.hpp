@@ -13,7 +13,7 @@ class NavigationController;
 
 namespace veltro {
 
-class TabDescriptor;
+struct TabDescriptor;
 
 // The application's main screen once the start-up is over: a tab bar of five
 // navigation stacks (Dashboard, Billing, Shop, Usage, Support) built from the

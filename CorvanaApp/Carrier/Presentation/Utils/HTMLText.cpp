@@ -108,7 +108,7 @@ bool isASCIILetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 // (its name and how many attributes it has), a comment or a declaration.
 struct Markup {
     std::size_t end = 0;  // just after it
-    std::string_view name;
+    std::string_view name{};
     bool closing = false;
     std::size_t attributes = 0;
 };

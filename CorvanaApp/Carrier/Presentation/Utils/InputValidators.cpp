@@ -25,11 +25,6 @@ namespace {
 
 std::size_t characterCount(const std::string& text) { return platform::Graphemes::count(text); }
 
-bool lengthWithin(const std::string& text, std::size_t low, std::size_t high) {
-    const auto count = characterCount(text);
-    return count >= low && count <= high;
-}
-
 bool asciiDigitsOnly(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') {

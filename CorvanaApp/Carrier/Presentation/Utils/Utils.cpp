@@ -91,12 +91,6 @@ std::optional<long long> strictInteger(const std::string& text) {
     return value;
 }
 
-std::string lowercasedASCII(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 void setStack(const std::shared_ptr<platform::NavigationController>& navigation,
               std::vector<std::shared_ptr<platform::ViewController>> stack, bool animated) {
     navigation->setViewControllers(std::move(stack), animated);

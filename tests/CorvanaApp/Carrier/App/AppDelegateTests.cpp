@@ -406,19 +406,19 @@ TEST_F(AppDelegateTest, AStartWaitingForTheUserStartsOnlyIfSharingStillHoldsWhen
     const Case cases[] = {
         {"nothing changed", [](AppDelegate&) {}, true},
         {"turned off in Settings",
-         [this](AppDelegate& delegate) {
+         [](AppDelegate& delegate) {
              defaults()->setBool("LocationSDKPreference", false);
              delegate.stopLocationSDK();
          },
          false},
-        {"turned off, then on again", [this](AppDelegate& delegate) {
+        {"turned off, then on again", [](AppDelegate& delegate) {
              defaults()->setBool("LocationSDKPreference", false);
              delegate.stopLocationSDK();
              defaults()->setBool("LocationSDKPreference", true);
              delegate.initializeLocationSDK();
          },
          true},
-        {"the choice forgotten", [this](AppDelegate&) { defaults()->removeObject("LocationSDKPreference"); }, false},
+        {"the choice forgotten", [](AppDelegate&) { defaults()->removeObject("LocationSDKPreference"); }, false},
         {"signed out", [](AppDelegate&) { SessionRepository::sharedInstance()->invalidateSession("LOGIN"); }, false},
         {"signed out, sharing stopped",
          [](AppDelegate& delegate) {

@@ -48,7 +48,7 @@ public:
     // Becomes its text view's delegate; Return reads "Done".
     void awakeFromNib() override;
     // A list-row item's title becomes the placeholder.
-    void configure(const std::shared_ptr<veltroui::ListRowItem>& item);
+    void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
 
     void textViewDidBeginEditing(platform::TextView& textView) override;
     void textViewDidEndEditing(platform::TextView& textView) override;

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace veltroui {
-class ListRowSection;
+struct ListRowSection;
 }
 
 namespace veltro {

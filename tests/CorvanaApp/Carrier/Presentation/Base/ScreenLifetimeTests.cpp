@@ -71,8 +71,10 @@ TEST_P(ScreenLifetime, TheScreenAndItsPresenterAreFreedOnceLeft) {
         auto made = entry.scene.empty() ? storyboard->instantiateInitialViewController()
                                         : storyboard->instantiateViewController(entry.scene);
         ASSERT_TRUE(made) << entry.name << ": no scene \"" << entry.scene << "\"";
-        EXPECT_TRUE(showsSceneOf(*screen, *made)) << entry.name << " opens a " << typeid(*screen).name()
-                                                   << ", its scene makes a " << typeid(*made).name();
+        const auto& opened = *screen;
+        const auto& scene = *made;
+        EXPECT_TRUE(showsSceneOf(opened, scene)) << entry.name << " opens a " << typeid(opened).name()
+                                                 << ", its scene makes a " << typeid(scene).name();
         watched.emplace_back(screen);
     }
     settle();

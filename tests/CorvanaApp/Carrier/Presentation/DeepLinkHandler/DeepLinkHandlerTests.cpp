@@ -194,7 +194,7 @@ TEST_F(DeepLinkHandlerTest, ATabLinkSelectsItsTabKeepsItsStackAndIsReported) {
 }
 
 TEST_F(DeepLinkHandlerTest, ALinkWithoutActionIdIsNeitherRoutedNorReported) {
-    for (const std::string link : {site("/"), std::string(kSite), std::string("ACCOUNT_TAB")}) {
+    for (const std::string& link : {site("/"), std::string(kSite), std::string("ACCOUNT_TAB")}) {
         EXPECT_FALSE(DeepLinkHandler::handleDeepLinking(link)) << link;
     }
     EXPECT_TRUE(links->links.empty());

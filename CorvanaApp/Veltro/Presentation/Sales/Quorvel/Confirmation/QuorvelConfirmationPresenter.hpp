@@ -69,6 +69,7 @@ private:
     // Runs a navigation tap of the page through the tap guard.
     void guarded(const char* action, std::function<void(QuorvelConfirmationPresenter&)> work);
     std::string pageName() const;
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 
     std::shared_ptr<rizirara::DevicesContentEntity> deviceContentEntity_;

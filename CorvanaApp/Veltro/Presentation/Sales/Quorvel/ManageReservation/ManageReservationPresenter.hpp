@@ -98,6 +98,7 @@ private:
     void presentQuestion(const std::string& title, const std::string& message, std::function<void()> yes);
     std::string getPageName() const;
     void pageDisplayedAnalytics(const std::string& pageName);
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 
     std::shared_ptr<rizirara::LumoraReservationsEntity> reservationsEntity_;

@@ -65,6 +65,7 @@ private:
                                                      const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts);
     std::shared_ptr<platform::View> buildColorsView(const rizirara::DevicesContentEntity& content, const Device& device,
                                                     const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts);
+    using PDPBaseViewManager::buildDeviceOverviewSection;
     void buildDeviceOverviewSection(const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts);
     // The internal error of a chooser that cannot be shown; the page closes after it.
     void reportMissingBlock();

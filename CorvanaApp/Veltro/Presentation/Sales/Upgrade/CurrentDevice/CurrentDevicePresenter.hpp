@@ -93,6 +93,7 @@ private:
     bool populateUpgradeCartEntity();
     void upgradeOptionReturnPrompt();
     void reportCurrentDeviceOptions();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void returnCurrentDeviceAnalytics();
     void returnCurrentDeviceNoClickedAnalytics();

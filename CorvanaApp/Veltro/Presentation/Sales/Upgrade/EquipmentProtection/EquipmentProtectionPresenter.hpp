@@ -85,6 +85,7 @@ private:
                            rizirara::ShowStatusBlock showStatusBlock);
     void reset();
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportProtectionChange(const ProtectionOptionView& selectedItem);
     std::string pageName() const;

@@ -75,6 +75,7 @@ public:
     // Enabled while the chosen offer is one of the loaded offers.
     void manageContinueButton();
     void reset();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     // Whether the loaded offers hold an offer of that id.
     bool offersHold(const std::optional<std::string>& offerID) const;

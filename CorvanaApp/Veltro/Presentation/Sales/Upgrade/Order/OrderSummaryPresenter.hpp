@@ -212,6 +212,7 @@ public:
     // --- Alerts and analytics ---
     void showInvalidAddressError();
     void displayUpdateNotAllowedError();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportInvalidAddressError(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportDeviceSummary();
@@ -290,6 +291,7 @@ private:
     std::shared_ptr<rizirara::AddressEntity> getPaymentAddress(const std::optional<std::string>& walletId) const;
     bool isValidCVV() const;
     void placeOrder();
+    using AppBasePresenter::handleError;
     void handleError(const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true);
 
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;

@@ -70,6 +70,7 @@ public:
                                      bool popCurrentVC = true);
 
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void trackPlansAction();
 

@@ -92,6 +92,7 @@ private:
                           bool popOnCompletion, std::function<void()> done);
     std::string pageName() const;
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 
     std::shared_ptr<platform::Button> continueButton_;

@@ -115,6 +115,7 @@ private:
 
     std::string pageName() const;
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void tradeInAcceptedTrackAction();
 

@@ -260,7 +260,9 @@ TEST_P(ReusedCellsStartClean, AReusedCellShowsNothingOfItsEarlierRow) {
     list_row_table_fixture::ListRowTable fresh;
     fresh.show({c.second()});
     auto freshCell = fresh.table->cellForRow({0, 0});
-    ASSERT_EQ(typeid(*freshCell), typeid(*cell));
+    const auto& freshKind = *freshCell;
+    const auto& reusedKind = *cell;
+    ASSERT_EQ(typeid(freshKind), typeid(reusedKind));
     EXPECT_EQ(view_state_text::of(*cell), view_state_text::of(*freshCell));
 
     callbacksRun = 0;

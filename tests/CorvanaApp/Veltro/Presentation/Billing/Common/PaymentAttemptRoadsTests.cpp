@@ -127,10 +127,10 @@ struct Road {
     std::vector<std::string> reloads;
     std::string unknownMessage;
     // Fills the form and taps up to the post.
-    std::function<void(MoneyRoadScreen&, const std::shared_ptr<platform::ViewController>&)> pay;
+    std::function<void(MoneyRoadScreen&, const std::shared_ptr<platform::ViewController>&)> pay{};
     // Once the try timed out: a second tap (or authorisation), then whatever
     // brings the screen's message up.
-    std::function<void(MoneyRoadScreen&, const std::shared_ptr<platform::ViewController>&)> tryAgain;
+    std::function<void(MoneyRoadScreen&, const std::shared_ptr<platform::ViewController>&)> tryAgain{};
 };
 
 std::ostream& operator<<(std::ostream& out, const Road& road) { return out << road.name; }

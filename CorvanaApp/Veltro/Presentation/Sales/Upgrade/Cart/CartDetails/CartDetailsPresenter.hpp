@@ -64,6 +64,7 @@ public:
     void okButtonClicked(const std::shared_ptr<platform::Button>& button = nullptr);
     // The page view of the mode, for the shared cart's products.
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     // The analytics page name of the mode; empty without a screen.
     std::string getPageName() const;

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace platform {
-class Image;
+struct Image;
 class StackView;
 class View;
 } // namespace platform

@@ -112,6 +112,7 @@ private:
     void postCartsPayment(std::function<void()> done);
     void pushNamed(const std::shared_ptr<platform::ViewController>& screen);
     std::string pageName() const;
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reset();
 

@@ -102,6 +102,7 @@ private:
     void saveFailed(const std::shared_ptr<ErrorEntity>& error, std::function<void()> done);
     void handleNextVC(std::function<void()> done);
     void reportPersonalInfoItemClick(const std::string& item);
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     std::string pageName() const;
     void reset();

@@ -136,6 +136,7 @@ public:
     // The store id the cart's delivery record uses: everything after the first "-".
     static std::string getStrippedStoreId(const std::string& storeId);
 
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     std::string pageName() const;
 

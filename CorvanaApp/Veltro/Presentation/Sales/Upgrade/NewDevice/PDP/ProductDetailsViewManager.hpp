@@ -67,6 +67,7 @@ private:
                                                 const rizirara::SalesItemEntity& item);
     std::shared_ptr<platform::View> buildDeals(const std::vector<std::shared_ptr<rizirara::SalesDiscountEntity>>& deals,
                                                const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts);
+    using PDPBaseViewManager::buildDeviceOverviewSection;
     void buildDeviceOverviewSection(const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts);
     // The internal error of a block that cannot be shown; the page closes after it.
     void reportMissingBlock();

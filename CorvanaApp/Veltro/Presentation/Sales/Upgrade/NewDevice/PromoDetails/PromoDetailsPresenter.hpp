@@ -45,6 +45,7 @@ public:
     // own in the legal style; either alone without a line break.
     static platform::AttributedString getDescriptionText(const std::optional<std::string>& description,
                                                          const std::optional<std::string>& legalese);
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     // Closes the screen.
     void dismissView();

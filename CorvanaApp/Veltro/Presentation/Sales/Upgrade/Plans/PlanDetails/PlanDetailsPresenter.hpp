@@ -46,6 +46,7 @@ public:
     bool textViewShouldInteractWithURL(platform::TextView& textView, const std::string& link) override;
 
     void reportAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 
     bool isKindOf(std::string_view className) const override;

@@ -290,7 +290,6 @@ TEST_F(OrderSummaryViewBuilderTest, TheAddPaymentCardHasAShadowAndAButtonThatIsH
 
 TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFromTheConfiguration) {
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO}, {});
-    using Agreement = rizirara::AutoUpgradeAgreementStatus::Agreement;
     struct Case {
         std::optional<std::string> configured;
         std::optional<std::vector<std::pair<std::string, bool>>> agreements;

@@ -129,7 +129,7 @@ TEST_F(SalesPersonalInfoOpenersTest, TheDisclaimerOpensTheFormThatReturnsToItsOp
         tapDisclaimer(opener);
         if (HasFatalFailure()) return;
         auto form = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(selectedStack()->topViewController());
-        ASSERT_TRUE(form) << selectedStack()->viewControllers().size() << " " << (shownAlert() ? "alert" : "") << typeid(*selectedStack()->topViewController()).name();
+        ASSERT_TRUE(form) << selectedStack()->viewControllers().size() << " " << (shownAlert() ? "alert" : "") << kindOf(selectedStack()->topViewController());
         EXPECT_TRUE(form->launchFromShippingOrPayment());
         auto presenter = form->presenter();
         ASSERT_TRUE(presenter && presenter->continueButton());
