@@ -3,6 +3,7 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/Control.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -42,11 +44,31 @@ bool isScrollArea(const QWidget* widget) { return qobject_cast<const QScrollArea
 // control's own size counts.
 bool takesNoRoom(const QWidget* widget) { return widget->width() <= 0 || widget->height() <= 0; }
 
+// A chooser steps with the arrows itself.
+bool steps(const QWidget* widget) {
+    auto view = QtViewAdapter::boundView(widget);
+    return view && (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
+}
+
+// Whether a screen reader has something to say of a view's widget when the
+// focus comes to it. A control is always a stop (it acts, and it is named);
+// a row, a card or a picture that answers a tap says its name, and one
+// without a name (a spacer row, an unnamed logo) is none. The window's own
+// widgets (its bars, a web page) are left as they are.
+bool saysSomething(const QWidget* widget) {
+    auto view = QtViewAdapter::boundView(widget);
+    if (!view || std::dynamic_pointer_cast<Control>(view) || steps(widget)) return true;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)) return true;
+    auto* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return face && !face->text(QAccessible::Name).trimmed().isEmpty();
+}
+
 // A control a person can reach with Tab: shown with room of its own, enabled,
-// taking the focus by Tab.
+// taking the focus by Tab, with something to say.
 bool isTabStop(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
-           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy() && !takesNoRoom(widget);
+           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy() && !takesNoRoom(widget) &&
+           saysSomething(widget);
 }
 
 // Siblings read as a page is read: side by side (their heights overlap) left
@@ -80,12 +102,6 @@ bool takesArrows(const QWidget* widget) {
            qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QMenu*>(widget) || widget->property("veltroTakesArrows").toBool();
-}
-
-// A chooser steps with the arrows itself.
-bool steps(const QWidget* widget) {
-    auto view = QtViewAdapter::boundView(widget);
-    return view && (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
 }
 
 constexpr int kSightMargin = 8;
