@@ -432,6 +432,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
             goneLayer_ = lastStopLayer_;
             goneParent_ = lastStopParent_;
             goneIndex_ = lastStopIndex_;
+            goneControls_ = lastStopControls_;
             QTimer::singleShot(0, this, &QtKeyboardFocus::refocusInPlace);
         }
     }
@@ -443,6 +444,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
         lastStopView_ = QtViewAdapter::boundView(now);
         lastStopLayer_ = layer;
         lastStopPlace_ = at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
+        lastStopControls_.assign(controls.begin(), controls.end());
         lastStopParent_.reset();
         lastStopIndex_ = -1;
         if (auto view = lastStopView_.lock(); view && view->superview()) {
@@ -469,7 +471,8 @@ void QtKeyboardFocus::refocusInPlace() {
     if (controls.empty()) return;
     // The control itself when it only went for a moment (hidden while placed
     // again); else the view drawn in its place (the same place among the same
-    // siblings); else the control at its place in the Tab order.
+    // siblings); else the first control the action brought (what it opened);
+    // else the control at its place in the Tab order.
     QWidget* inPlace = nullptr;
     if (stays && std::find(controls.begin(), controls.end(), gone_.data()) != controls.end()) {
         inPlace = gone_;
@@ -482,6 +485,13 @@ void QtKeyboardFocus::refocusInPlace() {
                 if (QtViewAdapter::boundView(control) == successor) inPlace = control;
             }
         }
+    }
+    // What the action opened in its place (a panel shown as a list went): its first control.
+    for (QWidget* control : controls) {
+        if (inPlace) break;
+        const bool shownBefore = std::any_of(goneControls_.begin(), goneControls_.end(),
+                                             [control](const QPointer<QWidget>& before) { return before == control; });
+        if (!shownBefore && !startsEditing(control)) inPlace = control;
     }
     if (!inPlace) inPlace = controls[std::min(static_cast<std::size_t>(gonePlace_), controls.size() - 1)];
     if (inPlace != focused && !startsEditing(inPlace)) inPlace->setFocus(Qt::OtherFocusReason);
