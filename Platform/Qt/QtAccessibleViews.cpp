@@ -371,7 +371,9 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
         return QAccessible::NoRole;
     }
     const auto traits = view.accessibilityTraits();
-    if (selectableCell(view) && !answersTaps(view)) return QAccessible::ListItem;
+    // A row is a list item, unless it says it is a button or a link (it opens something outside the list).
+    const bool pressed = (traits & (AccessibilityTraits::button | AccessibilityTraits::link)) != 0;
+    if (selectableCell(view) && !answersTaps(view) && !pressed) return QAccessible::ListItem;
     if (answersTaps(view) || dynamic_cast<const Control*>(&view) || (traits & AccessibilityTraits::button) != 0) {
         return (traits & AccessibilityTraits::link) != 0 ? QAccessible::Link : QAccessible::Button;
     }

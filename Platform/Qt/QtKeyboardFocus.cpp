@@ -3,6 +3,7 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/Control.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -42,11 +44,31 @@ bool isScrollArea(const QWidget* widget) { return qobject_cast<const QScrollArea
 // control's own size counts.
 bool takesNoRoom(const QWidget* widget) { return widget->width() <= 0 || widget->height() <= 0; }
 
+// A chooser steps with the arrows itself.
+bool steps(const QWidget* widget) {
+    auto view = QtViewAdapter::boundView(widget);
+    return view && (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
+}
+
+// Whether a screen reader has something to say of a view's widget when the
+// focus comes to it. A control is always a stop (it acts, and it is named);
+// a row, a card or a picture that answers a tap says its name, and one
+// without a name (a spacer row, an unnamed logo) is none. The window's own
+// widgets (its bars, a web page) are left as they are.
+bool saysSomething(const QWidget* widget) {
+    auto view = QtViewAdapter::boundView(widget);
+    if (!view || std::dynamic_pointer_cast<Control>(view) || steps(widget)) return true;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)) return true;
+    auto* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return face && !face->text(QAccessible::Name).trimmed().isEmpty();
+}
+
 // A control a person can reach with Tab: shown with room of its own, enabled,
-// taking the focus by Tab.
+// taking the focus by Tab, with something to say.
 bool isTabStop(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
-           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy() && !takesNoRoom(widget);
+           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy() && !takesNoRoom(widget) &&
+           saysSomething(widget);
 }
 
 // Siblings read as a page is read: side by side (their heights overlap) left
@@ -80,12 +102,6 @@ bool takesArrows(const QWidget* widget) {
            qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QMenu*>(widget) || widget->property("veltroTakesArrows").toBool();
-}
-
-// A chooser steps with the arrows itself.
-bool steps(const QWidget* widget) {
-    auto view = QtViewAdapter::boundView(widget);
-    return view && (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
 }
 
 constexpr int kSightMargin = 8;
@@ -416,6 +432,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
             goneLayer_ = lastStopLayer_;
             goneParent_ = lastStopParent_;
             goneIndex_ = lastStopIndex_;
+            goneControls_ = lastStopControls_;
             QTimer::singleShot(0, this, &QtKeyboardFocus::refocusInPlace);
         }
     }
@@ -427,6 +444,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
         lastStopView_ = QtViewAdapter::boundView(now);
         lastStopLayer_ = layer;
         lastStopPlace_ = at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
+        lastStopControls_.assign(controls.begin(), controls.end());
         lastStopParent_.reset();
         lastStopIndex_ = -1;
         if (auto view = lastStopView_.lock(); view && view->superview()) {
@@ -453,7 +471,8 @@ void QtKeyboardFocus::refocusInPlace() {
     if (controls.empty()) return;
     // The control itself when it only went for a moment (hidden while placed
     // again); else the view drawn in its place (the same place among the same
-    // siblings); else the control at its place in the Tab order.
+    // siblings); else the first control the action brought (what it opened);
+    // else the control at its place in the Tab order.
     QWidget* inPlace = nullptr;
     if (stays && std::find(controls.begin(), controls.end(), gone_.data()) != controls.end()) {
         inPlace = gone_;
@@ -466,6 +485,13 @@ void QtKeyboardFocus::refocusInPlace() {
                 if (QtViewAdapter::boundView(control) == successor) inPlace = control;
             }
         }
+    }
+    // What the action opened in its place (a panel shown as a list went): its first control.
+    for (QWidget* control : controls) {
+        if (inPlace) break;
+        const bool shownBefore = std::any_of(goneControls_.begin(), goneControls_.end(),
+                                             [control](const QPointer<QWidget>& before) { return before == control; });
+        if (!shownBefore && !startsEditing(control)) inPlace = control;
     }
     if (!inPlace) inPlace = controls[std::min(static_cast<std::size_t>(gonePlace_), controls.size() - 1)];
     if (inPlace != focused && !startsEditing(inPlace)) inPlace->setFocus(Qt::OtherFocusReason);

@@ -82,6 +82,9 @@ private:
     std::weak_ptr<View> lastStopView_;
     QPointer<QWidget> lastStopLayer_;
     int lastStopPlace_ = -1;
+    // The layer's stops as the focus came to it, and as the focus went from it.
+    std::vector<QPointer<QWidget>> lastStopControls_;
+    std::vector<QPointer<QWidget>> goneControls_;
     std::weak_ptr<View> lastStopParent_;
     int lastStopIndex_ = -1;
     // The control that went with the focus, and where Qt put the focus then.

@@ -26,6 +26,7 @@
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -42,6 +43,7 @@
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/Switch.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,6 +166,17 @@ bool answersTaps(const View& view) {
         }
     }
     return false;
+}
+
+// A row whose control at its end (a switch, a check box) takes the row's
+// clicks and keys: the control is what a person reaches.
+bool reachedAtItsControl(const View& view) {
+    const auto* cell = dynamic_cast<const TableViewCell*>(&view);
+    if (!cell) return false;
+    const auto accessory = cell->accessoryView();
+    const auto control = std::dynamic_pointer_cast<Control>(accessory);
+    const bool toggle = std::dynamic_pointer_cast<Switch>(accessory) || std::dynamic_pointer_cast<CheckBox>(accessory);
+    return toggle && !control->isHidden() && control->isEnabled() && control->isUserInteractionEnabled();
 }
 
 // Set on the widgets whose clicks become taps on their views.
@@ -516,10 +529,15 @@ struct QtRenderer::Impl final : QtRenderContext {
     // A view that answers taps takes the focus by Tab, so that the keyboard
     // reaches it; a click on it leaves the focus where it was (a field being
     // edited stays so). An adjustable one keeps the focus its adapter gave it.
+    // A row whose control at its end does what the row does (a switch) is
+    // reached at that control, named and with its state: one stop for both.
     static void takesFocusForTaps(const View& view, QWidget* w) {
         if (!w->property(kWatchesTaps).toBool()) return;
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
-        const Qt::FocusPolicy wanted = adjustable ? Qt::StrongFocus : answersTaps(view) ? Qt::TabFocus : Qt::NoFocus;
+        const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
+                                       : reachedAtItsControl(view) ? Qt::NoFocus
+                                       : answersTaps(view)         ? Qt::TabFocus
+                                                                   : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
     }
 

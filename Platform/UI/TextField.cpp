@@ -173,6 +173,11 @@ std::string TextField::displayText() const {
     return masked;
 }
 
+std::string TextField::spokenValue() const {
+    if (secure_) return {};
+    return accessibilityValue().empty() ? text() : accessibilityValue();
+}
+
 std::string TextField::spokenText() const {
     std::string label = accessibilityLabel().empty() ? placeholder_ : accessibilityLabel();
     std::string value = secure_ ? (text().empty() ? "" : "secure text") : text();

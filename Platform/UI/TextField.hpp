@@ -78,6 +78,10 @@ public:
     // show less of a text while it is not being edited.
     virtual std::string displayText() const;
     std::string spokenText() const override;
+    // What a screen reader says of the text as it stands (after a key typed):
+    // its accessibility value, else the text. Kinds of field may say it in a
+    // form of their own (an amount as money). Empty for secure entry.
+    virtual std::string spokenValue() const;
     // The keys a person presses in this field to enter `value` as it is
     // written: the value itself, but for kinds of field that take their keys
     // in a form of their own (an amount keyed from the cents end).

@@ -17,7 +17,15 @@
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include <filesystem>
 
@@ -123,6 +131,43 @@ TEST_F(FindStoreRenderTest, ThePinsNearAFixAndAFilterPulse) {
     draw();
     EXPECT_FALSE(pulse->superview());
     platform::LocationProvider::setShared(nullptr);
+}
+
+
+// By keys alone: the ZIP searched, a store of the list chosen with Return.
+// The list gives way to the store's panel, and the focus goes to what the
+// choice opened (the panel's first control), Tab going on through the panel.
+TEST_F(FindStoreRenderTest, AStoreChosenByKeysTakesTheFocusToItsPanel) {
+    auto screen = std::dynamic_pointer_cast<veltro::FindStoreViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FindStore")));
+    ASSERT_TRUE(screen);
+    QApplication::setActiveWindow(root());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root()));
+    draw();
+    const auto focusedName = [] {
+        auto* face = QApplication::focusWidget() ? QAccessible::queryAccessibleInterface(QApplication::focusWidget()) : nullptr;
+        return face ? face->text(QAccessible::Name).toStdString() : std::string();
+    };
+    const auto press = [this](Qt::Key key) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+        draw();
+        loop->runUntilIdle();
+        draw();
+    };
+    for (int i = 0; i < 10 && !qobject_cast<QLineEdit*>(QApplication::focusWidget()); ++i) press(Qt::Key_Tab);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), "60657");
+    press(Qt::Key_Return);
+    for (int i = 0; i < 12 && focusedName().find("Veltro Lakeview") != 0; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName().find("Veltro Lakeview"), 0u) << focusedName();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(screen->detailsPanelShown());
+    std::vector<std::string> met{focusedName()};
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        met.push_back(focusedName());
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Close", "Make favorite", "Directions", "Call"}));
 }
 
 } // namespace find_store_render_tests

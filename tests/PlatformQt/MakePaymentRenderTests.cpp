@@ -12,10 +12,17 @@
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
+#include "HeardAnnouncements.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace make_payment_render_tests {
 
@@ -67,24 +74,61 @@ public:
 // The payment screen over the Billing tab: a bill of $86.40 with $12.50 past
 // due, one stored Visa whose ownership is not known, a policy accepting Visa,
 // Mastercard and checking accounts. The grab is left in the build folder.
-class MakePaymentRenderTest : public veltro::testing::ScreenRenderTest {};
+class MakePaymentRenderTest : public veltro::testing::ScreenRenderTest {
+protected:
+    std::shared_ptr<veltro::MakePaymentPresenter> openForm() {
+        startDeviceSession();
+        veltro::ConfigManager::setConfigurationDict(
+            {{"credit_card_min_payment_amount", "1"}, {"credit_card_max_payment_amount", "2000"}});
+        auto screen = veltro::MakePaymentViewController::makeScene();
+        auto presenter = screen->presenter();
+        presenter->setBillingSummaryInteractor(std::make_shared<RenderBill>());
+        presenter->setPaymentInteractor(std::make_shared<RenderPayments>());
+        presenter->setPaymentMethodInteractor(std::make_shared<RenderMethods>());
+        presenter->setConfigurationInteractor(std::make_shared<RenderConfiguration>());
+        selectedStack()->pushViewController(screen, false);
+        return presenter;
+    }
+};
 
 TEST_F(MakePaymentRenderTest, TheFormShowsTheBillAmountDateMethodAndButtons) {
-    startDeviceSession();
-    veltro::ConfigManager::setConfigurationDict(
-        {{"credit_card_min_payment_amount", "1"}, {"credit_card_max_payment_amount", "2000"}});
-    auto screen = veltro::MakePaymentViewController::makeScene();
-    auto presenter = screen->presenter();
-    presenter->setBillingSummaryInteractor(std::make_shared<RenderBill>());
-    presenter->setPaymentInteractor(std::make_shared<RenderPayments>());
-    presenter->setPaymentMethodInteractor(std::make_shared<RenderMethods>());
-    presenter->setConfigurationInteractor(std::make_shared<RenderConfiguration>());
-    selectedStack()->pushViewController(screen, false);
+    auto presenter = openForm();
     draw();
     ASSERT_TRUE(presenter->amountField);
     EXPECT_TRUE(qttest::showsLabel(root(), "Visa-*1111"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Is the card holder the account owner?"));
     EXPECT_GT(qttest::saveGrab(root(), "make-payment"), 0u);
+}
+
+
+// Tab into the amount: the field holds the amount to be edited, all of it
+// selected (what is typed replaces it); the keys typed then are said as the
+// amount they make, in dollars.
+TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
+    auto presenter = openForm();
+    QApplication::setActiveWindow(root());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root()));
+    draw();
+    ASSERT_TRUE(presenter->amountField);
+    auto* amount = qobject_cast<QLineEdit*>(renderer->widgetFor(*presenter->amountField));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->text(), "$86.40");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != amount; ++i) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        draw();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), "86.40") << "the amount as it is edited";
+    EXPECT_EQ(amount->selectedText(), "86.40") << "what is typed replaces it";
+
+    qttest::HeardAnnouncements heard(root());
+    loop->advance(2.0);
+    heard.take();
+    QTest::keyClicks(amount, "500");
+    loop->runUntilIdle();
+    draw();
+    loop->advance(2.0);
+    EXPECT_EQ(heard.take(), (std::vector<std::string>{"$0.05", "$0.50", "$5.00"}));
 }
 
 } // namespace make_payment_render_tests

@@ -10,6 +10,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -24,6 +25,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -758,6 +760,28 @@ TEST_F(QtKeyboardFocusTest, SpaceTicksTheFocusedCheckBox) {
 
 // Rows drawn without a highlight: one that opens something (it takes
 // selection) and a note that only says something (static text).
+// A list of `Rows` with a Done button under it, alone on its screen.
+template <typename Rows>
+struct RowsAndDone {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    RowsAndDone() {
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        screen->view()->addSubview(stack);
+        table->registerCell("row", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "row"); });
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        stack->addArrangedSubview(table);
+        table->reloadData();
+        stack->addArrangedSubview(button("Done", [] {}));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
 class SettingsRows final : public TableViewDataSource, public TableViewDelegate {
 public:
     std::vector<int> selected;
@@ -807,30 +831,66 @@ TEST_F(QtKeyboardFocusTest, ThePageDotsTakeTabAndTheArrowsTurnThePage) {
 }
 
 TEST_F(QtKeyboardFocusTest, ARowThatOnlyShowsTextIsNoStop) {
-    struct SettingsWindow {
-        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
-        std::shared_ptr<TableView> table = std::make_shared<TableView>();
-        std::shared_ptr<SettingsRows> rows = std::make_shared<SettingsRows>();
-        SettingsWindow() {
-            auto stack = std::make_shared<StackView>();
-            stack->setAxis(StackView::Axis::vertical);
-            screen->view()->addSubview(stack);
-            table->registerCell("row", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "row"); });
-            table->setDataSource(rows);
-            table->setDelegate(rows);
-            stack->addArrangedSubview(table);
-            table->reloadData();
-            stack->addArrangedSubview(button("Done", [] {}));
-            window->setRootViewController(NavigationController::make(screen));
-            window->makeKeyAndVisible();
-        }
-    } settings;
+    RowsAndDone<SettingsRows> settings;
     show(settings);
     ASSERT_EQ(focusedText(), "Autopay");
     EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Done", "Autopay"}));
     press(Qt::Key_Space);
     EXPECT_EQ(settings.rows->selected, std::vector<int>{0});
+}
+
+// Rows of a settings list: a spacer, a row showing an unnamed logo, a row
+// whose switch turns paperless billing on and off (the row's tap flips it
+// too), a row that opens the autopay page, and a spacer again.
+class SpacedRows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<int> selected;
+    std::shared_ptr<Switch> paperless = std::make_shared<Switch>();
+    int numberOfRowsInSection(TableView&, int) override { return 5; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row");
+        if (ip.row == 1) {
+            auto logo = std::make_shared<ImageView>();
+            logo->setFixedWidth(40);
+            logo->setFixedHeight(40);
+            cell->contentView()->addSubview(logo);
+        }
+        if (ip.row == 2) {
+            cell->textLabel()->setText("Paperless billing");
+            paperless->setAccessibilityLabel("Paperless billing");
+            paperless->setFixedWidth(51);
+            paperless->setFixedHeight(31);
+            cell->setAccessoryView(paperless);
+        }
+        if (ip.row == 3) cell->textLabel()->setText("Autopay");
+        return cell;
+    }
+    void didSelectRowAt(TableView& table, const IndexPath& ip) override {
+        selected.push_back(ip.row);
+        table.deselectRow(ip, false);
+    }
+};
+
+// Tab stops only where there is something to act on or to read: a spacer row
+// and a picture without a name are passed by (the window's first focus too);
+// a row whose switch does what the row does is one stop, at the switch, said
+// by the row's name with its state.
+TEST_F(QtKeyboardFocusTest, TabPassesWhatSaysNothingAndStopsOnceAtARowsSwitch) {
+    RowsAndDone<SpacedRows> list;
+    show(list);
+    QWidget* toggle = renderer->widgetFor(*list.rows->paperless);
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(focused(), toggle) << "the first thing to act on, not a spacer or the logo: " << focusedText().toStdString();
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Autopay", "Done", focusedText().toStdString()}));
+    auto* said = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->text(QAccessible::Name), "Paperless billing");
+    EXPECT_TRUE(said->state().checkable);
+    EXPECT_FALSE(said->state().checked);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(list.rows->paperless->isOn());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(toggle)->state().checked);
+    EXPECT_EQ(focused(), toggle);
 }
 
 // A control laid out without room (no height, or inside a view of no width)

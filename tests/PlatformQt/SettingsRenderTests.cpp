@@ -17,6 +17,8 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/support/AccessibilitySweep.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,6 +30,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace settings_render_tests {
 
@@ -163,6 +167,28 @@ TEST_F(SettingsRenderTest, TheMDNOverride) {
     ASSERT_TRUE(UIDriver::typeText(page->mdnTextField(), "5555550199").ok());
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "settings-mdn"), 1000u);
+}
+
+
+// By keys, the location row and its switch are one stop, the switch, said by
+// the row's name with its state; the row that opens the desktop's notification
+// settings is said as a button.
+TEST_F(SettingsRenderTest, TheSwitchRowIsOneStopAndTheNotificationsRowAButton) {
+    veltro::VeltroCommon::shared()->setIsQAMode(false);
+    presentSettings();
+    const QString sharing = QString::fromStdString(veltro::getLocalizedString("LocationPreference.OptIn.Title"));
+    const QString notices = QString::fromStdString(veltro::getLocalizedString("Settings.Notifications.OpenSettings"));
+    QWidget* layer = testsupport::frontLayer(root());
+    ASSERT_TRUE(layer);
+    std::vector<std::pair<std::string, int>> stops;
+    for (QWidget* w : platform::QtKeyboardFocus::controlsIn(layer)) {
+        auto* face = QAccessible::queryAccessibleInterface(w);
+        if (face && (face->text(QAccessible::Name) == sharing || face->text(QAccessible::Name) == notices)) {
+            stops.emplace_back(face->text(QAccessible::Name).toStdString(), face->role());
+        }
+    }
+    EXPECT_EQ(stops, (std::vector<std::pair<std::string, int>>{{notices.toStdString(), QAccessible::Button},
+                                                                {sharing.toStdString(), QAccessible::CheckBox}}));
 }
 
 } // namespace settings_render_tests

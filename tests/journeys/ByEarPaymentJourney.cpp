@@ -34,8 +34,8 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
-    // The keys are echoed one by one; the amount the field makes of them is said as it shows.
-    j.typeKeys("500").heard("5.00");
+    // The keys are echoed one by one; the amount the field makes of them is said in dollars.
+    j.typeKeys("500").heard("$5.00");
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));
     j.heard(word("Payment.Warning.Title")).heard(word("EditPayment.PastDueWarningMessage"));
     j.shot("warning");

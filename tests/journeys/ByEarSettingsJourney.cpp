@@ -22,13 +22,12 @@ TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
     j.tabTo(word("Settings.Title")).heard(word("Settings.Title") + " push button");
     j.press("Return").waitFor(word("Settings.Privacy.PrivacyPolicy"));
     j.heard("notification " + word("Settings.Title"));
-    // The row is a stop of its own that says only its name; its switch is the next.
-    j.tabTo(word("LocationPreference.OptIn.Title")).press("Tab");
-    j.heard(word("LocationPreference.OptIn.Title") + " check box not checked");
+    // The row and its switch are one stop: the switch, said by the row's name with its state.
+    j.tabTo(word("LocationPreference.OptIn.Title")).heard(word("LocationPreference.OptIn.Title") + " check box not checked");
     j.press("space").heardExactly("checked");
     j.shot("sharing-on");
 
-    j.tabTo(word("Settings.Notifications.OpenSettings")).heard(word("Settings.Notifications.OpenSettings"));
+    j.tabTo(word("Settings.Notifications.OpenSettings")).heard(word("Settings.Notifications.OpenSettings") + " push button");
     j.press("Return").waitFor(word("Desktop.Notices.Title"));
     j.heard(word("Desktop.Notices.Title")).heard(word("Desktop.Notices.Message"));
     j.shot("notice");

@@ -263,7 +263,7 @@ QWidget* QtTextFieldAdapter::create(QtRenderContext&, const std::shared_ptr<View
         edit->setText(QtViewStyle::text(field->text()));  // refused, or put in the field's form
         // A screen reader echoes the keys typed: what the field made of them (an
         // amount) is said too; a secret never is.
-        if (field->text() != before && !field->isSecureTextEntry()) AccessibilityNotice::postAnnouncement(field->text());
+        if (field->text() != before && !field->isSecureTextEntry()) AccessibilityNotice::postAnnouncement(field->spokenValue());
     });
     QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] { UIDriver::pressReturn(bound<TextField>(edit)); });
     return edit;

@@ -12,6 +12,7 @@
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Formatters.hpp"
 
 #include <cctype>
 #include <optional>
@@ -264,6 +265,13 @@ std::string ValidatingField::spokenText() const {
     const std::string label = accessibilityLabel().empty() ? placeholder() : accessibilityLabel();
     const std::string value = accessibilityValue().empty() ? displayText() : accessibilityValue();
     return label.empty() ? value : label + ", " + value;
+}
+
+std::string ValidatingField::spokenValue() const {
+    if (!hasKind(Kind::Amount) || !accessibilityValue().empty() || isSecureTextEntry()) {
+        return platform::TextField::spokenValue();
+    }
+    return veltroui::Formatters::formatForCurrencyDisplay(text());
 }
 
 void addHideKeyboardToolbar(platform::TextField& field) {

@@ -136,6 +136,8 @@ public:
     void layoutSubviews() override;
     std::string displayText() const override;
     std::string spokenText() const override;
+    // An amount is said as money ("$5.00"), also while it is keyed without its sign.
+    std::string spokenValue() const override;
     // An amount is keyed in cents from the right: "5", "5.00" and "$5" are the
     // keys "500". A value that is no amount in dollars is keyed as written.
     std::string keysFor(const std::string& value) const override;
