@@ -1,8 +1,6 @@
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
-#include "Platform/Text/Unicode.hpp"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -90,7 +88,7 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     j.click(word("Back")).waitFor(where);
 
     j.click(word("Save")).waitFor(word("EBill.Enrollment.Successful"));
-    j.waitFor(Journey::wordWith("EBill.Confirmation.Text1", {platform::Unicode::lowercased(word("UsageLanding.Text"))}));
+    j.waitFor(word("EBill.Confirmation.ByText"));
     j.shot("all-set");
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
