@@ -1,5 +1,6 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
@@ -136,7 +137,7 @@ void PaymentAuthorizationViewController::loadView() {
     stack->setBackgroundColor(Color::white());
     stack->setAccessibilityIdentifier("walletSheet");
     auto heading = std::make_shared<Label>();
-    heading->setText("Wallet");
+    heading->setText(StringTable::text("Wallet"));
     heading->setFont(Font::boldSystemFont(20));
     stack->addArrangedSubview(heading);
     for (const auto& item : request_.paymentSummaryItems) {
@@ -157,7 +158,7 @@ void PaymentAuthorizationViewController::loadView() {
     for (auto network : request_.supportedNetworks) {
         if (!walletHolds(network)) continue;
         auto pay = std::make_shared<Button>();
-        pay->setTitle("Pay with " + networkName(network));
+        pay->setTitle(StringTable::format("Pay with %@", {networkName(network)}));
         pay->setTitleColor(Color::white());
         pay->setBackgroundColor(Color::black());
         pay->setFixedHeight(44);
@@ -181,10 +182,10 @@ void PaymentAuthorizationViewController::loadView() {
 void PaymentAuthorizationViewController::showState() {
     if (!statusLabel_) return;
     switch (state_) {
-    case State::shown: statusLabel_->setText("Confirm with the wallet"); break;
-    case State::authorising: statusLabel_->setText("Processing"); break;
-    case State::succeeded: statusLabel_->setText("Done"); break;
-    case State::failed: statusLabel_->setText("Payment not completed"); break;
+    case State::shown: statusLabel_->setText(StringTable::text("Confirm with the wallet")); break;
+    case State::authorising: statusLabel_->setText(StringTable::text("Processing")); break;
+    case State::succeeded: statusLabel_->setText(StringTable::text("Done")); break;
+    case State::failed: statusLabel_->setText(StringTable::text("Payment not completed")); break;
     }
     const bool open = state_ == State::shown || state_ == State::failed;
     for (const auto& pay : payButtons_) {
@@ -192,7 +193,7 @@ void PaymentAuthorizationViewController::showState() {
         pay->setHidden(state_ == State::succeeded);
     }
     if (closeButton_) {
-        closeButton_->setTitle(state_ == State::succeeded ? "Done" : "Cancel");
+        closeButton_->setTitle(StringTable::text(state_ == State::succeeded ? "Done" : "Cancel"));
         closeButton_->setEnabled(state_ != State::authorising);
     }
 }

@@ -11,6 +11,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "Sandbox/SpanishCopy.hpp"
 
 // The call-to-action banner of a tab for a line: the line's own banner
 // ("lines" of the account's "cta" document), else the tab's ("tabs"). The
@@ -93,9 +94,10 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
             const json& last = payments.front();
             const std::string amount = "$" + amountText(last.value("amount", 0.0));
             const std::string day = bannerDay(last.value("date", std::string()), spanish);
+            const std::string thanks = "Thank you for your payment of " + amount;
+            const SpanishCopy copy(RouteAnswers::fixtureObject(server, "gateway/copy-es.json"));
             return RouteAnswers::json({{"id", "cta-billing-paid"},
-                                       {"title", spanish ? "Gracias por tu pago de " + amount
-                                                         : "Thank you for your payment of " + amount},
+                                       {"title", spanish ? copy.translate(thanks).value_or(thanks) : thanks},
                                        {"subtitle", spanish ? "Recibido el " + day : "Received " + day},
                                        {"actionType", "internal"},
                                        {"actionUri", "/billing/history"},

@@ -1,5 +1,6 @@
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
 namespace veltroui {
@@ -10,15 +11,17 @@ bool hasText(const std::optional<std::string>& text) {
 }
 } // namespace
 
+// The program's own messages, in the device's language (each keyed by its English text).
 std::string ErrorMessages::getErrorMessage(veltro::ErrorConstants kind) {
     using E = veltro::ErrorConstants;
     switch (kind) {
-        case E::error_NO_CONNECTIVITY: return "You appear to be offline. Check your connection and try again.";
-        case E::error_NETWORK_TIMEOUT: return "The request took too long. Please try again.";
-        case E::error_AUTH_FAIL: return "Your session has ended. Please sign in again.";
-        case E::error_FORBIDDEN: return "You do not have access to this feature.";
-        case E::error_NO_LOCATION_SERVICE: return "Location services are turned off.";
-        default: return "Something went wrong. Please try again later.";
+        case E::error_NO_CONNECTIVITY:
+            return platform::StringTable::text("You appear to be offline. Check your connection and try again.");
+        case E::error_NETWORK_TIMEOUT: return platform::StringTable::text("The request took too long. Please try again.");
+        case E::error_AUTH_FAIL: return platform::StringTable::text("Your session has ended. Please sign in again.");
+        case E::error_FORBIDDEN: return platform::StringTable::text("You do not have access to this feature.");
+        case E::error_NO_LOCATION_SERVICE: return platform::StringTable::text("Location services are turned off.");
+        default: return platform::StringTable::text("Something went wrong. Please try again later.");
     }
 }
 
@@ -29,7 +32,7 @@ std::string ErrorMessages::getErrorMessage(const std::shared_ptr<veltro::ErrorEn
 
 std::string ErrorMessages::getAuthErrorMessage(const std::shared_ptr<veltro::ErrorEntity>& error) {
     if (error && error->errorConstant == veltro::ErrorConstants::error_AUTH_FAIL && !hasText(error->message)) {
-        return "The user name or password is not correct.";
+        return platform::StringTable::text("The user name or password is not correct.");
     }
     return getErrorMessage(error);
 }

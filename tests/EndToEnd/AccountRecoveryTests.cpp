@@ -133,8 +133,7 @@ TEST_F(AccountRecovery, ForgotPasswordThenResetConfirmsReturnsToTheRootAndLeaves
 
     auto alert = waitForAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(),
-              getLocalizedString("PasswordInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(alert->title(), getLocalizedString("PasswordInfo.Updated"));
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, getLocalizedString("OK")));
     waitFor([&] { return stack_->viewControllers().size() == 1u; });
     EXPECT_EQ(stack_->topViewController(), links_);

@@ -5,6 +5,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
@@ -287,6 +288,39 @@ TEST(ErrorMessagesTest, NeverEmptyAndTheServersTextFirst) {
     auto auth = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_AUTH_FAIL);
     EXPECT_NE(ErrorMessages::getAuthErrorMessage(auth), ErrorMessages::getErrorMessage(auth));
     EXPECT_NE(ErrorMessages::getDebugMessage(withText).find("E12"), std::string::npos);
+}
+
+// The messages of the program's own are in the device's language: a Spanish
+// desktop read "Something went wrong. Please try again later." over its bill.
+TEST(ErrorMessagesTest, TheProgramsOwnMessagesSpeakTheDevicesLanguage) {
+    using veltro::ErrorConstants;
+    struct Case {
+        const char* language;
+        std::vector<std::string> said;  // offline, time-out, session over, forbidden, no location, anything else, sign-in
+    };
+    const Case cases[] = {
+        {"en-US",
+         {"You appear to be offline. Check your connection and try again.", "The request took too long. Please try again.",
+          "Your session has ended. Please sign in again.", "You do not have access to this feature.",
+          "Location services are turned off.", "Something went wrong. Please try again later.",
+          "The user name or password is not correct."}},
+        {"es-US",
+         {"Parece que no tienes conexión. Revisa tu conexión e inténtalo de nuevo.",
+          "La solicitud tardó demasiado. Inténtalo de nuevo.", "Tu sesión terminó. Vuelve a iniciar sesión.",
+          "No tienes acceso a esta función.", "Los servicios de ubicación están desactivados.",
+          "Algo salió mal. Inténtalo de nuevo más tarde.", "El nombre de usuario o la contraseña no son correctos."}}};
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        std::vector<std::string> said;
+        for (const auto kind : {ErrorConstants::error_NO_CONNECTIVITY, ErrorConstants::error_NETWORK_TIMEOUT,
+                                ErrorConstants::error_AUTH_FAIL, ErrorConstants::error_FORBIDDEN,
+                                ErrorConstants::error_NO_LOCATION_SERVICE, ErrorConstants::error_EXTERNAL}) {
+            said.push_back(ErrorMessages::getErrorMessage(kind));
+        }
+        said.push_back(ErrorMessages::getAuthErrorMessage(std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_AUTH_FAIL)));
+        EXPECT_EQ(said, c.said) << c.language;
+    }
+    platform::DeviceInfo::reset();
 }
 
 } // namespace kit_views_tests

@@ -1,6 +1,8 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/PlatformQt/PdfDocuments.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,8 @@ using journeys::Journey;
 
 constexpr const char* kBill =
     "/api/digital/mobile/v1/invoice/accounts/{accountId}/subscriptions/{subscriptionId}/view-bill-pdf";
-constexpr const char* kWentWrong = "Something went wrong. Please try again later.";
-constexpr const char* kFailed = "We couldn't download your bill. Please try again later.";
+
+class BillDocumentJourney : public journeys::DesktopLanguage {};
 
 bool showsDocument(Journey& j) { return j.screen().find("DocumentPreviewController") != std::string::npos; }
 
@@ -26,29 +28,36 @@ bool nextBillIs(Journey& j, const std::string& body) {
 // larger than the preview takes (16 MiB), and then one whose reading never
 // ends (one page under 2,000 nested page-tree nodes). Each of those is the
 // bill screen's error, and Alex goes back to the Billing tab.
-TEST(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreensError) {
+TEST_P(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreensError) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const std::string totalDue = word("Billing.Summary.YourTotalDue");
+    const std::string viewBill = Journey::copy("View your bill");
+    const std::string wentWrong = veltroui::ErrorMessages::getErrorMessage(veltro::ErrorConstants::error_UNKNOWN);
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("View your bill");
+    j.click(word("Tab.Billing")).waitFor(totalDue);
+    j.click(viewBill);
     j.waitForDocumentPage().shot("the-bill");
-    j.click("Back").waitFor("Your total due");
+    j.click(word("Back")).waitFor(totalDue);
 
     ASSERT_TRUE(nextBillIs(j, "%PDF-1.4\n" + std::string(16 * 1024 * 1024, ' ')));
-    j.click("View your bill").waitFor(kWentWrong).shot("a-bill-over-16-mib");
-    j.click("OK").waitFor(kFailed);
+    j.click(viewBill).waitFor(wentWrong).shot("a-bill-over-16-mib");
+    j.click(word("OK")).waitFor(word("Download.PDF.Failed"));
     EXPECT_FALSE(showsDocument(j));
-    j.click("Back").waitFor("Your total due");
+    j.click(word("Back")).waitFor(totalDue);
 
     ASSERT_TRUE(nextBillIs(j, qttest::pdfDeepPageTree(2000)));
-    j.click("View your bill").waitFor(kWentWrong).shot("a-bill-read-for-ever");
+    j.click(viewBill).waitFor(wentWrong).shot("a-bill-read-for-ever");
     // Downloaded, but more than the preview may spend to show it: the screen says so.
-    j.click("OK").waitFor(Journey::word("Download.PDF.TooCostly"));
+    j.click(word("OK")).waitFor(word("Download.PDF.TooCostly"));
     EXPECT_FALSE(showsDocument(j));
-    j.click("Back").waitFor("Your total due");
+    j.click(word("Back")).waitFor(totalDue);
     EXPECT_EQ(j.sandbox().requests("GET", "/api/digital/mobile/v1/invoice/accounts/*/subscriptions/*/view-bill-pdf").size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BillDocumentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace bill_document_journey

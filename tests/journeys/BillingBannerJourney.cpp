@@ -1,38 +1,54 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShownTexts.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace billing_banner_journey {
 
 using journeys::Journey;
+
+class BillingBannerJourney : public journeys::DesktopLanguage {};
 
 // The phone's own session shows the account's Billing banner: the bill is
 // ready. Alex signs in on the phone, pays the bill with the stored card and
 // signs out: the phone's session, which read the banner before, now thanks
 // for the payment as Alex's did, and no longer says the bill is waiting:
 // what the phone's session had kept of the account went with the payment.
-TEST(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePayment) {
+// The desktop speaks English or Spanish.
+TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePayment) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const std::string billing = word("Tab.Billing");
+    const std::string ready = Journey::copy("Your bill is ready");
+    const std::string thanks = journeys::ShownTexts::copyWith("Thank you for your payment of {}", {"$182.45"});
+    const std::string greeting = Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"});
+    const std::string signOut = word("Overflow.Logout");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.click("Billing").waitFor("Your bill is ready");
+    j.click(billing).waitFor(ready);
     j.shot("the-phones-banner");
-    j.click("Dashboard");
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.click(word("Tab.Dashboard"));
+    j.signInFromTheMenu("owner1", greeting);
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("Make a payment").waitFor("Next");
-    j.type("Payment amount", "182.45");
-    j.click("Next").waitFor("Review your payment");
-    j.click("Authorize").waitFor("Your payment was received.");
+    j.click(billing).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    j.type(word("EditPayment.Amount"), "182.45");
+    j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
+    j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     ASSERT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
-    j.click("OK").waitFor("Thank you for your payment of $182.45");
+    j.click(word("Payment.Confirmation.OK")).waitFor(thanks);
 
-    j.click("Dashboard").waitFor("Hi, Alex");
-    j.click("Profile and menu").click("Sign out");
-    j.click("Sign out").waitGone("Do you want to sign out?");
-    j.click("Billing").waitFor("Thank you for your payment of $182.45").waitFor("You're all set");
+    j.click(word("Tab.Dashboard")).waitFor(greeting);
+    j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).click(signOut);
+    j.click(signOut).waitGone(word("SignOut.AlertMsg"));
+    j.click(billing).waitFor(thanks).waitFor(word("Billing.Summary.YoureAllSet"));
     j.shot("the-phones-banner-after-the-payment");
-    EXPECT_FALSE(j.shows("Your bill is ready"));
+    EXPECT_FALSE(j.shows(ready));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BillingBannerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace billing_banner_journey

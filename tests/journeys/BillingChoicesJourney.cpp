@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+class BillingChoicesJourney : public journeys::DesktopLanguage {};
+
+std::string word(const char* key) { return Journey::word(key); }
+
 // The methods of the account's billing document that pay automatically.
 std::vector<std::string> autopayMethods(Journey& j) {
     std::vector<std::string> ids;
@@ -25,27 +30,31 @@ std::vector<std::string> autopayMethods(Journey& j) {
 
 // Alex sets up automatic payment from Billing: reads the terms from the
 // notice, looks at the methods that can pay, authorizes with the card on file
-// and comes back to a Billing page that shows the automatic payment.
-TEST(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
+// and comes back to a Billing page that shows the automatic payment. The
+// desktop speaks English or Spanish.
+TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
+    const std::string setUp = Journey::copy("Set up automatic payment");
+    const std::string authorize = word("Billing.QuickPay.Authorize");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Billing").waitFor("Set up automatic payment");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(word("Tab.Billing")).waitFor(setUp);
     EXPECT_TRUE(autopayMethods(j).empty()) << "nothing pays automatically yet";
 
-    j.click("Set up automatic payment").waitFor("Pay your monthly bill automatically on its due date from the payment method below.");
+    j.click(setUp).waitFor(word("Autopay.Description"));
     j.shot("automatic-payment");
     // A tap on the notice opens the terms; OK comes back.
-    j.click("By tapping Authorize you agree to the Terms and Conditions of automatic payment.");
-    j.waitFor("Terms and Conditions").waitForContaining("A payment that fails is not tried again");
-    j.click("OK").waitFor("Authorize");
+    j.click(word("Billing.QuickPay.ReviewChanges.Disclaimer.Button"));
+    j.waitFor(word("Billing.QuickPay.TermsAndConditionsTitle"))
+        .waitFor(word("Billing.QuickPay.TermsAndConditionsBody"));
+    j.click(word("OK")).waitFor(authorize);
     // The payment-method row lists the methods that can pay; Back keeps the card.
-    j.click("Everyday card").waitFor("Choose the payment method that pays your bill automatically.");
+    j.click("Everyday card").waitFor(word("PaymentMethod.autopay.Description"));
     j.waitFor("Household checking");
-    j.click("Back").waitFor("Authorize");
+    j.click(word("Back")).waitFor(authorize);
     EXPECT_TRUE(j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*").empty()) << "nothing sent yet";
 
-    j.click("Authorize").waitFor("You are enrolled in automatic payment.");
+    j.click(authorize).waitFor(word("Autopay.Confirmation.AutoPaySuccess"));
     j.shot("enrolled");
     const auto sent = j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*");
     ASSERT_EQ(sent.size(), 1u);
@@ -54,30 +63,32 @@ TEST(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     EXPECT_EQ(body.value("isAutopay", false), true) << body.dump();
     EXPECT_EQ(autopayMethods(j), std::vector<std::string>{"PM-100000001-1"});
 
-    j.click("OK").waitFor("Automatic payment");
-    j.waitForContaining("Automatic payment scheduled for");
+    j.click(word("OK")).waitFor(word("Autopay.Title"));
+    j.waitForContaining(word("Billing.AutoPay.Scheduled.For"));
     j.shot("billing-with-autopay");
 }
 
 // Alex opens paperless billing: the bill goes by text to the line's number,
-// in English, and Save enrols the account.
-TEST(BillingChoicesJourney, AlexGoesPaperlessByText) {
+// in English, and Save enrols the account. The desktop speaks English or
+// Spanish; the bill's language stays English as the account has it.
+TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
+    const std::string where = word("EBill.Enroll.Text1");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Billing").waitFor("Go paperless");
-    j.click("Go paperless").waitFor("Where should we send your bill?");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(word("Tab.Billing")).waitFor(Journey::copy("Go paperless"));
+    j.click(Journey::copy("Go paperless")).waitFor(where);
     j.shot("paperless");
     // Where the bill goes: the lines' numbers, or a new e-mail address; Back keeps the choice.
-    j.click("Deliver to").waitFor("Use a new e-mail address");
+    j.click(word("EBill.Enroll.DeliverTo")).waitFor(word("EBill.New.Email"));
     j.waitFor("Jordan's phone");
-    j.click("Back").waitFor("Where should we send your bill?");
+    j.click(word("Back")).waitFor(where);
     // The bill's language: English is chosen; Back keeps it.
-    j.click("Bill language").waitFor("Spanish");
-    j.click("Back").waitFor("Where should we send your bill?");
+    j.click(word("EBill.Language")).waitFor(word("EBill.Language.Spanish"));
+    j.click(word("Back")).waitFor(where);
 
-    j.click("Save").waitFor("You're all set");
-    j.waitFor("Your bill will come by text.");
+    j.click(word("Save")).waitFor(word("EBill.Enrollment.Successful"));
+    j.waitFor(word("EBill.Confirmation.ByText"));
     j.shot("all-set");
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
@@ -88,7 +99,10 @@ TEST(BillingChoicesJourney, AlexGoesPaperlessByText) {
               std::string::npos)
         << settings.dump();
     EXPECT_EQ(settings.value("billLanguage", ""), "ENGLISH") << settings.dump();
-    j.click("OK").waitFor("Billing");
+    j.click(word("OK")).waitFor(word("Tab.Billing"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BillingChoicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace billing_choices_journey

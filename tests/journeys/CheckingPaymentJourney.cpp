@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <cmath>
@@ -11,25 +12,28 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+class CheckingPaymentJourney : public journeys::DesktopLanguage {};
+
 // Alex pays the bill from the household checking account: the form shows the
 // checking account's terms to read, their link opens them, and the payment
-// goes out once from that account.
-TEST(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAccount) {
+// goes out once from that account. The desktop speaks English or Spanish.
+TEST_P(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAccount) {
+    const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("Make a payment").waitFor("Next");
+    j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
     j.click("Everyday card").waitFor("Household checking");
-    j.click("Household checking").waitFor(Journey::word("EditPayment.CheckingAccountTermsAndConditions"));
+    j.click("Household checking").waitFor(word("EditPayment.CheckingAccountTermsAndConditions"));
     j.shot("checking-terms");
-    j.clickContaining(Journey::word("Billing.QuickPay.TermsAndConditions"));
-    j.waitFor(Journey::word("EditPayment.CheckingAccountT&Cs"));
-    j.click(Journey::word("Ok")).waitGone(Journey::word("EditPayment.CheckingAccountT&Cs"));
+    j.clickContaining(word("Billing.QuickPay.TermsAndConditions"));
+    j.waitFor(word("EditPayment.CheckingAccountT&Cs"));
+    j.click(word("OK")).waitGone(word("EditPayment.CheckingAccountT&Cs"));
 
-    j.click("Next").waitFor("Review your payment");
-    j.click("Authorize").waitFor("Your payment was received.");
+    j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
+    j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_TRUE(j.shows("$182.45"));
     const auto payments = j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment");
@@ -48,5 +52,8 @@ TEST(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAccou
     EXPECT_EQ(newest.value("nickname", ""), "Household checking") << newest;
     EXPECT_LT(std::abs(newest.value("amount", 0.0) - 182.45), 0.005) << newest;
 }
+
+INSTANTIATE_TEST_SUITE_P(, CheckingPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace checking_payment_journey

@@ -1,4 +1,6 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShownTexts.hpp"
 
 #include <string>
 
@@ -12,24 +14,28 @@ constexpr const char* kPaymentRoute = "/api/digital/pay/accounts/{accountId}/pay
 constexpr const char* kPastPaymentsRoute = "/api/digital/pay/accounts/{accountId}/past-payments";
 constexpr const char* kPayments = "/api/digital/pay/accounts/*/payment";
 
+class ExpressPayNoRepayJourney : public journeys::DesktopLanguage {};
+
 // Jordan, the user of a line, pays $30.00 by card with express pay. The
 // Sandbox takes the payment but its answer is lost with the connection, and
 // the payments on record cannot be read at first: the form says nobody knows
 // whether it went through, and the entry offers no second payment until it
-// has read the payments and named the latest one. One payment is sent.
-TEST(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilTheLatestIsTold) {
+// has read the payments and named the latest one. One payment is sent. The
+// desktop speaks English or Spanish.
+TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilTheLatestIsTold) {
+    const std::string myAccount = Journey::word("Dashboard.DUPersonalizedTitle");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("device1", "My account");
+    j.signInFromTheMenu("device1", myAccount);
 
     const auto payBill = Journey::word("Billing.Title");
-    j.click("Billing").waitFor(payBill);
+    j.click(Journey::word("Tab.Billing")).waitFor(payBill);
     j.click(payBill).waitFor(Journey::word("NameOnCard.title"));
     j.type(Journey::word("Billing.PaymentAmount.Label"), "30.00");
     j.type(Journey::word("NameOnCard.title"), "Jordan Tester");
     j.type(Journey::word("Credit.details"), "5555 5555 5555 4444");
     j.click(Journey::word("Billing.ExpirationDate.Label")).waitFor(Journey::word("Done"));
-    j.click("October").click("2030").click(Journey::word("Done"));
+    j.click(journeys::ShownTexts::monthName(10)).click("2030").click(Journey::word("Done"));
     j.type(Journey::word("ZIP"), "60657").type(Journey::word("Cvv.Title"), "846");
     j.shot("card-form");
 
@@ -49,17 +55,20 @@ TEST(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilTh
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
     const auto checking = Journey::word("ExpressPay.OutcomeUnknown.Checking");
-    j.click(Journey::word("Ok")).waitUntil([&] { return j.shows(checking) && !j.shows(payBill); },
+    j.click(Journey::word("OK")).waitUntil([&] { return j.shows(checking) && !j.shows(payBill); },
                                   "the entry checking the payments, without \"" + payBill + "\"");
     j.shot("checking");
 
     // Come back to Billing, the payments answer: the latest one is named and
     // a payment may be made again.
-    j.click(Journey::word("Tab.Dashboard")).waitFor("My account");
+    j.click(Journey::word("Tab.Dashboard")).waitFor(myAccount);
     const auto latest = Journey::word("ExpressPay.OutcomeUnknown.LatestPayment");
-    j.click("Billing").waitForContaining(latest.substr(0, latest.find("%@")) + "$30.00").waitFor(payBill);
+    j.click(Journey::word("Tab.Billing")).waitForContaining(latest.substr(0, latest.find("%@")) + "$30.00").waitFor(payBill);
     j.shot("latest-payment-told");
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "one payment sent";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ExpressPayNoRepayJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace express_pay_no_repay_journey

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <cmath>
@@ -13,16 +14,20 @@ using journeys::Journey;
 constexpr const char* kOwnerAccount = "100000001";
 constexpr const char* kPayments = "/api/digital/pay/accounts/*/payment";
 
+class ExpressWalletJourney : public journeys::DesktopLanguage {};
+
 // The user of a line pays $50.00 by express pay with the desktop's wallet; the
 // payment's answer is held past the program's time-out, so nobody knows
 // whether it went through: the form says so, one payment was sent, and back on
 // express pay the latest payment on the account is told before another may be
-// made. The Dashboard the user lands on offers no button without a name.
-TEST(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTold) {
+// made. The Dashboard the user lands on offers no button without a name. The
+// desktop speaks English or Spanish.
+TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTold) {
+    const auto word = [](const char* key) { return Journey::word(key); };
     setenv("VELTRO_SIMULATED_WALLET", "visa,mastercard", 1);
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("device1", "My account");
+    j.signInFromTheMenu("device1", word("Dashboard.DUPersonalizedTitle"));
 
     // The Sandbox takes the payment and holds its answer for ten minutes.
     ASSERT_TRUE(j.sandbox().control("faults", {{"method", "POST"},
@@ -30,15 +35,15 @@ TEST(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTo
                                                {"delayMs", 10 * 60 * 1000},
                                                {"times", 1}}));
 
-    j.click("Billing").waitFor(Journey::word("ExpressPay.OneTimePayment.Description"));
-    j.click(Journey::word("Billing.Title")).waitFor(Journey::word("ApplePay.Title"));
-    j.click(Journey::word("ApplePay.Title")).waitFor("Payment amount");
-    j.type("Payment amount", "50.00");
-    j.click("Continue").click("Pay with Visa").waitFor("Processing");
+    j.click(word("Tab.Billing")).waitFor(word("ExpressPay.OneTimePayment.Description"));
+    j.click(word("Billing.Title")).waitFor(word("ApplePay.Title"));
+    j.click(word("ApplePay.Title")).waitFor(word("Billing.PaymentAmount.Label"));
+    j.type(word("Billing.PaymentAmount.Label"), "50.00");
+    j.click(word("Continue")).click(Journey::wordWith("Pay with %@", {"Visa"})).waitFor(word("Processing"));
     // The program gives the answer 45 seconds; the wallet's sheet then closes
     // on a payment it could not complete, and the form tells why.
-    j.waitFor("Payment not completed", 120);
-    j.click("Cancel").waitFor(Journey::word("Billing.MakePayment.OutcomeUnknown"));
+    j.waitFor(word("Payment not completed"), 120);
+    j.click(word("Cancel")).waitFor(word("Billing.MakePayment.OutcomeUnknown"));
     j.shot("outcome-unknown");
     const auto payments = j.sandbox().requests("POST", kPayments);
     ASSERT_EQ(payments.size(), 1u);
@@ -55,12 +60,16 @@ TEST(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTo
     const auto confirmation = newest.value("confirmationNumber", "");
 
     // OK: express pay tells the latest payment on the account, then offers to pay again.
-    j.click(Journey::word("Ok"));
-    j.waitForContaining("The latest payment on your account: $50.00");
+    j.click(word("OK"));
+    const auto latest = word("ExpressPay.OutcomeUnknown.LatestPayment");
+    j.waitForContaining(latest.substr(0, latest.find("%@")) + "$50.00");
     j.waitForContaining(confirmation);
     j.shot("latest-payment-told");
-    j.waitFor(Journey::word("Billing.Title"));
+    j.waitFor(word("Billing.Title"));
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "nothing is sent again";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ExpressWalletJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace express_wallet_journey

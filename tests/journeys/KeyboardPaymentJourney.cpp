@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <string>
@@ -8,36 +9,44 @@ namespace keyboard_payment_journey {
 
 using journeys::Journey;
 
+class KeyboardPaymentJourney : public journeys::DesktopLanguage {};
+
 // Alex uses the keyboard alone once the window is open: the first run, the
 // sign-in from the menu, then a payment of the bill from the Billing tab to
-// its confirmation.
-TEST(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
+// its confirmation. The desktop speaks English or Spanish.
+TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
+    const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
     j.launch();
     // Each page of the first run is answered with its Continue; the tab bar ends it.
     j.answerTheFirstRunByKeys();
-    j.waitFor("Dashboard");
+    j.waitFor(word("Tab.Dashboard"));
     j.shot("dashboard");
 
-    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
-    j.tabTo("Sign in").press("Return").waitFor("User name");
-    j.tabTo("User name").typeKeys("owner1");
-    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+    j.tabTo(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"))
+        .press("Return")
+        .waitFor(word("Overflow.Login"));
+    j.tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
+    j.tabTo(word("Login.Username.PlaceHolder")).typeKeys("owner1");
+    j.tabTo(word("Login.Password.PlaceHolder")).typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.tabTo("Billing").press("space").waitFor("Your total due");
-    j.tabTo("Make a payment").press("Return").waitFor("Next");
+    j.tabTo(word("Tab.Billing")).press("space").waitFor(word("Billing.Summary.YourTotalDue"));
+    j.tabTo(word("Billing.Summary.MakePayment")).press("Return").waitFor(word("Next"));
     j.shot("payment");
     // The stored card is the payment's method; Next opens the review sheet.
     EXPECT_TRUE(j.shows("Everyday card"));
-    j.tabTo("Next").press("Return").waitFor("Review your payment");
-    j.tabTo("Authorize");
+    j.tabTo(word("Next")).press("Return").waitFor(word("Billing.QuickPay.Title"));
+    j.tabTo(word("Billing.QuickPay.Authorize"));
     j.shot("review-authorize-focused");
     EXPECT_TRUE(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").empty()) << "nothing paid yet";
-    j.press("Return").waitFor("Your payment was received.");
+    j.press("Return").waitFor(word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_TRUE(j.shows("$182.45"));
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KeyboardPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace keyboard_payment_journey

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <string>
@@ -10,23 +11,32 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+class LeasePayoffJourney : public journeys::DesktopLanguage {};
+
+std::string word(const char* key) { return Journey::word(key); }
+
 // Alex buys out the leased Testphone 12 from its purchase options and pays
 // with the stored card: the lease is closed, so the phone's agreements list
 // only the Testwatch's installments, and the purchase options offer no
 // installments for the phone again, only the payoff of the watch's loan.
-TEST(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
+// The desktop speaks English or Spanish.
+TEST_P(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
+    const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
+    const std::string purchaseOptions = Journey::copy("Purchase options");
+    const std::string buyOut = word("IB.PPO.Navigation.Title");
+    const std::string devices = word("Dashboard.Yourdevices");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("More").click("Purchase options").waitFor("Testphone 12");
-    j.click("Testphone 12").click("Pay the full price").click("Next");
+    j.click(more).click(purchaseOptions).waitFor("Testphone 12");
+    j.click("Testphone 12").click(word("Purchase.Options.FullPrice.Title")).click(word("Next"));
     // The price to own it today, $480.50, and its unbilled taxes, $39.64, paid at
     // once: $480.50 + $39.64 = $520.14.
-    j.waitFor("Buy out your device").waitFor("$480.50").waitFor("$39.64").waitFor("$520.14");
+    j.waitFor(buyOut).waitFor("$480.50").waitFor("$39.64").waitFor("$520.14");
     j.shot("buyout");
-    j.click("Continue").waitFor("Review your payment");
-    j.click("Authorize").waitFor("Your payment was received.");
+    j.click(word("Continue")).waitFor(word("Billing.QuickPay.Title"));
+    j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     EXPECT_TRUE(j.shows("$520.14"));
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/subscriptions/*/payoff").size(), 1u);
 
@@ -40,22 +50,25 @@ TEST(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
     EXPECT_EQ(line["buyout"]["1"].value("totalPayoffAmount", -1.0), 0.0) << line["buyout"];
 
     // The agreements show the watch's installments and no lease of the phone.
-    j.click("OK").waitFor("Your devices");
-    j.click("More").click("View agreements").waitFor("Testwatch");
+    j.click(word("Payment.Confirmation.OK")).waitFor(devices);
+    j.click(more).click(Journey::copy("View agreements")).waitFor("Testwatch");
     j.shot("agreements-after-payoff");
     EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out still has a lease";
-    EXPECT_FALSE(j.shows("14 months")) << "the lease's months still run";
-    j.click("Back").waitFor("Your devices");
+    EXPECT_FALSE(j.shows("14 " + word("Account.Summary.Months"))) << "the lease's months still run";
+    j.click(word("Back")).waitFor(devices);
 
     // The purchase options now hold the watch's loan alone, which can only be
     // paid off, so its payoff opens at once: $480.00 lent, $400.00 paid, $80.00
     // left, no tax on a loan's payoff; no installments of $40.04 for the phone.
-    j.click("More").click("Purchase options").waitFor("Buy out your device").waitFor("Testwatch");
+    j.click(more).click(purchaseOptions).waitFor(buyOut).waitFor("Testwatch");
     j.waitFor("$80.00");
     j.shot("purchase-options-after-payoff");
     EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out is offered again";
     EXPECT_FALSE(j.shows("$40.04")) << "installments for the phone bought out";
     EXPECT_FALSE(j.shows("$520.14"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, LeasePayoffJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace lease_payoff_journey

@@ -19,8 +19,6 @@ std::string word(const std::string& key) { return Journey::word(key); }
 std::string rowButton(const char* button, const char* row) { return word(button) + " " + word(row); }
 std::string edit(const char* row) { return rowButton("AccountPreferences.EditButtonTitle", row); }
 std::string manage(const char* row) { return rowButton("AccountPreferences.ManageButtonTitle", row); }
-// The alert after a change: "User name updated".
-std::string updated(const char* what) { return word(what) + " " + word("AccountPreferences.Updated"); }
 
 // Alex opens the profile from the menu and changes the user name, the
 // password (and signs in with it), the e-mail, the PIN, the security question,
@@ -49,7 +47,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // The user name.
     j.click(edit("AccountPreferences.UserNameTitle")).waitFor(word("UsernameInfo.NewUsernameTitle"));
     j.type(word("UsernameInfo.NewUsernameTitle"), "alex.rivera").click(save);
-    j.waitFor(updated("UsernameInfo.Title")).click(ok);
+    j.waitFor(word("UsernameInfo.Updated")).click(ok);
     j.waitFor(holder).waitFor("alex.rivera");
     // The Dashboard still greets Alex by name after the change.
     j.click(back).waitFor(devices).waitFor(greeting);
@@ -60,7 +58,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.type(word("PasswordInfo.NewPasswordTitle"), "Sunny-Harbor-42")
         .type(word("PasswordInfo.ConfirmNewPasswordTitle"), "Sunny-Harbor-42")
         .click(save);
-    j.waitFor(updated("PasswordInfo.Title")).click(ok);
+    j.waitFor(word("PasswordInfo.Updated")).click(ok);
     j.waitFor(holder);
     j.click(back).waitFor(devices);
     j.click(menu).click(signOut);
@@ -78,13 +76,13 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(menu).click(profile).waitFor("alex.rivera");
     j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle"));
     j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);
-    j.waitFor(updated("AccountPreferences.EmailTitle")).click(ok).waitFor("alex.rivera@example.com");
+    j.waitFor(word("AccountPreferences.EmailUpdated")).click(ok).waitFor("alex.rivera@example.com");
 
     // The PIN.
     j.click(manage("AccountPreferences.PINTitle")).waitFor(word("ChangePIN.NewTitle"));
     j.type(word("Old.Pin"), "739164").type(word("ChangePIN.NewTitle"), "582046");
     j.type(word("ChangePIN.ConfirmPINTitle"), "582046");
-    j.click(save).waitFor(updated("AccountPreferences.PINTitle")).click(ok).waitFor(holder);
+    j.click(save).waitFor(word("AccountPreferences.PINUpdated")).click(ok).waitFor(holder);
 
     // The security question and its answer.
     j.click(manage("AccountPreferences.SecurityQuestionTitle")).waitFor(word("Edit.Answer"));
@@ -92,14 +90,14 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(word("Edit.InitialText")).waitFor(question);
     j.click(question).click(save);
     j.waitFor(word("Security.NewAnswer.Text")).type(word("Security.NewAnswer.Text"), "Peoria");
-    j.click(save).waitFor(updated("AccountPreferences.SecurityQuestionTitle")).click(ok);
+    j.click(save).waitFor(word("AccountPreferences.SecurityQuestionUpdated")).click(ok);
     j.waitFor(holder).waitFor(question);
 
     // The billing address.
     j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street);
     j.type(street, "215 Oak Street").type(word("BillingInfo.Address2Title"), "Unit 4");
     j.click(word("Continue")).waitFor(chooseAddress);
-    j.click(save).waitFor(updated("BillingInfo.Title")).click(ok);
+    j.click(save).waitFor(word("BillingInfo.Updated")).click(ok);
     j.waitFor(holder).waitForContaining("215 OAK STREET");
 
     // A line's service address.

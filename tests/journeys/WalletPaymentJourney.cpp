@@ -1,4 +1,6 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShownTexts.hpp"
 
 #include <cstdlib>
 #include <string>
@@ -9,34 +11,43 @@ namespace wallet_payment_journey {
 
 using journeys::Journey;
 
+class WalletPaymentJourney : public journeys::DesktopLanguage {};
+
 // Alex's desktop has a wallet with a Visa and a MasterCard (the platform's
-// setting); Alex pays the bill with it from the Billing tab.
-TEST(WalletPaymentJourney, AlexPaysTheBillWithTheDesktopsWallet) {
+// setting); Alex pays the bill with it from the Billing tab. The desktop
+// speaks English or Spanish.
+TEST_P(WalletPaymentJourney, AlexPaysTheBillWithTheDesktopsWallet) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const auto payWith = [](const char* network) { return Journey::wordWith("Pay with %@", {network}); };
+    const std::string wallet = word("ApplePay.Title");
     setenv("VELTRO_SIMULATED_WALLET", "visa,mastercard", 1);
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("Make a payment").waitFor("Next");
-    j.click("Everyday card").waitFor("Mobile wallet");
-    j.click("Mobile wallet").waitFor("Next");
+    j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    j.click("Everyday card").waitFor(wallet);
+    j.click(wallet).waitFor(word("Next"));
     // The wallet's sheet offers a card of each network both it and the bill take.
-    j.click("Next").waitFor("Pay with MasterCard");
-    j.click("Cancel").waitGone("Pay with Visa");
+    j.click(word("Next")).waitFor(payWith("MasterCard"));
+    j.click(word("Cancel")).waitGone(payWith("Visa"));
     EXPECT_TRUE(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").empty()) << "Cancel pays nothing";
 
-    j.click("Next").click("Pay with Visa").waitFor("Done");
-    j.click("Done").waitFor("Your payment was received.");
+    j.click(word("Next")).click(payWith("Visa")).waitFor(word("Done"));
+    j.click(word("Done")).waitFor(word("Payment.Confirmation.Success"));
     EXPECT_TRUE(j.shows("$182.45"));
-    EXPECT_TRUE(j.shows("Mobile wallet"));
+    EXPECT_TRUE(j.shows(wallet));
     const auto payments = j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment");
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_NE(payments[0]["body"].get<std::string>().find("wallet-token-visa"), std::string::npos)
         << payments[0]["body"].get<std::string>();
     // The Billing tab tells of the payment.
-    j.click("OK").waitFor("You're all set");
-    EXPECT_TRUE(j.shows("Thank you for your payment of $182.45"));
+    j.click(word("Payment.Confirmation.OK")).waitFor(word("Billing.Summary.YoureAllSet"));
+    EXPECT_TRUE(j.shows(journeys::ShownTexts::copyWith("Thank you for your payment of {}", {"$182.45"})));
 }
+
+INSTANTIATE_TEST_SUITE_P(, WalletPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace wallet_payment_journey

@@ -6,6 +6,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,43 @@ TEST_F(PaymentAuthorizationViewControllerTest, APersonPaysByTheSheetsButtonsAndC
     EXPECT_EQ(merchant->payments.size(), 2u);
     EXPECT_EQ(merchant->finished, 1);
     RunLoop::setMain(nullptr);
+}
+
+// The sheet's words are the device's language: a Spanish desktop showed
+// "Pay with Visa", "Processing" and "Payment not completed" in English.
+TEST_F(PaymentAuthorizationViewControllerTest, TheSheetSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> words;  // the status and the buttons while shown, authorising, failed, succeeded
+    };
+    const Case cases[] = {
+        {"en-US",
+         {"Confirm with the wallet", "Pay with Visa", "Cancel", "Processing", "Payment not completed", "Cancel",
+          "Done", "Done"}},
+        {"es-US",
+         {"Confirma con la billetera", "Pagar con Visa", "Cancelar", "Procesando", "Pago no completado", "Cancelar",
+          "Listo", "Listo"}}};
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        auto sheet = shownSheet();
+        ASSERT_EQ(sheet->payButtons().size(), 1u);
+        const auto title = [](const std::shared_ptr<Button>& button) {
+            return button->title(ControlState::normal).value_or("");
+        };
+        std::vector<std::string> said{sheet->statusLabel()->text(), title(sheet->payButtons()[0]),
+                                      title(sheet->closeButton())};
+        ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+        said.push_back(sheet->statusLabel()->text());
+        merchant->pending({PaymentAuthorizationStatus::failure});
+        said.push_back(sheet->statusLabel()->text());
+        said.push_back(title(sheet->closeButton()));
+        ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+        merchant->pending({PaymentAuthorizationStatus::success});
+        said.push_back(sheet->statusLabel()->text());
+        said.push_back(title(sheet->closeButton()));
+        EXPECT_EQ(said, c.words) << c.language;
+    }
+    DeviceInfo::reset();
 }
 
 } // namespace payment_authorization_view_controller_tests

@@ -72,6 +72,20 @@ void pairLeaves(const json& english, const json& spanish, const Pair& pair) {
     }
 }
 
+// Each text of the document that carries its Spanish text beside it, in an
+// "es" object of the same fields (the gateway's banners).
+template <typename Pair>
+void pairInlineSpanish(const json& document, const Pair& pair) {
+    if (document.is_array()) {
+        for (const auto& value : document) pairInlineSpanish(value, pair);
+    } else if (document.is_object()) {
+        if (document.contains("es") && document["es"].is_object()) pairLeaves(document, document["es"], pair);
+        for (const auto& [name, value] : document.items()) {
+            if (name != "es") pairInlineSpanish(value, pair);
+        }
+    }
+}
+
 } // namespace
 
 const Translations& Translations::shipped() {
@@ -132,6 +146,14 @@ Translations::Translations() {
         if (!texts.is_object()) continue;
         for (const auto& [english, spanish] : texts.items()) {
             if (spanish.is_string()) pair(english, spanish.get<std::string>(), true);
+        }
+    }
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "gateway/accounts", error)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            pairInlineSpanish(readJSON(entry.path()),
+                              [this](const std::string& english, const std::string& spanish) { pair(english, spanish, true); });
         }
     }
     for (const auto& [english, spanish] : bothSides_) {

@@ -1,7 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewModelBuilder.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
-#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
@@ -60,10 +59,8 @@ std::vector<veltroui::ListRowSection> ConfirmationEBillViewModelBuilder::build(
     auto screen = presenter ? presenter->viewController() : nullptr;
     const auto target = screen ? screen->selectedEBillMethod() : std::nullopt;
     if (target) {
-        const auto word = platform::Unicode::lowercased(
-            getLocalizedString(isValidEmail(*target) ? "AccountPreferences.EmailTitle" : "UsageLanding.Text"));
         veltroui::ListRowItem::Params how;
-        how.title = StringFormatting::format(getLocalizedString("EBill.Confirmation.Text1"), {word});
+        how.title = getLocalizedString(isValidEmail(*target) ? "EBill.Confirmation.ByEmail" : "EBill.Confirmation.ByText");
         how.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
         how.style = veltroui::ListRowStyle::style1;
         rows.push_back(veltroui::ListRowItem::make(std::move(how)));

@@ -127,7 +127,7 @@ void ResetPasswordPresenter::passwordSaved() {
     if (!screen) return;
     std::weak_ptr<ResetPasswordVC> weakScreen = screen;
     veltroui::BaseAlertController::showSimpleAlert(
-        getLocalizedString("PasswordInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("PasswordInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
         [weakScreen] {
             if (auto shown = weakScreen.lock()) shown->popToRootViewController(true);

@@ -350,8 +350,7 @@ TEST_F(RecoveryScreensTest, ResetPasswordSavesOnceThenConfirmsAndReturnsToTheRoo
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), veltro::getLocalizedString("PasswordInfo.Title") + " " +
-                                               veltro::getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(alert->title(), veltro::getLocalizedString("PasswordInfo.Updated"));
     EXPECT_EQ(selectedStack()->viewControllers().size(), 2u);
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
     loop->runUntilIdle();

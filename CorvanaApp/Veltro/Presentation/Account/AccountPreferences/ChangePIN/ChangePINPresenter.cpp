@@ -141,7 +141,7 @@ void ChangePINPresenter::pinSaved() {
     changePinsuccessAnalytics();
     std::weak_ptr<ChangePINViewController> weakScreen = screen;
     veltroui::BaseAlertController::showSimpleAlert(
-        getLocalizedString("AccountPreferences.PINTitle") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("AccountPreferences.PINUpdated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
         [weakScreen] {
             if (auto shown = weakScreen.lock()) shown->popVC(true);

@@ -95,7 +95,7 @@ void EditEmailIDPresenter::emailSaved() {
     if (!screen) return;
     std::weak_ptr<EditEmailIDViewController> weakScreen = screen;
     veltroui::BaseAlertController::showSimpleAlert(
-        getLocalizedString("AccountPreferences.EmailTitle") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("AccountPreferences.EmailUpdated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
         [weakScreen] {
             if (auto shown = weakScreen.lock()) shown->popVC(true);

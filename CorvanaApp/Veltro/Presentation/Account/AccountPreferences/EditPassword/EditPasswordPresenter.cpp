@@ -105,7 +105,7 @@ void EditPasswordPresenter::passwordSaved() {
     std::weak_ptr<EditPasswordPresenter> weak = std::static_pointer_cast<EditPasswordPresenter>(appBaseWeak().lock());
     std::weak_ptr<EditPasswordViewController> weakScreen = screen;
     veltroui::BaseAlertController::showSimpleAlert(
-        getLocalizedString("PasswordInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("PasswordInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
         [weak, weakScreen] {
             if (auto presenter = weak.lock()) presenter->reportAnalyticsForSave();

@@ -127,7 +127,7 @@ void EditUsernamePresenter::usernameSaved() {
     if (!screen) return;
     std::weak_ptr<EditUsernameViewController> weakScreen = screen;
     veltroui::BaseAlertController::showSimpleAlert(
-        getLocalizedString("UsernameInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("UsernameInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
         [weakScreen] {
             if (auto shown = weakScreen.lock()) shown->popVC(true);

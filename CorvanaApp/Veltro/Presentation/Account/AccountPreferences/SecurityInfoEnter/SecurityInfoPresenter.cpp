@@ -183,7 +183,7 @@ void SecurityInfoPresenter::submitAnswer() {
 
 void SecurityInfoPresenter::answerSaved() {
     const std::string title =
-        getLocalizedString("AccountPreferences.SecurityQuestionTitle") + " " + getLocalizedString("AccountPreferences.Updated");
+        getLocalizedString("AccountPreferences.SecurityQuestionUpdated");
     reportAnalyticsOnSave();
     auto screen = securityInfoViewController();
     if (!screen) return;

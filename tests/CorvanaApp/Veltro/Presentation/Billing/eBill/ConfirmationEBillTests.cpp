@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillScreenTest.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace confirmation_ebill_tests {
 
@@ -65,6 +68,25 @@ TEST_F(ConfirmationEBillTest, TheEnrolmentPageNamesHowTheBillNowComes) {
         ASSERT_TRUE(screen);
         EXPECT_EQ(shownRows(screen), c.rows) << c.target.value_or("(none)");
         EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Enrolled"));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// In Spanish the page says how the bill comes in a whole sentence of its own
+// (the Usage tab's word for texts made it "por mensajes").
+TEST_F(ConfirmationEBillTest, TheEnrolmentPageSaysHowTheBillComesInSpanish) {
+    veltro::testing::copyTheApplicationsTexts(resources, {"es"});
+    testsupport::speakLanguage("es-US");
+    const std::pair<const char*, const char*> cases[] = {
+        {"sam@example.com", "Recibirás tu factura por correo electrónico."},
+        {"206-555-0101", "Recibirás tu factura por mensaje de texto."}};
+    for (const auto& [target, line] : cases) {
+        auto screen = show(std::string(target), false);
+        ASSERT_TRUE(screen);
+        const auto rows = shownRows(screen);
+        ASSERT_GE(rows.size(), 2u) << target;
+        EXPECT_EQ(rows[1], std::string(":") + line) << target;
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }

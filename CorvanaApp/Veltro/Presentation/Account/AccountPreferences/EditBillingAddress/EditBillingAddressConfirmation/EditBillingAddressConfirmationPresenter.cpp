@@ -157,7 +157,7 @@ void EditBillingAddressConfirmationPresenter::putBillingAddress(
                     weak,
                     [](EditBillingAddressConfirmationPresenter& shown) {
                         shown.alertThenHub(
-                            getLocalizedString("BillingInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"),
+                            getLocalizedString("BillingInfo.Updated"),
                             getLocalizedString("BillingInfo.Pending.Message"));
                     },
                     done),

@@ -23,7 +23,9 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro::testing {
 namespace change_pin_tests {
@@ -163,6 +165,9 @@ TEST_F(ChangePINTest, SaveAndTheInlineErrorsFollowTheFields) {
 // fields stay. The right one changes the PIN with one request, confirms, and
 // the alert's button leaves the screen.
 TEST_F(ChangePINTest, AWrongCurrentPinIsRefusedTheRightOneChangesThePin) {
+    // In Spanish, where the confirmation's words agree with "PIN" ("PIN de la cuenta actualizado").
+    veltro::testing::copyTheApplicationsTexts(resources, {"es"});
+    testsupport::speakLanguage("es-US");
     open();
     enter("000000", "135790", "135790");
     ASSERT_TRUE(presenter->saveButton()->isEnabled());
@@ -184,8 +189,7 @@ TEST_F(ChangePINTest, AWrongCurrentPinIsRefusedTheRightOneChangesThePin) {
     EXPECT_EQ(puts(), 2);
     auto confirmation = shownAlert();
     ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->title(),
-              getLocalizedString("AccountPreferences.PINTitle") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(confirmation->title(), getLocalizedString("AccountPreferences.PINUpdated"));
     EXPECT_EQ(confirmation->message(), getLocalizedString("BillingInfo.Pending.Message"));
     EXPECT_EQ(topScreen(), form) << "the screen stays until the alert is closed";
     closeAlert(confirmation);

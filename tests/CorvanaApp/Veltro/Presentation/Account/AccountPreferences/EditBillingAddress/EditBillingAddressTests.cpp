@@ -279,6 +279,7 @@ TEST_F(EditBillingAddressTest, SavingForAllLinesOrAPostOfficeBox) {
         EXPECT_EQ(billingChanges().back()["phoneNumber"], "5555550100");
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("BillingInfo.Updated"));
         EXPECT_EQ(alert->message().value_or(""), getLocalizedString("BillingInfo.Pending.Message"));
         dismissAlert();
         EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));

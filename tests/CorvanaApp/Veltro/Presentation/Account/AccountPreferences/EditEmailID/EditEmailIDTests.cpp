@@ -16,7 +16,9 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro::testing {
 namespace edit_email_tests {
@@ -86,7 +88,11 @@ TEST_F(EditEmailIDTest, SaveFollowsTheAddressAndKeepsTheLastValidOne) {
 
 // A valid address is sent once however often Save is tapped, confirmed with
 // the pending notice, stored by the server, and the alert leaves the screen.
+// The device speaks Spanish, where the alert's words agree with the address
+// ("Correo electrónico actualizado").
 TEST_F(EditEmailIDTest, AValidAddressIsSavedOnce) {
+    veltro::testing::copyTheApplicationsTexts(resources, {"es"});
+    testsupport::speakLanguage("es-US");
     ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newEmailField(), "alex.new@example.com"));
     ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
     presenter->saveClicked();
@@ -94,8 +100,7 @@ TEST_F(EditEmailIDTest, AValidAddressIsSavedOnce) {
     EXPECT_EQ(puts(), 1);
     auto confirmation = shownAlert();
     ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->title(),
-              getLocalizedString("AccountPreferences.EmailTitle") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(confirmation->title(), getLocalizedString("AccountPreferences.EmailUpdated"));
     EXPECT_EQ(confirmation->message(), getLocalizedString("BillingInfo.Pending.Message"));
     EXPECT_EQ(storedEmail(), "alex.new@example.com");
     EXPECT_EQ(topScreen(), form);

@@ -111,8 +111,7 @@ TEST_F(EditPasswordTest, ARefusedPasswordStaysAGoodOneIsSavedOnce) {
     EXPECT_EQ(puts(), 2);
     auto confirmation = shownAlert();
     ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->title(),
-              getLocalizedString("PasswordInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(confirmation->title(), getLocalizedString("PasswordInfo.Updated"));
     ASSERT_TRUE(platform::UIDriver::tapAlertAction(confirmation, alertTitles(confirmation).front()));
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), below);

@@ -22,7 +22,9 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro::testing {
 namespace edit_username_tests {
@@ -158,8 +160,11 @@ TEST_F(EditUsernameTest, WhatTheRuleRefusesIsSaidUnderTheField) {
 
 // A good name is sent once however often Save is tapped, the success is
 // reported before the alert, the alert's button leaves the screen and the
-// next load of the users gives the new name.
+// next load of the users gives the new name. The device speaks Spanish, where
+// the alert's words agree with the name ("Nombre de usuario actualizado").
 TEST_F(EditUsernameTest, AGoodNameIsSentOnceConfirmedAndShownNext) {
+    veltro::testing::copyTheApplicationsTexts(resources, {"es"});
+    testsupport::speakLanguage("es-US");
     EXPECT_EQ(primaryUserName(), "owner1");
     auto screen = openForm();
     auto presenter = screen->editUsernamePresenter();
@@ -171,7 +176,7 @@ TEST_F(EditUsernameTest, AGoodNameIsSentOnceConfirmedAndShownNext) {
     EXPECT_EQ(puts(), 1);
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), getLocalizedString("UsernameInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(alert->title(), getLocalizedString("UsernameInfo.Updated"));
     EXPECT_EQ(pagesNamed("Account Profile Saved").size(), 1u);
     EXPECT_EQ(topScreen(), screen);
     dismissAlert();

@@ -153,8 +153,7 @@ TEST_F(SecurityInfoTest, APickedQuestionIsSentWithTheCurrentAnswer) {
     EXPECT_EQ(storedQuestion()["type"], "FIRST_CAR");
     auto confirmation = shownAlert();
     ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->title(), getLocalizedString("AccountPreferences.SecurityQuestionTitle") + " " +
-                                         getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(confirmation->title(), getLocalizedString("AccountPreferences.SecurityQuestionUpdated"));
     closeAlert();
     EXPECT_EQ(topScreen(), below);
 }
