@@ -384,7 +384,7 @@ TEST_F(PricingOptionsScreen, TheChosenOptionIsTheFirstCardShownAndContinueOrders
          {kMonths24, kFull}, kMonths24},
         {"two pricings that need a trade-in", {pricing(kMonths36, true), pricing("ITEM-TP13-256-MID-FULL", true), pricing(kFull)},
          {kMonths36, kFull}, kMonths36},
-        {"no pricing with texts", {pricing("ITEM-TP13-128-MID-LEASE")}, {}, std::nullopt},
+        {"no pricing with texts", nlohmann::json::array({pricing("ITEM-TP13-128-MID-LEASE")}), {}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
