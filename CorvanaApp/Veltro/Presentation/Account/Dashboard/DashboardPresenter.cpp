@@ -112,8 +112,14 @@ void DashboardPresenter::presentScene() {
 }
 
 void DashboardPresenter::setPersonalizedTitle(AccountRoleType userRole) {
+    rizirara::AccountsInteractor accounts;
+    const std::string accountId = userRole == AccountRoleType::device_user ? std::string() : accounts.getCurrentAccountId();
+    // Until the record answers, the greeting already given to this account
+    // stays: the record is read from the cache only, and once it has aged out
+    // the account holder would otherwise be greeted as a device user.
+    const bool greeted = !accountId.empty() && accountId == greetedAccountId_ && !greeting_.empty();
     if (auto screen = viewController()) {
-        screen->setPersonalizedTitle(getLocalizedString("Dashboard.DUPersonalizedTitle"));
+        screen->setPersonalizedTitle(greeted ? greeting_ : getLocalizedString("Dashboard.DUPersonalizedTitle"));
         screen->setTitle();
     }
     if (userRole == AccountRoleType::device_user) return;
@@ -123,16 +129,17 @@ void DashboardPresenter::setPersonalizedTitle(AccountRoleType userRole) {
     // not through the cached user list: a change of the profile (the user
     // name, the e-mail, the password) drops that list, and the title would
     // then stay the device user's until the next sign-in.
-    rizirara::AccountsInteractor accounts;
     accounts.getAccount(
-        accounts.getCurrentAccountId(),
-        [weak](std::shared_ptr<rizirara::AccountEntity> account) {
+        accountId,
+        [weak, accountId](std::shared_ptr<rizirara::AccountEntity> account) {
             auto presenter = weak.lock();
             if (!presenter || !account || !account->firstName) return;
             std::string title = getLocalizedString("Dashboard.AOPersonalizedTitle");
             if (const auto slot = title.find("%@"); slot != std::string::npos) {
                 title.replace(slot, 2, StringConversions::wrappedName(*account->firstName));
             }
+            presenter->greetedAccountId_ = accountId;
+            presenter->greeting_ = title;
             if (auto screen = presenter->viewController()) {
                 screen->setPersonalizedTitle(title);
                 screen->setTitle();

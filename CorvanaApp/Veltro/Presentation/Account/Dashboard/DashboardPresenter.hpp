@@ -166,6 +166,10 @@ private:
     bool loadedAllDevices_ = false;
     std::shared_ptr<LabelWithImageView> loadallDevicesButton_;
     std::optional<AccountRoleType> userRole_;
+    // The account holder's greeting last shown, with the account it names:
+    // shown again when the page comes back after the cached record aged out.
+    std::string greetedAccountId_;
+    std::string greeting_;
     // The pass of the page load under way (or last run).
     LoadPass pagePass_ = 0;
 };

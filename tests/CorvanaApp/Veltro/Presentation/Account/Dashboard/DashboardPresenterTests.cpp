@@ -293,6 +293,44 @@ TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges)
     for (const auto& request : fake->requests()) EXPECT_NE(request.url, accountURL);
 }
 
+// The account's cached record ages out while the person is still signed in:
+// the page that comes back keeps greeting the account holder by name (it
+// never asks the network for the record), and a device user signed in on the
+// same page is not greeted by that name.
+TEST_F(DashboardPresenterTest, TheGreetingStaysOnceTheCachedRecordAgesOut) {
+    std::ofstream(resources / "Localizable_en.json")
+        << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
+    const std::string accountURL = gateway(std::string("/api/digital/accounts/") + kAccount);
+    forgetCachedAnswers();
+    useRole(AccountRoleType::account_owner);
+    answerLines(1);
+    answerContent({});
+    const nlohmann::json users = nlohmann::json::array(
+        {{{"id", "u-1"}, {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
+    fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
+    fake->script(accountURL, rizirara::testing::Answer::respond(
+                                 200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", "Rosalind"}}.dump()));
+    rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {},
+                                                     [](std::function<void()> work) { work(); });
+    loop->runUntilIdle();
+    open();
+    ASSERT_EQ(screen->personalizedTitle(), "Hi, Rosalind");
+
+    forgetCachedAnswers();
+    answerLines(1);
+    answerContent({});
+    fake->clearRequests();
+    presenter->presentScene();
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->personalizedTitle(), "Hi, Rosalind");
+    for (const auto& request : fake->requests()) EXPECT_NE(request.url, accountURL);
+
+    useRole(AccountRoleType::device_user);
+    presenter->presentScene();
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->personalizedTitle(), "My account");
+}
+
 // The content items behind the page's controls: the first with the id whose
 // roles name the user's role; an item without a list of roles never counts.
 TEST_F(DashboardPresenterTest, ContentItemsAreChosenByIdAndRole) {
