@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -40,6 +41,13 @@ constexpr const char* kLayersProperty = "veltroAccessibleLayers";
 constexpr const char* kHeadingProperty = "veltroAccessibleHeading";
 constexpr const char* kAlertProperty = "veltroAccessibleAlert";
 constexpr const char* kTabProperty = "veltroAccessibleTab";
+constexpr const char* kChoiceProperty = "veltroAccessibleChoice";
+
+// Where the views' events go: Qt's accessibility, or a test listening in its place.
+std::function<void(QAccessibleEvent*)>& teller() {
+    static std::function<void(QAccessibleEvent*)> tell;
+    return tell;
+}
 
 template <typename Container>
 std::shared_ptr<Container> nearestUp(std::shared_ptr<View> view) {
@@ -55,6 +63,33 @@ bool answersTaps(const View& view) {
         return recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer);
     });
 }
+
+// A backdrop: its taps count only beside what it holds (the dimmed room
+// around a sheet, which a tap there closes). It holds what acts; it is no
+// button of its own, which would be named by all it holds.
+bool refusesSomeHeld(GestureRecognizer& recognizer, const View& view, int depth) {
+    for (const auto& held : view.subviews()) {
+        if (held->isHidden()) continue;
+        if (!recognizer.receivesTouchOn(held.get())) return true;
+        if (depth > 0 && refusesSomeHeld(recognizer, *held, depth - 1)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool QtAccessibleViews::tapsOnlyBeside(const View& view) {
+    bool taps = false;
+    for (const auto& recognizer : view.gestureRecognizers()) {
+        if (!recognizer->isEnabled() || !std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) continue;
+        // Only a recognizer that asks whose a tap is can refuse one.
+        if (!recognizer->delegate() || !refusesSomeHeld(*recognizer, view, 3)) return false;
+        taps = true;
+    }
+    return taps;
+}
+
+namespace {
 
 // Whether the cell is a row of a list that takes selections.
 bool selectableCell(const View& view) {
@@ -75,6 +110,51 @@ bool cellSelected(const View& view) {
     return false;
 }
 
+// What a view says of a choice: a row of a list that takes selections, a
+// control or view marked selected, a box ticked or not.
+struct Choice {
+    bool selectable = false;
+    bool selected = false;
+    bool checkable = false;
+    bool checked = false;
+};
+
+Choice choiceOf(const View& view) {
+    Choice choice;
+    if (selectableCell(view)) {
+        choice.selectable = true;
+        choice.selected = cellSelected(view);
+    }
+    auto* control = dynamic_cast<const Control*>(&view);
+    // A check box is said ticked or not; its being selected is its tick.
+    if (auto* box = dynamic_cast<const CheckBox*>(&view)) {
+        choice.checkable = true;
+        choice.checked = box->isChecked();
+    } else if ((control && control->isSelected()) || (view.accessibilityTraits() & AccessibilityTraits::selected) != 0) {
+        choice.selectable = true;
+        choice.selected = true;
+    }
+    // One of options is said picked or not, as a radio button is; a row of
+    // a list is picked while it shows the check.
+    if ((view.accessibilityTraits() & AccessibilityTraits::choice) != 0) {
+        auto* row = dynamic_cast<const TableViewCell*>(&view);
+        choice.checkable = true;
+        choice.checked = choice.checked || choice.selected ||
+                         (row && row->accessoryType() == TableViewCell::AccessoryType::checkmark);
+        // A row of a list keeps the list's own selection; the pick is its check.
+        choice.selectable = selectableCell(view);
+        choice.selected = choice.selectable && cellSelected(view);
+    }
+    return choice;
+}
+
+// Whether the widget is one of the renderer's plain widgets, frames or labels,
+// which the views' own interface speaks for.
+bool plainViewWidget(const QObject* object) {
+    const QMetaObject* kind = object->metaObject();
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || kind == &QLabel::staticMetaObject;
+}
+
 // A text as it is said: the soft hyphens where a long word may break are
 // drawn only at a line's end, and a screen reader would spell them out.
 QString spoken(QString text) { return text.remove(QChar(0x00AD)); }
@@ -87,6 +167,10 @@ QString shownTexts(const QWidget* widget) {
         auto* child = qobject_cast<QWidget*>(object);
         if (!child || child->isHidden()) continue;
         QString name = child->accessibleName().trimmed();
+        // Stars are read with the rating they show, as a person reads them.
+        if (auto stars = std::dynamic_pointer_cast<RatingControl>(QtViewAdapter::boundView(child))) {
+            name = QString::fromStdString(stars->spokenText()).trimmed();
+        }
         if (name.isEmpty()) {
             if (auto* label = qobject_cast<QLabel*>(child)) name = label->text().trimmed();
             if (auto* text = qobject_cast<QTextEdit*>(child)) name = text->toPlainText().simplified();
@@ -105,8 +189,12 @@ public:
     ViewWidgetAccessible(QWidget* widget, QAccessible::Role kindRole) : QAccessibleWidget(widget, kindRole), kindRole_(kindRole) {}
 
     QAccessible::Role role() const override {
-        // A control drawn as a group of buttons (segments) is said by its buttons.
-        if (!widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) return QAccessible::Grouping;
+        // A control drawn as a group of buttons (segments) is said by its
+        // buttons; buttons put aside (hidden) make no group.
+        const auto buttons = widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return !b->isHidden(); })) {
+            return QAccessible::Grouping;
+        }
         if (auto view = QtViewAdapter::boundView(widget())) {
             if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
             if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
@@ -125,19 +213,12 @@ public:
         if (!view) return state;
         const auto traits = view->accessibilityTraits();
         if ((traits & AccessibilityTraits::notEnabled) != 0 || !view->isUserInteractionEnabled()) state.disabled = true;
-        if (selectableCell(*view)) {
-            state.selectable = true;
-            state.selected = cellSelected(*view);
-        }
+        const Choice choice = choiceOf(*view);
+        state.selectable = choice.selectable;
+        state.selected = choice.selected;
+        state.checkable = choice.checkable;
+        state.checked = choice.checked;
         auto* control = dynamic_cast<const Control*>(view.get());
-        // A check box is said ticked or not; its being selected is its tick.
-        if (auto* box = dynamic_cast<const CheckBox*>(view.get())) {
-            state.checkable = true;
-            state.checked = box->isChecked();
-        } else if ((control && control->isSelected()) || (traits & AccessibilityTraits::selected) != 0) {
-            state.selectable = true;
-            state.selected = true;
-        }
         if (control && !control->isEnabled()) state.disabled = true;
         sayExpanded(state, traits);
         return state;
@@ -347,7 +428,9 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
     const bool label = qobject_cast<QLabel*>(widget) != nullptr;
     if (!plain && !label) return nullptr;
     if (!widget->property(kHeadingProperty).toBool() && !QtViewAdapter::boundView(widget)) return nullptr;
-    const QAccessible::Role kindRole = object->metaObject() == &QFrame::staticMetaObject ? QAccessible::Border
+    // A frame holds what it shows (a chooser's options, a card's rows): a
+    // group to a screen reader, not a window's frame.
+    const QAccessible::Role kindRole = object->metaObject() == &QFrame::staticMetaObject ? QAccessible::Grouping
                                        : label                                          ? QAccessible::StaticText
                                                                                         : QAccessible::Client;
     return new ViewWidgetAccessible(widget, kindRole);
@@ -370,7 +453,9 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
     if (auto* stars = dynamic_cast<const RatingControl*>(&view); stars && !stars->editable() && !answersTaps(view)) {
         return QAccessible::NoRole;
     }
+    if (QtAccessibleViews::tapsOnlyBeside(view)) return QAccessible::NoRole;
     const auto traits = view.accessibilityTraits();
+    if ((traits & AccessibilityTraits::choice) != 0) return QAccessible::RadioButton;
     // A row is a list item, unless it says it is a button or a link (it opens something outside the list).
     const bool pressed = (traits & (AccessibilityTraits::button | AccessibilityTraits::link)) != 0;
     if (selectableCell(view) && !answersTaps(view) && !pressed) return QAccessible::ListItem;
@@ -380,6 +465,27 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
     if ((traits & AccessibilityTraits::link) != 0) return QAccessible::Link;
     return QAccessible::NoRole;
 }
+
+void QtAccessibleViews::tellChoice(QWidget* widget) {
+    auto view = QtViewAdapter::boundView(widget);
+    if (!view || !plainViewWidget(widget)) return;
+    const Choice choice = choiceOf(*view);
+    const int now = (choice.selected ? 1 : 0) | (choice.checked ? 2 : 0);
+    const QVariant before = widget->property(kChoiceProperty);
+    widget->setProperty(kChoiceProperty, now);
+    if (!before.isValid() || before.toInt() == now) return;
+    QAccessible::State changed;
+    changed.selected = ((before.toInt() ^ now) & 1) != 0;
+    changed.checked = ((before.toInt() ^ now) & 2) != 0;
+    QAccessibleStateChangeEvent event(widget, changed);
+    if (teller()) {
+        teller()(&event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void QtAccessibleViews::tellThrough(std::function<void(QAccessibleEvent*)> tell) { teller() = std::move(tell); }
 
 void QtAccessibleViews::markLayers(QWidget* widget) { widget->setProperty(kLayersProperty, true); }
 

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -22,6 +24,18 @@ public:
     // The role a view's widget has for a screen reader when the view acts,
     // else NoRole.
     static QAccessible::Role actingRole(const View& view);
+
+    // Tells a screen reader that the choice a view's widget says (selected,
+    // checked) changed since it was last shown: a row picked, a plan chosen,
+    // a box ticked. A widget shown for the first time tells nothing.
+    static void tellChoice(QWidget* widget);
+    // What tellChoice tells goes to `tell` in place of Qt's accessibility (a
+    // test listens); an empty one gives it back to Qt's.
+    static void tellThrough(std::function<void(QAccessibleEvent*)> tell);
+
+    // Whether the view's taps count only beside what it holds (the dimmed
+    // room around a sheet, which a tap there closes): it is no control of its own.
+    static bool tapsOnlyBeside(const View& view);
 
     // Marks a widget whose children are screens stacked over one another: a
     // screen reader finds only the last (top) one of them, and no hidden child.

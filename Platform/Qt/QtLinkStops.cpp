@@ -117,7 +117,9 @@ void QtLinkStops::place(const std::vector<Link>& links) {
         if (i == stops_.size()) stops_.emplace_back(new LinkStop(host_, &open_));
         QWidget* stop = stops_[i];
         stop->setProperty(kHrefProperty, links[i].href);
-        if (stop->accessibleName() != links[i].text) stop->setAccessibleName(links[i].text);
+        // Named by the link's words; the soft hyphens where they may break are not said.
+        const QString name = QString(links[i].text).remove(QChar(0x00AD));
+        if (stop->accessibleName() != name) stop->setAccessibleName(name);
         const QRect area = links[i].area.adjusted(-kPadding, -kPadding, kPadding, kPadding) & room;
         stop->setGeometry(area);
         stop->setVisible(!area.isEmpty());

@@ -399,6 +399,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             view->layoutOwnSubviewsIfNeeded();  // a view that lays out its subviews itself does so before it shows
             applyCommon(*view, w);
             adapter.apply(*this, view, w);
+            QtAccessibleViews::tellChoice(w);
             takesFocusForTaps(*view, w);
             node.applied = true;
             node.revision = view->revision();

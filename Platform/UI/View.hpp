@@ -34,6 +34,9 @@ struct AccessibilityTraits {
     // A card or row that opens and closes; with `expanded` while it is open.
     static constexpr std::uint32_t expandable = 1u << 8;
     static constexpr std::uint32_t expanded = 1u << 9;
+    // One of the options a person picks one of (a delivery option, a plan, an
+    // answer); with `selected` while it is the one picked.
+    static constexpr std::uint32_t choice = 1u << 10;
 };
 
 // Simple layout hints a renderer honours: fixed or minimum sizes and inner margins.

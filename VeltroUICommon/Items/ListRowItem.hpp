@@ -37,6 +37,8 @@ struct ListRowItemFields {
     std::optional<ButtonStyle> buttonStyle{};
     std::optional<std::string> minAppVersion{};
     std::optional<bool> isCardView = false;
+    // One of the rows a person picks one of; style4 marks the one picked.
+    bool choice = false;
 };
 
 // One row of a list: its texts, what a tap does, and the cell that shows it

@@ -92,8 +92,8 @@ TEST_F(ProductChoosersRenderTest, TheChoosersShowTheSizesAndSwatches) {
     EXPECT_GT(qttest::saveGrab(root(), "product-choosers"), 0u);
 }
 
-// A screen reader hears each size as a button named by its size, the chosen
-// one selected, not the chooser's heading once per size.
+// A screen reader hears each size as an option named by its size, the chosen
+// one picked, not the chooser's heading once per size.
 TEST_F(ProductChoosersRenderTest, EachSizeIsHeardByItsOwnNameAndSelection) {
     const struct {
         std::size_t index;
@@ -106,8 +106,8 @@ TEST_F(ProductChoosersRenderTest, EachSizeIsHeardByItsOwnNameAndSelection) {
         auto* face = QAccessible::queryAccessibleInterface(size);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), c.name);
-        EXPECT_EQ(face->role(), QAccessible::Button) << c.name.toStdString();
-        EXPECT_EQ(face->state().selected, c.selected) << c.name.toStdString();
+        EXPECT_EQ(face->role(), QAccessible::RadioButton) << c.name.toStdString();
+        EXPECT_EQ(face->state().checked, c.selected) << c.name.toStdString();
     }
 }
 

@@ -1,17 +1,23 @@
 #include "QtTestApplication.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GestureRecognizerDelegate.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
+#include "VeltroUICommon/Views/MessageView.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -251,6 +259,22 @@ TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
         ASSERT_TRUE(face);
         EXPECT_EQ(face->text(QAccessible::Name), "Privacy Policy");
     }
+    // A link inside a text is a stop of its own, named by the link's whole words.
+    auto agreement = std::make_shared<Label>();
+    AttributedString text("Read our " + privacy + " today");
+    TextAttributes link;
+    link.link = "app://privacy";
+    text.addAttributes(*text.find(privacy), link);
+    agreement->setAttributedText(text);
+    agreement->setLinkHandler([](const std::string&) {});
+    screen->view()->addSubview(agreement);
+    loop->runUntilIdle();
+    renderer->update();
+    QStringList stops;
+    for (auto* w : renderer->widget()->findChildren<QWidget*>()) {
+        if (QtLinkStops::isStop(w)) stops.push_back(w->accessibleName());
+    }
+    EXPECT_EQ(stops, QStringList{"Privacy Policy"});
 }
 
 // The tab bar's buttons are tabs, the current one selected, and the state
@@ -280,6 +304,177 @@ TEST_F(QtAccessibleViewsTest, TheTabsSayWhichOneIsCurrent) {
     EXPECT_EQ(selectedTabs(), std::vector<std::string>{"Billing"});
     tabs->setSelectedIndex(1);
     EXPECT_EQ(selectedTabs(), std::vector<std::string>{"Shop"});
+}
+
+// A choice made on a view already shown (a plan picked, a row chosen, a box
+// ticked, a choice taken back) is told to a screen reader as a change of the
+// widget's selected or checked state, once; a view shown for the first time
+// or drawn again unchanged tells nothing.
+TEST_F(QtAccessibleViewsTest, AChoiceMadeIsToldAsAChangeOfItsState) {
+    struct Told {
+        QObject* object;
+        bool selected, checked;
+    };
+    std::vector<Told> told;
+    QtAccessibleViews::tellThrough([&](QAccessibleEvent* event) {
+        if (event->type() != QAccessible::StateChanged) return;
+        const auto changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        told.push_back({event->object(), changed.selected != 0, changed.checked != 0});
+    });
+    auto box = std::make_shared<CheckBox>();
+    box->setAccessibilityLabel("I agree");
+    screen->view()->addSubview(box);
+    auto plan = std::make_shared<View>();
+    plan->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+    screen->view()->addSubview(plan);
+    renderer->update();
+    EXPECT_TRUE(told.empty()) << "shown for the first time";
+
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        View* view;
+        bool selected, checked;
+    } cases[] = {
+        {"a control selected", [&] { locked->setSelected(true); }, locked.get(), true, false},
+        {"the control let go", [&] { locked->setSelected(false); }, locked.get(), true, false},
+        {"a box ticked", [&] { box->setSelected(true); }, box.get(), false, true},
+        {"a card marked selected",
+         [&] { plan->setAccessibilityTraits(AccessibilityTraits::button | AccessibilityTraits::selected); }, plan.get(),
+         true, false},
+        {"the card drawn again as it is", [&] { plan->setAccessibilityLabel("Protection"); }, nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        c.make();
+        renderer->update();
+        if (!c.view) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].object, renderer->widgetFor(*c.view));
+        EXPECT_EQ(told[0].selected, c.selected);
+        EXPECT_EQ(told[0].checked, c.checked);
+    }
+    QtAccessibleViews::tellThrough({});
+}
+
+// What a view holds is said as a person reads it: one option of several is a
+// radio button, picked or not; a named group of options (a chooser) is a
+// group, not a window's frame; a card that acts is a button even when it
+// holds buttons put aside; a card with stars says the rating they show.
+TEST_F(QtAccessibleViewsTest, OptionsGroupsAndCardsAreSaidAsAPersonReadsThem) {
+    const auto tappable = [](const std::shared_ptr<View>& view) {
+        view->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+        return view;
+    };
+    const auto option = [&](const std::string& name, bool picked) {
+        auto view = tappable(std::make_shared<View>());
+        view->setAccessibilityLabel(name);
+        view->setAccessibilityTraits(AccessibilityTraits::choice |
+                                     (picked ? AccessibilityTraits::selected : AccessibilityTraits::none));
+        return view;
+    };
+    auto pickup = option("Pick up in a store", true);
+    auto shipping = option("Standard shipping", false);
+    auto topic = std::make_shared<TableViewCell>();
+    topic->setAccessibilityLabel("My bill");
+    topic->setAccessibilityTraits(AccessibilityTraits::choice);
+    topic->setAccessoryType(TableViewCell::AccessoryType::checkmark);
+    auto chooser = std::make_shared<StackView>();
+    chooser->setAccessibilityLabel("Device memory");
+    chooser->addArrangedSubview(std::make_shared<Label>());
+    auto more = veltroui::MessageView::make();
+    more->messageLabel()->setText("Continue shopping");
+    tappable(more);
+    auto phone = tappable(std::make_shared<StackView>());
+    auto model = std::make_shared<Label>();
+    model->setText("Testphone 13");
+    auto stars = std::make_shared<veltroui::FloatRatingView>();
+    stars->setAccessibilityLabel("Customer rating");
+    stars->setRating(4.5);
+    std::static_pointer_cast<StackView>(phone)->addArrangedSubview(model);
+    std::static_pointer_cast<StackView>(phone)->addArrangedSubview(stars);
+    for (const auto& view : std::vector<std::shared_ptr<View>>{pickup, shipping, topic, chooser, more, phone}) {
+        screen->view()->addSubview(view);
+    }
+    loop->runUntilIdle();
+    renderer->update();
+
+    const struct {
+        const char* what;
+        View* view;
+        QAccessible::Role role;
+        QString name;
+        bool checked;
+    } cases[] = {
+        {"the option picked", pickup.get(), QAccessible::RadioButton, "Pick up in a store", true},
+        {"an option not picked", shipping.get(), QAccessible::RadioButton, "Standard shipping", false},
+        {"a row that shows the check", topic.get(), QAccessible::RadioButton, "My bill", true},
+        {"a chooser", chooser.get(), QAccessible::Grouping, "Device memory", false},
+        {"a card with its buttons put aside", more.get(), QAccessible::Button, "Continue shopping", false},
+        {"a card with stars", phone.get(), QAccessible::Button, "Testphone 13, Customer rating, 4.5 of 5 stars", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* face = faceOf(*c.view);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), c.role);
+        EXPECT_EQ(face->text(QAccessible::Name), c.name);
+        EXPECT_EQ(face->state().checked, c.checked);
+        EXPECT_FALSE(face->state().selected) << "an option is said picked by its check";
+    }
+}
+
+// Takes the taps on its view only, none on what the view holds.
+class TapsBeside final : public GestureRecognizerDelegate {
+public:
+    explicit TapsBeside(const View* sheet) : sheet_(sheet) {}
+    bool gestureRecognizerShouldReceive(GestureRecognizer&, const View* touched) override {
+        for (const View* v = touched; v; v = v->superview().get()) {
+            if (v == sheet_) return false;
+        }
+        return true;
+    }
+
+private:
+    const View* sheet_;
+};
+
+// The dimmed room around a sheet closes it on a tap beside the sheet: it is
+// no button named by all the sheet holds; the sheet's field and buttons are
+// each said by their own.
+TEST_F(QtAccessibleViewsTest, TheRoomAroundASheetIsNoButton) {
+    auto room = std::make_shared<View>();
+    auto sheet = std::make_shared<StackView>();
+    sheet->setAxis(StackView::Axis::vertical);
+    auto title = std::make_shared<Label>();
+    title->setText("ZIP code");
+    auto go = std::make_shared<Control>();
+    go->setAccessibilityLabel("Continue");
+    sheet->addArrangedSubview(title);
+    sheet->addArrangedSubview(go);
+    // The sheet sits in the room's own layout, below what the room holds first.
+    auto holder = std::make_shared<StackView>();
+    holder->addArrangedSubview(sheet);
+    room->addSubview(holder);
+    auto closes = std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {});
+    auto beside = std::make_shared<TapsBeside>(sheet.get());
+    closes->setDelegate(beside);
+    room->addGestureRecognizer(closes);
+    screen->view()->addSubview(room);
+    loop->runUntilIdle();
+    renderer->update();
+    auto* face = faceOf(*room);
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), "");
+    auto* button = faceOf(*go);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Continue");
 }
 
 } // namespace qt_accessible_views_tests

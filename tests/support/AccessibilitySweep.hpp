@@ -14,6 +14,7 @@
 #include "tests/support/SpokenNames.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
@@ -106,6 +107,7 @@ inline bool tapped(const platform::View& view) {
 // control, or it is a row of a list that takes selections.
 inline bool viewActs(const platform::View& view) {
     if (dynamic_cast<const platform::ScrollView*>(&view)) return false;  // a list holds what acts
+    if (platform::QtAccessibleViews::tapsOnlyBeside(view)) return false;  // the room around a sheet
     // Stars that only show a rating take no choice.
     if (auto* stars = dynamic_cast<const platform::RatingControl*>(&view); stars && !stars->editable() && !tapped(view)) {
         return false;

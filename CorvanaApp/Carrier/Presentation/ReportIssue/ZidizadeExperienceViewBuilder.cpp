@@ -42,6 +42,7 @@ std::shared_ptr<veltroui::ListRowItem> zidizadeChoiceRow(std::string id, std::op
     params.action = rizirara::Action::SELF;
     params.template_ = cellTemplate;
     params.style = chosen ? ListRowStyle::style4 : ListRowStyle::style6;
+    params.choice = true;
     return veltroui::ListRowItem::make(std::move(params));
 }
 

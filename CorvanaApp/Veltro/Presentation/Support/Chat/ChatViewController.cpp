@@ -5,6 +5,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatUtil.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
@@ -240,8 +241,10 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
     const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd();
     messagesArray_.push_back(message);
     // The agent's line (a notice, the greeting) is said wherever the person is: in the field, writing.
+    // It is said as its bubble reads: through the chat's markup, never by its tags.
     if (!message->isSelfMsg && message->isTextMessage && message->displayText) {
-        platform::AccessibilityNotice::postAnnouncement(*message->displayText);
+        const auto read = StyledText::getAttributedTextForChat(*message->displayText);
+        platform::AccessibilityNotice::postAnnouncement(read ? read->string() : *message->displayText);
     }
     if (!message->isTextMessage || !tableView_) return reloadRows(follow);
     // A new line is one row more at the end: the rows above keep their cells

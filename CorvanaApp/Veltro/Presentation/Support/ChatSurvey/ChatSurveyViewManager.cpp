@@ -59,6 +59,7 @@ void ChatSurveyViewManager::build(std::vector<rizirara::ChatReasonsContentEntity
         params.action = rizirara::Action::SELF;
         params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
         params.style = chosen ? veltroui::ListRowStyle::style4 : veltroui::ListRowStyle::style6;
+        params.choice = true;
         auto item = veltroui::ListRowItem::make(std::move(params));
         if (chosen) owner->selectedItem(item);
         items.push_back(std::move(item));

@@ -29,7 +29,7 @@ void ListRowTableViewCell13::awakeFromNib() {
 // The check shows the chosen row; the row says so to a screen reader too.
 void ListRowTableViewCell13::accessoryStyle(Style style) {
     auto row = contentView();
-    const auto traits = row->accessibilityTraits() & ~platform::AccessibilityTraits::selected;
+    const auto traits = (row->accessibilityTraits() & ~platform::AccessibilityTraits::selected) | platform::AccessibilityTraits::choice;
     row->setAccessibilityTraits(style == Style::style4 ? traits | platform::AccessibilityTraits::selected : traits);
     if (style == Style::style4) {
         accessoryImage_->setImageNamed(kCheckImage);
@@ -56,7 +56,8 @@ void ListRowTableViewCell13::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     CellOutlets::clear(*titleLabel_);
     CellOutlets::clear(*subTitleLabel_);
-    contentView()->setAccessibilityTraits(contentView()->accessibilityTraits() & ~platform::AccessibilityTraits::selected);
+    contentView()->setAccessibilityTraits(contentView()->accessibilityTraits() &
+                                          ~(platform::AccessibilityTraits::selected | platform::AccessibilityTraits::choice));
     accessoryImage_->setHidden(true);
     accessoryImage_->setImage(std::nullopt);
 }

@@ -115,4 +115,22 @@ TEST_F(ChatConversation, PollsShowTheQueueTheAgentTypingAndTheLinesAndACustomerL
     EXPECT_FALSE(heard("hi"));
 }
 
+// A line of the agent's that brings a form is said by its question, as its
+// bubble reads, never by the markup the form came in.
+TEST_F(ChatConversation, AnAgentsFormLineIsSaidWithoutItsMarkup) {
+    engage();
+    platform::AccessibilityNotice::clearNotices();
+    auto screen = openChat();
+    ASSERT_TRUE(screen);
+    loop->advance(15);
+    for (int poll = 0; poll < 4; ++poll) loop->advance(1);
+    ASSERT_EQ(shown(*screen).back().find("What is the ZIP code of the account?") != std::string::npos, true)
+        << shown(*screen).back();
+    const auto said = platform::AccessibilityNotice::announcements();
+    std::string all;
+    for (const auto& line : said) all += line + " | ";
+    EXPECT_NE(std::find(said.begin(), said.end(), "Ann: What is the ZIP code of the account?"), said.end()) << all;
+    for (const auto& line : said) EXPECT_EQ(line.find('<'), std::string::npos) << line;
+}
+
 } // namespace chat_conversation_tests

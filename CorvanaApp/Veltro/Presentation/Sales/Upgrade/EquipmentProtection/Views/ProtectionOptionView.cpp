@@ -30,6 +30,8 @@ ProtectionOptionView::ProtectionOptionView()
       checkSelectedBtn_(std::make_shared<veltroui::RoundedCheckbox>()),
       addendumLbl_(std::make_shared<platform::Label>()) {
     setAxis(Axis::vertical);
+    // Each card is one of the plans a person picks one of.
+    setAccessibilityTraits(accessibilityTraits() | platform::AccessibilityTraits::choice);
     headerTitleImage_->setFixedWidth(40);
     headerTitleImage_->setFixedHeight(40);
     headerTitleLbl_->setNumberOfLines(0);
@@ -117,7 +119,7 @@ std::shared_ptr<platform::CollectionViewCell> ProtectionOptionView::cellForItemA
 void ProtectionOptionView::setIsProtectionOptionSelected(bool selected) {
     isProtectionOptionSelected_ = selected;
     checkSelectedBtn_->setChecked(selected);
-    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::selected;
+    const auto traits = (accessibilityTraits() & ~platform::AccessibilityTraits::selected) | platform::AccessibilityTraits::choice;
     setAccessibilityTraits(selected ? traits | platform::AccessibilityTraits::selected : traits);
     updateBorderColor();
 }

@@ -108,7 +108,7 @@ void ColorCell::updateUI() {
     // The swatch shows only its colour: a screen reader says the colour's name.
     setIsAccessibilityElement(true);
     setAccessibilityLabel(selectionText_);
-    setAccessibilityTraits(platform::AccessibilityTraits::button |
+    setAccessibilityTraits(platform::AccessibilityTraits::button | platform::AccessibilityTraits::choice |
                            (selected_ ? platform::AccessibilityTraits::selected : platform::AccessibilityTraits::none));
 }
 

@@ -104,7 +104,7 @@ void SizeCell::updateUI() {
     // Each size is said by its own name, not by the chooser's heading.
     setIsAccessibilityElement(true);
     setAccessibilityLabel(descriptor_.empty() ? size_ : size_ + ", " + descriptor_);
-    setAccessibilityTraits(platform::AccessibilityTraits::button |
+    setAccessibilityTraits(platform::AccessibilityTraits::button | platform::AccessibilityTraits::choice |
                            (selected_ ? platform::AccessibilityTraits::selected : platform::AccessibilityTraits::none));
 }
 

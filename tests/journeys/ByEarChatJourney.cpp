@@ -1,0 +1,55 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace by_ear_chat_journey {
+
+using journeys::Journey;
+
+// An agent's line as the chat shows it: "Ann: Hi, I am Ann. How can I help?".
+std::string agentSays(const char* agent, const char* line) { return Journey::copy(agent) + ": " + Journey::copy(line); }
+
+// Alex chats about the bill by keys alone with a screen reader on: the topic
+// is an option picked, the agent's lines are heard as they come (the form's
+// question as it reads, not its markup), the ZIP code form is answered, and
+// the chat is ended.
+TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
+    j.tabTo("Sign in").press("Return").waitFor("User name");
+    j.tabTo("User name").typeKeys("owner1");
+    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+
+    const auto chat = Journey::copy("Chat with us");
+    const auto myBill = Journey::copy("My bill");
+    j.tabTo(word("Tab.Support")).press("space").waitFor(chat);
+    j.tabTo(chat).press("Return").waitFor(word("Chat.Connect.Specialist")).heard("notification " + word("Chat.Title"));
+    j.tabTo(word("Chat.Customer.Name")).typeKeys("Alex Tester");
+    j.tabTo(myBill).heard(myBill).heardExactly("not selected radio button");
+    j.press("space").heardExactly("selected");
+    // The topic chosen is said picked when the focus comes back to it.
+    j.tabTo(Journey::copy("My device")).tabTo(myBill, true).heard(myBill).heardExactly("selected radio button");
+    j.tabTo(word("Chat.Start.Title")).press("Return");
+    j.waitFor(Journey::copy("Ann has joined the chat."), 40);
+    // Each line is heard as it comes, wherever the focus is.
+    j.heard("notification " + Journey::copy("You are next in line."));
+    j.heard("notification " + Journey::copy("Ann has joined the chat."));
+    j.heard("notification " + agentSays("Ann", "Hi, I am Ann. How can I help?"));
+    j.heard("notification " + agentSays("Ann", "What is the ZIP code of the account?"));
+    const auto details = word("ChatVirtualAgent.StaticForms.TextEntryActionButton");
+    j.tabTo(details).press("Return").waitFor(word("ChatVirtualAgent.StaticFormsTitles.Zipcode"));
+    j.tabTo(word("ChatVirtualAgent.DynamicForms.EnterZipcode")).typeKeys("10001");
+    j.tabTo(word("ChatVirtualAgent.DynamicForms.ContinueButton")).press("Return").waitFor("10001");
+    j.heard("notification " + agentSays("Ann", "Is this about your last bill?"));
+    j.tabTo(word("End")).press("Return").waitFor(word("Done"));
+    j.shot("ended");
+}
+
+} // namespace by_ear_chat_journey

@@ -1,0 +1,58 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <string>
+
+namespace by_ear_report_journey {
+
+using journeys::Journey;
+
+constexpr const char* kClarkStreet = "3100 N Clark St, Chicago, IL, 60657";
+
+// Alex reports dropped calls by keys alone with a screen reader on: the place
+// found by its address, the experience and the problem chosen, a note, and
+// the report sent. Each screen is heard by its title as it comes in, each
+// answer as an option picked or not, the list of problems by its title.
+TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const auto arrives = [](const std::string& title) { return "notification " + title; };
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
+    j.tabTo("Sign in").press("Return").waitFor("User name");
+    j.tabTo("User name").typeKeys("owner1");
+    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+
+    const auto report = Journey::copy("Report a network issue");
+    const auto form = word("ReportIssue.Navigation.Title");
+    j.tabTo(word("Tab.Support")).press("space").waitFor(report);
+    j.tabTo(report).press("Return").waitFor(word("ReportIssueSummary.Location.Map")).heard(arrives(form));
+    // The place is one of two options, neither a plain text.
+    j.tabTo(word("ReportIssueSummary.Location.Map")).heard(word("ReportIssueSummary.Location.Map"));
+    j.heardExactly("not selected radio button");
+    j.press("Return").waitFor(word("ReportIssue.Button.Select")).heard(arrives(form));
+    j.tabTo(word("ReportIssue.Search.Placeholder")).typeKeys("3100 N Clark St").waitFor(kClarkStreet);
+    // Return takes the first place found; the map's Select is its last stop.
+    j.press("Return").heard(arrives(form));
+    j.tabTo(word("ReportIssue.Button.Select"), true).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
+
+    // The experience is an option; Poor opens the list of problems, heard by its title.
+    j.tabTo(Journey::copy("Poor")).heard(Journey::copy("Poor")).heardExactly("not selected radio button");
+    j.press("space").waitFor(word("ReportIssue.List.Title")).heard(word("ReportIssue.List.Title"));
+    j.tabTo(Journey::copy("Dropped calls")).press("Return").waitGone(word("ReportIssue.List.Title"));
+    // Back on the form, Poor is the experience picked, with its problem.
+    j.tabTo(Journey::copy("Poor")).heard(Journey::copy("Dropped calls")).heardExactly("selected radio button");
+    j.tabTo(word("ReportIssue.Comment.Placeholder")).typeKeys("Calls drop inside the store");
+    j.tabTo(word("Continue")).press("Return");
+    j.waitFor(QString::fromStdString(word("ReportIssue.Confirmation.Header")).toUpper().toStdString());
+    j.shot("confirmation");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/sub/accounts/*/subscriptions/*/issues").size(), 1u);
+}
+
+} // namespace by_ear_report_journey

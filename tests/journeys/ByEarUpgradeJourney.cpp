@@ -1,0 +1,71 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace by_ear_upgrade_journey {
+
+using journeys::Journey;
+using journeys::SandboxProcess;
+
+// What a screen reader says of a screen that comes in: its title.
+std::string arrives(const std::string& title) { return "notification " + title; }
+
+// Alex upgrades the phone by keys alone with a screen reader on: the Shop's
+// wall, a Testphone 13 with a protection plan chosen and the leased phone
+// turned in, the cart, the checkout with a pickup at the Lakeview store, and
+// the order placed. Each screen is heard by its title as it comes in, each
+// option as picked or not, and each choice made as it is made. The buttons
+// at a screen's foot are reached backwards, as a person who knows the road does.
+TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor("Dashboard");
+    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
+    j.tabTo("Sign in").press("Return").waitFor("User name");
+    j.tabTo("User name").typeKeys("owner1");
+    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+
+    j.tabTo("Shop").press("space").waitFor("Browse devices").heard(arrives("Shop"));
+    j.tabTo("Phones").press("Return");
+    j.tabTo("All phones").press("Return").waitFor("Which line is this device for?").heard(arrives("Choose a line"));
+    j.tabTo("Alex's phone").press("Return").waitFor("Testphone 13").heard(arrives("Choose your device"));
+    // A device's card says its rating with the stars.
+    j.tabTo("Testphone 13").heard("stars, Due monthly");
+    j.press("Return").waitFor("Add to cart").heard(arrives("Device details"));
+    // The storage chooser is a group of options, the one shown picked.
+    j.tabTo("Device memory").heard("Device memory panel");
+    j.press("Tab").heard("128 GB").heardExactly("selected radio button");
+    j.tabTo("Add to cart", true).press("Return").waitFor("Pay monthly for 36 months with a trade-in");
+    j.heard(arrives("Payment options"));
+    j.tabTo("Continue", true).press("Return").waitFor("Your current device").heard(arrives("Trade-in"));
+    j.tabTo("Continue", true).press("Return").waitFor("Choose protection");
+    // One plan is picked by Space, and said picked; the other is not.
+    j.tabTo("Carapex Basic").heard("Carapex Basic").heardExactly("not selected radio button");
+    j.press("space").heardExactly("selected");
+    j.tabTo("Carapex Device Protection").heard("Carapex Device Protection").heardExactly("not selected radio button");
+    j.tabTo("Select").press("Return").waitFor("Turn in your leased device");
+    j.tabTo("Turn in your leased device").press("Return");
+    j.tabTo("Continue", true).press("Return").waitFor("Review your cart").heard(arrives("Your cart"));
+    j.tabTo("Continue shopping").heard("Continue shopping push button");
+
+    j.tabTo("Checkout", true).press("Return").waitFor("Recommended").heard(arrives("Financing offers"));
+    j.tabTo("Continue", true).press("Return").waitFor("Billing address").heard(arrives("Personal information"));
+    j.tabTo("Continue", true).press("Return").waitFor("Pick up in a store").heard(arrives("Delivery"));
+    // The delivery options are said as options; the one chosen by Space says so.
+    j.tabTo("Pick up in a store").heard("Pick up in a store").heardExactly("not selected radio button");
+    j.press("space").waitFor("Veltro Lakeview").heardExactly("selected");
+    j.tabTo(SandboxProcess::shownDay(1)).press("Return");
+    j.tabTo("9:30 AM").press("Return");
+    j.tabTo("Continue").press("Return").waitFor("Order summary");
+    j.tabTo("Security code").typeKeys("123");
+    j.tabTo("Place order").press("Return");
+    j.waitUntil([&j] { return !j.shownContaining("ORD-").empty(); }, "the order's confirmation shows");
+    j.shot("confirmation");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
+}
+
+} // namespace by_ear_upgrade_journey
