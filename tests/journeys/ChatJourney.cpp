@@ -1,14 +1,10 @@
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
-#include "Platform/Text/DateFormatter.hpp"
-#include "Platform/Text/Locale.hpp"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <string>
 
 namespace chat_journey {
@@ -35,13 +31,6 @@ std::string agentSays(const char* agent, const char* line) { return Journey::cop
 std::string opening(const char* topic) {
     std::string line = Journey::copy("Hi, I need help with %@.");
     return line.replace(line.find("%@"), 2, Journey::copy(topic));
-}
-
-// The month's name as the date picker shows it on this desktop.
-std::string monthName(unsigned month) {
-    const platform::DateFormatter formatter("LLLL", platform::Locale::currentIdentifier(), "UTC");
-    const auto day = std::chrono::sys_days{std::chrono::year{2001} / std::chrono::month{month} / 15};
-    return formatter.format(std::chrono::time_point_cast<std::chrono::microseconds>(day));
 }
 
 // The agent's new line comes into sight by itself, above the bar under the
@@ -100,7 +89,7 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.click(details).waitFor(word("ChatVirtualAgent.StaticFormsTitles.CreditCard"));
     j.type(word("ChatVirtualAgent.DynamicFormsPlaceholders.CardNumber"), "4111 1111 1111 1111");
     j.click(word("ChatVirtualAgent.DynamicFormsPlaceholders.ExpiryDate")).waitFor(done);
-    j.click(monthName(11)).click("2030").click(done);
+    j.click(Journey::monthName(11)).click("2030").click(done);
     j.type(word("ChatVirtualAgent.DynamicFormsPlaceholders.CVV"), "123")
         .type(word("ChatVirtualAgent.DynamicFormsPlaceholders.Zipcode"), "10001");
     j.click(proceed).waitForContaining("************1111");

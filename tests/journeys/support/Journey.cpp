@@ -12,6 +12,8 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Locale.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -1270,6 +1272,22 @@ void Journey::fail(const std::string& step, const std::string& what) {
                                 "\n(screenshots and logs in " + runFolder_.string() + ")\n" + outline;
     report(message);
     throw std::runtime_error("the journey stopped: " + step);
+}
+
+std::string Journey::copy(const std::string& english, const std::string& field) {
+    if (!platform::StringTable::spanish()) return english;
+    const auto spanish = Translations::shipped().spanishOf(english, field);
+    if (!spanish) {
+        ADD_FAILURE() << "the Sandbox's content has no one Spanish for \"" << english << "\" in its field " << field;
+        return english;
+    }
+    return *spanish;
+}
+
+std::string Journey::monthName(unsigned month) {
+    const platform::DateFormatter formatter("LLLL", platform::Locale::currentIdentifier(), "UTC");
+    const auto day = std::chrono::sys_days{std::chrono::year{2001} / std::chrono::month{month} / 15};
+    return formatter.format(std::chrono::time_point_cast<std::chrono::microseconds>(day));
 }
 
 } // namespace journeys
