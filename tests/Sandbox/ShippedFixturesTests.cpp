@@ -318,19 +318,32 @@ TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglis
     EXPECT_GT(compared, 0);
 }
 
-// The words a person reads (a title, a label, a button, a text) that the
-// Spanish document leaves as its English one, by where they are.
-void wordsLeftInEnglish(const json& english, const json& spanish, const std::string& at, const std::string& key,
-                        std::vector<std::string>& found) {
+// Each text of the English document with what the Spanish document holds at
+// the same place, where it is and the name of the field that holds it (an
+// array's entries are held by the array's field).
+void visitTexts(const json& english, const json& spanish, const std::string& at, const std::string& key,
+                const std::function<void(const json& english, const json& spanish, const std::string& at,
+                                         const std::string& key)>& visit) {
     if (english.is_object() && spanish.is_object()) {
         for (const auto& [name, value] : english.items()) {
-            if (spanish.contains(name)) wordsLeftInEnglish(value, spanish[name], at + "." + name, name, found);
+            if (spanish.contains(name)) visitTexts(value, spanish[name], at + "." + name, name, visit);
         }
     } else if (english.is_array() && spanish.is_array()) {
         for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) {
-            wordsLeftInEnglish(english[i], spanish[i], at + "[" + std::to_string(i) + "]", key, found);
+            visitTexts(english[i], spanish[i], at + "[" + std::to_string(i) + "]", key, visit);
         }
-    } else if (english.is_string() && english == spanish) {
+    } else if (english.is_string()) {
+        visit(english, spanish, at, key);
+    }
+}
+
+// The words a person reads (a title, a label, a button, a text) that the
+// Spanish document leaves as its English one, by where they are.
+void wordsLeftInEnglish(const json& english, const json& spanish, const std::string& at,
+                        std::vector<std::string>& found) {
+    visitTexts(english, spanish, at, "", [&found](const json& english, const json& spanish, const std::string& at,
+                                                  const std::string& key) {
+        if (english != spanish) return;
         static const std::regex kRead("(Lbl|Label|label|Btn|Button|Title|title|Text|text|Hdr)$");
         // A catalogue item's id standing for its title.
         static const std::regex kItemId("[A-Z0-9]+(-[A-Z0-9]+)+");
@@ -341,7 +354,7 @@ void wordsLeftInEnglish(const json& english, const json& spanish, const std::str
         if (std::regex_search(key, kRead) && !kAlike.contains(text) && !std::regex_match(text, kItemId)) {
             found.push_back(at + ": " + english.dump());
         }
-    }
+    });
 }
 
 // No label, button or title of the Spanish content is left in English (the
@@ -352,11 +365,58 @@ TEST_F(SandboxShippedFixtures, NoSpanishContentLabelIsLeftInEnglish) {
         const auto spanish = fixture(spanishPath);
         const auto english = fixture(englishPath);
         if (spanish.is_discarded() || english.is_discarded()) return;  // the shape test reports those
-        wordsLeftInEnglish(english, spanish, spanishPath, "", found);
+        wordsLeftInEnglish(english, spanish, spanishPath, found);
     });
     std::string all;
     for (const auto& line : found) all += "\n  " + line;
     EXPECT_TRUE(found.empty()) << all;
+}
+
+// A text the content holds in the same kind of field reads the same in
+// Spanish wherever it is: a person picks what the screen shows by the words
+// another screen gave them ("Pay monthly for 24 months" was both "Paga
+// mensualmente por 24 meses" and "Pague mensualmente durante 24 meses" among
+// the same phone's choices; the protection's title was "Protección Carapex"
+// in one document and "Protección de equipos Carapex" in another). One text
+// in different fields may differ: a title is a noun, a button a verb.
+TEST_F(SandboxShippedFixtures, AContentTextHasOneSpanishInEveryFieldOfItsKind) {
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> translated;
+    forEachSpanishContentDocument([&](const std::string& spanishPath, const std::string& englishPath) {
+        const auto spanish = fixture(spanishPath);
+        const auto english = fixture(englishPath);
+        if (spanish.is_discarded() || english.is_discarded()) return;  // the shape test reports those
+        visitTexts(english, spanish, spanishPath, "",
+                   [&translated](const json& english, const json& spanish, const std::string& at,
+                                 const std::string& key) {
+                       if (!spanish.is_string() || english == spanish) return;
+                       translated[{english.get<std::string>(), key}].emplace(spanish.get<std::string>(), at);
+                   });
+    });
+    std::string all;
+    for (const auto& [text, spanish] : translated) {
+        if (spanish.size() < 2) continue;
+        all += "\n  " + json(text.first).dump() + " in " + text.second + ":";
+        for (const auto& [words, at] : spanish) all += "\n    " + json(words).dump() + " at " + at;
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A line's plan features are shown as the gateway names them: each name has
+// its Spanish in the gateway's copy ("International texting" and "Mobile
+// hotspot 15 GB" showed in English on a Spanish screen).
+TEST_F(SandboxShippedFixtures, EveryPlanFeatureOfAnAccountHasItsSpanishCopy) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    const auto spanish = fixture("gateway/copy-es.json");
+    for (const auto& account : std::filesystem::directory_iterator(fixtures / "gateway" / "accounts")) {
+        const auto plans = fixture("gateway/accounts/" + account.path().filename().string() + "/plans.json");
+        if (!plans.is_array()) continue;
+        for (const auto& plan : plans) {
+            for (const auto& feature : plan.value("features", json::array())) {
+                const auto name = feature.value("name", "");
+                EXPECT_TRUE(spanish.contains(name)) << account.path().filename() << ": " << name;
+            }
+        }
+    }
 }
 
 // Every row of an action list document, by its id in lower case (the application looks ids up so).

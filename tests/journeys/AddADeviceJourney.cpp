@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@ namespace add_a_device_journey {
 
 using journeys::Journey;
 
+class AddADeviceJourney : public journeys::DesktopLanguage {};
+
 const char* const kGeneralError = "Something went wrong. Please try again later.";
 
 // While the carrier's reservation programme is open, as it is in the shipped
@@ -15,20 +18,20 @@ const char* const kGeneralError = "Something went wrong. Please try again later.
 // holds a reservation, straight to the lines to reserve for (phones being the
 // programme's one kind), and for a new line the wall of the phones that can
 // be reserved. Back returns to the Dashboard, and nothing on the way shows
-// the general error.
-TEST(AddADeviceJourney, AddingADeviceOpensTheReservationProgrammeForANewLine) {
+// the general error. The desktop speaks English or Spanish.
+TEST_P(AddADeviceJourney, AddingADeviceOpensTheReservationProgrammeForANewLine) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Add a device").waitFor("Add new phone");
+    j.click(Journey::copy("Add a device")).waitFor(Journey::copy("Add new phone"));
     j.shot("lines-to-reserve-for");
-    j.click("Add new phone").waitFor("Choose a device to reserve").waitFor("Phone Mini");
+    j.click(Journey::copy("Add new phone")).waitFor(Journey::copy("Choose a device to reserve")).waitFor("Phone Mini");
     j.shot("reservable-phones");
     EXPECT_TRUE(j.shows("$699.99")) << "the phone's starting price";
     EXPECT_FALSE(j.shows(kGeneralError));
-    j.click("Back").waitFor("Add new phone");
-    j.click("Back").waitFor("Hi, Alex");
+    j.click(Journey::word("Back")).waitFor(Journey::copy("Add new phone"));
+    j.click(Journey::word("Back")).waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
     EXPECT_FALSE(j.shows(kGeneralError));
 
     // The wall asked for the phones that can be reserved for a new line.
@@ -43,23 +46,28 @@ TEST(AddADeviceJourney, AddingADeviceOpensTheReservationProgrammeForANewLine) {
 
 // The bar's Cart icon opens the person's own cart, empty before anything is
 // added, from the Dashboard and from another tab; Cancel goes back.
-TEST(AddADeviceJourney, TheCartIconOpensTheEmptyCart) {
+TEST_P(AddADeviceJourney, TheCartIconOpensTheEmptyCart) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    const std::string cartIcon = Journey::word("Accessibility.NavBarCartIcon.Label", "LocalizableAccessibility");
+    const std::string emptyCart = Journey::copy("Your cart is empty");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Cart").waitFor("Your cart is empty");
+    j.click(cartIcon).waitFor(emptyCart);
     j.shot("empty-cart");
     EXPECT_FALSE(j.shows(kGeneralError));
-    j.click("Cancel").waitFor("Hi, Alex");
+    j.click(Journey::word("Cancel")).waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Billing").waitFor("Your total due");
-    j.click("Cart").waitFor("Your cart is empty");
+    j.click(Journey::word("Tab.Billing")).waitFor(Journey::word("Billing.Summary.YourTotalDue"));
+    j.click(cartIcon).waitFor(emptyCart);
     EXPECT_FALSE(j.shows(kGeneralError));
-    j.click("Cancel").waitFor("Your total due");
+    j.click(Journey::word("Cancel")).waitFor(Journey::word("Billing.Summary.YourTotalDue"));
 
     const auto cart = j.sandbox().document("100000001", "cart");
     EXPECT_TRUE(!cart || cart->value("packages", nlohmann::json::array()).empty()) << "nothing was added";
 }
+
+INSTANTIATE_TEST_SUITE_P(, AddADeviceJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace add_a_device_journey

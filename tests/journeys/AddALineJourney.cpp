@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -9,31 +10,33 @@ namespace add_a_line_journey {
 
 using journeys::Journey;
 
+class AddALineJourney : public journeys::DesktopLanguage {};
+
 constexpr const char* kOwnerAccount = "100000001";
 // A number of another carrier (Lakeside Wireless) that the new line brings.
 constexpr const char* kBroughtNumber = "3125550199";
 
 // Alex adds a line with a Testphone 13, brings a number from another carrier,
 // takes a plan with protection, has the phone shipped home and pays with the
-// stored card.
-TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
+// stored card. The desktop speaks English or Spanish.
+TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Shop").waitFor("Browse devices");
-    j.clickInert("Phones", "the Shop shows the phones first").click("All phones");
-    j.click("Add new phone").waitFor("Testphone 13");
-    j.click("Testphone 13").waitFor("Add to cart");
-    j.click("Add to cart").waitFor("Bring your number");
-    j.click("Pay monthly for 24 months").click("Continue");
+    j.click(Journey::word("Tab.Shop")).waitFor(Journey::copy("Browse devices"));
+    j.clickInert(Journey::copy("Phones"), "the Shop shows the phones first").click(Journey::copy("All phones"));
+    j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
+    j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
+    j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Bring your number"));
+    j.click(Journey::copy("Pay monthly for 24 months")).click(Journey::word("Continue"));
 
     // The plans, one plan's details, and protection kept after a look at going without.
     j.waitFor("Unlimited Start");
-    j.clickNth("Plan details", 1).waitFor("Select and continue");
-    j.click("Select and continue").waitFor("Choose protection");
-    j.click("No protection").waitFor("Keep protection");
-    j.click("Keep protection").waitFor("Review your cart");
+    j.clickNth(Journey::copy("Plan details"), 1).waitFor(Journey::copy("Select and continue"));
+    j.click(Journey::copy("Select and continue")).waitFor(Journey::copy("Choose protection"));
+    j.click(Journey::copy("No protection")).waitFor(Journey::copy("Keep protection"));
+    j.click(Journey::copy("Keep protection")).waitFor(Journey::copy("Review your cart"));
     auto cart = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(cart);
     ASSERT_EQ((*cart)["packages"].size(), 1u);
@@ -47,34 +50,41 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.waitFor("$113.34");
 
     // The new line brings its number.
-    j.click("Checkout").waitFor("Get a new number");
-    j.click("Bring your number").type("Phone number", kBroughtNumber).click("Continue");
-    j.waitFor("Recommended");
+    j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Get a new number"));
+    j.click(Journey::copy("Bring your number")).type(Journey::copy("Phone number"), kBroughtNumber);
+    j.click(Journey::word("Continue"));
+    j.waitFor(Journey::copy("Recommended"));
     const auto setUps = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/number-setup");
     ASSERT_EQ(setUps.size(), 1u);
     EXPECT_NE(setUps[0]["body"].get<std::string>().find(kBroughtNumber), std::string::npos) << "the server gets the number";
     EXPECT_EQ(j.applicationLog().find(kBroughtNumber), std::string::npos) << "the brought number is masked in the log";
 
     // The financing offer, the personal information, and the phone shipped home.
-    j.click("Continue").waitFor("Billing address");
-    j.click("Continue").waitFor("Standard shipping");
-    j.click("Express shipping").click("Standard shipping");
-    j.click("Continue").waitFor("Place order");
+    j.click(Journey::word("Continue")).waitFor(Journey::copy("Billing address"));
+    j.click(Journey::word("Continue")).waitFor(Journey::copy("Standard shipping"));
+    j.click(Journey::copy("Express shipping")).click(Journey::copy("Standard shipping"));
+    j.click(Journey::word("Continue")).waitFor(Journey::copy("Place order"));
     const auto shippings = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/shipping");
     ASSERT_FALSE(shippings.empty());
     EXPECT_NE(shippings.back()["body"].get<std::string>().find("STANDARD"), std::string::npos) << shippings.back()["body"];
 
     // The stored card pays once its security code is typed.
-    j.type("Security code", "123");
+    j.type(Journey::copy("Security code"), "123");
     j.scrollToEnd().shot("terms");
-    EXPECT_FALSE(j.shownContaining("installment purchase agreement for Testphone 13").empty())
+    std::string agreement =
+        Journey::copy("By placing your order, you agree to the installment purchase agreement for ${deviceName}.");
+    agreement.replace(agreement.find("${deviceName}"), 13, "Testphone 13");
+    EXPECT_FALSE(j.shownContaining(agreement).empty())
         << "the new line's agreement names its phone";
-    j.click("Place order");
+    j.click(Journey::copy("Place order"));
     j.waitForContaining("ORD-");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
-    j.scrollToEnd().click("OK").waitFor("Browse devices");
+    j.scrollToEnd().click(Journey::word("OK")).waitFor(Journey::copy("Browse devices"));
     const auto emptied = j.sandbox().document(kOwnerAccount, "cart");
     EXPECT_TRUE(!emptied || !emptied->contains("packages") || (*emptied)["packages"].empty()) << "the cart is empty";
 }
+
+INSTANTIATE_TEST_SUITE_P(, AddALineJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace add_a_line_journey

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,12 @@ namespace add_package_lost_answer_journey {
 
 using journeys::Journey;
 
+class AddPackageLostAnswerJourney : public journeys::DesktopLanguage {};
+
 constexpr const char* kAccount = "100000001";
 constexpr const char* kPackages = "/api/digital/inappupgrade/carts/CURRENT/packages";
 constexpr const char* kCart = "/api/digital/inappupgrade/carts/CURRENT";
 constexpr const char* kLines = "/api/digital/inappupgrade/carts/CURRENT/summary";
-constexpr const char* kUnknown = "We could not confirm whether this device was added to your cart.";
 
 // The requests after the first add-package post: how many more posts, how
 // many reads of the cart and of its summary (its lines).
@@ -55,18 +57,22 @@ std::size_t inTheCart(Journey& j, const std::string& type) {
 // connection instead of answering). While the cart is read again the screen
 // is covered; then it says it could not confirm the add and stays. The next
 // Continue goes on from the cart the Sandbox holds: the review cart with the
-// one package, and no second post.
-TEST(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondPost) {
+// one package, and no second post. The desktop speaks English or Spanish.
+TEST_P(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondPost) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Shop").clickInert("Phones", "the Shop shows the phones first").click("All phones").waitFor("Choose a line");
+    // What the screen says of an add whose outcome is unknown.
+    const std::string unknown = Journey::word("Sales.AddToCart.OutcomeUnknown");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(Journey::word("Tab.Shop")).clickInert(Journey::copy("Phones"), "the Shop shows the phones first");
+    j.click(Journey::copy("All phones")).waitFor(Journey::word("Sales.Shopping.Intent.Title"));
     j.click("Alex's phone").waitFor("Testphone 13");
-    j.click("Testphone 13").waitFor("Add to cart");
-    j.click("256 GB").waitFor("Storage - 256GB");
-    j.click("Add to cart").waitFor("Pay monthly for 24 months");
-    j.click("Pay monthly for 24 months").click("Continue").waitFor("Choose protection");
-    j.click("Select").waitFor("Turn in your leased device");
+    j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
+    j.click("256 GB").waitFor(Journey::copy("Storage") + " - 256GB");
+    j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Pay monthly for 24 months"));
+    j.click(Journey::copy("Pay monthly for 24 months")).click(Journey::word("Continue"));
+    j.waitFor(Journey::copy("Choose protection"));
+    j.click(Journey::copy("Select")).waitFor(Journey::copy("Turn in your leased device"));
     // The card's middle holds its "Learn more": the card is picked by its amount.
     j.click("$120.50").shot("the-return-chosen");
     ASSERT_EQ(inTheCart(j, "UPG"), 0u);
@@ -80,24 +86,27 @@ TEST(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondP
     ASSERT_TRUE(j.sandbox().control(
         "faults",
         {{"method", "GET"}, {"path", "/api/digital/inappupgrade/carts/{cartId}"}, {"delayMs", 3000}, {"times", 1}}));
-    j.click("Continue");
+    j.click(Journey::word("Continue"));
     j.waitUntil([&j] { return afterThePost(j).cartReads == 1; }, "the cart read again after the lost answer");
     // While the cart is read the screen is covered: there is no Continue to tap.
-    EXPECT_TRUE(j.shows("Processing…"));
+    EXPECT_TRUE(j.shows(Journey::word("Usage.Processing")));
     j.shot("the-cart-read-again");
-    j.waitForContaining(kUnknown).shot("the-outcome-is-unknown");
+    j.waitForContaining(unknown).shot("the-outcome-is-unknown");
     EXPECT_EQ(j.sandbox().requests("POST", kPackages).size(), 1u) << "one add";
     EXPECT_EQ(afterThePost(j).lineReads, 1u) << "the cart's lines read again too";
     EXPECT_EQ(inTheCart(j, "UPG"), 1u) << "the Sandbox did add the package";
-    j.click("OK").waitGone(kUnknown);
-    EXPECT_TRUE(j.shows("Turn in your leased device")) << "the screen stays for the next try";
+    j.click(Journey::word("OK")).waitGone(unknown);
+    EXPECT_TRUE(j.shows(Journey::copy("Turn in your leased device"))) << "the screen stays for the next try";
 
-    j.click("Continue").waitFor("Checkout").shot("the-review-cart");
+    j.click(Journey::word("Continue")).waitFor(Journey::copy("Checkout", "chkOutBtnTxt")).shot("the-review-cart");
     const auto after = afterThePost(j);
     EXPECT_EQ(after.posts, 0u) << "the next try goes on from the cart without posting again";
     EXPECT_GE(after.cartReads, 2u) << "the cart as the Sandbox holds it, read before the next try (and by the review cart)";
     EXPECT_EQ(inTheCart(j, "UPG"), 1u) << "one package";
     EXPECT_TRUE(j.shows("Testphone 13"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AddPackageLostAnswerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace add_package_lost_answer_journey

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ protected:
     }
 };
 
+class KeyboardUpgradeJourney : public journeys::DesktopLanguage {};
+
 // Waits for `text` in sight without scrolling: the keyboard's focus brings
 // what it reaches into sight.
 void see(Journey& j, const std::string& text) {
@@ -46,7 +49,8 @@ void see(Journey& j, const std::string& text) {
 // Midnight on 36 months with a trade-in and protection, the cart, the
 // checkout with a pickup at the Lakeview store, paid by the card on file,
 // and the order placed to its confirmation. No mouse event reaches the window.
-TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
+// The desktop speaks English or Spanish.
+TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     Journey j;
     j.launch();
     MouseEvents mouse;
@@ -54,45 +58,48 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
 
     // Each page of the first run is answered with its Continue; the tab bar ends it.
     j.answerTheFirstRunByKeys();
-    see(j, "Dashboard");
-    j.tabTo("Profile and menu").press("Return");
-    see(j, "Sign in");
-    j.tabTo("Sign in").press("Return");
-    see(j, "User name");
-    j.tabTo("User name").typeKeys("owner1");
-    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo("Sign in").press("Return");
-    see(j, "Hi, Alex");
+    const std::string next = Journey::word("Continue");
+    const std::string signIn = Journey::word("Overflow.Login");
+    see(j, Journey::word("Tab.Dashboard"));
+    j.tabTo(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).press("Return");
+    see(j, signIn);
+    j.tabTo(signIn).press("Return");
+    const std::string userName = Journey::word("Login.Username.PlaceHolder");
+    see(j, userName);
+    j.tabTo(userName).typeKeys("owner1");
+    j.tabTo(Journey::word("Login.Password.PlaceHolder")).typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo(Journey::word("Settings.SignIn")).press("Return");
+    see(j, Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     // The Shop's phones for the line to upgrade.
-    j.tabTo("Shop").press("space");
-    see(j, "Browse devices");
-    j.tabTo("Phones").press("Return");
-    j.tabTo("All phones").press("Return");
-    see(j, "Which line is this device for?");
+    j.tabTo(Journey::word("Tab.Shop")).press("space");
+    see(j, Journey::copy("Browse devices"));
+    j.tabTo(Journey::copy("Phones")).press("Return");
+    j.tabTo(Journey::copy("All phones")).press("Return");
+    see(j, Journey::copy("Which line is this device for?"));
     j.tabTo("Alex's phone").press("Return");
     see(j, "Testphone 13");
     j.shot("wall");
     j.tabTo("Testphone 13").press("Return");
-    see(j, "Add to cart");
+    see(j, Journey::copy("Add to cart"));
     j.shot("device");
     // The storage and colour choosers step by the arrows; Midnight comes chosen.
     j.tabTo("256 GB").press("Right");
     see(j, "$25.00");
-    see(j, "Color - Midnight");
-    j.tabTo("Add to cart").press("Return");
-    see(j, "Pay monthly for 36 months with a trade-in");
+    see(j, Journey::copy("Color") + " - " + Journey::copy("Midnight"));
+    j.tabTo(Journey::copy("Add to cart")).press("Return");
+    see(j, Journey::copy("Pay monthly for 36 months with a trade-in"));
     j.shot("pricing");
-    j.tabTo("Continue").press("Return");
-    see(j, "Your current device");
-    j.tabTo("Continue").press("Return");
-    see(j, "Choose protection");
-    j.tabTo("Select").press("Return");
-    see(j, "Turn in your leased device");
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Your current device"));
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Choose protection"));
+    j.tabTo(Journey::copy("Select")).press("Return");
+    see(j, Journey::copy("Turn in your leased device"));
     j.shot("lease");
-    j.tabTo("Turn in your leased device").press("Return");
-    j.tabTo("Continue").press("Return");
-    see(j, "Review your cart");
+    j.tabTo(Journey::copy("Turn in your leased device")).press("Return");
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Review your cart"));
     j.shot("cart");
     const auto cart = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(cart);
@@ -101,33 +108,33 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     EXPECT_EQ((*cart)["packages"][0]["contractId"], "ITEM-TP13-256-MID-FIN36");
 
     // The checkout: the preselected financing offer, the personal information as it stands.
-    j.tabTo("Checkout").press("Return");
-    see(j, "Recommended");
-    j.tabTo("Continue").press("Return");
-    see(j, "Billing address");
-    j.tabTo("Continue").press("Return");
-    see(j, "Pick up in a store");
+    j.tabTo(Journey::copy("Checkout", "chkOutBtnTxt")).press("Return");
+    see(j, Journey::copy("Recommended"));
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Billing address"));
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Pick up in a store"));
     j.shot("delivery");
     // A pickup at the Lakeview store, found by its ZIP code, on the first day and time offered.
-    j.tabTo("Pick up in a store").press("Return");
+    j.tabTo(Journey::copy("Pick up in a store")).press("Return");
     see(j, "Veltro Lakeview");
-    j.tabTo("Change store").press("Return");
-    see(j, "City, address or ZIP code");
-    j.tabTo("City, address or ZIP code").typeKeys("60613").press("Return");
+    j.tabTo(Journey::copy("Change store")).press("Return");
+    see(j, Journey::word("FindStore.Searchbar.Placeholder"));
+    j.tabTo(Journey::word("FindStore.Searchbar.Placeholder")).typeKeys("60613").press("Return");
     see(j, "1.0 mi.");
     j.shot("stores");
     // Found again, it is the store already chosen; Cancel keeps it.
     j.tabTo("Veltro Lakeview").press("Return");
-    see(j, "Store selected");
-    j.tabTo("Cancel").press("Return");
-    see(j, "Pickup day");
+    see(j, Journey::copy("Store selected"));
+    j.tabTo(Journey::word("Cancel")).press("Return");
+    see(j, Journey::copy("Pickup day"));
     j.shot("pickup");
     // Choosing the day draws the times anew; the focus stays among the days.
     j.tabTo(SandboxProcess::shownDay(1)).press("Return");
     j.shot("day-chosen");
     j.tabTo("9:30 AM").press("Return");
-    j.tabTo("Continue").press("Return");
-    see(j, "Order summary");
+    j.tabTo(next).press("Return");
+    see(j, Journey::copy("Order summary"));
     j.shot("summary");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);
@@ -136,8 +143,8 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
         EXPECT_NE(std::find(complete.begin(), complete.end(), section), complete.end()) << section;
     }
     // The card on file pays, with its security code typed.
-    j.tabTo("Security code").typeKeys("123");
-    j.tabTo("Place order");
+    j.tabTo(Journey::copy("Security code")).typeKeys("123");
+    j.tabTo(Journey::copy("Place order"));
     j.shot("place-order-focused");
     EXPECT_TRUE(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").empty()) << "nothing ordered yet";
     j.press("Return");
@@ -147,5 +154,8 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment").size(), 1u);
     EXPECT_EQ(mouse.count, 0) << "the mouse was used";
 }
+
+INSTANTIATE_TEST_SUITE_P(, KeyboardUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace keyboard_upgrade_journey

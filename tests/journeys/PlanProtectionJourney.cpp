@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 namespace plan_protection_journey {
 
 using journeys::Journey;
+
+class PlanProtectionJourney : public journeys::DesktopLanguage {};
 
 constexpr const char* kOwnerAccount = "100000001";
 constexpr const char* kProtection = "CPXPLUS";
@@ -30,22 +33,24 @@ std::string money(double amount) {
 
 // Alex adds a line on the plan that comes with device protection and keeps the
 // protection when asked: the line holds it once, the cart lists its $15.00
-// once and the month costs what the Sandbox's price list makes it.
-TEST(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
+// once and the month costs what the Sandbox's price list makes it. The desktop
+// speaks English or Spanish.
+TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("Shop").waitFor("Browse devices");
-    j.click("All phones");
-    j.click("Add new phone").waitFor("Testphone 13");
-    j.click("Testphone 13").waitFor("Add to cart");
-    j.click("Add to cart").waitFor("Bring your number");
-    j.click("Pay monthly for 24 months").click("Continue");
+    j.click(Journey::word("Tab.Shop")).waitFor(Journey::copy("Browse devices"));
+    j.click(Journey::copy("All phones"));
+    j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
+    j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
+    j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Bring your number"));
+    j.click(Journey::copy("Pay monthly for 24 months")).click(Journey::word("Continue"));
     j.waitFor("Unlimited Start");
-    j.click("Unlimited Plus with Carapex Device Protection").click("Continue").waitFor("Choose protection");
-    j.click("No protection").waitFor("Keep protection");
-    j.click("Keep protection").waitFor("Review your cart");
+    j.click(Journey::copy("Unlimited Plus with Carapex Device Protection")).click(Journey::word("Continue"));
+    j.waitFor(Journey::copy("Choose protection"));
+    j.click(Journey::copy("No protection")).waitFor(Journey::copy("Keep protection"));
+    j.click(Journey::copy("Keep protection")).waitFor(Journey::copy("Review your cart"));
 
     // The line's protection is asked for once and held once.
     const auto added = j.sandbox().requests("POST", "/api/digital/inappupgrade/carts/*/packages");
@@ -64,10 +69,13 @@ TEST(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     // $15.00, less the $5.00 monthly device credit.
     j.waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
     j.shot("cart");
-    j.click("Details").waitFor("Carapex Device Protection");
+    j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::copy("Carapex Device Protection"));
     j.shot("cart-details");
-    EXPECT_EQ(j.shownContaining("Carapex Device Protection").size(), 1u);
+    EXPECT_EQ(j.shownContaining(Journey::copy("Carapex Device Protection")).size(), 1u);
     EXPECT_EQ(j.shownContaining("$15.00").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlanProtectionJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace plan_protection_journey

@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,19 @@ namespace plans_and_services_journey {
 
 using journeys::Journey;
 
+class PlansAndServicesJourney : public journeys::DesktopLanguage {};
+
 // Alex opens the phone's plan and services from the line card's "More" sheet,
-// switches to the family tablet's line there and goes back to the Dashboard.
-TEST(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets) {
+// switches to the family tablet's line there and goes back to the Dashboard;
+// the desktop speaks English or Spanish.
+TEST_P(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets) {
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.click("More").click("Plans and services").waitFor("Unlimited Plus");
-    EXPECT_TRUE(j.shows("Carapex Device Protection"));
+    j.click(Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility"));
+    j.click(Journey::copy("Plans and services")).waitFor("Unlimited Plus");
+    EXPECT_TRUE(j.shows(Journey::copy("Carapex Device Protection")));
     j.shot("phone");
 
     j.click("Alex's phone").waitFor("Family tablet");
@@ -22,7 +27,10 @@ TEST(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets) {
     EXPECT_FALSE(j.shows("Unlimited Plus"));
     j.shot("tablet");
 
-    j.click("Back").waitFor("Your devices");
+    j.click(Journey::word("Back")).waitFor(Journey::word("Dashboard.Yourdevices"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlansAndServicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace plans_and_services_journey

@@ -100,6 +100,10 @@ TEST_F(SalesPaymentRoutes, APaymentIsRefusedWhileTheBillingZipFailsVerification)
         return body.dump();
     };
     EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, cardBilledAt("99950"), v2())), "270403AVS");
+    // The application shows the refusal's words as they come: a Spanish
+    // customer reads them in Spanish.
+    const auto spanish = answer("POST", payment(), 400, cardBilledAt("99950"), {{"version", "v2"}, {"locale", "es_US"}});
+    EXPECT_EQ(spanish["error"]["errors"][0].value("message", ""), "No se pudo verificar la dirección de facturación.");
     billedAt("99950");
     answer("POST", payment(), 200, cardBilledAt("60613"), v2());
 }

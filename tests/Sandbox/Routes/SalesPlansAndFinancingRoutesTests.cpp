@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,34 @@ TEST_F(SalesPlansAndFinancingRoutes, PlansFollowTheItemAndContract) {
     EXPECT_EQ(salesCodeOf(answer("GET", plansOf("100000001", "UPGRADE", "X", "NO-ITEM"), 404)), "ITEM_NOT_FOUND");
     EXPECT_EQ(salesCodeOf(answer("GET", plansOf("100000001", "UPGRADE", "ITEM-TP13-256-MID-FIN24"), 400)),
               "INVALID_CONTRACT");
+}
+
+// A plan offered with a service is named by both, in the customer's
+// language: a Spanish customer read "Unlimited Plus with Carapex Basic".
+TEST_F(SalesPlansAndFinancingRoutes, APlanWithAServiceIsNamedInTheCustomersLanguage) {
+    struct Case {
+        const char* locale;
+        std::set<std::string> names;
+    };
+    const Case cases[] = {
+        {"en_US",
+         {"Unlimited Plus with Carapex Device Protection", "Unlimited Plus with Carapex Basic",
+          "Shared Data 20 GB with Carapex Basic"}},
+        {"es_US",
+         {"Unlimited Plus con Protección Carapex", "Unlimited Plus con Carapex Básico",
+          "Shared Data 20 GB con Carapex Básico"}},
+    };
+    for (const auto& c : cases) {
+        const auto plans =
+            answer("GET", plansOf("100000001", "GROSS_ADD", "ITEM-TP13-128-MID-FIN24"), 200, "", {{"locale", c.locale}});
+        std::set<std::string> names;
+        for (const auto& plan : plans.value("plans", json::array())) {
+            for (const auto& option : plan.value("planWithAddOns", json::array())) {
+                names.insert(option.value("planWithSocName", ""));
+            }
+        }
+        EXPECT_EQ(names, c.names) << c.locale;
+    }
 }
 
 TEST_F(SalesPlansAndFinancingRoutes, FinancingNeedsTheCallersCartWithSomethingInIt) {

@@ -1272,4 +1272,14 @@ void Journey::fail(const std::string& step, const std::string& what) {
     throw std::runtime_error("the journey stopped: " + step);
 }
 
+std::string Journey::copy(const std::string& english, const std::string& field) {
+    if (!platform::StringTable::spanish()) return english;
+    const auto spanish = Translations::shipped().spanishOf(english, field);
+    if (!spanish) {
+        ADD_FAILURE() << "the Sandbox's content has no one Spanish for \"" << english << "\" in its field " << field;
+        return english;
+    }
+    return *spanish;
+}
+
 } // namespace journeys

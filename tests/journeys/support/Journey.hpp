@@ -265,6 +265,13 @@ private:
     std::optional<PendingClick> pendingClick_;
     // How much of the Sandbox's log missingPages() has read.
     std::size_t sandboxLogRead_ = 0;
+
+public:
+    // copy(english) as the content's field `field` holds it: one English text
+    // the Spanish content says in two ways ("Checkout" is "Pago" as the
+    // checkout's title, upgradecheckoutheader, and "Pagar" as the cart's
+    // button, chkOutBtnTxt).
+    static std::string copy(const std::string& english, const std::string& field);
 };
 
 } // namespace journeys

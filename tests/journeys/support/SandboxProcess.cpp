@@ -1,10 +1,12 @@
 #include "tests/journeys/support/SandboxProcess.hpp"
 
 #include "Platform/Net/HttpLibrary.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 
 #include "tests/support/TestPaths.hpp"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -84,12 +86,12 @@ std::vector<nlohmann::json> SandboxProcess::requests(const std::string& method, 
 }
 
 std::string SandboxProcess::shownDay(int daysFromRunDay) {
-    const std::time_t day = std::time(nullptr) + static_cast<std::time_t>(daysFromRunDay) * 24 * 60 * 60;
-    std::tm utc{};
-    gmtime_r(&day, &utc);
-    char name[32];
-    std::strftime(name, sizeof name, "%a, %b ", &utc);
-    return name + std::to_string(utc.tm_mday);
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    // The middle of that UTC day, 18:00 (midday on the desktop's American
+    // clock), named as the program names a day, in the desktop's language.
+    const std::time_t now = std::time(nullptr);
+    const std::time_t day = now - now % kDay + static_cast<std::time_t>(daysFromRunDay) * kDay + 18 * 60 * 60;
+    return veltro::getWeekMonthDayFormat(platform::TimePoint(std::chrono::seconds(day)));
 }
 
 std::optional<nlohmann::json> SandboxProcess::document(const std::string& accountId, const std::string& name) const {

@@ -28,7 +28,8 @@ public:
     // An account's document as the Sandbox holds it now (its cart: "cart").
     std::optional<nlohmann::json> document(const std::string& accountId, const std::string& name) const;
     // A day counted from the run's day (the Sandbox's dates count from it, a
-    // UTC day) as the pickup calendar names it: "Tue, Dec 29".
+    // UTC day) as the pickup calendar names it in the desktop's language:
+    // "Tue, Dec 29", "mar, dic 29".
     static std::string shownDay(int daysFromRunDay);
     // A control of the Sandbox (POST /__sandbox/<operation>), for a fault the journey states.
     bool control(const std::string& operation, const nlohmann::json& body) const;

@@ -58,17 +58,21 @@ std::string withoutMarkup(const std::string& text) {
     return words;
 }
 
-// Each text of the English document with the Spanish document's text at the same place.
+// Each text of the English document with the Spanish document's text at the
+// same place and the name of the field that holds it (an array's entries are
+// held by the array's field).
 template <typename Pair>
-void pairLeaves(const json& english, const json& spanish, const Pair& pair) {
+void pairLeaves(const json& english, const json& spanish, const Pair& pair, const std::string& field = {}) {
     if (english.is_object() && spanish.is_object()) {
         for (const auto& [name, value] : english.items()) {
-            if (spanish.contains(name)) pairLeaves(value, spanish[name], pair);
+            if (spanish.contains(name)) pairLeaves(value, spanish[name], pair, name);
         }
     } else if (english.is_array() && spanish.is_array()) {
-        for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) pairLeaves(english[i], spanish[i], pair);
+        for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) {
+            pairLeaves(english[i], spanish[i], pair, field);
+        }
     } else if (english.is_string() && spanish.is_string()) {
-        pair(english.get<std::string>(), spanish.get<std::string>());
+        pair(english.get<std::string>(), spanish.get<std::string>(), field);
     }
 }
 
@@ -116,7 +120,10 @@ Translations::Translations() {
                 englishPath.replace(at, 5, "en_us");
             }
             pairLeaves(readJSON(fixtures / kind / "en" / englishPath), readJSON(entry.path()),
-                       [this](const std::string& english, const std::string& spanish) { pair(english, spanish, true); });
+                       [this](const std::string& english, const std::string& spanish, const std::string& field) {
+                           pair(english, spanish, true);
+                           if (!field.empty()) fieldSpanish_[{normalisedText(english), field}].insert(normalisedText(spanish));
+                       });
         }
     }
     // The web site's pages by their titles: web/<page>.html in Spanish is web/es/<page>.html.
@@ -138,7 +145,9 @@ Translations::Translations() {
             if (!scripts.is_object() || !scripts.contains("en") || !scripts.contains("es")) continue;
             pairLeaves(readJSON(fixtures / scripts["en"].get<std::string>()),
                        readJSON(fixtures / scripts["es"].get<std::string>()),
-                       [this](const std::string& english, const std::string& spanish) { pairChatLine(english, spanish); });
+                       [this](const std::string& english, const std::string& spanish, const std::string&) {
+                           pairChatLine(english, spanish);
+                       });
         }
     }
     for (const char* copy : {"gateway/copy-es.json", "gateway/usage-names-es.json"}) {
@@ -263,7 +272,8 @@ void Translations::pairChatLine(const std::string& english, const std::string& s
     const auto englishForm = json::parse(english, nullptr, false);
     const auto spanishForm = json::parse(spanish, nullptr, false);
     if (englishForm.is_object() && spanishForm.is_object()) {
-        pairLeaves(englishForm, spanishForm, [this](const std::string& e, const std::string& s) { pairChatLine(e, s); });
+        pairLeaves(englishForm, spanishForm,
+                   [this](const std::string& e, const std::string& s, const std::string&) { pairChatLine(e, s); });
         return;
     }
     pair(withoutMarkup(english), withoutMarkup(spanish), true);
@@ -273,6 +283,13 @@ std::optional<std::string> Translations::spanishOf(const std::string& english) c
     const auto found = contentSpanish_.find(normalisedText(english));
     if (found == contentSpanish_.end()) return std::nullopt;
     return found->second;
+}
+
+std::optional<std::string> Translations::spanishOf(const std::string& english, const std::string& field) const {
+    const auto found = fieldSpanish_.find({normalisedText(english), field});
+    // A field that says one English text in two Spanish ways names no single text.
+    if (found == fieldSpanish_.end() || found->second.size() != 1) return std::nullopt;
+    return *found->second.begin();
 }
 
 } // namespace journeys

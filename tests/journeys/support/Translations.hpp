@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace journeys {
@@ -24,6 +25,11 @@ public:
     // program's own words are read by key, Journey::word); none when neither
     // holds it.
     std::optional<std::string> spanishOf(const std::string& english) const;
+    // The same as the content's field `field` holds it ("Checkout" is the
+    // checkout's title in one field and the cart's button in another, in
+    // Spanish two words); none when no field of that name holds it, or its
+    // fields give it more than one Spanish text.
+    std::optional<std::string> spanishOf(const std::string& english, const std::string& field) const;
     // The English texts a Spanish screen must not show: each English text of
     // the tables, the content and the copy whose Spanish is another text,
     // leaving out any that the Spanish side also shows somewhere (a word both
@@ -48,6 +54,8 @@ private:
     static std::vector<std::string> wordsOf(const std::string& text);
 
     std::map<std::string, std::string> contentSpanish_;
+    // The content's English text and the field holding it, to its Spanish texts there.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> fieldSpanish_;
     std::map<std::string, std::string> bothSides_;  // English text to a Spanish one, every source
     std::set<std::string> spanishTexts_;
     std::set<std::string> englishOnly_;

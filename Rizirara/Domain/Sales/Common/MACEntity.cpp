@@ -1,7 +1,29 @@
 #include "Rizirara/Domain/Sales/Common/MACEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <initializer_list>
 
 namespace rizirara {
+
+namespace {
+
+// The string table's text for `key` (`english` when no table holds it) with
+// each "%@" in turn replaced by one of `values`.
+std::string termsText(const std::string& key, const std::string& english, std::initializer_list<std::string> values) {
+    std::string text = veltro::getLocalizedString(key);
+    if (text == key) text = english;
+    std::size_t at = 0;
+    for (const auto& value : values) {
+        at = text.find("%@", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+} // namespace
 
 MACEntity::Confirmation::Confirmation(const veltro::Decoder& decoder) {
     auto container = decoder.container();
@@ -43,10 +65,11 @@ std::string MACEntity::titleWithTerms(const std::string& base, const std::option
         return *replacement;
     }
     if (expirationDate && MACEntityStatus == MACStatus::carryForward) {
-        return base + " expires " + *expirationDate;
+        return termsText("Sales.Credit.Expires", "%@ expires %@", {base, *expirationDate});
     }
     if (duration && appliedCount) {
-        return base + " " + std::to_string(*appliedCount) + " of " + std::to_string(*duration) + " months remaining";
+        return termsText("Sales.Credit.MonthsRemaining", "%@ %@ of %@ months remaining",
+                         {base, std::to_string(*appliedCount), std::to_string(*duration)});
     }
     return base;
 }

@@ -6,6 +6,7 @@
 
 #include "Rizirara/Domain/Sales/Common/SalesDiscountEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace rizirara {
 namespace discount_records_tests {
@@ -48,6 +49,29 @@ TEST(MACEntity, TitleRules) {
         EXPECT_EQ(read->title, c.title) << c.changes.dump();
         EXPECT_EQ(read->confirmTitle, c.title) << "no confirmation: " << c.changes.dump();
     }
+}
+
+// The words around a credit's terms are the device's language's: a Spanish
+// screen read "Crédito del plan 0 of 24 months remaining".
+TEST(MACEntity, TheTermsSpeakTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        json changes;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"en-US", {{"expirationDate", "D"}}, "T expires D"},
+        {"en-US", {{"macStatus", "NEW_MAC"}, {"appliedCount", 3}, {"duration", 24}}, "T 3 of 24 months remaining"},
+        {"es-US", {{"expirationDate", "D"}}, "T vence el D"},
+        {"es-US", {{"macStatus", "NEW_MAC"}, {"appliedCount", 3}, {"duration", 24}}, "T 3 de 24 meses restantes"},
+    };
+    for (const auto& c : cases) {
+        testsupport::speakLanguage(c.language);
+        auto read = credit(c.changes);
+        ASSERT_TRUE(read) << c.changes.dump();
+        EXPECT_EQ(read->title, c.title) << c.language << " " << c.changes.dump();
+    }
+    platform::DeviceInfo::reset();
 }
 
 TEST(MACEntity, ConfirmationTitleAndFailures) {

@@ -319,7 +319,7 @@ void OrderConfirmationViewBuilder::setOkButton(std::shared_ptr<veltroui::ListRow
     okButton_ = std::move(button);
     if (!okButton_ || !okButton_->button()) return;
     auto ok = okButton_->button();
-    ok->setTitle("OK", platform::ControlState::normal);
+    ok->setTitle(getLocalizedString("OK"), platform::ControlState::normal);
     ok->setLook(true, false);
     std::weak_ptr<OrderConfirmationPresenter> weak = presenter_;
     ok->addAction(platform::ControlEvent::touchUpInside, [weak] {

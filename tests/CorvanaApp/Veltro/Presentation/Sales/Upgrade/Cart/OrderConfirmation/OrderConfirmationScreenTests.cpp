@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "Platform/Calendar/EventEditViewController.hpp"
 #include "Platform/Calendar/FakeEventStore.hpp"
 #include "Platform/Location/Location.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -36,6 +39,7 @@
 #include "tests/CorvanaApp/support/PlacedOrder.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro::testing {
 namespace order_confirmation_screen_tests {
@@ -92,9 +96,11 @@ protected:
         auto found = viewsOfKind<TwoLinkTableViewCell>(page.tableView());
         return found.empty() ? nullptr : found.front();
     }
-    static std::shared_ptr<platform::Button> okButton(const OrderConfirmationViewController& page) {
+    // The button that ends the flow, titled `title`.
+    static std::shared_ptr<platform::Button> okButton(const OrderConfirmationViewController& page,
+                                                      const std::string& title = "OK") {
         for (const auto& button : viewsOfKind<veltroui::CorvanaButton>(page.cartSummaryStackView())) {
-            if (button->title(platform::ControlState::normal) == std::optional<std::string>("OK")) return button;
+            if (button->title(platform::ControlState::normal) == std::optional<std::string>(title)) return button;
         }
         return nullptr;
     }
@@ -225,6 +231,26 @@ TEST_F(OrderConfirmationScreenTest, FailedContentStillShowsTheOrderWithAWayOut) 
     tap(okButton(*page));
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
+}
+
+// On a Spanish device the button that ends the flow says the program's own
+// word for OK, as its alerts do; it was "OK" in every language.
+TEST_F(OrderConfirmationScreenTest, TheButtonThatEndsTheFlowSpeaksTheDevicesLanguage) {
+    auto placed = placeSandboxOrder(*this);
+    ASSERT_TRUE(placed) << joinedLog();
+    // The application's own Spanish table beside the test's texts.
+    unsetenv("VELTRO_RESOURCES");
+    const auto bundled = platform::AppContainer::resourcesDirectory();
+    setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+    std::filesystem::copy_file(bundled / "Localizable_es.json", resources / "Localizable_es.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    testsupport::speakLanguage("es-US");
+    auto page = open();
+    ASSERT_TRUE(page);
+    auto ok = okButton(*page, "Aceptar");
+    platform::DeviceInfo::reset();
+    tap(ok);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
 }
 
 // Without a placed order the screen says so and leads to the flow's root,
