@@ -29,7 +29,9 @@
 // the program's private dirty and anonymous memory are read from
 // /proc/<pid>/smaps_rollup. Reports the growth a round over the first and the
 // second half of the run (least squares over the rounds' readings). It runs
-// for VELTRO_ROUNDS_SECONDS (180 unless set).
+// for VELTRO_ROUNDS_SECONDS (180 unless set); the Sandbox's sign-ins last a
+// day there, as for a person who keeps using the program (its own last ten
+// minutes: the Dashboard then greets nobody by name).
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +50,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,7 +61,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "bench/BenchSupport.hpp"
 #include "tests/journeys/support/BackgroundProgram.hpp"
-#include "tests/journeys/support/SandboxProcess.hpp"
+#include "tests/support/TestPaths.hpp"
 #include "tests/journeys/support/ShippedProgram.hpp"
 #include "tests/journeys/support/VirtualDisplay.hpp"
 #include "tests/journeys/support/XInput.hpp"
@@ -163,19 +166,38 @@ double residentBytesOf(pid_t pid) {
 struct World {
     fs::path run;
     journeys::VirtualDisplay display;
-    journeys::SandboxProcess sandbox;
+    journeys::BackgroundProgram sandbox;
+    std::string sandboxBase;
     journeys::BackgroundProgram bus;
     fs::path resources;
     fs::path seed;
 
-    bool start(benchmark::State& state, bool withBus) {
+    // `sessionSeconds`, when given, is how long the Sandbox's sign-ins last.
+    bool start(benchmark::State& state, bool withBus, std::optional<int> sessionSeconds = std::nullopt) {
         run = benchsupport::runFolder().path() / "shipped";
         fs::create_directories(run);
         std::string why;
-        if (!display.start(run / "xvfb.log", why) || !sandbox.start(run / "sandbox.log", why)) {
+        if (!display.start(run / "xvfb.log", why)) {
             state.SkipWithError(why.c_str());
             return false;
         }
+        std::vector<std::string> server = {VELTRO_SANDBOX_PROGRAM, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES};
+        if (sessionSeconds) {
+            for (const char* flag : {"--login-ttl", "--mag-ttl"}) {
+                server.push_back(flag);
+                server.push_back(std::to_string(*sessionSeconds));
+            }
+        }
+        constexpr std::string_view kListening = "listening on 127.0.0.1:";
+        const auto listening =
+            sandbox.start(server, run / "sandbox.log", why)
+                ? sandbox.awaitLine([&](const std::string& l) { return l.rfind(kListening, 0) == 0; }, 30)
+                : std::nullopt;
+        if (!listening) {
+            state.SkipWithError(("the Sandbox did not start: " + why + tailOf(run / "sandbox.log")).c_str());
+            return false;
+        }
+        sandboxBase = "http://127.0.0.1:" + listening->substr(kListening.size());
         if (withBus) {
             ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
             if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, run / "bus.log", why)) {
@@ -189,7 +211,7 @@ struct World {
             }
             ::setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
         }
-        resources = resourcesFor(run / "resources", sandbox.baseUrl());
+        resources = resourcesFor(run / "resources", sandboxBase);
         seed = answeredFirstRun(run / "seed");
         ::setenv("DISPLAY", display.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -271,6 +293,7 @@ struct Frame {
     double nanos = -1;          // exec to the frame; negative when it never came
     double residentBytes = 0;   // at the frame
     double firstNanos = -1;     // exec to the window's first frame of anything
+    double residentAnonymousBytes = 0;  // of residentBytes, what no file holds (heap, stacks)
     Strip strip;                // the settled strip, when asked to take it
     std::string failure;
 };
@@ -325,6 +348,8 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
             if (!matches(*strip, *settled)) return false;
             frame.nanos = benchsupport::nanosSince(start);
             frame.residentBytes = residentBytesOf(windowProcess);
+            const auto status = "/proc/" + std::to_string(windowProcess) + "/status";
+            frame.residentAnonymousBytes = static_cast<double>(kilobytesOf(status, "RssAnon").value_or(0)) * 1024;
             return true;
         }
         if (appeared && benchsupport::nanosSince(*appeared) >= settleSeconds * 1e9) {
@@ -406,6 +431,8 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     std::vector<double> beyondWaits;
     std::vector<double> bare;
     std::vector<double> oursResident;
+    std::vector<double> oursAnonymous;
+    std::vector<double> bareAnonymous;
     std::vector<double> oursFirst;       // the welcome screen's first frame
     std::vector<double> bareFirstFrame;
     std::vector<double> bareResident;
@@ -433,6 +460,8 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
         oursFirst.push_back(ours.firstNanos);
         bareFirstFrame.push_back(baseline.firstNanos);
         oursResident.push_back(ours.residentBytes);
+        oursAnonymous.push_back(ours.residentAnonymousBytes);
+        bareAnonymous.push_back(baseline.residentAnonymousBytes);
         bareResident.push_back(baseline.residentBytes);
         std::fprintf(stderr,
                      "ShippedLaunch %zu: %.1f ms beyond the designed waits (%.1f MB; first frame %.1f ms), bare window %.1f ms "
@@ -458,6 +487,9 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     state.counters["baseline_first_frame_median_ms"] = medianOf(bareFirstFrame) / 1e6;
     state.counters["ours_rss_mb"] = medianOf(oursResident) / 1e6;
     state.counters["baseline_rss_mb"] = medianOf(bareResident) / 1e6;
+    // Of those, the part no file holds (the rest is the program's and the libraries' mapped files).
+    state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
+    state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
 }
 BENCHMARK(BM_ShippedLaunchToTheTabBarVersusABareWindow)->Iterations(11)->Unit(benchmark::kMillisecond);
 
@@ -557,7 +589,8 @@ double slopeOf(const std::vector<double>& readings, std::size_t from, std::size_
 void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     state.SetLabel("the shipped program's private dirty memory a round, over the first and the second half");
     World world;
-    if (!world.start(state, false)) return;
+    // The sign-in outlives the run, as for a person who keeps using the program.
+    if (!world.start(state, false, 24 * 3600)) return;
     const char* asked = std::getenv("VELTRO_ROUNDS_SECONDS");
     const double seconds = asked ? std::atof(asked) : 180.0;
     const auto home = freshHome(world.run, world.seed, 1);
