@@ -12,7 +12,8 @@
 // program shows once it has settled (taken from a launch before the measured
 // ones: the strip of a cross-dissolve's blend or of the welcome screen is not
 // it). The resident memory is read from /proc as that frame arrives. Both
-// programs find a session bus of the run's own, as on a person's desktop. The
+// programs find a session bus of the run's own, as on a person's desktop, and
+// in a second run none (as under a bare X session). The
 // location question, what's new and the campaign count as answered at an
 // earlier start (the data folder holds those answers and nothing else): the
 // road runs without a person. The keychain is the program's file, as on a
@@ -30,8 +31,10 @@
 // /proc/<pid>/smaps_rollup. Reports the growth a round over the first and the
 // second half of the run (least squares over the rounds' readings). It runs
 // for VELTRO_ROUNDS_SECONDS (180 unless set); the Sandbox's sign-ins last a
-// day there, as for a person who keeps using the program (its own last ten
-// minutes: the Dashboard then greets nobody by name).
+// day there, as for a person who keeps using the program. After about ten
+// minutes the Dashboard's title is "My account" instead of the greeting, so
+// the Dashboard is told by its devices' section; a sign-in form that comes
+// again in place of the payment activity is answered as at the start.
 
 #include <benchmark/benchmark.h>
 
@@ -412,10 +415,11 @@ double meanOf(const std::vector<double>& values) {
     return values.empty() ? 0 : total / static_cast<double>(values.size());
 }
 
-void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
+void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool sessionBus) {
     state.SetLabel("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd on xcb");
     World world;
-    if (!world.start(state, true)) return;
+    if (!sessionBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!world.start(state, sessionBus)) return;
     int homes = 0;
     // The settled strips, from a start of each before the measured ones.
     const Frame oursSettled = startAndWatch(world, VELTRO_BETA_PROGRAM, freshHome(world.run, world.seed, ++homes),
@@ -491,7 +495,14 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
     state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
 }
-BENCHMARK(BM_ShippedLaunchToTheTabBarVersusABareWindow)->Iterations(11)->Unit(benchmark::kMillisecond);
+// As on a desktop, and as where no session bus runs (the D-Bus library then
+// starts one for the display with dbus-launch, in both programs).
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, session_bus, true)
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, no_session_bus, false)
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 
 // A person's act: a click on what is named `name` (of `role`, when given),
 // then the text `typed` when there is, then a wait until something named
@@ -525,7 +536,7 @@ const std::vector<Act>& fiveScreenRound() {
         {"page tab", "Shop", "", "Browse devices"},
         {"page tab", "Usage", "label", "Shared data"},
         {"page tab", "Support", "", "Report a network issue"},
-        {"page tab", "Dashboard", "", "Hi, Alex"},
+        {"page tab", "Dashboard", "label", "Your devices"},
     };
     return round;
 }
@@ -564,7 +575,10 @@ std::string perform(journeys::ShippedProgram& program, journeys::XInput& mouse, 
             return "nothing to click named \"" + act.name + "\"; seen: " + seen;
         }
         mouse.click(target->x + target->width / 2, target->y + target->height / 2);
-        if (!act.typed.empty()) mouse.type(act.typed);
+        if (!act.typed.empty()) {
+            mouse.key("a", false, true);  // over what the field holds
+            mouse.type(act.typed);
+        }
         mouse.sync();
         if (act.until.empty() || awaitShown(program, act.untilRole, act.until, seen, kScreenLimitSeconds / 3)) return "";
     }
@@ -617,12 +631,22 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     }
     std::vector<double> dirty;
     std::vector<double> anonymous;
+    int signInsAgain = 0;
     const auto rollup = [&program]() { return fs::path("/proc") / std::to_string(program.pid()) / "smaps_rollup"; };
     const auto start = Clock::now();
     for (auto _ : state) {
         while (benchsupport::nanosSince(start) < seconds * 1e9) {
             for (const Act& act : fiveScreenRound()) {
-                if (auto failure = perform(program, mouse, act); !failure.empty()) {
+                auto failure = perform(program, mouse, act);
+                if (!failure.empty() && awaitShown(program, "heading", "Sign in", seen, 1)) {
+                    // Asked to sign in again: the form's acts, then on with the round.
+                    ++signInsAgain;
+                    failure.clear();
+                    for (std::size_t i = 2; i < signIn().size() - 1 && failure.empty(); ++i) {
+                        failure = perform(program, mouse, signIn()[i]);
+                    }
+                }
+                if (!failure.empty()) {
                     state.SkipWithError(("round " + std::to_string(dirty.size() + 1) + ": " + failure).c_str());
                     return;
                 }
@@ -641,6 +665,7 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     }
     const std::size_t half = dirty.size() / 2;
     state.counters["rounds"] = static_cast<double>(dirty.size());
+    state.counters["signed_in_again"] = signInsAgain;
     state.counters["seconds_a_round"] = benchsupport::nanosSince(start) / 1e9 / static_cast<double>(dirty.size());
     state.counters["dirty_a_round_first_half_kb"] = slopeOf(dirty, 0, half) / 1024;
     state.counters["dirty_a_round_second_half_kb"] = slopeOf(dirty, half, dirty.size()) / 1024;
