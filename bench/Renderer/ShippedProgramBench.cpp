@@ -39,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -318,6 +319,10 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
     XSetErrorHandler(ignoreXErrors);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
+    // The screen painted over: what a window of the launch before left there
+    // is not taken for what this one draws where it has not drawn yet.
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
     XSync(display, False);
 
     ::setenv("VELTRO_HOME", home.c_str(), 1);
@@ -387,7 +392,9 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
                 height = attributes.height;
                 damage = XDamageCreate(display, window, XDamageReportNonEmpty);
                 appeared = Clock::now();
-                done = look();
+                // Not looked at yet: until the program draws, the window's
+                // pixels are whatever the screen held there (a window of
+                // the launch before, gone, can still be seen in them).
             } else if (event.type == damageEvent + XDamageNotify) {
                 XDamageSubtract(display, damage, None, None);
                 if (frame.firstNanos < 0) frame.firstNanos = benchsupport::nanosSince(start);
@@ -398,6 +405,8 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
     }
     if (damage != None) XDamageDestroy(display, damage);
     XCloseDisplay(display);
+    // The whole group: a program under a launcher outlives the launcher's end.
+    if (process.pid() > 0) ::kill(-process.pid(), SIGTERM);
     process.stop();
     return frame;
 }
@@ -647,6 +656,10 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
                     }
                 }
                 if (!failure.empty()) {
+                    if (!program.running()) {
+                        failure += "; the program ended; its errors: " + tailOf(world.run / "veltro-beta-errors.log") +
+                                   "; its log: " + applicationLogOf(home);
+                    }
                     state.SkipWithError(("round " + std::to_string(dirty.size() + 1) + ": " + failure).c_str());
                     return;
                 }
