@@ -43,6 +43,8 @@ public:
     // Everything named that shows in the program's windows now.
     std::vector<Shown> shown();
     bool running() { return program_.running(); }
+    // The program's process while it runs (-1 otherwise).
+    pid_t pid() const { return program_.pid(); }
     // Whether the X server's screen holds a drawn window where `area` is: more
     // than a handful of colours, not one flat fill.
     bool drawn(const std::string& display, int x, int y, int width, int height);

@@ -1,0 +1,698 @@
+// The shipped program as a person starts it and uses it, seen from outside:
+// `veltro-beta` exec'd from its build on an X server of the run's own (Xvfb,
+// Qt's xcb platform), the Sandbox as its own process (`veltro-sandbox` with
+// its shipped fixtures), a fresh data folder for every start.
+//
+// The launch: from the exec to the first frame of the tab bar that the X
+// server holds, against a bare Qt program exec'd the same way
+// (`bare-tab-window`: a window of the same size with a label and a tab bar of
+// the same five tabs), in pairs that take turns at going first. A frame is
+// what the X server's damage extension reports drawn into the program's
+// window; the tab bar's frame is the first whose bottom strip is the one the
+// program shows once it has settled (taken from a launch before the measured
+// ones: the strip of a cross-dissolve's blend or of the welcome screen is not
+// it). The resident memory is read from /proc as that frame arrives. Both
+// programs find a session bus of the run's own, as on a person's desktop, and
+// in a second run none (as under a bare X session). The
+// location question, what's new and the campaign count as answered at an
+// earlier start (the data folder holds those answers and nothing else): the
+// road runs without a person. The keychain is the program's file, as on a
+// desktop without a keyring (the run's bus has none unlocked). Reports the time beyond the road's designed
+// waits (the welcome screen's pause and the dissolve) against the bare
+// window's, per launch and as medians and means, and the resident memory of
+// each at its frame.
+//
+// The rounds: one start, then five-screen rounds by the X server's mouse, as
+// a person clicks (Billing, its payment activity and back, Shop, Usage,
+// Support, the Dashboard), each click on what the window gives a screen
+// reader for that control (its name and where it is), each followed by a wait
+// for what the next screen shows. After each round, back on the Dashboard,
+// the program's private dirty and anonymous memory are read from
+// /proc/<pid>/smaps_rollup. Reports the growth a round over the first and the
+// second half of the run (least squares over the rounds' readings). It runs
+// for VELTRO_ROUNDS_SECONDS (180 unless set); the Sandbox's sign-ins last a
+// day there, as for a person who keeps using the program. After about ten
+// minutes the Dashboard's title is "My account" instead of the greeting, so
+// the Dashboard is told by its devices' section; a sign-in form that comes
+// again in place of the payment activity is answered as at the start.
+
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "bench/BenchSupport.hpp"
+#include "tests/journeys/support/BackgroundProgram.hpp"
+#include "tests/support/TestPaths.hpp"
+#include "tests/journeys/support/ShippedProgram.hpp"
+#include "tests/journeys/support/VirtualDisplay.hpp"
+#include "tests/journeys/support/XInput.hpp"
+
+// Last: X11's macros (None, Status, Bool) would meet the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using benchsupport::Clock;
+
+// Longest wait for a launch's frame, and for a round's screen.
+constexpr double kFrameLimitSeconds = 30;
+constexpr double kScreenLimitSeconds = 30;
+// The tab bar's part of the window that tells its frame: the bottom rows.
+constexpr int kStripRows = 48;
+// How much of the strip must be as the settled one (a blend of the dissolve is not).
+constexpr double kStripMatch = 0.98;
+
+std::string readFile(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// The shipped resources with the environment lists pointed at the Sandbox.
+fs::path resourcesFor(const fs::path& folder, const std::string& baseUrl) {
+    const std::string shipped = "http://127.0.0.1:8480";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(VELTRO_SHIPPED_RESOURCES)) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind("Environments_", 0) != 0) {
+            fs::create_symlink(entry.path(), folder / name);
+            continue;
+        }
+        std::string list = readFile(entry.path());
+        for (auto at = list.find(shipped); at != std::string::npos; at = list.find(shipped, at + baseUrl.size())) {
+            list.replace(at, shipped.size(), baseUrl);
+        }
+        std::ofstream(folder / name, std::ios::binary) << list;
+    }
+    return folder;
+}
+
+// A data folder holding only what a person answered at an earlier start:
+// the location question (left off), what's new and the campaign seen.
+fs::path answeredFirstRun(const fs::path& folder) {
+    ::setenv("VELTRO_HOME", folder.c_str(), 1);
+    auto defaults = platform::UserDefaults::standard();
+    defaults->setBool(std::string(veltro::UserDefaultsConstants::locationSDKPreference), false);
+    veltro::Utils::isWhatsNewNeeded();
+    defaults->setString(std::string(veltro::UserDefaultsConstants::campaignKey), "spring-upgrade-2026");
+    defaults->synchronize();
+    ::unsetenv("VELTRO_HOME");
+    return folder;
+}
+
+// A fresh data folder for one start: a copy of `seed`.
+fs::path freshHome(const fs::path& run, const fs::path& seed, int number) {
+    const auto home = run / ("home-" + std::to_string(number));
+    fs::remove_all(home);
+    fs::copy(seed, home, fs::copy_options::recursive);
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+    return home;
+}
+
+// The end of a log, for a failure's message.
+std::string tailOf(const fs::path& log) {
+    const std::string text = readFile(log);
+    return text.size() > 1500 ? text.substr(text.size() - 1500) : text;
+}
+
+// The end of the QA build's dated log in a data folder's documents.
+std::string applicationLogOf(const fs::path& home) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(home / "Documents", ignored)) {
+        if (entry.path().extension() == ".log") return tailOf(entry.path());
+    }
+    return "";
+}
+
+std::optional<long> kilobytesOf(const fs::path& file, const std::string& field) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    }
+    return std::nullopt;
+}
+
+double residentBytesOf(pid_t pid) {
+    const auto kb = kilobytesOf("/proc/" + std::to_string(pid) + "/status", "VmRSS");
+    return kb ? static_cast<double>(*kb) * 1024 : 0;
+}
+
+// The run's world: the X server, a session bus (no screen reader asked for)
+// and the Sandbox, with the shipped resources pointed at it.
+struct World {
+    fs::path run;
+    journeys::VirtualDisplay display;
+    journeys::BackgroundProgram sandbox;
+    std::string sandboxBase;
+    journeys::BackgroundProgram bus;
+    fs::path resources;
+    fs::path seed;
+
+    // `sessionSeconds`, when given, is how long the Sandbox's sign-ins last.
+    bool start(benchmark::State& state, bool withBus, std::optional<int> sessionSeconds = std::nullopt) {
+        run = benchsupport::runFolder().path() / "shipped";
+        fs::create_directories(run);
+        std::string why;
+        if (!display.start(run / "xvfb.log", why)) {
+            state.SkipWithError(why.c_str());
+            return false;
+        }
+        std::vector<std::string> server = {VELTRO_SANDBOX_PROGRAM, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES};
+        if (sessionSeconds) {
+            for (const char* flag : {"--login-ttl", "--mag-ttl"}) {
+                server.push_back(flag);
+                server.push_back(std::to_string(*sessionSeconds));
+            }
+        }
+        constexpr std::string_view kListening = "listening on 127.0.0.1:";
+        const auto listening =
+            sandbox.start(server, run / "sandbox.log", why)
+                ? sandbox.awaitLine([&](const std::string& l) { return l.rfind(kListening, 0) == 0; }, 30)
+                : std::nullopt;
+        if (!listening) {
+            state.SkipWithError(("the Sandbox did not start: " + why + tailOf(run / "sandbox.log")).c_str());
+            return false;
+        }
+        sandboxBase = "http://127.0.0.1:" + listening->substr(kListening.size());
+        if (withBus) {
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, run / "bus.log", why)) {
+                state.SkipWithError(why.c_str());
+                return false;
+            }
+            const auto address = bus.awaitLine([](const std::string& l) { return l.rfind("unix:", 0) == 0; }, 10);
+            if (!address) {
+                state.SkipWithError("the session bus gave no address");
+                return false;
+            }
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
+        }
+        resources = resourcesFor(run / "resources", sandboxBase);
+        seed = answeredFirstRun(run / "seed");
+        ::setenv("DISPLAY", display.name().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        ::setenv("VELTRO_ASSUME_ONLINE", "1", 1);
+        ::setenv("TZ", "America/Chicago", 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("VELTRO_INSTANCE_SOCKET");
+        ::unsetenv("VELTRO_TEST");
+        // The keychain in its file: the run's session bus has no unlocked
+        // keyring, and asking one that is locked waits for a person.
+        ::setenv("VELTRO_KEYCHAIN", "file", 1);
+        if (::geteuid() == 0) ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
+        return true;
+    }
+};
+
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// The bottom strip of a window as the X server holds it (pixels, 24 bits).
+using Strip = std::vector<std::uint32_t>;
+
+std::optional<Strip> stripOf(Display* display, Window window, int width, int height) {
+    const int rows = std::min(kStripRows, height);
+    XImage* image = XGetImage(display, window, 0, height - rows, static_cast<unsigned>(width),
+                              static_cast<unsigned>(rows), AllPlanes, ZPixmap);
+    if (!image) return std::nullopt;
+    Strip strip;
+    strip.reserve(static_cast<std::size_t>(width * rows));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < width; ++x) strip.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    }
+    XDestroyImage(image);
+    return strip;
+}
+
+bool matches(const Strip& shown, const Strip& settled) {
+    if (shown.size() != settled.size() || shown.empty()) return false;
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) same += shown[i] == settled[i];
+    return static_cast<double>(same) >= kStripMatch * static_cast<double>(shown.size());
+}
+
+// The process of a top-level window, by the _NET_WM_PID its toolkit sets.
+pid_t processOf(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1 && format == 32) {
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    }
+    if (data) XFree(data);
+    return pid;
+}
+
+// Whether `pid` is `ancestor` or its child (a program started under a launcher).
+bool startedBy(pid_t pid, pid_t ancestor) {
+    if (pid <= 0) return false;
+    if (pid == ancestor) return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return false;
+    std::istringstream rest(text.substr(close + 2));
+    std::string state;
+    pid_t parent = -1;
+    rest >> state >> parent;
+    return parent == ancestor;
+}
+
+// What one start came to.
+struct Frame {
+    double nanos = -1;          // exec to the frame; negative when it never came
+    double residentBytes = 0;   // at the frame
+    double firstNanos = -1;     // exec to the window's first frame of anything
+    double residentAnonymousBytes = 0;  // of residentBytes, what no file holds (heap, stacks)
+    Strip strip;                // the settled strip, when asked to take it
+    std::string failure;
+};
+
+// Starts `program` and watches its window on the X server. With `settled`,
+// the frame is the first whose strip matches it; without, the strip is taken
+// `settleSeconds` after the window appeared and returned.
+Frame startAndWatch(const World& world, const std::string& program, const fs::path& home, const Strip* settled,
+                    double settleSeconds) {
+    Frame frame;
+    Display* display = XOpenDisplay(world.display.name().c_str());
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        frame.failure = "the X server has no damage extension";
+        if (display) XCloseDisplay(display);
+        return frame;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    // The screen painted over: what a window of the launch before left there
+    // is not taken for what this one draws where it has not drawn yet.
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
+    XSync(display, False);
+
+    ::setenv("VELTRO_HOME", home.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    journeys::BackgroundProgram process;
+    std::string why;
+    const auto start = Clock::now();
+    // VELTRO_BENCH_LAUNCHER runs the measured starts under a tool ("perf record -g -o launch.data --").
+    std::vector<std::string> command;
+    if (const char* launcher = std::getenv("VELTRO_BENCH_LAUNCHER"); launcher && settled) {
+        std::istringstream words(launcher);
+        for (std::string word; words >> word;) command.push_back(word);
+    }
+    command.push_back(program);
+    if (!process.start(command, home / "errors.log", why)) {
+        frame.failure = why;
+        XCloseDisplay(display);
+        return frame;
+    }
+    Window window = None;
+    pid_t windowProcess = -1;
+    Damage damage = None;
+    int width = 0;
+    int height = 0;
+    std::optional<Clock::time_point> appeared;
+    const auto look = [&]() -> bool {
+        if (window == None) return false;
+        auto strip = stripOf(display, window, width, height);
+        if (!strip) return false;
+        if (settled) {
+            if (!matches(*strip, *settled)) return false;
+            frame.nanos = benchsupport::nanosSince(start);
+            frame.residentBytes = residentBytesOf(windowProcess);
+            const auto status = "/proc/" + std::to_string(windowProcess) + "/status";
+            frame.residentAnonymousBytes = static_cast<double>(kilobytesOf(status, "RssAnon").value_or(0)) * 1024;
+            return true;
+        }
+        if (appeared && benchsupport::nanosSince(*appeared) >= settleSeconds * 1e9) {
+            frame.strip = std::move(*strip);
+            frame.nanos = benchsupport::nanosSince(start);
+            return true;
+        }
+        return false;
+    };
+    bool done = false;
+    while (!done) {
+        if (benchsupport::nanosSince(start) > kFrameLimitSeconds * 1e9) {
+            frame.failure = program + ": no frame of the tab bar within " + std::to_string(int(kFrameLimitSeconds)) + " s";
+            break;
+        }
+        if (!process.running()) {
+            frame.failure = program + " ended before its frame (see " + (home / "errors.log").string() + ")";
+            break;
+        }
+        pollfd waiting{ConnectionNumber(display), POLLIN, 0};
+        if (XPending(display) == 0) ::poll(&waiting, 1, settled ? 20 : 50);
+        while (!done && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && window == None && event.xmap.event == root &&
+                startedBy(processOf(display, event.xmap.window), process.pid())) {
+                window = event.xmap.window;
+                windowProcess = processOf(display, window);
+                XWindowAttributes attributes;
+                XGetWindowAttributes(display, window, &attributes);
+                width = attributes.width;
+                height = attributes.height;
+                damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+                appeared = Clock::now();
+                // Not looked at yet: until the program draws, the window's
+                // pixels are whatever the screen held there (a window of
+                // the launch before, gone, can still be seen in them).
+            } else if (event.type == damageEvent + XDamageNotify) {
+                XDamageSubtract(display, damage, None, None);
+                if (frame.firstNanos < 0) frame.firstNanos = benchsupport::nanosSince(start);
+                done = look();
+            }
+        }
+        if (!done && !settled) done = look();
+    }
+    if (damage != None) XDamageDestroy(display, damage);
+    XCloseDisplay(display);
+    // The whole group: a program under a launcher outlives the launcher's end.
+    if (process.pid() > 0) ::kill(-process.pid(), SIGTERM);
+    process.stop();
+    return frame;
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double meanOf(const std::vector<double>& values) {
+    double total = 0;
+    for (double v : values) total += v;
+    return values.empty() ? 0 : total / static_cast<double>(values.size());
+}
+
+void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool sessionBus) {
+    state.SetLabel("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd on xcb");
+    World world;
+    if (!sessionBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!world.start(state, sessionBus)) return;
+    int homes = 0;
+    // The settled strips, from a start of each before the measured ones.
+    const Frame oursSettled = startAndWatch(world, VELTRO_BETA_PROGRAM, freshHome(world.run, world.seed, ++homes),
+                                            nullptr, 8.0);
+    const Frame bareSettled = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
+                                            nullptr, 2.0);
+    if (oursSettled.strip.empty() || bareSettled.strip.empty()) {
+        state.SkipWithError(("no settled window to compare with: " + oursSettled.failure + bareSettled.failure).c_str());
+        return;
+    }
+    const double designedWaits =
+        (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
+    std::vector<double> beyondWaits;
+    std::vector<double> bare;
+    std::vector<double> oursResident;
+    std::vector<double> oursAnonymous;
+    std::vector<double> bareAnonymous;
+    std::vector<double> oursFirst;       // the welcome screen's first frame
+    std::vector<double> bareFirstFrame;
+    std::vector<double> bareResident;
+    for (auto _ : state) {
+        const bool bareFirst = beyondWaits.size() % 2 == 1;
+        Frame ours;
+        Frame baseline;
+        const auto startOurs = [&] {
+            ours = startAndWatch(world, VELTRO_BETA_PROGRAM, freshHome(world.run, world.seed, ++homes),
+                                 &oursSettled.strip, 0);
+        };
+        const auto startBare = [&] {
+            baseline = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
+                                     &bareSettled.strip, 0);
+        };
+        if (bareFirst) startBare();
+        startOurs();
+        if (!bareFirst) startBare();
+        if (ours.nanos < 0 || baseline.nanos < 0) {
+            state.SkipWithError((ours.failure + baseline.failure).c_str());
+            return;
+        }
+        beyondWaits.push_back(ours.nanos - designedWaits);
+        bare.push_back(baseline.nanos);
+        oursFirst.push_back(ours.firstNanos);
+        bareFirstFrame.push_back(baseline.firstNanos);
+        oursResident.push_back(ours.residentBytes);
+        oursAnonymous.push_back(ours.residentAnonymousBytes);
+        bareAnonymous.push_back(baseline.residentAnonymousBytes);
+        bareResident.push_back(baseline.residentBytes);
+        std::fprintf(stderr,
+                     "ShippedLaunch %zu: %.1f ms beyond the designed waits (%.1f MB; first frame %.1f ms), bare window %.1f ms "
+                     "(%.1f MB): %.2fx%s\n",
+                     beyondWaits.size(), beyondWaits.back() / 1e6, ours.residentBytes / 1e6, ours.firstNanos / 1e6,
+                     baseline.nanos / 1e6,
+                     baseline.residentBytes / 1e6, beyondWaits.back() / baseline.nanos,
+                     bareFirst ? ", the bare window first" : "");
+    }
+    double load[3] = {};
+    ::getloadavg(load, 3);
+    state.counters["load_average"] = load[0];
+    state.counters["designed_waits_ms"] = designedWaits / 1e6;
+    state.counters["beyond_waits_median_ms"] = medianOf(beyondWaits) / 1e6;
+    state.counters["baseline_median_ms"] = medianOf(bare) / 1e6;
+    state.counters["ratio_of_medians"] = medianOf(beyondWaits) / medianOf(bare);
+    state.counters["beyond_waits_mean_ms"] = meanOf(beyondWaits) / 1e6;
+    state.counters["baseline_mean_ms"] = meanOf(bare) / 1e6;
+    state.counters["ratio_of_means"] = meanOf(beyondWaits) / meanOf(bare);
+    // Exec to the first frame of anything (ours: the welcome screen): the
+    // loader's, the libraries' and the toolkit's start, before any road.
+    state.counters["first_frame_median_ms"] = medianOf(oursFirst) / 1e6;
+    state.counters["baseline_first_frame_median_ms"] = medianOf(bareFirstFrame) / 1e6;
+    state.counters["ours_rss_mb"] = medianOf(oursResident) / 1e6;
+    state.counters["baseline_rss_mb"] = medianOf(bareResident) / 1e6;
+    // Of those, the part no file holds (the rest is the program's and the libraries' mapped files).
+    state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
+    state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
+}
+// As on a desktop, and as where no session bus runs (the D-Bus library then
+// starts one for the display with dbus-launch, in both programs).
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, session_bus, true)
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, no_session_bus, false)
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+
+// A person's act: a click on what is named `name` (of `role`, when given),
+// then the text `typed` when there is, then a wait until something named
+// `until` (of `untilRole`) shows, when given.
+struct Act {
+    std::string role;
+    std::string name;
+    std::string untilRole;
+    std::string until;
+    std::string typed;
+};
+
+// Signing in where the payment activity asks for it, as the Sandbox's owner of the account.
+const std::vector<Act>& signIn() {
+    static const std::vector<Act> acts = {
+        {"page tab", "Billing", "", "Payment activity"},
+        {"", "Payment activity", "heading", "Sign in"},
+        {"text", "User name", "", "", "owner1"},
+        {"password text", "Password", "", "", "test-owner1-pass"},
+        {"push button", "Sign in", "label", "CNF-100000001-3"},
+        {"push button", "Back", "", "Your total due"},
+    };
+    return acts;
+}
+
+const std::vector<Act>& fiveScreenRound() {
+    static const std::vector<Act> round = {
+        {"page tab", "Billing", "", "Your total due"},
+        {"", "Payment activity", "label", "CNF-100000001-3"},
+        {"push button", "Back", "", "Your total due"},
+        {"page tab", "Shop", "", "Browse devices"},
+        {"page tab", "Usage", "label", "Shared data"},
+        {"page tab", "Support", "", "Report a network issue"},
+        {"page tab", "Dashboard", "label", "Your devices"},
+    };
+    return round;
+}
+
+std::optional<journeys::ShippedProgram::Shown> findShown(const std::vector<journeys::ShippedProgram::Shown>& shown,
+                                                         const std::string& role, const std::string& name) {
+    for (const auto& s : shown) {
+        if ((role.empty() || s.role == role) && s.name == name && s.enabled && s.width > 0 && s.height > 0) return s;
+    }
+    return std::nullopt;
+}
+
+// Waits until something named `name` shows; the last look's names on failure.
+std::optional<journeys::ShippedProgram::Shown> awaitShown(journeys::ShippedProgram& program, const std::string& role,
+                                                          const std::string& name, std::string& seen,
+                                                          double seconds = kScreenLimitSeconds) {
+    const auto start = Clock::now();
+    while (benchsupport::nanosSince(start) < seconds * 1e9 && program.running()) {
+        const auto shown = program.shown();
+        if (auto found = findShown(shown, role, name)) return found;
+        seen.clear();
+        for (const auto& s : shown) seen += s.role + " \"" + s.name + "\"; ";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+}
+
+// Does `act`; empty, or what went wrong. A click the window did not answer
+// (a screen still coming in) is clicked again, as a person would.
+std::string perform(journeys::ShippedProgram& program, journeys::XInput& mouse, const Act& act) {
+    std::string seen;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto target = awaitShown(program, act.role, act.name, seen, attempt == 0 ? kScreenLimitSeconds : 1);
+        if (!target) {
+            if (attempt > 0) continue;
+            return "nothing to click named \"" + act.name + "\"; seen: " + seen;
+        }
+        mouse.click(target->x + target->width / 2, target->y + target->height / 2);
+        if (!act.typed.empty()) {
+            mouse.key("a", false, true);  // over what the field holds
+            mouse.type(act.typed);
+        }
+        mouse.sync();
+        if (act.until.empty() || awaitShown(program, act.untilRole, act.until, seen, kScreenLimitSeconds / 3)) return "";
+    }
+    return "after \"" + act.name + "\", \"" + act.until + "\" never showed; seen: " + seen;
+}
+
+// Growth a round (bytes) by least squares over readings [from, to).
+double slopeOf(const std::vector<double>& readings, std::size_t from, std::size_t to) {
+    const double n = static_cast<double>(to - from);
+    if (n < 2) return 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double x = static_cast<double>(i);
+        sx += x;
+        sy += readings[i];
+        sxx += x * x;
+        sxy += x * readings[i];
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
+    state.SetLabel("the shipped program's private dirty memory a round, over the first and the second half");
+    World world;
+    // The sign-in outlives the run, as for a person who keeps using the program.
+    if (!world.start(state, false, 24 * 3600)) return;
+    const char* asked = std::getenv("VELTRO_ROUNDS_SECONDS");
+    const double seconds = asked ? std::atof(asked) : 180.0;
+    const auto home = freshHome(world.run, world.seed, 1);
+    journeys::ShippedProgram program;
+    std::string why;
+    if (!program.start(world.display.name(), world.resources, home, world.run, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    journeys::XInput mouse(world.display.name());
+    std::string seen;
+    if (!mouse.ready() || !awaitShown(program, "page tab", "Dashboard", seen) ||
+        !awaitShown(program, "", "Hi, Alex", seen)) {
+        state.SkipWithError(("the Dashboard never showed; last seen: " + seen + "; its errors: " +
+                             tailOf(world.run / "veltro-beta-errors.log") + "; its log: " + applicationLogOf(home))
+                                .c_str());
+        return;
+    }
+    for (const Act& act : signIn()) {
+        if (auto failure = perform(program, mouse, act); !failure.empty()) {
+            state.SkipWithError(("signing in: " + failure).c_str());
+            return;
+        }
+    }
+    std::vector<double> dirty;
+    std::vector<double> anonymous;
+    int signInsAgain = 0;
+    const auto rollup = [&program]() { return fs::path("/proc") / std::to_string(program.pid()) / "smaps_rollup"; };
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        while (benchsupport::nanosSince(start) < seconds * 1e9) {
+            for (const Act& act : fiveScreenRound()) {
+                auto failure = perform(program, mouse, act);
+                if (!failure.empty() && awaitShown(program, "heading", "Sign in", seen, 1)) {
+                    // Asked to sign in again: the form's acts, then on with the round.
+                    ++signInsAgain;
+                    failure.clear();
+                    for (std::size_t i = 2; i < signIn().size() - 1 && failure.empty(); ++i) {
+                        failure = perform(program, mouse, signIn()[i]);
+                    }
+                }
+                if (!failure.empty()) {
+                    if (!program.running()) {
+                        failure += "; the program ended; its errors: " + tailOf(world.run / "veltro-beta-errors.log") +
+                                   "; its log: " + applicationLogOf(home);
+                    }
+                    state.SkipWithError(("round " + std::to_string(dirty.size() + 1) + ": " + failure).c_str());
+                    return;
+                }
+            }
+            const auto privateDirty = kilobytesOf(rollup(), "Private_Dirty");
+            const auto anon = kilobytesOf(rollup(), "Anonymous");
+            if (!privateDirty || !anon) {
+                state.SkipWithError("the program's memory could not be read");
+                return;
+            }
+            dirty.push_back(static_cast<double>(*privateDirty) * 1024);
+            anonymous.push_back(static_cast<double>(*anon) * 1024);
+            std::fprintf(stderr, "round %zu at %.0f s: private dirty %.1f MB, anonymous %.1f MB\n", dirty.size(),
+                         benchsupport::nanosSince(start) / 1e9, dirty.back() / 1e6, anonymous.back() / 1e6);
+        }
+    }
+    const std::size_t half = dirty.size() / 2;
+    state.counters["rounds"] = static_cast<double>(dirty.size());
+    state.counters["signed_in_again"] = signInsAgain;
+    state.counters["seconds_a_round"] = benchsupport::nanosSince(start) / 1e9 / static_cast<double>(dirty.size());
+    state.counters["dirty_a_round_first_half_kb"] = slopeOf(dirty, 0, half) / 1024;
+    state.counters["dirty_a_round_second_half_kb"] = slopeOf(dirty, half, dirty.size()) / 1024;
+    state.counters["anonymous_a_round_first_half_kb"] = slopeOf(anonymous, 0, half) / 1024;
+    state.counters["anonymous_a_round_second_half_kb"] = slopeOf(anonymous, half, anonymous.size()) / 1024;
+    state.counters["dirty_first_mb"] = dirty.front() / 1e6;
+    state.counters["dirty_last_mb"] = dirty.back() / 1e6;
+    double load[3] = {};
+    ::getloadavg(load, 3);
+    state.counters["load_average"] = load[0];
+    program.stop();
+}
+BENCHMARK(BM_MemoryOverFiveScreenRoundsInTheShippedProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
