@@ -35,7 +35,8 @@ void signInAndAnswerTheOffer(bool takeIt) {
         j.click(Journey::word("TouchID.Button.NotNow"));
     }
     j.waitFor(greeting).waitGone(offer);
-    j.click(Journey::word("Tab.Billing")).waitFor(Journey::word("Billing.Summary.YourTotalDue"));
+    // The Billing tab by what only it shows: the Dashboard's bill card has its total due too.
+    j.click(Journey::word("Tab.Billing")).waitFor(Journey::copy("Payment activity"));
     j.click(Journey::word("Tab.Dashboard")).waitFor(greeting);
     unsetenv("VELTRO_SIMULATED_BIOMETRY");
 }

@@ -71,7 +71,7 @@ TEST_P(FingerprintSignInJourney, TakenFingerprintSignInAsksForTheFingerOnTheNext
     j.click(profileMenu()).click(Journey::word("Overflow.Login")).waitFor(asked);
     j.shot("the-finger-asked");
     j.click(finger).waitFor(greeting());
-    j.click(Journey::word("Tab.Billing")).waitFor(Journey::word("Billing.Summary.YourTotalDue"));
+    j.click(Journey::word("Tab.Billing")).waitFor(Journey::copy("Payment activity"));
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/auth/authentication").size(), 1u)
         << "the second sign-in sends no password";
 }
