@@ -2,6 +2,7 @@
 
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/LAError.hpp"
+#include "Platform/Text/StringTable.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,10 +38,11 @@ BiometricPromptState& promptState() {
 QDialog* makePrompt(const std::string& reason, std::function<void(int)> answered) {
     auto* dialog = new QDialog(promptState().window);
     dialog->setObjectName("biometricPrompt");
-    dialog->setWindowTitle(QtBiometricPrompt::kTitle);
+    const QString asked = QString::fromStdString(StringTable::text("Desktop.Biometric.Title"));
+    dialog->setWindowTitle(asked);
     dialog->setModal(true);
     auto* column = new QVBoxLayout(dialog);
-    auto* title = new QLabel(QtBiometricPrompt::kTitle, dialog);
+    auto* title = new QLabel(asked, dialog);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -53,12 +55,17 @@ QDialog* makePrompt(const std::string& reason, std::function<void(int)> answered
     }
     auto* row = new QHBoxLayout();
     auto code = std::make_shared<int>(LAError::userCancel);
-    const std::pair<const char*, int> buttons[] = {{QtBiometricPrompt::kLockOut, LAError::biometryLockout},
-                                                   {QtBiometricPrompt::kCancel, LAError::userCancel},
-                                                   {QtBiometricPrompt::kAccept, 0}};
-    for (const auto& [label, answer] : buttons) {
-        auto* button = new QPushButton(label, dialog);
-        button->setObjectName(label);
+    // Each button is named by its English word, and shows the device's.
+    const struct {
+        const char* name;
+        const char* key;
+        int answer;
+    } buttons[] = {{QtBiometricPrompt::kLockOut, "Desktop.Biometric.LockOut", LAError::biometryLockout},
+                   {QtBiometricPrompt::kCancel, "Cancel", LAError::userCancel},
+                   {QtBiometricPrompt::kAccept, "Desktop.Biometric.Accept", 0}};
+    for (const auto& [name, key, answer] : buttons) {
+        auto* button = new QPushButton(QString::fromStdString(StringTable::text(key)), dialog);
+        button->setObjectName(name);
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, code, answer = answer] {
             *code = answer;
             dialog->accept();

@@ -10,7 +10,8 @@ namespace platform {
 
 // The simulated biometric sensor's prompt in the application's window: a
 // modal dialog "Use fingerprint?" with the reason and three buttons: accept
-// (a match), cancel, and lock out (the sensor locks out). A prompt from
+// (a match), cancel, and lock out (the sensor locks out), in the device's
+// language (its string table); the English words below name the buttons. A prompt from
 // another thread waits for the answer given on the window's thread; the
 // window's own thread is never made to wait (it is refused there).
 class QtBiometricPrompt {

@@ -21,6 +21,12 @@ void runLater(ViewController::Completion completion) {
         DispatchQueue::main()->async(std::move(completion));
     }
 }
+
+// Dismisses, without animation, what `controller` and its children (to any depth) present.
+void dismissPresentationsWithin(ViewController& controller) {
+    for (const auto& child : std::vector(controller.children())) dismissPresentationsWithin(*child);
+    if (controller.presentedViewController()) controller.dismiss(false, {});
+}
 } // namespace
 
 ViewController::ViewController() = default;
@@ -243,9 +249,10 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
         runLater(std::move(completion));
         return;
     }
-    if (controller->presented_) {
-        controller->dismissPresented(false, {});
-    }
+    // What the presented screen and the screens it holds presented goes first:
+    // an alert over a sheet's form must not stay in the window once the sheet went.
+    for (const auto& child : std::vector(controller->children())) dismissPresentationsWithin(*child);
+    if (controller->presented_) controller->dismissPresented(false, {});
     // The container this presentation covered, though the presenter may have left it since.
     auto context = controller->coveredContext_.lock();
     if (!context) context = presentationContext();

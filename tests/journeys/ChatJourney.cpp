@@ -167,7 +167,9 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.waitFor(word("SignOut.AlertMsg"));
     j.clickNth(signOut, 0);
     j.waitGone(word("SignOut.AlertMsg"));
-    EXPECT_TRUE(engagement(j, "ENG-2").value("endedByCustomer", false)) << "signing out ends the chat";
+    // The chat's end goes to the chat service after the sign-out, on its own.
+    j.waitUntil([&j] { return engagement(j, "ENG-2").value("endedByCustomer", false); },
+                "signing out ends the chat at the chat service");
 
     // The next person's Chat opens a new set-up form, and the new chat holds
     // none of the earlier lines.

@@ -2,6 +2,7 @@
 #include "tests/journeys/support/ShownControls.hpp"
 
 #include "Platform/Net/HttpLibrary.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
@@ -23,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -330,6 +332,26 @@ TEST(HarnessChecks, TheSweepReportsAPageThatAnswers404) {
     for (const char* asked : {"/es/web/support/search", "/favicon.ico", "/api/digital/nowhere"}) {
         EXPECT_FALSE(anyHolds(messages, {std::string("404: GET ") + asked})) << asked << "\n" << joined(messages);
     }
+}
+
+// A desktop that a screen reader listens to has an accessibility bus of its
+// own, its socket in the journey's runtime folder: two runs of the journeys at
+// once never meet on one bus (where the program's keys wait on the other
+// reader's registry and never reach the window).
+TEST(HarnessChecks, TheScreenReadersAccessibilityBusIsTheJourneysOwn) {
+    Journey j;
+    j.listenWithScreenReader();
+    std::string address;
+    if (FILE* asked = ::popen("dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus "
+                              "org.a11y.Bus.GetAddress 2>&1",
+                              "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, asked)) address += buffer;
+        ::pclose(asked);
+    }
+    const auto runtime = (platform::AppContainer::root() / "run").string();
+    EXPECT_NE(address.find("unix:path=" + runtime + "/"), std::string::npos)
+        << "the accessibility bus is not in the journey's runtime folder " << runtime << ": " << address;
 }
 
 } // namespace harness_checks

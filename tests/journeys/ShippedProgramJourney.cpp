@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/SandboxProcess.hpp"
 #include "tests/journeys/support/ShippedProgram.hpp"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,10 +28,12 @@ double seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// What the window shows named `name` (with the role `role`, unless empty),
+// enabled and on the screen.
 std::optional<ShippedProgram::Shown> find(const std::vector<ShippedProgram::Shown>& shown, const std::string& role,
                                           const std::string& name) {
     for (const auto& s : shown) {
-        if (s.role == role && s.name == name && s.enabled && s.width > 0 && s.height > 0) return s;
+        if ((role.empty() || s.role == role) && s.name == name && s.enabled && s.width > 0 && s.height > 0) return s;
     }
     return std::nullopt;
 }
@@ -36,65 +42,180 @@ std::optional<ShippedProgram::Shown> find(const std::vector<ShippedProgram::Show
 // program's own start-up (its main, the display check, the window, the
 // instance lock), not its composition inside the test. The journey sees the
 // window only as a screen reader and the X server show it, and acts only by
-// the X server's mouse: each page of the first run is answered by a click on
-// its Continue, a click that must bring the next screen, up to the tab bar
-// and the Dashboard's greeting, drawn on the X server.
-TEST(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
-    const auto run = testsupport::grabFolder(std::filesystem::path(VELTRO_RENDER_OUTPUT_DIR).parent_path() / "journeys");
-    std::cerr << "ShippedProgramJourney: logs in " << run.string() << "\n";
-    journeys::VirtualDisplay display;
-    journeys::SandboxProcess sandbox;
-    std::string why;
-    ASSERT_TRUE(display.start(run / "xvfb.log", why)) << why;
-    ASSERT_TRUE(sandbox.start(run / "sandbox.log", why)) << why;
-    const auto home = platform::AppContainer::root() / "person";
-    std::filesystem::create_directories(home);
+// the X server's mouse and keyboard.
+class ShippedProgramJourney : public journeys::DesktopLanguage {
+protected:
+    void SetUp() override {
+        DesktopLanguage::SetUp();
+        run_ = testsupport::grabFolder(std::filesystem::path(VELTRO_RENDER_OUTPUT_DIR).parent_path() / "journeys");
+        std::cerr << "ShippedProgramJourney: logs in " << run_.string() << "\n";
+        std::string why;
+        ASSERT_TRUE(display_.start(run_ / "xvfb.log", why)) << why;
+        ASSERT_TRUE(sandbox_.start(run_ / "sandbox.log", why)) << why;
+        const auto home = platform::AppContainer::root() / "person";
+        std::filesystem::create_directories(home);
+        ASSERT_TRUE(program_.start(display_.name(), journeys::shippedResourcesFor(sandbox_.baseUrl()), home, run_, why))
+            << why;
+        ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "WelcomeViewController"; },
+                                         Journey::kWait))
+            << "the program never showed its welcome screen";
+        input_ = std::make_unique<journeys::XInput>(display_.name());
+        ASSERT_TRUE(input_->ready());
+    }
 
-    ShippedProgram program;
-    ASSERT_TRUE(program.start(display.name(), journeys::shippedResourcesFor(sandbox.baseUrl()), home, run, why)) << why;
-    ASSERT_TRUE(program.awaitScreen([](const std::string& s) { return s == "WelcomeViewController"; }, Journey::kWait))
-        << "the program never showed its welcome screen";
-
-    journeys::XInput mouse(display.name());
-    ASSERT_TRUE(mouse.ready());
-    const std::string tabBar = Journey::word("Tab.Dashboard");
-    const std::string next = Journey::word("Continue");
-    const double deadline = seconds() + 3 * Journey::kWait;
-    int answered = 0;
-    // Every turn waits for one of the states the first run allows: a page's
-    // Continue, or the tab bar.
-    for (;;) {
-        ASSERT_LT(seconds(), deadline) << "the tab bar never showed; pages answered: " << answered;
-        ASSERT_TRUE(program.running()) << "the program ended";
-        const auto shown = program.shown();
-        // The tab bar's tabs are read as tabs.
-        if (find(shown, "page tab", tabBar)) break;
-        const auto page = find(shown, "push button", next);
-        if (!page) {
+    // Waits until the window shows `name` (as `role`, unless empty).
+    std::optional<ShippedProgram::Shown> awaitShown(const std::string& role, const std::string& name,
+                                                    double within = Journey::kWait) {
+        for (const double until = seconds() + within; seconds() < until;) {
+            if (!program_.running()) return std::nullopt;
+            if (auto found = find(program_.shown(), role, name)) return found;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            continue;
         }
-        mouse.click(page->x + page->width / 2, page->y + page->height / 2);
-        ASSERT_TRUE(program.awaitScreen([](const std::string&) { return true; }, Journey::kWait))
-            << "the click on \"" << next << "\" at " << page->x << "," << page->y << " brought no new screen";
-        ++answered;
+        return std::nullopt;
     }
-    EXPECT_GE(answered, 2) << "the location question and what's new are each answered";
 
-    // The Dashboard of the phone's user (the owner's phone): the greeting
-    // once the account has loaded, in a window the X server has drawn.
-    std::string greeting = Journey::word("Dashboard.AOPersonalizedTitle");
-    greeting.replace(greeting.find("%@"), 2, "Alex");
-    std::optional<ShippedProgram::Shown> window;
-    for (const double until = seconds() + Journey::kWait; seconds() < until && !window;) {
-        window = find(program.shown(), "frame", greeting);
-        if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Waits until nothing the window shows is named `name`.
+    bool awaitGone(const std::string& name) {
+        for (const double until = seconds() + Journey::kWait; seconds() < until;) {
+            if (!program_.running()) return false;
+            const auto shown = program_.shown();
+            if (std::none_of(shown.begin(), shown.end(), [&](const ShippedProgram::Shown& s) { return s.name == name; }))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
-    ASSERT_TRUE(window) << "the window never read \"" << greeting << "\"";
-    EXPECT_TRUE(find(program.shown(), "heading", greeting));
-    EXPECT_TRUE(program.drawn(display.name(), window->x, window->y, window->width, window->height))
+
+    // Clicks the middle of what shows `name`, once it shows.
+    bool click(const std::string& role, const std::string& name) {
+        const auto found = awaitShown(role, name);
+        if (!found) return false;
+        input_->click(found->x + found->width / 2, found->y + found->height / 2);
+        input_->sync();
+        return true;
+    }
+
+    // Clicks the field named `field` and types `text` into it.
+    bool type(const std::string& field, const std::string& text) {
+        if (!click("", field)) return false;
+        input_->type(text);
+        input_->sync();
+        return true;
+    }
+
+    // Each page of the first run is answered by a click on its Continue, a
+    // click that must bring the next screen, up to the tab bar. Every turn
+    // waits for one of the states the first run allows: a page's Continue,
+    // or the tab bar.
+    void answerTheFirstRun() {
+        const std::string tabBar = Journey::word("Tab.Dashboard");
+        const std::string next = Journey::word("Continue");
+        const double deadline = seconds() + 3 * Journey::kWait;
+        int answered = 0;
+        for (;;) {
+            ASSERT_LT(seconds(), deadline) << "the tab bar never showed; pages answered: " << answered;
+            ASSERT_TRUE(program_.running()) << "the program ended";
+            const auto shown = program_.shown();
+            // The tab bar's tabs are read as tabs.
+            if (find(shown, "page tab", tabBar)) break;
+            const auto page = find(shown, "push button", next);
+            if (!page) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            input_->click(page->x + page->width / 2, page->y + page->height / 2);
+            ASSERT_TRUE(program_.awaitScreen([](const std::string&) { return true; }, Journey::kWait))
+                << "the click on \"" << next << "\" at " << page->x << "," << page->y << " brought no new screen";
+            ++answered;
+        }
+        EXPECT_GE(answered, 2) << "the location question and what's new are each answered";
+    }
+
+    // What the window shows now, one line each, for a failure's message.
+    std::string outline() {
+        std::string lines;
+        for (const auto& s : program_.shown()) {
+            lines += "\n  " + s.role + " \"" + s.name + "\"" + (s.enabled ? "" : " (off)") + " at " +
+                     std::to_string(s.x) + "," + std::to_string(s.y) + " " + std::to_string(s.width) + "x" +
+                     std::to_string(s.height);
+        }
+        return lines;
+    }
+
+    // The greeting of the phone's user (the owner's phone).
+    static std::string greeting() { return Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}); }
+
+    std::filesystem::path run_;
+    journeys::VirtualDisplay display_;
+    journeys::SandboxProcess sandbox_;
+    ShippedProgram program_;
+    std::unique_ptr<journeys::XInput> input_;
+};
+
+// The first run's pages up to the tab bar and the Dashboard's greeting once
+// the account has loaded, in a window the X server has drawn.
+TEST_P(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
+    answerTheFirstRun();
+    if (HasFatalFailure()) return;
+    const auto window = awaitShown("frame", greeting());
+    ASSERT_TRUE(window) << "the window never read \"" << greeting() << "\"";
+    EXPECT_TRUE(find(program_.shown(), "heading", greeting()));
+    EXPECT_TRUE(program_.drawn(display_.name(), window->x, window->y, window->width, window->height))
         << "the X server holds no drawn window where the Dashboard is";
-    EXPECT_TRUE(program.running());
+    EXPECT_TRUE(program_.running());
 }
+
+// The owner's sign-in from the profile menu is refused; while its alert
+// shows, the desktop's "Pay bill" quick action starts the program a second
+// time, which hands it to the running window. The window goes back through
+// its start to pay bill, as it does from the Dashboard: the refused sign-in
+// and its alert go with the tab bar that presented them, and the window
+// answers: pay bill's controls can be reached, Back leaves it for Billing,
+// and the sign-in form takes the owner's right password.
+TEST_P(ShippedProgramJourney, AQuickActionHandedOverWhileARefusedSignInShowsLeavesTheWindowAnswering) {
+    answerTheFirstRun();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(awaitShown("frame", greeting())) << "the Dashboard never greeted";
+    const std::string profile = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    const std::string userName = Journey::word("Login.Username.PlaceHolder");
+    const std::string password = Journey::word("Login.Password.PlaceHolder");
+    const std::string signIn = Journey::word("Settings.SignIn");
+    ASSERT_TRUE(click("", profile));
+    ASSERT_TRUE(click("", Journey::word("Overflow.Login"))) << "the profile menu never offered sign-in";
+    ASSERT_TRUE(type(userName, "owner1"));
+    ASSERT_TRUE(type(password, "not-the-password"));
+    ASSERT_TRUE(click("push button", signIn));
+    ASSERT_TRUE(awaitShown("push button", Journey::word("OK"))) << "the refusal never showed:" << outline();
+
+    const auto handed = program_.startAgain(
+        {"--open", "quickaction:paybill"},
+        [](const std::string& line) { return line == "veltro-beta: handed the entry to the running window"; }, run_,
+        Journey::kWait);
+    ASSERT_TRUE(handed) << "the second start did not hand the quick action to the running window";
+    ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "MakePaymentViewController"; },
+                                     Journey::kWait))
+        << "pay bill never opened";
+    ASSERT_TRUE(awaitShown("push button", Journey::word("Cancel")))
+        << "pay bill shows nothing a person can reach:" << outline();
+    ASSERT_TRUE(click("push button", Journey::word("Back")));
+    ASSERT_TRUE(awaitShown("", Journey::word("Billing.Summary.YourTotalDue"))) << "Back never left pay bill:" << outline();
+
+    ASSERT_TRUE(click("", profile));
+    ASSERT_TRUE(click("", Journey::word("Overflow.Login"))) << "the profile menu never offered sign-in:" << outline();
+    ASSERT_TRUE(type(userName, "owner1")) << "no sign-in form answers:" << outline();
+    ASSERT_TRUE(type(password, Journey::passwordOf("owner1")));
+    ASSERT_TRUE(click("push button", signIn)) << "Sign in is off with both fields filled:" << outline();
+    for (const double until = seconds() + Journey::kWait;
+         seconds() < until && sandbox_.requests("POST", "/api/digital/auth/authentication").size() < 2;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(awaitGone(userName)) << "the sign-in form never went:" << outline();
+    EXPECT_EQ(sandbox_.requests("POST", "/api/digital/auth/authentication").size(), 2u);
+    EXPECT_TRUE(awaitShown("", Journey::word("Billing.Summary.YourTotalDue"))) << outline();
+    EXPECT_TRUE(program_.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedProgramJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace shipped_program_journey

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -203,6 +204,51 @@ TEST_F(ControllerTest, DismissingTheBottomOfAChainDismissesEverythingAbove) {
     EXPECT_EQ(m->presentedViewController(), nullptr);
     EXPECT_FALSE(n->isVisible());
     EXPECT_TRUE(a->isVisible());
+}
+
+// A sheet whose screen has an alert (or a screen) of its own up is dismissed
+// from below: what its screens presented goes with it, and nothing of it is
+// left in the window over the presenter, which takes touches again.
+TEST_F(ControllerTest, DismissingASheetTakesWhatItsScreensPresentedWithIt) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ViewController>()> make;
+    };
+    const Case cases[] = {
+        {"an alert", [] {
+             auto alert = AlertController::make(std::string("Refused"), std::nullopt);
+             alert->addAction(AlertAction::make("OK"));
+             return std::static_pointer_cast<ViewController>(alert);
+         }},
+        {"a screen", [this] { return std::static_pointer_cast<ViewController>(screen("Over")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = screen("A");
+        window->setRootViewController(a);
+        window->makeKeyAndVisible();
+        auto button = std::make_shared<Button>();
+        a->view()->addSubview(button);
+        auto form = screen("Form");
+        auto sheet = NavigationController::make(form);
+        a->present(sheet, false);
+        auto over = c.make();
+        form->present(over, false);
+        loop->runUntilIdle();
+        ASSERT_EQ(window->topViewController().get(), over.get());
+
+        a->dismiss(false);
+        loop->runUntilIdle();
+        EXPECT_FALSE(form->presentedViewController()) << "the sheet's screen still presents";
+        EXPECT_FALSE(over->presentingViewController());
+        EXPECT_FALSE(over->isVisible());
+        for (const auto& shown : window->subviews()) {
+            EXPECT_NE(shown.get(), over->view().get()) << "the presented view is left in the window";
+            EXPECT_FALSE(shown->blocksInteractionBelow()) << "a layer holds the input back over the presenter";
+        }
+        EXPECT_EQ(window->topViewController().get(), a.get());
+        EXPECT_TRUE(UIDriver::tap(button)) << "the presenter takes no touch";
+    }
 }
 
 class VetoingDelegate : public TabBarControllerDelegate {

@@ -244,20 +244,23 @@ Journey::~Journey() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
-void Journey::prepareDisplay() {
-    const auto home = platform::AppContainer::root();
-    const auto runtime = home / "run";
+void Journey::prepareDesktop() {
+    const auto runtime = platform::AppContainer::root() / "run";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    setenv("DISPLAY", display_.name().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+void Journey::prepareDisplay() {
+    prepareDesktop();
     setenv("VELTRO_RESOURCES", shippedResourcesFor(sandbox_.baseUrl()).c_str(), 1);
     setenv("VELTRO_ASSUME_ONLINE", "1", 1);
-    setenv("DISPLAY", display_.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // The person lives where the Sandbox's stores are.
     setenv("TZ", "America/Chicago", 1);
     tzset();
     unsetenv("WAYLAND_DISPLAY");
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("VELTRO_INSTANCE_SOCKET");
     // The web engine's own sandbox refuses to run as root (the CI's user).
     if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
@@ -266,6 +269,10 @@ void Journey::prepareDisplay() {
 
 Journey& Journey::listenWithScreenReader() {
     if (window()) fail("the screen reader", "it listens from the program's start: ask for it before launch()");
+    // The reader's session finds the desktop as the program will: its
+    // accessibility bus puts its socket in the journey's runtime folder, so
+    // that two desktops at once never share one bus.
+    prepareDesktop();
     reader_ = std::make_unique<ScreenReader>();
     std::string why;
     if (!reader_->start(display_.name(), runFolder_, journeyName_ + "-screen-reader", why)) fail("the screen reader", why);

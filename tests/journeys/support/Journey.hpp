@@ -214,6 +214,9 @@ private:
     QWidget* window() const;
     bool hasEnded() const;
     std::shared_ptr<platform::Window> views() const;
+    // The desktop's own display and runtime folder in the environment the
+    // session's services and the program inherit.
+    void prepareDesktop();
     void prepareDisplay();
     // Counts the input Qt receives and waits until the window shows, with the keyboard.
     void takeWindow();

@@ -63,8 +63,9 @@ ScreenReader::~ScreenReader() { stop(); }
 
 bool ScreenReader::start(const std::string& display, const std::filesystem::path& folder, const std::string& name,
                          std::string& why) {
-    if (!bus_.start(folder / (name + "-bus.log"), why)) return false;
+    // The session's services inherit the bus's environment: the display first.
     setenv("DISPLAY", display.c_str(), 1);
+    if (!bus_.start(folder / (name + "-bus.log"), why)) return false;
     debugFile_ = folder / (name + "-debug.txt");
     const auto preferences = folder / (name + "-preferences");
     std::filesystem::create_directories(preferences);

@@ -12,8 +12,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <set>
+#include <thread>
 
 namespace journeys {
 
@@ -150,6 +152,23 @@ bool ShippedProgram::drawn(const std::string& display, int x, int y, int width, 
     }
     XCloseDisplay(server);
     return colours.size() > 8;
+}
+
+std::optional<std::string> ShippedProgram::startAgain(const std::vector<std::string>& arguments,
+                                                     const std::function<bool(const std::string&)>& wanted,
+                                                     const std::filesystem::path& logs, double seconds) {
+    std::vector<std::string> command{VELTRO_BETA_PROGRAM_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    BackgroundProgram second;
+    std::string why;
+    if (!second.start(command, logs / "veltro-beta-second-start-errors.log", why)) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto line = second.awaitLine(wanted, seconds);
+    while (second.running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (second.running()) return std::nullopt;
+    return line;
 }
 
 void ShippedProgram::stop() {

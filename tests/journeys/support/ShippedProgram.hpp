@@ -45,6 +45,13 @@ public:
     bool running() { return program_.running(); }
     // The program's process while it runs (-1 otherwise).
     pid_t pid() const { return program_.pid(); }
+    // A second start of the program on the same desktop with `arguments`
+    // (`--open <entry>`), as a person starts it again from a menu or a
+    // link: the first line it prints that `wanted` takes, once it has ended
+    // within `seconds`; nothing when it printed no such line or never ended.
+    std::optional<std::string> startAgain(const std::vector<std::string>& arguments,
+                                          const std::function<bool(const std::string&)>& wanted,
+                                          const std::filesystem::path& logs, double seconds);
     // Whether the X server's screen holds a drawn window where `area` is: more
     // than a handful of colours, not one flat fill.
     bool drawn(const std::string& display, int x, int y, int width, int height);
