@@ -316,13 +316,13 @@ TEST_F(PaymentMethodsTest, TheAutomaticPaymentDiscountSumsTheCodesInBatchProcess
         return c;
     };
     const std::vector<Row> rows = {
-        {"one new code", {code({{"availableDiscount", 5}})}, false, 5, 0},
+        {"one new code", json::array({code({{"availableDiscount", 5}})}), false, 5, 0},
         {"two existing codes",
          {code({{"isExisting", true}, {"currentDiscount", 5}, {"availableDiscount", 5}}),
           code({{"isExisting", true}, {"currentDiscount", 2.5}, {"availableDiscount", 2.5}})},
          true, 7.5, 7.5},
-        {"not in batch processing", {code({{"batchProcessInd", false}, {"availableDiscount", 5}})}, false, 0, 0},
-        {"without a kind", {{{"batchProcessInd", true}, {"availableDiscount", 5}}}, false, 0, 0},
+        {"not in batch processing", json::array({code({{"batchProcessInd", false}, {"availableDiscount", 5}})}), false, 0, 0},
+        {"without a kind", json::array({json{{"batchProcessInd", true}, {"availableDiscount", 5}}}), false, 0, 0},
         {"no codes", json::array(), false, 0, 0},
     };
     for (const auto& row : rows) {

@@ -92,7 +92,7 @@ nlohmann::json child(const std::string& id, nlohmann::json components) {
 
 nlohmann::json document(nlohmann::json children) {
     return {{"id", "issues"}, {"title", "Issues"}, {"lastModified", "1"},
-            {"components", {component({{"Poor", "Poor"}, {"Fair", "Fair"}})}}, {"children", children}};
+            {"components", nlohmann::json::array({component({{"Poor", "Poor"}, {"Fair", "Fair"}})})}, {"children", children}};
 }
 
 TEST(ZidizadeContentEntity, LooksUpQualityAndPoorIssues) {
@@ -102,7 +102,7 @@ TEST(ZidizadeContentEntity, LooksUpQualityAndPoorIssues) {
     EXPECT_FALSE(empty->getPoorExperienceIssues());
 
     auto twoPoor = veltro::BaseEntity::parse<ZidizadeContentEntity>(
-        document({child("poor", {component({{"x", "lower"}})}), child("Poor", nlohmann::json::array()),
+        document({child("poor", nlohmann::json::array({component({{"x", "lower"}})})), child("Poor", nlohmann::json::array()),
                   child("Poor", {component({{"Slow data", "Slow"}}), component({{"y", "second"}})})})
             .dump());
     ASSERT_TRUE(twoPoor);
@@ -111,7 +111,7 @@ TEST(ZidizadeContentEntity, LooksUpQualityAndPoorIssues) {
     EXPECT_EQ(issues->at(0).code, "Slow data");
 
     auto noQuality = document(nlohmann::json::array());
-    noQuality["components"] = {component({})};
+    noQuality["components"] = nlohmann::json::array({component({})});
     auto read = veltro::BaseEntity::parse<ZidizadeContentEntity>(noQuality.dump());
     ASSERT_TRUE(read && read->getExperienceQuality());
     EXPECT_TRUE(read->getExperienceQuality()->empty());
@@ -124,7 +124,7 @@ TEST(ZidizadeContentEntity, AnyMissingOrMistypedKeyFailsTheDocument) {
     broken.push_back(d); broken.back()["children"] = nullptr;
     broken.push_back(d); broken.back()["components"][0].erase("ComponentType");
     broken.back()["components"][0]["componentType"] = "list";
-    broken.push_back(document({child("Poor", {component({{"a", "b"}})})}));
+    broken.push_back(document(nlohmann::json::array({child("Poor", nlohmann::json::array({component({{"a", "b"}})}))})));
     broken.back()["children"][0]["components"][0]["ComponentProperties"]["reportingissues"][0]["code"] = 7;
     for (const auto& doc : broken) {
         EXPECT_FALSE(veltro::BaseEntity::parse<ZidizadeContentEntity>(doc.dump())) << doc.dump();

@@ -206,7 +206,7 @@ TEST(CartDetailsEntity, PackagePromotionsSplitCreditsByTypeAndSortStably) {
                            mac("SOC2", "SOC", 1)};
     sub["device"]["devicePrice"]["postPurchaseDiscounts"] = {nonMAC("NOPRIO", std::nullopt), nonMAC("ONE", 1),
                                                              nonMAC("TWO", 2)};
-    sub["device"]["devicePrice"]["prePurchaseDiscounts"] = {nonMAC("PRE", 0)};
+    sub["device"]["devicePrice"]["prePurchaseDiscounts"] = json::array({nonMAC("PRE", 0)});
     auto cart = decode(body);
     ASSERT_TRUE(cart);
     EXPECT_EQ(ids(cart->getDevicePromotions("P1")),
@@ -224,7 +224,7 @@ TEST(CartDetailsEntity, PackagePromotionsSplitCreditsByTypeAndSortStably) {
 TEST(CartDetailsEntity, ConfirmPromotionsKeepTheFirstOfEachIdAndOrderByConfirmPriority) {
     auto body = CartFixtures::cart({"ITEM-A", "ITEM-B"});
     auto& first = firstSub(body);
-    first["macDiscounts"] = {mac("SHARED", "DEVICE", 1, 4)};
+    first["macDiscounts"] = json::array({mac("SHARED", "DEVICE", 1, 4)});
     first["device"]["devicePrice"]["postPurchaseDiscounts"] = {nonMAC(std::nullopt, 0), nonMAC("PROMO", 9, 2),
                                                                nonMAC(std::nullopt, 0)};
     first["plan"] = {{"postPurchaseDiscounts", {nonMAC("PROMO", std::nullopt, 1), nonMAC(std::nullopt, std::nullopt, 3)}}};

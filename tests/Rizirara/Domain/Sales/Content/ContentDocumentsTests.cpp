@@ -132,7 +132,7 @@ TEST_F(ServiceEntries, UnreadableEntriesAreSkippedAndABadShapeFailsTheDocument) 
         json entry;
     };
     const std::vector<Case> skipped = {
-        {"one object", {sku("X")}},
+        {"one object", json::array({sku("X")})},
         {"product values null", {sku("X"), {{"values", nullptr}}}},
         {"product values text", {sku("X"), {{"values", "v"}}}},
         {"a number as the title", {sku("X"), product({{"title", 4}})}},
