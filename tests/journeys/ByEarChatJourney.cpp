@@ -21,11 +21,7 @@ TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
-    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
-    j.tabTo("Sign in").press("Return").waitFor("User name");
-    j.tabTo("User name").typeKeys("owner1");
-    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+    j.signInByKeysFromTheMenu("owner1", "Hi, Alex");
 
     const auto chat = Journey::copy("Chat with us");
     const auto myBill = Journey::copy("My bill");

@@ -23,11 +23,7 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
     j.waitFor("Dashboard");
-    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
-    j.tabTo("Sign in").press("Return").waitFor("User name");
-    j.tabTo("User name").typeKeys("owner1");
-    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+    j.signInByKeysFromTheMenu("owner1", "Hi, Alex");
 
     j.tabTo("Shop").press("space").waitFor("Browse devices").heard(arrives("Shop"));
     j.tabTo("Phones").press("Return");

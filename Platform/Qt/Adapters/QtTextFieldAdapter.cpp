@@ -167,13 +167,38 @@ protected:
     }
     // The focus coming to a field to type in starts editing it; a picker field
     // waits for a key or a click (Tab passes through it to the next field).
+    //
+    // Reached by keys, the field starts editing (its text may change to the
+    // editing form) and selects its whole text just after the focus-in: done
+    // inside it, the text, selection and caret changes are told to a screen
+    // reader before the focus is (Qt tells the focus once the focus-in has
+    // been handled), and a reader that follows the caret into the field then
+    // takes the focus as old news and says nothing of the field.
     void focusInEvent(QFocusEvent* event) override {
+        const auto reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            QFocusEvent quiet(event->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&quiet);
+            QPointer<FieldEdit> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self] {
+                    if (!self || !self->hasFocus()) return;
+                    self->startEditing();
+                    if (!self->hasSelectedText()) self->selectAll();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        startEditing();
+        QLineEdit::focusInEvent(event);
+    }
+    void startEditing() {
         if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing() && !field->inputView()) {
             UIDriver::tap(field);
             // Editing shows the whole text, also of a field that showed less of it.
             if (field->isEditing() && text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
         }
-        QLineEdit::focusInEvent(event);
     }
     // A click on a picker field that lost its panel's focus opens it again.
     void mousePressEvent(QMouseEvent* event) override {

@@ -433,6 +433,17 @@ Journey& Journey::signInFromTheMenu(const std::string& user, const std::string& 
     return *this;
 }
 
+Journey& Journey::signInByKeysFromTheMenu(const std::string& user, const std::string& greeting) {
+    const std::string signIn = word("Overflow.Login");
+    const std::string userName = word("Login.Username.PlaceHolder");
+    tabTo(word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).press("Return").waitFor(signIn);
+    tabTo(signIn).press("Return").waitFor(userName);
+    tabTo(userName).typeKeys(user);
+    tabTo(word("Login.Password.PlaceHolder")).typeKeys(passwordOf(user));
+    tabTo(word("Settings.SignIn")).press("Return").waitFor(greeting);
+    return *this;
+}
+
 // ---- Finding
 
 std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match match) {

@@ -162,7 +162,9 @@ Translations::Translations() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "gateway/accounts", error)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             pairInlineSpanish(readJSON(entry.path()),
-                              [this](const std::string& english, const std::string& spanish) { pair(english, spanish, true); });
+                              [this](const std::string& english, const std::string& spanish, const std::string&) {
+                                  pair(english, spanish, true);
+                              });
         }
     }
     for (const auto& [english, spanish] : bothSides_) {

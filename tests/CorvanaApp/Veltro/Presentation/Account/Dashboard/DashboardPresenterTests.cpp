@@ -50,6 +50,20 @@ protected:
         loop->runUntilIdle();
         return card->titleLabel()->text();
     }
+    // An account holder signed in whose record, with `firstName`, the
+    // response cache holds (the user list names the account).
+    void cacheTheAccountHolder(const std::string& firstName) {
+        const nlohmann::json users = nlohmann::json::array(
+            {{{"id", "u-1"},
+              {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
+        fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
+        fake->script(accountURL(), rizirara::testing::Answer::respond(
+                                       200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", firstName}}.dump()));
+        rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {},
+                                                         [](std::function<void()> work) { work(); });
+        loop->runUntilIdle();
+    }
+    std::string accountURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount); }
 };
 
 // An owner's page from the top: the headers, the bill card, the current
@@ -231,7 +245,7 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
     };
     std::ofstream(resources / "Localizable_en.json")
         << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
-    const std::string accountURL = gateway(std::string("/api/digital/accounts/") + kAccount);
+    const std::string accountURL = this->accountURL();
     for (const Case& c : {Case{AccountRoleType::device_user, "Alexandrina", "My account"},
                           Case{AccountRoleType::account_owner, "Christina", "Hi, Christina"},
                           Case{AccountRoleType::account_owner, "Maximiliano", "Hi, Maximi..."},
@@ -240,17 +254,7 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
         useRole(c.role);
         answerLines(1);
         answerContent({});
-        if (c.firstName) {
-            const nlohmann::json users = nlohmann::json::array(
-                {{{"id", "u-1"},
-                  {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
-            fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
-            fake->script(accountURL, rizirara::testing::Answer::respond(
-                                         200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", *c.firstName}}.dump()));
-            rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {},
-                                                             [](std::function<void()> work) { work(); });
-            loop->runUntilIdle();
-        }
+        if (c.firstName) cacheTheAccountHolder(*c.firstName);
         fake->clearRequests();
         open();
         EXPECT_EQ(screen->personalizedTitle(), c.title);
@@ -266,19 +270,13 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
 TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges) {
     std::ofstream(resources / "Localizable_en.json")
         << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
-    const std::string accountURL = gateway(std::string("/api/digital/accounts/") + kAccount);
+    const std::string accountURL = this->accountURL();
     forgetCachedAnswers();
     useRole(AccountRoleType::account_owner);
     answerLines(1);
     answerContent({});
-    const nlohmann::json users = nlohmann::json::array(
-        {{{"id", "u-1"}, {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
-    fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
-    fake->script(accountURL, rizirara::testing::Answer::respond(
-                                 200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", "Christina"}}.dump()));
+    cacheTheAccountHolder("Christina");
     const auto run = [](std::function<void()> work) { work(); };
-    rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {}, run);
-    loop->runUntilIdle();
 
     fake->script(gateway("/api/digital/usr/users/u-1"), rizirara::testing::Answer::respond(200, "{}"));
     auto user = rizirara::UserEntity::fromData({{"id", "u-1"}, {"username", "christina.b"}});
@@ -300,19 +298,12 @@ TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges)
 TEST_F(DashboardPresenterTest, TheGreetingStaysOnceTheCachedRecordAgesOut) {
     std::ofstream(resources / "Localizable_en.json")
         << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
-    const std::string accountURL = gateway(std::string("/api/digital/accounts/") + kAccount);
+    const std::string accountURL = this->accountURL();
     forgetCachedAnswers();
     useRole(AccountRoleType::account_owner);
     answerLines(1);
     answerContent({});
-    const nlohmann::json users = nlohmann::json::array(
-        {{{"id", "u-1"}, {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
-    fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
-    fake->script(accountURL, rizirara::testing::Answer::respond(
-                                 200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", "Rosalind"}}.dump()));
-    rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {},
-                                                     [](std::function<void()> work) { work(); });
-    loop->runUntilIdle();
+    cacheTheAccountHolder("Rosalind");
     open();
     ASSERT_EQ(screen->personalizedTitle(), "Hi, Rosalind");
 
