@@ -1,5 +1,6 @@
 #include "ScreenRenderTest.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
