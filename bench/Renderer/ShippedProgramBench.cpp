@@ -500,7 +500,7 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
     state.counters["baseline_first_frame_median_ms"] = medianOf(bareFirstFrame) / 1e6;
     state.counters["ours_rss_mb"] = medianOf(oursResident) / 1e6;
     state.counters["baseline_rss_mb"] = medianOf(bareResident) / 1e6;
-    // Of those, the part no file holds (the rest is the program's and the libraries' mapped files).
+    // Of those, the pages no file holds (the rest is the program's and the libraries' mapped files).
     state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
     state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
 }

@@ -64,6 +64,17 @@ protected:
         loop->runUntilIdle();
     }
     std::string accountURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount); }
+    // An account holder of one line signed in, the record with `firstName`
+    // cached, and the page's greeting texts.
+    void greetTheAccountHolder(const std::string& firstName) {
+        std::ofstream(resources / "Localizable_en.json")
+            << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
+        forgetCachedAnswers();
+        useRole(AccountRoleType::account_owner);
+        answerLines(1);
+        answerContent({});
+        cacheTheAccountHolder(firstName);
+    }
 };
 
 // An owner's page from the top: the headers, the bill card, the current
@@ -268,14 +279,8 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
 // cached user list; the title still finds the account holder's first name in
 // the cached record of the signed-in account, without asking the network.
 TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges) {
-    std::ofstream(resources / "Localizable_en.json")
-        << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
     const std::string accountURL = this->accountURL();
-    forgetCachedAnswers();
-    useRole(AccountRoleType::account_owner);
-    answerLines(1);
-    answerContent({});
-    cacheTheAccountHolder("Christina");
+    greetTheAccountHolder("Christina");
     const auto run = [](std::function<void()> work) { work(); };
 
     fake->script(gateway("/api/digital/usr/users/u-1"), rizirara::testing::Answer::respond(200, "{}"));
@@ -296,14 +301,8 @@ TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges)
 // never asks the network for the record), and a device user signed in on the
 // same page is not greeted by that name.
 TEST_F(DashboardPresenterTest, TheGreetingStaysOnceTheCachedRecordAgesOut) {
-    std::ofstream(resources / "Localizable_en.json")
-        << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
     const std::string accountURL = this->accountURL();
-    forgetCachedAnswers();
-    useRole(AccountRoleType::account_owner);
-    answerLines(1);
-    answerContent({});
-    cacheTheAccountHolder("Rosalind");
+    greetTheAccountHolder("Rosalind");
     open();
     ASSERT_EQ(screen->personalizedTitle(), "Hi, Rosalind");
 
