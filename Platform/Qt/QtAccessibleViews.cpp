@@ -485,6 +485,24 @@ void QtAccessibleViews::tellChoice(QWidget* widget) {
     }
 }
 
+void QtAccessibleViews::setName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() == name) return;
+    widget->setAccessibleName(name);
+    if (teller()) {
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        teller()(&event);
+    }
+}
+
+void QtAccessibleViews::setDescription(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() == description) return;
+    widget->setAccessibleDescription(description);
+    if (teller()) {
+        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+        teller()(&event);
+    }
+}
+
 void QtAccessibleViews::tellThrough(std::function<void(QAccessibleEvent*)> tell) { teller() = std::move(tell); }
 
 void QtAccessibleViews::markLayers(QWidget* widget) { widget->setProperty(kLayersProperty, true); }

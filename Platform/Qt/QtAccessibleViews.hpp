@@ -29,8 +29,15 @@ public:
     // checked) changed since it was last shown: a row picked, a plan chosen,
     // a box ticked. A widget shown for the first time tells nothing.
     static void tellChoice(QWidget* widget);
-    // What tellChoice tells goes to `tell` in place of Qt's accessibility (a
-    // test listens); an empty one gives it back to Qt's.
+    // Sets a widget's spoken name or description only when it changes: Qt
+    // tells a screen reader of every one set, also an unchanged one, and a
+    // screen drawn again (a chat line, a typing dot) would tell it of every
+    // widget twice; a screen reader that falls behind drops what it is told,
+    // the new line among the rest.
+    static void setName(QWidget* widget, const QString& name);
+    static void setDescription(QWidget* widget, const QString& description);
+    // What tellChoice, setName and setDescription tell goes to `tell` in place
+    // of Qt's accessibility (a test listens); an empty one gives it back to Qt's.
     static void tellThrough(std::function<void(QAccessibleEvent*)> tell);
 
     // Whether the view's taps count only beside what it holds (the dimmed

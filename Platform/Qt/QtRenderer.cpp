@@ -430,8 +430,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        w->setAccessibleName(qs(AccessibleName::of(view)));
-        w->setAccessibleDescription(qs(view.accessibilityValue()));
+        QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
+        QtAccessibleViews::setDescription(w, qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
         // A size the view no longer asks for (a row that opened, a widget
         // that shows another view now) frees the widget again.

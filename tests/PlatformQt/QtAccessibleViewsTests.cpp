@@ -361,6 +361,38 @@ TEST_F(QtAccessibleViewsTest, AChoiceMadeIsToldAsAChangeOfItsState) {
     QtAccessibleViews::tellThrough({});
 }
 
+// A screen drawn again tells a screen reader only of the names and values
+// that changed: one told of every widget at each chat line or typing dot falls
+// behind and drops what it is told, the new line with the rest.
+TEST_F(QtAccessibleViewsTest, AScreenDrawnAgainTellsOnlyTheNamesAndValuesThatChanged) {
+    std::vector<std::pair<QObject*, QAccessible::Event>> told;
+    QtAccessibleViews::tellThrough([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) {
+            told.emplace_back(event->object(), event->type());
+        }
+    });
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::pair<QObject*, QAccessible::Event>> expected;
+    } cases[] = {
+        {"drawn again as it is", [] {}, {}},
+        {"the heading's text changed", [&] { heading->setText("Your last bill"); },
+         {{renderer->widgetFor(*heading), QAccessible::NameChanged}}},
+        {"the control given a value", [&] { locked->setAccessibilityValue("Off"); },
+         {{renderer->widgetFor(*locked), QAccessible::DescriptionChanged}}},
+        {"drawn again after the changes", [] {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        c.make();
+        renderer->update();
+        EXPECT_EQ(told, c.expected);
+    }
+    QtAccessibleViews::tellThrough({});
+}
+
 // What a view holds is said as a person reads it: one option of several is a
 // radio button, picked or not; a named group of options (a chooser) is a
 // group, not a window's frame; a card that acts is a button even when it

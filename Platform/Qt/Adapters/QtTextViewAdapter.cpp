@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
@@ -303,7 +304,7 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     edit->setPlaceholderText(QtViewStyle::text(text->placeholder()));
     if (text->accessibilityValue().empty() && !text->placeholder().empty() &&
         AccessibleName::of(*text) != text->placeholder()) {
-        edit->setAccessibleDescription(QtViewStyle::text(text->placeholder()));
+        QtAccessibleViews::setDescription(edit, QtViewStyle::text(text->placeholder()));
     }
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.
