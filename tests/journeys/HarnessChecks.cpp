@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -352,6 +353,25 @@ TEST(HarnessChecks, TheScreenReadersAccessibilityBusIsTheJourneysOwn) {
     const auto runtime = (platform::AppContainer::root() / "run").string();
     EXPECT_NE(address.find("unix:path=" + runtime + "/"), std::string::npos)
         << "the accessibility bus is not in the journey's runtime folder " << runtime << ": " << address;
+}
+
+// The program finds the desktop's session bus in its environment, as on a
+// person's desktop: the journey's own, its socket in the journey's runtime
+// folder, answering. Without one the bus library starts one for the display
+// itself (dbus-launch), forked from Qt's bus thread, where a child of the
+// checked build can hang on a lock the fork copied.
+TEST(HarnessChecks, TheProgramsSessionBusIsTheJourneysOwn) {
+    Journey j;
+    j.launch().waitFor(Journey::word("Continue"));
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = named ? named : "(none)";
+    const auto runtime = (platform::AppContainer::root() / "run").string();
+    EXPECT_EQ(address.rfind("unix:path=" + runtime + "/", 0), 0u)
+        << "the session bus is not in the journey's runtime folder " << runtime << ": " << address;
+    EXPECT_EQ(std::system("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                          "org.freedesktop.DBus.GetId >/dev/null 2>&1"),
+              0)
+        << "the session bus at " << address << " does not answer";
 }
 
 } // namespace harness_checks

@@ -195,6 +195,9 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
     }
     std::string why;
     if (!display_.start(stepFile("xvfb", "log"), why)) fail("the X server", why);
+    // The session's services inherit the bus's environment: the display and the runtime folder first.
+    prepareDesktop();
+    if (!bus_.start(runtimeFolder(), stepFile("session-bus", "log"), why)) fail("the session bus", why);
     if (!sandbox_.start(stepFile("sandbox", "log"), why)) fail("the Sandbox", why);
     input_ = std::make_unique<XInput>(display_.name());
     if (!input_->ready()) fail("the X server", "its test extension does not answer on " + display_.name());
@@ -244,8 +247,10 @@ Journey::~Journey() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
+std::filesystem::path Journey::runtimeFolder() { return platform::AppContainer::root() / "run"; }
+
 void Journey::prepareDesktop() {
-    const auto runtime = platform::AppContainer::root() / "run";
+    const auto runtime = runtimeFolder();
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("DISPLAY", display_.name().c_str(), 1);

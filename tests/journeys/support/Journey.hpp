@@ -2,6 +2,7 @@
 
 #include "tests/journeys/support/SandboxProcess.hpp"
 #include "tests/journeys/support/ScreenReader.hpp"
+#include "tests/journeys/support/SessionBus.hpp"
 #include "tests/journeys/support/VirtualDisplay.hpp"
 #include "tests/journeys/support/XInput.hpp"
 
@@ -216,6 +217,8 @@ private:
     QWidget* window() const;
     bool hasEnded() const;
     std::shared_ptr<platform::Window> views() const;
+    // The desktop's runtime folder (XDG_RUNTIME_DIR): the session's sockets are there.
+    static std::filesystem::path runtimeFolder();
     // The desktop's own display and runtime folder in the environment the
     // session's services and the program inherit.
     void prepareDesktop();
@@ -249,6 +252,8 @@ private:
     std::string journeyName_;
     int stepNumber_ = 0;
     VirtualDisplay display_;
+    // The desktop's session bus: the program and the screen reader find it, and start none of their own.
+    SessionBus bus_;
     SandboxProcess sandbox_;
     std::unique_ptr<XInput> input_;
     std::unique_ptr<ScreenReader> reader_;
