@@ -267,6 +267,10 @@ void Journey::prepareDisplay() {
     tzset();
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("VELTRO_INSTANCE_SOCKET");
+    // The keychain in its file: the desktop's session bus has no unlocked
+    // keyring of its own (the Secret Service it would start is the user's,
+    // and a locked one asks a person for its password on the screen).
+    setenv("VELTRO_KEYCHAIN", "file", 1);
     // The web engine's own sandbox refuses to run as root (the CI's user).
     if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
     argv_ = {programName_.data(), nullptr};
