@@ -18,9 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -372,6 +377,51 @@ TEST(HarnessChecks, TheProgramsSessionBusIsTheJourneysOwn) {
                           "org.freedesktop.DBus.GetId >/dev/null 2>&1"),
               0)
         << "the session bus at " << address << " does not answer";
+}
+
+// The presses the X server brought while no window had the system's focus.
+class UnfocusedPresses final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && receiver->isWindowType() &&
+            !QGuiApplication::focusWindow()) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// A dialog over the form closes (the X server alone then leaves no window
+// focused, where a desktop's window manager gives the form the focus back):
+// the next click goes to the form once it has the focus again.
+TEST(HarnessChecks, AClickAfterADialogClosedGoesToAFocusedWindow) {
+    UnfocusedPresses presses;
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("Ask", [] {
+                auto* dialog = new QDialog(QApplication::activeWindow());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                auto* done = new QPushButton("Done", dialog);
+                (new QVBoxLayout(dialog))->addWidget(done);
+                QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
+                dialog->open();
+            });
+            form.add("Next", [status] { status->setText("Next pressed"); });
+        },
+        [&presses](Journey& j) {
+            qApp->installEventFilter(&presses);
+            j.type("User name", "alex");  // the form is heard before the dialog covers it
+            j.click("Ask").waitFor("Done");
+            j.click("Done").waitGone("Done");
+            j.click("Next").waitFor("Next pressed");
+            qApp->removeEventFilter(&presses);
+        });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+    EXPECT_EQ(presses.count, 0) << "a click went to the form while no window had the system's focus";
 }
 
 } // namespace harness_checks

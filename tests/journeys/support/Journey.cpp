@@ -339,6 +339,19 @@ void Journey::takeWindow() {
     lastChange_ = now();
 }
 
+void Journey::focusWindowOf(QWidget* target, const std::string& step) {
+    // Only where no window of the program has the focus: one that has it
+    // (a modal window in front, the web engine's page) keeps it.
+    QPointer<QWidget> top = target ? target->window() : window();
+    if (!top || QGuiApplication::focusWindow() || QApplication::activeModalWidget()) return;
+    top->activateWindow();
+    for (const double deadline = now() + 10; top && !top->isActiveWindow();) {
+        if (hasEnded()) fail(step, "the program ended");
+        if (now() > deadline) fail(step, "the window never took the system's focus back");
+        turn(20);
+    }
+}
+
 Journey& Journey::open(std::shared_ptr<platform::Window> shown) {
     prepareDisplay();
     if (auto reason = platform::QtWindowSession::unavailableReason()) fail("open the window", *reason);
@@ -751,6 +764,7 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     Found found = first;
     std::string before = fingerprint(true);
     for (int attempt = 0;; ++attempt) {
+        focusWindowOf(found.widget, step);
         const QPoint at = found.shown.center();
         before = fingerprint(true);
         const int releases = counter->releases;
@@ -789,6 +803,7 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     if (!found) fail(step, "no field in sight shows it");
     QWidget* editor = ShownControls::editorFor(found->widget);
     if (!editor) fail(step, "\"" + field + "\" is no field");
+    focusWindowOf(editor, step);
     const QRect shown = ShownControls::partInSight(editor);
     const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
     input_->click(shown.center().x(), shown.center().y());

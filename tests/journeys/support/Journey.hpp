@@ -225,6 +225,12 @@ private:
     void prepareDisplay();
     // Counts the input Qt receives and waits until the window shows, with the keyboard.
     void takeWindow();
+    // Where no window has the system's focus, the window `target` is in
+    // takes it before a click, as a window manager gives it back once a
+    // window over it closed (the fingerprint prompt): the X server alone
+    // leaves no window focused then, and a click came to nothing once on a
+    // window the system counted inactive.
+    void focusWindowOf(QWidget* target, const std::string& step);
     bool scrollTowards(const Candidate& candidate);
     bool scrollSearchStep();
     // What the window shows; `answers` leaves out what only follows the
