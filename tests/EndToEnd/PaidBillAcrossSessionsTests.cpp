@@ -90,7 +90,24 @@ protected:
         openShell();
     }
     bool showsTotalDue(const std::string& amount) const { return static_cast<bool>(UIDriver::findText(window_, amount)); }
-    bool comesToShow(const std::string& amount) const { return static_cast<bool>(UIDriver::waitForText(window_, amount, 5)); }
+    // Whether `amount` comes to show: an exchange on its way is waited for on
+    // the wall clock (20 s at most), and the screens' own timers get 5 s of
+    // virtual time, spent only while nothing is on its way.
+    bool comesToShow(const std::string& amount) {
+        const auto shown = [&] { return showsTotalDue(amount); };
+        for (double spent = 0; spent < 5;) {
+            loop_->runUntilIdle();
+            if (shown()) return true;
+            if (inFlight_->inFlight() > 0) {
+                if (!loop_->runUntil([&] { return shown() || inFlight_->inFlight() == 0; }, 20)) return shown();
+                continue;
+            }
+            loop_->advance(0.25);
+            spent += 0.25;
+        }
+        loop_->runUntilIdle();
+        return shown();
+    }
 
     // The Billing tab's "Make a payment" row (the first of its table) opens
     // the one-time payment as the card's button does; back to the landing page.
@@ -141,7 +158,7 @@ protected:
         ASSERT_TRUE(warning);
         EXPECT_EQ(warning->message(), getLocalizedString("EditPayment.PastDueWarningMessage"));
         tapAlert(getLocalizedString("Continue"));
-        ASSERT_TRUE(UIDriver::waitForText(window_, amountShown, 5)) << "the review shows " << amountShown;
+        ASSERT_TRUE(comesToShow(amountShown)) << "the review shows " << amountShown;
         tap(getLocalizedString("Billing.QuickPay.Authorize"));
         std::shared_ptr<PaymentConfirmationViewController> confirmation;
         waitFor([&] {
@@ -175,21 +192,21 @@ TEST_F(PaidBillAcrossSessions, APaymentShowsInTheDeviceSessionAfterSignOutAndAft
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_DOUBLE_EQ(totalDueOfTheAccount(), 132.45);
     waitForBill(TabViewController::INDEX_BILLING);
-    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the Billing tab after the payment";
+    EXPECT_TRUE(comesToShow("$132.45")) << "the Billing tab after the payment";
 
     const int asked = sandbox_->requestCount("GET", kFinancialStatus);
     signOutThroughTheMenu();
     ASSERT_FALSE(HasFatalFailure());
     waitForBill(TabViewController::INDEX_ACCOUNT);
-    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the device session's Dashboard after sign-out";
+    EXPECT_TRUE(comesToShow("$132.45")) << "the device session's Dashboard after sign-out";
     EXPECT_FALSE(showsTotalDue("$182.45"));
     EXPECT_GT(sandbox_->requestCount("GET", kFinancialStatus), asked) << "the Sandbox was asked";
     openTab(TabViewController::INDEX_BILLING);
-    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the device session's Billing tab";
+    EXPECT_TRUE(comesToShow("$132.45")) << "the device session's Billing tab";
 
     restart();
     waitForBill(TabViewController::INDEX_ACCOUNT);
-    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the Dashboard after a restart";
+    EXPECT_TRUE(comesToShow("$132.45")) << "the Dashboard after a restart";
     EXPECT_FALSE(showsTotalDue("$182.45"));
 }
 

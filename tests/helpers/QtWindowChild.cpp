@@ -16,6 +16,10 @@
 
 extern char** environ;
 
+// The system's font configuration library keeps a cache it never frees: the
+// leak checker leaves it alone in this program, as in the tests' own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 std::shared_ptr<platform::Window> makeWindow() {

@@ -18,13 +18,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -352,6 +358,70 @@ TEST(HarnessChecks, TheScreenReadersAccessibilityBusIsTheJourneysOwn) {
     const auto runtime = (platform::AppContainer::root() / "run").string();
     EXPECT_NE(address.find("unix:path=" + runtime + "/"), std::string::npos)
         << "the accessibility bus is not in the journey's runtime folder " << runtime << ": " << address;
+}
+
+// The program finds the desktop's session bus in its environment, as on a
+// person's desktop: the journey's own, its socket in the journey's runtime
+// folder, answering. Without one the bus library starts one for the display
+// itself (dbus-launch), forked from Qt's bus thread, where a child of the
+// checked build can hang on a lock the fork copied.
+TEST(HarnessChecks, TheProgramsSessionBusIsTheJourneysOwn) {
+    Journey j;
+    j.launch().waitFor(Journey::word("Continue"));
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = named ? named : "(none)";
+    const auto runtime = (platform::AppContainer::root() / "run").string();
+    EXPECT_EQ(address.rfind("unix:path=" + runtime + "/", 0), 0u)
+        << "the session bus is not in the journey's runtime folder " << runtime << ": " << address;
+    EXPECT_EQ(std::system("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                          "org.freedesktop.DBus.GetId >/dev/null 2>&1"),
+              0)
+        << "the session bus at " << address << " does not answer";
+}
+
+// The presses the X server brought while no window had the system's focus.
+class UnfocusedPresses final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && receiver->isWindowType() &&
+            !QGuiApplication::focusWindow()) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// A dialog over the form closes (the X server alone then leaves no window
+// focused, where a desktop's window manager gives the form the focus back):
+// the next click goes to the form once it has the focus again.
+TEST(HarnessChecks, AClickAfterADialogClosedGoesToAFocusedWindow) {
+    UnfocusedPresses presses;
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("Ask", [] {
+                auto* dialog = new QDialog(QApplication::activeWindow());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                auto* done = new QPushButton("Done", dialog);
+                (new QVBoxLayout(dialog))->addWidget(done);
+                QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
+                dialog->open();
+            });
+            form.add("Next", [status] { status->setText("Next pressed"); });
+        },
+        [&presses](Journey& j) {
+            qApp->installEventFilter(&presses);
+            j.type("User name", "alex");  // the form is heard before the dialog covers it
+            j.click("Ask").waitFor("Done");
+            j.click("Done").waitGone("Done");
+            j.click("Next").waitFor("Next pressed");
+            qApp->removeEventFilter(&presses);
+        });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+    EXPECT_EQ(presses.count, 0) << "a click went to the form while no window had the system's focus";
 }
 
 } // namespace harness_checks

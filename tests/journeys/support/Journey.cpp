@@ -195,6 +195,9 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
     }
     std::string why;
     if (!display_.start(stepFile("xvfb", "log"), why)) fail("the X server", why);
+    // The session's services inherit the bus's environment: the display and the runtime folder first.
+    prepareDesktop();
+    if (!bus_.start(runtimeFolder(), stepFile("session-bus", "log"), why)) fail("the session bus", why);
     if (!sandbox_.start(stepFile("sandbox", "log"), why)) fail("the Sandbox", why);
     input_ = std::make_unique<XInput>(display_.name());
     if (!input_->ready()) fail("the X server", "its test extension does not answer on " + display_.name());
@@ -244,8 +247,10 @@ Journey::~Journey() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
+std::filesystem::path Journey::runtimeFolder() { return platform::AppContainer::root() / "run"; }
+
 void Journey::prepareDesktop() {
-    const auto runtime = platform::AppContainer::root() / "run";
+    const auto runtime = runtimeFolder();
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("DISPLAY", display_.name().c_str(), 1);
@@ -262,6 +267,10 @@ void Journey::prepareDisplay() {
     tzset();
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("VELTRO_INSTANCE_SOCKET");
+    // The keychain in its file: the desktop's session bus has no unlocked
+    // keyring of its own (the Secret Service it would start is the user's,
+    // and a locked one asks a person for its password on the screen).
+    setenv("VELTRO_KEYCHAIN", "file", 1);
     // The web engine's own sandbox refuses to run as root (the CI's user).
     if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
     argv_ = {programName_.data(), nullptr};
@@ -328,6 +337,19 @@ void Journey::takeWindow() {
     waitUntil([this] { return window() && window()->isVisible(); }, "the window shows");
     window()->activateWindow();
     lastChange_ = now();
+}
+
+void Journey::focusWindowOf(QWidget* target, const std::string& step) {
+    // Only where no window of the program has the focus: one that has it
+    // (a modal window in front, the web engine's page) keeps it.
+    QPointer<QWidget> top = target ? target->window() : window();
+    if (!top || QGuiApplication::focusWindow() || QApplication::activeModalWidget()) return;
+    top->activateWindow();
+    for (const double deadline = now() + 10; top && !top->isActiveWindow();) {
+        if (hasEnded()) fail(step, "the program ended");
+        if (now() > deadline) fail(step, "the window never took the system's focus back");
+        turn(20);
+    }
 }
 
 Journey& Journey::open(std::shared_ptr<platform::Window> shown) {
@@ -742,6 +764,7 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     Found found = first;
     std::string before = fingerprint(true);
     for (int attempt = 0;; ++attempt) {
+        focusWindowOf(found.widget, step);
         const QPoint at = found.shown.center();
         before = fingerprint(true);
         const int releases = counter->releases;
@@ -780,6 +803,7 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     if (!found) fail(step, "no field in sight shows it");
     QWidget* editor = ShownControls::editorFor(found->widget);
     if (!editor) fail(step, "\"" + field + "\" is no field");
+    focusWindowOf(editor, step);
     const QRect shown = ShownControls::partInSight(editor);
     const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
     input_->click(shown.center().x(), shown.center().y());

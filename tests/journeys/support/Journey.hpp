@@ -2,6 +2,7 @@
 
 #include "tests/journeys/support/SandboxProcess.hpp"
 #include "tests/journeys/support/ScreenReader.hpp"
+#include "tests/journeys/support/SessionBus.hpp"
 #include "tests/journeys/support/VirtualDisplay.hpp"
 #include "tests/journeys/support/XInput.hpp"
 
@@ -216,12 +217,20 @@ private:
     QWidget* window() const;
     bool hasEnded() const;
     std::shared_ptr<platform::Window> views() const;
+    // The desktop's runtime folder (XDG_RUNTIME_DIR): the session's sockets are there.
+    static std::filesystem::path runtimeFolder();
     // The desktop's own display and runtime folder in the environment the
     // session's services and the program inherit.
     void prepareDesktop();
     void prepareDisplay();
     // Counts the input Qt receives and waits until the window shows, with the keyboard.
     void takeWindow();
+    // Where no window has the system's focus, the window `target` is in
+    // takes it before a click, as a window manager gives it back once a
+    // window over it closed (the fingerprint prompt): the X server alone
+    // leaves no window focused then, and a click came to nothing once on a
+    // window the system counted inactive.
+    void focusWindowOf(QWidget* target, const std::string& step);
     bool scrollTowards(const Candidate& candidate);
     bool scrollSearchStep();
     // What the window shows; `answers` leaves out what only follows the
@@ -249,6 +258,8 @@ private:
     std::string journeyName_;
     int stepNumber_ = 0;
     VirtualDisplay display_;
+    // The desktop's session bus: the program and the screen reader find it, and start none of their own.
+    SessionBus bus_;
     SandboxProcess sandbox_;
     std::unique_ptr<XInput> input_;
     std::unique_ptr<ScreenReader> reader_;

@@ -1,4 +1,5 @@
 #include "tests/journeys/support/ScreenReader.hpp"
+#include "tests/journeys/support/SessionBus.hpp"
 
 #include <signal.h>
 
@@ -63,9 +64,8 @@ ScreenReader::~ScreenReader() { stop(); }
 
 bool ScreenReader::start(const std::string& display, const std::filesystem::path& folder, const std::string& name,
                          std::string& why) {
-    // The session's services inherit the bus's environment: the display first.
     setenv("DISPLAY", display.c_str(), 1);
-    if (!bus_.start(folder / (name + "-bus.log"), why)) return false;
+    if (!SessionBus::sayAScreenReaderRuns(why)) return false;
     debugFile_ = folder / (name + "-debug.txt");
     const auto preferences = folder / (name + "-preferences");
     std::filesystem::create_directories(preferences);
@@ -151,9 +151,6 @@ std::string ScreenReader::saidAll() const {
     return all;
 }
 
-void ScreenReader::stop() {
-    reader_.stop();
-    bus_.stop();
-}
+void ScreenReader::stop() { reader_.stop(); }
 
 } // namespace journeys

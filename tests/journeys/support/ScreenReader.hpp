@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/journeys/support/BackgroundProgram.hpp"
-#include "tests/journeys/support/SessionBus.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -11,9 +10,9 @@
 
 namespace journeys {
 
-// Debian's screen reader listening to the journey's window: a session bus of
-// the journey's own whose accessibility status says a screen reader runs (so
-// the program's toolkit exports its windows), and the reader on it with
+// Debian's screen reader listening to the journey's window: the journey's
+// session bus (the environment's DBUS_SESSION_BUS_ADDRESS) made to say a
+// screen reader runs (so the program's toolkit exports its windows), and the reader on it with
 // speech and braille off, writing what it would say to its debug file line
 // by line (screen-reader.py). What it says is read from that file's
 // "SPEECH OUTPUT" lines, in the order it said them.
@@ -24,10 +23,9 @@ public:
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
-    // Starts the bus (the environment's DBUS_SESSION_BUS_ADDRESS names it
-    // afterwards, for the program started next) and the reader on `display`,
-    // its files in `folder` under `name`; returns once the reader listens.
-    // False with `why` when either cannot start.
+    // Sets the session's accessibility status and starts the reader on
+    // `display`, its files in `folder` under `name`; returns once the reader
+    // listens. False with `why` when either cannot be done.
     bool start(const std::string& display, const std::filesystem::path& folder, const std::string& name,
                std::string& why);
     // The next thing said since the last one taken that contains `fragment`
@@ -50,7 +48,6 @@ private:
     // The debug file's text from `from` on, up to its last whole line.
     std::string readFrom(std::uintmax_t from) const;
 
-    SessionBus bus_;
     BackgroundProgram reader_;
     std::filesystem::path debugFile_;
     std::uintmax_t taken_ = 0;

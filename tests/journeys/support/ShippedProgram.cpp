@@ -89,7 +89,7 @@ bool ShippedProgram::start(const std::string& display, const std::filesystem::pa
     setenv("DISPLAY", display.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
-    if (!bus_.start(logs / "session-bus.log", why)) return false;
+    if (!bus_.start(runtime, logs / "session-bus.log", why) || !SessionBus::sayAScreenReaderRuns(why)) return false;
     if (!accessibilityReady_) {
         const int init = atspi_init();
         if (init < 0) {
