@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -34,17 +35,45 @@ inline double threadCpuNanos() {
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
-// Time of our way and of the baseline, reported per iteration with their ratio
+// Time of our way and of the baseline, reported per iteration (or per one of
+// the `timesAnIteration` times each is done in an iteration) with their ratio
 // (ours / baseline) as counters.
 struct PairTimer {
     double ours = 0;
     double baseline = 0;
-    void report(benchmark::State& state) const {
-        auto n = static_cast<double>(state.iterations());
+    void report(benchmark::State& state, double timesAnIteration = 1) const {
+        auto n = static_cast<double>(state.iterations()) * timesAnIteration;
         state.counters["ours_ns"] = ours / n;
         state.counters["baseline_ns"] = baseline / n;
         state.counters["added_ns"] = (ours - baseline) / n;
         state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+    }
+};
+
+// The ratio (ours / baseline) of each round of an interleaved comparison,
+// reported as their median and quartiles: a round that the machine's other
+// programs slowed moves the median little, where it moves a sum by all its
+// extra time.
+struct RoundRatios {
+    std::vector<double> ratios;
+    void add(double ours, double baseline) {
+        if (baseline > 0) ratios.push_back(ours / baseline);
+    }
+    // The value below which `share` (0 to 1) of the ratios lie; 0 when there are none.
+    double quantile(double share) const {
+        if (ratios.empty()) return 0;
+        std::vector<double> sorted = ratios;
+        std::sort(sorted.begin(), sorted.end());
+        const double place = share * static_cast<double>(sorted.size() - 1);
+        const auto below = static_cast<std::size_t>(place);
+        const std::size_t above = std::min(below + 1, sorted.size() - 1);
+        return sorted[below] + (sorted[above] - sorted[below]) * (place - static_cast<double>(below));
+    }
+    void report(benchmark::State& state) const {
+        state.counters["rounds"] = static_cast<double>(ratios.size());
+        state.counters["median_ratio"] = quantile(0.5);
+        state.counters["ratio_q1"] = quantile(0.25);
+        state.counters["ratio_q3"] = quantile(0.75);
     }
 };
 

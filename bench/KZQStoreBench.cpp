@@ -9,12 +9,15 @@
 // baseline, so the ratio is what the store adds to SQLite's own work and to
 // that JSON: in wall time ("ratio", which on a shared disk swings with the
 // other programs' writes) and in this thread's processor time ("cpu_ratio";
-// the store's queue runs on it).
+// the store's queue runs on it). The two go first in turn, round by round;
+// `median_ratio` is the median of the rounds' processor-time ratios, which a
+// round slowed by the machine's other programs moves little.
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -315,20 +318,30 @@ void BM_RecordStoreVersusTheSameWorkInSQLite(benchmark::State& state) {
         state.SkipWithError("the baseline's row is not the row the store writes");
         return;
     }
+    // The baseline makes the same tables and indexes as the store makes.
+    const std::string schema = schemaOf(benchsupport::runFolder().path() / "kzq-row" / "DataModel.sqlite");
+    if (schema.find("CREATE INDEX") == std::string::npos) {
+        state.SkipWithError("the store's schema could not be read");
+        return;
+    }
 
-    PairTimer timer;
-    PairTimer cpu;  // this thread's processor time, which runs the store's queue too
-    for (auto _ : state) {
-        auto folder = scratchFolder("kzq-store");
-        auto start = Clock::now();
-        double cpuStart = threadCpuNanos();
+    // Each way's run: its processor time and wall time, or why it failed.
+    struct Spent {
+        double wall = 0;
+        double cpu = 0;
+        std::optional<std::string> failure;
+        std::shared_ptr<kzq::KZQRecord> first;
+    };
+    auto runStore = [&](const std::filesystem::path& folder) {
+        Spent spent;
+        const auto start = Clock::now();
+        const double cpuStart = threadCpuNanos();
         auto store = kzq::KZQStorageManager::make(folder / "DataModel.sqlite");
         for (const auto& record : records) {
             store->storeRecord(record, configuration, nullptr);
         }
         loop->runUntilIdle();
         std::size_t taken = 0;
-        std::shared_ptr<kzq::KZQRecord> first;
         for (;;) {
             std::optional<std::string> batch;
             std::size_t size = 0;
@@ -336,7 +349,7 @@ void BM_RecordStoreVersusTheSameWorkInSQLite(benchmark::State& state) {
                             [&](std::optional<std::string> id, std::vector<std::shared_ptr<kzq::KZQRecord>> got) {
                                 batch = std::move(id);
                                 size = got.size();
-                                if (!first && !got.empty()) first = got.front();
+                                if (!spent.first && !got.empty()) spent.first = got.front();
                             });
             loop->runUntilIdle();
             if (!batch || size == 0) break;
@@ -345,42 +358,66 @@ void BM_RecordStoreVersusTheSameWorkInSQLite(benchmark::State& state) {
             loop->runUntilIdle();
         }
         store.reset();
-        timer.ours += nanosSince(start);
-        cpu.ours += threadCpuNanos() - cpuStart;
-        if (taken != records.size()) {
-            state.SkipWithError("not every record came out of the store");
-            return;
-        }
-        // The baseline makes the same tables and indexes as the store made.
-        const std::string schema = schemaOf(folder / "DataModel.sqlite");
-        if (schema.find("CREATE INDEX") == std::string::npos) {
-            state.SkipWithError("the store's schema could not be read");
-            return;
-        }
-        start = Clock::now();
-        cpuStart = threadCpuNanos();
+        spent.wall = nanosSince(start);
+        spent.cpu = threadCpuNanos() - cpuStart;
+        if (taken != records.size()) spent.failure = "not every record came out of the store";
+        return spent;
+    };
+    auto runPlain = [&](const std::filesystem::path& folder) {
+        Spent spent;
+        const auto start = Clock::now();
+        const double cpuStart = threadCpuNanos();
         const Taken plainTaken = plainSameWork(folder / "plain.sqlite", schema, records);
-        timer.baseline += nanosSince(start);
-        cpu.baseline += threadCpuNanos() - cpuStart;
-        if (plainTaken.count != records.size()) {
-            state.SkipWithError("not every row came out of the plain store");
+        spent.wall = nanosSince(start);
+        spent.cpu = threadCpuNanos() - cpuStart;
+        spent.first = plainTaken.first;
+        if (plainTaken.count != records.size()) spent.failure = "not every row came out of the plain store";
+        return spent;
+    };
+
+    PairTimer timer;
+    PairTimer cpu;  // this thread's processor time, which runs the store's queue too
+    benchsupport::RoundRatios cpuRounds;
+    int round = 0;
+    for (auto _ : state) {
+        auto folder = scratchFolder("kzq-store");
+        // Each goes first in every other round, so that neither always meets
+        // the disk as the other left it.
+        Spent ours;
+        Spent plain;
+        if (round++ % 2 == 0) {
+            ours = runStore(folder);
+            plain = runPlain(folder);
+        } else {
+            plain = runPlain(folder);
+            ours = runStore(folder);
+        }
+        if (ours.failure || plain.failure) {
+            state.SkipWithError((ours.failure ? *ours.failure : *plain.failure).c_str());
             return;
         }
         // Both hand back the oldest record as it was stored.
         const auto stored = records.front()->dictForSending();
-        if (!first || !plainTaken.first || first->dictForSending() != stored ||
-            plainTaken.first->dictForSending() != stored) {
+        if (!ours.first || !plain.first || ours.first->dictForSending() != stored ||
+            plain.first->dictForSending() != stored) {
             state.SkipWithError("the first record taken out is not the one stored");
             return;
         }
+        timer.ours += ours.wall;
+        timer.baseline += plain.wall;
+        cpu.ours += ours.cpu;
+        cpu.baseline += plain.cpu;
+        cpuRounds.add(ours.cpu, plain.cpu);
     }
     timer.report(state);
     const auto n = static_cast<double>(state.iterations());
     state.counters["cpu_ours_ns"] = cpu.ours / n;
     state.counters["cpu_baseline_ns"] = cpu.baseline / n;
     state.counters["cpu_ratio"] = cpu.baseline > 0 ? cpu.ours / cpu.baseline : 0;
+    // The median of the rounds' processor-time ratios, and their quartiles.
+    cpuRounds.report(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_RecordStoreVersusTheSameWorkInSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordStoreVersusTheSameWorkInSQLite)->Unit(benchmark::kMillisecond)->Iterations(8);

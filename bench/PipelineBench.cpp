@@ -54,9 +54,15 @@ std::string readWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-// A disk-cache hit against a plain read of the very file the hit reads.
+// A disk-cache hit against a plain read of the very file the hit reads. An
+// iteration is a round of pairs, each pair a hit and a read, the one first in
+// one pair going second in the next, so that neither always finds the caches
+// as the other left them; besides the sums, the median of the rounds' ratios
+// (`median_ratio`), which a round slowed by the machine's other programs moves
+// little. Pinned to a core of its own, its figures repeat from run to run.
 void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
     state.SetLabel("baseline: a plain read of the same file");
+    constexpr int kPairsARound = 64;
     auto folder = scratchFolder("cache");
     platform::TestRunLoop::install();
     veltro::DiskCache cache(folder);
@@ -72,19 +78,47 @@ void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
         return;
     }
 
-    PairTimer timer;
-    for (auto _ : state) {
-        auto start = Clock::now();
+    bool missed = false;
+    auto timedHit = [&] {
+        const auto start = Clock::now();
         auto hit = cache.loadEntity(veltro::CacheNames::financialStatus, "1234567890");
         benchmark::DoNotOptimize(hit);
-        timer.ours += nanosSince(start);
-
-        start = Clock::now();
+        const double spent = nanosSince(start);
+        missed = missed || !hit || hit->data.size() != body.size();
+        return spent;
+    };
+    auto timedRead = [&] {
+        const auto start = Clock::now();
         auto plain = readWholeFile(file);
         benchmark::DoNotOptimize(plain);
-        timer.baseline += nanosSince(start);
+        const double spent = nanosSince(start);
+        missed = missed || plain.size() != body.size();
+        return spent;
+    };
+    PairTimer timer;
+    benchsupport::RoundRatios rounds;
+    for (auto _ : state) {
+        double ours = 0;
+        double baseline = 0;
+        for (int pair = 0; pair < kPairsARound; ++pair) {
+            if (pair % 2 == 0) {
+                ours += timedHit();
+                baseline += timedRead();
+            } else {
+                baseline += timedRead();
+                ours += timedHit();
+            }
+        }
+        timer.ours += ours;
+        timer.baseline += baseline;
+        rounds.add(ours, baseline);
     }
-    timer.report(state);
+    if (missed) {
+        state.SkipWithError("a hit or a read did not give the entry's bytes");
+        return;
+    }
+    timer.report(state, kPairsARound);
+    rounds.report(state);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DiskCacheHitVersusPlainRead)->Arg(2 * 1024)->Arg(64 * 1024);

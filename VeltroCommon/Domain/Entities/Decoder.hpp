@@ -91,7 +91,7 @@ template <>
 struct Decoding<std::string> {
     static std::string decode(const Decoder& decoder) {
         decoder.require(decoder.value().is_string(), "String");
-        return decoder.value().get<std::string>();
+        return decoder.value().get_ref<const std::string&>();
     }
 };
 

@@ -37,9 +37,49 @@ Decoder KeyedDecodingContainer::memberDecoder(std::string_view key) const {
     return Decoder(existing(key), CodingPlace(pathTo(key)));
 }
 
+std::uint64_t KeyedDecodingContainer::tagOf(std::string_view key) {
+    // The length in the top byte, then up to seven bytes of the name: for a
+    // name of seven bytes or fewer the tag is the whole name.
+    std::uint64_t tag = static_cast<std::uint64_t>(key.size() & 0xFF) << 56;
+    const std::size_t bytes = std::min<std::size_t>(key.size(), 7);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        tag |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    }
+    return tag;
+}
+
+void KeyedDecodingContainer::indexMembers() const {
+    indexed_ = true;
+    const auto& members = object_->get_ref<const nlohmann::json::object_t&>();
+    if (members.size() > kIndexedMembers) {
+        return;
+    }
+    for (const auto& member : members) {
+        tags_[indexedCount_] = tagOf(member.first);
+        members_[indexedCount_] = &member;
+        ++indexedCount_;
+    }
+}
+
 const nlohmann::json* KeyedDecodingContainer::find(std::string_view key) const {
-    auto it = object_->find(key);
-    return it == object_->end() ? nullptr : &*it;
+    if (!object_->is_object()) {
+        return nullptr;
+    }
+    if (!indexed_) {
+        indexMembers();
+    }
+    const auto& members = object_->get_ref<const nlohmann::json::object_t&>();
+    if (indexedCount_ != members.size()) {
+        auto it = members.find(key);
+        return it == members.end() ? nullptr : &it->second;
+    }
+    const std::uint64_t tag = tagOf(key);
+    for (std::size_t i = 0; i < indexedCount_; ++i) {
+        if (tags_[i] == tag && (key.size() <= 7 || members_[i]->first == key)) {
+            return &members_[i]->second;
+        }
+    }
+    return nullptr;
 }
 
 const nlohmann::json& KeyedDecodingContainer::existing(std::string_view key) const {

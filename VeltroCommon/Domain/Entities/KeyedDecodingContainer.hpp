@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -153,8 +155,22 @@ private:
         }
     }
 
+    // The object's members by a tag of each name (its length and first
+    // bytes), made at the first look-up when the object is small: an entity
+    // looks up each of its members, present or not, and comparing tags costs
+    // less than walking the object's tree of names. A larger object is
+    // searched in its tree.
+    static constexpr std::size_t kIndexedMembers = 24;
+    using Member = nlohmann::json::object_t::value_type;
+    static std::uint64_t tagOf(std::string_view key);
+    void indexMembers() const;
+
     const nlohmann::json* object_;
     CodingPlace place_;
+    mutable bool indexed_ = false;
+    mutable std::size_t indexedCount_ = 0;
+    mutable std::array<std::uint64_t, kIndexedMembers> tags_{};
+    mutable std::array<const Member*, kIndexedMembers> members_{};
 };
 
 } // namespace veltro

@@ -484,6 +484,43 @@ TEST_F(KeyedHelpers, NestedContainersCarryTheirPath) {
     EXPECT_THROW(account.nestedContainer("missing"), DecodingError);
 }
 
+// Every member is found by its whole name, however alike the names are (the
+// same length and first bytes, a name within another, bytes beyond ASCII or
+// zero bytes), in a small object and in one of many members; a name that is
+// not there is not found, nor one that is only alike.
+TEST(KeyedLookup, FindsEachMemberByItsWholeName) {
+    using namespace std::string_literals;
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) many.push_back("member" + std::to_string(i));
+    struct Row {
+        std::string what;
+        std::vector<std::string> names;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Row> rows = {
+        {"alike in length and first bytes", {"isAutopayA", "isAutopayB", "isAutopa", "isAuto"},
+         {"isAutopayC", "isAutopay", "isAutopb", "isAut", "isAutopayAA"}},
+        {"short names and the empty one", {"", "i", "id", "idd", "abcdefg"},
+         {"d", "ii", "abcdef", "abcdefh", "abcdefgh"}},
+        {"bytes beyond ASCII and zero bytes", {"a\0b"s, "a\0c"s, "a"s, "\xC3\xA9t\xC3\xA9"s, "\xC3\xA9t\xC3\xA8"s},
+         {"a\0"s, "a\0b\0"s, "b"s, "\xC3\xA9t"s}},
+        {"many members", many, {"member40", "member", "member1x"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& name : row.names) object[name] = "value of " + name;
+        KeyedDecodingContainer container = Decoder(object).container();
+        for (const auto& name : row.names) {
+            EXPECT_EQ(container.decodeIfPresent<std::string>(name), "value of " + name) << name;
+        }
+        for (const auto& name : row.absent) {
+            EXPECT_FALSE(container.contains(name)) << name;
+            EXPECT_THROW(container.decode<std::string>(name), DecodingError) << name;
+        }
+    }
+}
+
 TEST(BaseEntityParseJSON, TopLevelFragmentsNeedTheOption) {
     JSONReadingOptions fragments{true};
     struct Row {
