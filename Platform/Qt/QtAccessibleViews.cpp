@@ -15,8 +15,10 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QVariant>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -360,6 +363,142 @@ public:
     }
 };
 
+// A line to type in. Its text is one run of attributes (a line edit has
+// none of its own): a screen reader reads a line run by run, for each run's
+// language, and an empty run at every offset would leave the last character
+// unread. A secret's letters are never read from its text. An edit a screen reader makes
+// goes through the field as typing does (its checks, and those who listen
+// to what is typed, see it).
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QLatin1String("textChanged(QString)"));
+        addControllingSignal(QLatin1String("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = edit()->isReadOnly();
+        state.passwordEdit = !readable();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        // Its value is what it shows (a secret by its marks).
+        QString said = t == QAccessible::Value ? edit()->displayText() : QString();
+        if (said.isEmpty()) said = QAccessibleWidget::text(t);
+        if (said.isEmpty() && t == QAccessible::Description) said = edit()->placeholderText();
+        return said;
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        replaceText(0, characterCount(), text);
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + static_cast<int>(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index != 0) return;
+        const auto [from, to] = clamped(start, end);
+        edit()->setSelection(from, to - from);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        if (!readable() || start > end) return QString();
+        return edit()->text().mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    // Where the character is drawn, measured from the caret (the line may be scrolled).
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size()) return QRect();
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics(edit()->font());
+        const int caretAt = std::clamp(edit()->cursorPosition(), 0, static_cast<int>(shown.size()));
+        const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(caretAt));
+        const QRect box(x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        return QRect(edit()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // EditableText
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly() || !edit()->isEnabled()) return;
+        const auto [from, to] = clamped(start, end);
+        if (from == to) {
+            edit()->deselect();
+            edit()->setCursorPosition(from);
+        } else {
+            edit()->setSelection(from, to - from);
+        }
+        edit()->insert(text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool readable() const { return edit()->echoMode() == QLineEdit::Normal; }
+    std::pair<int, int> clamped(int start, int end) const {
+        const int count = characterCount();
+        const int from = std::clamp(std::min(start, end), 0, count);
+        return {from, std::clamp(std::max(start, end), from, count)};
+    }
+    static QString nothing(int* start, int* end) {
+        *start = *end = -1;
+        return QString();
+    }
+};
+
 // The children a person meets: those shown, and of the stacked layers only the top one.
 QWidgetList readChildren(const QWidget* widget) {
     QWidget* top = nullptr;
@@ -404,6 +543,13 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
         if (!button || className != QLatin1String(object->metaObject()->className())) return nullptr;
         if (QtViewAdapter::boundView(button)) return new ViewButtonAccessible(button);
         return button->property(kTabProperty).isValid() ? new TabAccessible(button) : nullptr;
+    }
+    // A line edit of its own class (a spin box's own line is said by the box).
+    if (className == QLatin1String("QLineEdit")) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (!edit || className != QLatin1String(object->metaObject()->className())) return nullptr;
+        if (edit->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
+        return new LineEditAccessible(edit);
     }
     // The renderer's own widgets are plain widgets, frames and labels. Any other
     // object is left alone before it is touched: Qt also asks for objects of

@@ -14,6 +14,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
@@ -22,6 +23,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -275,6 +278,64 @@ TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
         if (QtLinkStops::isStop(w)) stops.push_back(w->accessibleName());
     }
     EXPECT_EQ(stops, QStringList{"Privacy Policy"});
+}
+
+// A field's line is one run of attributes: a screen reader that reads the
+// line run by run (for each run's language) reads all of it. A secret is
+// said as a password field and none of its letters are read.
+TEST_F(QtAccessibleViewsTest, AFieldIsReadWholeAndASecretNotAtAll) {
+    auto amount = std::make_shared<TextField>(Rect{16, 400, 300, 40});
+    amount->setText("182.45");
+    auto password = std::make_shared<TextField>(Rect{16, 450, 300, 40});
+    password->setSecureTextEntry(true);
+    password->setText("owner-pass");
+    for (const auto& field : {amount, password}) screen->view()->addSubview(field);
+    loop->runUntilIdle();
+    renderer->update();
+
+    auto* line = faceOf(*amount);
+    ASSERT_TRUE(line && line->textInterface());
+    auto* text = line->textInterface();
+    ASSERT_EQ(text->characterCount(), 6);
+    // The run at each offset is the whole line, as a reader reads it.
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 6)) << "at " << offset;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), "182.45");
+    EXPECT_EQ(line->role(), QAccessible::EditableText);
+    EXPECT_FALSE(line->state().passwordEdit);
+
+    auto* secret = faceOf(*password);
+    ASSERT_TRUE(secret && secret->textInterface());
+    EXPECT_TRUE(secret->state().passwordEdit);
+    EXPECT_EQ(secret->textInterface()->text(0, secret->textInterface()->characterCount()), "");
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(secret->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "");
+}
+
+// What a screen reader writes into a field is typed into it: the field's
+// own text takes it, as it takes keys.
+TEST_F(QtAccessibleViewsTest, AScreenReadersEditOfAFieldReachesTheField) {
+    auto city = std::make_shared<TextField>(Rect{16, 400, 300, 40});
+    city->setText("Austin");
+    screen->view()->addSubview(city);
+    loop->runUntilIdle();
+    renderer->update();
+    auto* face = faceOf(*city);
+    ASSERT_TRUE(face && face->editableTextInterface());
+    face->editableTextInterface()->insertText(6, " TX");
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Austin TX");
+    face->editableTextInterface()->replaceText(0, 6, "Dallas");
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Dallas TX");
+    face->editableTextInterface()->deleteText(6, 99);
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Dallas");
 }
 
 // The tab bar's buttons are tabs, the current one selected, and the state
