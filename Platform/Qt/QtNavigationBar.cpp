@@ -72,7 +72,7 @@ void QtNavigationBar::addLeft(QWidget* item) {
 void QtNavigationBar::setTitle(const QString& title) {
     fullTitle_ = title;
     title_->setToolTip(title);
-    title_->setAccessibleName(title);
+    if (title_->accessibleName() != title) title_->setAccessibleName(title);
     fit();
 }
 

@@ -430,8 +430,13 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        w->setAccessibleName(qs(AccessibleName::of(view)));
-        w->setAccessibleDescription(qs(view.accessibilityValue()));
+        // Set only when they change: Qt tells a screen reader of every set, and
+        // a screen coming in would flood it with hundreds of unchanged names,
+        // under which it drops what is said meanwhile (the screen's title).
+        if (const QString name = qs(AccessibleName::of(view)); w->accessibleName() != name) w->setAccessibleName(name);
+        if (const QString value = qs(view.accessibilityValue()); w->accessibleDescription() != value) {
+            w->setAccessibleDescription(value);
+        }
         const auto& hints = view.layoutHints();
         // A size the view no longer asks for (a row that opened, a widget
         // that shows another view now) frees the widget again.
@@ -854,7 +859,7 @@ struct QtRenderer::Impl final : QtRenderContext {
                 b->setToolTip(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
             }
         }
-        b->setAccessibleName(qs(barItemName(*item)));
+        if (const QString name = qs(barItemName(*item)); b->accessibleName() != name) b->setAccessibleName(name);
         if (!item->accessibilityIdentifier().empty()) b->setObjectName(qs(item->accessibilityIdentifier()));
         std::weak_ptr<BarButtonItem> weakItem = item;
         std::weak_ptr<ViewController> weakOwner = owner;
