@@ -15,6 +15,7 @@
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -278,6 +280,55 @@ TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
         if (QtLinkStops::isStop(w)) stops.push_back(w->accessibleName());
     }
     EXPECT_EQ(stops, QStringList{"Privacy Policy"});
+}
+
+// A text drawn hyphenated holds soft hyphens where its long words may break;
+// a screen reader reads it whole, without them, its lines, selection and
+// caret at the offsets of the text it reads.
+TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
+    const std::string words =
+        "With your permission, Veltro uses your device's location and how you use our network to improve service.";
+    auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
+    TextAttributes justified;
+    justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
+    body->setAttributedText(AttributedString(words, justified));
+    body->setEditable(false);
+    screen->view()->addSubview(body);
+    loop->runUntilIdle();
+    renderer->update();
+    auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
+
+    auto* face = faceOf(*body);
+    ASSERT_TRUE(face && face->textInterface());
+    auto* text = face->textInterface();
+    const QString read = QString::fromStdString(words);
+    EXPECT_EQ(text->text(0, text->characterCount()), read);
+    EXPECT_FALSE(face->text(QAccessible::Value).contains(QChar(0x00AD)));
+    // Line by line, each line is the text's own, and none is the line before
+    // the offset asked for (where a line breaks just past a soft hyphen).
+    for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = std::max(end, offset + 1)) {
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line, read.mid(start, end - start));
+        EXPECT_GT(end, offset) << "the line at " << offset;
+    }
+    // "location" stands past several soft hyphens in the document.
+    const int location = static_cast<int>(read.indexOf("location"));
+    text->setSelection(0, location, location + 8);
+    int from = 0;
+    int to = 0;
+    text->selection(0, &from, &to);
+    EXPECT_EQ(text->text(from, to), "location");
+    EXPECT_EQ(edit->textCursor().selectedText().remove(QChar(0x00AD)), "location") << "the document's own word is selected";
+    text->setCursorPosition(location);
+    EXPECT_EQ(text->cursorPosition(), location);
+    int start = 0;
+    int end = 0;
+    text->attributes(location, &start, &end);
+    EXPECT_LE(start, location);
+    EXPECT_GT(end, location);
+    EXPECT_LE(end, text->characterCount());
 }
 
 // A field's line is one run of attributes: a screen reader that reads the
