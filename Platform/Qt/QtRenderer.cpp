@@ -1218,6 +1218,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         placeFocus = false;
         const auto mark = std::exchange(focusAfterBuild, std::nullopt);
         if (mark && QtKeyboardFocus::focusIfReachable(restorable(*mark), topLayer)) return;
+        // A field the person has finished with (Return on a search) does not
+        // take the focus back; it goes on to what follows the field (what the
+        // answer put there), not to the screen's first control.
+        if (mark && QtKeyboardFocus::focusFirstAfter(widgetMarked(*mark), topLayer)) return;
         // What already holds the focus in front (an alert's box) keeps it.
         if (!mark) {
             const auto controls = QtKeyboardFocus::controlsIn(topLayer);
