@@ -15,8 +15,10 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QVariant>
@@ -24,6 +26,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -360,6 +364,313 @@ public:
     }
 };
 
+// A line to type in. Its text is one run of attributes (a line edit has
+// none of its own): a screen reader reads a line run by run, for each run's
+// language, and an empty run at every offset would leave the last character
+// unread. A secret's letters are never read from its text. An edit a screen reader makes
+// goes through the field as typing does (its checks, and those who listen
+// to what is typed, see it).
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QLatin1String("textChanged(QString)"));
+        addControllingSignal(QLatin1String("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = edit()->isReadOnly();
+        state.passwordEdit = !readable();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        // Its value is what it shows (a secret by its marks).
+        QString said = t == QAccessible::Value ? edit()->displayText() : QString();
+        if (said.isEmpty()) said = QAccessibleWidget::text(t);
+        if (said.isEmpty() && t == QAccessible::Description) said = edit()->placeholderText();
+        return said;
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        replaceText(0, characterCount(), text);
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + static_cast<int>(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index != 0) return;
+        const auto [from, to] = clamped(start, end);
+        edit()->setSelection(from, to - from);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        if (!readable() || start > end) return QString();
+        return edit()->text().mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (!readable()) return nothing(start, end);
+        return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    // Where the character is drawn, measured from the caret (the line may be scrolled).
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size()) return QRect();
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics(edit()->font());
+        const int caretAt = std::clamp(edit()->cursorPosition(), 0, static_cast<int>(shown.size()));
+        const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(caretAt));
+        const QRect box(x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        return QRect(edit()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // EditableText
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly() || !edit()->isEnabled()) return;
+        const auto [from, to] = clamped(start, end);
+        if (from == to) {
+            edit()->deselect();
+            edit()->setCursorPosition(from);
+        } else {
+            edit()->setSelection(from, to - from);
+        }
+        edit()->insert(text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool readable() const { return edit()->echoMode() == QLineEdit::Normal; }
+    std::pair<int, int> clamped(int start, int end) const {
+        const int count = characterCount();
+        const int from = std::clamp(std::min(start, end), 0, count);
+        return {from, std::clamp(std::max(start, end), from, count)};
+    }
+    static QString nothing(int* start, int* end) {
+        *start = *end = -1;
+        return QString();
+    }
+};
+
+// A text to read as a screen reader reads it: Qt's own interface of the
+// text, without the soft hyphens where a long word may break (they are drawn
+// only at a line's end, and a screen reader would read them out). Offsets are
+// those of the text as read; each is passed on to Qt's as the document's own.
+class SpokenTextAccessible final : public QAccessibleInterface,
+                                   public QAccessibleTextInterface,
+                                   public QAccessibleEditableTextInterface {
+public:
+    // Reads through Qt's interface of the text (which Qt's cache holds and deletes).
+    explicit SpokenTextAccessible(QAccessibleInterface* own) : own_(own) {}
+
+    bool isValid() const override { return own_->isValid(); }
+    QObject* object() const override { return own_->object(); }
+    QWindow* window() const override { return own_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return own_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return own_->parent(); }
+    QAccessibleInterface* child(int index) const override { return own_->child(index); }
+    int childCount() const override { return own_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return spoken(own_->text(t)); }
+    void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
+    QRect rect() const override { return own_->rect(); }
+    QAccessible::Role role() const override { return own_->role(); }
+    QAccessible::State state() const override { return own_->state(); }
+    QColor foregroundColor() const override { return own_->foregroundColor(); }
+    QColor backgroundColor() const override { return own_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return own_->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return own_->editableTextInterface() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+        }
+        return own_->interface_cast(type);
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        ownText()->selection(index, start, end);
+        const Read read = this->read();
+        *start = read.spokenAt(*start);
+        *end = read.spokenAt(*end);
+    }
+    int selectionCount() const override { return ownText()->selectionCount(); }
+    void addSelection(int start, int end) override {
+        const Read read = this->read();
+        ownText()->addSelection(read.documentAt(start), read.documentAt(end));
+    }
+    void removeSelection(int index) override { ownText()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override {
+        const Read read = this->read();
+        ownText()->setSelection(index, read.documentAt(start), read.documentAt(end));
+    }
+    int cursorPosition() const override { return read().spokenAt(ownText()->cursorPosition()); }
+    void setCursorPosition(int position) override { ownText()->setCursorPosition(read().documentAt(position)); }
+    QString text(int start, int end) const override {
+        if (start > end) return QString();
+        return read().said.mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        const Read read = this->read();
+        ownText()->textBeforeOffset(read.documentAt(offset), type, start, end);
+        return read.part(start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        const Read read = this->read();
+        ownText()->textAfterOffset(read.documentAt(offset), type, start, end);
+        return read.part(start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        const Read read = this->read();
+        const int at = read.documentAt(offset);
+        ownText()->textAtOffset(at, type, start, end);
+        // Just past a soft hyphen where a line breaks, Qt answers the line
+        // before; the character there begins the next one.
+        if (*end >= 0 && *end <= at && at + 1 < read.documentLength) ownText()->textAtOffset(at + 1, type, start, end);
+        return read.part(start, end);
+    }
+    int characterCount() const override { return static_cast<int>(read().said.size()); }
+    QRect characterRect(int offset) const override { return ownText()->characterRect(read().documentAt(offset)); }
+    int offsetAtPoint(const QPoint& point) const override {
+        const int at = ownText()->offsetAtPoint(point);
+        return at < 0 ? at : read().spokenAt(at);
+    }
+    void scrollToSubstring(int start, int end) override {
+        const Read read = this->read();
+        ownText()->scrollToSubstring(read.documentAt(start), read.documentAt(end));
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        const Read read = this->read();
+        const QString attributes = ownText()->attributes(read.documentAt(offset), start, end);
+        *start = read.spokenAt(*start);
+        *end = read.spokenAt(*end);
+        return attributes;
+    }
+
+    // EditableText
+    void deleteText(int start, int end) override {
+        const Read read = this->read();
+        own_->editableTextInterface()->deleteText(read.documentAt(start), read.documentAt(end));
+    }
+    void insertText(int offset, const QString& text) override {
+        own_->editableTextInterface()->insertText(read().documentAt(offset), text);
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        const Read read = this->read();
+        own_->editableTextInterface()->replaceText(read.documentAt(start), read.documentAt(end), text);
+    }
+
+private:
+    // The text as read, and where each of its characters stands in the document's.
+    struct Read {
+        QString said;
+        std::vector<int> at;  // the document's offset of each character read
+        int documentLength = 0;
+
+        // The document's offset of a read one (past the end: the document's end).
+        int documentAt(int offset) const {
+            if (offset < 0) return offset;
+            return offset < static_cast<int>(at.size()) ? at[offset] : documentLength;
+        }
+        // The read offset of a document's one: the characters read before it.
+        int spokenAt(int offset) const {
+            if (offset < 0) return offset;
+            return static_cast<int>(std::lower_bound(at.begin(), at.end(), offset) - at.begin());
+        }
+        // The part of the document between two of its offsets, as read; the offsets become read ones.
+        QString part(int* start, int* end) const {
+            if (*start < 0 || *end < 0) return QString();
+            *start = spokenAt(*start);
+            *end = spokenAt(*end);
+            return said.mid(*start, *end - *start);
+        }
+    };
+
+    QAccessibleTextInterface* ownText() const { return own_->textInterface(); }
+    Read read() const {
+        Read read;
+        const QString whole = ownText()->text(0, ownText()->characterCount());
+        read.documentLength = static_cast<int>(whole.size());
+        for (int i = 0; i < whole.size(); ++i) {
+            if (whole.at(i) == QChar(0x00AD)) continue;
+            read.said += whole.at(i);
+            read.at.push_back(i);
+        }
+        return read;
+    }
+
+    QAccessibleInterface* own_;
+};
+
+// Qt's own interface of a text edit, wrapped to be read without soft hyphens.
+// Qt's is made by asking Qt while this factory steps aside for that object;
+// Qt's cache then holds both, and finds the edit's by the wrapper. Qt's own
+// goes with the edit (the cache deletes only the one it finds by the edit).
+QAccessibleInterface* spokenTextOf(QTextEdit* edit) {
+    static QObject* asking = nullptr;
+    if (asking == edit) return nullptr;
+    asking = edit;
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(edit);
+    asking = nullptr;
+    if (!own) return nullptr;
+    const QAccessible::Id ownId = QAccessible::uniqueId(own);
+    QObject::connect(edit, &QObject::destroyed, [ownId] { QAccessible::deleteAccessibleInterface(ownId); });
+    return new SpokenTextAccessible(own);
+}
+
 // The children a person meets: those shown, and of the stacked layers only the top one.
 QWidgetList readChildren(const QWidget* widget) {
     QWidget* top = nullptr;
@@ -404,6 +715,19 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
         if (!button || className != QLatin1String(object->metaObject()->className())) return nullptr;
         if (QtViewAdapter::boundView(button)) return new ViewButtonAccessible(button);
         return button->property(kTabProperty).isValid() ? new TabAccessible(button) : nullptr;
+    }
+    // A line edit of its own class (a spin box's own line is said by the box).
+    if (className == QLatin1String("QLineEdit")) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (!edit || className != QLatin1String(object->metaObject()->className())) return nullptr;
+        if (edit->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
+        return new LineEditAccessible(edit);
+    }
+    // The renderer's text to read or type in (its own class has none of its own).
+    if (className == QLatin1String("QTextEdit")) {
+        auto* edit = qobject_cast<QTextEdit*>(object);
+        if (!edit || className != QLatin1String(object->metaObject()->className())) return nullptr;
+        return QtViewAdapter::boundView(edit) ? spokenTextOf(edit) : nullptr;
     }
     // The renderer's own widgets are plain widgets, frames and labels. Any other
     // object is left alone before it is touched: Qt also asks for objects of

@@ -241,6 +241,19 @@ bool QtKeyboardFocus::focusFirstIn(QWidget* layer) {
     return false;
 }
 
+bool QtKeyboardFocus::focusFirstAfter(const QWidget* widget, QWidget* layer) {
+    if (!widget || !layer) return false;
+    const auto controls = controlsIn(layer);
+    auto at = std::find(controls.begin(), controls.end(), widget);
+    if (at == controls.end()) return false;
+    for (++at; at != controls.end(); ++at) {
+        if (startsEditing(*at)) continue;
+        (*at)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
 bool QtKeyboardFocus::focusIfReachable(QWidget* widget, QWidget* layer) {
     if (!widget || !layer || !layer->isAncestorOf(widget) || !isTabStop(widget)) return false;
     widget->setFocus(Qt::OtherFocusReason);

@@ -43,6 +43,10 @@ public:
     static bool focusFirstIn(QWidget* layer);
     // Focuses `widget` when it is a control a person can reach; false otherwise.
     static bool focusIfReachable(QWidget* widget, QWidget* layer);
+    // Focuses the first control of `layer` after `widget` in reading order that
+    // is not a field to type in (what an answer to the widget put below it);
+    // false when `widget` is not among its controls or nothing follows it.
+    static bool focusFirstAfter(const QWidget* widget, QWidget* layer);
 
     // Whether the focus coming to the widget begins editing (a field to type in):
     // a person goes there, the window does not put them there.

@@ -14,6 +14,8 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
@@ -22,7 +24,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -275,6 +280,113 @@ TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
         if (QtLinkStops::isStop(w)) stops.push_back(w->accessibleName());
     }
     EXPECT_EQ(stops, QStringList{"Privacy Policy"});
+}
+
+// A text drawn hyphenated holds soft hyphens where its long words may break;
+// a screen reader reads it whole, without them, its lines, selection and
+// caret at the offsets of the text it reads.
+TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
+    const std::string words =
+        "With your permission, Veltro uses your device's location and how you use our network to improve service.";
+    auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
+    TextAttributes justified;
+    justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
+    body->setAttributedText(AttributedString(words, justified));
+    body->setEditable(false);
+    screen->view()->addSubview(body);
+    loop->runUntilIdle();
+    renderer->update();
+    auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
+
+    auto* face = faceOf(*body);
+    ASSERT_TRUE(face && face->textInterface());
+    auto* text = face->textInterface();
+    const QString read = QString::fromStdString(words);
+    EXPECT_EQ(text->text(0, text->characterCount()), read);
+    EXPECT_FALSE(face->text(QAccessible::Value).contains(QChar(0x00AD)));
+    // Line by line, each line is the text's own, and none is the line before
+    // the offset asked for (where a line breaks just past a soft hyphen).
+    for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = std::max(end, offset + 1)) {
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line, read.mid(start, end - start));
+        EXPECT_GT(end, offset) << "the line at " << offset;
+    }
+    // "location" stands past several soft hyphens in the document.
+    const int location = static_cast<int>(read.indexOf("location"));
+    text->setSelection(0, location, location + 8);
+    int from = 0;
+    int to = 0;
+    text->selection(0, &from, &to);
+    EXPECT_EQ(text->text(from, to), "location");
+    EXPECT_EQ(edit->textCursor().selectedText().remove(QChar(0x00AD)), "location") << "the document's own word is selected";
+    text->setCursorPosition(location);
+    EXPECT_EQ(text->cursorPosition(), location);
+    int start = 0;
+    int end = 0;
+    text->attributes(location, &start, &end);
+    EXPECT_LE(start, location);
+    EXPECT_GT(end, location);
+    EXPECT_LE(end, text->characterCount());
+}
+
+// A field's line is one run of attributes: a screen reader that reads the
+// line run by run (for each run's language) reads all of it. A secret is
+// said as a password field and none of its letters are read.
+TEST_F(QtAccessibleViewsTest, AFieldIsReadWholeAndASecretNotAtAll) {
+    auto amount = std::make_shared<TextField>(Rect{16, 400, 300, 40});
+    amount->setText("182.45");
+    auto password = std::make_shared<TextField>(Rect{16, 450, 300, 40});
+    password->setSecureTextEntry(true);
+    password->setText("owner-pass");
+    for (const auto& field : {amount, password}) screen->view()->addSubview(field);
+    loop->runUntilIdle();
+    renderer->update();
+
+    auto* line = faceOf(*amount);
+    ASSERT_TRUE(line && line->textInterface());
+    auto* text = line->textInterface();
+    ASSERT_EQ(text->characterCount(), 6);
+    // The run at each offset is the whole line, as a reader reads it.
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 6)) << "at " << offset;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), "182.45");
+    EXPECT_EQ(line->role(), QAccessible::EditableText);
+    EXPECT_FALSE(line->state().passwordEdit);
+
+    auto* secret = faceOf(*password);
+    ASSERT_TRUE(secret && secret->textInterface());
+    EXPECT_TRUE(secret->state().passwordEdit);
+    EXPECT_EQ(secret->textInterface()->text(0, secret->textInterface()->characterCount()), "");
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(secret->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "");
+}
+
+// What a screen reader writes into a field is typed into it: the field's
+// own text takes it, as it takes keys.
+TEST_F(QtAccessibleViewsTest, AScreenReadersEditOfAFieldReachesTheField) {
+    auto city = std::make_shared<TextField>(Rect{16, 400, 300, 40});
+    city->setText("Austin");
+    screen->view()->addSubview(city);
+    loop->runUntilIdle();
+    renderer->update();
+    auto* face = faceOf(*city);
+    ASSERT_TRUE(face && face->editableTextInterface());
+    face->editableTextInterface()->insertText(6, " TX");
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Austin TX");
+    face->editableTextInterface()->replaceText(0, 6, "Dallas");
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Dallas TX");
+    face->editableTextInterface()->deleteText(6, 99);
+    loop->runUntilIdle();
+    EXPECT_EQ(city->text(), "Dallas");
 }
 
 // The tab bar's buttons are tabs, the current one selected, and the state

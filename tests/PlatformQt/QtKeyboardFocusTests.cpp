@@ -22,6 +22,7 @@
 #include "Platform/UI/TableViewDataSource.hpp"
 #include "Platform/UI/TableViewDelegate.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextFieldDelegate.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -968,6 +969,55 @@ TEST_F(QtKeyboardFocusTest, TheFocusStaysInPlaceWhenTheScreenDrawsThePressedCont
     EXPECT_EQ(focusedText(), "Thu, Dec 31");
     press(Qt::Key_Tab);
     EXPECT_EQ(focusedText(), "9:30 AM");
+}
+
+// A store search: "Use my location" above the ZIP field and a Cancel in the
+// bar while the field is being edited. Return searches: Cancel leaves the bar
+// (the window's bars are drawn anew) and the store found shows under the field.
+struct StoreSearchWindow final : TextFieldDelegate {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TextField> zip = std::make_shared<TextField>();
+    std::shared_ptr<StackView> found = std::make_shared<StackView>();
+
+    void textFieldDidBeginEditing(TextField&) override {
+        screen->navigationItem().setRightBarButtonItem(BarButtonItem::withTitle("Cancel", [] {}));
+    }
+    bool textFieldShouldReturn(TextField& field) override {
+        field.resignFirstResponder();
+        screen->navigationItem().setRightBarButtonItems({});
+        found->addArrangedSubview(button("Veltro Lakeview", [] {}));
+        return false;
+    }
+};
+
+// After a search by Return the focus goes on to what the search put under
+// the field, not back to the top of the screen nor to the bar.
+TEST_F(QtKeyboardFocusTest, AfterASearchByReturnTheFocusGoesOnToWhatItFound) {
+    auto search = std::make_shared<StoreSearchWindow>();
+    search->screen->setTitle("Find a store");
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(8);
+    column->addArrangedSubview(button("Use my location", [] {}));
+    search->zip->setPlaceholder("ZIP code");
+    search->zip->setDelegate(search);
+    column->addArrangedSubview(search->zip);
+    search->found->setAxis(StackView::Axis::vertical);
+    column->addArrangedSubview(search->found);
+    search->screen->view()->addSubview(column);
+    search->window->setRootViewController(NavigationController::make(search->screen));
+    search->window->makeKeyAndVisible();
+    show(*search);
+    ASSERT_EQ(focusedText(), "Use my location");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(search->zip->isEditing());
+    ASSERT_TRUE(qttest::findShown<QPushButton>(root, "Cancel")) << "the bar's Cancel while the field is edited";
+    QTest::keyClicks(focused(), "60613");
+    press(Qt::Key_Return);
+    ASSERT_FALSE(qttest::findShown<QPushButton>(root, "Cancel"));
+    EXPECT_EQ(focusedText(), "Veltro Lakeview");
+    EXPECT_FALSE(search->zip->isEditing());
 }
 
 // The days of a pickup in a row that scrolls sideways at a height of its own:

@@ -33,7 +33,8 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("space").waitFor(word("Billing.Summary.YourTotalDue")).heard("notification " + word("Tab.Billing"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
-    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
+    // The field comes with the whole amount due in it, selected to type over.
+    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard("182.45 selected");
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.
     j.typeKeys("500").heard("$5.00");
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));

@@ -34,9 +34,9 @@ TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     j.heardExactly("not selected radio button");
     j.press("Return").waitFor(word("ReportIssue.Button.Select")).heard(arrives(form));
     j.tabTo(word("ReportIssue.Search.Placeholder")).typeKeys("3100 N Clark St").waitFor(kClarkStreet);
-    // Return takes the first place found; the map's Select is its last stop.
+    // Return takes the first place found; the focus stays by the search, and the map's Select follows it.
     j.press("Return").heard(arrives(form));
-    j.tabTo(word("ReportIssue.Button.Select"), true).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
+    j.tabTo(word("ReportIssue.Button.Select")).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
 
     // The experience is an option; Poor opens the list of problems, heard by its title.
     j.tabTo(Journey::copy("Poor")).heard(Journey::copy("Poor")).heardExactly("not selected radio button");

@@ -38,12 +38,12 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo("Add to cart", true).press("Return").waitFor("Pay monthly for 36 months with a trade-in");
     j.heard(arrives("Payment options"));
     j.tabTo("Continue", true).press("Return").waitFor("Your current device").heard(arrives("Trade-in"));
-    j.tabTo("Continue", true).press("Return").waitFor("Choose protection");
+    j.tabTo("Continue", true).press("Return").waitFor("Choose protection").heard(arrives("Device protection"));
     // One plan is picked by Space, and said picked; the other is not.
     j.tabTo("Carapex Basic").heard("Carapex Basic").heardExactly("not selected radio button");
     j.press("space").heardExactly("selected");
     j.tabTo("Carapex Device Protection").heard("Carapex Device Protection").heardExactly("not selected radio button");
-    j.tabTo("Select").press("Return").waitFor("Turn in your leased device");
+    j.tabTo("Select").press("Return").waitFor("Turn in your leased device").heard(arrives("Your current device"));
     j.tabTo("Turn in your leased device").press("Return");
     j.tabTo("Continue", true).press("Return").waitFor("Review your cart").heard(arrives("Your cart"));
     j.tabTo("Continue shopping").heard("Continue shopping push button");
