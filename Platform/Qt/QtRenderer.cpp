@@ -1103,7 +1103,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             }
             if (p->modalPresentationStyle() != ViewController::ModalPresentationStyle::fullScreen) {
                 // Sheets and screens over the current one rise from the bottom; the screen below shows.
-                stack.push_back(QtSheetPanel::make(chrome, [this, p](QWidget* sheet) {
+                stack.push_back(QtSheetPanel::make(chrome, titleOf(*p), [this, p](QWidget* sheet) {
                     return controllerWidget(p, sheet, true);
                 }));
                 continue;
