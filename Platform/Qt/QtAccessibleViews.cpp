@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtAccessibleViews.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -186,6 +188,25 @@ QString shownTexts(const QWidget* widget) {
     return texts.join(", ");
 }
 
+// Whether a control inside the element takes the element's name as its own
+// (a switch in its captioned row): the control says it, with its state, and
+// the element around it says it no more.
+bool nameSaidInside(const View& element) {
+    if (!element.isAccessibilityElement() || element.accessibilityLabel().empty()) return false;
+    std::vector<std::shared_ptr<View>> open = element.subviews();
+    while (!open.empty()) {
+        const auto view = open.back();
+        open.pop_back();
+        if (view->isHidden()) continue;
+        if (dynamic_cast<const Control*>(view.get()) && AccessibleName::of(*view) == element.accessibilityLabel()) {
+            return true;
+        }
+        const auto& inside = view->subviews();
+        open.insert(open.end(), inside.begin(), inside.end());
+    }
+    return false;
+}
+
 // A widget that shows a view with what its kind says of it (a box, a label,
 // a picture), told as the view acts.
 class ViewWidgetAccessible final : public QAccessibleWidget {
@@ -254,6 +275,11 @@ private:
     }
 
     QString shown(QAccessible::Text t) const {
+        auto bound = QtViewAdapter::boundView(widget());
+        if (t == QAccessible::Name && bound && QtAccessibleViews::actingRole(*bound) == QAccessible::NoRole &&
+            nameSaidInside(*bound)) {
+            return {};
+        }
         QString said = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !said.isEmpty()) return said;
         if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();

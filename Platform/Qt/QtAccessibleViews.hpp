@@ -49,9 +49,10 @@ public:
     static void markLayers(QWidget* widget);
     // Marks a label as the heading of what follows it (a screen's title).
     static void markHeading(QWidget* widget);
-    // Marks the box of an alert (AlertMessage) or of an action sheet (Dialog):
-    // read by that role, named by its accessible name (the title) and
-    // described by its accessible description (the message).
+    // Marks the box of an alert (AlertMessage), of an action sheet or of a
+    // screen presented as a sheet (Dialog): read by that role, named by its
+    // accessible name (the title) and described by its accessible description
+    // (the message).
     static void markAlert(QWidget* widget, QAccessible::Role role);
     // Marks a button of the tab bar: read as a tab, selected while its screen shows.
     static void markTab(QWidget* button, bool selected);

@@ -399,6 +399,8 @@ bool QtKeyboardFocus::moveFocus(QWidget* from, bool forward) {
     }
     if (at != controls.end()) {
         const auto index = static_cast<std::size_t>(at - controls.begin());
+        const bool round = forward ? index + 1 == controls.size() : index == 0;
+        if (round && hooks_.leave && hooks_.leave(forward)) return true;
         next = controls[forward ? (index + 1) % controls.size() : (index + controls.size() - 1) % controls.size()];
     }
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -29,6 +29,10 @@ public:
         std::function<QWidget*()> topLayer;
         // Escape, not taken by the focused control: true when something closed or went back.
         std::function<bool()> escape;
+        // Tab past the last control of the layer in front (Shift+Tab, `forward`
+        // false, before its first): true when the layer let the focus go on
+        // past it (a search hanging over its screen ends); else Tab goes round.
+        std::function<bool(bool forward)> leave;
     };
 
     QtKeyboardFocus(QWidget* root, Hooks hooks);

@@ -190,6 +190,9 @@ using Shape = std::vector<int>;
 struct QtRenderer::Impl final : QtRenderContext {
     // Where the last screen-changed notice sends the reader, until the next update.
     std::weak_ptr<View> pendingFocus;
+    // Tab left a search in front (1; Shift+Tab -1): the focus goes on that way
+    // from where it was before the search, once the search has gone.
+    int stepAfterBuild = 0;
     // Clicks on plain views (cards, rows, images with a tap) that no control
     // inside took become taps on the view, through the driver.
     // An arrow key on a focused adjustable view (a chooser) steps it, through
@@ -1103,7 +1106,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             }
             if (p->modalPresentationStyle() != ViewController::ModalPresentationStyle::fullScreen) {
                 // Sheets and screens over the current one rise from the bottom; the screen below shows.
-                stack.push_back(QtSheetPanel::make(chrome, [this, p](QWidget* sheet) {
+                stack.push_back(QtSheetPanel::make(chrome, titleOf(*p), [this, p](QWidget* sheet) {
                     return controllerWidget(p, sheet, true);
                 }));
                 continue;
@@ -1207,11 +1210,42 @@ struct QtRenderer::Impl final : QtRenderContext {
         return nullptr;
     }
 
+    // Tab past the ends of a search in front ends it: the focus goes on from
+    // the bar's field on the screen beneath, never back into the field (which
+    // would open the search again).
+    bool leaveSearch(bool forward) {
+        std::vector<std::shared_ptr<ViewController>> presented;
+        presentedChain(window->rootViewController(), presented);
+        auto search = presented.empty() ? nullptr : std::dynamic_pointer_cast<SearchController>(presented.back());
+        if (!search || !search->isActive()) return false;
+        stepAfterBuild = forward ? 1 : -1;
+        search->setActive(false);
+        if (search->isActive()) {
+            stepAfterBuild = 0;
+            return false;
+        }
+        return true;
+    }
+
+    // The control `step` Tab stops on from the one `mark` names, once its layer shows again.
+    bool focusStepFrom(const FocusMark& mark, int step) {
+        QWidget* from = widgetMarked(mark);
+        const auto controls = QtKeyboardFocus::controlsIn(topLayer);
+        const auto at = std::find(controls.begin(), controls.end(), from);
+        if (at == controls.end()) return false;
+        const auto count = static_cast<long>(controls.size());
+        QWidget* next = controls[static_cast<std::size_t>(((at - controls.begin()) + step + count) % count)];
+        if (next == from) return false;
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
     // Runs once the chrome built last is laid out.
     void placeFocusAfterBuild() {
         if (!placeFocus || !topLayer) return;
         placeFocus = false;
         const auto mark = std::exchange(focusAfterBuild, std::nullopt);
+        if (const int step = std::exchange(stepAfterBuild, 0); mark && step != 0 && focusStepFrom(*mark, step)) return;
         if (mark && QtKeyboardFocus::focusIfReachable(restorable(*mark), topLayer)) return;
         // What already holds the focus in front (an alert's box) keeps it.
         if (!mark) {
@@ -1462,7 +1496,8 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
     impl_->keyboard = std::make_unique<QtKeyboardFocus>(
         impl_->root, QtKeyboardFocus::Hooks{[impl = impl_.get()]() -> QWidget* { return impl->topLayer; },
-                                            [impl = impl_.get()] { return impl->escape(); }});
+                                            [impl = impl_.get()] { return impl->escape(); },
+                                            [impl = impl_.get()](bool forward) { return impl->leaveSearch(forward); }});
     // Taken up at the next update, once the view has its widget.
     AccessibilityNotice::setListener([impl = impl_.get()](const std::shared_ptr<View>& focus) { impl->pendingFocus = focus; });
     // Said at the next update, after what the screen shows by then.

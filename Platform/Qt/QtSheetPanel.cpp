@@ -1,5 +1,7 @@
 #include "Platform/Qt/QtSheetPanel.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -56,8 +58,12 @@ private:
 
 } // namespace
 
-QWidget* QtSheetPanel::make(QWidget* parent, const std::function<QWidget*(QWidget* sheet)>& content) {
+QWidget* QtSheetPanel::make(QWidget* parent, const QString& title,
+                            const std::function<QWidget*(QWidget* sheet)>& content) {
     auto* layer = new SheetLayer(parent);
+    // What the focus comes into is said first: a dialog, by the screen's title.
+    QtAccessibleViews::markAlert(layer->sheet, QAccessible::Dialog);
+    layer->sheet->setAccessibleName(title);
     layer->sheet->layout()->addWidget(content(layer->sheet));
     return layer;
 }

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +170,38 @@ TEST_F(ChatScreensRenderTest, TheNewestLineComesIntoSightUnlessThePersonScrolled
     chat->appendChatWith(veltro::MessageViewModel::make("My own line", true));
     draw();
     EXPECT_TRUE(lastLineInSight(*chat)) << "the person's own line comes into sight";
+}
+
+// The lines are read as they come, not stopped at by Tab: only a line of the
+// customer's that did not reach the agent is a stop (a tap sends it again),
+// and it is none once it is delivered and its row drawn again.
+TEST_F(ChatScreensRenderTest, TabStopsOnlyAtALineToSendAgain) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    auto unsent = veltro::MessageViewModel::make("Is my bill paid?", true);
+    unsent->notDelivered = true;
+    chat->appendChatWith(veltro::MessageViewModel::make("The agent's answer, with a few words more.", false));
+    chat->appendChatWith(veltro::MessageViewModel::make("My question", true));
+    chat->appendChatWith(unsent);
+    draw();
+    const auto rowStops = [&] {
+        const auto stops = platform::QtKeyboardFocus::controlsIn(root());
+        std::vector<std::string> met;
+        for (const auto& shown : chat->tableView()->visibleCells()) {
+            auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(shown);
+            QWidget* w = cell ? renderer->widgetFor(*cell) : nullptr;
+            if (w && std::find(stops.begin(), stops.end(), w) != stops.end()) {
+                met.push_back(cell->messageTextView()->text().substr(0, 16));
+            }
+        }
+        return met;
+    };
+    EXPECT_EQ(rowStops(), (std::vector<std::string>{"Is my bill paid?"}));
+    unsent->notDelivered = false;
+    chat->reloadTable();
+    draw();
+    EXPECT_EQ(rowStops(), std::vector<std::string>{});
 }
 
 // Rows scrolled away lend their cells and widgets to the rows coming in; every

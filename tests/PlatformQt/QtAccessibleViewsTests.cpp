@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/CheckBox.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -619,6 +621,45 @@ TEST_F(QtAccessibleViewsTest, TheRoomAroundASheetIsNoButton) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::Button);
     EXPECT_EQ(button->text(QAccessible::Name), "Continue");
+}
+
+// A captioned row made one element whose switch takes the row's name says it
+// once, at the switch (a screen reader told the row as a named panel, then
+// the switch by the same name); a row whose switch has a name of its own
+// keeps its name, which tells what the switch belongs to.
+TEST_F(QtAccessibleViewsTest, ARowsNameTakenByItsSwitchIsSaidOnce) {
+    const struct {
+        const char* row;
+        const char* switchLabel;
+        std::string rowSays;
+        std::string switchSays;
+    } cases[] = {
+        {"Show password", "", "", "Show password"},
+        {"Delivery updates", "Text me", "Delivery updates", "Text me"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        auto caption = std::make_shared<Label>();
+        caption->setText(c.row);
+        auto toggle = std::make_shared<Switch>();
+        toggle->setAccessibilityLabel(c.switchLabel);
+        row->addArrangedSubview(caption);
+        row->addArrangedSubview(toggle);
+        row->setIsAccessibilityElement(true);
+        row->setAccessibilityLabel(c.row);
+        screen->view()->addSubview(row);
+        loop->runUntilIdle();
+        renderer->update();
+        auto* face = faceOf(*row);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), c.rowSays);
+        const auto stops = QtKeyboardFocus::controlsIn(renderer->widgetFor(*row));
+        ASSERT_EQ(stops.size(), 1u) << "one stop, at the switch";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(stops[0])->text(QAccessible::Name).toStdString(), c.switchSays);
+        row->removeFromSuperview();
+    }
 }
 
 } // namespace qt_accessible_views_tests

@@ -1,12 +1,15 @@
 #include "QtRenderTestSupport.hpp"
 #include "tests/support/TestPaths.hpp"
 
+#include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "tests/support/RenderGrabs.hpp"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,23 @@
 #include <string>
 
 namespace qttest {
+
+void QtWindowTest::showActive(platform::QtRenderer& renderer) {
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    QApplication::setActiveWindow(root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+    refresh(renderer);
+}
+
+void QtWindowTest::refresh(platform::QtRenderer& renderer) {
+    for (int pass = 0; pass < 2; ++pass) {
+        loop->runUntilIdle();
+        renderer.update();
+        settle();
+    }
+}
 
 std::shared_ptr<platform::Window> windowShowing(const std::shared_ptr<platform::View>& content,
                                                 const std::string& title) {

@@ -20,6 +20,7 @@
 #include <string>
 
 namespace platform {
+class QtRenderer;
 class View;
 class Window;
 } // namespace platform
@@ -70,6 +71,12 @@ protected:
         qtTestApplication();
         loop = platform::TestRunLoop::install();
     }
+    // Shows the renderer's window, 390 x 700, as the active one (it takes the
+    // keyboard) and refreshes it.
+    void showActive(platform::QtRenderer& renderer);
+    // Runs what is due, updates the window and lets Qt settle, twice: what a
+    // step changed shows, and the focus it moves is placed.
+    void refresh(platform::QtRenderer& renderer);
     std::shared_ptr<platform::TestRunLoop> loop;
 };
 

@@ -1,6 +1,7 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -62,6 +64,7 @@ struct MapScreen {
         caption->setText("The map");
         screen->view()->addSubview(search->searchBar());
         screen->view()->addSubview(caption);
+        screen->view()->addSubview(select);
         search->setContextScreen(screen);
         window->setRootViewController(NavigationController::make(screen));
         window->makeKeyAndVisible();
@@ -74,6 +77,12 @@ struct MapScreen {
         qttest::settle();
         ASSERT_TRUE(search->isActive());
     }
+    // A control after the bar on the screen, where Tab goes on once past the search.
+    std::shared_ptr<Button> select = [] {
+        auto button = std::make_shared<Button>();
+        button->setTitle("Select");
+        return button;
+    }();
     QLineEdit* field(QtRenderer& renderer) const {
         return qobject_cast<QLineEdit*>(renderer.widgetFor(*search->searchBar()->searchField()));
     }
@@ -128,6 +137,57 @@ TEST_F(QtSearchPanelTest, EscapeTheDimReturnAndAClickAnswerTheSearch) {
         qttest::settle();
         EXPECT_EQ(fixture.places->chosen, c.chosen);
         if (c.chosen.empty()) EXPECT_FALSE(fixture.search->isActive()) << "the search ended";
+    }
+}
+
+// What has the keyboard's focus, said as a screen reader names it.
+std::string focusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return "(nothing)";
+    auto* face = QAccessible::queryAccessibleInterface(focused);
+    return face ? face->text(QAccessible::Name).toStdString() : "(no name)";
+}
+
+// Tab from the search's field goes on to the results shown, then past the
+// search to the screen's next control (the search ends, its text kept);
+// Shift+Tab from the field goes back past the search the same way. The
+// field never takes the focus back by opening the search again.
+TEST_F(QtSearchPanelTest, TabGoesOnFromTheFieldThroughTheResultsToTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool backwards;
+        std::vector<std::string> met;
+    };
+    const Case cases[] = {
+        {"Tab with results", {"60613", "60657"}, false, {"60613", "60657", "Select"}},
+        {"Tab with none", {}, false, {"Select"}},
+        {"Shift+Tab", {"60613"}, true, {"Select"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapScreen fixture;
+        fixture.places->rows = c.rows;
+        QtRenderer renderer(fixture.window);
+        showActive(renderer);
+        // The field reached by Tab starts the search.
+        fixture.field(renderer)->setFocus(Qt::TabFocusReason);
+        refresh(renderer);
+        ASSERT_TRUE(fixture.search->isActive());
+        ASSERT_EQ(QApplication::focusWidget(), fixture.field(renderer));
+        QTest::keyClicks(fixture.field(renderer), "606");
+        refresh(renderer);
+        std::vector<std::string> met;
+        for (std::size_t i = 0; i < c.met.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            refresh(renderer);
+            met.push_back(focusedName());
+        }
+        EXPECT_EQ(met, c.met);
+        EXPECT_FALSE(fixture.search->isActive()) << "the search ended as the focus left it";
+        EXPECT_EQ(fixture.search->searchBar()->text(), "606") << "what was typed stays";
+        EXPECT_TRUE(fixture.places->chosen.empty()) << "passing a result takes none";
     }
 }
 

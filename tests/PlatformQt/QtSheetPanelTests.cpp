@@ -5,12 +5,20 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -121,6 +129,65 @@ TEST_F(QtSheetPanelTest, ASheetsOwnBackgroundReachesThePanelsTopEdge) {
         EXPECT_NEAR(shown.green(), expected.green(), 2) << dy << " px below the panel's top edge";
     }
     EXPECT_GT(qttest::saveGrab(root, "bottom-sheet-dark"), 0u);
+}
+
+// A screen reader meets a sheet as a dialog named by its screen's title (not
+// as a nameless panel, nor by the screen below): each control Tab reaches in
+// it lies inside that dialog and says its own name; the window is named by
+// the sheet too. A sheet whose screen has no title is still a dialog.
+TEST_F(QtSheetPanelTest, AScreenReaderMeetsASheetAsADialogNamedByItsTitle) {
+    for (const std::string title : {"ZIP code", ""}) {
+        SCOPED_TRACE("titled \"" + title + "\"");
+        auto below = std::make_shared<ViewController>();
+        below->setTitle("Chat");
+        below->view()->addSubview(label("Ann: What is the ZIP code of the account?"));
+        auto sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(Style::overCurrentContext);
+        sheet->setTitle(title);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setLayoutMargins({16, 16, 16, 16});
+        auto field = std::make_shared<TextField>();
+        field->setPlaceholder("Enter your ZIP code");
+        column->addArrangedSubview(field);
+        for (const char* name : {"Cancel", "Continue"}) {
+            auto button = std::make_shared<Button>();
+            button->setTitle(name);
+            column->addArrangedSubview(button);
+        }
+        sheet->view()->addSubview(column);
+        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        window->setRootViewController(NavigationController::make(below));
+        window->makeKeyAndVisible();
+        below->present(sheet, false);
+        QtRenderer renderer(window);
+        QWidget* root = renderer.widget();
+        showActive(renderer);
+
+        QWidget* panel = root->findChild<QWidget*>("sheet");
+        ASSERT_TRUE(panel);
+        auto* dialog = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), title);
+        EXPECT_EQ(root->accessibleName().toStdString(), title.empty() ? "MyVeltro" : title);
+        std::vector<std::string> said;
+        for (int stop = 0; stop < 3; ++stop) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            auto* face = QAccessible::queryAccessibleInterface(focused);
+            ASSERT_TRUE(face);
+            said.push_back(face->text(QAccessible::Name).toStdString());
+            bool inside = false;
+            for (auto* up = face->parent(); up && !inside; up = up->parent()) inside = up->object() == panel;
+            EXPECT_TRUE(inside) << said.back() << " lies inside the dialog (" << focused->metaObject()->className()
+                                << " " << focused->objectName().toStdString() << ")";
+            QTest::keyClick(focused, Qt::Key_Tab);
+            refresh(renderer);
+        }
+        std::sort(said.begin(), said.end());
+        EXPECT_EQ(said, (std::vector<std::string>{"Cancel", "Continue", "Enter your ZIP code"}));
+    }
 }
 
 } // namespace qt_sheet_panel_tests

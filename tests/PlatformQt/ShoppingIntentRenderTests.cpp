@@ -5,17 +5,22 @@
 // build folder for a person to look at.
 #include "ScreenRenderTest.hpp"
 
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace shopping_intent_render_tests {
 
@@ -54,6 +59,23 @@ TEST_F(ShoppingIntentRenderTest, PhonesShowTheHeaderTheNewLineAndEveryPhoneLineB
     }
     EXPECT_FALSE(qttest::showsLabel(root(), "Family tablet"));
     EXPECT_GT(qttest::saveGrab(root(), "shopping-intent-phones"), 0u);
+}
+
+// Tab stops at the new line and at each line, never at the question or the
+// groups' titles, which are only read.
+TEST_F(ShoppingIntentRenderTest, TabPassesTheQuestionAndTheTitlesOfTheGroups) {
+    open(ShoppingEntity::DeviceType::phones);
+    std::vector<std::string> said;
+    for (QWidget* stop : platform::QtKeyboardFocus::controlsIn(root())) {
+        if (auto* face = QAccessible::queryAccessibleInterface(stop)) said.push_back(face->text(QAccessible::Name).toStdString());
+    }
+    const auto stopsAt = [&](const std::string& start) {
+        return std::any_of(said.begin(), said.end(), [&](const std::string& name) { return name.rfind(start, 0) == 0; });
+    };
+    for (const char* row : {"Add new phone", "Alex's phone", "Jordan's phone"}) EXPECT_TRUE(stopsAt(row)) << row;
+    for (const char* title : {"Which line is this device for?", "Ready to upgrade", "Upgrade in progress"}) {
+        EXPECT_EQ(std::count(said.begin(), said.end(), title), 0) << title;
+    }
 }
 
 TEST_F(ShoppingIntentRenderTest, TabletsShowTheTabletAtFullPriceWithItsDate) {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 
 #include <algorithm>
@@ -116,6 +117,33 @@ TEST_F(ZidizadeExperienceRenderTest, TheSearchResultsAreListedWholeAndUndimmed) 
     }
     EXPECT_GE(whole, rows) << "each of the " << rows << " places is listed whole; " << whole << " are";
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-results-listed"), 0u);
+}
+
+// Each place found is said by its address once: its name, a part of the
+// address (the street, the ZIP code), is not said again before it.
+TEST_F(ZidizadeExperienceRenderTest, EachPlaceFoundIsSaidByItsAddressOnce) {
+    for (const char* typed : {"3100 N Clark", "606"}) {
+        SCOPED_TRACE(typed);
+        const auto screen = mapSearchedFor(typed);
+        ASSERT_TRUE(screen);
+        auto search = screen->presenter()->resultSearchController();
+        auto results = std::dynamic_pointer_cast<veltro::LocationSearchTable>(search->searchResultsController());
+        ASSERT_TRUE(results);
+        auto table = results->tableView();
+        ASSERT_GT(table->numberOfRows(0), 0);
+        for (int row = 0; row < table->numberOfRows(0); ++row) {
+            auto cell = table->cellForRow({0, row});
+            QWidget* w = cell ? renderer->widgetFor(*cell) : nullptr;
+            if (!w || !w->isVisibleTo(root())) continue;
+            auto* face = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(face);
+            EXPECT_EQ(face->text(QAccessible::Name).toStdString(), cell->detailTextLabel()->text())
+                << "shows " << cell->textLabel()->text();
+        }
+        search->setActive(false);
+        loop->runUntilIdle();
+        draw();
+    }
 }
 
 TEST_F(ZidizadeExperienceRenderTest, TheConfirmationOfADataProblem) {

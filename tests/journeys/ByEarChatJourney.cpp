@@ -13,8 +13,8 @@ std::string agentSays(const char* agent, const char* line) { return Journey::cop
 
 // Alex chats about the bill by keys alone with a screen reader on: the topic
 // is an option picked, the agent's lines are heard as they come (the form's
-// question as it reads, not its markup), the ZIP code form is answered, and
-// the chat is ended.
+// question as it reads, not its markup), the ZIP code form is heard as a
+// dialog and answered, and the chat is ended.
 TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -40,9 +40,16 @@ TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     j.heard("notification " + agentSays("Ann", "Hi, I am Ann. How can I help?"));
     j.heard("notification " + agentSays("Ann", "What is the ZIP code of the account?"));
     const auto details = word("ChatVirtualAgent.StaticForms.TextEntryActionButton");
-    j.tabTo(details).press("Return").waitFor(word("ChatVirtualAgent.StaticFormsTitles.Zipcode"));
-    j.tabTo(word("ChatVirtualAgent.DynamicForms.EnterZipcode")).typeKeys("10001");
-    j.tabTo(word("ChatVirtualAgent.DynamicForms.ContinueButton")).press("Return").waitFor("10001");
+    // The ZIP code form is a dialog named by its title; its field and its
+    // buttons are each said by their names as the focus reaches them.
+    const auto zipCode = word("ChatVirtualAgent.StaticFormsTitles.Zipcode");
+    const auto cancel = word("ChatVirtualAgent.DynamicForms.CancelButton");
+    const auto field = word("ChatVirtualAgent.DynamicForms.EnterZipcode");
+    const auto goOn = word("ChatVirtualAgent.DynamicForms.ContinueButton");
+    j.tabTo(details).press("Return").waitFor(zipCode).heard(zipCode + " dialog").heard(cancel + " push button");
+    j.tabTo(field).heard(field).typeKeys("10001");
+    j.tabTo(cancel).heard(cancel + " push button");
+    j.tabTo(goOn).heard(goOn + " push button").press("Return").waitFor("10001");
     j.heard("notification " + agentSays("Ann", "Is this about your last bill?"));
     j.tabTo(word("End")).press("Return").waitFor(word("Done"));
     j.shot("ended");

@@ -33,10 +33,17 @@ TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     j.tabTo(word("ReportIssueSummary.Location.Map")).heard(word("ReportIssueSummary.Location.Map"));
     j.heardExactly("not selected radio button");
     j.press("Return").waitFor(word("ReportIssue.Button.Select")).heard(arrives(form));
-    j.tabTo(word("ReportIssue.Search.Placeholder")).typeKeys("3100 N Clark St").waitFor(kClarkStreet);
+    const auto search = word("ReportIssue.Search.Placeholder");
+    const auto select = word("ReportIssue.Button.Select");
+    j.tabTo(search).typeKeys("3100 N Clark St").waitFor(kClarkStreet);
+    // Tab goes on from the field to the place found, then past the search to
+    // the map's controls; Shift+Tab comes back to the field, which searches again.
+    j.press("Tab").heard(kClarkStreet);
+    j.tabTo(select).heard(select + " push button");
+    j.tabTo(search, true).waitFor(kClarkStreet);
     // Return takes the first place found; the focus stays by the search, and the map's Select follows it.
     j.press("Return").heard(arrives(form));
-    j.tabTo(word("ReportIssue.Button.Select")).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
+    j.tabTo(select).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
 
     // The experience is an option; Poor opens the list of problems, heard by its title.
     j.tabTo(Journey::copy("Poor")).heard(Journey::copy("Poor")).heardExactly("not selected radio button");

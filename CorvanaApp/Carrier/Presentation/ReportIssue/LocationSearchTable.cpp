@@ -59,8 +59,12 @@ std::shared_ptr<platform::TableViewCell> LocationSearchTable::cellForRowAt(platf
     auto cell = table.dequeueReusableCell(kCellIdentifier, indexPath);
     if (!cell) return std::make_shared<veltroui::BaseTableViewCell>();
     const auto& placemark = matchingItems_.at(static_cast<std::size_t>(indexPath.row));
-    cell->textLabel()->setText(placemark.name.value_or(""));
-    cell->detailTextLabel()->setText(locationServices_->formatAddress(placemark));
+    const auto name = placemark.name.value_or("");
+    const auto address = locationServices_->formatAddress(placemark);
+    cell->textLabel()->setText(name);
+    cell->detailTextLabel()->setText(address);
+    // A place named by a part of its address (its street, its ZIP code) is said by the address, once.
+    cell->setAccessibilityLabel(!name.empty() && address.find(name) != std::string::npos ? address : "");
     return cell;
 }
 

@@ -146,6 +146,8 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
 
 void BottomSheetViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
+    // The form's title is the screen's: the window and the sheet are named by it.
+    setTitle(title());
     setPresenterObject(getPresenter());
     setupUI();
     addGestures();

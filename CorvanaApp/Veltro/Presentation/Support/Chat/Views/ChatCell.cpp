@@ -90,6 +90,11 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         if (cut && !message.isSelfMsg) text->append(cutNote, plain);
     }
     messageTextView_->setAttributedText(text);
+    // A line is read (it was told as it came), not acted on: no stop for the
+    // keyboard. One that did not reach the agent is sent again by a tap.
+    const bool resends = message.isSelfMsg && message.notDelivered;
+    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::staticText;
+    setAccessibilityTraits(resends ? traits : traits | platform::AccessibilityTraits::staticText);
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;
     designBubbleFor(type);
     arrangeBubblePositionFor(type);
