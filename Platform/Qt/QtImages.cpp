@@ -4,17 +4,23 @@
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/UI/Image.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -76,12 +82,38 @@ QPixmap loadNamed(const std::string& name, int height) {
     return pixmap;
 }
 
+// The format of encoded image bytes, told by their signature, for the formats
+// Qt reads itself or by one plugin; nullptr for any other.
+const char* formatOf(const std::vector<unsigned char>& bytes) {
+    const auto startsWith = [&bytes](std::initializer_list<unsigned char> signature) {
+        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+    };
+    if (startsWith({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'})) return "png";
+    if (startsWith({0xff, 0xd8, 0xff})) return "jpeg";
+    if (startsWith({'G', 'I', 'F', '8'})) return "gif";
+    return nullptr;
+}
+
+// Encoded image bytes decoded; a null image when they are not an image. Qt
+// asks every image plugin whether it reads the bytes, loading each one to ask
+// (four plugins and the JPEG library, for a PNG), unless it is told the format
+// and not to look further: bytes of a known format go to their own reader.
+QImage decoded(const std::vector<unsigned char>& bytes) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const char* format = formatOf(bytes);
+    QImageReader reader(&buffer, format);
+    if (format != nullptr) reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 QPixmap QtImages::pixmap(const Image& image, int height) {
     if (image.data) {
-        QPixmap pixmap;
-        pixmap.loadFromData(image.data->data(), static_cast<uint>(image.data->size()));
+        QPixmap pixmap = QPixmap::fromImage(decoded(*image.data));
         if (!pixmap.isNull() && height > 0) pixmap = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
         return pixmap;
     }
@@ -98,9 +130,7 @@ QPixmap QtImages::pixmap(const Image& image, int height) {
 
 QSize QtImages::naturalSize(const Image& image) {
     if (image.data) {
-        QImage decoded;
-        decoded.loadFromData(image.data->data(), static_cast<int>(image.data->size()));
-        return decoded.size();
+        return decoded(*image.data).size();
     }
     const QPixmap own = pixmap(image, 0);
     return own.isNull() ? QSize() : own.deviceIndependentSize().toSize();

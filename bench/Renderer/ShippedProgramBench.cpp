@@ -358,6 +358,12 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
             frame.residentBytes = residentBytesOf(windowProcess);
             const auto status = "/proc/" + std::to_string(windowProcess) + "/status";
             frame.residentAnonymousBytes = static_cast<double>(kilobytesOf(status, "RssAnon").value_or(0)) * 1024;
+            // VELTRO_BENCH_SMAPS names a folder for each measured start's
+            // mappings as they were at its frame (where the resident memory lies).
+            if (const char* folder = std::getenv("VELTRO_BENCH_SMAPS")) {
+                std::ofstream(fs::path(folder) / (fs::path(program).filename().string() + "-" + home.filename().string() + ".smaps"))
+                    << readFile("/proc/" + std::to_string(windowProcess) + "/smaps");
+            }
             return true;
         }
         if (appeared && benchsupport::nanosSince(*appeared) >= settleSeconds * 1e9) {

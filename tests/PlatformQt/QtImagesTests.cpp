@@ -17,6 +17,8 @@
 #include "Platform/UI/Window.hpp"
 #include "tests/support/TestPaths.hpp"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -26,7 +28,10 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -59,6 +64,63 @@ TEST_F(QtImagesTest, NamedImagesAreDrawnAtTheHeightAskedAndUnknownNamesDrawNothi
     }
     const QPixmap tinted = QtImages::tinted(QtImages::pixmap(Image::named("check"), 24), qttest::rgb(0xd0, 0x21, 0x2b));
     EXPECT_TRUE(shows(tinted.toImage(), QColor(0xd0, 0x21, 0x2b)));
+}
+
+std::vector<unsigned char> encoded(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0x20, 0x80, 0xc0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool mapped(const std::string& file) {
+    std::ifstream maps("/proc/self/maps");
+    const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return text.find(file) != std::string::npos;
+}
+
+// Images given as bytes are decoded at their own size in each format they
+// come in. PNG and GIF bytes are read by their own reader without asking (and
+// so loading) every image plugin of Qt's; bytes of another format are still
+// recognised. (The bytes of the first two are written out here: Qt's image
+// writer itself loads every plugin.)
+TEST_F(QtImagesTest, ImagesGivenAsBytesDecodeInTheirFormatWithoutLoadingEveryImagePlugin) {
+    // A 7×3 PNG.
+    const std::vector<unsigned char> png = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+        0x07, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0xd0, 0xa1, 0x82, 0x92, 0x00, 0x00, 0x00, 0x11, 0x49,
+        0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x50, 0x68, 0x38, 0x80, 0x89, 0x18, 0x48, 0x10, 0x05, 0x00, 0xac, 0x2f, 0x1c,
+        0xe1, 0x13, 0xce, 0x66, 0x87, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    // A white 1×1 GIF.
+    const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0, 0,
+                                            0, '!', 0xf9, 4, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D',
+                                            1, 0, ';'};
+    const struct {
+        const char* format;
+        std::vector<unsigned char> bytes;
+        QSize size;
+    } ownReader[] = {{"png", png, QSize(7, 3)}, {"gif", gif, QSize(1, 1)}};
+    for (const auto& c : ownReader) {
+        const Image image = Image::fromData(c.bytes);
+        EXPECT_EQ(QtImages::naturalSize(image), c.size) << c.format;
+        EXPECT_EQ(QtImages::pixmap(image, 0).size(), c.size) << c.format;
+    }
+    EXPECT_FALSE(mapped("imageformats/libqico.so")) << "every image plugin was loaded to read the bytes";
+    EXPECT_FALSE(mapped("imageformats/libqjpeg.so")) << "every image plugin was loaded to read the bytes";
+
+    const struct {
+        const char* format;
+        QSize size;
+    } written[] = {{"JPEG", QSize(5, 9)}, {"BMP", QSize(4, 6)}};
+    for (const auto& c : written) {
+        const Image image = Image::fromData(encoded(c.size, c.format));
+        EXPECT_EQ(QtImages::naturalSize(image), c.size) << c.format;
+        EXPECT_EQ(QtImages::pixmap(image, 0).size(), c.size) << c.format;
+    }
+    EXPECT_TRUE(QtImages::pixmap(Image::fromData({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}), 0).isNull());
 }
 
 // The images the screens ask for by name are in the application: the bar's
