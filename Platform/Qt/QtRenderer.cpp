@@ -857,7 +857,7 @@ struct QtRenderer::Impl final : QtRenderContext {
                 b->setToolTip(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
             }
         }
-        b->setAccessibleName(qs(barItemName(*item)));
+        QtAccessibleViews::setName(b, qs(barItemName(*item)));
         if (!item->accessibilityIdentifier().empty()) b->setObjectName(qs(item->accessibilityIdentifier()));
         std::weak_ptr<BarButtonItem> weakItem = item;
         std::weak_ptr<ViewController> weakOwner = owner;
@@ -1247,6 +1247,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         const auto mark = std::exchange(focusAfterBuild, std::nullopt);
         if (const int step = std::exchange(stepAfterBuild, 0); mark && step != 0 && focusStepFrom(*mark, step)) return;
         if (mark && QtKeyboardFocus::focusIfReachable(restorable(*mark), topLayer)) return;
+        // A field the person has finished with (Return on a search) does not
+        // take the focus back; it goes on to what follows the field (what the
+        // answer put there), not to the screen's first control.
+        if (mark && QtKeyboardFocus::focusFirstAfter(widgetMarked(*mark), topLayer)) return;
         // What already holds the focus in front (an alert's box) keeps it.
         if (!mark) {
             const auto controls = QtKeyboardFocus::controlsIn(topLayer);

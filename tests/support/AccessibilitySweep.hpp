@@ -336,6 +336,12 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
     for (auto* w : layer->findChildren<QWidget*>()) {
         if (w->isVisible() && w->inherits("QWebEngineView")) return {};
     }
+    // Tab past the last place a search found ends the search (the focus goes
+    // on to the screen beneath): a round would change what the window shows.
+    // The journeys by keys walk a search's Tab order themselves.
+    for (auto* w : window->findChildren<QWidget*>("searchLayer")) {
+        if (w->isVisible()) return {};
+    }
 
     FieldsUntold untold;
     QPointer<QWidget> focusBefore = QApplication::focusWidget();
