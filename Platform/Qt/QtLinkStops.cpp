@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kStopProperty = "veltroLinkStop";
 constexpr const char* kHrefProperty = "veltroLinkHref";
 // Room around the words for the focus ring.
-constexpr int kPadding = 3;
+constexpr int kStopPadding = 3;
 
 class LinkStop final : public QWidget {
 public:
@@ -120,7 +120,7 @@ void QtLinkStops::place(const std::vector<Link>& links) {
         // Named by the link's words; the soft hyphens where they may break are not said.
         const QString name = QString(links[i].text).remove(QChar(0x00AD));
         if (stop->accessibleName() != name) stop->setAccessibleName(name);
-        const QRect area = links[i].area.adjusted(-kPadding, -kPadding, kPadding, kPadding) & room;
+        const QRect area = links[i].area.adjusted(-kStopPadding, -kStopPadding, kStopPadding, kStopPadding) & room;
         stop->setGeometry(area);
         stop->setVisible(!area.isEmpty());
         stop->raise();

@@ -142,7 +142,7 @@ std::string imageKey(const std::optional<Image>& image) { return image ? "I" + i
 // Whether a tap on the view itself runs something: a tap recogniser of its
 // own, a control drawn as a plain view, a row (one a person can touch) of a
 // list that takes selection.
-bool answersTaps(const View& view) {
+bool viewAnswersTaps(const View& view) {
     if (!view.isUserInteractionEnabled() || view.isHidden()) return false;
     for (const auto& recognizer : view.gestureRecognizers()) {
         if (recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
@@ -253,7 +253,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             auto* widget = qobject_cast<QWidget*>(object);
             if (!widget || !widget->hasFocus()) return false;
             auto view = QtViewAdapter::boundView(object);
-            if (!view || !answersTaps(*view)) return false;
+            if (!view || !viewAnswersTaps(*view)) return false;
             UIDriver::tap(view);
             return true;
         }
@@ -540,7 +540,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
         const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
                                        : reachedAtItsControl(view) ? Qt::NoFocus
-                                       : answersTaps(view)         ? Qt::TabFocus
+                                       : viewAnswersTaps(view)         ? Qt::TabFocus
                                                                    : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
     }

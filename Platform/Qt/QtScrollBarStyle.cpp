@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-const QColor kTrack(0xf2, 0xf3, 0xf5);
+const QColor kScrollTrack(0xf2, 0xf3, 0xf5);
 const QColor kThumb(0x8a, 0x8f, 0x94);
 const QColor kThumbPressed(0x5f, 0x64, 0x69);
 constexpr int kThumbInset = 2;
@@ -44,7 +44,7 @@ void QtScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOp
         return;
     }
     painter->save();
-    painter->fillRect(bar->rect, kTrack);
+    painter->fillRect(bar->rect, kScrollTrack);
     // The step buttons at the ends as the platform draws them.
     QStyleOptionSlider ends(*bar);
     ends.subControls = bar->subControls & (SC_ScrollBarAddLine | SC_ScrollBarSubLine);

@@ -23,7 +23,7 @@ struct State {
 
 constexpr auto kStale = std::chrono::seconds(30);
 
-State& state() {
+State& freedMemoryState() {
     static State* s = new State;  // outlives the workers that may still run it
     return *s;
 }
@@ -31,7 +31,7 @@ State& state() {
 } // namespace
 
 void FreedMemory::giveBackSoon() {
-    State& s = state();
+    State& s = freedMemoryState();
     {
         std::lock_guard lock(s.mutex);
         const auto now = std::chrono::steady_clock::now();
@@ -39,7 +39,7 @@ void FreedMemory::giveBackSoon() {
         s.scheduled = now;
     }
     DispatchQueue::global(QualityOfService::utility)->asyncAfter(kDelaySeconds, [] {
-        State& s = state();
+        State& s = freedMemoryState();
         GiveBack giveBack;
         {
             std::lock_guard lock(s.mutex);
@@ -52,7 +52,7 @@ void FreedMemory::giveBackSoon() {
 }
 
 FreedMemory::GiveBack FreedMemory::setGiveBack(GiveBack giveBack) {
-    State& s = state();
+    State& s = freedMemoryState();
     std::lock_guard lock(s.mutex);
     return std::exchange(s.giveBack, std::move(giveBack));
 }

@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kSubscriberRowId = "SUBSCRIBER_MDN";
 constexpr const char* kPreviousUsageId = "PREVIOUS_USAGE";
-constexpr std::array<const char*, 5> kCategoryOrder{"data", "talk", "text", "mobile hotspot", "push to talk"};
+constexpr std::array<const char*, 5> kUsageCategoryOrder{"data", "talk", "text", "mobile hotspot", "push to talk"};
 
 std::string usageLowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -283,7 +283,7 @@ std::vector<veltroui::ListRowSection> UsageLandingViewModelBuilder::buildDisplay
     const UsageViewModel& model) const {
     const rizirara::UsageLandingInteractor interactor;
     std::vector<veltroui::ListRowSection> sections;
-    for (const char* key : kCategoryOrder) {
+    for (const char* key : kUsageCategoryOrder) {
         const std::string title = interactor.titleForCategory(key);
         const auto rows = model.getUsageGroupLineItems(key, false, false);
         if (rows.empty()) continue;

@@ -27,13 +27,13 @@
 namespace veltro {
 
 namespace {
-struct FieldRow {
+struct BillingFieldRow {
     const char* titleKey;
     void (ValidatingField::*decorate)();
     std::optional<std::string> AccountPreferencesBillingViewModel::*start;
     std::shared_ptr<ValidatingField> EditBillingAddressPresenter::*reference;
 };
-const FieldRow kFieldRows[] = {
+const BillingFieldRow kFieldRows[] = {
     {"BillingInfo.Address1Title", &ValidatingField::decorateAddress1, &AccountPreferencesBillingViewModel::billingAddress1,
      &EditBillingAddressPresenter::addressField},
     {"BillingInfo.Address2Title", &ValidatingField::decorateAddress2, &AccountPreferencesBillingViewModel::billingAddress2,

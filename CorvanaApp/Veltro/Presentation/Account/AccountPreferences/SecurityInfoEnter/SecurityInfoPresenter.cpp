@@ -44,7 +44,7 @@ std::string questionServiceType() {
     return std::string(
         AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_SELF_SERVICE_TYPE_CHANGE_SECURITY_QUESTION);
 }
-bool validField(const std::shared_ptr<ValidatingField>& field) { return field && field->isValid(); }
+bool answerFieldValid(const std::shared_ptr<ValidatingField>& field) { return field && field->isValid(); }
 std::string answerText(const std::shared_ptr<ValidatingField>& field) { return field ? field->text() : std::string(); }
 } // namespace
 
@@ -92,9 +92,9 @@ void SecurityInfoPresenter::checkSaveButton() {
     if (isOldQuestionRequired_) {
         const bool repeat =
             newQuestionCode_ == oldQuestionCode_ && answerText(oldAnswerField_) == answerText(newAnswerField_);
-        enabled = validField(oldAnswerField_) && validField(newAnswerField_) && newQuestionCode_ && !repeat;
+        enabled = answerFieldValid(oldAnswerField_) && answerFieldValid(newAnswerField_) && newQuestionCode_ && !repeat;
     } else {
-        enabled = validField(newAnswerField_) && newQuestionCode_.has_value();
+        enabled = answerFieldValid(newAnswerField_) && newQuestionCode_.has_value();
     }
     saveButton_->setEnabled(enabled);
 }

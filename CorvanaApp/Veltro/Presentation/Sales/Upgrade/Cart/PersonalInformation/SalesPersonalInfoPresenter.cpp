@@ -30,11 +30,11 @@ namespace {
 
 using ErrorPtr = std::shared_ptr<ErrorEntity>;
 
-constexpr const char* kContinueTap = "SalesPersonalInfo.Continue";
+constexpr const char* kPersonalInfoContinueTap = "SalesPersonalInfo.Continue";
 
 ErrorPtr internalError() { return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL); }
 
-bool isSame(const std::shared_ptr<ValidatingField>& field, const platform::TextField& textField) {
+bool isSameField(const std::shared_ptr<ValidatingField>& field, const platform::TextField& textField) {
     return field && field.get() == &textField;
 }
 
@@ -204,21 +204,21 @@ void SalesPersonalInfoPresenter::enableContinueButton() {
 
 void SalesPersonalInfoPresenter::carrierTextFieldDidBeginEditing(platform::TextField& textField) {
     auto rows = viewManager();
-    if (isSame(firstNameField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->firstName()));
-    if (isSame(lastNameField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->lastName()));
-    if (isSame(emailField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->email()));
-    if (isSame(phoneField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->phoneNumber()));
+    if (isSameField(firstNameField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->firstName()));
+    if (isSameField(lastNameField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->lastName()));
+    if (isSameField(emailField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->email()));
+    if (isSameField(phoneField_, textField)) return reportPersonalInfoItemClick(placeholderOf(rows->phoneNumber()));
 }
 
 void SalesPersonalInfoPresenter::carrierTextFieldChanged(platform::TextField&) { enableContinueButton(); }
 
 void SalesPersonalInfoPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {
     std::shared_ptr<ValidatingField> next;
-    if (isSame(firstNameField_, textField)) {
+    if (isSameField(firstNameField_, textField)) {
         next = lastNameField_;
-    } else if (isSame(lastNameField_, textField)) {
+    } else if (isSameField(lastNameField_, textField)) {
         next = phoneField_;
-    } else if (isSame(phoneField_, textField)) {
+    } else if (isSameField(phoneField_, textField)) {
         next = emailField_;
     }
     if (next) next->becomeFirstResponder();
@@ -272,7 +272,7 @@ void SalesPersonalInfoPresenter::savedAddress(const std::shared_ptr<rizirara::Ad
 void SalesPersonalInfoPresenter::savePersonalInfo() {
     std::weak_ptr<SalesPersonalInfoPresenter> weak = self();
     runGuardedTap(
-        kContinueTap,
+        kPersonalInfoContinueTap,
         [weak](std::function<void()> done) {
             auto presenter = weak.lock();
             if (!presenter) return done();

@@ -44,12 +44,12 @@ using SalesNames = AnalyticsConstants::SalesConstants;
 
 constexpr const char* kCheckoutTap = "CartSummary.Checkout";
 constexpr const char* kContinueShoppingTap = "CartSummary.ContinueShopping";
-constexpr const char* kCartDetailsTap = "CartSummary.CartDetails";
+constexpr const char* kSummaryCartDetailsTap = "CartSummary.CartDetails";
 constexpr const char* kRemovePackageTap = "CartSummary.RemovePackage";
 
-std::string text(std::string_view value) { return std::string(value); }
-std::string eStore() { return text(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE); }
-std::string checkout() { return text(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT); }
+std::string summaryText(std::string_view value) { return std::string(value); }
+std::string summaryEStore() { return summaryText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE); }
+std::string checkout() { return summaryText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT); }
 
 std::shared_ptr<rizirara::CartDetailsEntity> sharedCart() {
     auto cart = rizirara::ShoppingCartEntity::shared();
@@ -295,7 +295,7 @@ void CartSummaryPresenter::cancelButtonClicked() {
 
 void CartSummaryPresenter::displayCartDetails() {
     std::weak_ptr<CartSummaryPresenter> weak = self();
-    runGuardedTap(kCartDetailsTap, [weak](std::function<void()> done) {
+    runGuardedTap(kSummaryCartDetailsTap, [weak](std::function<void()> done) {
         auto presenter = weak.lock();
         auto details = Utils::getStoryboardInitialViewController(SalesControllerManager::getCartDetailsStoryboard());
         auto inputs = std::dynamic_pointer_cast<CartDetailsInputs>(details);
@@ -328,7 +328,7 @@ void CartSummaryPresenter::displayDialogAndDeletePackage(bool isEdit, const std:
                                                          const std::optional<std::string>& ptn) {
     if (!cartContentEntity_) return;
     const auto& texts = *cartContentEntity_;
-    const std::string modal = text(isEdit ? SalesNames::PAGE_NAME_EDIT_PACKAGE : SalesNames::PAGE_NAME_REMOVE_PACKAGE);
+    const std::string modal = summaryText(isEdit ? SalesNames::PAGE_NAME_EDIT_PACKAGE : SalesNames::PAGE_NAME_REMOVE_PACKAGE);
     lowerFunnelPageDisplayedAnalytics(std::nullopt, getCartType() + " - " + modal);
     auto alert = veltroui::BaseAlertController::make(std::string(), message, platform::AlertController::Style::alert);
     alert->addAction(platform::AlertAction::make(isEdit ? texts.editNoButtonText : texts.removeNoButtonText,
@@ -350,9 +350,9 @@ void CartSummaryPresenter::displayDialogAndDeletePackage(bool isEdit, const std:
 
 void CartSummaryPresenter::deletePackage(bool isEdit, const std::string& packageId,
                                          const std::optional<std::string>& ptn, std::function<void()> done) {
-    reportYesAction(text(isEdit ? SalesNames::ACTION_NAME_EDIT_PACKAGE : SalesNames::ACTION_NAME_REMOVE_PACKAGE),
+    reportYesAction(summaryText(isEdit ? SalesNames::ACTION_NAME_EDIT_PACKAGE : SalesNames::ACTION_NAME_REMOVE_PACKAGE),
                     packageId);
-    const std::string modal = text(isEdit ? SalesNames::PAGE_NAME_EDIT_PACKAGE : SalesNames::PAGE_NAME_REMOVE_PACKAGE);
+    const std::string modal = summaryText(isEdit ? SalesNames::PAGE_NAME_EDIT_PACKAGE : SalesNames::PAGE_NAME_REMOVE_PACKAGE);
     std::weak_ptr<CartSummaryPresenter> weak = self();
     rizirara::CartInteractor().deletepackage(
         packageId,
@@ -449,12 +449,12 @@ void CartSummaryPresenter::handleQuorvel() {
 // --- Analytics -------------------------------------------------------------------------
 
 std::string CartSummaryPresenter::reviewCartPageName() const {
-    return StringFormatting::format(text(SalesNames::PAGE_NAME_REVIEW_CART), {getCartType()});
+    return StringFormatting::format(summaryText(SalesNames::PAGE_NAME_REVIEW_CART), {getCartType()});
 }
 
 void CartSummaryPresenter::reportAnalytics(bool isEmpty) {
     if (isEmpty) {
-        lowerFunnelPageDisplayedAnalytics(std::nullopt, text(SalesNames::PAGE_NAME_EMPTY_CART));
+        lowerFunnelPageDisplayedAnalytics(std::nullopt, summaryText(SalesNames::PAGE_NAME_EMPTY_CART));
         return;
     }
     auto screen = viewController();
@@ -490,46 +490,46 @@ void CartSummaryPresenter::addedToCartAnalytics() {
     auto screen = viewController();
     if (!screen || !screen->packageID()) return;
     const auto products = productString(*screen->packageID());
-    AnalyticsDictionary data{{text(Keys::KEY_APP_SC_ADD), text(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)}};
+    AnalyticsDictionary data{{summaryText(Keys::KEY_APP_SC_ADD), summaryText(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)}};
     const auto details = sharedCart();
     if (!details) {
         showDebugMessage("This should never be happening");
         return;
     }
     if (details->packages.size() == 1) {
-        data[text(Keys::KEY_APP_SC_OPEN)] = text(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE);
+        data[summaryText(Keys::KEY_APP_SC_OPEN)] = summaryText(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE);
     }
-    data[text(Keys::KEY_APP_APP_PRODUCTS)] = products;
+    data[summaryText(Keys::KEY_APP_APP_PRODUCTS)] = products;
     lowerFunnelPageDisplayedAnalytics(data, reviewCartPageName());
 }
 
 void CartSummaryPresenter::reportYesAction(const std::string& actionName, const std::string& packageId) {
     const auto details = sharedCart();
     const AnalyticsDictionary data{
-        {text(Keys::KEY_APP_SITE_SUBSUBSECTION), checkout()},
-        {text(Keys::KEY_DEVICES_IN_APP_CART), std::to_string(details ? details->packages.size() : 0)},
-        {text(Keys::KEY_APP_APP_PRODUCTS), productString(packageId)},
-        {text(Keys::KEY_APP_SC_REMOVE), text(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)}};
-    trackAction(eStore(), actionName, reviewCartPageName(), data);
+        {summaryText(Keys::KEY_APP_SITE_SUBSUBSECTION), checkout()},
+        {summaryText(Keys::KEY_DEVICES_IN_APP_CART), std::to_string(details ? details->packages.size() : 0)},
+        {summaryText(Keys::KEY_APP_APP_PRODUCTS), productString(packageId)},
+        {summaryText(Keys::KEY_APP_SC_REMOVE), summaryText(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)}};
+    trackAction(summaryEStore(), actionName, reviewCartPageName(), data);
 }
 
 void CartSummaryPresenter::clickedQuorvelAnalytics(const std::string& id) {
     using Lumora = AnalyticsConstants::LumoraConstants;
     const auto details = sharedCart();
     const std::string page = details && details->cartType == rizirara::CartDetailsEntity::CartType::none
-                                 ? text(SalesNames::PAGE_NAME_EMPTY_CART)
+                                 ? summaryText(SalesNames::PAGE_NAME_EMPTY_CART)
                                  : reviewCartPageName();
     std::string action;
     if (LumoraUtils::shared().isQuorvelLive()) {
         action = id == VeltroIdentifiers::ActionItemIdentifiers::AccountTab::GET_READY_UPGRADE
-                     ? text(Lumora::ACTION_NAME_GET_QUORVEL)
-                     : text(Lumora::ACTION_NAME_MANAGE_RESERVATIONS);
+                     ? summaryText(Lumora::ACTION_NAME_GET_QUORVEL)
+                     : summaryText(Lumora::ACTION_NAME_MANAGE_RESERVATIONS);
     } else {
-        action = text(Lumora::ACTION_NAME_COMPLETE_PREORDER);
+        action = summaryText(Lumora::ACTION_NAME_COMPLETE_PREORDER);
     }
-    const AnalyticsDictionary data{{text(Keys::KEY_APP_SITE_SUBSUBSECTION), checkout()},
-                                   {text(Keys::KEY_APP_WIDGETINTERACTION), checkout() + " : " + action + ", " + page}};
-    trackAction(eStore(), action, page, data);
+    const AnalyticsDictionary data{{summaryText(Keys::KEY_APP_SITE_SUBSUBSECTION), checkout()},
+                                   {summaryText(Keys::KEY_APP_WIDGETINTERACTION), checkout() + " : " + action + ", " + page}};
+    trackAction(summaryEStore(), action, page, data);
 }
 
 } // namespace veltro
