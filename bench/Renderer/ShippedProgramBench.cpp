@@ -28,8 +28,11 @@
 // reader for that control (its name and where it is), each followed by a wait
 // for what the next screen shows. After each round, back on the Dashboard,
 // the program's private dirty and anonymous memory are read from
-// /proc/<pid>/smaps_rollup. Reports the growth a round over the first and the
-// second half of the run (least squares over the rounds' readings). It runs
+// /proc/<pid>/smaps_rollup and its resident memory from /proc/<pid>/status;
+// with VELTRO_ROUNDS_HEAP_EVERY=<n>, its live heap too after the first round
+// and every n-th (the allocator's count, asked of a probe loaded into the
+// program: HeapProbe.cpp). Reports the growth a round over the whole run, its first and its
+// second half (least squares over the rounds' readings). It runs
 // for VELTRO_ROUNDS_SECONDS (180 unless set); the Sandbox's sign-ins last a
 // day there, as for a person who keeps using the program. After about ten
 // minutes the Dashboard's title is "My account" instead of the greeting, so
@@ -38,8 +41,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -600,19 +605,38 @@ std::string perform(journeys::ShippedProgram& program, journeys::XInput& mouse, 
     return "after \"" + act.name + "\", \"" + act.until + "\" never showed; seen: " + seen;
 }
 
-// Growth a round (bytes) by least squares over readings [from, to).
-double slopeOf(const std::vector<double>& readings, std::size_t from, std::size_t to) {
+// Growth a round (bytes) by least squares over the readings taken at the
+// rounds `at`, those of [from, to).
+double slopeOf(const std::vector<double>& at, const std::vector<double>& readings, std::size_t from, std::size_t to) {
     const double n = static_cast<double>(to - from);
     if (n < 2) return 0;
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (std::size_t i = from; i < to; ++i) {
-        const double x = static_cast<double>(i);
-        sx += x;
+        sx += at[i];
         sy += readings[i];
-        sxx += x * x;
-        sxy += x * readings[i];
+        sxx += at[i] * at[i];
+        sxy += at[i] * readings[i];
     }
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The program's live heap: the bytes its allocator has handed out and not
+// had back (every arena and every mapping of its own), as the allocator
+// counts them, asked of the heap probe loaded into it (`HeapProbe.cpp`) on
+// `probe`. Nothing when the probe does not answer within ten seconds.
+std::optional<double> liveHeapOf(int probe) {
+    const char ask = 1;
+    if (probe < 0 || ::send(probe, &ask, 1, MSG_NOSIGNAL) != 1) return std::nullopt;
+    std::uint64_t inUse = 0;
+    std::size_t got = 0;
+    while (got < sizeof(inUse)) {
+        pollfd ready{probe, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) <= 0) return std::nullopt;
+        const ssize_t part = ::read(probe, reinterpret_cast<char*>(&inUse) + got, sizeof(inUse) - got);
+        if (part <= 0) return std::nullopt;
+        got += static_cast<std::size_t>(part);
+    }
+    return static_cast<double>(inUse);
 }
 
 void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
@@ -622,10 +646,38 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     if (!world.start(state, false, 24 * 3600)) return;
     const char* asked = std::getenv("VELTRO_ROUNDS_SECONDS");
     const double seconds = asked ? std::atof(asked) : 180.0;
+    // The live heap is read after the first round and every so many rounds after (0: never).
+    const char* heapEvery = std::getenv("VELTRO_ROUNDS_HEAP_EVERY");
+    const long heapRounds = heapEvery ? std::atol(heapEvery) : 0;
     const auto home = freshHome(world.run, world.seed, 1);
+    // The heap probe's socket: this end stays here, the other goes to the program.
+    int probe[2] = {-1, -1};
+    if (heapRounds > 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, probe) != 0) {
+            state.SkipWithError("no socket for the heap probe");
+            return;
+        }
+        ::fcntl(probe[1], F_SETFD, 0);
+        ::setenv("LD_PRELOAD", VELTRO_HEAP_PROBE, 1);
+        ::setenv("VELTRO_HEAP_PROBE_FD", std::to_string(probe[1]).c_str(), 1);
+        ::setenv("VELTRO_HEAP_PROBE_PROGRAM", fs::path(VELTRO_BETA_PROGRAM).filename().c_str(), 1);
+    }
     journeys::ShippedProgram program;
     std::string why;
-    if (!program.start(world.display.name(), world.resources, home, world.run, why)) {
+    const bool started = program.start(world.display.name(), world.resources, home, world.run, why);
+    if (heapRounds > 0) {
+        ::unsetenv("LD_PRELOAD");
+        ::unsetenv("VELTRO_HEAP_PROBE_FD");
+        ::unsetenv("VELTRO_HEAP_PROBE_PROGRAM");
+        ::close(probe[1]);
+    }
+    struct Closed {
+        int fd;
+        ~Closed() {
+            if (fd >= 0) ::close(fd);
+        }
+    } probeEnd{probe[0]};
+    if (!started) {
         state.SkipWithError(why.c_str());
         return;
     }
@@ -646,6 +698,10 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     }
     std::vector<double> dirty;
     std::vector<double> anonymous;
+    std::vector<double> resident;
+    std::vector<double> rounds;      // the round of each reading above, from 1
+    std::vector<double> heap;
+    std::vector<double> heapRound;   // the round of each heap reading
     int signInsAgain = 0;
     const auto rollup = [&program]() { return fs::path("/proc") / std::to_string(program.pid()) / "smaps_rollup"; };
     const auto start = Clock::now();
@@ -678,18 +734,50 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
             }
             dirty.push_back(static_cast<double>(*privateDirty) * 1024);
             anonymous.push_back(static_cast<double>(*anon) * 1024);
-            std::fprintf(stderr, "round %zu at %.0f s: private dirty %.1f MB, anonymous %.1f MB\n", dirty.size(),
-                         benchsupport::nanosSince(start) / 1e9, dirty.back() / 1e6, anonymous.back() / 1e6);
+            resident.push_back(residentBytesOf(program.pid()));
+            rounds.push_back(static_cast<double>(dirty.size()));
+            std::string heapText;
+            if (heapRounds > 0 && (dirty.size() == 1 || dirty.size() % static_cast<std::size_t>(heapRounds) == 0)) {
+                if (const auto inUse = liveHeapOf(probe[0])) {
+                    heap.push_back(*inUse);
+                    heapRound.push_back(rounds.back());
+                    char text[64];
+                    std::snprintf(text, sizeof text, ", live heap %.2f MB", *inUse / 1e6);
+                    heapText = text;
+                }
+            }
+            std::fprintf(stderr, "round %zu at %.0f s: private dirty %.1f MB, anonymous %.1f MB, resident %.1f MB%s\n",
+                         dirty.size(), benchsupport::nanosSince(start) / 1e9, dirty.back() / 1e6,
+                         anonymous.back() / 1e6, resident.back() / 1e6, heapText.c_str());
         }
+    }
+    if (dirty.empty()) {
+        state.SkipWithError("no round was finished");
+        return;
     }
     const std::size_t half = dirty.size() / 2;
     state.counters["rounds"] = static_cast<double>(dirty.size());
     state.counters["signed_in_again"] = signInsAgain;
     state.counters["seconds_a_round"] = benchsupport::nanosSince(start) / 1e9 / static_cast<double>(dirty.size());
-    state.counters["dirty_a_round_first_half_kb"] = slopeOf(dirty, 0, half) / 1024;
-    state.counters["dirty_a_round_second_half_kb"] = slopeOf(dirty, half, dirty.size()) / 1024;
-    state.counters["anonymous_a_round_first_half_kb"] = slopeOf(anonymous, 0, half) / 1024;
-    state.counters["anonymous_a_round_second_half_kb"] = slopeOf(anonymous, half, anonymous.size()) / 1024;
+    const auto growth = [&state, &rounds, half](const std::string& name, const std::vector<double>& readings) {
+        state.counters[name + "_a_round_kb"] = slopeOf(rounds, readings, 0, readings.size()) / 1024;
+        state.counters[name + "_a_round_first_half_kb"] = slopeOf(rounds, readings, 0, half) / 1024;
+        state.counters[name + "_a_round_second_half_kb"] = slopeOf(rounds, readings, half, readings.size()) / 1024;
+    };
+    growth("dirty", dirty);
+    growth("anonymous", anonymous);
+    growth("resident", resident);
+    state.counters["resident_first_mb"] = resident.front() / 1e6;
+    state.counters["resident_last_mb"] = resident.back() / 1e6;
+    if (heap.size() >= 2) {
+        // The heap's readings halve where the rounds do.
+        const auto heapHalf = static_cast<std::size_t>(
+            std::lower_bound(heapRound.begin(), heapRound.end(), static_cast<double>(half + 1)) - heapRound.begin());
+        state.counters["heap_a_round_kb"] = slopeOf(heapRound, heap, 0, heap.size()) / 1024;
+        state.counters["heap_a_round_second_half_kb"] = slopeOf(heapRound, heap, heapHalf, heap.size()) / 1024;
+        state.counters["heap_first_mb"] = heap.front() / 1e6;
+        state.counters["heap_last_mb"] = heap.back() / 1e6;
+    }
     state.counters["dirty_first_mb"] = dirty.front() / 1e6;
     state.counters["dirty_last_mb"] = dirty.back() / 1e6;
     double load[3] = {};

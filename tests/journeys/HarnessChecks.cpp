@@ -1,3 +1,4 @@
+#include "tests/journeys/support/BackgroundProgram.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
@@ -28,12 +29,17 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -422,6 +428,37 @@ TEST(HarnessChecks, AClickAfterADialogClosedGoesToAFocusedWindow) {
         });
     EXPECT_TRUE(messages.empty()) << joined(messages);
     EXPECT_EQ(presses.count, 0) << "a click went to the form while no window had the system's focus";
+}
+
+// A program beside the journey that says more than a pipe holds (the shipped
+// program announces every screen: a long run of rounds says a line or more a
+// click) while nobody waits for its lines keeps running: it does not stop at
+// a write until someone reads. What it said is all there for a later wait.
+TEST(HarnessChecks, AProgramThatSaysMoreThanAPipeHoldsRunsOnWhileNobodyWaitsForItsLines) {
+    constexpr int kLines = 4000;  // about 150 KB, twice or more what a pipe holds
+    journeys::BackgroundProgram chatty;
+    std::string why;
+    ASSERT_TRUE(chatty.start({"sh", "-c",
+                              "i=0; while [ $i -lt " + std::to_string(kLines) +
+                                  " ]; do echo \"screen: BillingViewController number $i\"; i=$((i+1)); done; echo last"},
+                             "/dev/null", why))
+        << why;
+    const int process = static_cast<int>(::syscall(SYS_pidfd_open, chatty.pid(), 0));
+    ASSERT_GE(process, 0);
+    pollfd ended{process, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, 20000), 1) << "the program still runs: it waits for someone to read what it said";
+    ::close(process);
+    std::vector<std::string> lines;
+    const auto last = chatty.awaitLine(
+        [&lines](const std::string& line) {
+            lines.push_back(line);
+            return line == "last";
+        },
+        5);
+    EXPECT_EQ(last, std::optional<std::string>("last"));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines + 1));
+    EXPECT_EQ(lines.front(), "screen: BillingViewController number 0");
+    EXPECT_EQ(lines[kLines - 1], "screen: BillingViewController number " + std::to_string(kLines - 1));
 }
 
 } // namespace harness_checks

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 namespace journeys {
@@ -25,6 +27,13 @@ bool BackgroundProgram::start(const std::vector<std::string>& arguments, const s
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
         why = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    const int wake = ::eventfd(0, EFD_CLOEXEC);
+    if (wake < 0) {
+        why = std::string("eventfd: ") + std::strerror(errno);
+        ::close(out[0]);
+        ::close(out[1]);
         return false;
     }
     const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -50,35 +59,69 @@ bool BackgroundProgram::start(const std::vector<std::string>& arguments, const s
     if (errorFile >= 0) ::close(errorFile);
     if (pid < 0) {
         ::close(out[0]);
+        ::close(wake);
         why = std::string("fork: ") + std::strerror(errno);
         return false;
     }
     pid_ = pid;
     output_ = out[0];
+    wake_ = wake;
+    {
+        std::lock_guard<std::mutex> lock(said_->mutex);
+        said_->ended = false;
+    }
+    reader_ = std::thread([pipe = output_, wake, said = said_] { readOutput(pipe, wake, said); });
     return true;
+}
+
+void BackgroundProgram::readOutput(int pipe, int wake, const std::shared_ptr<Output>& output) {
+    char buffer[4096];
+    for (;;) {
+        pollfd ready[2] = {{pipe, POLLIN, 0}, {wake, POLLIN, 0}};
+        if (::poll(ready, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (ready[1].revents != 0) break;
+        if (ready[0].revents == 0) continue;
+        const ssize_t got = ::read(pipe, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        std::lock_guard<std::mutex> lock(output->mutex);
+        output->pending.append(buffer, static_cast<std::size_t>(got));
+        output->grew.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(output->mutex);
+    output->ended = true;
+    output->grew.notify_all();
+}
+
+void BackgroundProgram::stopReading() {
+    if (reader_.joinable()) {
+        // A child of the program may still hold the pipe open: the reader is told to end.
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t told = ::write(wake_, &one, sizeof(one));
+        reader_.join();
+    }
+    if (output_ >= 0) ::close(output_);
+    if (wake_ >= 0) ::close(wake_);
+    output_ = -1;
+    wake_ = -1;
 }
 
 std::optional<std::string> BackgroundProgram::awaitLine(const std::function<bool(const std::string&)>& wanted,
                                                         double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto& said = *said_;
+    std::unique_lock<std::mutex> lock(said.mutex);
     for (;;) {
-        for (auto end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
-            std::string line = pending_.substr(0, end);
-            pending_.erase(0, end + 1);
+        for (auto end = said.pending.find('\n'); end != std::string::npos; end = said.pending.find('\n')) {
+            std::string line = said.pending.substr(0, end);
+            said.pending.erase(0, end + 1);
             if (wanted(line)) return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || output_ < 0) return std::nullopt;
-        pollfd ready{output_, POLLIN, 0};
-        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
-        char buffer[4096];
-        const ssize_t got = ::read(output_, buffer, sizeof(buffer));
-        if (got <= 0) {
-            ::close(output_);
-            output_ = -1;
-            return std::nullopt;
-        }
-        pending_.append(buffer, static_cast<std::size_t>(got));
+        if (said.ended || !reader_.joinable() || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        said.grew.wait_until(lock, deadline);
     }
 }
 
@@ -104,8 +147,7 @@ void BackgroundProgram::stop() {
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
     }
-    if (output_ >= 0) ::close(output_);
-    output_ = -1;
+    stopReading();
 }
 
 } // namespace journeys
