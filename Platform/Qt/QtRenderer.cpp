@@ -430,8 +430,13 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        w->setAccessibleName(qs(AccessibleName::of(view)));
-        w->setAccessibleDescription(qs(view.accessibilityValue()));
+        // Set only when they change: each set is told to the accessibility
+        // bus again, and a screen reader told every name of a screen anew on
+        // each pass falls behind and drops what came first (the screen's title).
+        if (const QString name = qs(AccessibleName::of(view)); w->accessibleName() != name) w->setAccessibleName(name);
+        if (const QString value = qs(view.accessibilityValue()); w->accessibleDescription() != value) {
+            w->setAccessibleDescription(value);
+        }
         const auto& hints = view.layoutHints();
         // A size the view no longer asks for (a row that opened, a widget
         // that shows another view now) frees the widget again.
