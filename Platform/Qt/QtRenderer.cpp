@@ -431,8 +431,9 @@ struct QtRenderer::Impl final : QtRenderContext {
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
         // Set only when they change: each set is told to the accessibility
-        // bus again, and a screen reader told every name of a screen anew on
-        // each pass falls behind and drops what came first (the screen's title).
+        // bus, even one that changes nothing (an empty name on a new widget),
+        // and a new screen's unnamed panels told so flooded a listening screen
+        // reader, which dropped the screen's title.
         if (const QString name = qs(AccessibleName::of(view)); w->accessibleName() != name) w->setAccessibleName(name);
         if (const QString value = qs(view.accessibilityValue()); w->accessibleDescription() != value) {
             w->setAccessibleDescription(value);
