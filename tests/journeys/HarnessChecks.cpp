@@ -1,5 +1,6 @@
 #include "tests/journeys/support/BackgroundProgram.hpp"
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/SessionBus.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
 #include "Platform/Net/HttpLibrary.hpp"
@@ -18,6 +19,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -459,6 +461,50 @@ TEST(HarnessChecks, AProgramThatSaysMoreThanAPipeHoldsRunsOnWhileNobodyWaitsForI
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines + 1));
     EXPECT_EQ(lines.front(), "screen: BillingViewController number 0");
     EXPECT_EQ(lines[kLines - 1], "screen: BillingViewController number " + std::to_string(kLines - 1));
+}
+
+// The widgets told an empty name or value on the accessibility bus.
+std::vector<std::string>& toldNothing() {
+    static std::vector<std::string> told;
+    return told;
+}
+
+// On a desktop whose screen reader listens, views that come into the window
+// without a name or a value tell the reader nothing: a new screen whose every
+// unnamed panel was told an empty name and value flooded a listening reader,
+// which dropped the screen's title it had not said yet.
+TEST(HarnessChecks, ViewsWithoutANameTellAScreenReaderNothing) {
+    toldNothing().clear();
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            auto column = form.column;
+            form.add("Sign in", [status, column] {
+                status->setText("Signed in as alex");
+                auto card = std::make_shared<View>();
+                for (int i = 0; i < 3; ++i) card->addSubview(std::make_shared<View>());
+                column->addArrangedSubview(card);
+            });
+        },
+        [](Journey& j) {
+            std::string why;
+            ASSERT_TRUE(journeys::SessionBus::sayAScreenReaderRuns(why)) << why;
+            j.waitFor("Not signed in yet");
+            ASSERT_TRUE(QAccessible::isActive()) << "the window is not told to the accessibility bus";
+            const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                auto* widget = qobject_cast<QWidget*>(event->object());
+                if (!widget) return;
+                if ((event->type() == QAccessible::NameChanged && widget->accessibleName().isEmpty()) ||
+                    (event->type() == QAccessible::DescriptionChanged && widget->accessibleDescription().isEmpty())) {
+                    toldNothing().push_back(widget->metaObject()->className());
+                }
+            });
+            j.click("Sign in").waitFor("Signed in as alex");
+            QAccessible::installUpdateHandler(previous);
+        });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+    EXPECT_TRUE(toldNothing().empty()) << toldNothing().size() << " empty names or values told, the first to a "
+                                       << (toldNothing().empty() ? "" : toldNothing().front());
 }
 
 } // namespace harness_checks

@@ -122,8 +122,8 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.type(Journey::copy("City"), "Chicago").click("NY").waitFor(done).click("IL").click(done);
     j.type(zipCode, "60613");
     j.click(next).waitFor(cardNumber);
-    j.click(next).waitFor("09/29");
-    EXPECT_FALSE(j.shownContaining("1200 W Addison St Apt 3").empty()) << "the summary pays with the card just added";
+    // The summary pays with the card just added: its date and its billing address.
+    j.click(next).waitFor("09/29").waitForContaining("1200 W Addison St Apt 3");
 
     // Placing the order accepts its terms; a double click confirms it once.
     j.scrollToEnd().doubleClick(placeOrder);
