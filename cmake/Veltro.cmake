@@ -112,9 +112,9 @@ endfunction()
 # (which must hold some); every dependency must be a target. The program runs each test in a process of its own
 # (tests/support/TestRunner); ctest runs it in shards, one entry per
 # VELTRO_TEST_FILES_PER_ENTRY source files, named <name>.<i>of<n>.
-# COST is about the seconds one entry takes on a busy two-core machine: a
-# ctest that has not timed the entries yet (a fresh clone) starts the longest
-# ones first, so that they do not run on alone at the end.
+# COST is about the seconds one entry takes on a busy two-core machine: ctest
+# starts the longest ones first, so that they do not run on alone at the end
+# (it keeps a COST over the times it records itself).
 function(veltro_tests name folder)
   cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")

@@ -9,12 +9,27 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace prepared_application {
 
 const bool prepared = testsupport::TestRunner::prepareBeforeForking([] {
+#if defined(__SANITIZE_ADDRESS__)
+    // What the font configuration library keeps of its start for good is no
+    // test's leak. Matched against the program's suppression instead, it had
+    // every test's process start a symbolizer of its own at its leak check,
+    // which read the program's line tables anew: about a tenth of the
+    // program's processor time.
+    __lsan_disable();
+#endif
     qtTestApplication();
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
 });
 
 } // namespace prepared_application
