@@ -835,22 +835,27 @@ void QtAccessibleViews::tellChoice(QWidget* widget) {
     }
 }
 
+namespace {
+
+// Tells a test that listens of a change Qt's accessibility has been told of.
+void tellListener(QWidget* widget, QAccessible::Event change) {
+    if (!teller()) return;
+    QAccessibleEvent event(widget, change);
+    teller()(&event);
+}
+
+} // namespace
+
 void QtAccessibleViews::setName(QWidget* widget, const QString& name) {
     if (widget->accessibleName() == name) return;
     widget->setAccessibleName(name);
-    if (teller()) {
-        QAccessibleEvent event(widget, QAccessible::NameChanged);
-        teller()(&event);
-    }
+    tellListener(widget, QAccessible::NameChanged);
 }
 
 void QtAccessibleViews::setDescription(QWidget* widget, const QString& description) {
     if (widget->accessibleDescription() == description) return;
     widget->setAccessibleDescription(description);
-    if (teller()) {
-        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-        teller()(&event);
-    }
+    tellListener(widget, QAccessible::DescriptionChanged);
 }
 
 void QtAccessibleViews::tellThrough(std::function<void(QAccessibleEvent*)> tell) { teller() = std::move(tell); }

@@ -9,6 +9,7 @@
 #include "Platform/Location/SystemGeocoder.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
