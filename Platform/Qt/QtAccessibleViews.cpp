@@ -592,12 +592,12 @@ public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read read = this->read();
         ownText()->textBeforeOffset(read.documentAt(offset), type, start, end);
-        return read.part(start, end);
+        return read.between(start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read read = this->read();
         ownText()->textAfterOffset(read.documentAt(offset), type, start, end);
-        return read.part(start, end);
+        return read.between(start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read read = this->read();
@@ -606,7 +606,7 @@ public:
         // Just past a soft hyphen where a line breaks, Qt answers the line
         // before; the character there begins the next one.
         if (*end >= 0 && *end <= at && at + 1 < read.documentLength) ownText()->textAtOffset(at + 1, type, start, end);
-        return read.part(start, end);
+        return read.between(start, end);
     }
     int characterCount() const override { return static_cast<int>(read().said.size()); }
     QRect characterRect(int offset) const override { return ownText()->characterRect(read().documentAt(offset)); }
@@ -656,8 +656,8 @@ private:
             if (offset < 0) return offset;
             return static_cast<int>(std::lower_bound(at.begin(), at.end(), offset) - at.begin());
         }
-        // The part of the document between two of its offsets, as read; the offsets become read ones.
-        QString part(int* start, int* end) const {
+        // The text between two offsets of the document, as read; the offsets become read ones.
+        QString between(int* start, int* end) const {
             if (*start < 0 || *end < 0) return QString();
             *start = spokenAt(*start);
             *end = spokenAt(*end);
