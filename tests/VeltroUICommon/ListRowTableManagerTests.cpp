@@ -112,6 +112,51 @@ TEST_F(ListRowManagerTest, ReusedCellsShowOnlyTheirNewItem) {
     EXPECT_EQ(cell->item()->id, "b");
 }
 
+// A row is read as text, with no highlight and no stop for the keyboard, when
+// nobody answers a tap on it: the list has no delegate. Once the list has one
+// and shows its rows again, the same cells answer once more; a row whose own
+// selection is off (a header) stays text either way.
+TEST_F(ListRowManagerTest, RowsNobodyAnswersAreOnlyRead) {
+    using I = ListRowCellIdentifier;
+    using Style = platform::TableViewCell::SelectionStyle;
+    const auto onlyRead = [](const std::shared_ptr<platform::TableViewCell>& cell) {
+        return cell && cell->selectionStyle() == Style::none &&
+               (cell->accessibilityTraits() & platform::AccessibilityTraits::staticText) != 0;
+    };
+    const std::vector<std::shared_ptr<ListRowItem>> rows = {row("header", I::LIST_ROW_HEADER_01, "Your bill"),
+                                                            row("plain", I::LIST_ROW_CELL_01, "Plain"),
+                                                            row("two", I::LIST_ROW_CELL_09, "Title", "Sub")};
+    const struct {
+        const char* what;
+        bool delegated;
+        std::vector<bool> read;
+    } cases[] = {
+        {"nobody hears the taps", false, {true, true, true}},
+        {"the delegate hears them", true, {true, false, false}},
+        {"nobody again", false, {true, true, true}},
+    };
+    std::vector<std::shared_ptr<platform::TableViewCell>> first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->setDelegate(c.delegated ? std::shared_ptr<ListRowTableViewManangerDelegate>(delegate) : nullptr);
+        manager->displayActionListRow({ListRowSection("", rows)});
+        std::vector<bool> read;
+        std::vector<std::shared_ptr<platform::TableViewCell>> cells;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            cells.push_back(table->cellForRow({0, i}));
+            read.push_back(onlyRead(cells.back()));
+        }
+        EXPECT_EQ(read, c.read);
+        if (first.empty()) first = cells;
+        EXPECT_EQ(cells, first) << "the same cells show the rows";
+    }
+    manager->setDelegate(delegate);
+    manager->displayActionListRow({ListRowSection("", rows)});
+    EXPECT_EQ(table->cellForRow({0, 1})->selectionStyle(), Style::standard) << "the cell's own highlight is back";
+    EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 1}));
+    EXPECT_EQ(delegate->ids, std::vector<std::string>{"plain"});
+}
+
 TEST_F(ListRowManagerTest, StylesChangeTheLookByPosition) {
     using I = ListRowCellIdentifier;
     manager->displayActionListRow({ListRowSection(
