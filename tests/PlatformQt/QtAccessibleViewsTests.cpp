@@ -351,7 +351,7 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
         {"set by the program",
          [&](TextView& view, QAccessibleEditableTextInterface&) { view.setAttributedText(AttributedString(after, justified)); },
          QString::fromStdString(after)},
-        {"typed by the person at the front",
+        {"typed by the person",
          [](TextView&, QAccessibleEditableTextInterface& typed) { typed.insertText(0, "Yes. "); },
          "Yes. " + QString::fromStdString(before)},
         {"a word taken out by the person",
@@ -371,7 +371,7 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
         auto* face = faceOf(*body);
         ASSERT_TRUE(face && face->textInterface() && face->editableTextInterface());
         auto* text = face->textInterface();
-        ASSERT_EQ(text->text(0, text->characterCount()), QString::fromStdString(before));
+        ASSERT_EQ(text->text(0, text->characterCount()).toStdString(), before);
 
         c.change(*body, *face->editableTextInterface());
         loop->runUntilIdle();
@@ -379,11 +379,11 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
         ASSERT_EQ(renderer->widgetFor(*body), edit) << "the same text edit shows the new text";
         ASSERT_EQ(faceOf(*body), face);
         EXPECT_EQ(text->characterCount(), c.read.size());
-        EXPECT_EQ(text->text(0, text->characterCount()), c.read);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.read.toStdString());
         const int network = static_cast<int>(c.read.indexOf("network"));
         int start = 0;
         int end = 0;
-        EXPECT_EQ(text->textAtOffset(network, QAccessible::WordBoundary, &start, &end), "network");
+        EXPECT_EQ(text->textAtOffset(network, QAccessible::WordBoundary, &start, &end).toStdString(), "network");
         EXPECT_EQ(start, network);
         body->removeFromSuperview();
         loop->runUntilIdle();
