@@ -88,7 +88,10 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     return cell;
 }
 
-bool BaseListRowTableViewManager::answersTapOn(const ListRowItem&) const { return delegate() != nullptr; }
+bool BaseListRowTableViewManager::answersTapOn(const ListRowItem& item) const {
+    auto listener = delegate();
+    return listener && listener->answers(item);
+}
 
 std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::TableView& table,
                                                                   const platform::IndexPath& ip) {

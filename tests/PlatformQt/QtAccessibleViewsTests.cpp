@@ -95,6 +95,19 @@ protected:
         QWidget* widget = renderer->widgetFor(view);
         return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
+    // Words set justified, so that their long words may break between syllables.
+    static AttributedString hyphenated(const std::string& words) {
+        TextAttributes justified;
+        justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
+        return AttributedString(words, justified);
+    }
+    // Puts the text on the screen and draws it; the text edit that shows it.
+    QTextEdit* drawn(const std::shared_ptr<TextView>& body) {
+        screen->view()->addSubview(body);
+        loop->runUntilIdle();
+        renderer->update();
+        return qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    }
 
     std::shared_ptr<TestRunLoop> loop;
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
@@ -291,14 +304,9 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
     const std::string words =
         "With your permission, Veltro uses your device's location and how you use our network to improve service.";
     auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
-    TextAttributes justified;
-    justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
-    body->setAttributedText(AttributedString(words, justified));
+    body->setAttributedText(hyphenated(words));
     body->setEditable(false);
-    screen->view()->addSubview(body);
-    loop->runUntilIdle();
-    renderer->update();
-    auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    auto* edit = drawn(body);
     ASSERT_TRUE(edit);
     ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
 
@@ -341,15 +349,13 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
         "With your permission, Veltro uses your device's location and how you use our network to improve service.";
     const std::string after =
         "Without your permission, Veltro keeps your device's whereabouts and how you use our network to itself.";
-    TextAttributes justified;
-    justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
     const struct {
         const char* how;
         std::function<void(TextView&, QAccessibleEditableTextInterface&)> change;
         QString read;
     } cases[] = {
         {"set by the program",
-         [&](TextView& view, QAccessibleEditableTextInterface&) { view.setAttributedText(AttributedString(after, justified)); },
+         [&](TextView& view, QAccessibleEditableTextInterface&) { view.setAttributedText(hyphenated(after)); },
          QString::fromStdString(after)},
         {"typed by the person",
          [](TextView&, QAccessibleEditableTextInterface& typed) { typed.insertText(0, "Yes. "); },
@@ -361,11 +367,8 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
-        body->setAttributedText(AttributedString(before, justified));
-        screen->view()->addSubview(body);
-        loop->runUntilIdle();
-        renderer->update();
-        auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+        body->setAttributedText(hyphenated(before));
+        auto* edit = drawn(body);
         ASSERT_TRUE(edit);
         ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
         auto* face = faceOf(*body);
