@@ -161,8 +161,8 @@ TEST_F(ZidizadeExperienceRenderTest, TheConfirmationOfADataProblem) {
 }
 
 // On the confirmation Tab stops at what opens something (the care number, OK,
-// each self-help page), never at the thanks or the self-help list's title,
-// which are only read.
+// each self-help page), never at the thanks, the booster's note around the
+// number or the self-help list's title, which are only read.
 TEST_F(ZidizadeExperienceRenderTest, TheConfirmationStopsOnlyAtWhatOpensSomething) {
     auto screen = veltro::testing::openCatalogueScreen(
         *this, veltro::testing::catalogueScreen("ZidizadeExperienceConfirmation"));
@@ -178,8 +178,9 @@ TEST_F(ZidizadeExperienceRenderTest, TheConfirmationStopsOnlyAtWhatOpensSomethin
         return std::any_of(stops.begin(), stops.end(), [&](const std::string& name) { return name.rfind(start, 0) == 0; });
     };
     EXPECT_TRUE(stopsAt(veltro::getLocalizedString("OK"))) << ::testing::PrintToString(stops);
-    EXPECT_FALSE(stopsAt(veltro::getLocalizedString("ReportIssue.Thanks.Message").substr(0, 12)))
-        << ::testing::PrintToString(stops);
+    for (const char* read : {"ReportIssue.Thanks.Message", "ReportIssue.Confirmation.QuillonText"}) {
+        EXPECT_FALSE(stopsAt(veltro::getLocalizedString(read).substr(0, 12))) << read << ::testing::PrintToString(stops);
+    }
     EXPECT_FALSE(stopsAt(platform::Unicode::uppercased(veltro::getLocalizedString("ReportIssue.Confirmation.Header"))))
         << ::testing::PrintToString(stops);
     EXPECT_GE(stops.size(), 3u) << "the self-help pages are stops: " << ::testing::PrintToString(stops);
