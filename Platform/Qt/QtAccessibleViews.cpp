@@ -20,7 +20,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -569,18 +571,18 @@ public:
     // Text
     void selection(int index, int* start, int* end) const override {
         ownText()->selection(index, start, end);
-        const Read read = this->read();
+        const Read& read = this->read();
         *start = read.spokenAt(*start);
         *end = read.spokenAt(*end);
     }
     int selectionCount() const override { return ownText()->selectionCount(); }
     void addSelection(int start, int end) override {
-        const Read read = this->read();
+        const Read& read = this->read();
         ownText()->addSelection(read.documentAt(start), read.documentAt(end));
     }
     void removeSelection(int index) override { ownText()->removeSelection(index); }
     void setSelection(int index, int start, int end) override {
-        const Read read = this->read();
+        const Read& read = this->read();
         ownText()->setSelection(index, read.documentAt(start), read.documentAt(end));
     }
     int cursorPosition() const override { return read().spokenAt(ownText()->cursorPosition()); }
@@ -590,17 +592,17 @@ public:
         return read().said.mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        const Read read = this->read();
+        const Read& read = this->read();
         ownText()->textBeforeOffset(read.documentAt(offset), type, start, end);
         return read.between(start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        const Read read = this->read();
+        const Read& read = this->read();
         ownText()->textAfterOffset(read.documentAt(offset), type, start, end);
         return read.between(start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        const Read read = this->read();
+        const Read& read = this->read();
         const int at = read.documentAt(offset);
         ownText()->textAtOffset(at, type, start, end);
         // Just past a soft hyphen where a line breaks, Qt answers the line
@@ -615,11 +617,11 @@ public:
         return at < 0 ? at : read().spokenAt(at);
     }
     void scrollToSubstring(int start, int end) override {
-        const Read read = this->read();
+        const Read& read = this->read();
         ownText()->scrollToSubstring(read.documentAt(start), read.documentAt(end));
     }
     QString attributes(int offset, int* start, int* end) const override {
-        const Read read = this->read();
+        const Read& read = this->read();
         const QString attributes = ownText()->attributes(read.documentAt(offset), start, end);
         *start = read.spokenAt(*start);
         *end = read.spokenAt(*end);
@@ -628,14 +630,14 @@ public:
 
     // EditableText
     void deleteText(int start, int end) override {
-        const Read read = this->read();
+        const Read& read = this->read();
         own_->editableTextInterface()->deleteText(read.documentAt(start), read.documentAt(end));
     }
     void insertText(int offset, const QString& text) override {
         own_->editableTextInterface()->insertText(read().documentAt(offset), text);
     }
     void replaceText(int start, int end, const QString& text) override {
-        const Read read = this->read();
+        const Read& read = this->read();
         own_->editableTextInterface()->replaceText(read.documentAt(start), read.documentAt(end), text);
     }
 
@@ -666,19 +668,33 @@ private:
     };
 
     QAccessibleTextInterface* ownText() const { return own_->textInterface(); }
-    Read read() const {
-        Read read;
+    // The text as read, made anew only when the document changed since: a
+    // screen reader asks once for each character's place and each line, and
+    // making it for each question read a long text over and over.
+    const Read& read() const {
+        auto* edit = qobject_cast<QTextEdit*>(own_->object());
+        QTextDocument* document = edit ? edit->document() : nullptr;
+        if (document && document == readOf_ && document->revision() == readRevision_) return read_;
+        read_ = Read{};
         const QString whole = ownText()->text(0, ownText()->characterCount());
-        read.documentLength = static_cast<int>(whole.size());
+        read_.documentLength = static_cast<int>(whole.size());
+        read_.said.reserve(whole.size());
+        read_.at.reserve(static_cast<std::size_t>(whole.size()));
         for (int i = 0; i < whole.size(); ++i) {
             if (whole.at(i) == QChar(0x00AD)) continue;
-            read.said += whole.at(i);
-            read.at.push_back(i);
+            read_.said += whole.at(i);
+            read_.at.push_back(i);
         }
-        return read;
+        readOf_ = document;
+        readRevision_ = document ? document->revision() : -1;
+        return read_;
     }
 
     QAccessibleInterface* own_;
+    // The text last read, of which document and at which of its revisions.
+    mutable Read read_;
+    mutable QPointer<QTextDocument> readOf_;
+    mutable int readRevision_ = -1;
 };
 
 // Qt's own interface of a text edit, wrapped to be read without soft hyphens.

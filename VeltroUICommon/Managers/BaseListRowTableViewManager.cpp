@@ -78,7 +78,19 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     cell->configure(item);
     cell->decorateCell(item);
     styleCell(*cell, item);
+    // A reused cell has its own look back; one nobody answers is only read.
+    if (item && !answersTapOn(*item)) {
+        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::none);
+        cell->setAccessibilityTraits(cell->accessibilityTraits() | platform::AccessibilityTraits::staticText);
+    } else if (!cell->isSelectionDisabled()) {
+        cell->setAccessibilityTraits(cell->accessibilityTraits() & ~platform::AccessibilityTraits::staticText);
+    }
     return cell;
+}
+
+bool BaseListRowTableViewManager::answersTapOn(const ListRowItem& item) const {
+    auto listener = delegate();
+    return listener && listener->answers(item);
 }
 
 std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::TableView& table,

@@ -95,6 +95,19 @@ protected:
         QWidget* widget = renderer->widgetFor(view);
         return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
+    // Words set justified, so that their long words may break between syllables.
+    static AttributedString hyphenated(const std::string& words) {
+        TextAttributes justified;
+        justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
+        return AttributedString(words, justified);
+    }
+    // Puts the text on the screen and draws it; the text edit that shows it.
+    QTextEdit* drawn(const std::shared_ptr<TextView>& body) {
+        screen->view()->addSubview(body);
+        loop->runUntilIdle();
+        renderer->update();
+        return qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    }
 
     std::shared_ptr<TestRunLoop> loop;
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
@@ -291,14 +304,9 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
     const std::string words =
         "With your permission, Veltro uses your device's location and how you use our network to improve service.";
     auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
-    TextAttributes justified;
-    justified.paragraph = ParagraphStyle{.alignment = TextAlignment::justified, .hyphenationFactor = 1.0};
-    body->setAttributedText(AttributedString(words, justified));
+    body->setAttributedText(hyphenated(words));
     body->setEditable(false);
-    screen->view()->addSubview(body);
-    loop->runUntilIdle();
-    renderer->update();
-    auto* edit = qobject_cast<QTextEdit*>(renderer->widgetFor(*body));
+    auto* edit = drawn(body);
     ASSERT_TRUE(edit);
     ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
 
@@ -331,6 +339,59 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
     EXPECT_LE(start, location);
     EXPECT_GT(end, location);
     EXPECT_LE(end, text->characterCount());
+}
+
+// A hyphenated text changed after it was read is read anew: its words, its
+// length and the offsets of its words are those of the new text, whether the
+// program set it or the person typed into it.
+TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadAnewOnceItChanges) {
+    const std::string before =
+        "With your permission, Veltro uses your device's location and how you use our network to improve service.";
+    const std::string after =
+        "Without your permission, Veltro keeps your device's whereabouts and how you use our network to itself.";
+    const struct {
+        const char* how;
+        std::function<void(TextView&, QAccessibleEditableTextInterface&)> change;
+        QString read;
+    } cases[] = {
+        {"set by the program",
+         [&](TextView& view, QAccessibleEditableTextInterface&) { view.setAttributedText(hyphenated(after)); },
+         QString::fromStdString(after)},
+        {"typed by the person",
+         [](TextView&, QAccessibleEditableTextInterface& typed) { typed.insertText(0, "Yes. "); },
+         "Yes. " + QString::fromStdString(before)},
+        {"a word taken out by the person",
+         [](TextView&, QAccessibleEditableTextInterface& typed) { typed.deleteText(0, 5); },
+         QString::fromStdString(before).mid(5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto body = std::make_shared<TextView>(Rect{16, 400, 160, 200});
+        body->setAttributedText(hyphenated(before));
+        auto* edit = drawn(body);
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(edit->toPlainText().contains(QChar(0x00AD))) << "the text is drawn hyphenated";
+        auto* face = faceOf(*body);
+        ASSERT_TRUE(face && face->textInterface() && face->editableTextInterface());
+        auto* text = face->textInterface();
+        ASSERT_EQ(text->text(0, text->characterCount()).toStdString(), before);
+
+        c.change(*body, *face->editableTextInterface());
+        loop->runUntilIdle();
+        renderer->update();
+        ASSERT_EQ(renderer->widgetFor(*body), edit) << "the same text edit shows the new text";
+        ASSERT_EQ(faceOf(*body), face);
+        EXPECT_EQ(text->characterCount(), c.read.size());
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.read.toStdString());
+        const int network = static_cast<int>(c.read.indexOf("network"));
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text->textAtOffset(network, QAccessible::WordBoundary, &start, &end).toStdString(), "network");
+        EXPECT_EQ(start, network);
+        body->removeFromSuperview();
+        loop->runUntilIdle();
+        renderer->update();
+    }
 }
 
 // A field's line is one run of attributes: a screen reader that reads the

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferencePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -10,12 +11,14 @@
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
+#include <QAccessible>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -60,6 +63,19 @@ TEST_F(StartUpScreensRenderTest, TheWhatsNewPageShowsItsFeaturesAndContinue) {
     }
     EXPECT_TRUE(showsButton(root, veltro::getLocalizedString("Continue")));
     EXPECT_GT(qttest::saveGrab(root, "whats-new"), 0u);
+}
+
+// The page's rows only say something (the logo, the header, each feature):
+// the keyboard's first and only stop is Continue, not the unnamed logo.
+TEST_F(StartUpScreensRenderTest, TheWhatsNewPageStopsOnlyAtContinue) {
+    Drawn drawn(veltro::WhatsNewViewController::makeScene(), *loop);
+    drawn.settle();
+    std::vector<std::string> stops;
+    for (QWidget* stop : platform::QtKeyboardFocus::controlsIn(drawn.root)) {
+        auto* face = QAccessible::queryAccessibleInterface(stop);
+        stops.push_back(face ? face->text(QAccessible::Name).toStdString() : std::string("(unnamed)"));
+    }
+    EXPECT_EQ(stops, std::vector<std::string>{veltro::getLocalizedString("Continue")});
 }
 
 // The location-sharing question in the window, with the switch turned on by a

@@ -7,7 +7,10 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperiencePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
 #include "Platform/Location/SystemGeocoder.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
@@ -27,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zidizade_experience_render_tests {
 
@@ -154,6 +158,32 @@ TEST_F(ZidizadeExperienceRenderTest, TheConfirmationOfADataProblem) {
     loop->runUntilIdle();
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-confirmation"), 0u);
+}
+
+// On the confirmation Tab stops at what opens something (the care number, OK,
+// each self-help page), never at the thanks, the booster's note around the
+// number or the self-help list's title, which are only read.
+TEST_F(ZidizadeExperienceRenderTest, TheConfirmationStopsOnlyAtWhatOpensSomething) {
+    auto screen = veltro::testing::openCatalogueScreen(
+        *this, veltro::testing::catalogueScreen("ZidizadeExperienceConfirmation"));
+    ASSERT_TRUE(screen);
+    loop->runUntilIdle();
+    draw();
+    std::vector<std::string> stops;
+    for (QWidget* stop : platform::QtKeyboardFocus::controlsIn(root())) {
+        auto* face = QAccessible::queryAccessibleInterface(stop);
+        stops.push_back(face ? face->text(QAccessible::Name).toStdString() : std::string());
+    }
+    const auto stopsAt = [&stops](const std::string& start) {
+        return std::any_of(stops.begin(), stops.end(), [&](const std::string& name) { return name.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(stopsAt(veltro::getLocalizedString("OK"))) << ::testing::PrintToString(stops);
+    for (const char* read : {"ReportIssue.Thanks.Message", "ReportIssue.Confirmation.QuillonText"}) {
+        EXPECT_FALSE(stopsAt(veltro::getLocalizedString(read).substr(0, 12))) << read << ::testing::PrintToString(stops);
+    }
+    EXPECT_FALSE(stopsAt(platform::Unicode::uppercased(veltro::getLocalizedString("ReportIssue.Confirmation.Header"))))
+        << ::testing::PrintToString(stops);
+    EXPECT_GE(stops.size(), 3u) << "the self-help pages are stops: " << ::testing::PrintToString(stops);
 }
 
 } // namespace zidizade_experience_render_tests

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace veltroui;
 using platform::IndexPath;
 
@@ -27,7 +31,12 @@ namespace list_row_table_manager_tests {
 class SelectionRecorder : public ListRowTableViewManangerDelegate {
 public:
     void selectedItem(const std::shared_ptr<ListRowItem>& item) override { ids.push_back(item->id); }
+    bool answers(const ListRowItem& item) const override {
+        return std::find(passed.begin(), passed.end(), item.id) == passed.end();
+    }
     std::vector<std::string> ids;
+    // The rows a tap on which does nothing here.
+    std::vector<std::string> passed;
 };
 
 std::shared_ptr<ListRowItem> row(std::string id, const ListRowCell& cell, std::optional<std::string> title = {},
@@ -110,6 +119,56 @@ TEST_F(ListRowManagerTest, ReusedCellsShowOnlyTheirNewItem) {
     EXPECT_EQ(cell->titleLabel()->text(), "Second");
     EXPECT_TRUE(cell->subTitleLabel()->isHidden()) << "no subtitle left over from the earlier row";
     EXPECT_EQ(cell->item()->id, "b");
+}
+
+// A row is read as text, with no highlight and no stop for the keyboard, when
+// nobody answers a tap on it: the list has no delegate, or its delegate lets
+// that row be. Once the list has one that answers and shows its rows again,
+// the same cells answer once more; a row whose own selection is off (a
+// header) stays text either way.
+TEST_F(ListRowManagerTest, RowsNobodyAnswersAreOnlyRead) {
+    using I = ListRowCellIdentifier;
+    using Style = platform::TableViewCell::SelectionStyle;
+    const auto onlyRead = [](const std::shared_ptr<platform::TableViewCell>& cell) {
+        return cell && cell->selectionStyle() == Style::none &&
+               (cell->accessibilityTraits() & platform::AccessibilityTraits::staticText) != 0;
+    };
+    const std::vector<std::shared_ptr<ListRowItem>> rows = {row("header", I::LIST_ROW_HEADER_01, "Your bill"),
+                                                            row("plain", I::LIST_ROW_CELL_01, "Plain"),
+                                                            row("two", I::LIST_ROW_CELL_09, "Title", "Sub")};
+    const struct {
+        const char* what;
+        bool delegated;
+        std::vector<std::string> passed;
+        std::vector<bool> read;
+    } cases[] = {
+        {"nobody hears the taps", false, {}, {true, true, true}},
+        {"the delegate hears them", true, {}, {true, false, false}},
+        {"the delegate lets the plain row be", true, {"plain"}, {true, true, false}},
+        {"nobody again", false, {}, {true, true, true}},
+    };
+    std::vector<std::shared_ptr<platform::TableViewCell>> first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        delegate->passed = c.passed;
+        manager->setDelegate(c.delegated ? std::shared_ptr<ListRowTableViewManangerDelegate>(delegate) : nullptr);
+        manager->displayActionListRow({ListRowSection("", rows)});
+        std::vector<bool> read;
+        std::vector<std::shared_ptr<platform::TableViewCell>> cells;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            cells.push_back(table->cellForRow({0, i}));
+            read.push_back(onlyRead(cells.back()));
+        }
+        EXPECT_EQ(read, c.read);
+        if (first.empty()) first = cells;
+        EXPECT_EQ(cells, first) << "the same cells show the rows";
+    }
+    delegate->passed.clear();
+    manager->setDelegate(delegate);
+    manager->displayActionListRow({ListRowSection("", rows)});
+    EXPECT_EQ(table->cellForRow({0, 1})->selectionStyle(), Style::standard) << "the cell's own highlight is back";
+    EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 1}));
+    EXPECT_EQ(delegate->ids, std::vector<std::string>{"plain"});
 }
 
 TEST_F(ListRowManagerTest, StylesChangeTheLookByPosition) {

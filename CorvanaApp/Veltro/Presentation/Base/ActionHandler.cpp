@@ -330,6 +330,24 @@ bool ActionHandler::isLoginRequiredItem(const veltroui::ListRowItem& item) {
     return item.type == SecurityType::login_intercept || item.type == SecurityType::login_2fa_intercept;
 }
 
+bool ActionHandler::answers(const veltroui::ListRowItem& item) {
+    if (item.minAppVersion && Utils::isCurrentAppVersionOld(*item.minAppVersion)) return true;
+    if (isLoginRequiredItem(item)) return true;
+    switch (item.action) {
+        case rizirara::Action::NONE:
+        case rizirara::Action::SELF:
+        case rizirara::Action::ENABLED:
+            return false;
+        case rizirara::Action::WEBVIEW:
+        case rizirara::Action::APP:
+        case rizirara::Action::NAV:
+        case rizirara::Action::POPUP:
+        case rizirara::Action::CALL:
+            return true;
+    }
+    return true;
+}
+
 bool ActionHandler::is2FARequiredItem(const veltroui::ListRowItem& item) {
     return item.type == SecurityType::login_2fa_intercept;
 }

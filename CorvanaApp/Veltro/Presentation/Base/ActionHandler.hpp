@@ -50,6 +50,10 @@ public:
                           std::optional<bool> shouldPopVC = std::nullopt, std::function<void()> completionBlock = {});
     // LOGIN_INTERCEPT or LOGIN_2FA_INTERCEPT.
     static bool isLoginRequiredItem(const veltroui::ListRowItem& item);
+    // Whether execute does something with the item: one whose action is none,
+    // the screen's own or a switch's does nothing, unless it needs a newer
+    // version of the application or a sign-in.
+    static bool answers(const veltroui::ListRowItem& item);
     // LOGIN_2FA_INTERCEPT.
     static bool is2FARequiredItem(const veltroui::ListRowItem& item);
     // True when the item needs step-up that the session lacks; the alert is shown.

@@ -93,6 +93,8 @@ void ZidizadeExperienceConfirmationPresenter::selectedItem(const std::shared_ptr
     if (auto screen = viewController()) ActionHandler::execute(item, screen);
 }
 
+bool ZidizadeExperienceConfirmationPresenter::answers(const veltroui::ListRowItem& item) const { return ActionHandler::answers(item); }
+
 void ZidizadeExperienceConfirmationPresenter::reportAnalytics() {
     trackPage(confirmationSubsection(), std::string(ConfirmationAnalytics::SupportConstants::PAGE_NAME_REPORT_ISSUE_CONFIRMATION));
 }

@@ -35,6 +35,8 @@ public:
     virtual void okTapped();
     virtual void openBusinessChat();
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A row is answered when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     void reportAnalytics();
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 

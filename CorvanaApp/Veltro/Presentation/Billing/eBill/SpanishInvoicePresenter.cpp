@@ -36,6 +36,8 @@ void SpanishInvoicePresenter::selectedItem(const std::shared_ptr<veltroui::ListR
     if (auto screen = viewController()) ActionHandler::execute(item, screen);
 }
 
+bool SpanishInvoicePresenter::answers(const veltroui::ListRowItem& item) const { return ActionHandler::answers(item); }
+
 void SpanishInvoicePresenter::reportErrorAnalytics(const std::string& pageName,
                                                    const std::shared_ptr<ErrorEntity>& errorEntity) {
     trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING), pageName, {},

@@ -19,6 +19,8 @@ public:
     void presentScene() override;
     // Rows other than the buttons go to the action handler.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A row is answered when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 };
 

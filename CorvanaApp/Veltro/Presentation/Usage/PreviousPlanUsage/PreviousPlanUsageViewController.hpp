@@ -31,6 +31,8 @@ public:
     virtual void displayPreviousPlanUsageItems(const std::vector<veltroui::ListRowSection>& sections);
     // A tapped row does nothing.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Its rows only show the earlier plan's usage; a tap on one does nothing.
+    bool answers(const veltroui::ListRowItem&) const override { return false; }
 };
 
 } // namespace veltro

@@ -155,6 +155,10 @@ const ActionCase kActions[] = {
     {"Mail", Action::APP, "mailto:care@veltro.com", S::no_login, anyRole, none, owner, none, Lead::mail, true, false},
     {"Call", Action::CALL, "8005550100", S::no_login, anyRole, none, owner, none, Lead::call, true, false},
     {"Nothing", Action::NONE, none, S::no_login, anyRole, none, owner, none, Lead::nothing, true, false},
+    {"TheScreensOwn", Action::SELF, none, S::no_login, anyRole, none, owner, none, Lead::nothing, true, false},
+    {"ASwitchsRow", Action::ENABLED, none, S::no_login, anyRole, none, owner, none, Lead::nothing, true, false},
+    {"NothingBehindSignIn", Action::NONE, none, S::login_intercept, anyRole, none, owner, none, Lead::signIn, true,
+     false},
     {"SignInFirst", Action::NAV, "SELECT_PLAN", S::login_intercept, anyRole, none, owner, none, Lead::signIn, true,
      false},
     {"SignedIn", Action::NAV, "SELECT_PLAN", S::login_intercept, anyRole, "unknown", owner, none, Lead::pushedScreen,
@@ -197,6 +201,12 @@ TEST_P(ActionLeadTest, EachActionLeadsWhereItsTypeAndGatesSay) {
                                              .actionControllerItem = sheetOf(),
                                              .rolesAllowed = c.roles,
                                              .minAppVersion = c.minAppVersion});
+    // A row said to do nothing is only read: it must lead nowhere. A row
+    // that leads somewhere is answered (a link the application cannot open
+    // is still answered: it is known only once it is followed).
+    const bool answered = ActionHandler::answers(*item);
+    if (c.lead != Lead::nothing) EXPECT_TRUE(answered);
+    if (c.lead == Lead::nothing && c.action != Action::NAV) EXPECT_FALSE(answered);
     int completed = 0;
     EXPECT_EQ(ActionHandler::execute(item, screen, [&completed] { ++completed; }), c.result);
     loop->runUntilIdle();

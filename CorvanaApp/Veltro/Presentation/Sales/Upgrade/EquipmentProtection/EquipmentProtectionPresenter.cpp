@@ -111,25 +111,34 @@ void EquipmentProtectionPresenter::getLookupServices(platform::DispatchGroup gro
 }
 
 // Every content is asked for at once; the group, entered once by the lookup,
-// is left once.
+// is left once. The options keep the lookup's order whatever order the
+// contents arrive in: each content takes its service's place.
 void EquipmentProtectionPresenter::getCarapexContent(platform::DispatchGroup group, LoadPass pass,
                                                      const Services& lookupServices,
                                                      rizirara::ShowStatusBlock showStatusBlock) {
     equipmentProtectionEntities_ = std::vector<ProtectionOption>{};
+    equipmentProtectionEntities_->reserve(lookupServices.size());
+    for (const auto& service : lookupServices) equipmentProtectionEntities_->emplace_back(service, nullptr);
     auto wait = std::make_shared<WaitEnd>(group);
-    const std::size_t expected = lookupServices.size();
+    auto answered = std::make_shared<std::vector<bool>>(lookupServices.size(), false);
+    auto unanswered = std::make_shared<std::size_t>(lookupServices.size());
     std::weak_ptr<EquipmentProtectionPresenter> weak =
         std::static_pointer_cast<EquipmentProtectionPresenter>(appBaseWeak().lock());
-    for (const auto& service : lookupServices) {
+    for (std::size_t index = 0; index < lookupServices.size(); ++index) {
         rizirara::SalesContentInteractorImpl().getCarapexContent(
-            service->serviceSOCSKU,
-            [weak, wait, pass, service, expected](std::shared_ptr<rizirara::EquipmentProtectionEntity> content) {
+            lookupServices[index]->serviceSOCSKU,
+            [weak, wait, pass, index, answered, unanswered](std::shared_ptr<rizirara::EquipmentProtectionEntity> content) {
                 auto presenter = weak.lock();
-                if (!presenter || !presenter->isCurrentLoadPass(pass) || !presenter->equipmentProtectionEntities_) {
+                if (!presenter || !presenter->isCurrentLoadPass(pass) || !presenter->equipmentProtectionEntities_ ||
+                    index >= presenter->equipmentProtectionEntities_->size()) {
                     return wait->end();
                 }
-                presenter->equipmentProtectionEntities_->emplace_back(service, std::move(content));
-                if (presenter->equipmentProtectionEntities_->size() == expected) wait->end();
+                (*presenter->equipmentProtectionEntities_)[index].second = std::move(content);
+                if (!(*answered)[index]) {
+                    (*answered)[index] = true;
+                    --*unanswered;
+                }
+                if (*unanswered == 0) wait->end();
             },
             answerFor<std::shared_ptr<ErrorEntity>>(
                 pass,

@@ -10,6 +10,8 @@ namespace veltro {
 class MultiSelectTableViewManager : public ListRowTableViewManager {
 public:
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
+    // Its rows are answered here, with or without a delegate.
+    bool answersTapOn(const veltroui::ListRowItem&) const override { return true; }
 };
 
 } // namespace veltro

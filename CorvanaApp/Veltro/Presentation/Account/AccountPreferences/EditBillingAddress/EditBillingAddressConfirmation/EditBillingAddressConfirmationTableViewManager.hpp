@@ -29,6 +29,8 @@ public:
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
                                                           const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
+    // Its rows are answered here, with or without a delegate.
+    bool answersTapOn(const veltroui::ListRowItem&) const override { return true; }
 
 private:
     void selectCell(int id, platform::TableViewCell& cell, const platform::IndexPath& indexPath);

@@ -74,13 +74,30 @@ protected:
         }
         fake->scriptPrefix(gateway("/api/digital/lookup/accounts/100000001/services/"), answers);
     }
-    void answerContent(const std::string& soc, bool ok = true) {
+    static std::string contentPath(const std::string& soc) {
+        return "/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete." + soc + ".json";
+    }
+    // A service's content; held, it waits for the test to release it.
+    void answerContent(const std::string& soc, bool ok = true, bool held = false) {
         json document = rizirara::testing::ContentFixtures::byIds("equipment-protection")["CPXPLUS"];
         document["ensembleId"] = soc;
         document["title"] = "Plan " + soc;
-        fake->script(content("/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete." + soc + ".json"),
-                     ok ? Answer::respond(200, document.dump())
-                        : Answer::respond(503, R"({"errors":[{"code":"DOWN","userMessage":"Down."}]})"));
+        document["yournewphoneheader"] = "Header of " + soc;
+        Answer answer = ok ? Answer::respond(200, document.dump())
+                           : Answer::respond(503, R"({"errors":[{"code":"DOWN","userMessage":"Down."}]})");
+        fake->script(content(contentPath(soc)), held ? Answer::hold(answer) : answer);
+    }
+    // Answers the held content of a service.
+    void releaseContent(const std::string& soc) {
+        const auto sent = fake->sent();
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            if (sent[i].request.url.find(contentPath(soc)) != std::string::npos && fake->isHeld(sent[i].task)) {
+                ASSERT_TRUE(fake->releaseRequestAt(i));
+                loop->runUntilIdle();
+                return;
+            }
+        }
+        FAIL() << "no held content of " << soc;
     }
     void offer(const std::vector<Offered>& offered) {
         answerServices({offered});
@@ -180,6 +197,30 @@ TEST_F(ProtectionOfferTest, TheFirstPreselectedServiceIsPickedAndContinueFollows
         auto button = screen->presenter()->selectOptionButton();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->isEnabled(), !c.picked.empty());
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The cards stand in the lookup's order, and the page's header is its first
+// service's, whatever order the contents arrive in.
+TEST_F(ProtectionOfferTest, TheCardsKeepTheLookupsOrderWhateverOrderTheContentsArriveIn) {
+    const std::vector<std::string> offered = {"A", "B", "C"};
+    const std::vector<std::vector<std::string>> arrivals = {{"A", "B", "C"}, {"C", "B", "A"}, {"B", "C", "A"}};
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(::testing::PrintToString(arrival));
+        forgetCachedAnswers();
+        answerServices({{{"A"}, {"B", true}, {"C"}}});
+        for (const auto& soc : offered) answerContent(soc, true, true);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        for (const auto& soc : arrival) releaseContent(soc);
+        std::vector<std::string> shown;
+        for (const auto& each : cards(screen)) shown.push_back(each->selectedId());
+        EXPECT_EQ(shown, offered);
+        EXPECT_EQ(picked(screen), std::vector<std::string>{"B"});
+        EXPECT_TRUE(UIDriver::findText(window, "Header of A"));
+        EXPECT_FALSE(UIDriver::findText(window, "Header of B") || UIDriver::findText(window, "Header of C"));
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
