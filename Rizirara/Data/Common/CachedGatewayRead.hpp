@@ -38,11 +38,12 @@ namespace rizirara {
 //    answer as the other's. With `servesExpired` an expired entry answers too
 //    (and stays on disk); otherwise the read removes it. A read that must
 //    always ask the gateway (`readsCache` false) skips this step but still
-//    stores what it gets. A short entry whose bytes are those last decoded
-//    for this read (same value type, function, entry, session kind and
-//    languages) is answered by that decoded value, shared with every reader,
-//    without decoding it again; changed or removed bytes are decoded afresh
-//    or miss, and drop the kept value (DecodedReadMemo).
+//    stores what it gets. With `sharesDecodedValue`, a short entry whose
+//    bytes are those last decoded for this read (same value type, function,
+//    entry, session kind and languages) is answered by that decoded value,
+//    shared with every reader, without decoding it again; changed or removed
+//    bytes are decoded afresh or miss, and drop the kept value
+//    (DecodedReadMemo). Without it every reader gets a value of its own.
 // 3. Otherwise the status block gets the network work. A 2xx answer is first
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
 //    stored), then stored (before or after decoding, or not at all, as the
@@ -50,8 +51,8 @@ namespace rizirara {
 //    content lifetime, or in the memory cache) and decoded; one that does not
 //    decode logs "Could not create entity" (or the feature's own message, or
 //    nothing) and fails with error_PARSER (or the feature's own constant,
-//    `undecodableError`). A stored answer that decodes is kept as the
-//    decoded value of its bytes for step 2. After a network answer that
+//    `undecodableError`). With `sharesDecodedValue`, a stored answer that
+//    decodes is kept as the decoded value of its bytes for step 2. After a network answer that
 //    decodes has been stored, `afterStoring` runs (e.g. to drop entries it
 //    makes stale) before `success`. A failed request fails with the error
 //    read by `errors` (gateway envelope or sales error body) and touches no
@@ -88,6 +89,9 @@ struct CachedGatewayRead {
     bool requiresSession = true;
     // Kept in the memory cache (per sign-in state, no expiry) instead of on disk.
     bool inMemory = false;
+    // Every reader may share one decoded value: no one who gets it changes it
+    // (some callers edit the record they are given, e.g. a user's new name).
+    bool sharesDecodedValue = false;
     ErrorReader errors = ErrorReader::gateway;
     std::string function;
     // What an undecodable answer logs; nothing when absent.
@@ -116,10 +120,10 @@ struct CachedGatewayRead {
         if (store != Store::never && readsCache) {
             auto body = storedBody(servesExpired);
             if (!body) {
-                DecodedReadMemo::drop(memoKey());
+                if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
             } else {
                 if (body->size() >= kDecodedOffMainQueueFrom) {
-                    DecodedReadMemo::drop(memoKey());
+                    if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
                     auto read = *this;
                     decodeOffMainQueueWith(std::move(*body), decode,
                                            [read, success, failure, showStatusBlock](std::optional<T> value) {
@@ -201,6 +205,7 @@ private:
     // A stored body decoded: the value last decoded from these very bytes
     // when there is one, else decoded now and kept.
     std::optional<T> decodedStored(std::string body) const {
+        if (!sharesDecodedValue) return decode(body);
         const std::string key = memoKey();
         if (auto kept = DecodedReadMemo::find(key, body)) {
             return *std::static_pointer_cast<const T>(kept);
@@ -218,7 +223,7 @@ private:
     std::optional<T> cached(bool includingExpired) const {
         auto body = storedBody(includingExpired);
         if (!body) {
-            DecodedReadMemo::drop(memoKey());
+            if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
             return std::nullopt;
         }
         return decodedStored(std::move(*body));
@@ -240,7 +245,7 @@ private:
     void withStored(bool includingExpired, Then then) const {
         auto body = storedBody(includingExpired);
         if (!body) {
-            DecodedReadMemo::drop(memoKey());
+            if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
             then(std::optional<T>());
             return;
         }
@@ -289,7 +294,7 @@ private:
         if (store == Store::afterDecoding && response) {
             save(*response, body, requestLanguage);
         }
-        if (store != Store::never && response) {
+        if (sharesDecodedValue && store != Store::never && response) {
             DecodedReadMemo::keep(memoKey(), body, std::make_shared<const T>(*value));
         }
         if (afterStoring) afterStoring();

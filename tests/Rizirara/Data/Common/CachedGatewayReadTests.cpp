@@ -53,9 +53,11 @@ protected:
         return r;
     }
 
-    // The read with a decoder that counts its calls in `decodes`.
+    // The read sharing its decoded values, with a decoder that counts its
+    // calls in `decodes`.
     static Read countingRead(const Read& r, std::shared_ptr<int> decodes) {
         auto counted = r;
+        counted.sharesDecodedValue = true;
         counted.decode = [decode = r.decode, decodes](const std::string& body) {
             ++*decodes;
             return decode(body);
@@ -375,6 +377,7 @@ TEST_F(CachedGatewayReadTest, ChangedOrRemovedBytesNeverAnswerWithTheFormerValue
         SCOPED_TRACE(c.name);
         veltro::DiskCache().clean();
         auto r = read();
+        r.sharesDecodedValue = true;
         r.inMemory = c.inMemory;
         fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":1})"));
         ASSERT_EQ(run(r).value, 1);
@@ -405,7 +408,8 @@ TEST_F(CachedGatewayReadTest, DecodedValuesOfDifferentEntriesNeverMix) {
         SCOPED_TRACE(c.name);
         veltro::DiskCache().clean();
         auto first = read();
-        auto second = read();
+        first.sharesDecodedValue = true;
+        auto second = first;
         second.keySuffix = c.secondSuffix;
         c.first();
         fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":1})"));
@@ -432,8 +436,10 @@ TEST_F(CachedGatewayReadTest, TheSameBytesDecodedDifferentlyKeepEachDecoding) {
                        veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()),
                        veltro::ApiType::Mule, false, "es_us");
 
+    auto plain = read();
+    plain.sharesDecodedValue = true;
     // Another function of the same value type, decoding to ten times the number.
-    auto tenfold = read();
+    auto tenfold = plain;
     tenfold.function = "tenfold()";
     tenfold.decode = [decode = tenfold.decode](const std::string& body) -> std::optional<int> {
         auto n = decode(body);
@@ -444,9 +450,10 @@ TEST_F(CachedGatewayReadTest, TheSameBytesDecodedDifferentlyKeepEachDecoding) {
     text.name = CacheNames::singleAccount;
     text.keySuffix = "42";
     text.function = "count()";
+    text.sharesDecodedValue = true;
     text.decode = [](const std::string& body) -> std::optional<std::string> { return "text " + body; };
     // A decoder that follows the device's language, as some records' texts do.
-    auto spoken = read();
+    auto spoken = plain;
     spoken.function = "spoken()";
     spoken.language = "es_us";
     spoken.decode = [decode = spoken.decode](const std::string& body) -> std::optional<int> {
@@ -457,7 +464,7 @@ TEST_F(CachedGatewayReadTest, TheSameBytesDecodedDifferentlyKeepEachDecoding) {
 
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
-        EXPECT_EQ(read().lookUp(), 5);
+        EXPECT_EQ(plain.lookUp(), 5);
         EXPECT_EQ(tenfold.lookUp(), 50);
         EXPECT_EQ(text.lookUp(), std::string(R"(text {"n":5})"));
         speakSpanish(false);
@@ -466,6 +473,31 @@ TEST_F(CachedGatewayReadTest, TheSameBytesDecodedDifferentlyKeepEachDecoding) {
         EXPECT_EQ(spoken.lookUp(), -5);
         speakSpanish(false);
     }
+}
+
+// A read that does not share its decoded value gives every reader a record
+// of its own, decoded from the bytes, which that reader may change (a form
+// edits the user it was given) without changing what the next reader gets.
+TEST_F(CachedGatewayReadTest, WithoutSharingEachReaderGetsARecordOfItsOwn) {
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()));
+    auto base = read();
+    CachedGatewayRead<std::shared_ptr<int>> boxed;
+    boxed.name = CacheNames::singleAccount;
+    boxed.keySuffix = "42";
+    boxed.function = "boxed()";
+    boxed.decode = [decode = base.decode](const std::string& body) -> std::optional<std::shared_ptr<int>> {
+        auto n = decode(body);
+        if (!n) return std::nullopt;
+        return std::make_shared<int>(*n);
+    };
+    auto first = boxed.lookUp();
+    ASSERT_TRUE(first && *first);
+    **first = 99;
+    auto second = boxed.lookUp();
+    ASSERT_TRUE(second && *second);
+    EXPECT_EQ(**second, 5);
+    EXPECT_NE(*second, *first);
 }
 
 } // namespace cached_gateway_read_tests
