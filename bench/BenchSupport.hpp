@@ -77,6 +77,32 @@ struct RoundRatios {
     }
 };
 
+// The benchmark's iterations, each a round of `pairs` pairs of our way and the
+// baseline (each callable does its work once and returns the nanoseconds it
+// took), the one first in one pair going second in the next, so that neither
+// always finds the caches as the other left them. The sums go to `timer`, each
+// round's ratio to `rounds`.
+template <typename Ours, typename Baseline>
+void runAlternatingRounds(benchmark::State& state, int pairs, Ours&& timedOurs, Baseline&& timedBaseline,
+                          PairTimer& timer, RoundRatios& rounds) {
+    for (auto _ : state) {
+        double ours = 0;
+        double baseline = 0;
+        for (int pair = 0; pair < pairs; ++pair) {
+            if (pair % 2 == 0) {
+                ours += timedOurs();
+                baseline += timedBaseline();
+            } else {
+                baseline += timedBaseline();
+                ours += timedOurs();
+            }
+        }
+        timer.ours += ours;
+        timer.baseline += baseline;
+        rounds.add(ours, baseline);
+    }
+}
+
 // The report the flags ask for (--benchmark_format), noting each benchmark
 // that stopped with an error.
 class FailureWatchReporter final : public benchmark::BenchmarkReporter {

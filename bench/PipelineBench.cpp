@@ -97,22 +97,7 @@ void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
     };
     PairTimer timer;
     benchsupport::RoundRatios rounds;
-    for (auto _ : state) {
-        double ours = 0;
-        double baseline = 0;
-        for (int pair = 0; pair < kPairsARound; ++pair) {
-            if (pair % 2 == 0) {
-                ours += timedHit();
-                baseline += timedRead();
-            } else {
-                baseline += timedRead();
-                ours += timedHit();
-            }
-        }
-        timer.ours += ours;
-        timer.baseline += baseline;
-        rounds.add(ours, baseline);
-    }
+    benchsupport::runAlternatingRounds(state, kPairsARound, timedHit, timedRead, timer, rounds);
     if (missed) {
         state.SkipWithError("a hit or a read did not give the entry's bytes");
         return;

@@ -30,6 +30,9 @@ void ActionListRepositoryImpl::getActionList(ActionListBlock success, FailureBlo
     read.language = language;
     read.expiredOnFailure = true;
     read.requiresSession = false;
+    // The document is only read once decoded (every screen takes its tabs'
+    // rows from it), so the screens share the record of unchanged bytes.
+    read.sharesDecodedValue = true;
     read.function = "getActionList(success:failure:showStatusBlock:)";
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<ActionListEntity>> {
         if (auto list = veltro::BaseEntity::parse<ActionListEntity>(body)) return list;

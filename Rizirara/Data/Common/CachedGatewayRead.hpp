@@ -4,8 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <utility>
 
+#include "Rizirara/Data/Common/DecodedReadMemo.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
@@ -35,7 +38,12 @@ namespace rizirara {
 //    answer as the other's. With `servesExpired` an expired entry answers too
 //    (and stays on disk); otherwise the read removes it. A read that must
 //    always ask the gateway (`readsCache` false) skips this step but still
-//    stores what it gets.
+//    stores what it gets. With `sharesDecodedValue`, a short entry whose
+//    bytes are those last decoded for this read (same value type, function,
+//    entry, session kind and languages) is answered by that decoded value,
+//    shared with every reader, without decoding it again; changed or removed
+//    bytes are decoded afresh or miss, and drop the kept value
+//    (DecodedReadMemo). Without it every reader gets a value of its own.
 // 3. Otherwise the status block gets the network work. A 2xx answer is first
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
 //    stored), then stored (before or after decoding, or not at all, as the
@@ -43,11 +51,12 @@ namespace rizirara {
 //    content lifetime, or in the memory cache) and decoded; one that does not
 //    decode logs "Could not create entity" (or the feature's own message, or
 //    nothing) and fails with error_PARSER (or the feature's own constant,
-//    `undecodableError`). After a network answer that decodes has been
-//    stored, `afterStoring` runs (e.g. to drop entries it makes stale) before
-//    `success`. A failed request fails with the
-//    error read by `errors` (gateway envelope or sales error body) and touches
-//    no cache entry.
+//    `undecodableError`). With `sharesDecodedValue`, a stored answer that
+//    decodes is kept as the decoded value of its bytes for step 2. After a network answer that
+//    decodes has been stored, `afterStoring` runs (e.g. to drop entries it
+//    makes stale) before `success`. A failed request fails with the error
+//    read by `errors` (gateway envelope or sales error body) and touches no
+//    cache entry.
 // 4. With `expiredOnFailure`, an answer that does not decode and a failed
 //    request are first answered by the stored entry, also an expired one,
 //    when it decodes; it is not written back.
@@ -80,6 +89,9 @@ struct CachedGatewayRead {
     bool requiresSession = true;
     // Kept in the memory cache (per sign-in state, no expiry) instead of on disk.
     bool inMemory = false;
+    // Every reader may share one decoded value: no one who gets it changes it
+    // (some callers edit the record they are given, e.g. a user's new name).
+    bool sharesDecodedValue = false;
     ErrorReader errors = ErrorReader::gateway;
     std::string function;
     // What an undecodable answer logs; nothing when absent.
@@ -106,8 +118,12 @@ struct CachedGatewayRead {
             return;
         }
         if (store != Store::never && readsCache) {
-            if (auto body = storedBody(servesExpired)) {
+            auto body = storedBody(servesExpired);
+            if (!body) {
+                if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
+            } else {
                 if (body->size() >= kDecodedOffMainQueueFrom) {
+                    if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
                     auto read = *this;
                     decodeOffMainQueueWith(std::move(*body), decode,
                                            [read, success, failure, showStatusBlock](std::optional<T> value) {
@@ -119,7 +135,7 @@ struct CachedGatewayRead {
                                            });
                     return;
                 }
-                if (auto value = decode(*body)) {
+                if (auto value = decodedStored(std::move(*body))) {
                     if (success) success(std::move(*value));
                     return;
                 }
@@ -164,22 +180,64 @@ private:
         return GatewayCache::load(name, keySuffix, kind, includingExpired, language);
     }
 
+    // What the decoded value of the entry is kept under: everything its bytes
+    // and their decoding depend on. Each part is preceded by its length, so
+    // that no two different keys read the same.
+    std::string memoKey() const {
+        std::string key;
+        auto add = [&key](std::string_view part) {
+            key += std::to_string(part.size());
+            key += ':';
+            key += part;
+        };
+        add(typeid(T).name());
+        add(function);
+        add(veltro::rawValue(name));
+        add(keySuffix);
+        add(std::to_string(static_cast<int>(kind)) + "/" + std::to_string(static_cast<int>(lifetime)) +
+            (inMemory ? "/memory" : "/disk"));
+        add(language ? "=" + *language : std::string("device"));
+        add(veltro::VeltroCommonUtils::getDeviceLocale());
+        add(veltro::VeltroCommonUtils::getAuthType());
+        return key;
+    }
+
+    // A stored body decoded: the value last decoded from these very bytes
+    // when there is one, else decoded now and kept.
+    std::optional<T> decodedStored(std::string body) const {
+        if (!sharesDecodedValue) return decode(body);
+        const std::string key = memoKey();
+        if (auto kept = DecodedReadMemo::find(key, body)) {
+            return *std::static_pointer_cast<const T>(kept);
+        }
+        auto value = decode(body);
+        if (value) {
+            DecodedReadMemo::keep(key, std::move(body), std::make_shared<const T>(*value));
+        } else {
+            DecodedReadMemo::drop(key);
+        }
+        return value;
+    }
+
     // The stored entry, decoded; nothing when there is none or it does not decode.
     std::optional<T> cached(bool includingExpired) const {
         auto body = storedBody(includingExpired);
-        if (!body) return std::nullopt;
-        return decode(*body);
+        if (!body) {
+            if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
+            return std::nullopt;
+        }
+        return decodedStored(std::move(*body));
     }
 
     // `then` gets the body decoded: at once for a short body, on a later turn
     // for a long one (kDecodedOffMainQueueFrom).
     template <typename Then>
-    void decodeThen(const std::string& body, Then then) const {
+    void decodeThen(std::string body, Then then) const {
         if (body.size() >= kDecodedOffMainQueueFrom) {
-            decodeOffMainQueueWith(body, decode, std::move(then));
+            decodeOffMainQueueWith(std::move(body), decode, std::move(then));
             return;
         }
-        then(decode(body));
+        then(decodedStored(std::move(body)));
     }
 
     // `then` gets the stored entry decoded (nothing on a miss), as decodeThen.
@@ -187,10 +245,11 @@ private:
     void withStored(bool includingExpired, Then then) const {
         auto body = storedBody(includingExpired);
         if (!body) {
+            if (sharesDecodedValue) DecodedReadMemo::drop(memoKey());
             then(std::optional<T>());
             return;
         }
-        decodeThen(*body, std::move(then));
+        decodeThen(std::move(*body), std::move(then));
     }
 
     void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& requestLanguage,
@@ -234,6 +293,9 @@ private:
         }
         if (store == Store::afterDecoding && response) {
             save(*response, body, requestLanguage);
+        }
+        if (sharesDecodedValue && store != Store::never && response) {
+            DecodedReadMemo::keep(memoKey(), body, std::make_shared<const T>(*value));
         }
         if (afterStoring) afterStoring();
         if (success) success(std::move(*value));

@@ -108,6 +108,35 @@ TEST_F(ActionListServiceTest, TheDocumentIsFetchedOnceForTheDeviceAndServedFromT
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
+// The screens reading the unchanged stored document share its one decoded
+// record; a document of other bytes (a refresh, the other language) is a
+// record of its own.
+TEST_F(ActionListServiceTest, ReadsOfTheUnchangedDocumentShareOneRecord) {
+    fake->script(url("en_us"), Answer::respond(200, document({tab("account", "profile")})));
+    const auto fetched = all()->list;
+    ASSERT_TRUE(fetched);
+    const auto cached = all()->list;
+    EXPECT_EQ(cached, fetched);
+    EXPECT_EQ(all()->list, fetched);
+
+    speakSpanish();
+    fake->script(url("es_us"), Answer::respond(200, document({tab("account", "perfil")})));
+    const auto spanish = all()->list;
+    ASSERT_TRUE(spanish);
+    EXPECT_NE(spanish, fetched);
+    EXPECT_EQ(sections(Tabs::Account)->sections.at(0).items.at(0)->itemTitle, "perfil");
+    speakSpanish(false);
+    EXPECT_EQ(all()->list, fetched);
+
+    loop->advance(kContentLifetime + 1);
+    fake->script(url("en_us"), Answer::respond(200, document({tab("account", "renewed")})));
+    const auto renewed = all()->list;
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(renewed, fetched);
+    EXPECT_EQ(sections(Tabs::Account)->sections.at(0).items.at(0)->itemTitle, "renewed");
+    EXPECT_EQ(fake->requestCount(), 3u);
+}
+
 TEST_F(ActionListServiceTest, TabsAreChosenByExactIdAndTheLastMatchWins) {
     fake->script(url("en_us"),
                  Answer::respond(200, document({tab("billing", "first", nlohmann::json::array()),

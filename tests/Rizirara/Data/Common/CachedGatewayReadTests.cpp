@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
@@ -48,6 +51,18 @@ protected:
                 failure);
         };
         return r;
+    }
+
+    // The read sharing its decoded values, with a decoder that counts its
+    // calls in `decodes`.
+    static Read countingRead(const Read& r, std::shared_ptr<int> decodes) {
+        auto counted = r;
+        counted.sharesDecodedValue = true;
+        counted.decode = [decode = r.decode, decodes](const std::string& body) {
+            ++*decodes;
+            return decode(body);
+        };
+        return counted;
     }
 
     struct Result {
@@ -297,6 +312,192 @@ TEST_F(CachedGatewayReadTest, ALongEntryThatDoesNotDecodeIsAMissAndALongOneAnswe
     EXPECT_EQ(result.calls, 1);
     EXPECT_EQ(result.value, 9);
     EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+// Reading the same stored bytes again hands out what they decoded to the
+// first time; the answer of a request, once stored, is not decoded again
+// either. Every road that decodes a short stored entry shares this.
+TEST_F(CachedGatewayReadTest, TheSameStoredBytesAreDecodedOnce) {
+    auto decodes = std::make_shared<int>(0);
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()));
+    const auto r = countingRead(read(), decodes);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(run(r).value, 5) << i;
+        EXPECT_EQ(r.lookUp(), 5) << i;
+    }
+    EXPECT_EQ(*decodes, 1);
+
+    // A refresh: the answer replaces the entry and is what later reads get,
+    // without decoding it once more.
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":6})"));
+    auto refresh = r;
+    refresh.readsCache = false;
+    EXPECT_EQ(run(refresh).value, 6);
+    EXPECT_EQ(run(r).value, 6);
+    EXPECT_EQ(r.lookUp(), 6);
+    EXPECT_EQ(*decodes, 2);
+    EXPECT_EQ(fake->requestCount(), 1u);
+}
+
+// Whatever changes or removes the stored bytes, a read gets what the bytes
+// now say: a write of another body, a removal of the entry, a sign-out that
+// empties the signed-in user's entries, a body that no longer decodes.
+TEST_F(CachedGatewayReadTest, ChangedOrRemovedBytesNeverAnswerWithTheFormerValue) {
+    signIn();
+    struct Case {
+        const char* name;
+        bool inMemory;
+        std::function<void()> change;
+        std::optional<int> cachedAfter;  // what the cache alone answers afterwards
+    };
+    const auto write = [](const char* body) {
+        GatewayCache::save(CacheNames::singleAccount, "42",
+                           veltro::ConnectionResponse(nullptr, 200, body, nlohmann::json::object()));
+    };
+    const Case cases[] = {
+        {"another body written", false, [&] { write(R"({"n":2})"); }, 2},
+        {"the same length written", false, [&] { write(R"({"n":9})"); }, 9},
+        {"an undecodable body written", false, [&] { write(R"({"n":"one"})"); }, std::nullopt},
+        {"the entry removed", false, [] { GatewayCache::clear(CacheNames::singleAccount, "42"); }, std::nullopt},
+        {"signed out and in again", false,
+         [] {
+             veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+             signIn("next-user");
+         },
+         std::nullopt},
+        {"signed out and in again, kept in memory", true,
+         [] {
+             veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+             signIn("next-user");
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        veltro::DiskCache().clean();
+        auto r = read();
+        r.sharesDecodedValue = true;
+        r.inMemory = c.inMemory;
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":1})"));
+        ASSERT_EQ(run(r).value, 1);
+        ASSERT_EQ(run(r).value, 1);
+        ASSERT_EQ(r.lookUp(), 1);
+        c.change();
+        EXPECT_EQ(r.lookUp(), c.cachedAfter);
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":3})"));
+        EXPECT_EQ(run(r).value, c.cachedAfter.value_or(3));
+    }
+}
+
+// Entries of other keys and languages are never answered by each other's
+// decoded values, also when read one after the other by turns (the session
+// kinds' entries: EntriesAreKeptApartBySessionKind and the sign-out above).
+TEST_F(CachedGatewayReadTest, DecodedValuesOfDifferentEntriesNeverMix) {
+    struct Case {
+        const char* name;
+        std::function<void()> first;   // makes the first entry the one read
+        std::function<void()> second;  // makes the second one the one read
+        std::string secondSuffix;
+    };
+    const Case cases[] = {
+        {"key suffixes", [] {}, [] {}, "43"},
+        {"device languages", [] { speakSpanish(false); }, [] { speakSpanish(); }, "42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        veltro::DiskCache().clean();
+        auto first = read();
+        first.sharesDecodedValue = true;
+        auto second = first;
+        second.keySuffix = c.secondSuffix;
+        c.first();
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":1})"));
+        ASSERT_EQ(run(first).value, 1);
+        c.second();
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":2})"));
+        ASSERT_EQ(run(second).value, 2);
+        for (int turn = 0; turn < 2; ++turn) {
+            c.first();
+            EXPECT_EQ(run(first).value, 1) << turn;
+            c.second();
+            EXPECT_EQ(run(second).value, 2) << turn;
+        }
+    }
+}
+
+// The same bytes read by two reads that decode them differently (another
+// function, another value type, a decoder that follows the device's
+// language) each get their own decoding.
+TEST_F(CachedGatewayReadTest, TheSameBytesDecodedDifferentlyKeepEachDecoding) {
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()));
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()),
+                       veltro::ApiType::Mule, false, "es_us");
+
+    auto plain = read();
+    plain.sharesDecodedValue = true;
+    // Another function of the same value type, decoding to ten times the number.
+    auto tenfold = plain;
+    tenfold.function = "tenfold()";
+    tenfold.decode = [decode = tenfold.decode](const std::string& body) -> std::optional<int> {
+        auto n = decode(body);
+        return n ? std::optional<int>(*n * 10) : std::nullopt;
+    };
+    // Another value type.
+    CachedGatewayRead<std::string> text;
+    text.name = CacheNames::singleAccount;
+    text.keySuffix = "42";
+    text.function = "count()";
+    text.sharesDecodedValue = true;
+    text.decode = [](const std::string& body) -> std::optional<std::string> { return "text " + body; };
+    // A decoder that follows the device's language, as some records' texts do.
+    auto spoken = plain;
+    spoken.function = "spoken()";
+    spoken.language = "es_us";
+    spoken.decode = [decode = spoken.decode](const std::string& body) -> std::optional<int> {
+        auto n = decode(body);
+        if (!n) return std::nullopt;
+        return veltro::VeltroCommonUtils::getDeviceLocale() == "es_us" ? -*n : *n;
+    };
+
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_EQ(plain.lookUp(), 5);
+        EXPECT_EQ(tenfold.lookUp(), 50);
+        EXPECT_EQ(text.lookUp(), std::string(R"(text {"n":5})"));
+        speakSpanish(false);
+        EXPECT_EQ(spoken.lookUp(), 5);
+        speakSpanish();
+        EXPECT_EQ(spoken.lookUp(), -5);
+        speakSpanish(false);
+    }
+}
+
+// A read that does not share its decoded value gives every reader a record
+// of its own, decoded from the bytes, which that reader may change (a form
+// edits the user it was given) without changing what the next reader gets.
+TEST_F(CachedGatewayReadTest, WithoutSharingEachReaderGetsARecordOfItsOwn) {
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":5})", nlohmann::json::object()));
+    auto base = read();
+    CachedGatewayRead<std::shared_ptr<int>> boxed;
+    boxed.name = CacheNames::singleAccount;
+    boxed.keySuffix = "42";
+    boxed.function = "boxed()";
+    boxed.decode = [decode = base.decode](const std::string& body) -> std::optional<std::shared_ptr<int>> {
+        auto n = decode(body);
+        if (!n) return std::nullopt;
+        return std::make_shared<int>(*n);
+    };
+    auto first = boxed.lookUp();
+    ASSERT_TRUE(first && *first);
+    **first = 99;
+    auto second = boxed.lookUp();
+    ASSERT_TRUE(second && *second);
+    EXPECT_EQ(**second, 5);
+    EXPECT_NE(*second, *first);
 }
 
 } // namespace cached_gateway_read_tests
