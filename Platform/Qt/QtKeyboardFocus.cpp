@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -183,7 +185,11 @@ void bringIntoSight(QWidget* widget) {
 } // namespace
 
 // Drawn over the focused control, inside its edges; a child of the control,
-// so it moves and scrolls with it. It takes no input.
+// so it moves and scrolls with it. It takes no input. Only the band along the
+// edges where the ring lies belongs to it (its mask), so what the control
+// draws inside (a field's text as a key is typed) does not draw the ring
+// again; and the ring is drawn once for its size and then copied where the
+// window asks for it.
 class QtKeyboardFocus::Ring final : public QWidget {
 public:
     explicit Ring(QWidget* parent) : QWidget(parent) {
@@ -196,19 +202,36 @@ public:
 
     void follow() {
         setGeometry(parentWidget()->rect());
+        if (maskedFor_ != size()) {
+            // The stroke and its rounded corners lie within twice its width of the edges.
+            constexpr int band = 2 * kRingWidth;
+            setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(band, band, -band, -band))));
+            maskedFor_ = size();
+        }
         raise();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(kRingColour, kRingWidth);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = kRingWidth / 2.0;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+        const qreal ratio = devicePixelRatioF();
+        if (drawn_.isNull() || drawn_.size() != size() * ratio) {
+            drawn_ = QPixmap(size() * ratio);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            QPainter painter(&drawn_);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(kRingColour, kRingWidth));
+            painter.setBrush(Qt::NoBrush);
+            const qreal inset = kRingWidth / 2.0;
+            painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+        }
+        // Qt clips the painter to what is to be drawn again.
+        QPainter(this).drawPixmap(QPoint(0, 0), drawn_);
     }
+
+private:
+    QSize maskedFor_;
+    QPixmap drawn_;
 };
 
 QtKeyboardFocus::QtKeyboardFocus(QWidget* root, Hooks hooks) : root_(root), hooks_(std::move(hooks)) {
