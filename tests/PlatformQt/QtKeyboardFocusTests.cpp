@@ -632,7 +632,7 @@ TEST_F(QtKeyboardFocusTest, TheFocusedControlIsDrawnDifferently) {
         ASSERT_TRUE(control);
         control->setFocus(Qt::TabFocusReason);
         qttest::settle();
-        (void)control->grab();  // drawn once at its first size
+        (void)control->grab();  // drawn at its first size
         control->resize(control->width() + 37, control->height() + 23);
         qttest::settle();
         const QImage ringed = control->grab().toImage();
