@@ -100,9 +100,12 @@ struct KZQStorageManager::Impl {
 
     void open(const std::optional<std::filesystem::path>& path);
     std::optional<std::int64_t> count(const std::string& dataType, std::string& error);
-    std::vector<KZQManagedRecord> select(const std::string& whereOrderLimit,
-                                         const std::function<void(Statement&)>& binder, std::string& error,
-                                         bool& failed);
+    // Hands each selected row to `each` as it is read (its JSON texts parsed
+    // where SQLite holds them, and let go before the next row is read); false
+    // on failure, with the error. Rows handed over before a failure are the
+    // caller's to drop.
+    bool select(const std::string& whereOrderLimit, const std::function<void(Statement&)>& binder,
+                const std::function<void(KZQManagedRecord&)>& each, std::string& error);
 };
 
 void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& path) {
@@ -134,10 +137,8 @@ std::optional<std::int64_t> KZQStorageManager::Impl::count(const std::string& da
     return statement.integer(0);
 }
 
-std::vector<KZQManagedRecord> KZQStorageManager::Impl::select(const std::string& clauses,
-                                                              const std::function<void(Statement&)>& binder,
-                                                              std::string& error, bool& failed) {
-    std::vector<KZQManagedRecord> rows;
+bool KZQStorageManager::Impl::select(const std::string& clauses, const std::function<void(Statement&)>& binder,
+                                     const std::function<void(KZQManagedRecord&)>& each, std::string& error) {
     const std::string sql = std::string("SELECT ") + kColumns + " FROM KZQManagedRecord " + clauses;
     Statement statement(statements, sql.c_str());
     if (binder) {
@@ -145,14 +146,14 @@ std::vector<KZQManagedRecord> KZQStorageManager::Impl::select(const std::string&
     }
     int rc = SQLITE_ERROR;
     while ((rc = statement.step()) == SQLITE_ROW) {
-        rows.push_back(readRow(statement));
+        KZQManagedRecord row = readRow(statement);
+        each(row);
     }
-    failed = rc != SQLITE_DONE;
-    if (failed) {
+    if (rc != SQLITE_DONE) {
         error = lastError();
-        rows.clear();
+        return false;
     }
-    return rows;
+    return true;
 }
 
 // ---- Set-up
@@ -324,24 +325,33 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
             [&](std::string& e) {
                 const std::int64_t limit = batchSize == 0 ? -1 : static_cast<std::int64_t>(
                     std::min<std::uint64_t>(batchSize, static_cast<std::uint64_t>(INT64_MAX)));
-                auto rows = store.select(
+                // The rows are all read before any is marked: marking changes
+                // the index the selection walks. Each becomes its record as it
+                // is read.
+                std::vector<std::int64_t> rowIds;
+                fetchFailed = !store.select(
                     "WHERE dataType = ? AND subscriberId = ? AND batchId IS NULL "
                     "ORDER BY timestamp ASC, id ASC LIMIT ?",
-                    [&](Statement& s) { s.bind(1, typeName).bind(2, subscriberId).bind(3, limit); }, e,
-                    fetchFailed);
+                    [&](Statement& s) { s.bind(1, typeName).bind(2, subscriberId).bind(3, limit); },
+                    [&](KZQManagedRecord& row) {
+                        row.batchId = batchId;
+                        rowIds.push_back(row.rowId);
+                        records.push_back(row.modelObject());
+                    },
+                    e);
                 if (fetchFailed) {
+                    records.clear();
                     return false;
                 }
-                KZQLLogD("Got " + std::to_string(rows.size()) + " " + typeName + " records with batchID " + batchId);
-                for (auto& row : rows) {
+                KZQLLogD("Got " + std::to_string(records.size()) + " " + typeName + " records with batchID " + batchId);
+                for (const std::int64_t rowId : rowIds) {
                     Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
-                    mark.bind(1, batchId).bind(2, row.rowId);
+                    mark.bind(1, batchId).bind(2, rowId);
                     if (mark.step() != SQLITE_DONE) {
                         e = store.lastError();
+                        records.clear();
                         return false;
                     }
-                    row.batchId = batchId;
-                    records.push_back(row.modelObject());
                 }
                 return true;
             },
@@ -480,14 +490,10 @@ std::vector<std::shared_ptr<KZQRecord>> KZQStorageManager::getAllRecords() {
         return records;
     }
     std::string error;
-    bool failed = false;
-    auto rows = impl_->select("ORDER BY timestamp ASC, id ASC", nullptr, error, failed);
-    if (failed) {
+    if (!impl_->select("ORDER BY timestamp ASC, id ASC", nullptr,
+                       [&](KZQManagedRecord& row) { records.push_back(row.modelObject()); }, error)) {
         KZQLLogE("Error while fetching all records: " + error);
-        return records;
-    }
-    for (const auto& row : rows) {
-        records.push_back(row.modelObject());
+        records.clear();
     }
     return records;
 }

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -183,7 +185,11 @@ void bringIntoSight(QWidget* widget) {
 } // namespace
 
 // Drawn over the focused control, inside its edges; a child of the control,
-// so it moves and scrolls with it. It takes no input.
+// so it moves and scrolls with it. It takes no input. Only the band along the
+// edges where the ring lies belongs to it (its mask), so what the control
+// draws inside (a field's text as a key is typed) does not draw the ring
+// again; and what is drawn again of it is copied: its corners from a small
+// ring drawn once, its sides filled.
 class QtKeyboardFocus::Ring final : public QWidget {
 public:
     explicit Ring(QWidget* parent) : QWidget(parent) {
@@ -196,19 +202,61 @@ public:
 
     void follow() {
         setGeometry(parentWidget()->rect());
+        if (maskedFor_ != size()) {
+            // The stroke and its rounded corners lie within twice its width of the edges.
+            constexpr int band = 2 * kRingWidth;
+            setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(band, band, -band, -band))));
+            maskedFor_ = size();
+        }
         raise();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (width() < 2 * kCorner || height() < 2 * kCorner) {
+            drawRing(painter, rect());
+            return;
+        }
+        const qreal ratio = devicePixelRatioF();
+        if (corners_.isNull() || corners_.devicePixelRatio() != ratio) {
+            corners_ = QPixmap(QSize(2 * kCorner, 2 * kCorner) * ratio);
+            corners_.setDevicePixelRatio(ratio);
+            corners_.fill(Qt::transparent);
+            QPainter small(&corners_);
+            drawRing(small, QRect(0, 0, 2 * kCorner, 2 * kCorner));
+        }
+        // Qt clips the painter to what is to be drawn again.
+        const int w = width();
+        const int h = height();
+        // A corner of the small ring, in its pixels.
+        auto corner = [&](int x, int y) { return QRectF(x * ratio, y * ratio, kCorner * ratio, kCorner * ratio); };
+        painter.drawPixmap(QPointF(0, 0), corners_, corner(0, 0));
+        painter.drawPixmap(QPointF(w - kCorner, 0), corners_, corner(kCorner, 0));
+        painter.drawPixmap(QPointF(0, h - kCorner), corners_, corner(0, kCorner));
+        painter.drawPixmap(QPointF(w - kCorner, h - kCorner), corners_, corner(kCorner, kCorner));
+        // The sides between the corners: the stroke covers its width whole.
+        painter.fillRect(QRect(kCorner, 0, w - 2 * kCorner, kRingWidth), kRingColour);
+        painter.fillRect(QRect(kCorner, h - kRingWidth, w - 2 * kCorner, kRingWidth), kRingColour);
+        painter.fillRect(QRect(0, kCorner, kRingWidth, h - 2 * kCorner), kRingColour);
+        painter.fillRect(QRect(w - kRingWidth, kCorner, kRingWidth, h - 2 * kCorner), kRingColour);
+    }
+
+private:
+    // A corner's square: its rounded stroke lies within it.
+    static constexpr int kCorner = 8;
+    static constexpr qreal kRadius = 4;
+
+    static void drawRing(QPainter& painter, const QRect& area) {
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(kRingColour, kRingWidth);
-        painter.setPen(pen);
+        painter.setPen(QPen(kRingColour, kRingWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = kRingWidth / 2.0;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+        painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
     }
+
+    QSize maskedFor_;
+    QPixmap corners_;
 };
 
 QtKeyboardFocus::QtKeyboardFocus(QWidget* root, Hooks hooks) : root_(root), hooks_(std::move(hooks)) {

@@ -590,7 +590,7 @@ TEST_F(QtKeyboardFocusTest, AKeyAtTheWindowTakesTheSystemsFocusBack) {
 
 // The focused control is drawn with a ring once the keyboard is in use, on
 // every kind of control (a card, a tab of the bar, a plain button), and
-// the ring follows the focus.
+// the ring follows the focus and the control's size.
 TEST_F(QtKeyboardFocusTest, TheFocusedControlIsDrawnDifferently) {
     BillingWindow billing;
     show(billing);
@@ -624,6 +624,32 @@ TEST_F(QtKeyboardFocusTest, TheFocusedControlIsDrawnDifferently) {
         qttest::settle();
         const QImage after = control->grab().toImage();
         EXPECT_GT(changedPixels(before, after), 2 * (control->width() + control->height()));
+    }
+    // The ring keeps to the control's edges as it grows: drawn along the new
+    // right and bottom edges, where it was not before.
+    {
+        QWidget* control = qttest::findShown<QPushButton>(root, "Pay bill");
+        ASSERT_TRUE(control);
+        control->setFocus(Qt::TabFocusReason);
+        qttest::settle();
+        (void)control->grab();  // drawn at its first size
+        control->resize(control->width() + 37, control->height() + 23);
+        qttest::settle();
+        const QImage ringed = control->grab().toImage();
+        qttest::findShown<QPushButton>(root, "Billing")->setFocus(Qt::TabFocusReason);
+        qttest::settle();
+        const QImage plain = control->grab().toImage();
+        ASSERT_EQ(ringed.size(), plain.size());
+        int rightEdge = 0;
+        for (int y = 6; y < ringed.height() - 6; ++y) {
+            rightEdge += ringed.pixel(ringed.width() - 2, y) != plain.pixel(plain.width() - 2, y);
+        }
+        int bottomEdge = 0;
+        for (int x = 6; x < ringed.width() - 6; ++x) {
+            bottomEdge += ringed.pixel(x, ringed.height() - 2) != plain.pixel(x, plain.height() - 2);
+        }
+        EXPECT_EQ(rightEdge, ringed.height() - 12);
+        EXPECT_EQ(bottomEdge, ringed.width() - 12);
     }
     // A click puts the keyboard's ring away.
     QTest::mouseClick(renderer->widgetFor(*billing.card), Qt::LeftButton);

@@ -80,13 +80,19 @@ TEST(QtTextDifferenceTest, NamesTheCharactersThatChangedAndGivesTheNewText) {
 // edit as comparing character by character.
 TEST(QtTextDifferenceTest, EveryEditOfAShortTextIsTheOneCharacterByCharacterComparingFinds) {
     const std::vector<std::string> pieces = {"a", "e", "\xCC\x81", "\r", "\n", "\xC3\xB1", "\xF0\x9F\x87\xBA", "\xE2\x80\x8D"};
-    // Every text of up to two pieces, and each of those after "ab".
+    // Every text of up to two pieces, and each of those after "ab", before "cd"
+    // and between them: plain letters around the edit, where the comparison
+    // breaks only the stretch between them into characters.
     std::vector<std::string> texts{""};
     for (const auto& first : pieces) {
         texts.push_back(first);
         for (const auto& second : pieces) texts.push_back(first + second);
     }
-    for (std::size_t i = 0, n = texts.size(); i < n; ++i) texts.push_back("ab" + texts[i]);
+    for (std::size_t i = 0, n = texts.size(); i < n; ++i) {
+        texts.push_back("ab" + texts[i]);
+        texts.push_back(texts[i] + "cd");
+        texts.push_back("ab" + texts[i] + "cd");
+    }
     for (const auto& before : texts) {
         for (const auto& after : texts) {
             const auto edit = QtTextDifference::between(before, after);
