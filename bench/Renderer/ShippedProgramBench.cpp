@@ -101,8 +101,10 @@ std::string readFile(const fs::path& path) {
 }
 
 // The shipped resources with the environment lists pointed at the Sandbox.
+// Made afresh for each benchmark of a run, whose Sandbox listens elsewhere.
 fs::path resourcesFor(const fs::path& folder, const std::string& baseUrl) {
     const std::string shipped = "http://127.0.0.1:8480";
+    fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(VELTRO_SHIPPED_RESOURCES)) {
         const auto name = entry.path().filename().string();
