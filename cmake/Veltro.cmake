@@ -7,22 +7,31 @@ set(VELTRO_TEST_FILES_PER_ENTRY 6 CACHE STRING
 set(VELTRO_TEST_ENTRY_TIMEOUT 1800 CACHE STRING
     "Seconds one ctest entry (a shard of a test program) may take")
 
-# Standard headers that nearly every translation unit pulls in. The JSON
-# library is not among them: most files of the application never parse it
-# (headers use <nlohmann/json_fwd.hpp>), and loading it with every compile
-# cost those files more than it saved the others.
+# Headers that nearly every unity batch pulls in. A batch of 64 files parses
+# each header it reaches once, so what costs a cold build is what every batch
+# parses again: the JSON library (in 49 of the 67 batches, headers
+# themselves use <nlohmann/json_fwd.hpp>) and <filesystem> (in 60), with the
+# standard headers they and many batches bring. Loading a precompiled header is
+# lazy, so a batch that uses none of them pays little for them.
 set(_veltro_pch_headers
-  <algorithm> <chrono> <functional> <map> <memory> <mutex> <optional> <string> <string_view> <vector>)
+  <algorithm> <atomic> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
+  <sstream> <string> <string_view> <unordered_map> <variant> <vector> <nlohmann/json.hpp>)
 set(_veltro_test_pch_headers <gtest/gtest.h> <gmock/gmock.h>)
+# The window's widgets, for the targets that build on Qt (the Pic kind below):
+# the window library, its tests and the journeys each parse them in every batch.
+set(_veltro_qt_pch_headers
+  <QApplication> <QEvent> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMouseEvent> <QPainter> <QPixmap>
+  <QPointer> <QPushButton> <QScrollBar> <QString> <QTimer> <QWidget>)
 
 # veltro_precompile(<target> [TESTS] [FLAGS <kind>])
-# Precompiles the heavy headers for <target>; TESTS adds GoogleTest's. The
+# Precompiles the heavy headers for <target>; TESTS adds GoogleTest's, a kind
+# built on Qt (FLAGS with Pic) the widgets'. The
 # targets of one kind share one precompiled header instead of each compiling
 # the same headers again. GCC takes a header only into a compile with the same
 # code generation flags, and only where every macro defined when it was made
 # is defined alike: each kind's header is therefore made by a target of its
 # own that defines nothing beyond what every target of the kind defines
-# (GoogleTest's for the tests), with the flags its dependencies bring (FLAGS,
+# (GoogleTest's for the tests, Qt Widgets' for the Qt kinds), with the flags its dependencies bring (FLAGS,
 # from _veltro_pch_flags). A header GCC cannot take is read as text instead,
 # with a warning (-Winvalid-pch).
 function(veltro_precompile target)
@@ -34,6 +43,14 @@ function(veltro_precompile target)
     set(kind Tests)
   endif()
   set(owner VeltroPrecompiled${kind}${ARG_FLAGS})
+  if(ARG_FLAGS MATCHES "Pic")
+    list(APPEND headers ${_veltro_qt_pch_headers})
+    # With the widgets precompiled, Qt's lower-case keywords (signals, slots,
+    # emit, foreach) would be macros in every file of the kind, and the
+    # application's own names (a store's appointment slots) would break. The
+    # code uses none of them (no moc), so the kind goes without them.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  endif()
   if(NOT TARGET ${owner})
     add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp")
     target_precompile_headers(${owner} PRIVATE ${headers})
@@ -42,6 +59,9 @@ function(veltro_precompile target)
     endif()
     if(ARG_FLAGS MATCHES "Pic")
       set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+      find_package(Qt6 REQUIRED COMPONENTS Widgets)
+      target_link_libraries(${owner} PRIVATE Qt6::Widgets)
+      target_compile_definitions(${owner} PRIVATE QT_NO_KEYWORDS)
     endif()
     if(ARG_FLAGS MATCHES "Pthread")
       target_compile_options(${owner} PRIVATE -pthread)
