@@ -280,23 +280,35 @@ std::vector<QWidget*> QtKeyboardFocus::controlsIn(QWidget* layer) {
     return out;
 }
 
-bool QtKeyboardFocus::focusFirstIn(QWidget* layer) {
-    for (QWidget* control : controlsIn(layer)) {
-        if (startsEditing(control)) continue;
-        control->setFocus(Qt::OtherFocusReason);
+bool QtKeyboardFocus::focusFrom(const std::vector<QWidget*>& controls, std::size_t from) {
+    for (std::size_t at = from; at < controls.size(); ++at) {
+        if (startsEditing(controls[at])) continue;
+        controls[at]->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return false;
 }
 
+bool QtKeyboardFocus::focusFirstIn(QWidget* layer) { return focusFrom(controlsIn(layer), 0); }
+
 bool QtKeyboardFocus::focusFirstAfter(const QWidget* widget, QWidget* layer) {
     if (!widget || !layer) return false;
     const auto controls = controlsIn(layer);
-    auto at = std::find(controls.begin(), controls.end(), widget);
+    const auto at = std::find(controls.begin(), controls.end(), widget);
     if (at == controls.end()) return false;
-    for (++at; at != controls.end(); ++at) {
-        if (startsEditing(*at)) continue;
-        (*at)->setFocus(Qt::OtherFocusReason);
+    return focusFrom(controls, static_cast<std::size_t>(at - controls.begin()) + 1);
+}
+
+bool QtKeyboardFocus::focusAtPlace(int place, QWidget* layer) {
+    if (place < 0 || !layer) return false;
+    const auto controls = controlsIn(layer);
+    if (controls.empty()) return false;
+    const std::size_t at = std::min(static_cast<std::size_t>(place), controls.size() - 1);
+    if (focusFrom(controls, at)) return true;
+    // Only fields from there on: the control before them, so that Tab goes on into the first.
+    for (std::size_t before = at; before-- > 0;) {
+        if (startsEditing(controls[before])) continue;
+        controls[before]->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return false;
@@ -323,8 +335,9 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
         followFocus();
         return false;
     }
-    if (type == QEvent::Resize && ring_ && object == ring_->parentWidget()) {
-        ring_->follow();
+    if (type == QEvent::Resize) {
+        if (ring_ && object == ring_->parentWidget()) ring_->follow();
+        if (object == QApplication::focusWidget()) handOnIfNoRoom();
         return false;
     }
     if (type != QEvent::KeyPress) return false;
@@ -558,6 +571,26 @@ void QtKeyboardFocus::refocusInPlace() {
     }
     if (!inPlace) inPlace = controls[std::min(static_cast<std::size_t>(gonePlace_), controls.size() - 1)];
     if (inPlace != focused && !startsEditing(inPlace)) inPlace->setFocus(Qt::OtherFocusReason);
+}
+
+void QtKeyboardFocus::handOnIfNoRoom() {
+    QWidget* focused = QApplication::focusWidget();
+    if (handOnDue_ || !focused || !root_->isAncestorOf(focused) || !takesNoRoom(focused)) return;
+    handOnDue_ = true;
+    QTimer::singleShot(0, this, &QtKeyboardFocus::handOnFromNoRoom);
+}
+
+void QtKeyboardFocus::handOnFromNoRoom() {
+    handOnDue_ = false;
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* layer = hooks_.topLayer ? hooks_.topLayer() : nullptr;
+    if (!focused || !layer || !layer->isAncestorOf(focused) || !takesNoRoom(focused)) return;
+    // Laid out without room once the focus was on it (a layer's first stop,
+    // placed before the layer's layout gave it its size): nobody sees it, and
+    // Tab never comes to it. The control now at its place takes the focus.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int place = focused == lastStop_.data() && layer == lastStopLayer_.data() ? lastStopPlace_ : 0;
+    focusAtPlace(std::max(place, 0), layer);
 }
 
 void QtKeyboardFocus::followFocus() {

@@ -51,6 +51,10 @@ public:
     // is not a field to type in (what an answer to the widget put below it);
     // false when `widget` is not among its controls or nothing follows it.
     static bool focusFirstAfter(const QWidget* widget, QWidget* layer);
+    // Focuses the control at `place` in the Tab order of `layer` (its last when
+    // it has fewer), or the first after it that is not a field to type in; when
+    // only fields follow, the last control before them. False when there is none.
+    static bool focusAtPlace(int place, QWidget* layer);
 
     // Whether the focus coming to the widget begins editing (a field to type in):
     // a person goes there, the window does not put them there.
@@ -68,6 +72,8 @@ protected:
 
 private:
     class Ring;
+    // Focuses the first of `controls` from `from` on that is not a field to type in.
+    static bool focusFrom(const std::vector<QWidget*>& controls, std::size_t from);
     bool handleKey(QWidget* target, const QKeyEvent& key);
     bool moveFocus(QWidget* from, bool forward);
     // From a row of a long list whose next row is out of sight (it has no
@@ -80,6 +86,9 @@ private:
     void followFocus();
     void keepPlace(QWidget* old, QWidget* now);
     void refocusInPlace();
+    // The focused control was laid out without room: the focus goes on from it.
+    void handOnIfNoRoom();
+    void handOnFromNoRoom();
 
     QWidget* root_;
     Hooks hooks_;
@@ -105,6 +114,7 @@ private:
     QPointer<QWidget> fallback_;
     bool goneByChoice_ = false;
     bool refocusDue_ = false;
+    bool handOnDue_ = false;
 };
 
 } // namespace platform

@@ -328,10 +328,13 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::unique_ptr<QtKeyboardFocus> keyboard;
     // Where the keyboard focus was: the view its widget shows, else (a bar's
     // or the tab bar's button, made anew with the chrome) the button's name.
+    // The screen on top then, and the control's place in its layer's Tab order.
     struct FocusMark {
         std::weak_ptr<View> view;
         QString name;
         QString kind;
+        std::weak_ptr<ViewController> screen;
+        int place = -1;
     };
     // The layer a person sees in front, the number of layers and the screen on top.
     QPointer<QWidget> topLayer;
@@ -364,6 +367,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     static constexpr double kTellApart = 0.3;
     // For each covered layer, bottom first: the focus it had when it was covered.
     std::vector<FocusMark> covered;
+    // For each screen a navigation pushed another over: the focus it had then.
+    std::vector<std::pair<std::weak_ptr<ViewController>, FocusMark>> pushedOver;
     // Where the focus goes once the new chrome is laid out (none: the top layer's first control).
     std::optional<FocusMark> focusAfterBuild;
     bool placeFocus = false;
@@ -1165,12 +1170,40 @@ struct QtRenderer::Impl final : QtRenderContext {
         mark.name = focused->accessibleName();
         mark.kind = focused->metaObject()->className();
         if (auto view = QtViewAdapter::boundView(focused)) mark.view = view;
+        mark.screen = topScreen;
+        const auto controls = QtKeyboardFocus::controlsIn(topLayer);
+        if (auto at = std::find(controls.begin(), controls.end(), focused); at != controls.end()) {
+            mark.place = static_cast<int>(at - controls.begin());
+        }
         return mark;
+    }
+
+    // A screen of a navigation covered by a push keeps where its focus was;
+    // popped back to, it takes that back (what the person acted on to go on).
+    void followNavigation(const FocusMark& before, const std::shared_ptr<ViewController>& screenBefore) {
+        std::erase_if(pushedOver, [](const auto& entry) { return entry.first.expired(); });
+        auto top = topScreen.lock();
+        auto nav = top ? top->navigationController() : nullptr;
+        if (!nav || screenBefore == top) return;
+        const auto& stack = nav->viewControllers();
+        if (screenBefore && std::find(stack.begin(), stack.end(), screenBefore) != stack.end()) {
+            std::erase_if(pushedOver, [&](const auto& entry) { return entry.first.lock() == screenBefore; });
+            pushedOver.emplace_back(screenBefore, before);
+            return;
+        }
+        // The screen left was popped (and may be freed already), not another navigation's.
+        if (screenBefore && screenBefore->navigationController()) return;
+        const auto kept = std::find_if(pushedOver.begin(), pushedOver.end(),
+                                       [&](const auto& entry) { return entry.first.lock() == top; });
+        if (kept == pushedOver.end()) return;
+        focusAfterBuild = kept->second;
+        pushedOver.erase(kept);
     }
 
     // A new layer in front takes the focus (its first control) and keeps where
     // the one below had it; a layer that goes gives it back; a new screen in
-    // the same place takes it; the same screen drawn again keeps it.
+    // the same place takes it (one popped back to, where it had it); the same
+    // screen drawn again keeps it.
     void followLayers(const FocusMark& before, std::size_t layersBefore, const std::shared_ptr<ViewController>& screenBefore) {
         placeFocus = true;
         focusAfterBuild.reset();
@@ -1184,6 +1217,8 @@ struct QtRenderer::Impl final : QtRenderContext {
             covered.resize(layerCount - 1);
         } else if (screenBefore == topScreen.lock()) {
             focusAfterBuild = before;
+        } else {
+            followNavigation(before, screenBefore);
         }
     }
 
@@ -1251,6 +1286,12 @@ struct QtRenderer::Impl final : QtRenderContext {
         // take the focus back; it goes on to what follows the field (what the
         // answer put there), not to the screen's first control.
         if (mark && QtKeyboardFocus::focusFirstAfter(widgetMarked(*mark), topLayer)) return;
+        // The control acted on went with what it did (a form sent from a sheet
+        // over its screen): the control now at its place takes the focus.
+        if (mark && mark->place >= 0 && mark->screen.lock() == topScreen.lock() &&
+            QtKeyboardFocus::focusAtPlace(mark->place, topLayer)) {
+            return;
+        }
         // What already holds the focus in front (an alert's box) keeps it.
         if (!mark) {
             const auto controls = QtKeyboardFocus::controlsIn(topLayer);

@@ -1,19 +1,26 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -80,6 +87,69 @@ TEST_F(ActionSheetRenderTest, TheSheetShowsItsTitleRowsAndCancelButtonOverTheScr
     EXPECT_FALSE(sheetUpWhenRun);
     EXPECT_FALSE(qttest::showsLabel(root, "Pay your bill"));
     EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50"));
+}
+
+// What a screen reader says of a widget: its name.
+std::string nameOf(QWidget* w) {
+    auto* face = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return face ? face->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// A sheet or a picker that rises over the screen, once in, has the focus on
+// its first control a person sees, one with room of its own: not the shade
+// around it, named by what a tap there does ("Close", "Cancel") but laid out
+// without height, a stop a person can neither see nor reach by Tab.
+TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSight) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<ViewController>& below)> open;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a review sheet",
+         [](const std::shared_ptr<ViewController>& below) {
+             auto sheet = veltro::ActionController::make(std::string("Review your payment"), std::string("Cancel"));
+             sheet->addActionWithTitle("Authorize", true, [] {});
+             sheet->addActionWithTitle("Edit", true, [] {});
+             sheet->showInViewController(below);
+         },
+         "Authorize"},
+        {"the card expiry picker",
+         [](const std::shared_ptr<ViewController>& below) {
+             veltro::PickerController::sharedInstance()->showCardExpiryPicker(below, std::nullopt,
+                                                                              [](const std::string&) {});
+         },
+         "Cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto below = std::make_shared<ViewController>();
+        below->setTitle("Billing");
+        auto balance = std::make_shared<Label>();
+        balance->setText("Amount due $42.50");
+        below->view()->addSubview(balance);
+        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        window->setRootViewController(NavigationController::make(below));
+        window->makeKeyAndVisible();
+        QtRenderer renderer(window);
+        showActive(renderer);
+        c.open(below);
+        for (int step = 0; step < 5; ++step) {
+            loop->advance(0.3);
+            refresh(renderer);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(nameOf(focused), c.expected);
+        EXPECT_TRUE(focused->isVisible() && focused->width() > 0 && focused->height() > 0)
+            << nameOf(focused) << " is " << focused->width() << "x" << focused->height();
+        const auto stops = platform::QtKeyboardFocus::controlsIn(renderer.widget());
+        EXPECT_TRUE(std::find(stops.begin(), stops.end(), focused) != stops.end()) << "a Tab stop";
+        if (auto picker = veltro::PickerController::sharedInstance(); picker->isShowing()) {
+            picker->cancelButtonClick();
+            loop->advance(1);
+        }
+    }
 }
 
 } // namespace action_sheet_render_tests

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -950,6 +951,54 @@ TEST_F(QtKeyboardFocusTest, AControlWithoutRoomIsNoStop) {
     EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Cancel", "Choose this store"}));
 }
 
+// A control that the focus came to while it had room and that a later layout
+// pass leaves without height (the shade a sheet's first layout gave the
+// window's height, then none) holds no focus: nobody sees it and Tab never
+// comes back to it. The focus goes on to the control now at its place.
+TEST_F(QtKeyboardFocusTest, AFocusedControlLaidOutWithoutRoomHandsTheFocusOn) {
+    struct Case {
+        const char* name;
+        const char* collapsing;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a sheet's first stop", "Close", "Authorize"},
+        {"a stop amid others", "Authorize", "Edit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<ViewController>();
+        screen->setTitle("Make a payment");
+        screen->view()->addSubview(button("Next", [] {}));
+        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+        struct Shown {
+            std::shared_ptr<Window> window;
+        } shown{window};
+        show(shown);
+        auto sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        std::map<std::string, std::shared_ptr<Button>> buttons;
+        for (const char* title : {"Close", "Authorize", "Edit"}) {
+            buttons[title] = button(title, [] {});
+            column->addArrangedSubview(buttons[title]);
+        }
+        sheet->view()->addSubview(column);
+        screen->present(sheet, false);
+        refresh();
+        ASSERT_TRUE(tabUntil(c.collapsing));
+        buttons[c.collapsing]->setFixedHeight(0);
+        refresh();
+        EXPECT_EQ(focusedText().toStdString(), c.expected);
+        ASSERT_TRUE(focused());
+        EXPECT_GT(focused()->height(), 0);
+        renderer.reset();
+    }
+}
+
 // Tab past the last row in sight of a long list goes on to the next row,
 // scrolled into sight, not to the controls after the list; Shift+Tab comes
 // back the same way. So for a list that scrolls inside its own height and
@@ -1044,6 +1093,100 @@ TEST_F(QtKeyboardFocusTest, AfterASearchByReturnTheFocusGoesOnToWhatItFound) {
     ASSERT_FALSE(qttest::findShown<QPushButton>(root, "Cancel"));
     EXPECT_EQ(focusedText(), "Veltro Lakeview");
     EXPECT_FALSE(search->zip->isEditing());
+}
+
+// A report's form in a navigation: "Map" pushes a map whose "Select" goes
+// back, and "Enter details" raises a sheet whose "Send" sends the form and
+// closes it, the form drawn anew with what the sending left in its place.
+struct ReportWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> nav;
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+    std::shared_ptr<Button> details;
+    std::string leftInPlace;  // the button the sent form leaves where "Enter details" was, none when empty
+
+    ReportWindow() {
+        form->setTitle("Report an issue");
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(8);
+        column->addArrangedSubview(button("Overview", [] {}));
+        column->addArrangedSubview(button("Map", [this] { pushMap(); }));
+        details = button("Enter details", [this] { presentSheet(); });
+        column->addArrangedSubview(details);
+        column->addArrangedSubview(button("Continue", [] {}));
+        form->view()->addSubview(column);
+        nav = NavigationController::make(form);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    void pushMap() {
+        auto map = std::make_shared<ViewController>();
+        map->setTitle("Report an issue");
+        auto buttons = std::make_shared<StackView>();
+        buttons->setAxis(StackView::Axis::vertical);
+        buttons->addArrangedSubview(button("Current location", [] {}));
+        buttons->addArrangedSubview(button("Select", [this] { nav->popViewController(false); }));
+        map->view()->addSubview(buttons);
+        nav->pushViewController(map, false);
+    }
+
+    void presentSheet() {
+        auto sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        sheet->setTitle("ZIP code");
+        auto buttons = std::make_shared<StackView>();
+        buttons->setAxis(StackView::Axis::vertical);
+        buttons->addArrangedSubview(button("Send", [this, weak = std::weak_ptr<ViewController>(sheet)] {
+            details->removeFromSuperview();
+            if (!leftInPlace.empty()) column->insertArrangedSubview(button(leftInPlace, [] {}), 2);
+            if (auto s = weak.lock()) s->dismiss(false);
+        }));
+        sheet->view()->addSubview(buttons);
+        form->present(sheet, false);
+    }
+};
+
+// After an action the focus stays where the person acted, or goes to what
+// the action left there, not to the top of the screen: back from a pushed
+// screen (by its own button or by Escape) it is on the control that pushed
+// it; after a sheet's form is sent and the control that raised the sheet is
+// gone, it is on the control now at that place (what took its place, else
+// the one after it).
+TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
+    struct Case {
+        const char* name;
+        const char* opener;
+        const char* leftInPlace;
+        const char* acted;  // on what the opener brought, by Space (none: Escape)
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"back by the map's Select", "Map", "", "Select", "Map"},
+        {"back by Escape", "Map", "", nullptr, "Map"},
+        {"a form sent, a reply in its place", "Enter details", "Reply", "Send", "Reply"},
+        {"a form sent, nothing in its place", "Enter details", "", "Send", "Continue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportWindow report;
+        report.leftInPlace = c.leftInPlace;
+        show(report);
+        ASSERT_TRUE(tabUntil(c.opener));
+        press(Qt::Key_Space);
+        ASSERT_NE(focusedText(), c.opener) << "the focus went to what it opened";
+        if (c.acted) {
+            ASSERT_TRUE(tabUntil(c.acted));
+            press(Qt::Key_Space);
+        } else {
+            press(Qt::Key_Escape);
+        }
+        EXPECT_EQ(report.nav->viewControllers().size(), 1u);
+        EXPECT_FALSE(report.form->presentedViewController());
+        EXPECT_EQ(focusedText().toStdString(), c.expected);
+        renderer.reset();
+    }
 }
 
 // The days of a pickup in a row that scrolls sideways at a height of its own:
