@@ -95,7 +95,15 @@ std::optional<std::string> AtomicFile::read(const fs::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks: a character at a time cost more than parsing what was read.
+    std::string bytes;
+    if (const auto size = fs::file_size(file, ec); !ec) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    char block[16 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }

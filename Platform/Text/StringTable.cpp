@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -24,10 +25,13 @@ constexpr int kMaximumTableDepth = 8;
 // stays the same: every screen asks for dozens of texts, and parsing the whole
 // table for each of them cost more than drawing the screen. A table file that
 // is replaced (another size or modification time) is read again; one that is
-// gone or no longer parses gives keys back, as before.
+// gone or no longer parses gives keys back, as before. A table whose text is
+// the same as one already read (the same table copied to another folder)
+// shares that table's parse.
 struct LoadedTable {
     off_t size = 0;
     timespec modified{};
+    std::shared_ptr<const std::string> text;
     std::shared_ptr<const nlohmann::json> strings;  // null when the text did not parse as an object
 };
 
@@ -65,11 +69,20 @@ std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& pat
         known->second.modified.tv_nsec == modified.tv_nsec) {
         return known->second.strings;
     }
-    const auto bytes = AtomicFile::read(path);
+    auto bytes = AtomicFile::read(path);
     if (!bytes) {
         return nullptr;
     }
-    LoadedTable table{size, modified, parsedTable(*bytes)};
+    LoadedTable table{size, modified, std::make_shared<const std::string>(std::move(*bytes)), nullptr};
+    const auto same = std::find_if(tables.begin(), tables.end(), [&table](const auto& loaded) {
+        return loaded.second.text && *loaded.second.text == *table.text;
+    });
+    if (same != tables.end()) {
+        table.text = same->second.text;
+        table.strings = same->second.strings;
+    } else {
+        table.strings = parsedTable(*table.text);
+    }
     tables[path.string()] = table;
     return table.strings;
 }

@@ -2,8 +2,10 @@
 // before it forks: each test's process inherits them instead of loading Qt's
 // platform plugin and reading fontconfig's configuration and the font list
 // again (a few hundredths of a second in each of this program's tests that
-// draws).
+// draws). The application's string tables are read there too: a test that
+// copies them beside its own resources finds their texts already parsed.
 #include "QtTestApplication.hpp"
+#include "tests/support/BundledStringTables.hpp"
 #include "tests/support/TestRunner.hpp"
 
 #include <QFontDatabase>
@@ -30,6 +32,7 @@ const bool prepared = testsupport::TestRunner::prepareBeforeForking([] {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
+    testsupport::readBundledStringTables();
 });
 
 } // namespace prepared_application

@@ -83,5 +83,23 @@ TEST_F(AtomicFileTest, TheLongestFileNameIsWritten) {
     EXPECT_EQ(names().size(), 1u);
 }
 
+// A read gives back every byte the file holds, whatever its length: empty,
+// shorter or longer than a read's block, or ending just past one, NUL and
+// every other byte value included; a folder or a missing file reads as nothing.
+TEST_F(AtomicFileTest, AReadGivesBackTheWholeFile) {
+    for (const std::size_t size : {0u, 1u, 4095u, 16383u, 16384u, 16385u, 65537u, 200003u}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + size) % 256);
+        const fs::path file = folder / ("bytes-" + std::to_string(size));
+        ASSERT_TRUE(AtomicFile::write(file, content));
+        const auto read = AtomicFile::read(file);
+        ASSERT_TRUE(read) << size << " bytes";
+        EXPECT_EQ(read->size(), size);
+        EXPECT_TRUE(*read == content) << "the " << size << " bytes read back differ";
+    }
+    EXPECT_FALSE(AtomicFile::read(folder));
+    EXPECT_FALSE(AtomicFile::read(folder / "missing"));
+}
+
 } // namespace atomic_file_tests
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,6 +38,47 @@ TEST(TextStringTable, FormatFillsEachPlaceholderInTurnWithTheValuesGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         EXPECT_EQ(StringTable::format(c.key, c.values), c.said);
+    }
+}
+
+// Tables in two folders are each read for their own text: one of the same
+// length but other words says its own, one that is a copy says the same, and a
+// table replaced by another text says the new one while the other folder's
+// stays as it was.
+TEST(TextStringTable, EachFolderSaysTheTextOfItsOwnTable) {
+    const std::filesystem::path home(std::getenv("VELTRO_HOME"));
+    const auto first = home / "first";
+    const auto second = home / "second";
+    ASSERT_TRUE(AppContainer::ensureDirectory(first));
+    ASSERT_TRUE(AppContainer::ensureDirectory(second));
+    test::ScopedEnvironment env;
+    auto say = [&env](const std::filesystem::path& folder) {
+        env.set("VELTRO_RESOURCES", folder.string());
+        return StringTable::text("Hello");
+    };
+    const struct {
+        const char* firstTable;
+        const char* secondTable;
+        const char* firstSays;
+        const char* secondSays;
+    } steps[] = {
+        {R"({"Hello": "one"})", R"({"Hello": "two"})", "one", "two"},
+        {R"({"Hello": "one"})", R"({"Hello": "one"})", "one", "one"},
+        {R"({"Hello": "one"})", R"({"Hello": "three"})", "one", "three"},
+        {R"({"Hello": "four"})", R"({"Hello": "three"})", "four", "three"},
+        {R"({"Hello": "four"})", R"({"Hello": )", "four", "Hello"},
+    };
+    // Each step's files carry a date of their own, so a rewrite is always seen as one.
+    AtomicWriteOptions dated;
+    dated.modified = std::filesystem::file_time_type::clock::now();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.firstTable) + " / " + step.secondTable);
+        *dated.modified += std::chrono::seconds(1);
+        ASSERT_TRUE(AtomicFile::write(first / "Localizable_en.json", step.firstTable, dated));
+        ASSERT_TRUE(AtomicFile::write(second / "Localizable_en.json", step.secondTable, dated));
+        EXPECT_EQ(say(first), step.firstSays);
+        EXPECT_EQ(say(second), step.secondSays);
+        EXPECT_EQ(say(first), step.firstSays);
     }
 }
 
