@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -102,26 +103,36 @@ std::string ScreenReader::readFrom(std::uintmax_t from) const {
 }
 
 std::optional<std::string> ScreenReader::nextSaid(const std::string& fragment, bool whole) {
-    const std::string log = readFrom(taken_);
+    // A wait asks again and again for the same words: the entries it has
+    // already looked through since the last one taken are not read again.
+    std::uintmax_t start = 0;
+    if (scan_.from == taken_ && scan_.fragment == fragment && scan_.whole == whole) start = scan_.done;
+    const std::string log = readFrom(taken_ + start);
+    const std::string_view said(kSaid);
     // Entry by entry, so that the one taken ends where its line ends.
     std::size_t at = 0;
     while (at < log.size()) {
         auto end = log.find('\n', at);
+        if (end == std::string::npos) break;
+        // A line that says nothing is passed over as it is.
+        if (std::string_view(log).substr(at, end - at).find(said) == std::string_view::npos) {
+            at = end + 1;
+            continue;
+        }
         // An utterance that goes on over several lines is taken whole.
-        while (end != std::string::npos) {
-            const std::string entry = log.substr(at, end + 1 - at);
-            const auto said = utterances(entry);
-            if (!said.empty() || entry.find(kSaid) == std::string::npos) break;
+        while (end != std::string::npos && utterances(log.substr(at, end + 1 - at)).empty()) {
             end = log.find('\n', end + 1);
         }
         if (end == std::string::npos) break;
-        const auto said = utterances(log.substr(at, end + 1 - at));
+        const auto entry = utterances(log.substr(at, end + 1 - at));
         at = end + 1;
-        if (!said.empty() && (whole ? said.front() == fragment : said.front().find(fragment) != std::string::npos)) {
-            taken_ += at;
-            return said.front();
+        if (whole ? entry.front() == fragment : entry.front().find(fragment) != std::string::npos) {
+            taken_ += start + at;
+            scan_ = {};
+            return entry.front();
         }
     }
+    scan_ = {taken_, start + at, fragment, whole};
     return std::nullopt;
 }
 
