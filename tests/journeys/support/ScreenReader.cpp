@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -94,10 +95,15 @@ bool ScreenReader::start(const std::string& display, const std::filesystem::path
 }
 
 std::string ScreenReader::readFrom(std::uintmax_t from) const {
-    std::ifstream in(debugFile_, std::ios::binary);
+    // Read in one piece, up to where the file ends now (the reader may go on writing).
+    std::ifstream in(debugFile_, std::ios::binary | std::ios::ate);
     if (!in) return {};
+    const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(0, in.tellg()));
+    if (size <= from) return {};
+    std::string text(static_cast<std::size_t>(size - from), '\0');
     in.seekg(static_cast<std::streamoff>(from));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
     const auto end = text.rfind('\n');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
