@@ -1,9 +1,14 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "Platform/Text/PercentEncoding.hpp"
@@ -41,10 +46,49 @@ std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& req
     return formFields(request.rawQuery().value_or(""));
 }
 
+namespace {
+
+// A fixture file is read and parsed once, then kept for as long as it stays
+// the same: the sales routes read their catalogue, prices and tax rates for
+// every request, and parsing them each time was most of what answering took.
+// A file replaced (another size or modification time) is read again; one that
+// is gone answers as missing.
+struct ParsedFixture {
+    off_t size = 0;
+    timespec modified{};
+    std::shared_ptr<const nlohmann::json> document;
+};
+
+std::mutex parsedFixturesMutex;
+
+std::map<std::string, ParsedFixture>& parsedFixtures() {
+    static std::map<std::string, ParsedFixture> fixtures;
+    return fixtures;
+}
+
+std::shared_ptr<const nlohmann::json> parsedFixture(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    std::lock_guard lock(parsedFixturesMutex);
+    auto& fixtures = parsedFixtures();
+    const auto known = fixtures.find(path.string());
+    if (known != fixtures.end() && known->second.size == info.st_size &&
+        known->second.modified.tv_sec == info.st_mtim.tv_sec && known->second.modified.tv_nsec == info.st_mtim.tv_nsec) {
+        return known->second.document;
+    }
+    const auto text = RouteAnswers::fileContents(path);
+    if (!text) return nullptr;
+    auto parsed = RouteAnswers::jsonObject(*text);
+    auto document = std::make_shared<const nlohmann::json>(parsed ? std::move(*parsed) : nlohmann::json::object());
+    fixtures[path.string()] = ParsedFixture{info.st_size, info.st_mtim, document};
+    return document;
+}
+
+} // namespace
+
 nlohmann::json RouteAnswers::fixtureObject(const SandboxServer& server, const std::string& relative) {
-    std::ifstream file(server.fixturesDir() / relative);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto document = jsonObject(text).value_or(nlohmann::json::object());
+    const auto parsed = parsedFixture(server.fixturesDir() / relative);
+    nlohmann::json document = parsed ? *parsed : nlohmann::json::object();
     // The sales and reservation fixtures are written as of the account documents' day and move with them.
     if (relative.rfind("sales/", 0) == 0 || relative.rfind("lumora/", 0) == 0) server.documents().dates().shiftAll(document);
     return document;

@@ -1118,9 +1118,13 @@ void Journey::awaitInput(int releases, int keyReleases, int wheels) {
     inputGoes();
     auto* counter = static_cast<InputCounter*>(inputCounter_.get());
     const double deadline = now() + 10;
+    // The loop sleeps until an event comes (the events sent, or this timer's
+    // tick to look at the deadline) instead of asking again at once.
+    QTimer tick;
+    tick.start(10);
     while (counter->releases < releases || counter->keyReleases < keyReleases || counter->wheels < wheels) {
         if (now() > deadline) fail("input", "Qt never received the events sent through the X server");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
 }
@@ -1239,12 +1243,17 @@ void Journey::sweep(const std::string& step) {
 
 std::vector<std::string> Journey::missingPages() {
     std::vector<std::string> missing;
-    const std::string log = readFile(stepFile("sandbox", "log"));
+    // Only what the Sandbox wrote since the last look, read from where that
+    // look ended: its log grows with every request of the journey.
+    std::ifstream in(stepFile("sandbox", "log"), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(sandboxLogRead_));
+    if (!in) return missing;
+    const std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Only whole lines: the Sandbox may be writing the last one.
-    const auto end = log.rfind('\n');
-    if (end == std::string::npos || end + 1 <= sandboxLogRead_) return missing;
-    std::istringstream lines(log.substr(sandboxLogRead_, end + 1 - sandboxLogRead_));
-    sandboxLogRead_ = end + 1;
+    const auto end = added.rfind('\n');
+    if (end == std::string::npos) return missing;
+    std::istringstream lines(added.substr(0, end + 1));
+    sandboxLogRead_ += end + 1;
     constexpr std::string_view kNotFound = " -> 404";
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("GET /", 0) != 0 || !line.ends_with(kNotFound)) continue;

@@ -3,10 +3,12 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -93,35 +95,50 @@ bool ScreenReader::start(const std::string& display, const std::filesystem::path
 }
 
 std::string ScreenReader::readFrom(std::uintmax_t from) const {
-    std::ifstream in(debugFile_, std::ios::binary);
+    // Read in one piece, up to where the file ends now (the reader may go on writing).
+    std::ifstream in(debugFile_, std::ios::binary | std::ios::ate);
     if (!in) return {};
+    const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(0, in.tellg()));
+    if (size <= from) return {};
+    std::string text(static_cast<std::size_t>(size - from), '\0');
     in.seekg(static_cast<std::streamoff>(from));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
     const auto end = text.rfind('\n');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 std::optional<std::string> ScreenReader::nextSaid(const std::string& fragment, bool whole) {
-    const std::string log = readFrom(taken_);
+    // A wait asks again and again for the same words: the entries it has
+    // already looked through since the last one taken are not read again.
+    std::uintmax_t start = 0;
+    if (scan_.from == taken_ && scan_.fragment == fragment && scan_.whole == whole) start = scan_.done;
+    const std::string log = readFrom(taken_ + start);
+    const std::string_view said(kSaid);
     // Entry by entry, so that the one taken ends where its line ends.
     std::size_t at = 0;
     while (at < log.size()) {
         auto end = log.find('\n', at);
+        if (end == std::string::npos) break;
+        // A line that says nothing is passed over as it is.
+        if (std::string_view(log).substr(at, end - at).find(said) == std::string_view::npos) {
+            at = end + 1;
+            continue;
+        }
         // An utterance that goes on over several lines is taken whole.
-        while (end != std::string::npos) {
-            const std::string entry = log.substr(at, end + 1 - at);
-            const auto said = utterances(entry);
-            if (!said.empty() || entry.find(kSaid) == std::string::npos) break;
+        while (end != std::string::npos && utterances(log.substr(at, end + 1 - at)).empty()) {
             end = log.find('\n', end + 1);
         }
         if (end == std::string::npos) break;
-        const auto said = utterances(log.substr(at, end + 1 - at));
+        const auto entry = utterances(log.substr(at, end + 1 - at));
         at = end + 1;
-        if (!said.empty() && (whole ? said.front() == fragment : said.front().find(fragment) != std::string::npos)) {
-            taken_ += at;
-            return said.front();
+        if (whole ? entry.front() == fragment : entry.front().find(fragment) != std::string::npos) {
+            taken_ += start + at;
+            scan_ = {};
+            return entry.front();
         }
     }
+    scan_ = {taken_, start + at, fragment, whole};
     return std::nullopt;
 }
 

@@ -51,6 +51,13 @@ private:
     BackgroundProgram reader_;
     std::filesystem::path debugFile_;
     std::uintmax_t taken_ = 0;
+    // How far nextSaid() has looked past taken_ for the words it was last asked for.
+    struct Scan {
+        std::uintmax_t from = static_cast<std::uintmax_t>(-1);
+        std::uintmax_t done = 0;
+        std::string fragment;
+        bool whole = false;
+    } scan_;
     std::uintmax_t lastSize_ = 0;
     std::chrono::steady_clock::time_point grewAt_{};
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace journeys {
 
@@ -18,8 +19,11 @@ namespace {
 using nlohmann::json;
 
 json readJSON(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return json::parse(in, nullptr, false);
+    // Parsed from the whole text at once: read through the stream a character
+    // at a time, the files took most of the table's making.
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return json::parse(text, nullptr, false);
 }
 
 std::string normalisedText(const std::string& text) {
@@ -157,11 +161,14 @@ Translations::Translations() {
             if (spanish.is_string()) pair(english, spanish.get<std::string>(), true);
         }
     }
+    // The account documents, read once for both of their uses below.
+    std::vector<json> accountDocuments;
     {
         std::error_code error;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "gateway/accounts", error)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            pairInlineSpanish(readJSON(entry.path()),
+            accountDocuments.push_back(readJSON(entry.path()));
+            pairInlineSpanish(accountDocuments.back(),
                               [this](const std::string& english, const std::string& spanish, const std::string&) {
                                   pair(english, spanish, true);
                               });
@@ -173,10 +180,7 @@ Translations::Translations() {
     // The accounts' own names that the gateway serves as they are in either
     // language (the lines' nicknames, the people's names and addresses) are
     // the world's words, of neither language.
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "gateway/accounts", error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") keptAsTheyAre(readJSON(entry.path()));
-    }
+    for (const auto& document : accountDocuments) keptAsTheyAre(document);
     std::set<std::string> english;
     std::set_difference(englishWords_.begin(), englishWords_.end(), spanishWords_.begin(), spanishWords_.end(),
                         std::inserter(english, english.end()));
