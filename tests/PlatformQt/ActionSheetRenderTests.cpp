@@ -28,18 +28,28 @@ namespace action_sheet_render_tests {
 
 using ActionSheetRenderTest = qttest::QtWindowTest;
 
+// The screen the sheets are raised over: Billing with its balance, in a
+// navigation, in a window in sight.
+struct BillingScreen {
+    std::shared_ptr<ViewController> below = std::make_shared<ViewController>();
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    BillingScreen() {
+        below->setTitle("Billing");
+        auto balance = std::make_shared<Label>();
+        balance->setText("Amount due $42.50");
+        below->view()->addSubview(balance);
+        window->setRootViewController(NavigationController::make(below));
+        window->makeKeyAndVisible();
+    }
+};
+
 // The application's action sheet in the window: a title, a custom row and two
 // text rows over the screen below, and the cancel button; a chosen row closes
 // the sheet and its action runs after it is gone. The grab is left in the build folder.
 TEST_F(ActionSheetRenderTest, TheSheetShowsItsTitleRowsAndCancelButtonOverTheScreen) {
-    auto below = std::make_shared<ViewController>();
-    below->setTitle("Billing");
-    auto balance = std::make_shared<Label>();
-    balance->setText("Amount due $42.50");
-    below->view()->addSubview(balance);
-    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-    window->setRootViewController(NavigationController::make(below));
-    window->makeKeyAndVisible();
+    BillingScreen billing;
+    auto& below = billing.below;
+    auto& window = billing.window;
     QtRenderer renderer(window);
     QWidget* root = renderer.widget();
     root->resize(390, 700);
@@ -123,14 +133,9 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto below = std::make_shared<ViewController>();
-        below->setTitle("Billing");
-        auto balance = std::make_shared<Label>();
-        balance->setText("Amount due $42.50");
-        below->view()->addSubview(balance);
-        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-        window->setRootViewController(NavigationController::make(below));
-        window->makeKeyAndVisible();
+        BillingScreen billing;
+        auto& below = billing.below;
+        auto& window = billing.window;
         QtRenderer renderer(window);
         showActive(renderer);
         c.open(below);

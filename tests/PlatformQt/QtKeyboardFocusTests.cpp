@@ -1106,6 +1106,10 @@ struct ReportWindow {
     std::shared_ptr<Button> details;
     std::string leftInPlace;  // the button the sent form leaves where "Enter details" was, none when empty
 
+    // The buttons' actions reach this struct, which owns the window they are
+    // in and dies with it: it is neither copied nor moved.
+    ReportWindow(const ReportWindow&) = delete;
+    ReportWindow& operator=(const ReportWindow&) = delete;
     ReportWindow() {
         form->setTitle("Report an issue");
         column->setAxis(StackView::Axis::vertical);

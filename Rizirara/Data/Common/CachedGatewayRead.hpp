@@ -181,14 +181,14 @@ private:
     }
 
     // What the decoded value of the entry is kept under: everything its bytes
-    // and their decoding depend on. Each part is preceded by its length, so
+    // and their decoding depend on. Each field is preceded by its length, so
     // that no two different keys read the same.
     std::string memoKey() const {
         std::string key;
-        auto add = [&key](std::string_view part) {
-            key += std::to_string(part.size());
+        auto add = [&key](std::string_view field) {
+            key += std::to_string(field.size());
             key += ':';
-            key += part;
+            key += field;
         };
         add(typeid(T).name());
         add(function);

@@ -95,7 +95,7 @@ bool ScreenReader::start(const std::string& display, const std::filesystem::path
 }
 
 std::string ScreenReader::readFrom(std::uintmax_t from) const {
-    // Read in one piece, up to where the file ends now (the reader may go on writing).
+    // Read at once, up to where the file ends now (the reader may go on writing).
     std::ifstream in(debugFile_, std::ios::binary | std::ios::ate);
     if (!in) return {};
     const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(0, in.tellg()));
