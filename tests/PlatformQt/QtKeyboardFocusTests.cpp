@@ -1098,7 +1098,7 @@ TEST_F(QtKeyboardFocusTest, AfterASearchByReturnTheFocusGoesOnToWhatItFound) {
 // A report's form in a navigation: "Map" pushes a map whose "Select" goes
 // back, and "Enter details" raises a sheet whose "Send" sends the form and
 // closes it, the form drawn anew with what the sending left in its place.
-struct ReportWindow {
+struct ReportWindow : std::enable_shared_from_this<ReportWindow> {
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
     std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
     std::shared_ptr<NavigationController> nav;
@@ -1106,23 +1106,27 @@ struct ReportWindow {
     std::shared_ptr<Button> details;
     std::string leftInPlace;  // the button the sent form leaves where "Enter details" was, none when empty
 
-    // The buttons' actions reach this struct, which owns the window they are
-    // in and dies with it: it is neither copied nor moved.
-    ReportWindow(const ReportWindow&) = delete;
-    ReportWindow& operator=(const ReportWindow&) = delete;
-    ReportWindow() {
-        form->setTitle("Report an issue");
-        column->setAxis(StackView::Axis::vertical);
-        column->setSpacing(8);
-        column->addArrangedSubview(button("Overview", [] {}));
-        column->addArrangedSubview(button("Map", [this] { pushMap(); }));
-        details = button("Enter details", [this] { presentSheet(); });
-        column->addArrangedSubview(details);
-        column->addArrangedSubview(button("Continue", [] {}));
-        form->view()->addSubview(column);
-        nav = NavigationController::make(form);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
+    static std::shared_ptr<ReportWindow> make(std::string leftInPlace) {
+        auto report = std::make_shared<ReportWindow>();
+        report->leftInPlace = std::move(leftInPlace);
+        std::weak_ptr<ReportWindow> weak = report;
+        report->form->setTitle("Report an issue");
+        report->column->setAxis(StackView::Axis::vertical);
+        report->column->setSpacing(8);
+        report->column->addArrangedSubview(button("Overview", [] {}));
+        report->column->addArrangedSubview(button("Map", [weak] {
+            if (auto r = weak.lock()) r->pushMap();
+        }));
+        report->details = button("Enter details", [weak] {
+            if (auto r = weak.lock()) r->presentSheet();
+        });
+        report->column->addArrangedSubview(report->details);
+        report->column->addArrangedSubview(button("Continue", [] {}));
+        report->form->view()->addSubview(report->column);
+        report->nav = NavigationController::make(report->form);
+        report->window->setRootViewController(report->nav);
+        report->window->makeKeyAndVisible();
+        return report;
     }
 
     void pushMap() {
@@ -1131,7 +1135,9 @@ struct ReportWindow {
         auto buttons = std::make_shared<StackView>();
         buttons->setAxis(StackView::Axis::vertical);
         buttons->addArrangedSubview(button("Current location", [] {}));
-        buttons->addArrangedSubview(button("Select", [this] { nav->popViewController(false); }));
+        buttons->addArrangedSubview(button("Select", [weak = std::weak_ptr<NavigationController>(nav)] {
+            if (auto n = weak.lock()) n->popViewController(false);
+        }));
         map->view()->addSubview(buttons);
         nav->pushViewController(map, false);
     }
@@ -1142,9 +1148,11 @@ struct ReportWindow {
         sheet->setTitle("ZIP code");
         auto buttons = std::make_shared<StackView>();
         buttons->setAxis(StackView::Axis::vertical);
-        buttons->addArrangedSubview(button("Send", [this, weak = std::weak_ptr<ViewController>(sheet)] {
-            details->removeFromSuperview();
-            if (!leftInPlace.empty()) column->insertArrangedSubview(button(leftInPlace, [] {}), 2);
+        buttons->addArrangedSubview(button("Send", [report = weak_from_this(), weak = std::weak_ptr<ViewController>(sheet)] {
+            if (auto r = report.lock()) {
+                r->details->removeFromSuperview();
+                if (!r->leftInPlace.empty()) r->column->insertArrangedSubview(button(r->leftInPlace, [] {}), 2);
+            }
             if (auto s = weak.lock()) s->dismiss(false);
         }));
         sheet->view()->addSubview(buttons);
@@ -1174,9 +1182,8 @@ TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ReportWindow report;
-        report.leftInPlace = c.leftInPlace;
-        show(report);
+        const auto report = ReportWindow::make(c.leftInPlace);
+        show(*report);
         ASSERT_TRUE(tabUntil(c.opener));
         press(Qt::Key_Space);
         ASSERT_NE(focusedText(), c.opener) << "the focus went to what it opened";
@@ -1186,8 +1193,8 @@ TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
         } else {
             press(Qt::Key_Escape);
         }
-        EXPECT_EQ(report.nav->viewControllers().size(), 1u);
-        EXPECT_FALSE(report.form->presentedViewController());
+        EXPECT_EQ(report->nav->viewControllers().size(), 1u);
+        EXPECT_FALSE(report->form->presentedViewController());
         EXPECT_EQ(focusedText().toStdString(), c.expected);
         renderer.reset();
     }
