@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -127,10 +128,15 @@ const bool shares = TestRunner::shareSetUp(
         if (key == "Failing") ADD_FAILURE() << "the planted set-up fails";
         if (key == "Ending") ::_exit(3);
         if (key == "Threaded") {
-            std::thread([] {
+            // Named before the set-up ends, so that the runner's message names it.
+            std::promise<void> named;
+            auto done = named.get_future();
+            std::thread([named = std::move(named)]() mutable {
                 ::pthread_setname_np(::pthread_self(), "TestRunnerTests");
+                named.set_value();
                 ::pause();
             }).detach();
+            done.wait();
         }
         if (key == "Holding") heldFile = ::open((home() / "made").c_str(), O_RDONLY);
     });
