@@ -317,11 +317,11 @@ std::string reason(const Finished& finished) {
 std::string failureOutsideTests() {
     const auto& recorded = ::testing::UnitTest::GetInstance()->ad_hoc_test_result();
     for (int i = 0; i < recorded.total_part_count(); ++i) {
-        const auto& part = recorded.GetTestPartResult(i);
-        if (!part.failed()) continue;
-        std::string message = part.message() != nullptr ? part.message() : "";
-        return std::string(part.file_name() ? part.file_name() : "unknown file") + ":" +
-               std::to_string(part.line_number()) + ": " + message.substr(0, message.find('\n'));
+        const auto& result = recorded.GetTestPartResult(i);
+        if (!result.failed()) continue;
+        std::string message = result.message() != nullptr ? result.message() : "";
+        return std::string(result.file_name() ? result.file_name() : "unknown file") + ":" +
+               std::to_string(result.line_number()) + ": " + message.substr(0, message.find('\n'));
     }
     return {};
 }
