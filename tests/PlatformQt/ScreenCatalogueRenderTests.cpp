@@ -29,6 +29,7 @@
 #include <QAbstractScrollArea>
 #include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/SpokenNames.hpp"
+#include "tests/support/TestRunner.hpp"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -52,6 +53,7 @@
 #include <cmath>
 #include <sstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -126,7 +128,11 @@ bool isControl(QWidget* widget) {
 
 // The catalogue's screens drawn in a phone-sized window.
 class CatalogueWindow : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
-protected:
+public:
+    using RenderedScreenTest::draw;
+    using RenderedScreenTest::renderer;
+    using RenderedScreenTest::root;
+
     std::shared_ptr<platform::ViewController> open(const std::string& name) {
         auto screen = veltro::testing::openCatalogueScreen(*this, catalogueScreen(name));
         draw();
@@ -322,16 +328,82 @@ const std::set<std::string>& drawsNothingYet() {
     return shells;
 }
 
-class CatalogueRender : public CatalogueWindow, public ::testing::WithParamInterface<std::string> {
+// One screen of the catalogue opened in the window, made outside any test:
+// the state the checks of that screen start from. The checks of one screen
+// share it: the runner makes it once and forks each check from it, so each
+// still starts from the screen as it opened, in a process of its own.
+class OpenedScreen : public CatalogueWindow {
+public:
+    // A key names the screen, and the window's width when it is not the usual one ("375 px:Dashboard").
+    explicit OpenedScreen(std::string key) : key(std::move(key)) {}
+
+    void prepare() {
+        SetUp();
+        if (HasFatalFailure()) return;
+        std::string name = key;
+        if (const auto px = key.find(" px:"); px != std::string::npos) {
+            root()->resize(std::stoi(key.substr(0, px)), 760);
+            name = key.substr(px + 4);
+        }
+        opened = open(name);
+        if (!opened) ADD_FAILURE() << name << " did not open";
+    }
+    void finish() { TearDown(); }
+    void TestBody() override {}
+
+    const std::string key;
+    std::shared_ptr<platform::ViewController> opened;
+};
+
+// The screen this process opened for its checks.
+std::unique_ptr<OpenedScreen>& openedScreen() {
+    static std::unique_ptr<OpenedScreen> screen;
+    return screen;
+}
+
+// The screen a catalogue check starts from ("" for a test of another kind).
+std::string openedScreenOf(const std::string& fullName) {
+    static const std::string suite = "Catalogue/CatalogueRender.";
+    if (fullName.rfind(suite, 0) != 0) return {};
+    const auto slash = fullName.rfind('/');
+    if (slash == std::string::npos || slash < suite.size()) return {};
+    const std::string check = fullName.substr(suite.size(), slash - suite.size());
+    const std::string screen = fullName.substr(slash + 1);
+    return check == "TheScreenFollowsTheWindowsWidth" ? "375 px:" + screen : screen;
+}
+
+const bool shared = testsupport::TestRunner::shareSetUp(openedScreenOf, [](const std::string& key) {
+    openedScreen() = std::make_unique<OpenedScreen>(key);
+    openedScreen()->prepare();
+});
+
+class CatalogueRender : public ::testing::TestWithParam<std::string> {
 protected:
-    std::shared_ptr<platform::ViewController> open() { return CatalogueWindow::open(GetParam()); }
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string key = openedScreenOf(std::string(test->test_suite_name()) + "." + test->name());
+        auto& screen = openedScreen();
+        // Run alone, or in the runner's process: the check opens its screen itself.
+        if (!screen || screen->key != key) {
+            screen = std::make_unique<OpenedScreen>(key);
+            screen->prepare();
+        }
+        ASSERT_TRUE(screen->opened) << key << " opened";
+    }
+    void TearDown() override {
+        if (auto& screen = openedScreen()) {
+            screen->finish();
+            screen.reset();
+        }
+    }
+    OpenedScreen& screen() { return *openedScreen(); }
 };
 
 TEST_P(CatalogueRender, EveryControlHasANameAScreenReaderCanSay) {
-    ASSERT_TRUE(open());
-    expectSpokenNames("at the top");
-    scrollEverythingDown();
-    expectSpokenNames("at the end");
+    auto& s = screen();
+    s.expectSpokenNames("at the top");
+    s.scrollEverythingDown();
+    s.expectSpokenNames("at the end");
 }
 
 // What the screen reader hears wrong, one line each, for a failure's message.
@@ -342,48 +414,48 @@ std::string listed(const std::vector<testsupport::AccessibilityFinding>& found) 
 }
 
 TEST_P(CatalogueRender, EveryViewThatActsIsSaidAsAControlWithItsState) {
-    ASSERT_TRUE(open());
+    auto& s = screen();
     for (const std::string where : {"at the top", "at the end"}) {
-        if (where == "at the end") scrollEverythingDown();
-        const auto found = testsupport::actingControlFindings(root());
+        if (where == "at the end") s.scrollEverythingDown();
+        const auto found = testsupport::actingControlFindings(s.root());
         EXPECT_TRUE(found.empty()) << where << ":" << listed(found);
     }
 }
 
 // Three controls that share a name cannot be told apart by ear.
 TEST_P(CatalogueRender, NoNameIsSaidOfThreeControls) {
-    ASSERT_TRUE(open());
+    auto& s = screen();
     for (const std::string where : {"at the top", "at the end"}) {
-        if (where == "at the end") scrollEverythingDown();
-        const auto found = testsupport::sharedNameFindings(root());
+        if (where == "at the end") s.scrollEverythingDown();
+        const auto found = testsupport::sharedNameFindings(s.root());
         EXPECT_TRUE(found.empty()) << where << ":" << listed(found);
     }
 }
 
 TEST_P(CatalogueRender, TheWindowIsNamedAfterTheScreenAndItsTitleIsAHeading) {
-    ASSERT_TRUE(open());
-    const auto found = testsupport::titleFindings(root());
+    auto& s = screen();
+    const auto found = testsupport::titleFindings(s.root());
     EXPECT_TRUE(found.empty()) << listed(found);
 }
 
 TEST_P(CatalogueRender, NothingOfACoveredScreenIsHeard) {
-    ASSERT_TRUE(open());
-    const auto found = testsupport::coveredFindings(root());
+    auto& s = screen();
+    const auto found = testsupport::coveredFindings(s.root());
     EXPECT_TRUE(found.empty()) << listed(found);
 }
 
 TEST_P(CatalogueRender, ThePageScrollsToItsEndWithTheLastViewInSight) {
-    ASSERT_TRUE(open());
-    scrollEverythingDown();
-    for (const auto& area : downwardScrolls()) {
+    auto& s = screen();
+    s.scrollEverythingDown();
+    for (const auto& area : s.downwardScrolls()) {
         ASSERT_TRUE(area);
         const QScrollBar* bar = area->verticalScrollBar();
         EXPECT_EQ(bar->value(), bar->maximum()) << "the window kept the scroll at the end";
     }
     // With or without an area to scroll, the screen's lowest view ends in
     // the room the window gives the screen: nothing lies below a person's reach.
-    const auto lowest = lowestView();
-    qttest::saveGrab(root(), "catalogue-" + GetParam() + "-end");
+    const auto lowest = s.lowestView();
+    qttest::saveGrab(s.root(), "catalogue-" + GetParam() + "-end");
     if (drawsNothingYet().contains(GetParam())) {
         EXPECT_FALSE(lowest.widget) << GetParam() << " draws now: it leaves the list of screens that draw nothing";
         return;
@@ -422,9 +494,8 @@ bool isPressable(const platform::BarButtonItem& item) {
 }
 
 TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    auto top = window->topViewController();
+    auto& s = screen();
+    auto top = s.window->topViewController();
     ASSERT_TRUE(top);
     std::size_t count = 0;
     for (const auto* items : {&top->navigationItem().leftBarButtonItems(), &top->navigationItem().rightBarButtonItems()}) {
@@ -432,27 +503,27 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         // The screen on top again, as it was opened.
-        for (int step = 0; step < 6 && window->topViewController() != top; ++step) {
-            auto shown = window->topViewController();
+        for (int step = 0; step < 6 && s.window->topViewController() != top; ++step) {
+            auto shown = s.window->topViewController();
             if (auto presenting = shown->presentingViewController()) {
                 presenting->dismiss(false);
             } else if (auto stack = shown->navigationController()) {
                 stack->popViewController(false);
             }
-            draw();
+            s.draw();
         }
-        if (window->topViewController() != top) {
+        if (s.window->topViewController() != top) {
             // The click left the screen for good (a back item popped it): it is opened anew.
-            ASSERT_TRUE(open());
-            top = window->topViewController();
+            ASSERT_TRUE(s.open(GetParam()));
+            top = s.window->topViewController();
         }
-        draw();
-        auto* bar = topBar();
+        s.draw();
+        auto* bar = s.topBar();
         ASSERT_TRUE(bar) << "the bar shows";
         const auto* title = bar->findChild<QWidget*>("navigationTitle");
         std::vector<QWidget*> buttons;
         for (auto* w : bar->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(root()) || w->objectName() == "backButton" || w == title || w == bar->moreButton()) continue;
+            if (!w->isVisibleTo(s.root()) || w->objectName() == "backButton" || w == title || w == bar->moreButton()) continue;
             auto view = platform::QtViewAdapter::boundView(w);
             if (view ? static_cast<bool>(std::dynamic_pointer_cast<platform::Control>(view)) : qobject_cast<QAbstractButton*>(w) != nullptr) {
                 buttons.push_back(w);
@@ -463,11 +534,11 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
             return std::any_of(buttons.begin(), buttons.end(), [&](QWidget* other) { return other != w && other->isAncestorOf(w); });
         });
         std::sort(buttons.begin(), buttons.end(), [&](QWidget* a, QWidget* b) {
-            return a->mapTo(root(), QPoint()).x() < b->mapTo(root(), QPoint()).x();
+            return a->mapTo(s.root(), QPoint()).x() < b->mapTo(s.root(), QPoint()).x();
         });
         // The items that do not fit are entries of the "…" menu.
         QMenu* menu = bar->moreMenu();
-        const auto entries = bar->moreButton()->isVisibleTo(root()) ? menu->actions() : QList<QAction*>();
+        const auto entries = bar->moreButton()->isVisibleTo(s.root()) ? menu->actions() : QList<QAction*>();
         std::string found;
         for (auto* w : buttons) found += std::string(" ") + w->metaObject()->className() + " \"" + spokenName(w).toStdString() + "\"";
         for (auto* entry : entries) found += " menu \"" + entry->text().toStdString() + "\"";
@@ -478,7 +549,7 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
             EXPECT_TRUE(unsayable(said).empty()) << "a \"…\" menu entry named \"" << said.toStdString() << "\"";
         }
         QString name;
-        const std::string before = whatShows();
+        const std::string before = s.whatShows();
         platform::UIDriver::forgetLastResult();
         if (i < buttons.size()) {
             name = spokenName(buttons[i]);
@@ -494,13 +565,13 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
         const platform::DriverResult clicked = platform::UIDriver::lastResult();
         EXPECT_TRUE(clicked.ok()) << "the click on \"" << name.toStdString() << "\": " << clicked.reason();
         // What the click opens may wait for an answer or an animation on the virtual clock.
-        loop->runUntilIdle();
-        loop->advance(2.0);
-        draw();
-        qttest::saveGrab(root(), "catalogue-" + GetParam() + "-bar-button-" + std::to_string(i + 1));
+        s.loop->runUntilIdle();
+        s.loop->advance(2.0);
+        s.draw();
+        qttest::saveGrab(s.root(), "catalogue-" + GetParam() + "-bar-button-" + std::to_string(i + 1));
         // What the click opened (an alert, a sheet, a screen) is read aloud as well.
-        expectSpokenNames("after the click on \"" + name.toStdString() + "\"");
-        EXPECT_NE(whatShows(), before) << "the click on \"" << name.toStdString() << "\" changed nothing a person sees: "
+        s.expectSpokenNames("after the click on \"" + name.toStdString() + "\"");
+        EXPECT_NE(s.whatShows(), before) << "the click on \"" << name.toStdString() << "\" changed nothing a person sees: "
                                        << before;
     }
 }
@@ -509,14 +580,14 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
 // screen never widens the window, and the navigation bar keeps each item it
 // shows whole, the ones that do not fit in its "…" menu.
 TEST_P(CatalogueRender, TheScreenFollowsTheWindowsWidth) {
-    root()->resize(375, 760);
-    ASSERT_TRUE(open());
+    // Opened in a window 375 px wide.
+    auto& s = screen();
     for (const int width : {375, 480, 375}) {
         SCOPED_TRACE(width);
-        root()->resize(width, 760);
-        draw();
-        EXPECT_EQ(root()->width(), width);
-        QWidget* bar = topBar();
+        s.root()->resize(width, 760);
+        s.draw();
+        EXPECT_EQ(s.root()->width(), width);
+        QWidget* bar = s.topBar();
         if (!bar) continue;
         const auto* title = bar->findChild<QWidget*>("navigationTitle");
         EXPECT_EQ(bar->width(), width);
@@ -525,13 +596,13 @@ TEST_P(CatalogueRender, TheScreenFollowsTheWindowsWidth) {
             EXPECT_EQ(label->text(), label->accessibleName()) << "the title is cut short";
         }
         for (auto* item : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!item->isVisibleTo(root()) || item == title) continue;
+            if (!item->isVisibleTo(s.root()) || item == title) continue;
             EXPECT_GE(item->geometry().left(), 0) << spokenName(item).toStdString();
             EXPECT_LE(item->geometry().right(), bar->width() - 1) << spokenName(item).toStdString() << " is cut off";
         }
-        expectNothingCutOffOnTheRight();
+        s.expectNothingCutOffOnTheRight();
     }
-    qttest::saveGrab(root(), "catalogue-" + GetParam() + "-narrow");
+    qttest::saveGrab(s.root(), "catalogue-" + GetParam() + "-narrow");
 }
 
 // A person goes from screen to screen in one window: the Dashboard, the

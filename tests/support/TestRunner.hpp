@@ -39,6 +39,23 @@ public:
     // and set nothing a test checks. Register from a static initializer.
     static bool prepareBeforeForking(std::function<void()> work);
 
+    // Tests that start from the same state, made once for them: `keyOf` names
+    // the set-up a test (by its full name) shares, empty for none. Selected
+    // tests of one key run in one process forked for them, which calls
+    // `prepare(key)` once and then forks each test's process from that state,
+    // one after another: each test still starts from the same fresh state, its
+    // container as the set-up left it, and what it changes reaches no other.
+    // A failure the set-up reports (a GoogleTest failure) fails each test of
+    // the key with its message. What forks cannot share (a thread the set-up
+    // leaves running, a file of the container it holds open) has each test of
+    // the key run alone instead. The tests of a key share a shard. A test run
+    // alone, or in this process, finds nothing prepared and makes its state
+    // itself (its fixture calls the same preparation). The tests' processes
+    // inherit the prepared state: its teardown is theirs.
+    // Register from a static initializer.
+    static bool shareSetUp(std::function<std::string(const std::string& fullName)> keyOf,
+                           std::function<void(const std::string& key)> prepare);
+
     // GoogleTest's filter syntax: "pos1:pos2-neg1:neg2" with * and ?.
     static bool filterMatches(const std::string& filter, const std::string& fullName);
 };

@@ -4,11 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace testsupport {
 namespace test_runner_tests {
@@ -90,19 +99,175 @@ TEST(TestRunnerPrepared, DISABLED_Second) {
     EXPECT_EQ(preparations, 1);
 }
 
+// A set-up tests share, and set-ups that cannot be shared: where it was made,
+// how often, and what it made in the process and in its container.
+pid_t sharedSetUpIn = 0;
+int sharedSetUps = 0;
+std::string sharedState;
+int heldFile = -1;
+
+std::filesystem::path home() { return std::getenv("VELTRO_HOME"); }
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const bool shares = TestRunner::shareSetUp(
+    [](const std::string& name) -> std::string {
+        for (const char* key : {"Kept", "Failing", "Ending", "Threaded", "Holding"}) {
+            if (name.rfind(std::string("TestRunnerShared") + key + ".", 0) == 0) return key;
+        }
+        return {};
+    },
+    [](const std::string& key) {
+        sharedSetUpIn = ::getpid();
+        ++sharedSetUps;
+        sharedState = "as made";
+        std::ofstream(home() / "made") << "as made";
+        if (key == "Failing") ADD_FAILURE() << "the planted set-up fails";
+        if (key == "Ending") ::_exit(3);
+        if (key == "Threaded") {
+            // Named before the set-up ends, so that the runner's message names it.
+            std::promise<void> named;
+            auto done = named.get_future();
+            std::thread([named = std::move(named)]() mutable {
+                ::pthread_setname_np(::pthread_self(), "TestRunnerTests");
+                named.set_value();
+                ::pause();
+            }).detach();
+            done.wait();
+        }
+        if (key == "Holding") heldFile = ::open((home() / "made").c_str(), O_RDONLY);
+    });
+
+// Run only by the tests below, in a second run of this program: each finds the
+// shared set-up as it was made, in the process it was forked from, then
+// changes it in memory and in its container, which the next must not see.
+void expectTheSharedSetUpAsMadeAndChangeIt() {
+    EXPECT_EQ(sharedSetUpIn, ::getppid());
+    EXPECT_EQ(sharedSetUps, 1);
+    EXPECT_EQ(sharedState, "as made");
+    EXPECT_EQ(contentsOf(home() / "made"), "as made");
+    EXPECT_FALSE(std::filesystem::exists(home() / "changed"));
+    sharedState = "changed";
+    std::ofstream(home() / "changed") << "changed";
+    std::ofstream(home() / "made", std::ios::app) << " and changed";
+}
+TEST(TestRunnerSharedKept, DISABLED_First) { expectTheSharedSetUpAsMadeAndChangeIt(); }
+TEST(TestRunnerSharedKept, DISABLED_Second) { expectTheSharedSetUpAsMadeAndChangeIt(); }
+TEST(TestRunnerSharedKept, DISABLED_Third) { expectTheSharedSetUpAsMadeAndChangeIt(); }
+TEST(TestRunnerSharedFailing, DISABLED_First) { SUCCEED(); }
+TEST(TestRunnerSharedFailing, DISABLED_Second) { SUCCEED(); }
+TEST(TestRunnerSharedEnding, DISABLED_First) { SUCCEED(); }
+TEST(TestRunnerSharedEnding, DISABLED_Second) { SUCCEED(); }
+// Forked from the runner, which prepares nothing: run alone.
+TEST(TestRunnerSharedThreaded, DISABLED_First) { EXPECT_EQ(sharedSetUps, 0); }
+TEST(TestRunnerSharedThreaded, DISABLED_Second) { EXPECT_EQ(sharedSetUps, 0); }
+TEST(TestRunnerSharedHolding, DISABLED_First) { EXPECT_EQ(sharedSetUps, 0); }
+TEST(TestRunnerSharedHolding, DISABLED_Second) { EXPECT_EQ(sharedSetUps, 0); }
+
+// Sets an environment variable for one scope, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name(name) {
+        if (const char* was = std::getenv(name)) previous = was;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (previous) {
+            ::setenv(name, previous->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
 // A run of this program with forking asked for, with the given filter; the
 // caller's VELTRO_TEST_FORK is left as it was.
 veltro::testing::ChildRun forkedRunOf(const std::string& filter) {
-    const char* forking = std::getenv("VELTRO_TEST_FORK");
-    const std::optional<std::string> previous = forking ? std::optional<std::string>(forking) : std::nullopt;
-    ::setenv("VELTRO_TEST_FORK", "1", 1);
-    auto run = veltro::testing::runChild({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_also_run_disabled_tests"});
-    if (previous) {
-        ::setenv("VELTRO_TEST_FORK", previous->c_str(), 1);
-    } else {
-        ::unsetenv("VELTRO_TEST_FORK");
+    ScopedEnvironment forking("VELTRO_TEST_FORK", "1");
+    return veltro::testing::runChild({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_also_run_disabled_tests"});
+}
+
+TEST(TestRunnerProcess, TestsOfASharedSetUpStartFromItAsItWasMade) {
+    const auto run = forkedRunOf("TestRunnerSharedKept.*");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("3 passed, 0 failed"), std::string::npos) << run.output;
+}
+
+// A set-up that fails or ends its process fails each test of it, saying why.
+TEST(TestRunnerProcess, ASharedSetUpThatFailsFailsEachOfItsTests) {
+    const struct {
+        const char* suite;
+        const char* why;
+    } cases[] = {
+        {"TestRunnerSharedFailing", "the shared set-up failed: "},
+        {"TestRunnerSharedEnding", "the shared set-up's process ended with exit code 3"},
+    };
+    for (const auto& c : cases) {
+        const auto run = forkedRunOf(std::string(c.suite) + ".*");
+        EXPECT_NE(run.status, 0) << c.suite << "\n" << run.output;
+        for (const char* test : {"DISABLED_First", "DISABLED_Second"}) {
+            const std::string failed = std::string("[  FAILED  ] ") + c.suite + "." + test;
+            const auto at = run.output.find(failed);
+            ASSERT_NE(at, std::string::npos) << failed << "\n" << run.output;
+            EXPECT_NE(run.output.substr(at, run.output.find('\n', at) - at).find(c.why), std::string::npos)
+                << failed << " says " << c.why << "\n" << run.output;
+        }
+        EXPECT_NE(run.output.find("0 passed, 2 failed"), std::string::npos) << c.suite << "\n" << run.output;
     }
-    return run;
+    EXPECT_NE(forkedRunOf("TestRunnerSharedFailing.*").output.find("the planted set-up fails"), std::string::npos);
+}
+
+// A set-up that leaves a thread (which a fork does not copy) or holds a file
+// of the container (whose offset the forks would share) is not shared: each
+// of its tests runs alone, forked from the runner, and says why.
+TEST(TestRunnerProcess, ASharedSetUpForksCannotShareHasEachOfItsTestsRunAlone) {
+    const struct {
+        const char* suite;
+        const char* why;
+    } cases[] = {
+        {"TestRunnerSharedThreaded", "the shared set-up left a thread running (TestRunnerTests): each of its 2 tests runs alone"},
+        {"TestRunnerSharedHolding", "open: each of its 2 tests runs alone"},
+    };
+    for (const auto& c : cases) {
+        const auto run = forkedRunOf(std::string(c.suite) + ".*");
+        EXPECT_EQ(run.status, 0) << c.suite << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.why), std::string::npos) << c.suite << "\n" << run.output;
+        EXPECT_NE(run.output.find("2 passed, 0 failed"), std::string::npos) << c.suite << "\n" << run.output;
+    }
+}
+
+// The shards together run each test once, and a shared set-up's tests in one shard.
+TEST(TestRunnerProcess, ShardsRunEachTestOnceAndASharedSetUpsTestsTogether) {
+    const std::string filter = "TestRunnerPrepared.*:TestRunnerSharedKept.*";
+    const std::vector<std::string> names = {"TestRunnerPrepared.DISABLED_First", "TestRunnerPrepared.DISABLED_Second",
+                                            "TestRunnerSharedKept.DISABLED_First", "TestRunnerSharedKept.DISABLED_Second",
+                                            "TestRunnerSharedKept.DISABLED_Third"};
+    constexpr int kShards = 3;
+    std::map<std::string, std::vector<int>> ranIn;
+    for (int shard = 0; shard < kShards; ++shard) {
+        ScopedEnvironment total("GTEST_TOTAL_SHARDS", std::to_string(kShards));
+        ScopedEnvironment index("GTEST_SHARD_INDEX", std::to_string(shard));
+        const auto run = forkedRunOf(filter);
+        EXPECT_EQ(run.status, 0) << "shard " << shard << "\n" << run.output;
+        for (const auto& name : names) {
+            for (auto at = run.output.find("[       OK ] " + name + " ("); at != std::string::npos;
+                 at = run.output.find("[       OK ] " + name + " (", at + 1)) {
+                ranIn[name].push_back(shard);
+            }
+        }
+    }
+    for (const auto& name : names) EXPECT_EQ(ranIn[name].size(), 1u) << name;
+    EXPECT_EQ(ranIn["TestRunnerSharedKept.DISABLED_First"], ranIn["TestRunnerSharedKept.DISABLED_Second"]);
+    EXPECT_EQ(ranIn["TestRunnerSharedKept.DISABLED_First"], ranIn["TestRunnerSharedKept.DISABLED_Third"]);
 }
 
 TEST(TestRunnerProcess, WorkPreparedBeforeForkingIsDoneOnceInTheRunner) {
