@@ -34,6 +34,14 @@ set(_veltro_qt_pch_headers
 # (GoogleTest's for the tests, Qt Widgets' for the Qt kinds), with the flags its dependencies bring (FLAGS,
 # from _veltro_pch_flags). A header GCC cannot take is read as text instead,
 # with a warning (-Winvalid-pch).
+# CMake already makes Clang's headers with -fpch-instantiate-templates. Clang's
+# -fpch-codegen (the headers' inline functions compiled once, into an object
+# every target taking the header links) was tried on the sanitizer build: the
+# batches spent 1-4 % less, the six objects took most of that back (two cold
+# builds on two cores each, beside the same build without it: 1226 s of
+# processor time against 1221 s, 1281 s against 1296 s), the compiler cache cannot
+# keep those objects, and the object's unused functions need --gc-sections
+# (some call GoogleTest printers its library lacks). It is not used.
 function(veltro_precompile target)
   cmake_parse_arguments(ARG "TESTS" "FLAGS" "" ${ARGN})
   set(headers ${_veltro_pch_headers})
