@@ -144,10 +144,13 @@ TEST(HarnessChecks, ASoundWindowPassesEveryCheck) {
 
 // A click whose button runs nothing fails its step, also when the click ends
 // the editing of the field typed into (the focus leaves the field, its caret
-// and ring go): that is no answer. Here the journey ends on the click.
+// and ring go): that is no answer. Here the journey ends on the click. The
+// clicks of these checks are given three seconds to answer, not the journeys'
+// ten: they never answer, and the time is not what is checked.
 TEST(HarnessChecks, AClickThatOnlyEndsAFieldsEditingFailsItsStep) {
     const auto messages = walked([](Form& form) { form.add("Sign in", [] {}); },
                                  [](Journey& j) {
+                                     j.answerClicksWithin(3);
                                      j.type("User name", "alex");
                                      j.click("Sign in");
                                  });
@@ -160,7 +163,7 @@ TEST(HarnessChecks, ADeadClickFailsItsStepWhateverFollowsIt) {
     Form form;
     form.add("Sign in", [] {});
     Journey j;
-    j.open(form.window);
+    j.open(form.window).answerClicksWithin(3);
     const std::vector<std::function<void()>> thens = {
         [&] { j.waitFor("Signed in as alex", 3); },
         [&] { j.waitFor("Not signed in yet"); },
@@ -256,7 +259,8 @@ TEST(HarnessChecks, AnAlertThatDoesNotCloseFailsItsStep) {
                 screen->present(alert, false);
             });
         },
-        [](Journey& j) { j.alertClosesBy("Remove card", {"Escape"}); });
+        // Given three seconds to close, not a journey's thirty: it never closes.
+        [](Journey& j) { j.alertClosesBy("Remove card", {"Escape"}, 0, 3); });
     EXPECT_TRUE(anyHolds(messages, {"the alert closes"})) << joined(messages);
 }
 

@@ -838,17 +838,18 @@ bool Journey::showsAlert() {
     return false;
 }
 
-Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index) {
+Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index,
+                                double seconds) {
     for (const auto& way : ways) {
         const std::string step = "close the alert of \"" + opener + "\" by " + way;
         clickNth(opener, index);
-        waitUntil([this] { return showsAlert(); }, step + ": the alert shows");
+        waitUntil([this] { return showsAlert(); }, step + ": the alert shows", seconds);
         if (way == "Escape" || way == "Return") {
             press(way);
         } else {
             click(way);
         }
-        waitUntil([this] { return !showsAlert(); }, step + ": the alert closes");
+        waitUntil([this] { return !showsAlert(); }, step + ": the alert closes", seconds);
         sweep(step);
     }
     return *this;
@@ -1078,6 +1079,11 @@ void Journey::turn(int milliseconds) {
     }
 }
 
+Journey& Journey::answerClicksWithin(double seconds) {
+    clickAnswer_ = seconds;
+    return *this;
+}
+
 void Journey::noteClickAnswer() {
     if (pendingClick_ && !pendingClick_->changed && window()) {
         pendingClick_->changed = fingerprint(true) != pendingClick_->before;
@@ -1093,7 +1099,7 @@ void Journey::settleClick() {
     noteClickAnswer();
     while (!pendingClick_->changed) {
         const bool ended = hasEnded();
-        if (ended || now() > pendingClick_->at + kClickAnswer) {
+        if (ended || now() > pendingClick_->at + clickAnswer_) {
             const PendingClick click = *pendingClick_;
             fail(click.step, ended ? "the program ended" : "nothing visible came of the click on \"" + click.clicked + "\"");
         }

@@ -123,9 +123,10 @@ public:
     // selects what it holds and types `text` over it.
     Journey& type(const std::string& field, const std::string& text);
     // For each way ("Escape", "Return" or a button's title): clicks `opener`,
-    // waits for an alert or sheet, answers it that way and sees it close.
-    // `index` picks among several openers of the same name (clickNth).
-    Journey& alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index = 0);
+    // waits for an alert or sheet, answers it that way and sees it close
+    // (within `seconds` each). `index` picks among several openers of the same name (clickNth).
+    Journey& alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index = 0,
+                           double seconds = kWait);
     // Whether an alert or an action sheet is over the window.
     bool showsAlert();
     // A key by its X name: "Return", "Escape", "Tab".
@@ -172,6 +173,9 @@ public:
 
     // How long a click followed by no wait has to change what the window shows.
     static constexpr double kClickAnswer = 10.0;
+    // The same for this journey: the harness's own checks of a click that
+    // shows nothing need not wait out the whole time.
+    Journey& answerClicksWithin(double seconds);
 
     // What the journey found: a widget in sight, or an entry of an open menu.
     struct Found {
@@ -279,6 +283,7 @@ private:
     double lastChange_ = 0;
     std::string lastFingerprint_;
     std::optional<PendingClick> pendingClick_;
+    double clickAnswer_ = kClickAnswer;
     // How much of the Sandbox's log missingPages() has read.
     std::size_t sandboxLogRead_ = 0;
 

@@ -240,10 +240,18 @@ bool ShownControls::drawsSomething(const QRect& area) {
     const QImage grab =
         screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage().convertToFormat(QImage::Format_RGB32);
     if (grab.isNull()) return false;
+    // Counted run by run: a page is mostly long runs of its ground, and a
+    // wait asks this of a whole page many times a second.
     QHash<QRgb, qsizetype> colours;
     for (int y = 0; y < grab.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(grab.constScanLine(y));
-        for (int x = 0; x < grab.width(); ++x) ++colours[line[x]];
+        for (int x = 0; x < grab.width();) {
+            const QRgb colour = line[x];
+            int end = x + 1;
+            while (end < grab.width() && line[end] == colour) ++end;
+            colours[colour] += end - x;
+            x = end;
+        }
     }
     // The ground: the two colours that cover most of it.
     qsizetype first = 0;
