@@ -73,6 +73,9 @@ bool isTabStop(const QWidget* widget) {
            saysSomething(widget);
 }
 
+// Where `widget` is drawn in `layer`, which holds it.
+QRect areaIn(const QWidget* widget, const QWidget* layer) { return {widget->mapTo(layer, QPoint(0, 0)), widget->size()}; }
+
 // Siblings read as a page is read: side by side (their heights overlap) left
 // to right, else top to bottom.
 bool readsBefore(const QWidget* a, const QWidget* b) {
@@ -369,7 +372,10 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
         keyboardInUse_ = true;
         followFocus();
     }
-    return handleKey(target, *static_cast<QKeyEvent*>(event));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool acts = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+    actedOn_ = acts ? target : nullptr;
+    return handleKey(target, key);
 }
 
 bool QtKeyboardFocus::handleKey(QWidget* target, const QKeyEvent& key) {
@@ -498,10 +504,14 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
     if (refocusDue_ && !old && !fallback_) fallback_ = now;
     if (keyboardInUse_ && old && old == lastStop_.data() && now != old && lastStopPlace_ >= 0) {
         fallback_ = now;
-        if (!refocusDue_) {
-            refocusDue_ = true;
+        // A control placed on another layer since (the screen gone back to,
+        // its focus given back) may go in turn before that has settled (the
+        // screen draws its rows anew as it comes back): the place it leaves is
+        // the one kept, the other layer being gone.
+        if (!refocusDue_ || lastStopLayer_ != goneLayer_) {
             // Shown and enabled as the focus left it: moved on purpose (a key, a field taking it).
             goneByChoice_ = old->isVisible() && old->isEnabled();
+            goneActedOn_ = old == actedOn_.data();
             gone_ = lastStop_;
             goneView_ = lastStopView_;
             gonePlace_ = lastStopPlace_;
@@ -509,6 +519,11 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
             goneParent_ = lastStopParent_;
             goneIndex_ = lastStopIndex_;
             goneControls_ = lastStopControls_;
+            goneArea_ = lastStopArea_;
+            triesLeft_ = 0;
+        }
+        if (!refocusDue_) {
+            refocusDue_ = true;
             QTimer::singleShot(0, this, &QtKeyboardFocus::refocusInPlace);
         }
     }
@@ -521,6 +536,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
         lastStopLayer_ = layer;
         lastStopPlace_ = at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
         lastStopControls_.assign(controls.begin(), controls.end());
+        lastStopArea_ = layer && layer->isAncestorOf(now) ? std::optional<QRect>(areaIn(now, layer)) : std::nullopt;
         lastStopParent_.reset();
         lastStopIndex_ = -1;
         if (auto view = lastStopView_.lock(); view && view->superview()) {
@@ -535,6 +551,17 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
 
 void QtKeyboardFocus::refocusInPlace() {
     refocusDue_ = false;
+    triesLeft_ = kPlaceTries;
+    placeAgain();
+}
+
+void QtKeyboardFocus::placeAgain() {
+    if (triesLeft_ <= 0) return;
+    --triesLeft_;
+    placeInPlace(triesLeft_ == 0);
+}
+
+void QtKeyboardFocus::placeInPlace(bool lastTry) {
     QWidget* focused = QApplication::focusWidget();
     // The focus was moved on purpose, or something placed it since (a new screen).
     const bool stays = gone_ && QtViewAdapter::boundView(gone_) == goneView_.lock();
@@ -562,9 +589,27 @@ void QtKeyboardFocus::refocusInPlace() {
             }
         }
     }
+    // A control the person did not act on that went (its rows drawn anew)
+    // opened nothing: the control drawn where it was (the one that covers
+    // most of its height there). A list drawn anew places its rows once Qt
+    // has given it its size and shown it: those are awaited a few turns.
+    for (int most = 0; QWidget* control : controls) {
+        if (goneActedOn_ || !goneArea_) break;
+        const QRect area = areaIn(control, layer);
+        if (area.left() > goneArea_->right() || goneArea_->left() > area.right()) continue;
+        const int covered = std::min(area.bottom(), goneArea_->bottom()) - std::max(area.top(), goneArea_->top()) + 1;
+        if (covered > most) {
+            most = covered;
+            inPlace = control;
+        }
+    }
+    if (!inPlace && !goneActedOn_ && goneArea_ && !lastTry) {
+        QTimer::singleShot(0, this, &QtKeyboardFocus::placeAgain);
+        return;
+    }
     // What the action opened in its place (a panel shown as a list went): its first control.
     for (QWidget* control : controls) {
-        if (inPlace) break;
+        if (inPlace || !goneActedOn_) break;
         const bool shownBefore = std::any_of(goneControls_.begin(), goneControls_.end(),
                                              [control](const QPointer<QWidget>& before) { return before == control; });
         if (!shownBefore && !startsEditing(control)) inPlace = control;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -86,6 +87,10 @@ private:
     void followFocus();
     void keepPlace(QWidget* old, QWidget* now);
     void refocusInPlace();
+    // Places the focus on the control in the place of the one gone, in a few
+    // tries while rows drawn anew are placed; `lastTry`: without awaiting them.
+    void placeAgain();
+    void placeInPlace(bool lastTry);
     // The focused control was laid out without room: the focus goes on from it.
     void handOnIfNoRoom();
     void handOnFromNoRoom();
@@ -99,6 +104,8 @@ private:
     std::weak_ptr<View> lastStopView_;
     QPointer<QWidget> lastStopLayer_;
     int lastStopPlace_ = -1;
+    // Where in its layer it was drawn.
+    std::optional<QRect> lastStopArea_;
     // The layer's stops as the focus came to it, and as the focus went from it.
     std::vector<QPointer<QWidget>> lastStopControls_;
     std::vector<QPointer<QWidget>> goneControls_;
@@ -109,12 +116,19 @@ private:
     std::weak_ptr<View> goneView_;
     QPointer<QWidget> goneLayer_;
     int gonePlace_ = -1;
+    std::optional<QRect> goneArea_;
     std::weak_ptr<View> goneParent_;
     int goneIndex_ = -1;
     QPointer<QWidget> fallback_;
+    // The control the last key acted on (Return, Enter, Space), none after another key.
+    QPointer<QWidget> actedOn_;
     bool goneByChoice_ = false;
+    bool goneActedOn_ = false;
     bool refocusDue_ = false;
     bool handOnDue_ = false;
+    // Turns of the window's work still awaited for the control in the place of the one gone.
+    static constexpr int kPlaceTries = 4;
+    int triesLeft_ = 0;
 };
 
 } // namespace platform

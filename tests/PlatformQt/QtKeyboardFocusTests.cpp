@@ -1098,6 +1098,9 @@ TEST_F(QtKeyboardFocusTest, AfterASearchByReturnTheFocusGoesOnToWhatItFound) {
 // A report's form in a navigation: "Map" pushes a map whose "Select" goes
 // back, and "Enter details" raises a sheet whose "Send" sends the form and
 // closes it, the form drawn anew with what the sending left in its place.
+// A form that loads its answers again as it comes back draws all its rows
+// anew right after the window has drawn it back in front (`drawNow`), within
+// the same turn of the window's work.
 struct ReportWindow : std::enable_shared_from_this<ReportWindow> {
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
     std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
@@ -1105,28 +1108,46 @@ struct ReportWindow : std::enable_shared_from_this<ReportWindow> {
     std::shared_ptr<StackView> column = std::make_shared<StackView>();
     std::shared_ptr<Button> details;
     std::string leftInPlace;  // the button the sent form leaves where "Enter details" was, none when empty
+    std::function<void()> drawNow;  // set: the form draws its rows anew once back in front
 
     static std::shared_ptr<ReportWindow> make(std::string leftInPlace) {
         auto report = std::make_shared<ReportWindow>();
         report->leftInPlace = std::move(leftInPlace);
-        std::weak_ptr<ReportWindow> weak = report;
         report->form->setTitle("Report an issue");
         report->column->setAxis(StackView::Axis::vertical);
         report->column->setSpacing(8);
-        report->column->addArrangedSubview(button("Overview", [] {}));
-        report->column->addArrangedSubview(button("Map", [weak] {
-            if (auto r = weak.lock()) r->pushMap();
-        }));
-        report->details = button("Enter details", [weak] {
-            if (auto r = weak.lock()) r->presentSheet();
-        });
-        report->column->addArrangedSubview(report->details);
-        report->column->addArrangedSubview(button("Continue", [] {}));
+        report->fillColumn();
         report->form->view()->addSubview(report->column);
         report->nav = NavigationController::make(report->form);
         report->window->setRootViewController(report->nav);
         report->window->makeKeyAndVisible();
         return report;
+    }
+
+    void fillColumn() {
+        std::weak_ptr<ReportWindow> weak = weak_from_this();
+        column->addArrangedSubview(button("Overview", [] {}));
+        column->addArrangedSubview(button("Map", [weak] {
+            if (auto r = weak.lock()) r->pushMap();
+        }));
+        details = button("Enter details", [weak] {
+            if (auto r = weak.lock()) r->presentSheet();
+        });
+        column->addArrangedSubview(details);
+        column->addArrangedSubview(button("Continue", [] {}));
+    }
+
+    void selectOnMap() {
+        nav->popViewController(false);
+        if (!drawNow) return;
+        drawNow();
+        column->removeFromSuperview();
+        column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(8);
+        fillColumn();
+        form->view()->addSubview(column);
+        drawNow();
     }
 
     void pushMap() {
@@ -1135,8 +1156,8 @@ struct ReportWindow : std::enable_shared_from_this<ReportWindow> {
         auto buttons = std::make_shared<StackView>();
         buttons->setAxis(StackView::Axis::vertical);
         buttons->addArrangedSubview(button("Current location", [] {}));
-        buttons->addArrangedSubview(button("Select", [weak = std::weak_ptr<NavigationController>(nav)] {
-            if (auto n = weak.lock()) n->popViewController(false);
+        buttons->addArrangedSubview(button("Select", [weak = weak_from_this()] {
+            if (auto r = weak.lock()) r->selectOnMap();
         }));
         map->view()->addSubview(buttons);
         nav->pushViewController(map, false);
@@ -1163,9 +1184,10 @@ struct ReportWindow : std::enable_shared_from_this<ReportWindow> {
 // After an action the focus stays where the person acted, or goes to what
 // the action left there, not to the top of the screen: back from a pushed
 // screen (by its own button or by Escape) it is on the control that pushed
-// it; after a sheet's form is sent and the control that raised the sheet is
-// gone, it is on the control now at that place (what took its place, else
-// the one after it).
+// it, also when the screen draws its rows anew as it comes back (the focus
+// given back to the old row, which then goes); after a sheet's form is sent
+// and the control that raised the sheet is gone, it is on the control now at
+// that place (what took its place, else the one after it).
 TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
     struct Case {
         const char* name;
@@ -1173,9 +1195,11 @@ TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
         const char* leftInPlace;
         const char* acted;  // on what the opener brought, by Space (none: Escape)
         const char* expected;
+        bool drawnAnew = false;  // the form draws its rows anew as it comes back
     };
     const std::vector<Case> cases = {
         {"back by the map's Select", "Map", "", "Select", "Map"},
+        {"back by the map's Select, the form's rows drawn anew", "Map", "", "Select", "Map", true},
         {"back by Escape", "Map", "", nullptr, "Map"},
         {"a form sent, a reply in its place", "Enter details", "Reply", "Send", "Reply"},
         {"a form sent, nothing in its place", "Enter details", "", "Send", "Continue"},
@@ -1184,6 +1208,8 @@ TEST_F(QtKeyboardFocusTest, AfterAnActionTheFocusStaysWhereThePersonActed) {
         SCOPED_TRACE(c.name);
         const auto report = ReportWindow::make(c.leftInPlace);
         show(*report);
+        // Called only within the key's own handling, while the renderer draws this window.
+        if (c.drawnAnew) report->drawNow = [drawn = renderer.get()] { drawn->update(); };
         ASSERT_TRUE(tabUntil(c.opener));
         press(Qt::Key_Space);
         ASSERT_NE(focusedText(), c.opener) << "the focus went to what it opened";

@@ -43,7 +43,9 @@ TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     j.tabTo(search, true).waitFor(kClarkStreet);
     // Return takes the first place found; the focus stays by the search, and the map's Select follows it.
     j.press("Return").heard(arrives(form));
+    // Back on the form, drawn anew as it comes in, the focus is on the place option left from, the place said.
     j.tabTo(select).press("Return").waitFor(word("ReportIssue.Comment.Placeholder"));
+    j.heard(word("ReportIssueSummary.Location.Map") + ", " + kClarkStreet);
 
     // The experience is an option; Poor opens the list of problems, heard by its title.
     j.tabTo(Journey::copy("Poor")).heard(Journey::copy("Poor")).heardExactly("not selected radio button");
