@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -146,6 +147,9 @@ struct QtWindowSession::Impl {
     };
 
     std::unique_ptr<QApplication> ownApplication;
+    // fontconfig's configuration, read once: by the worker started with the
+    // session, or at the first screen's build if the worker has not begun.
+    std::shared_ptr<std::once_flag> fontsRead;
     std::shared_ptr<QtRunLoop> loop;
     std::unique_ptr<QtRenderer> renderer;
     std::unique_ptr<WindowWatch> watch;
@@ -190,9 +194,14 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         DeviceInfo::prepare();
         // fontconfig reads its configuration (some tens of files) when the
         // first font is asked for, in the first screen's build; a worker reads
-        // it meanwhile (the library keeps the first one made, whichever thread
-        // made it).
-        DispatchQueue::global(QualityOfService::userInitiated)->async([] { FcInit(); });
+        // it meanwhile. The library does not wait for a read in progress: a
+        // font asked for meanwhile reads it all again and throws one copy
+        // away (not all of it freed), so the first screen's build waits for
+        // the worker's read (show()).
+        impl_->fontsRead = std::make_shared<std::once_flag>();
+        DispatchQueue::global(QualityOfService::userInitiated)->async([once = impl_->fontsRead] {
+            std::call_once(*once, [] { FcInit(); });
+        });
         DateFormatter::prepare();
         prepareDigests();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
@@ -222,6 +231,7 @@ void QtWindowSession::show(std::shared_ptr<Window> window) {
     // runs first: the widgets are then built once, as the first frame shows
     // them, rather than built for the views as they were and changed at once.
     impl_->loop->drain();
+    if (impl_->fontsRead) std::call_once(*impl_->fontsRead, [] { FcInit(); });
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);
     QtDesktopLinks::install(*Application::shared());

@@ -73,10 +73,11 @@ std::shared_ptr<ViewController> barOwner(const std::shared_ptr<ViewController>& 
 
 DriverResult ViewReach::checkOwnChain(const View& view) {
     for (std::shared_ptr<const View> v = view.shared_from_this(); v; v = v->superview()) {
-        const std::string who = v.get() == &view ? "it is" : "its ancestor " + describe(*v) + " is";
-        if (v->isHidden()) return refusedFor(view, Refusal::hidden, who + " hidden");
-        if (v->alpha() < ViewReach::invisibleAlpha) return refusedFor(view, Refusal::transparent, who + " fully transparent");
-        if (!v->isUserInteractionEnabled()) return refusedFor(view, Refusal::interactionDisabled, who + " not taking touches");
+        // Described only for a refusal: a reach is checked on every key typed.
+        auto who = [&] { return v.get() == &view ? std::string("it is") : "its ancestor " + describe(*v) + " is"; };
+        if (v->isHidden()) return refusedFor(view, Refusal::hidden, who() + " hidden");
+        if (v->alpha() < ViewReach::invisibleAlpha) return refusedFor(view, Refusal::transparent, who() + " fully transparent");
+        if (!v->isUserInteractionEnabled()) return refusedFor(view, Refusal::interactionDisabled, who() + " not taking touches");
     }
     const auto* control = dynamic_cast<const Control*>(&view);
     const auto* field = dynamic_cast<const TextField*>(&view);
@@ -112,23 +113,24 @@ std::shared_ptr<ViewController> ViewReach::barShowing(const View& view) {
 
 DriverResult ViewReach::checkScreen(const ViewController& controller) {
     for (std::shared_ptr<const ViewController> x = controller.shared_from_this(); x; x = x->parent()) {
-        const std::string who =
-            x.get() == &controller ? describe(controller) : describe(controller) + " (in " + describe(*x) + ")";
+        auto who = [&] {
+            return x.get() == &controller ? describe(controller) : describe(controller) + " (in " + describe(*x) + ")";
+        };
         if (auto presented = x->presentedViewController()) {
             return DriverResult::refused(Refusal::coveredByScreen,
-                                         who + ": the screen " + describe(*presented) + " is presented over it");
+                                         who() + ": the screen " + describe(*presented) + " is presented over it");
         }
         auto parent = x->parent();
         if (auto nav = std::dynamic_pointer_cast<NavigationController>(parent)) {
             if (auto top = nav->topViewController(); top.get() != x.get()) {
                 return DriverResult::refused(Refusal::underPushedScreen,
-                                             who + ": under the pushed screen " + (top ? describe(*top) : "?"));
+                                             who() + ": under the pushed screen " + (top ? describe(*top) : "?"));
             }
         }
         if (auto tabs = std::dynamic_pointer_cast<TabBarController>(parent)) {
             if (auto selected = tabs->selectedViewController(); selected.get() != x.get()) {
                 return DriverResult::refused(Refusal::unselectedTab,
-                                             who + ": on a tab that is not selected (shown: " +
+                                             who() + ": on a tab that is not selected (shown: " +
                                                  (selected ? describe(*selected) : "none") + ")");
             }
         }

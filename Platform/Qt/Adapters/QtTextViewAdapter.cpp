@@ -283,9 +283,10 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     const int frame = text->isEditable() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
     if (edit->frameStyle() != frame) edit->setFrameStyle(frame);
     // A text that does not scroll shows no scroll bars of its own.
+    // (Setting a policy lays the bars and the text out again, even the same one.)
     const auto bars = text->isScrollEnabled() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    edit->setVerticalScrollBarPolicy(bars);
-    edit->setHorizontalScrollBarPolicy(bars);
+    if (edit->verticalScrollBarPolicy() != bars) edit->setVerticalScrollBarPolicy(bars);
+    if (edit->horizontalScrollBarPolicy() != bars) edit->setHorizontalScrollBarPolicy(bars);
     // A text that answers a tap is pointed at, reached by Tab and spoken as
     // what it says, as a link is.
     const bool tappable = answersTaps(*text);
@@ -295,7 +296,10 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     const Qt::FocusPolicy focus =
         text->isEditable() || (tappable && !hasLinkStops(*text)) ? Qt::StrongFocus : Qt::ClickFocus;
     if (edit->focusPolicy() != focus) edit->setFocusPolicy(focus);
-    edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
+    const Qt::CursorShape pointer = tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (!edit->viewport()->testAttribute(Qt::WA_SetCursor) || edit->viewport()->cursor().shape() != pointer) {
+        edit->viewport()->setCursor(pointer);
+    }
     if (tappable && edit->accessibleName().isEmpty()) {
         edit->setAccessibleName(QtViewStyle::text(text->attributedText() ? text->attributedText()->string() : text->text()));
     }

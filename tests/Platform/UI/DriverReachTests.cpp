@@ -360,6 +360,15 @@ TEST(DriverReachTest, RefusalsNameTheViewAndWhatStandsInItsWay) {
     result = UIDriver::tap(onHome);
     EXPECT_EQ(result.refusal(), Refusal::coveredByOverlay);
     EXPECT_NE(result.reason().find("Loading, Paying"), std::string::npos) << result;
+
+    // What is in the way up the tree is named, and only that: the hidden card,
+    // not the shown screen's view between it and the window.
+    auto card = w.shownCard();
+    card->setAccessibilityIdentifier("payCard");
+    card->setHidden(true);
+    result = UIDriver::tap(w.button(card));
+    EXPECT_EQ(result.refusal(), Refusal::hidden);
+    EXPECT_NE(result.reason().find("Button \"Pay\": its ancestor View #payCard is hidden"), std::string::npos) << result;
 }
 
 } // namespace driver_reach_tests
