@@ -79,7 +79,7 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     cell->decorateCell(item);
     styleCell(*cell, item);
     // A reused cell has its own look back; one nobody answers is only read.
-    if (item && !answersTapOn(*item)) {
+    if (item && !answersTapOn(*item, *cell)) {
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::none);
         cell->setAccessibilityTraits(cell->accessibilityTraits() | platform::AccessibilityTraits::staticText);
     } else if (!cell->isSelectionDisabled()) {
@@ -88,7 +88,7 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     return cell;
 }
 
-bool BaseListRowTableViewManager::answersTapOn(const ListRowItem& item) const {
+bool BaseListRowTableViewManager::answersTapOn(const ListRowItem& item, const ListRowTableViewCell&) const {
     auto listener = delegate();
     return listener && listener->answers(item);
 }

@@ -54,10 +54,11 @@ public:
 
     // Hook for screens: runs after a cell is configured and decorated.
     virtual void styleCell(ListRowTableViewCell& cell, const std::shared_ptr<ListRowItem>& item) {}
-    // Whether a tap on the row does something: the delegate hears it and
-    // answers the row. A manager that answers rows itself says so. A row
-    // nobody answers is only read: no stop for the keyboard, no highlight.
-    virtual bool answersTapOn(const ListRowItem& item) const;
+    // Whether a tap on the row, shown in the cell, does something: the
+    // delegate hears it and answers the row. A manager that answers rows
+    // itself says which. A row nobody answers is only read: no stop for the
+    // keyboard, no highlight.
+    virtual bool answersTapOn(const ListRowItem& item, const ListRowTableViewCell& cell) const;
 
     int numberOfSections(platform::TableView&) override;
     int numberOfRowsInSection(platform::TableView&, int section) override;

@@ -73,7 +73,9 @@ public:
                                                           const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     // Its rows are answered here, with or without a delegate.
-    bool answersTapOn(const veltroui::ListRowItem&) const override { return true; }
+    bool answersTapOn(const veltroui::ListRowItem&, const veltroui::ListRowTableViewCell&) const override {
+        return true;
+    }
 
     void textFieldDidBeginEditing(platform::TextField& field) override;
     bool textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,

@@ -37,10 +37,23 @@ bool SingleSelectLRTVM::isSelectIgnored(const platform::TableViewCell& cell) {
                                    ListRowTextField01TableViewCell, veltroui::ListRowSpacer01TableViewCell>(cell);
 }
 
+bool SingleSelectLRTVM::answersTapOn(const veltroui::ListRowItem& item,
+                                     const veltroui::ListRowTableViewCell& cell) const {
+    return isChoice(&item, cell);
+}
+
+bool SingleSelectLRTVM::isChoice(const veltroui::ListRowItem* item, const platform::TableViewCell& cell) const {
+    if (!isSelectSupported(cell)) return false;
+    auto listener = delegate();
+    return !listener || !item || listener->answers(*item);
+}
+
 std::optional<platform::IndexPath> SingleSelectLRTVM::willSelectRowAt(platform::TableView& table,
                                                                      const platform::IndexPath& indexPath) {
     auto cell = table.cellForRow(indexPath);
-    if (!cell || !isSelectSupported(*cell)) return std::nullopt;
+    const auto& data = dataManager();
+    auto item = data ? data->item(indexPath) : nullptr;
+    if (!cell || !isChoice(item.get(), *cell)) return std::nullopt;
     currentIndexPath_ = indexPath;
     return indexPath;
 }

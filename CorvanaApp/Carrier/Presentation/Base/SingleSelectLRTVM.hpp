@@ -30,7 +30,11 @@ public:
     std::optional<int> selectedRowInSection() const { return selectedRowInSection_; }
     void setSelectedRowInSection(std::optional<int> row) { selectedRowInSection_ = row; }
 
-    // Only rows whose shown cell can carry the check mark may be selected.
+    // Only a choice may be selected: a row whose shown cell can carry the
+    // check mark and that the delegate, if any, answers. Any other row (a
+    // header, a note, a divider, a row of buttons or of a field) is only read,
+    // and a click on it leaves the choice as it was.
+    bool answersTapOn(const veltroui::ListRowItem& item, const veltroui::ListRowTableViewCell& cell) const override;
     std::optional<platform::IndexPath> willSelectRowAt(platform::TableView& table,
                                                        const platform::IndexPath& indexPath) override;
     // A row gives up its selection only to a choice in its own section.
@@ -54,6 +58,7 @@ protected:
 
 private:
     static bool isSelectIgnored(const platform::TableViewCell& cell);
+    bool isChoice(const veltroui::ListRowItem* item, const platform::TableViewCell& cell) const;
     // A list of choices without text fields hears its own counts, so that
     // its submit button follows the choice.
     void hearOwnCountsWhenUnheard();

@@ -138,7 +138,7 @@ void ZidizadeExperiencePresenter::updateSubmitButton() {
 }
 
 void ZidizadeExperiencePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item) return;
+    if (!item || !answers(*item)) return;
     const std::string& id = item->id;
     if (id == kPoorRow) {
         viewBuilder().displayIssues();
@@ -159,6 +159,10 @@ void ZidizadeExperiencePresenter::selectedItem(const std::shared_ptr<veltroui::L
     }
     dismissTextView();
     updateSubmitButton();
+}
+
+bool ZidizadeExperiencePresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == kPoorRow || isExperienceQuality(item.id) || item.id == kMapRow || item.id == kGpsRow;
 }
 
 void ZidizadeExperiencePresenter::displayAddress(const std::string& address, const platform::Location& location,

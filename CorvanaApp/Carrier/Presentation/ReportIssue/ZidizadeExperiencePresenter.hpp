@@ -89,6 +89,8 @@ public:
     virtual void reportIssueConfirmation();
 
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The ratings, the poor rating's issues, the map and the device's location.
+    bool answers(const veltroui::ListRowItem& item) const override;
     void displayAddress(const std::string& address, const platform::Location& location,
                         const rizirara::SubmitIssueEntity::Address& mapAddress) override;
     void currentLocationSelected() override;

@@ -58,12 +58,16 @@ void SubscribersPresenterImpl::indicateLoading(std::function<void()> completion)
 }
 
 void SubscribersPresenterImpl::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    auto line = std::dynamic_pointer_cast<SubscriberListItem>(item);
-    if (!line) return;
+    if (!item || !answers(*item)) return;
+    auto line = std::static_pointer_cast<SubscriberListItem>(item);
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(line->subscriberId, line->mdn, line->itemID);
     auto screen = viewController();
     auto navigation = screen ? screen->navigationController() : nullptr;
     if (navigation) navigation->popViewController(true);
+}
+
+bool SubscribersPresenterImpl::answers(const veltroui::ListRowItem& item) const {
+    return dynamic_cast<const SubscriberListItem*>(&item) != nullptr;
 }
 
 void SubscribersPresenterImpl::reportErrorAnalytics(const std::string& pageName,

@@ -26,6 +26,8 @@ public:
     // The loading indicator, then the work.
     virtual void indicateLoading(std::function<void()> completion);
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Only a line's row is answered: it becomes the current line.
+    bool answers(const veltroui::ListRowItem& item) const override;
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     using AppBasePresenter::indicateLoading;
 };

@@ -333,6 +333,8 @@ void AccountLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
     if (auto screen = viewController()) ActionHandler::execute(item, screen);
 }
 
+bool AccountLandingPresenter::answers(const veltroui::ListRowItem& item) const { return ActionHandler::answers(item); }
+
 void AccountLandingPresenter::subscriberViewTap() {
     reportMDNSelectAnalytics();
     auto screen = viewController();

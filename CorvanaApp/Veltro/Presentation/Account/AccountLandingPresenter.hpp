@@ -83,6 +83,8 @@ public:
     // --- Actions ---
     // A tap on a server row: reported, then run from the screen.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A row is answered when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // A tap on the header: the line switcher.
     void subscriberViewTap();
     // The upgrade-eligibility pop-up of the current line in an action sheet,

@@ -179,6 +179,8 @@ void UsageLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListRow
     if (item->id == "SUBSCRIBER_MDN") reportMDNSelectAnalytics();
 }
 
+bool UsageLandingPresenter::answers(const veltroui::ListRowItem& item) const { return ActionHandler::answers(item); }
+
 // --- Analytics -----------------------------------------------------------------
 
 void UsageLandingPresenter::reportErrorAnalytics(const std::string& pageName,

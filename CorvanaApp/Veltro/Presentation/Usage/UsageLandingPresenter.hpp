@@ -34,6 +34,8 @@ public:
     void registerCell(const std::string& nibName, const std::string& reuseID);
     // Runs the row's action; the line selector's tap is also reported.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A row is answered when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
     // --- Analytics ---
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);

@@ -82,7 +82,7 @@ void ZuvaLeasePresenter::presentScene() {
 }
 
 void ZuvaLeasePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item) return;
+    if (!item || !answers(*item)) return;
     if (item->id == "BUY") {
         newPreference_ = ZuvaPreference::interested;
         updateButton();
@@ -92,6 +92,10 @@ void ZuvaLeasePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowIte
         updateButton();
         reportZuvaNotInterestedClick();
     }
+}
+
+bool ZuvaLeasePresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == "BUY" || item.id == "UPGRADE";
 }
 
 bool ZuvaLeasePresenter::saveAllowed() const {

@@ -38,6 +38,8 @@ public:
 
     void presentScene() override;
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The two preferences are the choices; the description and Save are not.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // Whether Save may be used: some contract's stored preference differs from the pick.
     bool saveAllowed() const;
     void updateButton();

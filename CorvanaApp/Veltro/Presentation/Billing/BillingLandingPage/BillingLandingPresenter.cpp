@@ -340,6 +340,11 @@ void BillingLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
     }
 }
 
+bool BillingLandingPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == billing_rows::AUTOPAY_ENROLL || item.id == billing_rows::AUTOPAY_MANAGE ||
+           ActionHandler::answers(item);
+}
+
 void BillingLandingPresenter::onTapCTA() {
     reportBillingCTAAnalytics();
     if (!ctaBillingEntity_) return;

@@ -62,6 +62,9 @@ public:
 
     // --- Taps ---
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The AutoPay rows are answered here, any other row when the action
+    // handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // The call-to-action card's tap.
     virtual void onTapCTA();
     // The call to action as an alert row.

@@ -288,7 +288,7 @@ bool SelectPaymentPresenter::inSalesFlow() const {
 }
 
 void SelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item) return;
+    if (!item || !SelectPaymentPresenter::answers(*item)) return;
     std::weak_ptr<SelectPaymentPresenter> weak = self();
     runGuardedTap(kSelectPaymentTap, [weak, item](std::function<void()> done) {
         // The tap stays taken until the main queue's next turn, by when the
@@ -297,6 +297,11 @@ void SelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRo
         if (auto presenter = weak.lock()) presenter->runTap(item);
         release();
     });
+}
+
+bool SelectPaymentPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == PAYMENT_METHOD_ID || item.id == PAYMENT_METHOD_EXPIRED_ID || item.id == ADD_PAYMENT_ID ||
+           item.id == APPLE_PAY_ID;
 }
 
 void SelectPaymentPresenter::runTap(const std::shared_ptr<veltroui::ListRowItem>& item) {

@@ -84,6 +84,9 @@ public:
     virtual std::vector<std::shared_ptr<veltroui::ListRowItem>> populateCustomItems(
         const std::optional<MethodList>& methods = std::nullopt);
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A payment method (a card, an expired one, the wallet) and Add a payment
+    // method are the choices.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // The add-method screen, handed the add-method listener; in the cart's
     // list, the cart's add-card step.
     std::shared_ptr<platform::ViewController> getAddPaymentViewController();

@@ -121,9 +121,14 @@ void CancelEBillPresenter::buildScene() {
 }
 
 void CancelEBillPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (item && item->id == kPaperRow) isDetailedBill_ = false;
-    if (item && item->id == kDetailedRow) isDetailedBill_ = true;
+    if (!item || !answers(*item)) return;
+    if (item->id == kPaperRow) isDetailedBill_ = false;
+    if (item->id == kDetailedRow) isDetailedBill_ = true;
     buildScene();
+}
+
+bool CancelEBillPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == kPaperRow || item.id == kDetailedRow;
 }
 
 void CancelEBillPresenter::saveClicked() {

@@ -38,6 +38,8 @@ public:
     void presentScene() override;
     virtual void buildScene();
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The two paper statements are the choices; the notes around them are not.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // Save: warns a discount account first, else sends at once.
     virtual void saveClicked();
     virtual void doubleCheckCancelEBill(std::function<void()> done);

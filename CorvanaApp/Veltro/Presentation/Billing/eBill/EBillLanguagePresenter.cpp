@@ -45,7 +45,7 @@ void EBillLanguagePresenter::selectedItem(const std::shared_ptr<veltroui::ListRo
         if (auto navigation = screen ? screen->navigationController() : nullptr) navigation->popViewController(true);
         return;
     }
-    if (!item->actionURI || !screen) return;
+    if (!screen || !answers(*item)) return;
     auto storyboard = ActionHandler::getStoryboard(*item->actionURI);
     if (!storyboard) return;
     auto consent =
@@ -53,6 +53,11 @@ void EBillLanguagePresenter::selectedItem(const std::shared_ptr<veltroui::ListRo
     if (!consent) return;
     consent->setInvoiceDelegate(screen->spanishInvoiceDelegate());
     Utils::popCurrentAndPushNewViewController(consent, screen, false);
+}
+
+bool EBillLanguagePresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == EbillLanguageViewModelBuilder::kEnglishRow ||
+           (item.actionURI && ActionHandler::getStoryboard(*item.actionURI));
 }
 
 void EBillLanguagePresenter::reportErrorAnalytics(const std::string& pageName,

@@ -19,6 +19,8 @@ public:
 
     void presentScene() override;
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // English, and a row whose link names a screen (the Spanish consent).
+    bool answers(const veltroui::ListRowItem& item) const override;
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 };
 

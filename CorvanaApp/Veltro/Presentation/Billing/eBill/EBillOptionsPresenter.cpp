@@ -88,6 +88,11 @@ void EBillOptionsPresenter::selectedItem(const std::shared_ptr<veltroui::ListRow
     if (screen) ActionHandler::execute(item, screen);
 }
 
+bool EBillOptionsPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == EBillOptionsViewModelBuilder::kEmailRow || item.id == EBillOptionsViewModelBuilder::kPhoneRow ||
+           item.id == EBillOptionsViewModelBuilder::kNewEmailRow || ActionHandler::answers(item);
+}
+
 void EBillOptionsPresenter::reportErrorAnalytics(const std::string& pageName,
                                                  const std::shared_ptr<ErrorEntity>& errorEntity) {
     trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING), pageName, {},

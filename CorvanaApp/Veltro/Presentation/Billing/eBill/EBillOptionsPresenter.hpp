@@ -27,6 +27,9 @@ public:
 
     void presentScene() override;
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The e-mail, phone and new e-mail rows are answered here, any other row
+    // when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 
 private:

@@ -244,6 +244,11 @@ void EBillPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& 
     if (auto screen = viewController()) ActionHandler::execute(item, screen);
 }
 
+bool EBillPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == ebill_rows::EBILL_METHOD || item.id == ebill_rows::LANGUAGE ||
+           item.id == ebill_rows::CANCEL_EBILL || ActionHandler::answers(item);
+}
+
 // --- Choices of the sub-screens ---------------------------------------------------------
 
 void EBillPresenter::selectedEBillMethod(const std::optional<std::string>& value) {

@@ -53,6 +53,9 @@ public:
     virtual void buildScene();
     // Opens the screen of a tapped row.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The method, language and cancel rows open their screens; any other row
+    // is answered when the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
     // The enrolment page's Save: asks first when the bill goes to a check-paying service.
     virtual void checkFreeAlertAndProceed();
     // Saves the target and language; on success shows the confirmation.

@@ -258,10 +258,14 @@ void PhoneWallPresenter::loadCompleted(LoadPass pass) {
 // --- Taps --------------------------------------------------------------------
 
 void PhoneWallPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    auto device = std::dynamic_pointer_cast<PhoneSpecsModel>(item);
-    if (!device) return;
+    if (!item || !answers(*item)) return;
+    auto device = std::static_pointer_cast<PhoneSpecsModel>(item);
     rizirara::ShoppingEntity::shared()->itemId = device->itemID;
     next(SalesFlowNavigation::deviceWall);
+}
+
+bool PhoneWallPresenter::answers(const veltroui::ListRowItem& item) const {
+    return dynamic_cast<const PhoneSpecsModel*>(&item) != nullptr;
 }
 
 // --- Analytics ---------------------------------------------------------------

@@ -74,6 +74,8 @@ public:
     // A device row: its item into the session, then the sales flow's next
     // step, the device page. Other rows do nothing.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Only a device row is answered.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
     void clickedSortDeviceAnalytics(const std::string& sortOption);
     void clickedManufacturerAnalytics(const std::optional<std::string>& selectedFilter);

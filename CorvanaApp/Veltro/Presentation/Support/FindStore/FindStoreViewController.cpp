@@ -630,9 +630,10 @@ void FindStoreViewController::deselectAnnotation() {
 }
 
 void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item);
+    if (!item || !answers(*item)) return;
+    auto store = std::static_pointer_cast<ListRowFourTextItem>(item);
     auto owner = presenter();
-    if (!store || !owner || !owner->storeEntity()) return;
+    if (!owner || !owner->storeEntity()) return;
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
     owner->listClickAnalytics();
     moveSearchPanel(Position::bottom);
@@ -641,6 +642,10 @@ void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListR
     setMapRegion(store->latitude, store->longitude, FindStorePresenter::kRegionMetres, true);
     listItemSelected_ = true;
     selectAnnotationAt(store->latitude, store->longitude);
+}
+
+bool FindStoreViewController::answers(const veltroui::ListRowItem& item) const {
+    return dynamic_cast<const ListRowFourTextItem*>(&item) != nullptr;
 }
 
 // --- Details panel ---------------------------------------------------------------------

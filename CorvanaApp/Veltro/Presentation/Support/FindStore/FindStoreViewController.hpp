@@ -173,6 +173,8 @@ public:
 
     // A store row chosen in the list.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Only a store's row is answered.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
     std::optional<std::string> navigationTitle() override;
     void loadView() override;

@@ -356,6 +356,10 @@ void SupportLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
     ActionHandler::execute(item, screen);
 }
 
+bool SupportLandingPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == SupportTab::ABC_CTA || item.id == SupportTab::CHAT || ActionHandler::answers(item);
+}
+
 // --- Analytics -----------------------------------------------------------------
 
 void SupportLandingPresenter::reportErrorAnalytics(const std::string& pageName,

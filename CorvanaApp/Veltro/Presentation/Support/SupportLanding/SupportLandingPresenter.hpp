@@ -44,6 +44,9 @@ public:
     // reported, the business-chat row opens the messages conversation, the
     // chat row returns to a live chat; every other row goes to the action handler.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The business-chat and chat rows are answered here, any other row when
+    // the action handler does something with it.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
     // --- The page's parts, built from what the loads brought ---
     virtual std::shared_ptr<veltroui::ListRowItem> addSubscriberItem();

@@ -112,7 +112,7 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> AutoPaySelectPaymentPresente
 // --- Taps ----------------------------------------------------------------------------
 
 void AutoPaySelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item) return;
+    if (!item || !answers(*item)) return;
     if (item->id == CANCEL_AUTOPAY_ID) {
         reportCancelAutopayAnalytics();
         prepareCancelAutopay();
@@ -122,6 +122,10 @@ void AutoPaySelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui:
         reportUpdateMethodAutopayAnalytics();
         SelectPaymentPresenter::selectedItem(item);
     }
+}
+
+bool AutoPaySelectPaymentPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == CANCEL_AUTOPAY_ID || item.id == ADD_PAYMENT_METHOD_ID || SelectPaymentPresenter::answers(item);
 }
 
 void AutoPaySelectPaymentPresenter::launchAddPaymentMethod() {

@@ -32,6 +32,8 @@ public:
     std::vector<std::shared_ptr<veltroui::ListRowItem>> populateCustomItems(
         const std::optional<MethodList>& methods = std::nullopt) override;
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Cancel AutoPay and Add a payment method too.
+    bool answers(const veltroui::ListRowItem& item) const override;
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity) override;
 
     // Opens the add screen for automatic payment in the list's place.

@@ -146,10 +146,14 @@ void ReserveDeviceWallPresenter::getAEMContent(platform::DispatchGroup group, Lo
 // --- Taps --------------------------------------------------------------------------
 
 void ReserveDeviceWallPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    auto device = std::dynamic_pointer_cast<ReserveDeviceItem>(item);
-    if (!device) return;
+    if (!item || !answers(*item)) return;
+    auto device = std::static_pointer_cast<ReserveDeviceItem>(item);
     rizirara::ShoppingEntity::shared()->itemId = device->itemID;
     next(SalesFlowNavigation::quorvelDeviceWall);
+}
+
+bool ReserveDeviceWallPresenter::answers(const veltroui::ListRowItem& item) const {
+    return dynamic_cast<const ReserveDeviceItem*>(&item) != nullptr;
 }
 
 // --- Analytics ---------------------------------------------------------------------

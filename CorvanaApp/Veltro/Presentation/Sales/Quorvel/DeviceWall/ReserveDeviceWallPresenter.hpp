@@ -54,6 +54,8 @@ public:
 
     // A device row: its item into the session, then the product page. Other rows do nothing.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Only a device row is answered.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
     bool isKindOf(std::string_view className) const override;
 

@@ -384,7 +384,11 @@ void ManageReservationPresenter::newDeviceSelected(const std::shared_ptr<const A
 }
 
 void ManageReservationPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (item && item->id == ManageReservationViewBuilder::kFAQRowID) FAQsClicked();
+    if (item && answers(*item)) FAQsClicked();
+}
+
+bool ManageReservationPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == ManageReservationViewBuilder::kFAQRowID;
 }
 
 void ManageReservationPresenter::FAQsClicked() {

@@ -73,6 +73,8 @@ public:
     void FAQsClicked();
     // The FAQ row's tap.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Only the FAQ row is answered.
+    bool answers(const veltroui::ListRowItem& item) const override;
 
 private:
     std::shared_ptr<ManageReservationPresenter> self();

@@ -279,11 +279,8 @@ void ShoppingIntentPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
         addALine(false);
         return;
     }
-    if (!upgradeEligibilityInfoEntity) return;
-    const auto& lines = upgradeEligibilityInfoEntity->subscriberUpgradeInfo;
-    const auto line = std::find_if(lines.begin(), lines.end(),
-                                   [&item](const auto& entry) { return entry.subscriptionInfo.subscriberId == item->id; });
-    if (line == lines.end()) return;
+    const auto* line = actedOnLine(item->id);
+    if (!line) return;
     const auto content = cartContentEntity ? std::optional(cartContentEntity->components.componentProperties)
                                            : std::nullopt;
     if (const auto& code = line->upgradeEligiblityInfo.eligibilityDeterminationFailureCode) {
@@ -320,6 +317,23 @@ void ShoppingIntentPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
         return;
     }
     startUpgrade(*line);
+}
+
+bool ShoppingIntentPresenter::answers(const veltroui::ListRowItem& item) const {
+    return item.id == VeltroIdentifiers::ActionItemIdentifiers::Shop::ADD_A_LINE || actedOnLine(item.id) != nullptr;
+}
+
+const rizirara::UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo* ShoppingIntentPresenter::actedOnLine(
+    const std::string& id) const {
+    if (!upgradeEligibilityInfoEntity) return nullptr;
+    const auto& lines = upgradeEligibilityInfoEntity->subscriberUpgradeInfo;
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&id](const auto& entry) { return entry.subscriptionInfo.subscriberId == id; });
+    if (line == lines.end()) return nullptr;
+    if (const auto& code = line->upgradeEligiblityInfo.eligibilityDeterminationFailureCode) {
+        if (*code == FailureCode::PENDING_UPGRADE_TRANSACTION || *code == FailureCode::EAI_ERROR) return nullptr;
+    }
+    return &*line;
 }
 
 void ShoppingIntentPresenter::startUpgrade(const rizirara::UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo& line) {

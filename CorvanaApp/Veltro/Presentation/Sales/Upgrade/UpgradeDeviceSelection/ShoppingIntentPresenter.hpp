@@ -61,6 +61,8 @@ public:
     virtual DeviceType getDeviceType() const;
 
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // Add a line, and the row of a line a tap can act on.
+    bool answers(const veltroui::ListRowItem& item) const override;
     virtual void cancelButtonClicked();
     // false: the next screen goes over the shopping intent; true: it takes
     // its place, and a refusal takes the customer back once dismissed.
@@ -84,6 +86,9 @@ private:
     void reportLoadError(const std::shared_ptr<ErrorEntity>& error);
     void pageDisplayedAnalytics();
     void startUpgrade(const rizirara::UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo& line);
+    // The line of a row's id, unless its upgrade is already under way or its
+    // eligibility could not be told: a tap on its row does nothing.
+    const rizirara::UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo* actedOnLine(const std::string& id) const;
     void reset();
 };
 

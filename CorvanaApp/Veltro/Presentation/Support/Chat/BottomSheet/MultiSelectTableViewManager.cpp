@@ -3,18 +3,28 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 
 namespace veltro {
 
 void MultiSelectTableViewManager::didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) {
     auto cell = table.cellForRow(indexPath);
-    if (!std::dynamic_pointer_cast<ListRowThreeLabelTableViewCell>(cell)) {
+    if (!isChoice(cell.get())) {
         table.deselectRow(indexPath, true);
         return;
     }
     ListRowTableViewManager::didSelectRowAt(table, indexPath);
     using Accessory = platform::TableViewCell::AccessoryType;
     cell->setAccessoryType(cell->accessoryType() == Accessory::checkmark ? Accessory::none : Accessory::checkmark);
+}
+
+bool MultiSelectTableViewManager::answersTapOn(const veltroui::ListRowItem&,
+                                               const veltroui::ListRowTableViewCell& cell) const {
+    return isChoice(&cell);
+}
+
+bool MultiSelectTableViewManager::isChoice(const platform::TableViewCell* cell) {
+    return dynamic_cast<const ListRowThreeLabelTableViewCell*>(cell) != nullptr;
 }
 
 } // namespace veltro

@@ -2,6 +2,10 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 
+namespace platform {
+class TableViewCell;
+}
+
 namespace veltro {
 
 // The table manager of a list where any number of rows can be chosen: a tap
@@ -10,8 +14,12 @@ namespace veltro {
 class MultiSelectTableViewManager : public ListRowTableViewManager {
 public:
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
-    // Its rows are answered here, with or without a delegate.
-    bool answersTapOn(const veltroui::ListRowItem&) const override { return true; }
+    // A choice's row is answered here, with or without a delegate: a tap
+    // ticks it or takes its tick away. Any other row (a divider) is only read.
+    bool answersTapOn(const veltroui::ListRowItem& item, const veltroui::ListRowTableViewCell& cell) const override;
+
+private:
+    static bool isChoice(const platform::TableViewCell* cell);
 };
 
 } // namespace veltro

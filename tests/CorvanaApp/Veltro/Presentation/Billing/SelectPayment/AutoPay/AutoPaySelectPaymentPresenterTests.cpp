@@ -173,19 +173,21 @@ TEST_F(AutoPaySelectPaymentTest, AnExpiredPrimaryMethodChangesTheDescription) {
 }
 
 // Taps: a method goes back to the page by its id and the list leaves; the
-// description only reports; the add row opens the add screen for automatic
-// payment, answering the page, in the list's place.
+// description is a note, which takes no tap and leaves the chosen method
+// chosen; the add row opens the add screen for automatic payment, answering
+// the page, in the list's place.
 TEST_F(AutoPaySelectPaymentTest, TapsChooseAMethodOrOpenTheAddScreenInTheListsPlace) {
     answerMethods(json::array({method("A"), method("B", true)}));
     openList();
-    tapRow("1");
-    EXPECT_EQ(presenter()->selectedId(), "1");
+    const auto chosen = presenter()->selectedId();
+    EXPECT_FALSE(UIDriver::selectRow(list->tableView(), {0, rowIndex("1")}).ok());
+    EXPECT_EQ(presenter()->selectedId(), chosen);
     EXPECT_TRUE(listInStack());
-    EXPECT_EQ(pageEvents("Autopay Update Method"), 1);
+    EXPECT_EQ(pageEvents("Autopay Update Method"), 0);
     tapRow("A");
     EXPECT_EQ(page->chosen, std::vector<std::string>{"A"});
     EXPECT_FALSE(listInStack());
-    EXPECT_EQ(pageEvents("Autopay Update Method"), 2);
+    EXPECT_EQ(pageEvents("Autopay Update Method"), 1);
 
     openList();
     tapRow("ADD_PAYMENT_METHOD");
@@ -196,7 +198,7 @@ TEST_F(AutoPaySelectPaymentTest, TapsChooseAMethodOrOpenTheAddScreenInTheListsPl
     EXPECT_EQ(adding->presenter()->delegate(), std::static_pointer_cast<veltro::AddPaymentDelegate>(page));
     EXPECT_FALSE(listInStack());
     EXPECT_EQ(selectedStack()->viewControllers().end()[-2], page);
-    EXPECT_EQ(pageEvents("Autopay Update Method"), 2);
+    EXPECT_EQ(pageEvents("Autopay Update Method"), 1);
 }
 
 // The warning fits the account: spending limit or not, a current discount
@@ -318,7 +320,7 @@ TEST_F(AutoPaySelectPaymentTest, FailuresKeepTheListOnARefusalAndCloseItOnAFaile
 
 // The choice table: the cancel row is handed on and left unmarked; the add
 // row is marked and whitened before the presenter acts; a method row is only
-// handed on.
+// handed on; the description, a note, is neither marked nor handed on.
 TEST_F(AutoPaySelectPaymentTest, TheChoiceTableMarksPlainRowsButNeverTheCancelRow) {
     answerMethods(json::array({method("A"), method("B", true)}), 5);
     openList();
@@ -334,11 +336,17 @@ TEST_F(AutoPaySelectPaymentTest, TheChoiceTableMarksPlainRowsButNeverTheCancelRo
     loop->runUntilIdle();
 
     const int description = rowIndex("1");
-    tapRow("1");
+    EXPECT_FALSE(UIDriver::selectRow(table, {0, description}).ok());
     auto descriptionCell = table->cellForRow({0, description});
     ASSERT_TRUE(descriptionCell);
-    EXPECT_EQ(descriptionCell->accessoryType(), platform::TableViewCell::AccessoryType::checkmark);
-    EXPECT_EQ(descriptionCell->backgroundColor(), platform::Color::white());
+    EXPECT_EQ(descriptionCell->accessoryType(), platform::TableViewCell::AccessoryType::none);
+
+    const int add = rowIndex("ADD_PAYMENT_METHOD");
+    tapRow("ADD_PAYMENT_METHOD");
+    auto addCell = table->cellForRow({0, add});
+    ASSERT_TRUE(addCell);
+    EXPECT_EQ(addCell->accessoryType(), platform::TableViewCell::AccessoryType::checkmark);
+    EXPECT_EQ(addCell->backgroundColor(), platform::Color::white());
 }
 
 } // namespace auto_pay_select_payment_presenter_tests
