@@ -43,6 +43,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -50,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <map>
@@ -372,10 +374,30 @@ std::string openedScreenOf(const std::string& fullName) {
     return check == "TheScreenFollowsTheWindowsWidth" ? "375 px:" + screen : screen;
 }
 
-const bool shared = testsupport::TestRunner::shareSetUp(openedScreenOf, [](const std::string& key) {
+// Opens the screen of a key for the checks forked from this process; whether
+// no other thread runs then, as the forks need. Drawing a large area fills it
+// on Qt's global thread pool, whose threads then idle for half a minute: a
+// fork copies none of them, so they end here, and the first fill in a check's
+// process starts them anew.
+bool openForTheForks(const std::string& key) {
     openedScreen() = std::make_unique<OpenedScreen>(key);
     openedScreen()->prepare();
-});
+    QThreadPool::globalInstance()->waitForDone(2000);
+    return testsupport::TestRunner::awaitSingleThreaded(std::chrono::seconds(2));
+}
+
+const bool shared = testsupport::TestRunner::shareSetUp(openedScreenOf, [](const std::string& key) { openForTheForks(key); });
+
+// A screen whose drawing fills on the pool leaves no thread once opened for
+// its checks: they share its opening instead of each opening it alone.
+TEST(CatalogueOpenedForTheForks, LeavesNoThreadRunning) {
+    if (!testsupport::TestRunner::awaitSingleThreaded(std::chrono::milliseconds(0))) {
+        GTEST_SKIP() << "run in a process another test left a thread in";
+    }
+    EXPECT_TRUE(openForTheForks("Welcome")) << "the opened screen left a thread running";
+    openedScreen()->finish();
+    openedScreen().reset();
+}
 
 class CatalogueRender : public ::testing::TestWithParam<std::string> {
 protected:

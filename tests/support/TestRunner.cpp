@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -584,6 +585,15 @@ bool TestRunner::prepareBeforeForking(std::function<void()> work) {
 bool TestRunner::shareSetUp(std::function<std::string(const std::string& fullName)> keyOf,
                             std::function<void(const std::string& key)> prepare) {
     sharings().push_back({std::move(keyOf), std::move(prepare)});
+    return true;
+}
+
+bool TestRunner::awaitSingleThreaded(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!singleThreaded()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        ::sched_yield();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     // Register from a static initializer.
     static bool shareSetUp(std::function<std::string(const std::string& fullName)> keyOf,
                            std::function<void(const std::string& key)> prepare);
+
+    // Waits until no thread but the calling one runs, at most `limit`; whether
+    // none does. For a shared set-up that let its threads go (a pool told to
+    // stop its idle ones): a thread that said it is done still takes a moment
+    // to leave the process, and the runner forks from the set-up only once it has.
+    static bool awaitSingleThreaded(std::chrono::milliseconds limit);
 
     // GoogleTest's filter syntax: "pos1:pos2-neg1:neg2" with * and ?.
     static bool filterMatches(const std::string& filter, const std::string& fullName);
