@@ -11,7 +11,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -28,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -592,7 +592,9 @@ bool TestRunner::awaitSingleThreaded(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!singleThreaded()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        ::sched_yield();
+        // A short nap rather than a spin: on a busy machine the threads
+        // leaving need the processor this would take.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
