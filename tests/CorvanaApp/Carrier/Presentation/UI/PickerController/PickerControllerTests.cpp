@@ -171,13 +171,14 @@ TEST(PickerController, ThePanelIsTitledByWhatItPicks) {
     Asking asking;
     const auto text = [](const std::string&) {};
     const auto date = [](platform::TimePoint) {};
+    const auto& on = asking.shown.screen;
     const std::vector<std::pair<std::function<void(PickerController&)>, std::string>> cases{
-        {[&](PickerController& p) { p.showCardExpiryPicker(asking.shown.screen, std::nullopt, text); }, "Expiration date"},
-        {[&](PickerController& p) { p.showDateOfBirthPicker(asking.shown.screen, std::nullopt, date); }, ""},
-        {[&](PickerController& p) { p.showPaymentDatePicker(asking.shown.screen, std::nullopt, date); }, "Payment date"},
-        {[&](PickerController& p) { p.showCustomPicker(asking.shown.screen, {"Good", "Fair"}, std::nullopt, text); }, ""},
-        {[&](PickerController& p) { p.showStatePicker(asking.shown.screen, std::nullopt, text); }, "State"},
-        {[&](PickerController& p) { p.showTwoStatePicker(asking.shown.screen, std::nullopt, text); }, "State"},
+        {[&](PickerController& p) { p.showCardExpiryPicker(on, std::nullopt, text); }, "Expiration date"},
+        {[&](PickerController& p) { p.showDateOfBirthPicker(on, std::nullopt, date); }, ""},
+        {[&](PickerController& p) { p.showPaymentDatePicker(on, std::nullopt, date); }, "Payment date"},
+        {[&](PickerController& p) { p.showCustomPicker(on, {"Good", "Fair"}, std::nullopt, text); }, ""},
+        {[&](PickerController& p) { p.showStatePicker(on, std::nullopt, text); }, "State"},
+        {[&](PickerController& p) { p.showTwoStatePicker(on, std::nullopt, text); }, "State"},
     };
     for (const auto& [open, title] : cases) {
         open(*asking.picker());
