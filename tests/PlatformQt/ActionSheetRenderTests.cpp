@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,15 +106,26 @@ std::string nameOf(QWidget* w) {
     return face ? face->text(QAccessible::Name).toStdString() : std::string();
 }
 
+// The name of the dialog around a widget, as a screen reader tells it when
+// the focus comes into it; none when no dialog holds the widget.
+std::optional<std::string> dialogAround(QWidget* w) {
+    for (auto* face = w ? QAccessible::queryAccessibleInterface(w) : nullptr; face; face = face->parent()) {
+        if (face->role() == QAccessible::Dialog) return face->text(QAccessible::Name).toStdString();
+    }
+    return std::nullopt;
+}
+
 // A sheet or a picker that rises over the screen, once in, has the focus on
 // its first control a person sees, one with room of its own: not the shade
 // around it, named by what a tap there does ("Close", "Cancel") but laid out
-// without height, a stop a person can neither see nor reach by Tab.
+// without height, a stop a person can neither see nor reach by Tab. The
+// dialog the focus comes into is said by its name first (a picker's: what it picks).
 TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSight) {
     struct Case {
         const char* name;
         std::function<void(const std::shared_ptr<ViewController>& below)> open;
         const char* expected;
+        const char* dialog;
     };
     const std::vector<Case> cases = {
         {"a review sheet",
@@ -123,13 +135,13 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
              sheet->addActionWithTitle("Edit", true, [] {});
              sheet->showInViewController(below);
          },
-         "Authorize"},
+         "Authorize", "Review your payment"},
         {"the card expiry picker",
          [](const std::shared_ptr<ViewController>& below) {
              veltro::PickerController::sharedInstance()->showCardExpiryPicker(below, std::nullopt,
                                                                               [](const std::string&) {});
          },
-         "Cancel"},
+         "Cancel", "Expiration date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +158,7 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
         EXPECT_EQ(nameOf(focused), c.expected);
+        EXPECT_EQ(dialogAround(focused), std::optional<std::string>(c.dialog));
         EXPECT_TRUE(focused->isVisible() && focused->width() > 0 && focused->height() > 0)
             << nameOf(focused) << " is " << focused->width() << "x" << focused->height();
         const auto stops = platform::QtKeyboardFocus::controlsIn(renderer.widget());

@@ -10,9 +10,10 @@ using journeys::Journey;
 
 // Alex pays $5 of the bill by keys alone with a screen reader on, and hears
 // each step: each screen's title as it comes in, the control each key
-// reaches, the amount the field makes of the keys typed, the warning by its
-// title and its message, the review with the amount to pay, and the
-// payment's success.
+// reaches, a card's expiry picker by its name and its first control (looked
+// at on the way, then left), the amount the field makes of the keys typed,
+// the warning by its title and its message, the review with the amount to
+// pay, and the payment's success.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -33,6 +34,15 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("space").waitFor(word("Billing.Summary.YourTotalDue")).heard("notification " + word("Tab.Billing"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
+    // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
+    j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
+    j.tabTo(word("ManagePayment.AddPayment.Title")).press("Return").waitFor(word("Billing.ExpirationDate.Label"));
+    j.tabTo(word("Credit.details")).press("Tab").heard(word("Credit.details") + " text");
+    j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
+    j.heard(word("Cancel") + " push button");
+    j.press("Escape").waitGone(word("Done"));
+    // The list of methods gave its place to the form: Escape goes back to the payment.
+    j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // The field comes with the whole amount due in it, selected to type over.
     j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard("182.45 selected");
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.

@@ -28,6 +28,10 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo("Shop").press("space").waitFor("Browse devices").heard(arrives("Shop"));
     j.tabTo("Phones").press("Return");
     j.tabTo("All phones").press("Return").waitFor("Which line is this device for?").heard(arrives("Choose a line"));
+    // A new line's road opens the same wall: its back control first, then its title.
+    j.tabTo("Add new phone").press("Return").waitFor("Testphone 13");
+    j.heard("Back push button").heard(arrives("Choose your device"));
+    j.press("Escape").waitFor("Which line is this device for?").heard(arrives("Choose a line"));
     j.tabTo("Alex's phone").press("Return").waitFor("Testphone 13").heard(arrives("Choose your device"));
     // A device's card says its rating with the stars.
     j.tabTo("Testphone 13").heard("stars, Due monthly");

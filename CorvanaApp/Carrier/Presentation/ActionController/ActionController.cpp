@@ -89,6 +89,8 @@ ActionController::ActionController(std::optional<std::string> title, std::option
                                    std::optional<std::string> cancelID)
     : titleStr_(std::move(title)), cancelTitle_(std::move(cancelTitle)), cancelID_(std::move(cancelID)) {
     setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
+    // A screen reader names the sheet by its title as it comes in.
+    if (titleStr_) setTitle(*titleStr_);
 }
 
 std::shared_ptr<ActionController> ActionController::make(std::optional<std::string> title,

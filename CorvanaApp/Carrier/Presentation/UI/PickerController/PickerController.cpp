@@ -37,6 +37,20 @@ std::vector<std::string> localMonthNames() {
     return names;
 }
 
+// What the panel picks: a screen reader names the panel so as it opens. A
+// date of birth and a custom list have no word of their own for it.
+std::string titleFor(PickerType type) {
+    switch (type) {
+        case PickerType::PaymentDate: return getLocalizedString("Billing.PaymentDate.Label");
+        case PickerType::ExpiryDate: return getLocalizedString("ManagePayment.ExpirationDate.Title");
+        case PickerType::State:
+        case PickerType::TwoLetterState: return getLocalizedString("BillingInfo.StateTitle");
+        case PickerType::DOB:
+        case PickerType::Custom: break;
+    }
+    return {};
+}
+
 bool decimalDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -200,6 +214,7 @@ void PickerController::serve(Request request) {
     loadViewIfNeeded();
     loadData();
     pickerType_ = request.type;
+    setTitle(titleFor(request.type));
     switch (request.type) {
         case PickerType::PaymentDate:
             paymentDatePickerCompletion_ = std::move(request.dateCompletion);

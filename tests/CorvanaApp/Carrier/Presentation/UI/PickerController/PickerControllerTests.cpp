@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,6 +163,29 @@ TEST(PickerController, CancelAndATapBesideThePanelReportNothing) {
     asking.loop->advance(1);
     EXPECT_EQ(answers, 0);
     EXPECT_FALSE(asking.picker()->isShowing());
+}
+
+// The panel is named by what it picks (a screen reader says the name as it
+// opens); one with no word for that follows a named one without its name.
+TEST(PickerController, ThePanelIsTitledByWhatItPicks) {
+    Asking asking;
+    const auto text = [](const std::string&) {};
+    const auto date = [](platform::TimePoint) {};
+    const auto& on = asking.shown.screen;
+    const std::vector<std::pair<std::function<void(PickerController&)>, std::string>> cases{
+        {[&](PickerController& p) { p.showCardExpiryPicker(on, std::nullopt, text); }, "Expiration date"},
+        {[&](PickerController& p) { p.showDateOfBirthPicker(on, std::nullopt, date); }, ""},
+        {[&](PickerController& p) { p.showPaymentDatePicker(on, std::nullopt, date); }, "Payment date"},
+        {[&](PickerController& p) { p.showCustomPicker(on, {"Good", "Fair"}, std::nullopt, text); }, ""},
+        {[&](PickerController& p) { p.showStatePicker(on, std::nullopt, text); }, "State"},
+        {[&](PickerController& p) { p.showTwoStatePicker(on, std::nullopt, text); }, "State"},
+    };
+    for (const auto& [open, title] : cases) {
+        open(*asking.picker());
+        asking.loop->advance(1);
+        EXPECT_EQ(asking.picker()->title(), title);
+        asking.done();
+    }
 }
 
 // A second request while the panel is up waits for it, then is served: no
