@@ -388,7 +388,10 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
         if (back && press > 0) break;
     }
     for (auto* w : wanted) {
-        const bool inside = std::any_of(reached.begin(), reached.end(), [w](QWidget* r) { return r == w; });
+        // A control that hands its focus to another (a date field's text to
+        // the date field) is reached with that one.
+        bool inside = false;
+        for (QWidget* at = w; at && !inside; at = at->focusProxy()) inside = reached.contains(at);
         if (!inside) found.push_back({describe(w), "Tab never reaches it"});
     }
 
