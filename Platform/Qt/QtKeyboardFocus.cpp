@@ -373,8 +373,7 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
         followFocus();
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
-    const bool acts = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
-    actedOn_ = acts ? target : nullptr;
+    actedOn_ = QtViewAdapter::pressesIt(key) ? target : nullptr;
     return handleKey(target, key);
 }
 

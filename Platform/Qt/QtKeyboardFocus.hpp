@@ -120,7 +120,7 @@ private:
     std::weak_ptr<View> goneParent_;
     int goneIndex_ = -1;
     QPointer<QWidget> fallback_;
-    // The control the last key acted on (Return, Enter, Space), none after another key.
+    // The control the last key pressed as a click does (Return, Enter, Space), none after another key.
     QPointer<QWidget> actedOn_;
     bool goneByChoice_ = false;
     bool goneActedOn_ = false;
