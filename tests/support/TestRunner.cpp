@@ -362,6 +362,10 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
+long long millisecondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+}
+
 // The process of a shared set-up: prepares once, then forks each test from
 // that state, one after another, with the container restored to what the
 // set-up left before each. Tells the runner through `report` one line per
@@ -427,8 +431,7 @@ void writeAll(int fd, const std::string& text) {
             }
             finished = pid < 0 ? Finished{Outcome::failed, errno} : await(pid, limit);
         }
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        const auto ms = millisecondsSince(started);
         writeAll(report, std::to_string(i) + " " + std::to_string(static_cast<int>(finished.outcome)) + " " +
                              std::to_string(finished.detail) + " " + std::to_string(ms) + " " + finished.note + "\n");
     }
@@ -450,6 +453,13 @@ Finished runAlone(const std::string& name, std::chrono::seconds limit, const sig
     const Finished finished = pid < 0 ? Finished{Outcome::failed, errno} : await(pid, limit);
     removeContainer(container);
     return finished;
+}
+
+// Runs the test alone and records it with its time.
+void recordAlone(const std::string& name, std::chrono::seconds limit, const sigset_t& previous, const Record& record) {
+    const auto started = std::chrono::steady_clock::now();
+    const Finished finished = runAlone(name, limit, previous);
+    record(name, finished, millisecondsSince(started));
 }
 
 // Runs tests of one shared set-up in a process forked for them and records
@@ -545,15 +555,9 @@ void runShared(const std::vector<std::string>& names, const Sharing& sharing, co
     if (pipeEnds[0] >= 0) ::close(pipeEnds[0]);
     if (!unshared.empty()) {
         std::printf("%s: each of its %zu tests runs alone\n", unshared.c_str(), names.size());
-        for (const auto& name : names) {
-            const auto testStarted = std::chrono::steady_clock::now();
-            const Finished finished = runAlone(name, limit, previous);
-            record(name, finished,
-                   std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - testStarted).count());
-        }
+        for (const auto& name : names) recordAlone(name, limit, previous, record);
     } else {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        const auto ms = millisecondsSince(started);
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!reported[i]) record(names[i], end, ms);
         }
@@ -662,10 +666,7 @@ int TestRunner::runIsolated() {
             }
             group.clear();
         }
-        const auto testStarted = std::chrono::steady_clock::now();
-        const Finished finished = runAlone(test.name, limit, previous);
-        record(test.name, finished,
-               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - testStarted).count());
+        recordAlone(test.name, limit, previous, record);
     }
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 
