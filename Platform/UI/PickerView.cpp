@@ -26,6 +26,12 @@ std::string PickerView::title(int row, int component) const {
     return d->titleForRow(const_cast<PickerView&>(*this), row, component);
 }
 
+std::string PickerView::componentLabel(int component) const {
+    auto d = delegate_.lock();
+    if (!d || component < 0 || component >= numberOfComponents()) return {};
+    return d->accessibilityLabelForComponent(const_cast<PickerView&>(*this), component);
+}
+
 int PickerView::selectedRow(int component) const {
     return component >= 0 && component < static_cast<int>(selected_.size()) ? selected_[component] : -1;
 }

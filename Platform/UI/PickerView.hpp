@@ -21,6 +21,8 @@ class PickerViewDelegate {
 public:
     virtual ~PickerViewDelegate() = default;
     virtual std::string titleForRow(PickerView& picker, int row, int component) { return {}; }
+    // What a screen reader calls a wheel ("Month", "Year"); none by default.
+    virtual std::string accessibilityLabelForComponent(PickerView& picker, int component) { return {}; }
     virtual void didSelectRow(PickerView& picker, int row, int component) {}
 };
 
@@ -37,6 +39,8 @@ public:
     int numberOfComponents() const { return static_cast<int>(selected_.size()); }
     int numberOfRows(int component) const;
     std::string title(int row, int component) const;
+    // The delegate's name for a wheel; empty without one or out of range.
+    std::string componentLabel(int component) const;
     // -1 when the component has no rows.
     int selectedRow(int component) const;
     // Selects without telling the delegate; an out-of-range row is ignored.

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -126,6 +127,7 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
         std::function<void(const std::shared_ptr<ViewController>& below)> open;
         const char* expected;
         const char* dialog;
+        std::vector<std::string> wheels;  // the lists in the dialog, by name
     };
     const std::vector<Case> cases = {
         {"a review sheet",
@@ -135,13 +137,13 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
              sheet->addActionWithTitle("Edit", true, [] {});
              sheet->showInViewController(below);
          },
-         "Authorize", "Review your payment"},
+         "Authorize", "Review your payment", {}},
         {"the card expiry picker",
          [](const std::shared_ptr<ViewController>& below) {
              veltro::PickerController::sharedInstance()->showCardExpiryPicker(below, std::nullopt,
                                                                               [](const std::string&) {});
          },
-         "Cancel", "Expiration date"},
+         "Cancel", "Expiration date", {"Month", "Year"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +163,11 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
         EXPECT_EQ(dialogAround(focused), std::optional<std::string>(c.dialog));
         EXPECT_TRUE(focused->isVisible() && focused->width() > 0 && focused->height() > 0)
             << nameOf(focused) << " is " << focused->width() << "x" << focused->height();
+        std::vector<std::string> wheels;
+        for (auto* list : renderer.widget()->findChildren<QListWidget*>()) {
+            if (list->isVisible()) wheels.push_back(nameOf(list));
+        }
+        EXPECT_EQ(wheels, c.wheels);
         const auto stops = platform::QtKeyboardFocus::controlsIn(renderer.widget());
         EXPECT_TRUE(std::find(stops.begin(), stops.end(), focused) != stops.end()) << "a Tab stop";
         if (auto picker = veltro::PickerController::sharedInstance(); picker->isShowing()) {

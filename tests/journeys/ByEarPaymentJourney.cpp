@@ -10,10 +10,10 @@ using journeys::Journey;
 
 // Alex pays $5 of the bill by keys alone with a screen reader on, and hears
 // each step: each screen's title as it comes in, the control each key
-// reaches, a card's expiry picker by its name and its first control (looked
-// at on the way, then left), the amount the field makes of the keys typed,
-// the warning by its title and its message, the review with the amount to
-// pay, and the payment's success.
+// reaches, a card's expiry picker by its name, its first control and its
+// month's list (looked at on the way, then left), the amount the field makes
+// of the keys typed, the warning by its title and its message, the review
+// with the amount to pay, and the payment's success.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -40,6 +40,9 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Credit.details")).press("Tab").heard(word("Credit.details") + " text");
     j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
     j.heard(word("Cancel") + " push button");
+    // Its wheels are lists named by what they pick.
+    const auto month = Journey::word("Accessibility.PickerMonthWheel.Lbl", "LocalizableAccessibility");
+    j.tabTo(month).heardExactly(month + ".").heard("List with 12 items");
     j.press("Escape").waitGone(word("Done"));
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));

@@ -51,6 +51,9 @@ void QtPickerViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& v
     for (int c = 0; c < picker->numberOfComponents(); ++c) {
         QListWidget* list = lists[c];
         const QSignalBlocker quiet(list);
+        if (const QString name = QtViewStyle::text(picker->componentLabel(c)); list->accessibleName() != name) {
+            list->setAccessibleName(name);
+        }
         QStringList titles;
         for (int r = 0; r < picker->numberOfRows(c); ++r) titles << QtViewStyle::text(picker->title(r, c));
         bool same = list->count() == titles.size();

@@ -38,7 +38,7 @@ std::vector<std::string> localMonthNames() {
 }
 
 // What the panel picks: a screen reader names the panel so as it opens. A
-// date of birth and a custom list have no word of their own for it.
+// date of birth has no word of its own for it; a custom list is named by its caller.
 std::string titleFor(PickerType type) {
     switch (type) {
         case PickerType::PaymentDate: return getLocalizedString("Billing.PaymentDate.Label");
@@ -164,9 +164,10 @@ void PickerController::showTwoStatePicker(const std::shared_ptr<platform::ViewCo
 
 void PickerController::showCustomPicker(const std::shared_ptr<platform::ViewController>& viewController,
                                         std::vector<std::string> customArray, std::optional<std::string> customString,
-                                        TextCompletion completion) {
+                                        TextCompletion completion, std::string title) {
     request({.type = PickerType::Custom, .viewController = viewController, .text = std::move(customString),
-             .customArray = std::move(customArray), .textCompletion = std::move(completion)});
+             .customArray = std::move(customArray), .title = std::move(title),
+             .textCompletion = std::move(completion)});
 }
 
 void PickerController::request(Request request) {
@@ -214,7 +215,7 @@ void PickerController::serve(Request request) {
     loadViewIfNeeded();
     loadData();
     pickerType_ = request.type;
-    setTitle(titleFor(request.type));
+    setTitle(request.type == PickerType::Custom ? request.title : titleFor(request.type));
     switch (request.type) {
         case PickerType::PaymentDate:
             paymentDatePickerCompletion_ = std::move(request.dateCompletion);
@@ -408,6 +409,16 @@ std::string PickerController::titleForRow(platform::PickerView&, int row, int co
     }
 }
 
+// The expiry's wheels are its month and its year; a one-wheel list is what the panel picks.
+std::string PickerController::accessibilityLabelForComponent(platform::PickerView&, int component) {
+    if (pickerType_ == PickerType::ExpiryDate) {
+        if (component == 0) return NSLocalizedAccessibilityString("Accessibility.PickerMonthWheel.Lbl", "month list");
+        return component == 1 ? NSLocalizedAccessibilityString("Accessibility.PickerYearWheel.Lbl", "year list")
+                              : std::string();
+    }
+    return component == 0 ? title() : std::string();
+}
+
 void PickerController::didSelectRow(platform::PickerView& picker, int, int component) {
     auto at = [&picker](const std::vector<std::string>& entries) -> std::optional<std::string> {
         const int row = picker.selectedRow(0);
@@ -478,9 +489,9 @@ void showTwoStatePicker(const std::shared_ptr<platform::ViewController>& viewCon
 
 void showCustomPicker(const std::shared_ptr<platform::ViewController>& viewController,
                       std::vector<std::string> customArray, std::optional<std::string> customString,
-                      PickerController::TextCompletion completion) {
+                      PickerController::TextCompletion completion, std::string title) {
     PickerController::sharedInstance()->showCustomPicker(viewController, std::move(customArray), std::move(customString),
-                                                         std::move(completion));
+                                                         std::move(completion), std::move(title));
 }
 
 } // namespace veltro

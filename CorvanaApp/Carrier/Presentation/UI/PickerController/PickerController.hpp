@@ -62,9 +62,10 @@ public:
     void showTwoStatePicker(const std::shared_ptr<platform::ViewController>& viewController,
                             std::optional<std::string> state, TextCompletion completion);
     // The caller's entries; an empty list shows nothing to choose and Done reports nothing.
+    // The title names the panel and its list for a screen reader (what the field asks for).
     void showCustomPicker(const std::shared_ptr<platform::ViewController>& viewController,
                           std::vector<std::string> customArray, std::optional<std::string> customString,
-                          TextCompletion completion);
+                          TextCompletion completion, std::string title = {});
 
     void cancelButtonClick();
     void doneButtonClick();
@@ -90,6 +91,7 @@ public:
     int numberOfComponents(platform::PickerView& picker) override;
     int numberOfRowsInComponent(platform::PickerView& picker, int component) override;
     std::string titleForRow(platform::PickerView& picker, int row, int component) override;
+    std::string accessibilityLabelForComponent(platform::PickerView& picker, int component) override;
     void didSelectRow(platform::PickerView& picker, int row, int component) override;
 
 private:
@@ -99,6 +101,7 @@ private:
         std::optional<platform::TimePoint> date{};
         std::optional<std::string> text{};
         std::vector<std::string> customArray{};
+        std::string title{};
         DateCompletion dateCompletion{};
         TextCompletion textCompletion{};
     };
@@ -165,6 +168,6 @@ void showTwoStatePicker(const std::shared_ptr<platform::ViewController>& viewCon
                         std::optional<std::string> state, PickerController::TextCompletion completion);
 void showCustomPicker(const std::shared_ptr<platform::ViewController>& viewController,
                       std::vector<std::string> customArray, std::optional<std::string> customString,
-                      PickerController::TextCompletion completion);
+                      PickerController::TextCompletion completion, std::string title = {});
 
 } // namespace veltro

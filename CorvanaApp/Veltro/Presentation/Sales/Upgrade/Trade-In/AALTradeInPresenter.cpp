@@ -211,18 +211,22 @@ bool AALTradeInPresenter::textFieldShouldBeginEditing(platform::TextField& textF
     if (!screen || !aalTradeInContentEntity_) return true;
     std::weak_ptr<AALTradeInPresenter> weak = self();
     if (&textField == carrier_.get()) {
-        showCustomPicker(screen, aalTradeInContentEntity_->getAllCarrier(), selectedCarrier_,
-                         [weak](const std::string& picked) {
-                             if (auto presenter = weak.lock()) presenter->pickCarrier(picked);
-                         });
+        showCustomPicker(
+            screen, aalTradeInContentEntity_->getAllCarrier(), selectedCarrier_,
+            [weak](const std::string& picked) {
+                if (auto presenter = weak.lock()) presenter->pickCarrier(picked);
+            },
+            textField.placeholder());
         return false;
     }
     if (&textField == make_.get()) {
         if (selectedCarrier_) {
-            showCustomPicker(screen, aalTradeInContentEntity_->getAllMake(*selectedCarrier_), selectedMake_,
-                             [weak](const std::string& picked) {
-                                 if (auto presenter = weak.lock()) presenter->pickMake(picked);
-                             });
+            showCustomPicker(
+                screen, aalTradeInContentEntity_->getAllMake(*selectedCarrier_), selectedMake_,
+                [weak](const std::string& picked) {
+                    if (auto presenter = weak.lock()) presenter->pickMake(picked);
+                },
+                textField.placeholder());
         }
         return false;
     }
@@ -232,7 +236,8 @@ bool AALTradeInPresenter::textFieldShouldBeginEditing(platform::TextField& textF
                              selectedModel_,
                              [weak, carrier = *selectedCarrier_, make = *selectedMake_](const std::string& picked) {
                                  if (auto presenter = weak.lock()) presenter->pickModel(carrier, make, picked);
-                             });
+                             },
+                             textField.placeholder());
         }
         return false;
     }

@@ -167,23 +167,42 @@ TEST(PickerController, CancelAndATapBesideThePanelReportNothing) {
 
 // The panel is named by what it picks (a screen reader says the name as it
 // opens); one with no word for that follows a named one without its name.
-TEST(PickerController, ThePanelIsTitledByWhatItPicks) {
+TEST(PickerController, ThePanelAndItsWheelsAreNamedByWhatTheyPick) {
     Asking asking;
     const auto text = [](const std::string&) {};
     const auto date = [](platform::TimePoint) {};
     const auto& on = asking.shown.screen;
-    const std::vector<std::pair<std::function<void(PickerController&)>, std::string>> cases{
-        {[&](PickerController& p) { p.showCardExpiryPicker(on, std::nullopt, text); }, "Expiration date"},
-        {[&](PickerController& p) { p.showDateOfBirthPicker(on, std::nullopt, date); }, ""},
-        {[&](PickerController& p) { p.showPaymentDatePicker(on, std::nullopt, date); }, "Payment date"},
-        {[&](PickerController& p) { p.showCustomPicker(on, {"Good", "Fair"}, std::nullopt, text); }, ""},
-        {[&](PickerController& p) { p.showStatePicker(on, std::nullopt, text); }, "State"},
-        {[&](PickerController& p) { p.showTwoStatePicker(on, std::nullopt, text); }, "State"},
+    struct Case {
+        std::function<void(PickerController&)> open;
+        std::string title;
+        std::vector<std::string> wheels;  // none for a date wheel
     };
-    for (const auto& [open, title] : cases) {
-        open(*asking.picker());
+    const std::vector<Case> cases{
+        {[&](PickerController& p) { p.showCardExpiryPicker(on, std::nullopt, text); },
+         "Expiration date",
+         {"Month", "Year"}},
+        {[&](PickerController& p) { p.showDateOfBirthPicker(on, std::nullopt, date); }, "", {}},
+        {[&](PickerController& p) { p.showPaymentDatePicker(on, std::nullopt, date); }, "Payment date", {}},
+        {[&](PickerController& p) { p.showCustomPicker(on, {"Good", "Fair"}, std::nullopt, text, "Current carrier"); },
+         "Current carrier",
+         {"Current carrier"}},
+        // An untitled list after a titled one keeps nothing of it.
+        {[&](PickerController& p) { p.showCustomPicker(on, {"Good", "Fair"}, std::nullopt, text); }, "", {""}},
+        {[&](PickerController& p) { p.showStatePicker(on, std::nullopt, text); }, "State", {"State"}},
+        {[&](PickerController& p) { p.showTwoStatePicker(on, std::nullopt, text); }, "State", {"State"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.open(*asking.picker());
         asking.loop->advance(1);
-        EXPECT_EQ(asking.picker()->title(), title);
+        EXPECT_EQ(asking.picker()->title(), c.title);
+        if (!c.wheels.empty()) {
+            auto wheels = asking.picker()->pickerView();
+            ASSERT_TRUE(wheels);
+            std::vector<std::string> named;
+            for (int w = 0; w < wheels->numberOfComponents(); ++w) named.push_back(wheels->componentLabel(w));
+            EXPECT_EQ(named, c.wheels);
+        }
         asking.done();
     }
 }

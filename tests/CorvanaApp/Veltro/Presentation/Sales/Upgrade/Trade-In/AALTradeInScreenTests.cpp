@@ -265,6 +265,33 @@ TEST_F(TradeInForm, ALevelOpensOnlyAfterTheOneAboveIsChosen) {
     EXPECT_FALSE(PickerController::sharedInstance()->isShowing());
 }
 
+// Each level's panel and its list are named by the field that opened it: a
+// screen reader says what is picked as the panel comes in.
+TEST_F(TradeInForm, EachLevelsPanelIsNamedByItsField) {
+    auto owner = presenter(open());
+    ASSERT_TRUE(owner);
+    auto picker = PickerController::sharedInstance();
+    const std::vector<std::pair<std::shared_ptr<veltro::ValidatingField>, std::string>> levels{
+        {owner->carrier(), "Carrier One"}, {owner->make(), "Testphone Co"}, {owner->model(), "Testphone 10"}};
+    std::vector<std::string> panels;
+    std::vector<std::string> lists;
+    for (const auto& [field, choice] : levels) {
+        UIDriver::tap(field);
+        loop->runUntilIdle();
+        ASSERT_TRUE(picker->isShowing()) << field->placeholder();
+        panels.push_back(picker->title());
+        lists.push_back(picker->pickerView()->componentLabel(0));
+        ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), choice).ok()) << UIDriver::lastResult().reason();
+        ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
+        loop->runUntilIdle();
+    }
+    const std::vector<std::string> fields{owner->carrier()->placeholder(), owner->make()->placeholder(),
+                                          owner->model()->placeholder()};
+    EXPECT_EQ(panels, fields);
+    EXPECT_EQ(lists, fields);
+    EXPECT_EQ(fields, (std::vector<std::string>{"Current carrier", "Make", "Model"}));
+}
+
 // The serial number is 12 to 20 ASCII letters or digits.
 TEST_F(TradeInForm, TheSerialNumberDecidesContinue) {
     auto owner = presenter(open());
