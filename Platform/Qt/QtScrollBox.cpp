@@ -27,7 +27,9 @@ constexpr int kSidewaysBar = 9;
 QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setFocusPolicy(Qt::WheelFocus);
+    // A click takes the focus, so the keys scroll what was clicked; the wheel
+    // does not: a person who looks down the page keeps the control they are on.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QtScrollBarStyle::apply(this);
     auto report = [this](int) { scrolled(); };

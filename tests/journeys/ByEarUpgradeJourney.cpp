@@ -61,7 +61,8 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo(SandboxProcess::shownDay(1)).press("Return");
     j.tabTo("9:30 AM").press("Return");
     j.tabTo("Continue").press("Return").waitFor("Order summary");
-    j.tabTo("Security code").typeKeys("123");
+    // A look down the summary with the wheel keeps the person's place: the keys still go to the code.
+    j.tabTo("Security code").scrollToEnd().typeKeys("123");
     j.tabTo("Place order").press("Return");
     j.waitUntil([&j] { return !j.shownContaining("ORD-").empty(); }, "the order's confirmation shows");
     j.shot("confirmation");
