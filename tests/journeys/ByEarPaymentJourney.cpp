@@ -1,5 +1,10 @@
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Text/Calendar.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Locale.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,12 +13,22 @@ namespace by_ear_payment_journey {
 
 using journeys::Journey;
 
+// The month a card's expiry picker stands on as it opens: this month, named
+// as the desktop's language names it.
+std::string thisMonth() {
+    const auto now = platform::Calendar::current().components(platform::Clock::current()->now());
+    const auto month = static_cast<unsigned>(now ? now->month : 1);
+    const auto middle = std::chrono::sys_days{std::chrono::year{2001} / std::chrono::month{month} / 15};
+    return platform::DateFormatter("LLLL", platform::Locale::currentIdentifier(), "UTC")
+        .format(std::chrono::time_point_cast<std::chrono::microseconds>(middle));
+}
+
 // Alex pays $5 of the bill by keys alone with a screen reader on, and hears
 // each step: each screen's title as it comes in, the control each key
 // reaches, a card's expiry picker by its name, its first control and its
-// month's list (looked at on the way, then left), the amount the field makes
-// of the keys typed, the warning by its title and its message, the review
-// with the amount to pay, and the payment's success.
+// month's list with this month (looked at on the way, then left), the amount
+// the field makes of the keys typed, the warning by its title and its
+// message, the review with the amount to pay, and the payment's success.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -40,9 +55,9 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Credit.details")).press("Tab").heard(word("Credit.details") + " text");
     j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
     j.heard(word("Cancel") + " push button");
-    // Its wheels are lists named by what they pick.
+    // Its wheels are lists named by what they pick, each said with the row it stands on.
     const auto month = Journey::word("Accessibility.PickerMonthWheel.Lbl", "LocalizableAccessibility");
-    j.tabTo(month).heardExactly(month + ".").heard("List with 12 items");
+    j.tabTo(month).heardExactly(month + ".").heard("List with 12 items").heardExactly(thisMonth() + ".");
     j.press("Escape").waitGone(word("Done"));
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));

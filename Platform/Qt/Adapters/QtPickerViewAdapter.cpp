@@ -4,9 +4,11 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace platform {
@@ -15,8 +17,32 @@ namespace {
 
 constexpr int kRowHeight = 30;
 
+// A wheel's list says, once the focus has come into it, the row it stands
+// on: after the list's own focus event, one names the current row, as a
+// change of row does.
+class WheelList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (!QAccessible::isActive()) return;
+        QPointer<WheelList> list(this);
+        QMetaObject::invokeMethod(
+            this,
+            [list] {
+                if (!list || !list->hasFocus() || list->currentRow() < 0) return;
+                QAccessibleEvent focus(list.data(), QAccessible::Focus);
+                focus.setChild(list->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 QListWidget* wheel(QWidget* frame, int component) {
-    auto* list = new QListWidget(frame);
+    auto* list = new WheelList(frame);
     list->setFixedHeight(QtPickerViewAdapter::kRowsShown * kRowHeight + 2 * list->frameWidth());
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
