@@ -26,9 +26,11 @@ void ExpandableView::build() {
     headerRow->addArrangedSubview(header_);
     headerRow->addArrangedSubview(arrow_);
     std::weak_ptr<platform::View> weak = weak_from_this();
-    headerRow->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
+    headerTap_ = std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto self = std::static_pointer_cast<ExpandableView>(weak.lock())) self->headerTapped();
-    }));
+    });
+    headerTap_->setEnabled(expandable_);
+    headerRow->addGestureRecognizer(headerTap_);
     headerRow_ = headerRow;
     headerRow->setAccessibilityTraits(headerTraits());
     body_ = std::make_shared<platform::StackView>();
@@ -62,6 +64,11 @@ void ExpandableView::setExpandable(bool expandable) {
     if (!expandable && expanded_) setExpanded(false);
     expandable_ = expandable;
     arrow_->setHidden(!expandable);
+    // A header that opens nothing answers no tap, so the keyboard passes it by.
+    if (headerTap_ && headerTap_->isEnabled() != expandable) {
+        headerTap_->setEnabled(expandable);
+        headerRow_->setNeedsDisplay();
+    }
     if (headerRow_) headerRow_->setAccessibilityTraits(headerTraits());
 }
 

@@ -9,6 +9,7 @@
 
 namespace platform {
 class ImageView;
+class TapGestureRecognizer;
 }
 
 namespace veltroui {
@@ -46,7 +47,7 @@ public:
     std::shared_ptr<platform::ImageView> expandControl() const { return arrow_; }
 
     // A section with nothing to open shows its header alone: no control, no
-    // tap, and no button for a screen reader. Expandable by default.
+    // tap, and no button for the keyboard or a screen reader. Expandable by default.
     bool isExpandable() const { return expandable_; }
     void setExpandable(bool expandable);
 
@@ -70,6 +71,7 @@ private:
     std::uint32_t headerTraits() const;
     std::string id_;
     std::shared_ptr<platform::StackView> headerRow_;
+    std::shared_ptr<platform::TapGestureRecognizer> headerTap_;
     std::shared_ptr<platform::StackView> header_;
     std::shared_ptr<platform::StackView> body_;
     std::shared_ptr<platform::ImageView> arrow_;

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/System/CaptureDevice.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -14,6 +15,7 @@
 #include "Rizirara/Domain/Configuration/ConfigurationInteractor.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace add_payment_method_render_tests {
 
@@ -109,6 +112,27 @@ TEST_F(AddPaymentMethodRenderTest, AClickBesideTheCardNumberOpensNoScanner) {
     EXPECT_FALSE(presenter->viewManager()->cardScannerView()->superview()) << "the scanner's panel opened";
     EXPECT_EQ(boxOf(*presenter->expandableView).height(), row.height());
     EXPECT_EQ(presenter->cardNumberField->text(), "4111");
+}
+
+// Without a scanner the number's row opens nothing, so it is no stop of its
+// own: Tab goes from the name straight into the number's field, the one
+// control named "Card number".
+TEST_F(AddPaymentMethodRenderTest, TheCardNumbersRowIsNoStopOfItsOwn) {
+    auto presenter = openCardForm();
+    ASSERT_TRUE(presenter->cardNumberField);
+    std::vector<std::string> stops;
+    for (QWidget* stop : platform::QtKeyboardFocus::controlsIn(root())) {
+        auto* face = QAccessible::queryAccessibleInterface(stop);
+        if (face) stops.push_back(face->text(QAccessible::Name).toStdString());
+    }
+    const auto name = std::find(stops.begin(), stops.end(), "Name on card");
+    ASSERT_NE(name, stops.end()) << ::testing::PrintToString(stops);
+    ASSERT_NE(name + 1, stops.end());
+    EXPECT_EQ(*(name + 1), "Card number");
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), "Card number"), 1) << ::testing::PrintToString(stops);
+    const auto fields = platform::QtKeyboardFocus::controlsIn(root());
+    const auto number = std::find(fields.begin(), fields.end(), renderer->widgetFor(*presenter->cardNumberField));
+    EXPECT_NE(number, fields.end()) << "the number's field is a stop";
 }
 
 } // namespace add_payment_method_render_tests

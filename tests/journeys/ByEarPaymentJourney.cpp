@@ -52,7 +52,8 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
     j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
     j.tabTo(word("ManagePayment.AddPayment.Title")).press("Return").waitFor(word("Billing.ExpirationDate.Label"));
-    j.tabTo(word("Credit.details")).press("Tab").heard(word("Credit.details") + " text");
+    // The number's row opens nothing (no camera here): Tab stops at its field alone.
+    j.tabTo(word("Credit.details")).heard(word("Credit.details") + " text");
     j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
     j.heard(word("Cancel") + " push button");
     // Its wheels are lists named by what they pick, each said with the row it stands on.
