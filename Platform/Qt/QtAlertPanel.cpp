@@ -137,8 +137,9 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
     inner->addWidget(message);
     // The focus comes to the box: a screen reader says its title and the labels
     // inside it (the message); a message drawn as a document, which its label
-    // does not read out, is the box's description.
-    box->setAccessibleName(title->text());
+    // does not read out, is the box's description. A sheet without a title
+    // shown is named by the title its controller was given (what opened it).
+    box->setAccessibleName(title->text().isEmpty() ? QtViewStyle::text(alert->title()) : title->text());
     if (message->text().isEmpty()) {
         box->setAccessibleDescription(message->shownText().isEmpty() ? QtViewStyle::text(alert->message().value_or(""))
                                                                       : message->shownText());

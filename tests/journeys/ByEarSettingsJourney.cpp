@@ -18,7 +18,8 @@ TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
 
-    j.tabTo("Profile and menu").press("Return").waitFor(word("Settings.Title"));
+    // The menu shows no title: it is heard by the button that opened it.
+    j.tabTo("Profile and menu").press("Return").waitFor(word("Settings.Title")).heard("Profile and menu dialog");
     j.tabTo(word("Settings.Title")).heard(word("Settings.Title") + " push button");
     j.press("Return").waitFor(word("Settings.Privacy.PrivacyPolicy"));
     j.heard("notification " + word("Settings.Title"));

@@ -10,7 +10,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -43,6 +45,11 @@ void OverflowMenu::show(const Screen& screen, bool withLogin) {
     if (!screen) return;
     auto menu = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
                                                     platform::AlertController::Style::actionSheet);
+    // The sheet shows no title; a screen reader names it by the bar button that opened it.
+    for (const auto& item : screen->navigationItem().rightBarButtonItems()) {
+        const auto& id = item ? item->accessibilityIdentifier() : std::string();
+        if (id == "navBar.profile" || id == "navBar.menu") menu->setTitle(item->accessibilityLabel());
+    }
     auto presenter = screen->appBasePresenter();
     if (withLogin && presenter && presenter->profileActionListItem()) {
         menu->addAction(buildManageAccountButton(screen, presenter->profileActionListItem()));

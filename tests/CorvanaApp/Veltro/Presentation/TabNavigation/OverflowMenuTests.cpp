@@ -102,6 +102,36 @@ TEST_F(OverflowMenuTest, TheEntriesDependOnSignInTheScreenAndItsPlaceInTheStack)
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginVC>(topMost())) << topMost()->className();
 }
 
+// The menu shows no title; it is named, for a screen reader, by the bar
+// button that opened it: the profile's on a landing page, the menu's on a
+// pushed screen.
+TEST_F(OverflowMenuTest, TheMenuIsNamedByTheButtonThatOpenedIt) {
+    signIn();
+    const auto openedBy = [](const std::shared_ptr<AppBaseViewController>& screen) {
+        std::string label;
+        for (const auto& item : screen->navigationItem().rightBarButtonItems()) {
+            const auto& id = item->accessibilityIdentifier();
+            if (id == "navBar.profile" || id == "navBar.menu") label = item->accessibilityLabel();
+        }
+        return label;
+    };
+    auto pushed = std::make_shared<MenuScreen>();
+    std::vector<std::string> names;
+    std::vector<std::string> buttons;
+    for (const auto& screen : std::vector<std::shared_ptr<AppBaseViewController>>{dashboard, pushed}) {
+        if (screen == pushed) push(pushed);
+        openMenu(screen);
+        ASSERT_TRUE(shownAlert());
+        EXPECT_FALSE(shownAlert()->alertTitle()) << "the sheet shows no title";
+        names.push_back(shownAlert()->title());
+        buttons.push_back(openedBy(screen));
+        choose("Cancel");
+    }
+    EXPECT_EQ(names, buttons);
+    EXPECT_NE(names.front(), names.back()) << "two buttons, two names";
+    EXPECT_FALSE(names.front().empty());
+}
+
 TEST_F(OverflowMenuTest, OnlyTheDashboardReportsTheMenu) {
     openMenu(dashboard);
     choose("Cancel");
