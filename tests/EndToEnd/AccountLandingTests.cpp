@@ -224,7 +224,7 @@ TEST_F(AccountLandingTest, TheBannerShowsTheCallToActionAndATapRunsIt) {
     auto page = std::dynamic_pointer_cast<WebViewController>(stack_->topViewController());
     ASSERT_TRUE(page) << "the call to action's web page opened";
     ASSERT_TRUE(page->url());
-    EXPECT_NE(page->url()->find("/shop/upgrade"), std::string::npos) << *page->url();
+    EXPECT_NE(page->url()->find("/web/offers/upgrade"), std::string::npos) << *page->url();
     stack_->popViewController(false);
     loop_->runUntilIdle();
 

@@ -505,6 +505,39 @@ TEST_F(SandboxShippedFixtures, EveryActionRowOpensInThisVersion) {
     }
 }
 
+// Every banner that opens a web page (a tab's or a line's, of every account)
+// opens one the Sandbox serves, in English and, under "/es", in Spanish: the
+// Dashboard's "Upgrade day is here" opened a "404_NOT_FOUND" answer.
+TEST_F(SandboxShippedFixtures, EveryBannersWebPageIsServedInBothLanguages) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    int pages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "gateway" / "accounts")) {
+        if (!entry.is_regular_file() || entry.path().filename() != "cta.json") continue;
+        const auto document = fixture(std::filesystem::relative(entry.path(), fixtures).string());
+        ASSERT_FALSE(document.is_discarded()) << entry.path();
+        std::vector<json> banners;
+        const json tabs = document.value("tabs", json::object());
+        const json lines = document.value("lines", json::object());
+        for (const auto& banner : tabs) banners.push_back(banner);
+        for (const auto& line : lines) {
+            for (const auto& banner : line) banners.push_back(banner);
+        }
+        for (const auto& banner : banners) {
+            if (banner.value("actionType", "") != "webview") continue;
+            const std::string link = banner.value("actionUri", "");
+            for (const std::string base : {"", "/es"}) {
+                SCOPED_TRACE(entry.path().string() + " " + base + link);
+                auto res = get(base + link);
+                ASSERT_TRUE(res);
+                EXPECT_EQ(res->status, 200) << res->body.substr(0, 200);
+                if (!base.empty()) EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+            }
+            ++pages;
+        }
+    }
+    EXPECT_GT(pages, 0);
+}
+
 // The pages a document's links lead to, as the application asks for them: a
 // complete link to the Sandbox by its path; a path on the site ("/web/…", or a
 // page of the content server, "….html") under the base link of the document's

@@ -12,12 +12,12 @@ using journeys::Journey;
 
 class BillingBannerJourney : public journeys::DesktopLanguage {};
 
-// The phone's own session shows the account's Billing banner: the bill is
-// ready. Alex signs in on the phone, pays the bill with the stored card and
-// signs out: the phone's session, which read the banner before, now thanks
-// for the payment as Alex's did, and no longer says the bill is waiting:
-// what the phone's session had kept of the account went with the payment.
-// The desktop speaks English or Spanish.
+// The phone's own session shows the account's banners: the Dashboard's opens
+// its page, and Billing's says the bill is ready. Alex signs in on the phone,
+// pays the bill with the stored card and signs out: the phone's session,
+// which read the banner before, now thanks for the payment as Alex's did, and
+// no longer says the bill is waiting: what the phone's session had kept of
+// the account went with the payment. The desktop speaks English or Spanish.
 TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePayment) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const std::string billing = word("Tab.Billing");
@@ -25,8 +25,12 @@ TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePay
     const std::string thanks = journeys::ShownTexts::copyWith("Thank you for your payment of {}", {"$182.45"});
     const std::string greeting = Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"});
     const std::string signOut = word("Overflow.Logout");
+    const std::string upgradeDay = Journey::copy("Upgrade day is here");
     Journey j;
     j.launch().answerTheFirstRun();
+    // The Dashboard's own banner opens its page; Back returns to it.
+    j.click(upgradeDay).waitForWebPage(upgradeDay);
+    j.click(word("Back")).waitFor(upgradeDay);
     j.click(billing).waitFor(ready);
     j.shot("the-phones-banner");
     j.click(word("Tab.Dashboard"));
