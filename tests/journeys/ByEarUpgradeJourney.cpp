@@ -58,8 +58,12 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     // The delivery options are said as options; the one chosen by Space says so.
     j.tabTo("Pick up in a store").heard("Pick up in a store").heardExactly("not selected radio button");
     j.press("space").waitFor("Veltro Lakeview").heardExactly("selected");
-    j.tabTo(SandboxProcess::shownDay(1)).press("Return");
-    j.tabTo("9:30 AM").press("Return");
+    // The pickup's day and time are options too, each said picked as Space picks it.
+    const std::string day = SandboxProcess::shownDay(1);
+    j.tabTo(day).heard(day).heardExactly("not selected radio button");
+    j.press("space").heardExactly("selected");
+    j.tabTo("9:30 AM").heard("9:30 AM").heardExactly("not selected radio button");
+    j.press("space").heardExactly("selected");
     j.tabTo("Continue").press("Return").waitFor("Order summary");
     // A look down the summary with the wheel keeps the person's place: the keys still go to the code.
     j.tabTo("Security code").scrollToEnd().typeKeys("123");

@@ -26,6 +26,8 @@ ButtonCollectionViewCell::ButtonCollectionViewCell() {
     stackView_->addArrangedSubview(titleLabel_);
     containerView_->addSubview(stackView_);
     contentView()->addSubview(containerView_);
+    // A pill is one of the chooser's options: a screen reader says it picked or not.
+    setAccessibilityTraits(accessibilityTraits() | platform::AccessibilityTraits::choice);
 }
 
 void ButtonCollectionViewCell::awakeFromNib() {
