@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -338,6 +339,10 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
         followFocus();
         return false;
     }
+    if (type == QEvent::WinIdChange && object == root_) {
+        keepKeyboardOnNewWindow();
+        return false;
+    }
     if (type == QEvent::Resize) {
         if (ring_ && object == ring_->parentWidget()) ring_->follow();
         if (object == QApplication::focusWidget()) handOnIfNoRoom();
@@ -491,6 +496,19 @@ bool QtKeyboardFocus::moveInGroup(QWidget* from, bool forward) {
         return true;
     }
     return false;
+}
+
+void QtKeyboardFocus::keepKeyboardOnNewWindow() {
+    // Qt makes the window's system window anew when its content first needs
+    // another kind of surface (the first web page draws with GL). The keyboard
+    // of a system window that goes passes to none of the program's: with the
+    // program still the active one, the new window asks for it back (once it
+    // is mapped), or the keys would go nowhere until the person clicked it.
+    if (root_->internalWinId() == 0) {
+        keyboardOnGoingWindow_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        return;
+    }
+    if (std::exchange(keyboardOnGoingWindow_, false)) root_->activateWindow();
 }
 
 void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {

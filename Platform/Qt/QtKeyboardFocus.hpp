@@ -94,10 +94,14 @@ private:
     // The focused control was laid out without room: the focus goes on from it.
     void handOnIfNoRoom();
     void handOnFromNoRoom();
+    // The window's system window was destroyed or made anew.
+    void keepKeyboardOnNewWindow();
 
     QWidget* root_;
     Hooks hooks_;
     bool keyboardInUse_ = false;
+    // The system window that went held the keyboard of an active program.
+    bool keyboardOnGoingWindow_ = false;
     QPointer<Ring> ring_;
     // The control that had the focus last: its view, its layer and its place in the layer's Tab order.
     QPointer<QWidget> lastStop_;

@@ -8,6 +8,7 @@
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Application.hpp"
 
 #include <QAbstractNativeEventFilter>
@@ -15,8 +16,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -147,6 +150,9 @@ struct QtWindowSession::Impl {
     };
 
     std::unique_ptr<QApplication> ownApplication;
+    // Qt's own words in the program's language: the names a screen reader
+    // says of roles ("push button"), a field's menu (Copy, Paste).
+    std::unique_ptr<QTranslator> qtWords;
     // fontconfig's configuration, read once: by the worker started with the
     // session, or at the first screen's build if the worker has not begun.
     std::shared_ptr<std::once_flag> fontsRead;
@@ -206,6 +212,14 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         prepareDigests();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     }
+    if (StringTable::spanish()) {
+        auto words = std::make_unique<QTranslator>();
+        // Without Qt's translations installed they stay English.
+        if (words->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(words.get())) {
+            impl_->qtWords = std::move(words);
+        }
+    }
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
     Impl* impl = impl_.get();
@@ -216,6 +230,7 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
 }
 
 QtWindowSession::~QtWindowSession() {
+    if (impl_->qtWords) QCoreApplication::removeTranslator(impl_->qtWords.get());
     QtBiometricPrompt::uninstall();
     impl_->renderer.reset();
     if (RunLoop::main() == impl_->loop) RunLoop::setMain(nullptr);

@@ -3,6 +3,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
@@ -10,6 +11,7 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -93,6 +95,32 @@ protected:
         return !stuck;
     }
 };
+
+// Qt's own words follow the program's language while its session lasts: the
+// role names a screen reader says and a field's menu are Spanish on a Spanish
+// desktop, English on an English one, and English again once the session goes.
+TEST_F(QtWindowSessionRun, QtsOwnWordsAreInTheProgramsLanguage) {
+    struct Case {
+        const char* language;
+        const char* pushButton;
+        const char* copy;
+    };
+    const Case cases[] = {{"es-US", "botón pulsable", "&Copiar"}, {"en-US", "push button", "&Copy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        DeviceInfo device = DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        DeviceInfo::setCurrent(device);
+        {
+            int argc = 0;
+            QtWindowSession session(argc, nullptr);
+            EXPECT_EQ(QCoreApplication::translate("QSpiAccessibleBridge", "push button").toStdString(), c.pushButton);
+            EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), c.copy);
+        }
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Copy");
+        DeviceInfo::reset();
+    }
+}
 
 // The window manager's delete reaches the platform window as a close event.
 TEST_F(QtWindowSessionRun, ClosingTheWindowFromOutsideEndsTheRun) {

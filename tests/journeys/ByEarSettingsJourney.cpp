@@ -8,7 +8,8 @@ namespace by_ear_settings_journey {
 
 using journeys::Journey;
 
-// Alex opens Settings by keys with a screen reader on, turns location sharing
+// Alex, by keys with a screen reader on, opens the Dashboard's banner's page
+// and comes back, then opens Settings, turns location sharing
 // on and hears the choice made, then opens the notification settings and
 // hears the desktop's notice by its title and its message before Escape closes it.
 TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
@@ -17,6 +18,14 @@ TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
+    // The Dashboard's banner opens its page: it is heard by its title, the
+    // keys stay with the window (its first web page makes its system window
+    // anew), Tab goes into the page and says so, and Escape comes back to the banner.
+    const std::string upgradeDay = Journey::copy("Upgrade day is here");
+    j.tabTo(upgradeDay).press("Return").waitForWebPage(upgradeDay);
+    j.heard(word("Back") + " push button").heard("notification " + upgradeDay);
+    j.press("Tab").press("Tab").press("Tab").heardExactly(upgradeDay + " document web.");
+    j.press("Escape").waitFor(word("Tab.Dashboard")).heard(upgradeDay + ", ");
 
     // The menu shows no title: it is heard by the button that opened it.
     j.tabTo("Profile and menu").press("Return").waitFor(word("Settings.Title")).heard("Profile and menu dialog");

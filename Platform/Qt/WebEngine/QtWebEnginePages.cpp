@@ -1,9 +1,13 @@
 #include "Platform/Qt/WebEngine/QtWebEnginePages.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkCookie>
+#include <QPointer>
+#include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -146,10 +150,39 @@ private:
     std::size_t ran_ = 0;
 };
 
-// The page's view takes the web view's frame as its natural size.
+// Tells a screen reader the page's document under `view` has the keys (there is
+// none before the engine has built it, or while no reader listens). The engine's own
+// accessible classes have no type information outside its library, which the
+// sanitizer's check of a virtual call would take for a bad object.
+__attribute__((no_sanitize("vptr"))) void sayDocumentFocused(QWidget* view) {
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; shown && i < shown->childCount(); ++i) {
+        QAccessibleInterface* child = shown->child(i);
+        if (child && (child->role() == QAccessible::WebDocument || child->role() == QAccessible::Document)) {
+            QAccessibleEvent focus(view, QAccessible::Focus);
+            focus.setChild(i);
+            QAccessible::updateAccessibility(&focus);
+            return;
+        }
+    }
+}
+
+// The page's view takes the web view's frame as its natural size. When the
+// keys come into the page, a screen reader is told the page's document has
+// them: the widget holding the keys inside the view is a bare drawing surface
+// it would say nothing of; the document says the page's title and leads to its text.
 class WebPageWidget final : public QWebEngineView {
 public:
-    explicit WebPageWidget(QWidget* parent) : QWebEngineView(parent) {}
+    explicit WebPageWidget(QWidget* parent) : QWebEngineView(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            const bool entered = now && isAncestorOf(now) && !(old && isAncestorOf(old));
+            if (!entered || !QAccessible::isActive()) return;
+            // After the surface's own focus event, which the reader hears first.
+            QTimer::singleShot(0, this, [view = QPointer<WebPageWidget>(this)] {
+                if (view && view->isAncestorOf(QApplication::focusWidget())) sayDocumentFocused(view);
+            });
+        });
+    }
     QSize natural;
     QSize sizeHint() const override { return natural.isValid() ? natural : QSize(390, 600); }
 };

@@ -86,9 +86,19 @@ public:
     bool keysPassTheReader = false;
     // The widget the last release went to (the deepest one it reached).
     QPointer<QWidget> releasedOn;
+    // How often a window's system window was made anew (Qt does so when what
+    // it shows first needs another kind of surface): input the server had
+    // sent to the old one and Qt had not read yet went with it.
+    int windowsMadeAnew = 0;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange) {
+            // The system window goes (the widget's id is none) before the new one comes.
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            if (widget && widget->isWindow() && widget->internalWinId() == 0) ++windowsMadeAnew;
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             // A release travels from the window to its widget and up its parents: the first widget is where it went.
             auto* widget = qobject_cast<QWidget*>(receiver);
@@ -1124,12 +1134,22 @@ void Journey::awaitInput(int releases, int keyReleases, int wheels) {
     inputGoes();
     auto* counter = static_cast<InputCounter*>(inputCounter_.get());
     const double deadline = now() + 10;
+    const int windows = counter->windowsMadeAnew;
     // The loop sleeps until an event comes (the events sent, or this timer's
     // tick to look at the deadline) instead of asking again at once.
     QTimer tick;
     tick.start(10);
     while (counter->releases < releases || counter->keyReleases < keyReleases || counter->wheels < wheels) {
-        if (now() > deadline) fail("input", "Qt never received the events sent through the X server");
+        // What the first of the events did made the window anew: the rest of
+        // them (a key's release) went to the window that is gone, as a
+        // person's would have. The next input goes to the new one.
+        if (counter->windowsMadeAnew != windows) break;
+        if (now() > deadline) {
+            fail("input", QGuiApplication::focusWindow()
+                              ? "Qt never received the events sent through the X server"
+                              : "Qt never received the events sent through the X server: no window of the program has "
+                                "the keyboard, so every key goes elsewhere");
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
