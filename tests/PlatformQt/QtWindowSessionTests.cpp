@@ -12,12 +12,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,18 @@ protected:
     }
 };
 
+// The Copy of the menu a field opens on a right click: the command shown with
+// the copy keys (in the words of the same language).
+std::string fieldMenusCopy() {
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const QString keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    for (auto* item : menu->actions()) {
+        if (item->text().endsWith('\t' + keys)) return item->text().section('\t', 0, 0).toStdString();
+    }
+    return "no Copy";
+}
+
 // Qt's own words follow the program's language while its session lasts: the
 // role names a screen reader says and a field's menu are Spanish on a Spanish
 // desktop, English on an English one, and English again once the session goes.
@@ -115,9 +131,9 @@ TEST_F(QtWindowSessionRun, QtsOwnWordsAreInTheProgramsLanguage) {
             int argc = 0;
             QtWindowSession session(argc, nullptr);
             EXPECT_EQ(QCoreApplication::translate("QSpiAccessibleBridge", "push button").toStdString(), c.pushButton);
-            EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), c.copy);
+            EXPECT_EQ(fieldMenusCopy(), c.copy);
         }
-        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Copy");
+        EXPECT_EQ(fieldMenusCopy(), "&Copy");
         DeviceInfo::reset();
     }
 }

@@ -29,11 +29,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -82,6 +86,23 @@ protected:
         qttest::settle();
         return root;
     }
+    // The menu a right click opens on the field: whether each of its commands
+    // is on, by the words it shows (without its keys).
+    static std::map<QString, bool> fieldMenu(QLineEdit* edit) {
+        std::map<QString, bool> commands;
+        QTimer::singleShot(0, [&commands] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (auto* item : menu->actions()) {
+                if (!item->isSeparator()) commands[item->text().section('\t', 0, 0)] = item->isEnabled();
+            }
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &click);
+        return commands;
+    }
+
     static QLineEdit* editShowing(QWidget* root, const QString& placeholder) {
         for (auto* edit : root->findChildren<QLineEdit*>()) {
             if (edit->placeholderText() == placeholder && edit->isVisibleTo(root)) return edit;
@@ -95,7 +116,8 @@ protected:
 
 // The sign-in screen in the window, typed into: the user name shows, the
 // password shows as dots; the clipboard gets nothing from either field and
-// pastes nothing into them; the sign-in button sends what was typed.
+// pastes nothing into them, by keys or from a field's menu; the sign-in
+// button sends what was typed.
 TEST_F(SignInRenderTest, TheSignInScreenTypedIntoHidesThePasswordAndKeepsTheClipboardOut) {
     auto login = veltro::AppBaseViewController::fromInterfaceFile<veltro::LoginVC>();
     auto presenter = std::make_shared<KeptLogin>();
@@ -127,6 +149,15 @@ TEST_F(SignInRenderTest, TheSignInScreenTypedIntoHidesThePasswordAndKeepsTheClip
         QTest::keySequence(edit, QKeySequence::Cut);
         EXPECT_EQ(QApplication::clipboard()->text(), "from-the-clipboard");
         QTest::keySequence(edit, QKeySequence::Paste);
+        // Nor from the field's menu, which keeps its other commands.
+        edit->selectAll();
+        const auto menu = fieldMenu(edit);
+        for (const char* refused : {"Cu&t", "&Copy", "&Paste"}) {
+            const QString shown = QLineEdit::tr(refused);
+            ASSERT_TRUE(menu.count(shown)) << refused;
+            EXPECT_FALSE(menu.at(shown)) << refused << " is on in the field's menu";
+        }
+        EXPECT_TRUE(menu.count(QLineEdit::tr("Select All")));
     }
     loop->advance(0.1);
     renderer_->update();

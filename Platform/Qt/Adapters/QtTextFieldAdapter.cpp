@@ -147,11 +147,21 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
-        const std::pair<const char*, EditAction> commands[] = {
-            {"edit-cut", EditAction::cut}, {"edit-copy", EditAction::copy}, {"edit-paste", EditAction::paste}};
+        // Qt names its commands in later versions; in every version each shows
+        // its own words (translated as Qt's are) before its keys.
+        struct Command {
+            const char* name;
+            const char* words;
+            EditAction action;
+        };
+        const Command commands[] = {{"edit-cut", QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"), EditAction::cut},
+                                    {"edit-copy", QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), EditAction::copy},
+                                    {"edit-paste", QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), EditAction::paste}};
         for (auto* item : menu->actions()) {
-            for (const auto& [name, action] : commands) {
-                if (item->objectName() == QLatin1String(name) && !allows(action)) item->setEnabled(false);
+            const QString shown = item->text().section(QLatin1Char('\t'), 0, 0);
+            for (const auto& command : commands) {
+                const bool same = item->objectName() == QLatin1String(command.name) || shown == QLineEdit::tr(command.words);
+                if (same && !allows(command.action)) item->setEnabled(false);
             }
         }
         menu->exec(event->globalPos());
