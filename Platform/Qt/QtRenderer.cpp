@@ -1213,8 +1213,22 @@ struct QtRenderer::Impl final : QtRenderContext {
             covered.push_back(before);
             covered.resize(layerCount - 1);
         } else if (layerCount < layersBefore) {
-            if (covered.size() >= layerCount) focusAfterBuild = covered[layerCount - 1];
+            std::optional<FocusMark> back;
+            if (covered.size() >= layerCount) back = covered[layerCount - 1];
             covered.resize(layerCount - 1);
+            // The layer that went pushed a screen over the one it covered (a
+            // download goes on to the document): the new screen takes the
+            // focus, and the place is kept for when the person comes back.
+            const auto coveredScreen = back ? back->screen.lock() : nullptr;
+            const auto top = topScreen.lock();
+            const auto nav = top ? top->navigationController() : nullptr;
+            if (coveredScreen && top && coveredScreen != top && nav &&
+                std::ranges::find(nav->viewControllers(), coveredScreen) != nav->viewControllers().end()) {
+                std::erase_if(pushedOver, [&](const auto& entry) { return entry.first.lock() == coveredScreen; });
+                pushedOver.emplace_back(coveredScreen, *back);
+            } else {
+                focusAfterBuild = back;
+            }
         } else if (screenBefore == topScreen.lock()) {
             focusAfterBuild = before;
         } else {

@@ -366,6 +366,14 @@ protected:
         QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
         refresh();
     }
+    // Space on the shown button that says `text`, the focus put there first.
+    bool pressButton(const QString& text) {
+        auto* shown = qttest::findShown<QPushButton>(root, text);
+        if (!shown) return false;
+        shown->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        return true;
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     // What the focused widget is: its button's text, else the text of a label inside it.
     QString focusedText() const {
@@ -551,14 +559,33 @@ TEST_F(QtKeyboardFocusTest, EscapeGoesBackOrClosesAndTheFocusReturns) {
     EXPECT_EQ(focusedText(), "Pay bill");
 }
 
+// A sheet that closes as it goes on to a screen pushed beneath it (a bill's
+// download goes on to the bill): the new screen takes the focus, and going
+// back from it brings the focus to the control that opened the sheet.
+TEST_F(QtKeyboardFocusTest, BackFromAScreenASheetWentOnToTheFocusReturnsToWhatOpenedIt) {
+    BillingWindow billing;
+    show(billing);
+    ASSERT_TRUE(pressButton("Pay bill"));
+    ASSERT_TRUE(billing.screen->presentedViewController());
+    EXPECT_EQ(focusedText(), "Authorize");
+
+    auto bill = std::make_shared<ViewController>();
+    bill->setTitle("Your bill");
+    bill->view()->addSubview(button("Download PDF", [] {}));
+    billing.screen->dismiss(false);
+    billing.nav->pushViewController(bill, false);
+    refresh();
+    EXPECT_EQ(focusedText(), "Billing") << "the pushed screen's first control (its back control)";
+    press(Qt::Key_Escape);
+    ASSERT_EQ(billing.nav->viewControllers().size(), 1u);
+    EXPECT_EQ(focusedText(), "Pay bill") << "back where the sheet was opened";
+}
+
 // A tab switch puts the focus on the new screen's first control.
 TEST_F(QtKeyboardFocusTest, ATabSwitchFocusesTheNewScreen) {
     BillingWindow billing;
     show(billing);
-    auto* shopTab = qttest::findShown<QPushButton>(root, "Shop");
-    ASSERT_TRUE(shopTab);
-    shopTab->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Space);
+    ASSERT_TRUE(pressButton("Shop"));
     EXPECT_EQ(billing.tabs->selectedIndex(), 1);
     EXPECT_EQ(focusedText(), "Browse phones");
 }

@@ -12,8 +12,8 @@ using journeys::Journey;
 class KeyboardPaymentJourney : public journeys::DesktopLanguage {};
 
 // Alex uses the keyboard alone once the window is open: the first run, the
-// sign-in from the menu, then a payment of the bill from the Billing tab to
-// its confirmation. The desktop speaks English or Spanish.
+// sign-in from the menu, a look at the bill and back, then a payment of the
+// bill from the Billing tab to its confirmation. The desktop speaks English or Spanish.
 TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -32,6 +32,11 @@ TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
     j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.tabTo(word("Tab.Billing")).press("space").waitFor(word("Billing.Summary.YourTotalDue"));
+    // The bill, and Escape back from it to its row: Return there opens it again.
+    j.tabTo(Journey::copy("View your bill")).press("Return").waitForDocumentPage();
+    j.press("Escape").waitFor(word("Billing.Summary.YourTotalDue"));
+    j.press("Return").waitForDocumentPage();
+    j.press("Escape").waitFor(word("Billing.Summary.YourTotalDue"));
     j.tabTo(word("Billing.Summary.MakePayment")).press("Return").waitFor(word("Next"));
     j.shot("payment");
     // The stored card is the payment's method; Next opens the review sheet.
