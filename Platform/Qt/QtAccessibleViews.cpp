@@ -593,21 +593,39 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read& read = this->read();
+        if (type == QAccessible::LineBoundary) {
+            wholeWordLine(read.documentAt(offset), start, end);
+            // The line before ends before the spaces ahead of this one.
+            int before = *start - 1;
+            while (before > 0 && read.document.at(before).isSpace()) --before;
+            if (*start > 0 && before >= 0) {
+                wholeWordLine(before, start, end);
+                return read.between(start, end);
+            }
+        }
         ownText()->textBeforeOffset(read.documentAt(offset), type, start, end);
         return read.between(start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read& read = this->read();
+        if (type == QAccessible::LineBoundary) {
+            wholeWordLine(read.documentAt(offset), start, end);
+            if (*end >= 0 && *end < read.documentLength) {
+                wholeWordLine(*end, start, end);
+                return read.between(start, end);
+            }
+        }
         ownText()->textAfterOffset(read.documentAt(offset), type, start, end);
         return read.between(start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         const Read& read = this->read();
         const int at = read.documentAt(offset);
-        ownText()->textAtOffset(at, type, start, end);
-        // Just past a soft hyphen where a line breaks, Qt answers the line
-        // before; the character there begins the next one.
-        if (*end >= 0 && *end <= at && at + 1 < read.documentLength) ownText()->textAtOffset(at + 1, type, start, end);
+        if (type == QAccessible::LineBoundary) {
+            wholeWordLine(at, start, end);
+        } else {
+            drawnLine(at, type, start, end);
+        }
         return read.between(start, end);
     }
     int characterCount() const override { return static_cast<int>(read().said.size()); }
@@ -645,6 +663,7 @@ private:
     // The text as read, and where each of its characters stands in the document's.
     struct Read {
         QString said;
+        QString document;     // the document's own text, soft hyphens and all
         std::vector<int> at;  // the document's offset of each character read
         int documentLength = 0;
 
@@ -668,6 +687,44 @@ private:
     };
 
     QAccessibleTextInterface* ownText() const { return own_->textInterface(); }
+
+    // Qt's answer at a document's offset.
+    void drawnLine(int at, QAccessible::TextBoundaryType type, int* start, int* end) const {
+        ownText()->textAtOffset(at, type, start, end);
+        // Just past a soft hyphen where a line breaks, Qt answers the line
+        // before; the character there begins the next one.
+        if (*end >= 0 && *end <= at && at + 1 < read().documentLength) ownText()->textAtOffset(at + 1, type, start, end);
+    }
+    // Where a line is read to begin or end, at a place Qt's lines break: a
+    // break inside a word (just past a soft hyphen) is read at the start of
+    // that word, so that no line read out ends in half a word ("uses your
+    // de"); the word is read with the line it ends on.
+    int wordWhole(int boundary) const {
+        const QString& document = read().document;
+        if (boundary <= 0 || boundary >= document.size() || document.at(boundary - 1) != QChar(0x00AD)) return boundary;
+        int word = boundary - 1;
+        while (word > 0 && !document.at(word - 1).isSpace()) --word;
+        return word;
+    }
+    // The line read at a document's offset, in the document's offsets: Qt's
+    // line, its breaks inside words moved to those words' starts.
+    void wholeWordLine(int at, int* start, int* end) const {
+        drawnLine(at, QAccessible::LineBoundary, start, end);
+        if (*start < 0 || *end < 0) return;
+        const int drawnEnd = *end;
+        *start = wordWhole(*start);
+        *end = wordWhole(drawnEnd);
+        if (at >= *end && drawnEnd < read().documentLength) {
+            // The offset stands in the word the next line is read with.
+            int nextStart = 0;
+            int nextEnd = 0;
+            drawnLine(drawnEnd, QAccessible::LineBoundary, &nextStart, &nextEnd);
+            if (nextEnd < 0) return;
+            *start = *end;
+            *end = wordWhole(nextEnd);
+        }
+    }
+
     // The text as read, made anew only when the document changed since: a
     // screen reader asks once for each character's place and each line, and
     // making it for each question read a long text over and over.
@@ -677,6 +734,7 @@ private:
         if (document && document == readOf_ && document->revision() == readRevision_) return read_;
         read_ = Read{};
         const QString whole = ownText()->text(0, ownText()->characterCount());
+        read_.document = whole;
         read_.documentLength = static_cast<int>(whole.size());
         read_.said.reserve(whole.size());
         read_.at.reserve(static_cast<std::size_t>(whole.size()));

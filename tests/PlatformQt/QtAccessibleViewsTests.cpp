@@ -316,12 +316,42 @@ TEST_F(QtAccessibleViewsTest, AHyphenatedTextIsReadWithoutItsSoftHyphens) {
     const QString read = QString::fromStdString(words);
     EXPECT_EQ(text->text(0, text->characterCount()), read);
     EXPECT_FALSE(face->text(QAccessible::Value).contains(QChar(0x00AD)));
-    // Line by line, each line is the text's own, and none is the line before
-    // the offset asked for (where a line breaks just past a soft hyphen).
+    // Line by line, each line is the text's own, none is the line before the
+    // offset asked for (where a line breaks just past a soft hyphen), and
+    // each is read in whole words: the words broken where a line is drawn
+    // are read with the line they end on.
+    QStringList lines;
+    std::vector<std::pair<int, int>> spans;
     for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = std::max(end, offset + 1)) {
         const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
         EXPECT_EQ(line, read.mid(start, end - start));
         EXPECT_GT(end, offset) << "the line at " << offset;
+        EXPECT_TRUE(start == 0 || read.at(start - 1).isSpace()) << "a line begins in a word: " << line.toStdString();
+        lines.push_back(line);
+        spans.emplace_back(start, end);
+    }
+    EXPECT_EQ(lines.join(' ').simplified().toStdString(), read.toStdString());
+    ASSERT_GT(lines.size(), 2);
+    // Each offset of a line reads that line; the lines before and after it are its neighbours.
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const auto [from, to] = spans[static_cast<std::size_t>(l)];
+        for (int offset = from; offset < to; ++offset) {
+            int start = 0;
+            int end = 0;
+            EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
+                      lines[l].toStdString())
+                << offset;
+            if (l > 0) {
+                EXPECT_EQ(text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
+                          lines[l - 1].toStdString())
+                    << offset;
+            }
+            if (l + 1 < lines.size()) {
+                EXPECT_EQ(text->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
+                          lines[l + 1].toStdString())
+                    << offset;
+            }
+        }
     }
     // "location" stands past several soft hyphens in the document.
     const int location = static_cast<int>(read.indexOf("location"));
