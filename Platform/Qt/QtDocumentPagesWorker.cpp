@@ -164,6 +164,9 @@ void QtDocumentPagesWorker::stop() {
     pending_.clear();
     pages_.reset();
     sizes_.clear();
+    texts_.clear();
+    textBytes_ = 0;
+    textAwaited_.reset();
     image_ = QImage();
     imageStarted_ = false;
     drawingPage_ = -1;
@@ -215,6 +218,16 @@ bool QtDocumentPagesWorker::takeAnswers() {
             if (onDrawn) onDrawn(page, image);
             continue;
         }
+        if (textAwaited_) {
+            const auto size = static_cast<qsizetype>(*textAwaited_);
+            if (pending_.size() < size) return true;
+            texts_.push_back(QString::fromUtf8(pending_.constData(), size));
+            textBytes_ += *textAwaited_;
+            pending_.remove(0, size);
+            textAwaited_.reset();
+            readingEnds();
+            continue;
+        }
         const qsizetype end = pending_.indexOf('\n');
         if (end < 0) {
             if (pending_.size() > kMostLineBytes) {
@@ -229,23 +242,25 @@ bool QtDocumentPagesWorker::takeAnswers() {
         if (state_ == State::reading) {
             int pages = 0;
             double width = 0, height = 0;
+            unsigned long textBytes = 0;
             if (line == "unreadable") {
                 fail(Failure::unreadable);
                 return false;
             }
+            const bool sized = pages_ && static_cast<int>(sizes_.size()) == *pages_;
             if (!pages_ && std::sscanf(line.c_str(), "pages %d", &pages) == 1 && pages >= 0) {
                 pages_ = pages;
-            } else if (pages_ && std::sscanf(line.c_str(), "size %lf %lf", &width, &height) == 2) {
+            } else if (pages_ && !sized && std::sscanf(line.c_str(), "size %lf %lf", &width, &height) == 2) {
                 sizes_.emplace_back(width, height);
+            } else if (sized && std::sscanf(line.c_str(), "text %lu", &textBytes) == 1 &&
+                       textBytes <= kMostPageTextBytes && textBytes <= kMostTextBytes - textBytes_) {
+                textAwaited_ = textBytes;
+                continue;
             } else {
                 fail(Failure::overBudget);
                 return false;
             }
-            if (*pages_ > mostPages_ || static_cast<int>(sizes_.size()) == *pages_) {
-                deadline_->stop();
-                state_ = State::ready;
-                if (onRead) onRead(*pages_, sizes_);
-            }
+            readingEnds();
             continue;
         }
         int width = 0, height = 0;
@@ -266,6 +281,18 @@ bool QtDocumentPagesWorker::takeAnswers() {
         imageFilled_ = already;
         imageStarted_ = true;
     }
+}
+
+// Tells the document read once its page count, sizes and first pages' words
+// have come; whether it did.
+bool QtDocumentPagesWorker::readingEnds() {
+    if (state_ != State::reading || !pages_) return false;
+    const auto textPages = static_cast<std::size_t>(std::min(*pages_, kMostTextPages));
+    if (*pages_ <= mostPages_ && (static_cast<int>(sizes_.size()) < *pages_ || texts_.size() < textPages)) return false;
+    deadline_->stop();
+    state_ = State::ready;
+    if (onRead) onRead(*pages_, sizes_);
+    return true;
 }
 
 void QtDocumentPagesWorker::expired() {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,10 +38,18 @@ public:
 
     enum class Failure { unreadable, overBudget };
 
+    // The words of the first pages are read with the document, for a screen
+    // reader: of at most this many pages, each cut at a character within its
+    // bound, and no more than the whole bound in all.
+    static constexpr int kMostTextPages = 20;
+    static constexpr std::size_t kMostPageTextBytes = 16 * 1024;
+    static constexpr std::size_t kMostTextBytes = 64 * 1024;
+
     explicit QtDocumentPagesWorker(QObject* parent = nullptr);
     ~QtDocumentPagesWorker() override;
 
-    // The page count and, when it is at most `mostPages`, the pages' sizes in points.
+    // The page count and, when it is at most `mostPages`, the pages' sizes in
+    // points; the words of the first pages are then in `texts()`.
     std::function<void(int pages, const std::vector<QSizeF>& sizes)> onRead;
     // The page drawn at the size asked.
     std::function<void(int page, const QImage& image)> onDrawn;
@@ -53,6 +62,8 @@ public:
     // before the document has been read.
     bool draw(int page, QSize pixels);
     bool drawing() const { return state_ == State::drawing; }
+    // The words of each of the first pages of the document read, as far as it was read.
+    const std::vector<QString>& texts() const { return texts_; }
     // Whether a process reads or draws the document, or waits to draw.
     bool running() const { return state_ != State::none; }
     // Ends the process; nothing more is told.
@@ -62,6 +73,7 @@ private:
     enum class State { none, reading, ready, drawing };
     void readAvailable();
     bool takeAnswers();
+    bool readingEnds();
     void fail(Failure failure);
     void expired();
 
@@ -75,6 +87,10 @@ private:
     QByteArray pending_;
     std::optional<int> pages_;
     std::vector<QSizeF> sizes_;
+    std::vector<QString> texts_;
+    // The bytes of a page's words still to come, once their line came.
+    std::optional<std::size_t> textAwaited_;
+    std::size_t textBytes_ = 0;
     int drawingPage_ = -1;
     QSize drawingSize_;
     QImage image_;

@@ -114,6 +114,33 @@ inline std::string pdfDocument(int pages, double width, double height) {
     return pdfFile(objects);
 }
 
+// A PDF document of one letter page for each text, showing the text in
+// lines of 100 characters of Helvetica (WinAnsi: a byte a character, "\xe9"
+// an e with an acute accent).
+inline std::string pdfTextPages(const std::vector<std::string>& texts) {
+    std::vector<std::string> objects{"<</Type/Catalog/Pages 2 0 R>>", "",
+                                     "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"};
+    std::string kids;
+    for (const std::string& text : texts) {
+        const int page = static_cast<int>(objects.size()) + 1;
+        kids += std::to_string(page) + " 0 R ";
+        objects.push_back("<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]/Resources<</Font<</F1 3 0 R>>>>/Contents " +
+                          std::to_string(page + 1) + " 0 R>>");
+        std::string content = "BT /F1 4 Tf 4 TL 10 780 Td ";
+        for (std::size_t at = 0; at < text.size(); at += 100) {
+            content += "(";
+            for (const char c : text.substr(at, 100)) {
+                if (c == '(' || c == ')' || c == '\\') content += '\\';
+                content += c;
+            }
+            content += ") Tj T* ";
+        }
+        objects.push_back(pdfStream("", content + "ET"));
+    }
+    objects[1] = "<</Type/Pages/Kids[" + kids + "]/Count " + std::to_string(texts.size()) + ">>";
+    return pdfFile(objects);
+}
+
 // The processes of the document worker that this process started and that still run.
 inline std::vector<int> documentWorkerProcesses() {
     std::vector<int> found;

@@ -75,6 +75,56 @@ protected:
     std::filesystem::path file;
 };
 
+// The words of the first pages are read with the document, page by page in
+// their order, each page's within its bound and all within theirs, cut at a
+// character; pages past the first ones are read without them.
+TEST_F(QtDocumentPagesWorkerTest, TheFirstPagesWordsAreReadWithTheDocumentWithinTheirBounds) {
+    const auto textsOf = [&](const std::vector<std::string>& pages) {
+        qttest::writePdf(file, qttest::pdfTextPages(pages));
+        QtDocumentPagesWorker worker;
+        bool read = false;
+        worker.onRead = [&](int, const std::vector<QSizeF>&) { read = true; };
+        EXPECT_TRUE(worker.start(QString::fromStdString(file.string()), 500));
+        EXPECT_TRUE(qttest::waitInWindow([&] { return read; }, 20s).done) << "the document was not read";
+        return worker.texts();
+    };
+    using Worker = QtDocumentPagesWorker;
+
+    const auto bill = textsOf({"Amount due $182.45", "Pay by January 12", ""});
+    ASSERT_EQ(bill.size(), 3u);
+    EXPECT_TRUE(bill[0].contains("Amount due $182.45")) << bill[0].toStdString();
+    EXPECT_TRUE(bill[1].contains("Pay by January 12")) << bill[1].toStdString();
+    EXPECT_EQ(bill[2].trimmed(), QString());
+
+    // 24,000 accented letters, two bytes each in UTF-8.
+    const auto accented = textsOf({std::string(24000, '\xe9')});
+    ASSERT_EQ(accented.size(), 1u);
+    const QByteArray bytes = accented[0].toUtf8();
+    EXPECT_LE(static_cast<std::size_t>(bytes.size()), Worker::kMostPageTextBytes);
+    EXPECT_GT(static_cast<std::size_t>(bytes.size()), Worker::kMostPageTextBytes - 8) << "cut far short of its bound";
+    EXPECT_FALSE(accented[0].contains(QChar::ReplacementCharacter)) << "cut inside a character";
+    EXPECT_EQ(accented[0].simplified().remove(' ').count(QChar(0xe9)), accented[0].simplified().remove(' ').size());
+
+    // Pages of 12,000 letters each (with their line ends, under 12,500 bytes),
+    // a letter of its own for each page: the
+    // first pages are read whole, the one at the whole bound cut, those
+    // after it without words, and only the first pages at all.
+    std::vector<std::string> many;
+    const auto letterOf = [](std::size_t page) { return static_cast<char>('a' + page % 26); };
+    for (std::size_t page = 0; page < Worker::kMostTextPages + 5; ++page) many.push_back(std::string(12000, letterOf(page)));
+    const auto first = textsOf(many);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(Worker::kMostTextPages));
+    std::size_t all = 0;
+    for (const QString& text : first) all += static_cast<std::size_t>(text.toUtf8().size());
+    EXPECT_LE(all, Worker::kMostTextBytes);
+    std::size_t whole = 0;
+    while (whole < first.size() && first[whole].count(QChar(letterOf(whole))) == 12000) ++whole;
+    EXPECT_EQ(whole, Worker::kMostTextBytes / 12500) << "pages read whole";
+    ASSERT_LT(whole, first.size());
+    EXPECT_GT(first[whole].count(QChar(letterOf(whole))), 0) << "the page at the bound is cut, not left out";
+    for (std::size_t page = whole + 1; page < first.size(); ++page) EXPECT_EQ(first[page], QString()) << page;
+}
+
 // The worker holds nothing of the window's process: no environment, no file
 // but its stream to the window (standard error goes nowhere; a file the
 // window left open to children is not there), not its working folder; it

@@ -23,8 +23,9 @@ std::string thisMonth() {
         .format(std::chrono::time_point_cast<std::chrono::microseconds>(middle));
 }
 
-// Alex pays $5 of the bill by keys alone with a screen reader on, and hears
-// each step: each screen's title as it comes in, the control each key
+// Alex opens the bill and hears its words, then pays $5 of it by keys alone
+// with a screen reader on, and hears each step: each screen's title as it
+// comes in, the control each key
 // reaches, a card's expiry picker by its name, its first control and its
 // month's list with this month (looked at on the way, then left), the amount
 // the field makes of the keys typed, the warning by its title and its
@@ -47,6 +48,12 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Tab.Billing")).heard(word("Tab.Billing") + " page tab");
     // Each screen is told by its title as it comes in.
     j.press("space").waitFor(word("Billing.Summary.YourTotalDue")).heard("notification " + word("Tab.Billing"));
+    // The bill is told by its name as it comes in; Tab reaches its pages,
+    // which say the bill's words; Escape comes back to the row that opened it.
+    j.tabTo(Journey::copy("View your bill")).press("Return").waitForDocumentPage();
+    j.heard("notification " + word("Download.PDF.Title"));
+    j.press("Tab").heardExactly(word("Download.PDF.Title") + ".").heard("Total due $182.45");
+    j.press("Escape").waitFor(word("Billing.Summary.YourTotalDue")).heard(Journey::copy("View your bill"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.

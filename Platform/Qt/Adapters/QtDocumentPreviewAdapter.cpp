@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -81,10 +82,17 @@ public:
         setWidget(column_);
     }
 
+    // The document's name, said of the preview and of its pages.
+    void name(const QString& name) {
+        setAccessibleName(name);
+        column_->setAccessibleName(name);
+    }
+
     void load(const QString& file, const std::shared_ptr<DocumentPreviewView>& view) {
         file_ = file;
         view_ = view;
         worker_->stop();
+        readable(false);
         resumeWhenShown_ = false;
         points_.clear();
         laidOutWidth_ = -1;
@@ -150,11 +158,27 @@ private:
         points_ = sizes;
         laidOutWidth_ = -1;
         layOut();
+        readable(true);
+    }
+
+    // Read, the pages are a stop of their own: the keys scroll them, and a
+    // screen reader says their words (those the worker read of the first
+    // pages) as their description.
+    void readable(bool read) {
+        QStringList words;
+        if (read) {
+            for (const QString& text : worker_->texts()) {
+                if (!text.trimmed().isEmpty()) words.push_back(text.trimmed());
+            }
+        }
+        column_->setAccessibleDescription(words.join(QStringLiteral("\n\n")));
+        column_->setFocusPolicy(read ? Qt::StrongFocus : Qt::NoFocus);
     }
 
     // Nothing more of the document is read or drawn, and the view says why.
     void refuse(DocumentPreviewView::Refusal refusal) {
         worker_->stop();
+        readable(false);
         points_.clear();
         laidOutWidth_ = -1;
         layOut();
@@ -279,7 +303,7 @@ void QtDocumentPreviewAdapter::apply(QtRenderContext&, const std::shared_ptr<Vie
     if (pages->property(kDocumentPreviewLoadedFile).toString() == file) return;
     pages->setProperty(kDocumentPreviewLoadedFile, file);
     pages->load(file, document);
-    pages->setAccessibleName(QString::fromStdString(document->name()));
+    pages->name(QString::fromStdString(document->name()));
 }
 
 } // namespace platform

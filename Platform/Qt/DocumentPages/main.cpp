@@ -8,7 +8,9 @@
 // Standard input and output are one stream to the window. It writes
 // "unreadable\n" for a file that does not load, or "pages <n>\n" followed,
 // when n is at most <most pages>, by "size <width> <height>\n" (points) for
-// each page. It then answers each line "draw <page> <width> <height>\n"
+// each page, then by "text <bytes>\n" and that many bytes of UTF-8 for each
+// of the first pages, their words for a screen reader (within the bounds
+// QtDocumentPagesWorker gives, cut at a character). It then answers each line "draw <page> <width> <height>\n"
 // with "image <width> <height>\n" and the page's pixels, width * height
 // times four bytes (premultiplied ARGB, 32 bits in the machine's order, the
 // page on white paper). It ends at the end of its input, and by itself
@@ -19,13 +21,17 @@
 // took over the engine could read, but not write a file, reach a socket or
 // run a program.
 
+#include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/System/ProcessConfinement.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QSizeF>
 #include <QString>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdint>
@@ -69,6 +75,17 @@ bool readLine(std::string& line) {
         if (line.size() > 256) return false;
         line.push_back(c);
     }
+}
+
+// `text` in UTF-8, cut at a character to at most `most` bytes.
+std::string cutText(const QString& text, std::size_t most) {
+    std::string bytes = text.toStdString();
+    if (bytes.size() <= most) return bytes;
+    std::size_t end = most;
+    // Back to the first byte of a character.
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+    bytes.resize(end);
+    return bytes;
 }
 
 void limit(int resource, rlim_t value) {
@@ -118,6 +135,15 @@ int serve(int argc, char** argv) {
         if (!writeLine("size " + std::to_string(points.width()) + " " + std::to_string(points.height()) + "\n")) {
             return 1;
         }
+    }
+    using Worker = platform::QtDocumentPagesWorker;
+    std::size_t textLeft = Worker::kMostTextBytes;
+    for (int page = 0; page < std::min(pages, Worker::kMostTextPages); ++page) {
+        const std::string text =
+            textLeft == 0 ? std::string()
+                          : cutText(document.getAllText(page).text(), std::min(Worker::kMostPageTextBytes, textLeft));
+        textLeft -= text.size();
+        if (!writeLine("text " + std::to_string(text.size()) + "\n") || !writeAll(text.data(), text.size())) return 1;
     }
 
     std::string line;

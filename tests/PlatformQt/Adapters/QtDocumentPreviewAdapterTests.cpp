@@ -11,9 +11,12 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -180,6 +183,34 @@ TEST_F(QtDocumentPreviewAdapterTest, AnUnreadableDocumentIsRefusedAsSuch) {
         EXPECT_EQ(preview->documentView()->refusal(), Refusal::unreadable);
         EXPECT_TRUE(drawn().empty());
     }
+}
+
+// A document read is a stop of its own, named by the document, saying the
+// words of its pages in their order, and scrolled by the keys there; one
+// refused is no stop and says nothing.
+TEST_F(QtDocumentPreviewAdapterTest, AReadDocumentIsAStopThatSaysItsWordsAndScrollsByKeys) {
+    show(qttest::pdfTextPages({"Amount due $182.45", "Pay by January 12"}));
+    QWidget* column = static_cast<QScrollArea*>(pages)->widget();
+    ASSERT_TRUE(qttest::waitInWindow([&] { return pages->verticalScrollBar()->maximum() > 0; }, 10s).done);
+    EXPECT_TRUE(column->focusPolicy() & Qt::TabFocus);
+    auto* face = QAccessible::queryAccessibleInterface(column);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name), "Bill");
+    const QString words = face->text(QAccessible::Description);
+    EXPECT_TRUE(words.contains("Amount due $182.45")) << words.toStdString();
+    EXPECT_GT(words.indexOf("Pay by January 12"), words.indexOf("Amount due $182.45")) << words.toStdString();
+
+    column->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(column->hasFocus());
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(column, &pageDown);
+    EXPECT_GT(pages->verticalScrollBar()->value(), 0) << "Page Down did not scroll the pages";
+
+    show("<html>Service unavailable</html>");
+    ASSERT_TRUE(waitForRefusal().done);
+    column = static_cast<QScrollArea*>(pages)->widget();
+    EXPECT_FALSE(column->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(column->accessibleDescription(), QString());
 }
 
 // Forty pages: only those in sight are drawn, one per turn of the event loop,
