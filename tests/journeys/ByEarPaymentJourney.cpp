@@ -52,7 +52,7 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // which say the bill's words; Escape comes back to the row that opened it.
     j.tabTo(Journey::copy("View your bill")).press("Return").waitForDocumentPage();
     j.heard("notification " + word("Download.PDF.Title"));
-    j.press("Tab").heardExactly(word("Download.PDF.Title") + ".").heard("Total due $182.45");
+    j.press("Tab").heardExactly(word("Download.PDF.Title") + ".").heard("Alex's phone (555) 555-0100");
     j.press("Escape").waitFor(word("Billing.Summary.YourTotalDue")).heard(Journey::copy("View your bill"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));

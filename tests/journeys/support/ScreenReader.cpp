@@ -20,14 +20,19 @@ constexpr const char* kSaid = "SPEECH OUTPUT: '";
 
 // Where the utterance on a line closes: its last quote before the voice the
 // reader names after it ("'Next push button.'{'established': False}", "'tab ' {...}").
-std::size_t closingQuote(const std::string& line) {
+// A line that goes on with an utterance begun above closes only there: a
+// quote inside its words ("Alex's phone") is no end.
+std::size_t closingQuote(const std::string& line, bool goesOn = false) {
     auto voice = line.rfind("{'");
     if (voice != std::string::npos && voice > 0) {
         --voice;
         if (line[voice] == ' ' && voice > 0) --voice;
         if (line[voice] == '\'') return voice;
     }
-    return line.rfind('\'');
+    if (goesOn) return std::string::npos;
+    // No voice named: a quote that ends the line closes it.
+    const auto last = line.find_last_not_of(" \r");
+    return last != std::string::npos && line[last] == '\'' ? last : std::string::npos;
 }
 
 // What each "SPEECH OUTPUT" entry of `log` said, in order. An utterance with
@@ -39,7 +44,7 @@ std::vector<std::string> utterances(const std::string& log) {
     std::optional<std::string> open;
     while (std::getline(lines, line)) {
         if (open) {
-            const auto close = closingQuote(line);
+            const auto close = closingQuote(line, true);
             *open += "\n" + line.substr(0, close == std::string::npos ? line.size() : close);
             if (close != std::string::npos) {
                 said.push_back(*open);
