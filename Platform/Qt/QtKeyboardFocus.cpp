@@ -77,11 +77,9 @@ bool isTabStop(const QWidget* widget) {
 // Where `widget` is drawn in `layer`, which holds it.
 QRect areaIn(const QWidget* widget, const QWidget* layer) { return {widget->mapTo(layer, QPoint(0, 0)), widget->size()}; }
 
-// Siblings read as a page is read: side by side (their heights overlap) left
+// Places read as a page is read: side by side (their heights overlap) left
 // to right, else top to bottom.
-bool readsBefore(const QWidget* a, const QWidget* b) {
-    const QRect ra = a->geometry();
-    const QRect rb = b->geometry();
+bool readsBefore(const QRect& ra, const QRect& rb) {
     const bool sideBySide = ra.top() < rb.bottom() && rb.top() < ra.bottom();
     if (sideBySide && ra.left() != rb.left()) return ra.left() < rb.left();
     if (ra.top() != rb.top()) return ra.top() < rb.top();
@@ -97,9 +95,31 @@ void collect(QWidget* widget, std::vector<QWidget*>& out) {
     }
     // The links of a text are read in the text's order (a link on the next
     // line may start further left).
-    const bool links = std::all_of(children.begin(), children.end(), QtLinkStops::isStop);
-    if (!links) std::stable_sort(children.begin(), children.end(), readsBefore);
-    for (auto* child : children) collect(child, out);
+    if (std::all_of(children.begin(), children.end(), QtLinkStops::isStop)) {
+        for (auto* child : children) collect(child, out);
+        return;
+    }
+    // Each child's stops go together, the children read in the order of
+    // their first stops, each where it is drawn within its child (a list
+    // scrolled past its first rows starts where the list does): a control
+    // beside the top of a tall column (a card's Edit beside its title) reads
+    // before the column's controls below it.
+    struct Part {
+        QRect first;
+        std::vector<QWidget*> stops;
+    };
+    std::vector<Part> parts;
+    for (auto* child : children) {
+        Part part;
+        collect(child, part.stops);
+        if (part.stops.empty()) continue;
+        const QRect box = areaIn(child, widget);
+        part.first = areaIn(part.stops.front(), widget);
+        part.first.moveTo(std::max(part.first.left(), box.left()), std::max(part.first.top(), box.top()));
+        parts.push_back(std::move(part));
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return readsBefore(a.first, b.first); });
+    for (auto& part : parts) out.insert(out.end(), part.stops.begin(), part.stops.end());
 }
 
 // Keys the focused widget answers itself: text entry, lists, steppers, menus.

@@ -1382,4 +1382,70 @@ TEST_F(QtKeyboardFocusTest, TabGoesLeftToRightAcrossControlsSideBySideWhoseTopsD
     EXPECT_EQ(met, (std::vector<std::string>{"Continue", "Password", "User name"}));
 }
 
+// A card's Edit at its top right, beside a column whose field is far below
+// it (the order summary's payment card): Tab reaches the Edit before the
+// field, then what follows the card; Shift+Tab the other way.
+struct EditedCardWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+
+    EditedCardWindow() {
+        auto title = std::make_shared<Label>();
+        title->setText("Payment information");
+        auto gap = std::make_shared<View>();
+        gap->setFixedHeight(160);
+        auto code = std::make_shared<TextField>();
+        code->setPlaceholder("Security code");
+        code->setFixedHeight(36);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->addArrangedSubview(title);
+        column->addArrangedSubview(gap);
+        column->addArrangedSubview(code);
+        auto corner = std::make_shared<StackView>();
+        corner->addArrangedSubview(button("Edit", [] {}));
+        auto card = std::make_shared<StackView>();
+        card->setAxis(StackView::Axis::horizontal);
+        card->setAlignment(StackView::Alignment::leading);
+        card->setSpacing(8);
+        card->addArrangedSubview(column);
+        card->addArrangedSubview(corner);
+        auto page = std::make_shared<StackView>();
+        page->setAxis(StackView::Axis::vertical);
+        page->setSpacing(12);
+        page->addArrangedSubview(card);
+        page->addArrangedSubview(button("Place order", [] {}));
+        screen->setTitle("Review order");
+        screen->view()->addSubview(page);
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
+TEST_F(QtKeyboardFocusTest, ACardsEditBesideItsTitleComesBeforeTheFieldsBelowIt) {
+    EditedCardWindow review;
+    show(review);
+    auto* code = qttest::findShown<QLineEdit>(root, "Security code");
+    auto* edit = qttest::findShown<QPushButton>(root, "Edit");
+    ASSERT_TRUE(code && edit);
+    ASSERT_LT(edit->mapTo(root, QPoint()).y() + edit->height(), code->mapTo(root, QPoint()).y()) << "the Edit is above";
+    ASSERT_GT(edit->mapTo(root, QPoint()).x(), code->mapTo(root, QPoint()).x()) << "and to the right";
+    auto* place = qttest::findShown<QPushButton>(root, "Place order");
+    ASSERT_TRUE(place);
+    place->setFocus(Qt::TabFocusReason);
+    refresh();
+    std::vector<std::string> met;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        met.push_back(focusedCaption(focused()));
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Edit", "Security code", "Place order"}));
+    met.clear();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        met.push_back(focusedCaption(focused()));
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Security code", "Edit", "Place order"}));
+}
+
 } // namespace qt_keyboard_focus_tests

@@ -65,6 +65,8 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo("9:30 AM").heard("9:30 AM").heardExactly("not selected radio button");
     j.press("space").heardExactly("selected");
     j.tabTo("Continue").press("Return").waitFor("Order summary");
+    // The payment card's Edit, beside its title, comes before the card's security code below it.
+    j.tabTo("Edit Payment information").press("Tab").heardExactly("Security code password text.");
     // A look down the summary with the wheel keeps the person's place: the keys still go to the code.
     j.tabTo("Security code").scrollToEnd().typeKeys("123");
     j.tabTo("Place order").press("Return");
