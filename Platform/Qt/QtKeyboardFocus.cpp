@@ -404,10 +404,14 @@ bool QtKeyboardFocus::eventFilter(QObject* object, QEvent* event) {
 
 bool QtKeyboardFocus::handleKey(QWidget* target, const QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
-        return moveFocus(target, false);
+    const bool backward = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    const bool forward = key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    if (backward || forward) {
+        for (const QWidget* w = target; w; w = w->parentWidget()) {
+            if (w->property(kTabsInside).toBool()) return false;
+        }
+        return moveFocus(target, forward);
     }
-    if (key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier) return moveFocus(target, true);
     if (modifiers != Qt::NoModifier) return false;
     switch (key.key()) {
         case Qt::Key_Escape:

@@ -67,6 +67,11 @@ public:
     // Set (true) on a widget that answers Escape itself, inside it too (a
     // field's open picker): the window neither closes nor goes back then.
     static constexpr const char* kAnswersEscape = "veltroAnswersEscape";
+    // Set on a widget whose inside moves the focus among its own parts by Tab
+    // and Shift+Tab (a web page among its links) while the property holds:
+    // those keys go to it, and it hands them back, with the property off,
+    // when it has no part left that way.
+    static constexpr const char* kTabsInside = "veltroTabsInside";
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -118,6 +118,31 @@ protected:
         return result->value_or("<no answer>");
     }
 
+    // What has the keys: a link of the page by its id ("the page" for none),
+    // the bar's back control, or another control of the window.
+    std::string focusedPart(QWebEngineView* view, const QWidget* back) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || (focused != view && !view->isAncestorOf(focused))) return focused == back ? "Back" : "elsewhere";
+        const std::string id =
+            evaluate(view->page(), "document.activeElement ? document.activeElement.id : ''").toStdString();
+        return id.empty() ? "the page" : id;
+    }
+    // Presses Tab (Shift+Tab `backwards`) and waits for the keys to move on to
+    // a link of the page or out of it (the page's links are all it has to
+    // stop at: the page itself has them only on the way); where they went.
+    std::string tab(QtRenderer& renderer, QWebEngineView* view, const QWidget* back, bool backwards) {
+        const std::string before = focusedPart(view, back);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        renderer.update();
+        std::string now = before;
+        waitFor([&] {
+            now = focusedPart(view, back);
+            return now != before && now != "the page";
+        });
+        return now;
+    }
+
     std::vector<testsupport::ReceivedRequest> served(const std::string& path) const {
         std::vector<testsupport::ReceivedRequest> found;
         for (const auto& r : server.requests()) {
@@ -361,7 +386,8 @@ TEST_F(QtWebViewAdapterTest, KeysLeaveTheWebPageAndEscapeGoesBack) {
 
     for (const bool backwards : {false, true}) {
         ASSERT_TRUE(clickIntoPage()) << "the page takes the focus";
-        for (int i = 0; i < 6 && inPage(); ++i) press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        // Past the page's two links at most.
+        for (int i = 0; i < 3 && inPage(); ++i) tab(renderer, view, nullptr, backwards);
         ASSERT_FALSE(inPage()) << (backwards ? "Shift+Tab" : "Tab") << " never left the page";
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused && root->isAncestorOf(focused));
@@ -371,6 +397,47 @@ TEST_F(QtWebViewAdapterTest, KeysLeaveTheWebPageAndEscapeGoesBack) {
     ASSERT_TRUE(clickIntoPage());
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; })) << "Escape goes back to Settings";
+}
+
+// Tab from the bar into the page goes through the page's links in their
+// order, then on to the bar; Shift+Tab the other way. Before, the first Tab
+// inside the page left it, so its links were out of the keys' reach.
+TEST_F(QtWebViewAdapterTest, TabGoesThroughThePagesLinksBeforeLeavingIt) {
+    auto settings = std::make_shared<ViewController>();
+    settings->setTitle("Settings");
+    auto policy = std::make_shared<ViewController>();
+    policy->setTitle("Privacy Policy");
+    const Rect bounds = policy->view()->frame();
+    auto pinned = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
+    policy->view()->addSubview(pinned);
+    auto nav = NavigationController::make(settings);
+    auto navWindow = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    navWindow->setRootViewController(nav);
+    navWindow->makeKeyAndVisible();
+    nav->pushViewController(policy, false);
+    pinned->followLink(server.url("/page"));
+    loop->runUntilIdle();
+
+    QtRenderer renderer(navWindow);
+    QWidget* root = renderer.widget();
+    root->show();
+    QApplication::setActiveWindow(root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+    auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*pinned));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return view->page()->title() == "Carrier page"; }));
+    // The bar's back control, named by the screen it goes back to.
+    auto* back = qttest::findShown<QPushButton>(root, "Settings");
+    ASSERT_TRUE(back);
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        back->setFocus(Qt::OtherFocusReason);
+        std::vector<std::string> met;
+        for (int i = 0; i < 3; ++i) met.push_back(tab(renderer, view, back, backwards));
+        const std::vector<std::string> links = backwards ? std::vector<std::string>{"blocked", "next", "Back"}
+                                                         : std::vector<std::string>{"next", "blocked", "Back"};
+        EXPECT_EQ(met, links);
+    }
 }
 
 } // namespace qt_web_view_adapter_tests

@@ -1,9 +1,12 @@
 #include "Platform/Qt/WebEngine/QtWebEnginePages.hpp"
 
+#include "Platform/Qt/QtKeyboardFocus.hpp"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QNetworkCookie>
 #include <QPointer>
@@ -174,6 +177,8 @@ __attribute__((no_sanitize("vptr"))) void sayDocumentFocused(QWidget* view) {
 class WebPageWidget final : public QWebEngineView {
 public:
     explicit WebPageWidget(QWidget* parent) : QWebEngineView(parent) {
+        // Tab and Shift+Tab go through the page's links and fields first.
+        setProperty(QtKeyboardFocus::kTabsInside, true);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
             const bool entered = now && isAncestorOf(now) && !(old && isAncestorOf(old));
             if (!entered || !QAccessible::isActive()) return;
@@ -185,6 +190,20 @@ public:
     }
     QSize natural;
     QSize sizeHint() const override { return natural.isValid() ? natural : QSize(390, 600); }
+
+protected:
+    // The page has no link or field left that way (the engine hands the
+    // focus on): the window's own order goes on from the page, as the key
+    // would take it from any other control.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* from = QApplication::focusWidget();
+        if (!from || (from != this && !isAncestorOf(from))) from = this;
+        setProperty(QtKeyboardFocus::kTabsInside, false);
+        QKeyEvent key(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(from, &key);
+        setProperty(QtKeyboardFocus::kTabsInside, true);
+        return true;
+    }
 };
 
 QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
