@@ -71,6 +71,33 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
     j.click(word("OK")).waitGone(word("Account.Zuva.Pending.Agreement.Cancelled"));
 }
 
+// Alex, by keys alone, opens the lease agreements page from the line card's
+// More, goes into the page with Tab and on to its link, and follows it to
+// the lease questions with Return.
+TEST_P(AgreementsJourney, AlexFollowsTheLeasePagesLinkByKeys) {
+    const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
+    Journey j;
+    j.launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+    j.tabTo(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"))
+        .press("Return")
+        .waitFor(word("Overflow.Login"));
+    j.tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
+    j.tabTo(word("Login.Username.PlaceHolder")).typeKeys("owner1");
+    j.tabTo(word("Login.Password.PlaceHolder")).typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+
+    const std::string leaseAgreements = Journey::copy("Zuva lease agreements");
+    j.tabTo(more).press("Return").waitFor(leaseAgreements);
+    j.tabTo(leaseAgreements).press("Return").waitForWebPage(leaseAgreements);
+    // Tab into the page puts the keys on the page (the document a screen reader
+    // names), the next Tab on its link; Return follows it.
+    j.tabIntoWebPage(leaseAgreements).press("Tab").press("Return");
+    j.waitForWebPage(Journey::copy("Lease questions and answers"));
+    j.shot("lease-questions");
+}
+
 INSTANTIATE_TEST_SUITE_P(, AgreementsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
                          journeys::DesktopLanguage::name);
 

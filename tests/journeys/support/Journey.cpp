@@ -1011,6 +1011,27 @@ Journey& Journey::clickWebPage(const std::string& title) {
     return clickFound(*page, step, 1, true);
 }
 
+Journey& Journey::tabIntoWebPage(const std::string& title) {
+    settleClick();
+    const std::string step = "tab into the web page \"" + title + "\"";
+    const QString wanted = QString::fromStdString(title);
+    const auto inPage = [&wanted] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (w->inherits("QWebEngineView")) return w->property("title").toString() == wanted;
+        }
+        return false;
+    };
+    for (int presses = 0; presses < 80 && !inPage(); ++presses) {
+        const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+        input_->key("Tab", false);
+        awaitInput(0, keys + 1, 0);
+        turn(30);
+    }
+    if (!inPage()) fail(step, "Tab never reached it");
+    sweep(step);
+    return *this;
+}
+
 Journey& Journey::waitForDocumentPage(double seconds) {
     waitUntil(
         [&] {

@@ -119,6 +119,9 @@ public:
     // Clicks the middle of the in-app web page titled `title`, once it is
     // drawn in sight: what the page shows there (a page whose link fills it).
     Journey& clickWebPage(const std::string& title);
+    // Presses Tab until the keys are inside the web page of that title (on
+    // its first link, where it has one, as the engine puts them).
+    Journey& tabIntoWebPage(const std::string& title);
     // Clicks the field shown with `field` (its placeholder, caption or name),
     // selects what it holds and types `text` over it.
     Journey& type(const std::string& field, const std::string& text);
