@@ -85,7 +85,10 @@ protected:
         window->makeKeyAndVisible();
         WebsiteDataStore::defaultStore().setCookie("http", "127.0.0.1", {"sid", "s1", "127.0.0.1", false});
     }
-    void TearDown() override { HttpTransport::setShared(nullptr); }
+    void TearDown() override {
+        policyRenderer.reset();
+        HttpTransport::setShared(nullptr);
+    }
 
     QWebEnginePage* page(QtRenderer& renderer) const {
         auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*webView));
@@ -116,6 +119,32 @@ protected:
         shown->runJavaScript(script, [result](const QVariant& value) { *result = value.toString(); });
         if (!QTest::qWaitFor([result] { return result->has_value(); }, kPageWaitMs)) return "<no answer>";
         return result->value_or("<no answer>");
+    }
+
+    // The carrier page in a web view pinned to a screen pushed over Settings,
+    // in an active window; false when it never showed.
+    bool showPolicyOverSettings() {
+        auto settings = std::make_shared<ViewController>();
+        settings->setTitle("Settings");
+        auto policy = std::make_shared<ViewController>();
+        policy->setTitle("Privacy Policy");
+        const Rect bounds = policy->view()->frame();
+        policyWebView = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
+        policy->view()->addSubview(policyWebView);
+        policyNav = NavigationController::make(settings);
+        policyWindow = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        policyWindow->setRootViewController(policyNav);
+        policyWindow->makeKeyAndVisible();
+        policyNav->pushViewController(policy, false);
+        policyWebView->followLink(server.url("/page"));
+        loop->runUntilIdle();
+        policyRenderer = std::make_unique<QtRenderer>(policyWindow);
+        QWidget* root = policyRenderer->widget();
+        root->show();
+        QApplication::setActiveWindow(root);
+        if (!QTest::qWaitForWindowActive(root)) return false;
+        policyView = qobject_cast<QWebEngineView*>(policyRenderer->widgetFor(*policyWebView));
+        return policyView && waitFor([&] { return policyView->page()->title() == "Carrier page"; });
     }
 
     // What has the keys: a link of the page by its id ("the page" for none),
@@ -157,6 +186,12 @@ protected:
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 640});
     std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
     std::shared_ptr<WebView> webView;
+    // The page over Settings (showPolicyOverSettings).
+    std::shared_ptr<NavigationController> policyNav;
+    std::shared_ptr<Window> policyWindow;
+    std::shared_ptr<WebView> policyWebView;
+    std::unique_ptr<QtRenderer> policyRenderer;
+    QWebEngineView* policyView = nullptr;
 };
 
 TEST_F(QtWebViewAdapterTest, ShowsTheWebViewsPageWithItsHeadersCookiesAndScripts) {
@@ -345,29 +380,11 @@ TEST_F(QtWebViewAdapterTest, AScreenReaderReadsThePagesText) {
 // Tab and Shift+Tab go on to the screen's bar, and Escape goes back, as on every
 // other screen; before, the page kept every key.
 TEST_F(QtWebViewAdapterTest, KeysLeaveTheWebPageAndEscapeGoesBack) {
-    auto settings = std::make_shared<ViewController>();
-    settings->setTitle("Settings");
-    auto policy = std::make_shared<ViewController>();
-    policy->setTitle("Privacy Policy");
-    const Rect bounds = policy->view()->frame();
-    auto pinned = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
-    policy->view()->addSubview(pinned);
-    auto nav = NavigationController::make(settings);
-    auto navWindow = std::make_shared<Window>(Rect{0, 0, 390, 700});
-    navWindow->setRootViewController(nav);
-    navWindow->makeKeyAndVisible();
-    nav->pushViewController(policy, false);
-    pinned->followLink(server.url("/page"));
-    loop->runUntilIdle();
-
-    QtRenderer renderer(navWindow);
+    ASSERT_TRUE(showPolicyOverSettings());
+    QtRenderer& renderer = *policyRenderer;
     QWidget* root = renderer.widget();
-    root->show();
-    QApplication::setActiveWindow(root);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
-    auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*pinned));
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(waitFor([&] { return view->page()->title() == "Carrier page"; }));
+    QWebEngineView* view = policyView;
+    auto& nav = policyNav;
     auto inPage = [&] {
         QWidget* focused = QApplication::focusWidget();
         return focused && (focused == view || view->isAncestorOf(focused));
@@ -403,29 +420,10 @@ TEST_F(QtWebViewAdapterTest, KeysLeaveTheWebPageAndEscapeGoesBack) {
 // order, then on to the bar; Shift+Tab the other way. Before, the first Tab
 // inside the page left it, so its links were out of the keys' reach.
 TEST_F(QtWebViewAdapterTest, TabGoesThroughThePagesLinksBeforeLeavingIt) {
-    auto settings = std::make_shared<ViewController>();
-    settings->setTitle("Settings");
-    auto policy = std::make_shared<ViewController>();
-    policy->setTitle("Privacy Policy");
-    const Rect bounds = policy->view()->frame();
-    auto pinned = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
-    policy->view()->addSubview(pinned);
-    auto nav = NavigationController::make(settings);
-    auto navWindow = std::make_shared<Window>(Rect{0, 0, 390, 700});
-    navWindow->setRootViewController(nav);
-    navWindow->makeKeyAndVisible();
-    nav->pushViewController(policy, false);
-    pinned->followLink(server.url("/page"));
-    loop->runUntilIdle();
-
-    QtRenderer renderer(navWindow);
+    ASSERT_TRUE(showPolicyOverSettings());
+    QtRenderer& renderer = *policyRenderer;
     QWidget* root = renderer.widget();
-    root->show();
-    QApplication::setActiveWindow(root);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(root));
-    auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*pinned));
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(waitFor([&] { return view->page()->title() == "Carrier page"; }));
+    QWebEngineView* view = policyView;
     // The bar's back control, named by the screen it goes back to.
     auto* back = qttest::findShown<QPushButton>(root, "Settings");
     ASSERT_TRUE(back);

@@ -80,13 +80,7 @@ TEST_P(AgreementsJourney, AlexFollowsTheLeasePagesLinkByKeys) {
     j.launch();
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
-    j.tabTo(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"))
-        .press("Return")
-        .waitFor(word("Overflow.Login"));
-    j.tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
-    j.tabTo(word("Login.Username.PlaceHolder")).typeKeys("owner1");
-    j.tabTo(word("Login.Password.PlaceHolder")).typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.signInFromTheMenuByKeys("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     const std::string leaseAgreements = Journey::copy("Zuva lease agreements");
     j.tabTo(more).press("Return").waitFor(leaseAgreements);

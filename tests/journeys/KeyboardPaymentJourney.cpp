@@ -23,13 +23,7 @@ TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
     j.waitFor(word("Tab.Dashboard"));
     j.shot("dashboard");
 
-    j.tabTo(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"))
-        .press("Return")
-        .waitFor(word("Overflow.Login"));
-    j.tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
-    j.tabTo(word("Login.Username.PlaceHolder")).typeKeys("owner1");
-    j.tabTo(word("Login.Password.PlaceHolder")).typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.signInFromTheMenuByKeys("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.tabTo(word("Tab.Billing")).press("space").waitFor(word("Billing.Summary.YourTotalDue"));
     // The bill, and Escape back from it to its row: Return there opens it again.

@@ -452,6 +452,15 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
     return *this;
 }
 
+Journey& Journey::signInFromTheMenuByKeys(const std::string& user, const std::string& greeting) {
+    tabTo(word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).press("Return");
+    waitFor(word("Overflow.Login"));
+    tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
+    tabTo(word("Login.Username.PlaceHolder")).typeKeys(user);
+    tabTo(word("Login.Password.PlaceHolder")).typeKeys(passwordOf(user));
+    return tabTo(word("Settings.SignIn")).press("Return").waitFor(greeting);
+}
+
 Journey& Journey::signInFromTheMenu(const std::string& user, const std::string& greeting) {
     click(word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"));
     click(word("Overflow.Login"));

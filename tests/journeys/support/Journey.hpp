@@ -101,6 +101,8 @@ public:
     // `user`, up to the Dashboard greeting `greeting`.
     Journey& signInFromTheMenu(const std::string& user, const std::string& greeting);
     // The same by keys alone: Tab to each control, Return to press it.
+    Journey& signInFromTheMenuByKeys(const std::string& user, const std::string& greeting);
+    // The same by keys alone: Tab to each control, Return to press it.
     Journey& signInByKeysFromTheMenu(const std::string& user, const std::string& greeting);
 
     // Clicks the one control in sight that shows `text` or is named so,
