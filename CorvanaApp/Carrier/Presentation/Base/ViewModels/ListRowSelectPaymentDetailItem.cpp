@@ -12,7 +12,8 @@ ListRowSelectPaymentDetailItem::ListRowSelectPaymentDetailItem(Params params)
                    .style = params.style,
                    .extra = std::move(params.extra),
                    .attributedTitle = std::move(params.attributedTitle),
-                   .attributedSubTitle = std::move(params.attributedSubTitle)}),
+                   .attributedSubTitle = std::move(params.attributedSubTitle),
+                   .choice = true}),
       paymentImage(std::move(params.paymentImage)),
       isExpired(params.isExpired),
       attributedSubsubTitle(std::move(params.attributedSubsubTitle)) {}

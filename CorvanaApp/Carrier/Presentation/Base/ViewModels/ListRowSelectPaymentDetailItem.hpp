@@ -11,7 +11,8 @@ namespace veltro {
 
 // One payment method to choose (a stored card or bank account, a card of the
 // cart's payment options, or the wallet option). The first line travels in
-// attributedTitle, the number in attributedSubTitle; style 4 marks the chosen row.
+// attributedTitle, the number in attributedSubTitle; style 4 marks the chosen row,
+// which a screen reader hears as the one picked of the list's choices.
 class ListRowSelectPaymentDetailItem : public veltroui::ListRowItem {
 public:
     struct Params {

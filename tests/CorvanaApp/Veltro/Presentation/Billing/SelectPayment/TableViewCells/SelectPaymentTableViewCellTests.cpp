@@ -45,20 +45,23 @@ TEST(SelectPaymentTableViewCellTest, AReusedCellKeepsNothingOfItsEarlierRow) {
 }
 
 // The chosen style marks the row; the plain style takes a mark away; no
-// style and a row of another kind leave it as it was.
+// style and a row of another kind leave it as it was. A screen reader hears a
+// method as one of the list's choices, and the chosen one as picked.
 TEST(SelectPaymentTableViewCellTest, OnlyTheChosenStyleCarriesTheCheckMark) {
     struct Case {
         const char* name;
         std::shared_ptr<veltroui::ListRowItem> item;
         Accessory before;
         Accessory after;
+        bool choice;
+        bool picked;
     };
     const Case cases[] = {
-        {"chosen", paymentRow(ListRowStyle::style4, false), Accessory::none, Accessory::checkmark},
-        {"plain", paymentRow(ListRowStyle::style6, false), Accessory::checkmark, Accessory::none},
-        {"no style", paymentRow(std::nullopt, false), Accessory::checkmark, Accessory::checkmark},
+        {"chosen", paymentRow(ListRowStyle::style4, false), Accessory::none, Accessory::checkmark, true, true},
+        {"plain", paymentRow(ListRowStyle::style6, false), Accessory::checkmark, Accessory::none, true, false},
+        {"no style", paymentRow(std::nullopt, false), Accessory::checkmark, Accessory::checkmark, true, false},
         {"another kind", veltroui::ListRowItem::make({.id = "X", .style = ListRowStyle::style6}), Accessory::checkmark,
-         Accessory::checkmark},
+         Accessory::checkmark, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +71,9 @@ TEST(SelectPaymentTableViewCellTest, OnlyTheChosenStyleCarriesTheCheckMark) {
         cell->decorateCell(c.item);
         EXPECT_EQ(cell->accessoryType(), c.after);
         EXPECT_EQ(cell->selectionStyle(), platform::TableViewCell::SelectionStyle::none);
+        const auto traits = cell->accessibilityTraits();
+        EXPECT_EQ((traits & platform::AccessibilityTraits::choice) != 0, c.choice);
+        EXPECT_EQ((traits & platform::AccessibilityTraits::selected) != 0, c.picked);
     }
 }
 
