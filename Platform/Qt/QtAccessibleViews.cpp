@@ -49,6 +49,7 @@ constexpr const char* kLayersProperty = "veltroAccessibleLayers";
 constexpr const char* kHeadingProperty = "veltroAccessibleHeading";
 constexpr const char* kAlertProperty = "veltroAccessibleAlert";
 constexpr const char* kTabProperty = "veltroAccessibleTab";
+constexpr const char* kSegmentProperty = "veltroAccessibleSegment";
 constexpr const char* kChoiceProperty = "veltroAccessibleChoice";
 
 // Where the views' events go: Qt's accessibility, or a test listening in its place.
@@ -361,10 +362,36 @@ public:
     }
 };
 
-// A button of the tab bar: a tab, the selected one while its screen shows.
-class TabAccessible final : public QAccessibleWidget {
+// A button read in a role of its own (a tab, a segment): named by its title,
+// pressed as a click presses it.
+class TitledButtonAccessible : public QAccessibleWidget {
 public:
-    explicit TabAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {
+    TitledButtonAccessible(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) said = button()->text();
+        return said;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && widget()->isEnabled()) {
+            button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+protected:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A button of the tab bar: a tab, the selected one while its screen shows.
+class TabAccessible final : public TitledButtonAccessible {
+public:
+    explicit TabAccessible(QAbstractButton* button) : TitledButtonAccessible(button, QAccessible::PageTab) {
         addControllingSignal(QLatin1String("clicked(bool)"));
     }
 
@@ -374,21 +401,18 @@ public:
         state.selected = widget()->property(kTabProperty).toBool();
         return state;
     }
+};
 
-    QString text(QAccessible::Text t) const override {
-        QString said = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && said.isEmpty()) said = static_cast<QAbstractButton*>(widget())->text();
-        return said;
-    }
+// A segment of a segmented control: one of its choices, checked while chosen.
+class SegmentAccessible final : public TitledButtonAccessible {
+public:
+    explicit SegmentAccessible(QAbstractButton* button) : TitledButtonAccessible(button, QAccessible::RadioButton) {}
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-
-    void doAction(const QString& name) override {
-        if (name == pressAction() && widget()->isEnabled()) {
-            static_cast<QAbstractButton*>(widget())->click();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
     }
 };
 
@@ -814,6 +838,7 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (!button || className != QLatin1String(object->metaObject()->className())) return nullptr;
         if (QtViewAdapter::boundView(button)) return new ViewButtonAccessible(button);
+        if (button->property(kSegmentProperty).toBool()) return new SegmentAccessible(button);
         return button->property(kTabProperty).isValid() ? new TabAccessible(button) : nullptr;
     }
     // A line edit of its own class (a spin box's own line is said by the box).
@@ -939,6 +964,8 @@ void QtAccessibleViews::markLayers(QWidget* widget) { widget->setProperty(kLayer
 void QtAccessibleViews::markHeading(QWidget* widget) { widget->setProperty(kHeadingProperty, true); }
 
 void QtAccessibleViews::markTab(QWidget* button, bool selected) { button->setProperty(kTabProperty, selected); }
+
+void QtAccessibleViews::markSegment(QWidget* button) { button->setProperty(kSegmentProperty, true); }
 
 void QtAccessibleViews::markAlert(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kAlertProperty, static_cast<int>(role));

@@ -56,6 +56,9 @@ public:
     static void markAlert(QWidget* widget, QAccessible::Role role);
     // Marks a button of the tab bar: read as a tab, selected while its screen shows.
     static void markTab(QWidget* button, bool selected);
+    // Marks a segment of a segmented control: read as a radio button of the
+    // control's one choice, checked while it is the chosen one.
+    static void markSegment(QWidget* button);
 };
 
 } // namespace platform

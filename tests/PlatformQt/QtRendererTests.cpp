@@ -38,6 +38,7 @@
 #include "tests/support/HeapInUse.hpp"
 #include "tests/support/RenderGrabs.hpp"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -418,6 +419,43 @@ TEST_F(QtRendererTest, SegmentsGivenNewTitlesKeepTheirButtonsAndTheWindowIsDrawn
     ASSERT_EQ(four.size(), 4u);
     EXPECT_EQ(four[3]->text(), "Later");
     EXPECT_TRUE(four[2]->isChecked());
+}
+
+// A segmented control is one choice to a screen reader: each segment a radio
+// button named by its title, the chosen one checked. A click on the chosen
+// segment leaves it chosen and drawn so; a click on another moves the choice.
+TEST_F(QtRendererTest, SegmentsAreRadioButtonsAndAClickOnTheChosenOneKeepsIt) {
+    auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"Card", "Checking account"});
+    segments->setSelectedSegmentIndex(0);
+    auto window = qttest::windowShowing(segments, "Add payment method");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    auto* card = qttest::findShown<QtFittedButton>(root, "Card");
+    auto* checking = qttest::findShown<QtFittedButton>(root, "Checking account");
+    ASSERT_TRUE(card && checking);
+    const auto expectChosen = [&](QtFittedButton* chosen, int index) {
+        EXPECT_EQ(segments->selectedSegmentIndex(), index);
+        for (auto* segment : {card, checking}) {
+            SCOPED_TRACE(segment->text().toStdString());
+            EXPECT_EQ(segment->isChecked(), segment == chosen) << "as drawn";
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(segment);
+            ASSERT_TRUE(said);
+            EXPECT_EQ(said->role(), QAccessible::RadioButton);
+            EXPECT_EQ(said->text(QAccessible::Name), segment->text());
+            EXPECT_TRUE(said->state().checkable);
+            EXPECT_EQ(said->state().checked, segment == chosen) << "as said";
+        }
+    };
+    expectChosen(card, 0);
+    QTest::mouseClick(card, Qt::LeftButton);
+    qttest::settle();
+    expectChosen(card, 0);
+    QTest::mouseClick(checking, Qt::LeftButton);
+    qttest::settle();
+    expectChosen(checking, 1);
 }
 
 // A page whose rows are built again: the old rows' widgets are deleted at

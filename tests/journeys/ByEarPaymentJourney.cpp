@@ -25,11 +25,12 @@ std::string thisMonth() {
 
 // Alex opens the bill and hears its words, then pays $5 of it by keys alone
 // with a screen reader on, and hears each step: each screen's title as it
-// comes in, the control each key
-// reaches, a card's expiry picker by its name, its first control and its
-// month's list with this month (looked at on the way, then left), the amount
-// the field makes of the keys typed, the warning by its title and its
-// message, the review with the amount to pay, and the payment's success.
+// comes in, the control each key reaches, the payment's methods and a new
+// method's kinds as choices with the picked one said so, a card's expiry
+// picker by its name, its first control and its month's list with this month
+// (looked at on the way, then left), the amount the field makes of the keys
+// typed, the warning by its title and its message, the review with the amount
+// to pay, and the payment's success.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -58,7 +59,13 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
     j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
+    // The methods are the list's choices, the payment's own said picked.
+    j.tabTo("Household checking").heard("Household checking").heardExactly("not selected radio button");
+    j.tabTo("Everyday card", true).heard("Everyday card").heardExactly("selected radio button");
     j.tabTo(word("ManagePayment.AddPayment.Title")).press("Return").waitFor(word("Billing.ExpirationDate.Label"));
+    // The form's two kinds are one choice, the card picked.
+    j.tabTo(word("CardType.title")).heard(word("CardType.title")).heardExactly("selected radio button");
+    j.press("Tab").heard(word("CheckingType.title")).heardExactly("not selected radio button");
     // The number's row opens nothing (no camera here): Tab stops at its field alone.
     j.tabTo(word("Credit.details")).heard(word("Credit.details") + " text");
     j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtSegmentedControlAdapter.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -7,6 +8,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -41,6 +43,15 @@ void showSegment(QtFittedButton* b, const SegmentedControl& segments, std::size_
     if (b->toolTip() != title) b->setToolTip(title);
 }
 
+// Every button shows the control's own choice: a click toggles the button it
+// lands on, the chosen one's too, whatever the control makes of it.
+void showChoice(QWidget* widget, const SegmentedControl& segments) {
+    const auto buttons = segmentButtons(widget);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setChecked(static_cast<int>(i) == segments.selectedSegmentIndex());
+    }
+}
+
 } // namespace
 
 void QtSegmentedControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
@@ -59,14 +70,19 @@ void QtSegmentedControlAdapter::apply(QtRenderContext&, const std::shared_ptr<Vi
     for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) {
         auto* b = new QtFittedButton(QString(), widget);
         b->setCheckable(true);
+        QtAccessibleViews::markSegment(b);
         showSegment(b, *segments, i);
         // The segments share the control's width, as a segmented control's
         // do; a title longer than its share is drawn smaller, then elided,
         // never widening the page.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         const int index = static_cast<int>(i);
-        QObject::connect(b, &QPushButton::clicked, b,
-                         [widget, index] { UIDriver::selectSegment(bound<SegmentedControl>(widget), index); });
+        QObject::connect(b, &QPushButton::clicked, b, [widget, index] {
+            const auto control = bound<SegmentedControl>(widget);
+            const QPointer<QWidget> row(widget);
+            UIDriver::selectSegment(control, index);
+            if (control && row) showChoice(row, *control);
+        });
         widget->layout()->addWidget(b);
     }
 }
