@@ -30,7 +30,7 @@ std::string thisMonth() {
 // picker by its name, its first control and its month's list with this month
 // (looked at on the way, then left), the amount the field makes of the keys
 // typed, the warning by its title and its message, the review with the amount
-// to pay, and the payment's success.
+// to pay, and the payment's success; then Usage, heard from its first control.
 TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
@@ -91,6 +91,10 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.heard("notification " + word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
+    // Usage comes in with its cards open as they were left: the reader is
+    // on the screen's first control, never moved into a card on the way.
+    j.tabTo(word("Payment.Confirmation.OK")).press("Return").waitFor(word("Billing.Summary.YourTotalDue"));
+    j.tabTo(word("Tab.Usage")).press("space").heardWithout("Profile and menu push button", "panel");
 }
 
 } // namespace by_ear_payment_journey

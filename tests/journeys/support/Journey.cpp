@@ -308,10 +308,16 @@ Journey& Journey::heard(const std::string& wanted, double seconds) { return hear
 
 Journey& Journey::heardExactly(const std::string& wanted, double seconds) { return hear(wanted, true, seconds); }
 
-Journey& Journey::hear(const std::string& wanted, bool whole, double seconds) {
+Journey& Journey::heardWithout(const std::string& wanted, const std::string& unwanted, double seconds) {
+    return hear(wanted, false, seconds, unwanted);
+}
+
+Journey& Journey::hear(const std::string& wanted, bool whole, double seconds, const std::string& unwanted) {
     settleClick();
-    const std::string step = std::string(whole ? "hear exactly" : "hear") + " \"" + wanted + "\"";
+    std::string step = std::string(whole ? "hear exactly" : "hear") + " \"" + wanted + "\"";
+    if (!unwanted.empty()) step += " without \"" + unwanted + "\" before it";
     if (!reader_) fail(step, "no screen reader listens (listenWithScreenReader())");
+    const auto from = reader_->taken();
     const double deadline = now() + seconds;
     while (!reader_->nextSaid(wanted, whole)) {
         if (hasEnded()) fail(step, "the program ended");
@@ -321,6 +327,11 @@ Journey& Journey::hear(const std::string& wanted, bool whole, double seconds) {
                                reader_->saidSince());
         }
         turn(40);
+    }
+    if (!unwanted.empty()) {
+        for (const auto& said : reader_->saidBetween(from)) {
+            if (said.find(unwanted) != std::string::npos) fail(step, "on the way it said \"" + said + "\"");
+        }
     }
     return *this;
 }

@@ -77,6 +77,9 @@ public:
     Journey& heard(const std::string& text, double seconds = kWait);
     // The same for something said that is `text` and nothing more ("checked", not "not checked").
     Journey& heardExactly(const std::string& text, double seconds = kWait);
+    // As heard(), failing when something said on the way to it contains
+    // `unwanted` (a place the reader was moved to that the person never went).
+    Journey& heardWithout(const std::string& text, const std::string& unwanted, double seconds = kWait);
     // Shows `window` on this journey's X server in place of the program: the
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);
@@ -257,7 +260,7 @@ private:
     void report(const std::string& message);
     // What the screen reader says next follows this input.
     void inputGoes();
-    Journey& hear(const std::string& text, bool whole, double seconds);
+    Journey& hear(const std::string& text, bool whole, double seconds, const std::string& unwanted = {});
     [[noreturn]] void fail(const std::string& step, const std::string& what);
     std::filesystem::path stepFile(const std::string& name, const std::string& extension);
 

@@ -167,6 +167,11 @@ std::string ScreenReader::saidSince() const {
     return all.empty() ? " nothing" : all;
 }
 
+std::vector<std::string> ScreenReader::saidBetween(std::uintmax_t from) const {
+    if (from >= taken_) return {};
+    return utterances(readFrom(from).substr(0, taken_ - from));
+}
+
 std::string ScreenReader::saidAll() const {
     std::string all;
     for (const auto& said : utterances(readFrom(0))) all += said + "\n";

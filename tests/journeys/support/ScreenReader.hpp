@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace journeys {
 
@@ -39,6 +40,9 @@ public:
     void passOver();
     // Everything said since the last one taken, for messages.
     std::string saidSince() const;
+    // Where the last one taken ends, and what was said from such a place to it.
+    std::uintmax_t taken() const { return taken_; }
+    std::vector<std::string> saidBetween(std::uintmax_t from) const;
     // Everything said since the reader started.
     std::string saidAll() const;
     bool running() { return reader_.running(); }

@@ -214,12 +214,12 @@ void UsageLineTableViewCell::handleInitialExpandCollapse() {
         return;
     }
     if (usageItemView_->isExpanded && !isExpanded()) {
-        ToggleCellState();
+        toggleCell(false);
         expandViewAccessoryUpdate();
         setNeedsLayout();
         layoutIfNeeded();
     } else if (!usageItemView_->isExpanded && isExpanded()) {
-        ToggleCellState();
+        toggleCell(false);
         collapseViewAccessoryUpdate();
         setNeedsLayout();
         layoutIfNeeded();
@@ -227,9 +227,15 @@ void UsageLineTableViewCell::handleInitialExpandCollapse() {
     showOpenState();
 }
 
-void UsageLineTableViewCell::ToggleCellState() {
+void UsageLineTableViewCell::ToggleCellState() { toggleCell(true); }
+
+void UsageLineTableViewCell::toggleCell(bool byPerson) {
     if (!allowExpand_) return;
+    // The reader goes to the opened lines, or back to the summary of a closed card.
+    const auto readerGoesTo = isExpanded() ? std::static_pointer_cast<platform::View>(clickableView_)
+                                           : std::static_pointer_cast<platform::View>(tableView_);
     resetAccessibilityOnToggle();
+    if (byPerson) platform::AccessibilityNotice::postScreenChanged(readerGoesTo);
     toggle();
     showOpenState();
     // The lines were laid out while the card was closed: they lay out again at their height.
@@ -297,11 +303,9 @@ void UsageLineTableViewCell::resetAccessibilityOnToggle() {
     if (isExpanded()) {
         setAccessibilityElements({clickableView_});
         clickableView_->setAccessibilityHint(usageCardHint());
-        platform::AccessibilityNotice::postScreenChanged(clickableView_);
     } else {
         clickableView_->setAccessibilityHint("");
         setAccessibilityElements({clickableView_, tableView_});
-        platform::AccessibilityNotice::postScreenChanged(tableView_);
     }
 }
 

@@ -68,6 +68,9 @@ protected:
 
 private:
     void handleInitialExpandCollapse();
+    // Opens or closes the card; the screen reader moves with it only when the
+    // person toggled it (a card shown as its item left it moves nothing).
+    void toggleCell(bool byPerson);
     std::weak_ptr<UsageLineTableViewCell> weakSelf();
 
     std::shared_ptr<ListRowTableViewManager> usageLandingTableViewManager_;

@@ -110,11 +110,17 @@ TEST_F(UsageLineTableViewCellTest, ATapOpensTheCardOverItsLinesAndAnotherClosesI
 }
 
 // A shared card reports the shared opening too; a card the builder opened
-// opens as it is shown, and its opening is reported without a tap.
+// opens as it is shown, and its opening is reported without a tap. Nobody
+// opened it: the screen reader stays where the person is, and the lines are
+// read after the summary as those of a card opened by a tap.
 TEST_F(UsageLineTableViewCellTest, ASharedCardOpenedByTheBuilderReportsBothOpenings) {
+    platform::AccessibilityNotice::clearNotices();
     auto cell = show(card(true, true));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->isExpanded());
+    EXPECT_EQ(lastNotice(), nullptr) << "the reader was moved into the card";
+    EXPECT_EQ(cell->accessibilityElements(),
+              (std::vector<std::shared_ptr<platform::View>>{cell->clickableView(), cell->tableView()}));
     const auto names = actions();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "View Usage Details / Individual");
