@@ -143,6 +143,13 @@ Choice choiceOf(const View& view) {
         choice.selectable = true;
         choice.selected = true;
     }
+    // A button that stays on or off is said pressed or not, as a toggle is.
+    if ((view.accessibilityTraits() & AccessibilityTraits::toggle) != 0) {
+        choice = {};
+        choice.checkable = true;
+        choice.checked = control && control->isSelected();
+        return choice;
+    }
     // One of options is said picked or not, as a radio button is; a row of
     // a list is picked while it shows the check.
     if ((view.accessibilityTraits() & AccessibilityTraits::choice) != 0) {
@@ -309,6 +316,8 @@ public:
     QAccessible::Role role() const override {
         auto view = QtViewAdapter::boundView(widget());
         if (view && (view->accessibilityTraits() & AccessibilityTraits::link) != 0) return QAccessible::Link;
+        // A button that stays on or off is read as Qt reads a toggling push button: a box ticked or not.
+        if (view && (view->accessibilityTraits() & AccessibilityTraits::toggle) != 0) return QAccessible::CheckBox;
         return QAccessible::Button;
     }
 
@@ -322,6 +331,10 @@ public:
         auto view = QtViewAdapter::boundView(widget());
         if (!view) return state;
         const auto traits = view->accessibilityTraits();
+        if ((traits & AccessibilityTraits::toggle) != 0) {
+            state.checkable = true;
+            state.checked = choiceOf(*view).checked;
+        }
         sayExpanded(state, traits);
         return state;
     }
@@ -335,7 +348,9 @@ public:
     }
 
     QStringList actionNames() const override {
-        QStringList names{button()->isCheckable() ? toggleAction() : pressAction()};
+        auto view = QtViewAdapter::boundView(widget());
+        const bool toggles = button()->isCheckable() || (view && (view->accessibilityTraits() & AccessibilityTraits::toggle) != 0);
+        QStringList names{toggles ? toggleAction() : pressAction()};
         return names + QAccessibleWidget::actionNames();
     }
 
@@ -917,7 +932,8 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
 
 void QtAccessibleViews::tellChoice(QWidget* widget) {
     auto view = QtViewAdapter::boundView(widget);
-    if (!view || !plainViewWidget(widget)) return;
+    // The renderer's plain widgets, and a button that stays on or off (its interface reads the same choice).
+    if (!view || (!plainViewWidget(widget) && (view->accessibilityTraits() & AccessibilityTraits::toggle) == 0)) return;
     const Choice choice = choiceOf(*view);
     const int now = (choice.selected ? 1 : 0) | (choice.checked ? 2 : 0);
     const QVariant before = widget->property(kChoiceProperty);

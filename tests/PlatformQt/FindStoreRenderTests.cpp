@@ -5,6 +5,7 @@
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseLayer.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -133,6 +134,43 @@ TEST_F(FindStoreRenderTest, ThePinsNearAFixAndAFilterPulse) {
     platform::LocationProvider::setShared(nullptr);
 }
 
+
+// A filter stays on or off: a screen reader hears it as Qt gives a toggling
+// push button, a box ticked while on, and is told as it turns on and off; a
+// plain button of the screen (Directions) is a push button still.
+TEST_F(FindStoreRenderTest, AFilterIsAToggleSaidOnOrOff) {
+    auto screen = openAtLakeviewPin();
+    ASSERT_TRUE(screen);
+    using Filter = veltro::FindStoreViewController::StoreFilter;
+    draw();
+    QWidget* sales = renderer->widgetFor(*screen->filterButton(Filter::sales));
+    QWidget* directions = renderer->widgetFor(*screen->detailsPanelDirectionsButton());
+    ASSERT_TRUE(sales && directions);
+    int told = 0;
+    platform::QtAccessibleViews::tellThrough([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::StateChanged && event->object() == sales) ++told;
+    });
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(sales);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(said->state().checkable);
+    const bool first = screen->isFilterOn(Filter::sales);
+    EXPECT_EQ(said->state().checked, first);
+    for (const bool on : {!first, first}) {
+        SCOPED_TRACE(on ? "turned on" : "turned off");
+        const int before = told;
+        ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::sales)).ok());
+        loop->runUntilIdle();
+        draw();
+        EXPECT_EQ(screen->isFilterOn(Filter::sales), on);
+        EXPECT_EQ(said->state().checked, on);
+        EXPECT_GT(told, before) << "the reader was not told";
+    }
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(directions);
+    EXPECT_EQ(plain->role(), QAccessible::Button);
+    EXPECT_FALSE(plain->state().checkable);
+    platform::QtAccessibleViews::tellThrough({});
+}
 
 // By keys alone: the ZIP searched, a store of the list chosen with Return.
 // The list gives way to the store's panel, and the focus goes to what the

@@ -160,6 +160,8 @@ void FindStoreViewController::loadView() {
             filterButtonsStack_->addArrangedSubview(filterRow);
         }
         auto button = panelButton(getLocalizedString(filterKey(filter)));
+        // A filter stays on or off: a screen reader says which.
+        button->setAccessibilityTraits(button->accessibilityTraits() | platform::AccessibilityTraits::toggle);
         filterButtons_.push_back(button);
         // The button's own box, which its pulse is drawn over.
         auto cell = panelStack(Axis::vertical, 0);
