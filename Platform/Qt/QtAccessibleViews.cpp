@@ -143,7 +143,7 @@ Choice choiceOf(const View& view) {
         choice.selectable = true;
         choice.selected = true;
     }
-    // A button that stays on or off is said pressed or not, as a toggle is.
+    // A button that stays on or off is said on (ticked) or not, whatever else it shows.
     if ((view.accessibilityTraits() & AccessibilityTraits::toggle) != 0) {
         choice = {};
         choice.checkable = true;
@@ -314,10 +314,9 @@ public:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 
     QAccessible::Role role() const override {
-        auto view = QtViewAdapter::boundView(widget());
-        if (view && (view->accessibilityTraits() & AccessibilityTraits::link) != 0) return QAccessible::Link;
+        if ((viewTraits() & AccessibilityTraits::link) != 0) return QAccessible::Link;
         // A button that stays on or off is read as Qt reads a toggling push button: a box ticked or not.
-        if (view && (view->accessibilityTraits() & AccessibilityTraits::toggle) != 0) return QAccessible::CheckBox;
+        if (staysOnOrOff()) return QAccessible::CheckBox;
         return QAccessible::Button;
     }
 
@@ -348,9 +347,7 @@ public:
     }
 
     QStringList actionNames() const override {
-        auto view = QtViewAdapter::boundView(widget());
-        const bool toggles = button()->isCheckable() || (view && (view->accessibilityTraits() & AccessibilityTraits::toggle) != 0);
-        QStringList names{toggles ? toggleAction() : pressAction()};
+        QStringList names{button()->isCheckable() || staysOnOrOff() ? toggleAction() : pressAction()};
         return names + QAccessibleWidget::actionNames();
     }
 
@@ -362,6 +359,13 @@ public:
         }
         QAccessibleWidget::doAction(name);
     }
+
+private:
+    std::uint32_t viewTraits() const {
+        auto view = QtViewAdapter::boundView(widget());
+        return view ? view->accessibilityTraits() : AccessibilityTraits::none;
+    }
+    bool staysOnOrOff() const { return (viewTraits() & AccessibilityTraits::toggle) != 0; }
 };
 
 // The box of an alert or an action sheet: what the focus comes to when one

@@ -37,7 +37,7 @@ struct AccessibilityTraits {
     // One of the options a person picks one of (a delivery option, a plan, an
     // answer); with `selected` while it is the one picked.
     static constexpr std::uint32_t choice = 1u << 10;
-    // A button that stays on or off (a filter, a favourite): on while the control is selected.
+    // A button that stays on or off (a store locator's filter): on while the control is selected.
     static constexpr std::uint32_t toggle = 1u << 11;
 };
 
