@@ -453,6 +453,7 @@ TEST_F(QtRendererTest, SegmentsAreRadioButtonsAndAClickOnTheChosenOneKeepsIt) {
     QTest::mouseClick(card, Qt::LeftButton);
     qttest::settle();
     expectChosen(card, 0);
+    EXPECT_GT(qttest::saveGrab(root, "segments-chosen-clicked"), 0u);
     QTest::mouseClick(checking, Qt::LeftButton);
     qttest::settle();
     expectChosen(checking, 1);

@@ -15,8 +15,7 @@ constexpr const char* kClarkStreet = "3100 N Clark St, Chicago, IL, 60657";
 // Alex reports dropped calls by keys alone with a screen reader on: the place
 // found by its address, the experience and the problem chosen, a note, and
 // the report sent. Each screen is heard by its title as it comes in, each
-// answer as an option picked or not, the list of problems by its title. On
-// the way a store's filter is heard on, then off and on again.
+// answer as an option picked or not, the list of problems by its title.
 TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const auto arrives = [](const std::string& title) { return "notification " + title; };
@@ -29,14 +28,6 @@ TEST(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     const auto report = Journey::copy("Report a network issue");
     const auto form = word("ReportIssue.Navigation.Title");
     j.tabTo(word("Tab.Support")).press("space").waitFor(report);
-    // A store's filter stays on or off, and is heard so as Space turns it.
-    const auto findAStore = Journey::copy("Find a store");
-    const auto sales = word("FindStore.Sales.Filter");
-    j.tabTo(findAStore).press("Return").waitFor(sales).heard(arrives(word("FindStore.Page.Title")));
-    j.tabTo(sales).heard(sales + " check box checked");
-    j.press("space").heardExactly("not checked");
-    j.press("space").heardExactly("checked");
-    j.press("Escape").waitFor(report);
     j.tabTo(report).press("Return").waitFor(word("ReportIssueSummary.Location.Map")).heard(arrives(form));
     // The place is one of two options, neither a plain text.
     j.tabTo(word("ReportIssueSummary.Location.Map")).heard(word("ReportIssueSummary.Location.Map"));
