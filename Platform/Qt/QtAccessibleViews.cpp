@@ -390,6 +390,8 @@ public:
     QString text(QAccessible::Text t) const override {
         QString said = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && said.isEmpty()) said = button()->text();
+        // The tip that shows a title drawn short tells nothing more: the title is said once.
+        if (t == QAccessible::Description && said == text(QAccessible::Name)) said.clear();
         return said;
     }
 

@@ -422,8 +422,9 @@ TEST_F(QtRendererTest, SegmentsGivenNewTitlesKeepTheirButtonsAndTheWindowIsDrawn
 }
 
 // A segmented control is one choice to a screen reader: each segment a radio
-// button named by its title, the chosen one checked. A click on the chosen
-// segment leaves it chosen and drawn so; a click on another moves the choice.
+// button named by its title (said once, not again as its tip), the chosen one
+// checked. A click on the chosen segment leaves it chosen and drawn so; a
+// click on another moves the choice.
 TEST_F(QtRendererTest, SegmentsAreRadioButtonsAndAClickOnTheChosenOneKeepsIt) {
     auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"Card", "Checking account"});
     segments->setSelectedSegmentIndex(0);
@@ -445,6 +446,7 @@ TEST_F(QtRendererTest, SegmentsAreRadioButtonsAndAClickOnTheChosenOneKeepsIt) {
             ASSERT_TRUE(said);
             EXPECT_EQ(said->role(), QAccessible::RadioButton);
             EXPECT_EQ(said->text(QAccessible::Name), segment->text());
+            EXPECT_EQ(said->text(QAccessible::Description), "") << "the title is said once";
             EXPECT_TRUE(said->state().checkable);
             EXPECT_EQ(said->state().checked, segment == chosen) << "as said";
         }
