@@ -6,6 +6,7 @@
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
 #include <QAbstractButton>
@@ -345,7 +346,11 @@ bool QtKeyboardFocus::focusIfReachable(QWidget* widget, QWidget* layer) {
 }
 
 bool QtKeyboardFocus::startsEditing(const QWidget* widget) {
-    if (qobject_cast<const QLineEdit*>(widget)) return true;
+    // A field whose value is picked waits for a key or a click.
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        auto field = QtViewAdapter::bound<TextField>(widget);
+        return !field || !field->picksItsValue();
+    }
     const auto* edit = qobject_cast<const QTextEdit*>(widget);
     return edit && !edit->isReadOnly();
 }

@@ -45,6 +45,12 @@ void TextField::setInputView(std::shared_ptr<View> view) {
     setNeedsDisplay();
 }
 
+bool TextField::picksItsValue() const {
+    if (inputView_) return true;
+    auto delegate = delegate_.lock();
+    return delegate && delegate->textFieldPicksItsValue(*this);
+}
+
 void TextField::setInputAccessoryView(std::shared_ptr<View> view) {
     inputAccessoryView_ = std::move(view);
     setNeedsDisplay();

@@ -50,6 +50,11 @@ public:
     std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
     void setInputAccessoryView(std::shared_ptr<View> view);
 
+    // Whether the value is picked, not typed: from the input view, or from a
+    // panel the delegate opens as editing begins. The keyboard's focus alone
+    // begins no editing of such a field; a key or a click does.
+    bool picksItsValue() const;
+
     bool isEditing() const { return editing_; }
     bool canBecomeFirstResponder() const override;
     // Asks the delegate, takes the focus from any other input, and begins editing.

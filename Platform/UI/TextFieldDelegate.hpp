@@ -23,6 +23,9 @@ public:
     virtual void textFieldDidChange(TextField&) {}
     virtual bool textFieldShouldClear(TextField&) { return true; }
     virtual bool textFieldShouldReturn(TextField&) { return true; }
+    // Whether the field's value is picked from a panel this delegate opens as
+    // the field begins editing, instead of typed.
+    virtual bool textFieldPicksItsValue(const TextField&) const { return false; }
 };
 
 } // namespace platform

@@ -26,6 +26,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -1446,6 +1447,121 @@ TEST_F(QtKeyboardFocusTest, ACardsEditBesideItsTitleComesBeforeTheFieldsBelowIt)
         met.push_back(focusedCaption(focused()));
     }
     EXPECT_EQ(met, (std::vector<std::string>{"Security code", "Edit", "Place order"}));
+}
+
+// A card form whose expiry is picked from a sheet the field's delegate raises
+// as the field begins editing (Done writes the month picked; Cancel and
+// Escape leave it), between the name on the card and the ZIP code.
+struct ExpiryForm : TextFieldDelegate, std::enable_shared_from_this<ExpiryForm> {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TextField> name = std::make_shared<TextField>();
+    std::shared_ptr<TextField> expiry = std::make_shared<TextField>();
+    std::shared_ptr<TextField> zip = std::make_shared<TextField>();
+    int sheetsRaised = 0;
+
+    static std::shared_ptr<ExpiryForm> make() {
+        auto form = std::make_shared<ExpiryForm>();
+        form->expiry->setDelegate(form);
+        form->name->setPlaceholder("Name on card");
+        form->expiry->setPlaceholder("Expiration date");
+        form->zip->setPlaceholder("ZIP code");
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(12);
+        for (const auto& field : {form->name, form->expiry, form->zip}) column->addArrangedSubview(field);
+        column->addArrangedSubview(button("Save", [] {}));
+        form->screen->setTitle("Add payment method");
+        form->screen->view()->addSubview(column);
+        form->window->setRootViewController(NavigationController::make(form->screen));
+        form->window->makeKeyAndVisible();
+        return form;
+    }
+
+    bool textFieldPicksItsValue(const TextField&) const override { return true; }
+    bool textFieldShouldBeginEditing(TextField&) override {
+        ++sheetsRaised;
+        auto sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        sheet->setTitle("Expiration date");
+        auto buttons = std::make_shared<StackView>();
+        buttons->setAxis(StackView::Axis::vertical);
+        std::weak_ptr<ViewController> weakSheet = sheet;
+        buttons->addArrangedSubview(button("Cancel", [weakSheet] {
+            if (auto s = weakSheet.lock()) s->dismiss(false);
+        }));
+        buttons->addArrangedSubview(button("Done", [weakSheet, weak = std::weak_ptr<TextField>(expiry)] {
+            if (auto field = weak.lock()) field->setText("12/30");
+            if (auto s = weakSheet.lock()) s->dismiss(false);
+        }));
+        sheet->view()->addSubview(buttons);
+        screen->present(sheet, false);
+        return false;
+    }
+};
+
+// Tab comes to a field whose value is picked and goes on past it without
+// raising its sheet, so the form is filled by forward Tab alone; Return, or
+// a click on the field's mark, raises it; answered by Done or left by Cancel
+// or Escape, the sheet gives the focus back to the field it came from, and
+// Tab goes on to the next field.
+TEST_F(QtKeyboardFocusTest, AFieldPickedFromASheetIsPassedByTabAndTakesTheFocusBack) {
+    struct Case {
+        const char* name;
+        bool byMark;       // raised by a click on the field's mark, else by Return
+        const char* left;  // the sheet's button pressed, or nullptr: Escape
+        const char* expiry;
+    };
+    const std::vector<Case> cases = {
+        {"Return, then Done", false, "Done", "12/30"},
+        {"Return, then Cancel", false, "Cancel", ""},
+        {"Return, then Escape", false, nullptr, ""},
+        {"its mark, then Done", true, "Done", "12/30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto form = ExpiryForm::make();
+        show(*form);
+        auto* name = qobject_cast<QLineEdit*>(renderer->widgetFor(*form->name));
+        auto* expiry = qobject_cast<QLineEdit*>(renderer->widgetFor(*form->expiry));
+        auto* zip = qobject_cast<QLineEdit*>(renderer->widgetFor(*form->zip));
+        ASSERT_TRUE(name && expiry && zip);
+        EXPECT_TRUE(expiry->isReadOnly()) << "its value is picked, not typed";
+        name->setFocus(Qt::TabFocusReason);
+        refresh();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), expiry);
+        EXPECT_EQ(form->sheetsRaised, 0) << "the focus alone raises nothing";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), zip) << "Tab goes on past it";
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), expiry);
+        ASSERT_EQ(form->sheetsRaised, 0);
+
+        if (c.byMark) {
+            // Drawn in the field, no control of its own that Tab or a screen reader would meet.
+            EXPECT_TRUE(expiry->findChildren<QAbstractButton*>().isEmpty());
+            QTest::mouseClick(expiry, Qt::LeftButton, {}, QPoint(expiry->width() - 12, expiry->height() / 2));
+            refresh();
+        } else {
+            press(Qt::Key_Return);
+        }
+        ASSERT_EQ(form->sheetsRaised, 1);
+        ASSERT_TRUE(form->screen->presentedViewController());
+        if (c.left) {
+            ASSERT_TRUE(tabUntil(c.left));
+            press(Qt::Key_Space);
+        } else {
+            press(Qt::Key_Escape);
+        }
+        EXPECT_FALSE(form->screen->presentedViewController());
+        EXPECT_EQ(focused(), expiry) << "back on the field, not " << focusedText().toStdString();
+        EXPECT_EQ(form->expiry->text(), c.expiry);
+        EXPECT_EQ(form->sheetsRaised, 1) << "the focus given back raises no sheet again";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), zip);
+        renderer.reset();
+    }
 }
 
 } // namespace qt_keyboard_focus_tests

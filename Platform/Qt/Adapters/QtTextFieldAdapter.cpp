@@ -34,15 +34,17 @@ namespace {
 constexpr int kNarrowestPanel = 240;
 constexpr int kPanelGap = 2;
 
-QIcon dropDownMark() {
-    QPixmap mark(16, 16);
-    mark.fill(Qt::transparent);
-    QPainter painter(&mark);
+// The drop-down mark of a field whose value is picked, drawn in a square of
+// `side` whose top left is `at`.
+void drawDropDownMark(QPainter& painter, QPointF at, qreal side) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0x6e, 0x73, 0x7a), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPointF points[] = {{4.0, 6.0}, {8.0, 10.0}, {12.0, 6.0}};
+    const qreal unit = side / 16.0;
+    const QPointF points[] = {at + QPointF(4.0, 6.0) * unit, at + QPointF(8.0, 10.0) * unit,
+                              at + QPointF(12.0, 6.0) * unit};
     painter.drawPolyline(points, 3);
-    return QIcon(mark);
+    painter.restore();
 }
 
 // The panel that holds a field's picker: Escape and Return end the editing.
@@ -136,7 +138,7 @@ protected:
             return;
         }
         // A picker field opens by Return, Space, Alt+Down or F4 (the focus alone does not open it).
-        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->inputView() && !field->isEditing() &&
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->picksItsValue() && !field->isEditing() &&
                                                                  opensPicker(*event)) {
             event->accept();
             openedByKey_ = true;
@@ -204,7 +206,7 @@ protected:
         QLineEdit::focusInEvent(event);
     }
     void startEditing() {
-        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing() && !field->inputView()) {
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing() && !field->picksItsValue()) {
             UIDriver::tap(field);
             // Editing shows the whole text, also of a field that showed less of it.
             if (field->isEditing() && text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
@@ -212,10 +214,30 @@ protected:
     }
     // A click on a picker field that lost its panel's focus opens it again.
     void mousePressEvent(QMouseEvent* event) override {
-        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->inputView() && !field->isEditing()) {
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->picksItsValue() && !field->isEditing()) {
             UIDriver::tap(field);
         }
         QLineEdit::mousePressEvent(event);
+    }
+    // A field whose value is picked shows a drop-down mark at its end, drawn
+    // inside the field (no control of its own: a click on it is a click on
+    // the field, and the field is what Tab and a screen reader come to).
+public:
+    void setMarked(bool marked) {
+        if (marked_ == marked) return;
+        marked_ = marked;
+        setTextMargins(0, 0, marked ? kMarkRoom : 0, 0);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!marked_) return;
+        QPainter painter(this);
+        const qreal side = 16.0;
+        painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+        drawDropDownMark(painter, QPointF(width() - kMarkRoom + (kMarkRoom - side) / 2.0 - 2.0, (height() - side) / 2.0), side);
     }
     void showEvent(QShowEvent* event) override {
         QLineEdit::showEvent(event);
@@ -282,6 +304,8 @@ private:
     QPointer<QFrame> panel_;
     QPointer<QPushButton> done_;
     bool openedByKey_ = false;
+    bool marked_ = false;
+    static constexpr int kMarkRoom = 24;
 };
 
 } // namespace
@@ -314,17 +338,10 @@ void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     if (edit->text() != QtViewStyle::text(shown)) edit->setText(QtViewStyle::text(shown));
     edit->setEnabled(field->isEnabled());
     edit->setFont(QtViewStyle::font(field->font()));
-    const bool picks = static_cast<bool>(field->inputView());
+    const bool picks = field->picksItsValue();
     edit->setReadOnly(picks);
-    auto marks = edit->actions();
-    if (picks && marks.isEmpty()) edit->addAction(dropDownMark(), QLineEdit::TrailingPosition);
-    if (!picks) {
-        for (auto* mark : marks) {
-            edit->removeAction(mark);
-            mark->deleteLater();
-        }
-    }
-    if (picks && field->isEditing()) {
+    edit->setMarked(picks);
+    if (field->inputView() && field->isEditing()) {
         edit->openPanel(context, field);
     } else {
         edit->closePanel();

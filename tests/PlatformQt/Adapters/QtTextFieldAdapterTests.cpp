@@ -8,6 +8,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -165,7 +166,8 @@ TEST_F(QtTextFieldAdapterTest, APickerFieldOpensItsPickerBelowItAndShowsThePick)
     auto* field = qobject_cast<QLineEdit*>(renderer.widgetFor(*state));
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->isReadOnly());
-    EXPECT_FALSE(field->actions().isEmpty()) << "a drop-down mark";
+    EXPECT_GT(field->textMargins().right(), 0) << "room for its drop-down mark";
+    EXPECT_TRUE(field->findChildren<QAbstractButton*>().isEmpty()) << "the mark is drawn, no control of its own";
     EXPECT_EQ(QtTextFieldAdapter::pickerPanel(field), nullptr) << "no panel before editing";
 
     QTest::mouseClick(field, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "Platform/UI/Label.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -44,6 +45,13 @@ std::shared_ptr<platform::View> CarrierTextFieldDelegate::getPickerView(PickerTy
     if (!pickerViewCell_) return nullptr;
     pickerViewCell_->configure(pickerType, viewController_.lock());
     return pickerViewCell_->contentView();
+}
+
+bool CarrierTextFieldDelegate::textFieldPicksItsValue(const platform::TextField& field) const {
+    const auto* validating = dynamic_cast<const ValidatingField*>(&field);
+    return validating && std::ranges::any_of(kPickerKinds, [validating](const auto& entry) {
+        return validating->hasKind(entry.first);
+    });
 }
 
 bool CarrierTextFieldDelegate::textFieldShouldBeginEditing(platform::TextField& field) {

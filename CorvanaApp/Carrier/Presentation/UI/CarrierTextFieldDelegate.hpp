@@ -58,6 +58,8 @@ public:
     std::shared_ptr<platform::View> getPickerView(PickerType pickerType);
 
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
+    // A date, a date of birth or a state is picked from a picker this delegate opens.
+    bool textFieldPicksItsValue(const platform::TextField& field) const override;
     void textFieldDidBeginEditing(platform::TextField& field) override;
     bool textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
                                          const std::string& replacement) override;

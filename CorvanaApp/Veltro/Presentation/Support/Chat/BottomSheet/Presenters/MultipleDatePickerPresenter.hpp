@@ -27,6 +27,8 @@ public:
     void presentScene() override;
     // Opens the date picker instead of the keyboard.
     bool textFieldShouldBeginEditing(platform::TextField& textField) override;
+    // Both dates are picked from the date picker.
+    bool textFieldPicksItsValue(const platform::TextField&) const override { return true; }
     virtual void displayDatePicker(platform::TextField* textField);
     virtual void submitClicked();
 
