@@ -2,6 +2,7 @@
 #include "Platform/Text/Calendar.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Locale.hpp"
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <chrono>
@@ -26,25 +27,39 @@ std::string thisMonth() {
 // Alex opens the bill and hears its words, then pays $5 of it by keys alone
 // with a screen reader on, and hears each step: each screen's title as it
 // comes in, the control each key reaches, the payment's methods and a new
-// method's kinds as choices with the picked one said so, a card's expiry
-// picker by its name, its first control and its month's list with this month
-// (looked at on the way, then left), the amount the field makes of the keys
-// typed, the warning by its title and its message, the review with the amount
-// to pay, and the payment's success; then Usage, heard from its first control.
-TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
+// method's kinds as choices with the picked one said so, a new card's form by
+// forward Tab (its expiry passed by Tab and opened by Return, its picker by
+// its name, its first control and its month's list with this month, left by
+// Escape back on the expiry, then the ZIP code and the security code), the
+// amount the field makes of the keys typed, the warning by its title and its
+// message, the review with the amount to pay, and the payment's success; then
+// Usage, heard from its first control. The desktop speaks English or Spanish,
+// and so do the reader's words for a state.
+class ByEarPaymentJourney : public journeys::DesktopLanguage {};
+
+TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
+    const bool spanish = GetParam().rfind("es", 0) == 0;
+    // The reader's own words for a state come in the desktop's language.
+    const auto said = [spanish](const char* english, const char* spanishWords) {
+        return std::string(spanish ? spanishWords : english);
+    };
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
 
-    j.tabTo("Profile and menu").press("Return").waitFor("Sign in");
-    j.tabTo("Sign in").press("Return").waitFor("User name");
-    j.tabTo("User name").heard("User name text");
+    const auto userName = word("Login.Username.PlaceHolder");
+    const auto password = word("Login.Password.PlaceHolder");
+    const auto menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    j.tabTo(menu).press("Return");
+    j.waitFor(word("Overflow.Login"));
+    j.tabTo(word("Overflow.Login")).press("Return").waitFor(userName);
+    j.tabTo(userName).heard(userName + " text");
     j.typeKeys("owner1");
-    j.tabTo("Password").heard("Password password text");
+    j.tabTo(password).heard(password + " password text");
     j.typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo("Sign in").press("Return").waitFor("Hi, Alex");
+    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.tabTo(word("Tab.Billing")).heard(word("Tab.Billing") + " page tab");
     // Each screen is told by its title as it comes in.
@@ -60,24 +75,31 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
     j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
     // The methods are the list's choices, the payment's own said picked.
-    j.tabTo("Household checking").heard("Household checking").heardExactly("not selected radio button");
-    j.tabTo("Everyday card", true).heard("Everyday card").heardExactly("selected radio button");
+    j.tabTo("Household checking").heard("Household checking").heardExactly(said("not selected radio button", "no seleccionado radio button"));
+    j.tabTo("Everyday card", true).heard("Everyday card").heardExactly(said("selected radio button", "seleccionado radio button"));
     j.tabTo(word("ManagePayment.AddPayment.Title")).press("Return").waitFor(word("Billing.ExpirationDate.Label"));
     // The form's two kinds are one choice, the card picked.
-    j.tabTo(word("CardType.title")).heard(word("CardType.title")).heardExactly("selected radio button");
-    j.press("Tab").heard(word("CheckingType.title")).heardExactly("not selected radio button");
+    j.tabTo(word("CardType.title")).heard(word("CardType.title")).heardExactly(said("selected radio button", "seleccionado radio button"));
+    j.press("Tab").heard(word("CheckingType.title")).heardExactly(said("not selected radio button", "no seleccionado radio button"));
     // The number's row opens nothing (no camera here): Tab stops at its field alone.
     j.tabTo(word("Credit.details")).heard(word("Credit.details") + " text");
-    j.press("Tab").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
+    // Tab comes to the expiry, picked and not typed, without opening its
+    // picker; Return opens it, told by its name, then its first control.
+    const auto expiry = word("Billing.ExpirationDate.Label") + " " + said("read only", "sólo lectura") + " text";
+    j.press("Tab").heard(expiry);
+    j.press("Return").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
     j.heard(word("Cancel") + " push button");
     // Its wheels are lists named by what they pick, each said with the row it stands on.
     const auto month = Journey::word("Accessibility.PickerMonthWheel.Lbl", "LocalizableAccessibility");
-    j.tabTo(month).heardExactly(month + ".").heard("List with 12 items").heardExactly(thisMonth() + ".");
-    j.press("Escape").waitGone(word("Done"));
+    j.tabTo(month).heardExactly(month + ".").heard(said("List with 12 items", "Lista con 12 elementos")).heardExactly(thisMonth() + ".");
+    // Escape closes it, back on the expiry; Tab goes on to the ZIP code and the security code.
+    j.press("Escape").waitGone(word("Done")).heard(expiry);
+    j.press("Tab").heard(word("ZIP") + " text");
+    j.press("Tab").heard(word("Cvv.Title") + " password text");
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // The field comes with the whole amount due in it, selected to type over.
-    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard("182.45 selected");
+    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard(said("182.45 selected", "182.45 seleccionado"));
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.
     j.typeKeys("500").heard("$5.00");
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));
@@ -94,7 +116,10 @@ TEST(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // Usage comes in with its cards open as they were left: the reader is
     // on the screen's first control, never moved into a card on the way.
     j.tabTo(word("Payment.Confirmation.OK")).press("Return").waitFor(word("Billing.Summary.YourTotalDue"));
-    j.tabTo(word("Tab.Usage")).press("space").heardWithout("Profile and menu push button", "panel");
+    j.tabTo(word("Tab.Usage")).press("space").heardWithout(menu + " push button", "panel");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ByEarPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace by_ear_payment_journey
