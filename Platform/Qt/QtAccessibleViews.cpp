@@ -198,23 +198,29 @@ QString shownTexts(const QWidget* widget) {
     return texts.join(", ");
 }
 
-// Whether a control inside the element takes the element's name as its own
-// (a switch in its captioned row): the control says it, with its state, and
-// the element around it says it no more.
-bool nameSaidInside(const View& element) {
-    if (!element.isAccessibilityElement() || element.accessibilityLabel().empty()) return false;
-    std::vector<std::shared_ptr<View>> open = element.subviews();
-    while (!open.empty()) {
-        const auto view = open.back();
-        open.pop_back();
-        if (view->isHidden()) continue;
-        if (dynamic_cast<const Control*>(view.get()) && AccessibleName::of(*view) == element.accessibilityLabel()) {
-            return true;
-        }
-        const auto& inside = view->subviews();
-        open.insert(open.end(), inside.begin(), inside.end());
+// Whether something inside the widget that the focus or a screen reader
+// comes to (a control, a field, a view that acts) is said by `name`: a switch
+// in its captioned row, a field in the row of its caption, a row that acts in
+// the cell named by it. It says the name, with its state, and the widget
+// around it says it no more.
+bool saidInside(const QWidget* widget, const QString& name) {
+    for (auto* inside : widget->findChildren<QWidget*>()) {
+        if (inside->isHidden()) continue;
+        auto view = QtViewAdapter::boundView(inside);
+        const bool heard = qobject_cast<QAbstractButton*>(inside) || qobject_cast<QLineEdit*>(inside) ||
+                           qobject_cast<QTextEdit*>(inside) ||
+                           (view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole);
+        if (!heard) continue;
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(inside);
+        if (said && said->text(QAccessible::Name) == name) return true;
     }
     return false;
+}
+
+// A widget that holds buttons of its own (a segmented control's): a group said by its buttons.
+bool holdsButtons(const QWidget* widget) {
+    const auto buttons = widget->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return !b->isHidden(); });
 }
 
 // A widget that shows a view with what its kind says of it (a box, a label,
@@ -226,10 +232,7 @@ public:
     QAccessible::Role role() const override {
         // A control drawn as a group of buttons (segments) is said by its
         // buttons; buttons put aside (hidden) make no group.
-        const auto buttons = widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-        if (std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return !b->isHidden(); })) {
-            return QAccessible::Grouping;
-        }
+        if (holdsButtons(widget())) return QAccessible::Grouping;
         if (auto view = QtViewAdapter::boundView(widget())) {
             if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
             if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
@@ -284,12 +287,23 @@ private:
         return text(QAccessible::Name).trimmed().isEmpty() ? kindRole_ : QAccessible::Heading;
     }
 
+    // A group (a view that does nothing itself, or holds buttons of its own)
+    // is heard by name as the focus enters it: it has no name of its own when
+    // it only bears the name of the element around it, or when what it holds
+    // says that name. The name is said once, by the control.
+    bool namedByWhatItHolds(const View& view) const {
+        if (qobject_cast<const QLabel*>(widget())) return false;
+        const bool acting = QtAccessibleViews::actingRole(view) != QAccessible::NoRole;
+        if (acting && !holdsButtons(widget())) return false;
+        const QString name = QAccessibleWidget::text(QAccessible::Name);
+        if (name.isEmpty()) return false;
+        if (!acting && view.accessibilityLabel().empty()) return true;
+        return saidInside(widget(), name);
+    }
+
     QString shown(QAccessible::Text t) const {
         auto bound = QtViewAdapter::boundView(widget());
-        if (t == QAccessible::Name && bound && QtAccessibleViews::actingRole(*bound) == QAccessible::NoRole &&
-            nameSaidInside(*bound)) {
-            return {};
-        }
+        if (t == QAccessible::Name && bound && namedByWhatItHolds(*bound)) return {};
         QString said = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !said.isEmpty()) return said;
         if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();

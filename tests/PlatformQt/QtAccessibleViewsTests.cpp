@@ -753,4 +753,47 @@ TEST_F(QtAccessibleViewsTest, ARowsNameTakenByItsSwitchIsSaidOnce) {
     }
 }
 
+// A field in its caption's row: the row, made one element named by the
+// caption, and the column inside it that holds the caption and the field are
+// no panels of that name (a screen reader said "Street address panel." twice
+// before "Street address text."); the field says it. A row whose field has a
+// name of its own keeps its name, which tells what the field belongs to.
+TEST_F(QtAccessibleViewsTest, AFieldsNameIsSaidOnceNotAgainByThePanelsAroundIt) {
+    const struct {
+        const char* row;
+        const char* fieldLabel;
+        std::string rowSays;
+        std::string fieldSays;
+    } cases[] = {
+        {"Street address", "", "", "Street address"},
+        {"Billing address", "ZIP code", "Billing address", "ZIP code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto row = std::make_shared<StackView>();
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        auto caption = std::make_shared<Label>();
+        caption->setText(c.row);
+        auto field = std::make_shared<TextField>();
+        field->setAccessibilityLabel(c.fieldLabel);
+        column->addArrangedSubview(caption);
+        column->addArrangedSubview(field);
+        row->addArrangedSubview(column);
+        row->setIsAccessibilityElement(true);
+        row->setAccessibilityLabel(c.row);
+        screen->view()->addSubview(row);
+        loop->runUntilIdle();
+        renderer->update();
+        auto* rowFace = faceOf(*row);
+        auto* columnFace = faceOf(*column);
+        auto* fieldFace = faceOf(*field);
+        ASSERT_TRUE(rowFace && columnFace && fieldFace);
+        EXPECT_EQ(rowFace->text(QAccessible::Name).toStdString(), c.rowSays);
+        EXPECT_EQ(columnFace->text(QAccessible::Name).toStdString(), "") << "it has no name of its own";
+        EXPECT_EQ(fieldFace->text(QAccessible::Name).toStdString(), c.fieldSays);
+        row->removeFromSuperview();
+    }
+}
+
 } // namespace qt_accessible_views_tests

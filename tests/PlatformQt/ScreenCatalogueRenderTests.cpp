@@ -454,6 +454,16 @@ TEST_P(CatalogueRender, NoNameIsSaidOfThreeControls) {
     }
 }
 
+// A control is heard once as the focus comes to it, not again as the group around it.
+TEST_P(CatalogueRender, NoControlIsSaidAgainByTheGroupAroundIt) {
+    auto& s = screen();
+    for (const std::string where : {"at the top", "at the end"}) {
+        if (where == "at the end") s.scrollEverythingDown();
+        const auto found = testsupport::repeatedNameFindings(s.root());
+        EXPECT_TRUE(found.empty()) << where << ":" << listed(found);
+    }
+}
+
 TEST_P(CatalogueRender, TheWindowIsNamedAfterTheScreenAndItsTitleIsAHeading) {
     auto& s = screen();
     const auto found = testsupport::titleFindings(s.root());

@@ -277,6 +277,29 @@ inline std::vector<AccessibilityFinding> sharedNameFindings(QWidget* window) {
     return found;
 }
 
+// A control is said once as the focus comes to it: a screen reader says the
+// name of each panel it enters on the way (not of a list item), so a panel
+// that holds the control and bears its name makes the reader say it again
+// ("Street address panel. Street address panel. Street address text.").
+inline std::vector<AccessibilityFinding> repeatedNameFindings(QWidget* window) {
+    using namespace accessibility_sweep;
+    QWidget* layer = frontLayer(window);
+    if (!layer) return {};
+    std::vector<AccessibilityFinding> found;
+    for (auto* w : heardWidgets(window)) {
+        if (!layer->isAncestorOf(w) || !acts(w)) continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+        const QString name = control->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) continue;
+        int again = 0;
+        for (QAccessibleInterface* up = control->parent(); up && up->role() != QAccessible::Window; up = up->parent()) {
+            if (up->role() == QAccessible::Grouping && up->text(QAccessible::Name).trimmed() == name) ++again;
+        }
+        if (again > 0) found.push_back({describe(w), "said again by " + std::to_string(again) + " panel(s) around it"});
+    }
+    return found;
+}
+
 // The window is named after the screen in front, whose title is a heading.
 inline std::vector<AccessibilityFinding> titleFindings(QWidget* window) {
     QWidget* layer = frontLayer(window);
@@ -418,7 +441,8 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
 // Everything the sweep finds on the window as it shows now, Tab cycle aside.
 inline std::vector<AccessibilityFinding> accessibilityFindings(QWidget* window) {
     std::vector<AccessibilityFinding> all;
-    for (auto&& part : {actingControlFindings(window), sharedNameFindings(window), titleFindings(window), coveredFindings(window)}) {
+    for (auto&& part : {actingControlFindings(window), sharedNameFindings(window), repeatedNameFindings(window),
+                        titleFindings(window), coveredFindings(window)}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
