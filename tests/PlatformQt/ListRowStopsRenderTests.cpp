@@ -167,6 +167,7 @@ const ScreenRows kScreenRows[] = {
     {"ShoppingIntent", {"AAL", "SUB-100000001-01", "SUB-100000001-04"}, {"Header", "SUB-100000001-03"}},
     {"ChatSurvey", {"10", "2", "9"}, {}},
     {"ZidizadeExperience", {"gps", "map", "Good", "Fair", "Poor"}, {"LIST_ROW_DIVIDER_01"}},
+    {"EditBillingAddressConfirmation", {"0"}, {"Title", "ButtonsCell", "LIST_ROW_DIVIDER_01"}},
 };
 
 class ScreenRowStops : public ListRowStops {};

@@ -9,15 +9,19 @@
 
 namespace veltro {
 
+std::optional<int> EditBillingAddressConfirmationTableViewManager::suggestionIndex(const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    int value = 0;
+    const auto* end = id.data() + id.size();
+    const auto [at, failed] = std::from_chars(id.data(), end, value);
+    if (failed != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
 std::optional<int> EditBillingAddressConfirmationTableViewManager::getCellId(const platform::IndexPath& indexPath) const {
     const auto& data = dataManager();
     auto item = data ? data->item(indexPath) : nullptr;
-    if (!item || item->id.empty()) return std::nullopt;
-    int value = 0;
-    const auto* end = item->id.data() + item->id.size();
-    const auto [at, failed] = std::from_chars(item->id.data(), end, value);
-    if (failed != std::errc() || at != end) return std::nullopt;
-    return value;
+    return item ? suggestionIndex(item->id) : std::nullopt;
 }
 
 void EditBillingAddressConfirmationTableViewManager::selectCell(int id, platform::TableViewCell& cell,

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace veltro {
 
@@ -29,12 +30,15 @@ public:
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
                                                           const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
-    // Its rows are answered here, with or without a delegate.
-    bool answersTapOn(const veltroui::ListRowItem&, const veltroui::ListRowTableViewCell&) const override {
-        return true;
+    // The suggestions are answered here, with or without a delegate; the
+    // heading and the row of buttons take no tap (their buttons act).
+    bool answersTapOn(const veltroui::ListRowItem& item, const veltroui::ListRowTableViewCell&) const override {
+        return suggestionIndex(item.id).has_value();
     }
 
 private:
+    // The suggestion index a row's id holds, for a suggestion's row.
+    static std::optional<int> suggestionIndex(const std::string& id);
     void selectCell(int id, platform::TableViewCell& cell, const platform::IndexPath& indexPath);
 
     std::weak_ptr<EditBillingAddressConfirmationTableViewManagerDelegate> editBillingDelegate_;
