@@ -1,0 +1,78 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace by_ear_address_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+class ByEarAddressJourney : public journeys::DesktopLanguage {};
+
+// Alex, by keys with a screen reader on, opens the profile from the menu and
+// moves the billing address to another city and state: each field is heard
+// once by its caption (no panel of the same name around it), Tab passes the
+// state without opening its list, Return opens it by its name, the arrow
+// picks the next state, Done closes it back on the field with the state
+// picked; of the address found, the one choice, Tab goes on to Cancel and
+// Save, which saves it. The desktop speaks English or Spanish,
+// and so do the reader's words for a state.
+TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const bool spanish = GetParam().rfind("es", 0) == 0;
+    const std::string readOnly = spanish ? "sólo lectura" : "read only";
+    Journey j;
+    j.listenWithScreenReader().launch();
+    j.answerTheFirstRunByKeys();
+    j.waitFor(word("Tab.Dashboard"));
+    j.signInFromTheMenuByKeys("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+
+    const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    const std::string profile = Journey::copy("Your profile");
+    j.tabTo(menu).press("Return").waitFor(profile);
+    j.tabTo(profile).press("Return").waitFor(word("AccountPreferences.AccountTitle"));
+    const std::string edit = word("AccountPreferences.EditButtonTitle") + " " + word("AccountPreferences.BillingInfoTitle");
+    j.tabTo(edit).press("Return").waitFor(word("BillingInfo.Address1Title"));
+
+    // Alex moves to Indianapolis: each field, its text selected as Tab comes to it, is typed over.
+    const std::string street = word("BillingInfo.Address1Title");
+    const std::string city = word("BillingInfo.CityTitle");
+    const std::string state = word("BillingInfo.StateTitle");
+    j.tabTo(street).heardWithout(street + " text", "panel");
+    j.typeKeys("200 E Washington St");
+    j.tabTo(city).heardWithout(city + " text", "panel");
+    j.typeKeys("Indianapolis");
+    // Tab comes to the state, picked and not typed, without opening its list.
+    j.press("Tab").heardWithout(state + " " + readOnly + " text", "panel").heard("IL");
+    j.press("Return").waitFor(word("Done")).heard(state + " dialog");
+    j.tabTo(state).heard("IL.");
+    j.press("Down").heardExactly("IN.");
+    j.shot("state-picked");
+    // Done closes it, back on the field, which now says the state picked.
+    j.tabTo(word("Done"), true).press("Return").waitGone(word("Done"));
+    j.heard(state + " " + readOnly + " text").heard("IN");
+    j.press("Tab").heard(word("BillingInfo.ZipCodeTitle") + " text");
+    j.typeKeys("46204");
+
+    // The address found is the one choice; the heading and the row of buttons are no stops.
+    j.tabTo(word("Continue")).press("Return").waitFor(word("BillingAddressConfirmationInfo.Title"));
+    j.tabTo("200 E WASHINGTON ST, INDIANAPOLIS, IN, 46204").press("Tab").heardExactly(word("Cancel") + " push button.");
+    j.press("Tab").heardExactly(word("Save") + " push button.");
+    j.press("Return").waitFor(word("BillingInfo.Updated")).heard(word("BillingInfo.Updated"));
+    j.shot("updated");
+    const auto billing = j.sandbox().document(kOwnerAccount, "billing");
+    ASSERT_TRUE(billing);
+    const auto& address = (*billing)["billingContact"]["address"];
+    EXPECT_EQ(address["city"], "INDIANAPOLIS");
+    EXPECT_EQ(address["state"], "IN");
+    EXPECT_EQ(address["zip"], "46204");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ByEarAddressJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
+
+} // namespace by_ear_address_journey
