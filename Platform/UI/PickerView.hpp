@@ -24,6 +24,10 @@ public:
     // What a screen reader calls a wheel ("Month", "Year"); none by default.
     virtual std::string accessibilityLabelForComponent(PickerView& picker, int component) { return {}; }
     virtual void didSelectRow(PickerView& picker, int row, int component) {}
+    // The person takes the pick as it stands (Return on a wheel): a picker
+    // with a Done of its own closes as Done does. True when that was done;
+    // by default nothing is, and the key goes on to what holds the picker.
+    virtual bool confirmPick(PickerView& picker) { return false; }
 };
 
 // Wheels of rows. Data source and delegate are held weakly.

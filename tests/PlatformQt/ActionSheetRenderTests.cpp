@@ -177,4 +177,34 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
     }
 }
 
+// Return on a picker's list takes the pick as its Done does: the panel
+// closes and the pick is the answer (the arrow moved Ohio to Oklahoma).
+TEST_F(ActionSheetRenderTest, ReturnOnAPickersListTakesThePick) {
+    BillingScreen billing;
+    QtRenderer renderer(billing.window);
+    showActive(renderer);
+    std::vector<std::string> answers;
+    auto picker = veltro::PickerController::sharedInstance();
+    picker->showStatePicker(billing.below, "Ohio", [&answers](const std::string& state) { answers.push_back(state); });
+    for (int step = 0; step < 5; ++step) {
+        loop->advance(0.3);
+        refresh(renderer);
+    }
+    QListWidget* list = nullptr;
+    for (auto* shown : renderer.widget()->findChildren<QListWidget*>()) {
+        if (shown->isVisible()) list = shown;
+    }
+    ASSERT_TRUE(list);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    for (int step = 0; step < 5; ++step) {
+        loop->advance(0.3);
+        refresh(renderer);
+    }
+    EXPECT_EQ(answers, std::vector<std::string>{"Oklahoma"});
+    EXPECT_FALSE(picker->isShowing());
+    EXPECT_FALSE(billing.below->presentedViewController());
+}
+
 } // namespace action_sheet_render_tests

@@ -17,7 +17,7 @@ class ByEarAddressJourney : public journeys::DesktopLanguage {};
 // moves the billing address to another city and state: each field is heard
 // once by its caption (no panel of the same name around it), Tab passes the
 // state without opening its list, Return opens it by its name, the arrow
-// picks the next state, Done closes it back on the field with the state
+// picks the next state, Return closes it back on the field with the state
 // picked; of the address found, the one choice, Tab goes on to Cancel and
 // Save, which saves it. The desktop speaks English or Spanish,
 // and so do the reader's words for a state.
@@ -52,8 +52,8 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.tabTo(state).heard("IL.");
     j.press("Down").heardExactly("IN.");
     j.shot("state-picked");
-    // Done closes it, back on the field, which now says the state picked.
-    j.tabTo(word("Done"), true).press("Return").waitGone(word("Done"));
+    // Return on the list takes the pick as Done does: back on the field, which now says the state picked.
+    j.press("Return").waitGone(word("Done"));
     j.heard(state + " " + readOnly + " text").heard("IN");
     j.press("Tab").heard(word("BillingInfo.ZipCodeTitle") + " text");
     j.typeKeys("46204");

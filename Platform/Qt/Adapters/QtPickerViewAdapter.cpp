@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -25,6 +26,18 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // Return or Enter takes the pick, when the picker's owner takes it so.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool confirms = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                              (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        auto picker = confirms ? QtViewAdapter::bound<PickerView>(parentWidget()) : nullptr;
+        auto delegate = picker ? picker->delegate() : nullptr;
+        if (delegate && delegate->confirmPick(*picker)) {
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
         if (!QAccessible::isActive()) return;

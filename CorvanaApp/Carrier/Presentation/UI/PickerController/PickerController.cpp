@@ -331,6 +331,13 @@ void PickerController::animateUIElements() {
 
 void PickerController::cancelButtonClick() { dismissPanel(false); }
 void PickerController::doneButtonClick() { dismissPanel(true); }
+
+bool PickerController::confirmPick(platform::PickerView&) {
+    if (!alreadyShown_) return false;
+    doneButtonClick();
+    return true;
+}
+
 void PickerController::tapGestureRecognized() { dismissPanel(false); }
 
 void PickerController::dismissPanel(bool done) {

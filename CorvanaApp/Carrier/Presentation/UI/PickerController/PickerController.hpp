@@ -93,6 +93,8 @@ public:
     std::string titleForRow(platform::PickerView& picker, int row, int component) override;
     std::string accessibilityLabelForComponent(platform::PickerView& picker, int component) override;
     void didSelectRow(platform::PickerView& picker, int row, int component) override;
+    // Return on a wheel is Done.
+    bool confirmPick(platform::PickerView& picker) override;
 
 private:
     struct Request {
