@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtAccessibleViews.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -610,14 +611,20 @@ public:
     QAccessibleInterface* child(int index) const override { return own_->child(index); }
     int childCount() const override { return own_->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
-    QString text(QAccessible::Text t) const override { return spoken(own_->text(t)); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && onlyItsLink()) return {};
+        return spoken(own_->text(t));
+    }
     void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
     QRect rect() const override { return own_->rect(); }
-    QAccessible::Role role() const override { return own_->role(); }
+    QAccessible::Role role() const override { return onlyItsLink() ? QAccessible::Grouping : own_->role(); }
     QAccessible::State state() const override { return own_->state(); }
     QColor foregroundColor() const override { return own_->foregroundColor(); }
     QColor backgroundColor() const override { return own_->backgroundColor(); }
     void* interface_cast(QAccessible::InterfaceType type) override {
+        if ((type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) && onlyItsLink()) {
+            return nullptr;
+        }
         if (type == QAccessible::TextInterface) {
             return own_->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         }
@@ -782,6 +789,22 @@ private:
             *start = *end;
             *end = wordWhole(nextEnd);
         }
+    }
+
+    // Whether the text is one link's words alone ("View agreement"): the
+    // link's stop says them, and a screen reader that read the text around
+    // it as the focus comes to the link would say them twice more. The text
+    // is then an unnamed group with nothing of its own to read.
+    bool onlyItsLink() const {
+        auto* edit = qobject_cast<QTextEdit*>(own_->object());
+        if (!edit || !edit->isReadOnly()) return false;
+        const QWidget* link = nullptr;
+        for (auto* child : edit->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!QtLinkStops::isStop(child) || child->isHidden()) continue;
+            if (link) return false;
+            link = child;
+        }
+        return link && !link->accessibleName().isEmpty() && link->accessibleName() == read().said.simplified();
     }
 
     // The text as read, made anew only when the document changed since: a

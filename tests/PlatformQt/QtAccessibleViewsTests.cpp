@@ -297,6 +297,59 @@ TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
     EXPECT_EQ(stops, QStringList{"Privacy Policy"});
 }
 
+// A link inside a read-only text is read with the text around it. A text
+// that is the link's words alone ("View agreement", a notice that opens its
+// explanation) was read three times as the focus came to its link: "View
+// agreement read only text.", "View agreement", "View agreement link.". It
+// is said once, by the link; a text with other words keeps them to read.
+TEST_F(QtAccessibleViewsTest, ATextThatIsOneLinkAloneIsSaidOnceByTheLink) {
+    struct Case {
+        std::string words;
+        std::string link;
+        bool readAsText;
+    };
+    const Case cases[] = {
+        {"View agreement", "View agreement", false},
+        {"Read the agreement before you sign", "agreement", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        // Set up as a notice that opens something is: its words are its label, it is a link, a tap opens it.
+        auto body = std::make_shared<TextView>(Rect{16, 400, 340, 40});
+        AttributedString text(c.words);
+        TextAttributes link;
+        link.link = std::string();
+        text.addAttributes(*text.find(c.link), link);
+        body->setEditable(false);
+        body->setScrollEnabled(false);
+        body->setAttributedText(text);
+        body->setAccessibilityLabel(c.words);
+        body->setAccessibilityTraits(AccessibilityTraits::link);
+        body->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+        auto* edit = drawn(body);
+        ASSERT_TRUE(edit);
+        QStringList stops;
+        for (auto* w : QtKeyboardFocus::controlsIn(renderer->widget())) {
+            if (edit->isAncestorOf(w)) stops.push_back(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name));
+        }
+        EXPECT_EQ(stops, QStringList{QString::fromStdString(c.link)}) << "the link is the text's one stop";
+        auto* face = faceOf(*body);
+        ASSERT_TRUE(face);
+        if (c.readAsText) {
+            EXPECT_EQ(face->role(), QAccessible::EditableText);
+            ASSERT_TRUE(face->textInterface());
+            EXPECT_EQ(face->textInterface()->text(0, face->textInterface()->characterCount()).toStdString(), c.words);
+        } else {
+            EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "") << "the text around the link says its words again";
+            EXPECT_EQ(face->textInterface(), nullptr) << "the text around the link reads its words again";
+            EXPECT_NE(face->role(), QAccessible::EditableText);
+        }
+        body->removeFromSuperview();
+        loop->runUntilIdle();
+        renderer->update();
+    }
+}
+
 // A text drawn hyphenated holds soft hyphens where its long words may break;
 // a screen reader reads it whole, without them, its lines, selection and
 // caret at the offsets of the text it reads.

@@ -455,7 +455,7 @@ TEST_P(CatalogueRender, NoNameIsSaidOfThreeControls) {
 }
 
 // A control is heard once as the focus comes to it, not again as the group around it.
-TEST_P(CatalogueRender, NoControlIsSaidAgainByTheGroupAroundIt) {
+TEST_P(CatalogueRender, NoControlIsSaidAgainByWhatHoldsIt) {
     auto& s = screen();
     for (const std::string where : {"at the top", "at the end"}) {
         if (where == "at the end") s.scrollEverythingDown();

@@ -18,7 +18,8 @@ class ByEarAddressJourney : public journeys::DesktopLanguage {};
 // once by its caption (no panel of the same name around it), Tab passes the
 // state without opening its list, Return opens it by its name, the arrow
 // picks the next state, Return closes it back on the field with the state
-// picked; of the address found, the one choice, Tab goes on to Cancel and
+// picked; the notice on the other lines' addresses is heard once, as the
+// link it is; of the address found, the one choice, Tab goes on to Cancel and
 // Save, which saves it. The desktop speaks English or Spanish,
 // and so do the reader's words for a state.
 TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
@@ -57,6 +58,9 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.heard(state + " " + readOnly + " text").heard("IN");
     j.press("Tab").heard(word("BillingInfo.ZipCodeTitle") + " text");
     j.typeKeys("46204");
+    // The notice that explains the other lines' addresses is one link, said once as a link.
+    const std::string explained = word("Change.Address.Subscriber.Alert");
+    j.tabTo(explained).heardWithout(explained + " link", readOnly);
 
     // The address found is the one choice; the heading and the row of buttons are no stops.
     j.tabTo(word("Continue")).press("Return").waitFor(word("BillingAddressConfirmationInfo.Title"));

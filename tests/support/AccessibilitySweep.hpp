@@ -15,6 +15,7 @@
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
@@ -210,6 +211,19 @@ inline QWidget* frontLayer(QWidget* window) {
 
 // Each control of the layer in front that acts has an acting role, a name a
 // screen reader can say and its state (disabled, selected, checked, expanded).
+// A text that answers a tap and is the words of its one link alone is heard
+// by that link, the stop the keys come to: the text itself says nothing.
+inline bool heardByItsLink(QWidget* widget) {
+    auto* edit = qobject_cast<QTextEdit*>(widget);
+    if (!edit) return false;
+    std::vector<QWidget*> links;
+    for (auto* child : edit->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (platform::QtLinkStops::isStop(child) && !child->isHidden()) links.push_back(child);
+    }
+    return links.size() == 1 && !links.front()->accessibleName().isEmpty() &&
+           links.front()->accessibleName() == edit->toPlainText().remove(QChar(0x00AD)).simplified();
+}
+
 inline std::vector<AccessibilityFinding> actingControlFindings(QWidget* window) {
     using namespace accessibility_sweep;
     std::vector<AccessibilityFinding> found;
@@ -220,6 +234,7 @@ inline std::vector<AccessibilityFinding> actingControlFindings(QWidget* window) 
         auto view = platform::QtViewAdapter::boundView(w);
         const bool native = qobject_cast<QAbstractButton*>(w) != nullptr;
         if (!native && !(view && viewActs(*view) && !groupOfButtons(w))) continue;
+        if (heardByItsLink(w)) continue;
         auto* face = QAccessible::queryAccessibleInterface(w);
         if (!face) continue;
         const auto what = describe(w);
@@ -280,22 +295,32 @@ inline std::vector<AccessibilityFinding> sharedNameFindings(QWidget* window) {
 // A control is said once as the focus comes to it: a screen reader says the
 // name of each panel it enters on the way (not of a list item), so a panel
 // that holds the control and bears its name makes the reader say it again
-// ("Street address panel. Street address panel. Street address text.").
+// ("Street address panel. Street address panel. Street address text."); a
+// link inside a text is read with the text around it, so a text that is
+// the link's words alone says them again ("View agreement read only text.
+// View agreement View agreement link.").
 inline std::vector<AccessibilityFinding> repeatedNameFindings(QWidget* window) {
     using namespace accessibility_sweep;
     QWidget* layer = frontLayer(window);
     if (!layer) return {};
     std::vector<AccessibilityFinding> found;
     for (auto* w : heardWidgets(window)) {
-        if (!layer->isAncestorOf(w) || !acts(w)) continue;
+        if (!layer->isAncestorOf(w) || !(acts(w) || platform::QtLinkStops::isStop(w))) continue;
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
         const QString name = control->text(QAccessible::Name).trimmed();
         if (name.isEmpty()) continue;
-        int again = 0;
+        int panels = 0;
+        int texts = 0;
         for (QAccessibleInterface* up = control->parent(); up && up->role() != QAccessible::Window; up = up->parent()) {
-            if (up->role() == QAccessible::Grouping && up->text(QAccessible::Name).trimmed() == name) ++again;
+            const bool same = up->text(QAccessible::Name).simplified() == name ||
+                              (up->textInterface() &&
+                               up->textInterface()->text(0, up->textInterface()->characterCount()).simplified() == name);
+            if (!same) continue;
+            if (up->role() == QAccessible::Grouping) ++panels;
+            if (up->role() == QAccessible::EditableText || up->role() == QAccessible::StaticText) ++texts;
         }
-        if (again > 0) found.push_back({describe(w), "said again by " + std::to_string(again) + " panel(s) around it"});
+        if (panels > 0) found.push_back({describe(w), "said again by " + std::to_string(panels) + " panel(s) around it"});
+        if (texts > 0) found.push_back({describe(w), "said again by the text around it, which is its words alone"});
     }
     return found;
 }
