@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
@@ -943,11 +944,81 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
     return new ViewWidgetAccessible(widget, kindRole);
 }
 
+// What a field that shows a secret by its marks shows for `text`: a mark for
+// each character, nothing where it shows nothing at all.
+QString shownAsMarks(const QLineEdit& edit, const QString& text) {
+    if (edit.echoMode() == QLineEdit::NoEcho) return {};
+    const QChar mark(edit.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &edit));
+    return QString(text.size(), mark);
+}
+
+// Hands an event on: to a test that listens, else to Qt's platform
+// accessibility (told the event again with no handler in place).
+void passOn(QAccessibleEvent* event) {
+    if (teller()) {
+        teller()(event);
+        return;
+    }
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+// Qt's line edit tells a screen reader each text typed, deleted or replaced
+// in it as it is, also in a field that shows a secret by its marks: the
+// reader spoke a password's and a security code's characters as they were
+// typed. Such a field's text events go on with the marks it shows.
+void tellWithSecretsMarked(QAccessibleEvent* event) {
+    // Qt has applied a table's change to its interface before this; the
+    // accessibility bus does nothing with it, and telling it again would
+    // apply it twice.
+    if (event->type() == QAccessible::TableModelChanged) return;
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (!edit || edit->echoMode() == QLineEdit::Normal) {
+        passOn(event);
+        return;
+    }
+    switch (event->type()) {
+        case QAccessible::TextInserted: {
+            auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
+            QAccessibleTextInsertEvent marked(edit, typed->changePosition(), shownAsMarks(*edit, typed->textInserted()));
+            marked.setCursorPosition(typed->cursorPosition());
+            passOn(&marked);
+            return;
+        }
+        case QAccessible::TextRemoved: {
+            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            QAccessibleTextRemoveEvent marked(edit, removed->changePosition(), shownAsMarks(*edit, removed->textRemoved()));
+            marked.setCursorPosition(removed->cursorPosition());
+            passOn(&marked);
+            return;
+        }
+        case QAccessible::TextUpdated: {
+            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            QAccessibleTextUpdateEvent marked(edit, updated->changePosition(), shownAsMarks(*edit, updated->textRemoved()),
+                                              shownAsMarks(*edit, updated->textInserted()));
+            marked.setCursorPosition(updated->cursorPosition());
+            passOn(&marked);
+            return;
+        }
+        case QAccessible::ValueChanged: {
+            auto* changed = static_cast<QAccessibleValueChangeEvent*>(event);
+            if (changed->value().typeId() != QMetaType::QString) break;
+            QAccessibleValueChangeEvent marked(edit, shownAsMarks(*edit, changed->value().toString()));
+            passOn(&marked);
+            return;
+        }
+        default: break;
+    }
+    passOn(event);
+}
+
 } // namespace
 
 void QtAccessibleViews::install() {
     static const bool installed = [] {
         QAccessible::installFactory(viewsAccessible);
+        QAccessible::installUpdateHandler(tellWithSecretsMarked);
         return true;
     }();
     (void)installed;

@@ -36,8 +36,10 @@ public:
     // the new line among the rest.
     static void setName(QWidget* widget, const QString& name);
     static void setDescription(QWidget* widget, const QString& description);
-    // What tellChoice, setName and setDescription tell goes to `tell` in place
-    // of Qt's accessibility (a test listens); an empty one gives it back to Qt's.
+    // What tellChoice, setName and setDescription tell, and what Qt tells while
+    // its accessibility is on (a field's text typed, with a secret's
+    // characters told as its marks), goes to `tell` in place of Qt's
+    // accessibility (a test listens); an empty one gives it back to Qt's.
     static void tellThrough(std::function<void(QAccessibleEvent*)> tell);
 
     // Whether the view's taps count only beside what it holds (the dimmed

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -348,6 +349,67 @@ TEST_F(QtAccessibleViewsTest, ATextThatIsOneLinkAloneIsSaidOnceByTheLink) {
         loop->runUntilIdle();
         renderer->update();
     }
+}
+
+// Qt's line edit tells a screen reader every text typed, deleted or replaced
+// in it, as it is: the reader spoke each character of a password and of a
+// security code typed. A field that shows a secret by its marks tells the
+// marks it shows; a field that shows its text tells the text. (Qt tells the
+// handler in place only while a screen reader listens; the test hands it the
+// events Qt's line edit makes as the keys type, delete and replace.)
+TEST_F(QtAccessibleViewsTest, ASecretFieldTellsAScreenReaderItsMarksNotItsCharacters) {
+    const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(told);
+    ASSERT_NE(told, nullptr) << "nothing stands between Qt's line edit and the screen reader";
+    std::vector<std::pair<QAccessible::Event, QString>> heard;
+    QtAccessibleViews::tellThrough([&heard](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextInserted) {
+            heard.emplace_back(event->type(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+        } else if (event->type() == QAccessible::TextRemoved) {
+            heard.emplace_back(event->type(), static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
+        } else if (event->type() == QAccessible::TextUpdated) {
+            auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            heard.emplace_back(event->type(), update->textRemoved() + ">" + update->textInserted());
+        } else {
+            heard.emplace_back(event->type(), QString());
+        }
+    });
+    for (const bool secret : {true, false}) {
+        SCOPED_TRACE(secret ? "a secret" : "a plain text");
+        auto field = std::make_shared<TextField>(Rect{16, 400, 200, 40});
+        field->setSecureTextEntry(secret);
+        screen->view()->addSubview(field);
+        loop->runUntilIdle();
+        renderer->update();
+        auto* edit = qobject_cast<QLineEdit*>(renderer->widgetFor(*field));
+        ASSERT_TRUE(edit);
+        heard.clear();
+        QAccessibleTextInsertEvent typed(edit, 0, "4");
+        told(&typed);
+        QAccessibleTextRemoveEvent deleted(edit, 0, "4");
+        told(&deleted);
+        QAccessibleTextUpdateEvent replaced(edit, 0, "48", "9137");
+        told(&replaced);
+        QAccessibleTextCursorEvent moved(edit, 4);
+        told(&moved);
+        const QChar mark(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
+        const auto shown = [&](const QString& text) { return secret ? QString(text.size(), mark) : text; };
+        const std::vector<std::pair<QAccessible::Event, QString>> expected = {
+            {QAccessible::TextInserted, shown("4")},
+            {QAccessible::TextRemoved, shown("4")},
+            {QAccessible::TextUpdated, shown("48") + ">" + shown("9137")},
+            {QAccessible::TextCaretMoved, QString()},
+        };
+        ASSERT_EQ(heard.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(heard[i].first, expected[i].first) << i;
+            EXPECT_EQ(heard[i].second.toStdString(), expected[i].second.toStdString()) << i;
+        }
+        field->removeFromSuperview();
+        loop->runUntilIdle();
+        renderer->update();
+    }
+    QtAccessibleViews::tellThrough(nullptr);
 }
 
 // A text drawn hyphenated holds soft hyphens where its long words may break;

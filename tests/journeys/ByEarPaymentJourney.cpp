@@ -58,8 +58,10 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(userName).heard(userName + " text");
     j.typeKeys("owner1");
     j.tabTo(password).heard(password + " password text");
+    // The password is heard by its marks as it is typed.
     j.typeKeys(Journey::passwordOf("owner1"));
-    j.tabTo(word("Settings.SignIn")).press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.tabTo(word("Settings.SignIn")).heardWithoutCharacterOf(word("Settings.SignIn") + " push button", Journey::passwordOf("owner1"));
+    j.press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.tabTo(word("Tab.Billing")).heard(word("Tab.Billing") + " page tab");
     // Each screen is told by its title as it comes in.

@@ -20,10 +20,11 @@ TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
     j.waitFor(word("Tab.Dashboard"));
     // The Dashboard's banner opens its page: it is heard by its title, the
     // keys stay with the window (its first web page makes its system window
-    // anew), Tab goes into the page and says so, and Escape comes back to the banner.
+    // anew, so the title and the focus on Back come in either order), Tab
+    // goes into the page and says so, and Escape comes back to the banner.
     const std::string upgradeDay = Journey::copy("Upgrade day is here");
     j.tabTo(upgradeDay).press("Return").waitForWebPage(upgradeDay);
-    j.heard(word("Back") + " push button").heard("notification " + upgradeDay);
+    j.heardEach({word("Back") + " push button", "notification " + upgradeDay});
     j.press("Tab").press("Tab").press("Tab").heardExactly(upgradeDay + " document web.");
     j.press("Escape").waitFor(word("Tab.Dashboard")).heard(upgradeDay + ", ");
 

@@ -68,8 +68,9 @@ TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     // The payment card's Edit, beside its title, comes before the card's security code below it.
     j.tabTo("Edit Payment information").press("Tab").heardExactly("Security code password text.");
     // A look down the summary with the wheel keeps the person's place: the keys still go to the code.
+    // The code is heard by its marks as it is typed.
     j.tabTo("Security code").scrollToEnd().typeKeys("123");
-    j.tabTo("Place order").press("Return");
+    j.tabTo("Place order").heardWithoutCharacterOf("Place order push button", "123").press("Return");
     j.waitUntil([&j] { return !j.shownContaining("ORD-").empty(); }, "the order's confirmation shows");
     j.shot("confirmation");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);

@@ -312,6 +312,32 @@ Journey& Journey::heardWithout(const std::string& wanted, const std::string& unw
     return hear(wanted, false, seconds, unwanted);
 }
 
+Journey& Journey::heardEach(const std::vector<std::string>& texts) {
+    if (!reader_) fail("hear each of what comes in", "no screen reader listens (listenWithScreenReader())");
+    const auto from = reader_->taken();
+    auto furthest = from;
+    for (const auto& text : texts) {
+        reader_->takeFrom(from);
+        heard(text);
+        furthest = std::max(furthest, reader_->taken());
+    }
+    reader_->takeFrom(furthest);
+    return *this;
+}
+
+Journey& Journey::heardWithoutCharacterOf(const std::string& wanted, const std::string& secret) {
+    const auto from = reader_ ? reader_->taken() : 0;
+    heard(wanted);
+    for (const auto& said : reader_->saidBetween(from)) {
+        const auto at = said.find_first_not_of(' ');
+        const std::string alone = at == std::string::npos ? "" : said.substr(at, said.find_last_not_of(' ') - at + 1);
+        if (alone.size() == 1 && secret.find(alone) != std::string::npos) {
+            fail("hear \"" + wanted + "\" after a secret typed", "the screen reader said a character of it: \"" + said + "\"");
+        }
+    }
+    return *this;
+}
+
 Journey& Journey::hear(const std::string& wanted, bool whole, double seconds, const std::string& unwanted) {
     settleClick();
     std::string step = std::string(whole ? "hear exactly" : "hear") + " \"" + wanted + "\"";
@@ -468,8 +494,14 @@ Journey& Journey::signInFromTheMenuByKeys(const std::string& user, const std::st
     waitFor(word("Overflow.Login"));
     tabTo(word("Overflow.Login")).press("Return").waitFor(word("Login.Username.PlaceHolder"));
     tabTo(word("Login.Username.PlaceHolder")).typeKeys(user);
-    tabTo(word("Login.Password.PlaceHolder")).typeKeys(passwordOf(user));
-    return tabTo(word("Settings.SignIn")).press("Return").waitFor(greeting);
+    const std::string secret = passwordOf(user);
+    tabTo(word("Login.Password.PlaceHolder"));
+    // A listening screen reader hears the password typed by its marks, never a character of it.
+    if (reader_) heard(word("Login.Password.PlaceHolder") + " password text");
+    typeKeys(secret);
+    tabTo(word("Settings.SignIn"));
+    if (reader_) heardWithoutCharacterOf(word("Settings.SignIn") + " push button", secret);
+    return press("Return").waitFor(greeting);
 }
 
 Journey& Journey::signInFromTheMenu(const std::string& user, const std::string& greeting) {

@@ -80,6 +80,14 @@ public:
     // As heard(), failing when something said on the way to it contains
     // `unwanted` (a place the reader was moved to that the person never went).
     Journey& heardWithout(const std::string& text, const std::string& unwanted, double seconds = kWait);
+    // Waits to hear each of `texts`, as heard does, in any order: what comes
+    // in together (a screen's title and the control the focus lands on) may
+    // be said either way round on a busy machine. Takes up to the last of them.
+    Journey& heardEach(const std::vector<std::string>& texts);
+    // Waits to hear `text`, as heard does, and fails when anything said since
+    // what was heard last is a character of `secret` alone: a secret typed
+    // is heard by its marks.
+    Journey& heardWithoutCharacterOf(const std::string& text, const std::string& secret);
     // Shows `window` on this journey's X server in place of the program: the
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);

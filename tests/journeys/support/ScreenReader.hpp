@@ -43,6 +43,11 @@ public:
     // Where the last one taken ends, and what was said from such a place to it.
     std::uintmax_t taken() const { return taken_; }
     std::vector<std::string> saidBetween(std::uintmax_t from) const;
+    // Looks again from `place` (where one taken ended) on.
+    void takeFrom(std::uintmax_t place) {
+        taken_ = place;
+        scan_ = {};
+    }
     // Everything said since the reader started.
     std::string saidAll() const;
     bool running() { return reader_.running(); }
