@@ -11,6 +11,7 @@
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/View.hpp"
@@ -1024,9 +1025,40 @@ void QtAccessibleViews::install() {
     (void)installed;
 }
 
+namespace {
+
+// A toggle a person can use.
+bool usableToggle(const std::shared_ptr<View>& view) {
+    if (!std::dynamic_pointer_cast<Switch>(view) && !std::dynamic_pointer_cast<CheckBox>(view)) return false;
+    const auto* control = static_cast<const Control*>(view.get());
+    return !control->isHidden() && control->isEnabled() && control->isUserInteractionEnabled();
+}
+
+// Whether a control other than `except` is shown inside the view.
+bool holdsAnotherControl(const View& view, const View* except) {
+    for (const auto& held : view.subviews()) {
+        if (held.get() == except || held->isHidden()) continue;
+        if (dynamic_cast<const Control*>(held.get()) || holdsAnotherControl(*held, except)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool QtAccessibleViews::reachedAtItsControl(const View& view) {
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) return usableToggle(cell->accessoryView());
+    if (dynamic_cast<const Control*>(&view) || !answersTaps(view) || !view.isUserInteractionEnabled()) return false;
+    const auto& held = view.subviews();
+    if (held.empty()) return false;
+    const auto& toggle = usableToggle(held.front()) ? held.front() : held.back();
+    return usableToggle(toggle) && !holdsAnotherControl(view, toggle.get());
+}
+
 QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
     // A list or scrolled area that takes a tap (to end typing) holds what acts; it is none itself.
     if (dynamic_cast<const ScrollView*>(&view)) return QAccessible::NoRole;
+    // A row reached at its toggle acts through it (a list's row stays its item).
+    if (!dynamic_cast<const TableViewCell*>(&view) && reachedAtItsControl(view)) return QAccessible::NoRole;
     // Stars that only show a rating take no choice: they are read, not pressed.
     if (auto* stars = dynamic_cast<const RatingControl*>(&view); stars && !stars->editable() && !answersTaps(view)) {
         return QAccessible::NoRole;

@@ -42,6 +42,12 @@ public:
     // accessibility (a test listens); an empty one gives it back to Qt's.
     static void tellThrough(std::function<void(QAccessibleEvent*)> tell);
 
+    // Whether a row is reached at its toggle (a switch, a check box) that
+    // takes the row's clicks and keys: a cell's accessory, or the one control
+    // of a row that answers taps, drawn at its start or its end. The toggle is
+    // the stop, said with its state; the row is none and says nothing itself.
+    static bool reachedAtItsControl(const View& view);
+
     // Whether the view's taps count only beside what it holds (the dimmed
     // room around a sheet, which a tap there closes): it is no control of its own.
     static bool tapsOnlyBeside(const View& view);

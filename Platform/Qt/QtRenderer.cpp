@@ -168,17 +168,6 @@ bool viewAnswersTaps(const View& view) {
     return false;
 }
 
-// A row whose control at its end (a switch, a check box) takes the row's
-// clicks and keys: the control is what a person reaches.
-bool reachedAtItsControl(const View& view) {
-    const auto* cell = dynamic_cast<const TableViewCell*>(&view);
-    if (!cell) return false;
-    const auto accessory = cell->accessoryView();
-    const auto control = std::dynamic_pointer_cast<Control>(accessory);
-    const bool toggle = std::dynamic_pointer_cast<Switch>(accessory) || std::dynamic_pointer_cast<CheckBox>(accessory);
-    return toggle && !control->isHidden() && control->isEnabled() && control->isUserInteractionEnabled();
-}
-
 // Set on the widgets whose clicks become taps on their views.
 constexpr const char* kWatchesTaps = "veltroWatchesTaps";
 
@@ -544,7 +533,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (!w->property(kWatchesTaps).toBool()) return;
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
         const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
-                                       : reachedAtItsControl(view) ? Qt::NoFocus
+                                       : QtAccessibleViews::reachedAtItsControl(view) ? Qt::NoFocus
                                        : viewAnswersTaps(view)         ? Qt::TabFocus
                                                                    : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);

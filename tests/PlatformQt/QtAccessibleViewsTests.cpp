@@ -5,6 +5,7 @@
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -410,6 +411,69 @@ TEST_F(QtAccessibleViewsTest, ASecretFieldTellsAScreenReaderItsMarksNotItsCharac
         renderer->update();
     }
     QtAccessibleViews::tellThrough(nullptr);
+}
+
+// A row that answers a tap by ticking its check box (a line to choose, its
+// name, number and address beside the box) was two stops: a push button named
+// by all its texts ("Alex's phone, Alex's phone, 555-555-0100 push button"),
+// which Space ticked without a word, then the box. It is one stop, the box,
+// said with its state; the row says nothing itself. A row with another
+// control of its own stays a stop.
+TEST_F(QtAccessibleViewsTest, ARowThatTicksItsBoxIsReachedAtTheBox) {
+    struct Case {
+        const char* what;
+        bool boxFirst;
+        bool withButton;
+        QStringList stops;
+    };
+    const Case cases[] = {
+        {"box at the start", true, false, {"Alex's phone, 555-555-0100"}},
+        {"box at the end", false, false, {"Alex's phone, 555-555-0100"}},
+        {"another control beside", true, true,
+         {"Alex's phone, 555-555-0100, Jordan's phone, 555-555-0103, Details", "Alex's phone, 555-555-0100", "Details"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = std::make_shared<StackView>(Rect{0, 420, 390, 60});
+        row->setAxis(StackView::Axis::horizontal);
+        auto box = std::make_shared<CheckBox>();
+        box->setAccessibilityLabel("Alex's phone, 555-555-0100");
+        auto texts = std::make_shared<StackView>();
+        texts->setAxis(StackView::Axis::vertical);
+        for (const char* text : {"Jordan's phone", "555-555-0103"}) {
+            auto label = std::make_shared<Label>();
+            label->setText(text);
+            texts->addArrangedSubview(label);
+        }
+        if (c.boxFirst) row->addArrangedSubview(box);
+        row->addArrangedSubview(texts);
+        if (!c.boxFirst) row->addArrangedSubview(box);
+        if (c.withButton) {
+            auto details = std::make_shared<Button>();
+            details->setTitle("Details");
+            row->addArrangedSubview(details);
+        }
+        int ticks = 0;
+        row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&ticks](GestureRecognizer&) { ++ticks; }));
+        screen->view()->addSubview(row);
+        loop->runUntilIdle();
+        renderer->update();
+        QWidget* shown = renderer->widgetFor(*row);
+        ASSERT_TRUE(shown);
+        QStringList stops;
+        for (auto* w : QtKeyboardFocus::controlsIn(renderer->widget())) {
+            if (w == shown || shown->isAncestorOf(w)) stops.push_back(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name));
+        }
+        EXPECT_EQ(stops.join(" | ").toStdString(), c.stops.join(" | ").toStdString());
+        if (!c.withButton) {
+            auto* face = QAccessible::queryAccessibleInterface(shown);
+            EXPECT_NE(face->role(), QAccessible::Button) << "the row is said as a button of its own";
+            EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "");
+        }
+        row->removeFromSuperview();
+        loop->runUntilIdle();
+        renderer->update();
+    }
 }
 
 // A text drawn hyphenated holds soft hyphens where its long words may break;

@@ -20,12 +20,15 @@ class ByEarAddressJourney : public journeys::DesktopLanguage {};
 // picks the next state, Return closes it back on the field with the state
 // picked; the notice on the other lines' addresses is heard once, as the
 // link it is; of the address found, the one choice, Tab goes on to Cancel and
-// Save, which saves it. The desktop speaks English or Spanish,
+// Save, which saves it. Then the lines' addresses: a line is heard once, by
+// its box, with its number and address, and Space ticks it. The desktop speaks English or Spanish,
 // and so do the reader's words for a state.
 TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const bool spanish = GetParam().rfind("es", 0) == 0;
     const std::string readOnly = spanish ? "sólo lectura" : "read only";
+    const std::string on = spanish ? "marcada" : "checked";
+    const std::string off = spanish ? "no marcada" : "not checked";
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
@@ -68,6 +71,17 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.press("Tab").heardExactly(word("Save") + " push button.");
     j.press("Return").waitFor(word("BillingInfo.Updated")).heard(word("BillingInfo.Updated"));
     j.shot("updated");
+    j.press("Return").waitGone(word("BillingInfo.Updated"));
+
+    // The lines' addresses (the new one for all of them, as the switch was
+    // on): each line is one stop, its box, said with its number and address;
+    // Space ticks it and says so.
+    const std::string lines = word("AccountPreferences.EditButtonTitle") + " " + word("Profile.Subscriber.Addresses");
+    j.tabTo(lines).press("Return").waitFor("Jordan's phone");
+    j.tabTo("Jordan's phone").heardExactly("Jordan's phone check box " + off + ".");
+    j.heardExactly("555-555-0103, 200 E Washington St, Indianapolis, IN 46204.");
+    j.press("space").heardExactly(on);
+    j.shot("line-ticked");
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
     const auto& address = (*billing)["billingContact"]["address"];

@@ -234,7 +234,8 @@ inline std::vector<AccessibilityFinding> actingControlFindings(QWidget* window) 
         auto view = platform::QtViewAdapter::boundView(w);
         const bool native = qobject_cast<QAbstractButton*>(w) != nullptr;
         if (!native && !(view && viewActs(*view) && !groupOfButtons(w))) continue;
-        if (heardByItsLink(w)) continue;
+        // A row that ticks its box is reached at the box, which is swept itself.
+        if (heardByItsLink(w) || (view && platform::QtAccessibleViews::reachedAtItsControl(*view))) continue;
         auto* face = QAccessible::queryAccessibleInterface(w);
         if (!face) continue;
         const auto what = describe(w);

@@ -15,6 +15,7 @@
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace veltro {
@@ -74,20 +75,26 @@ SubscriberAddressRows::Views SubscriberAddressRows::addSubscriberViews(
             if (onTick) onTick();
         });
         row->name()->setText(line->name);
-        // A screen reader names the check box after its line.
-        row->checkbox()->setAccessibilityLabel(line->name.empty() ? formatAsPhone(line->mdn) : line->name);
         row->phoneNumber()->setText(formatAsPhone(line->mdn));
+        // The check box is the row's one stop: a screen reader names it after
+        // its line and tells the line's number and address with it.
+        row->checkbox()->setAccessibilityLabel(line->name.empty() ? formatAsPhone(line->mdn) : line->name);
+        std::string told = line->name.empty() ? std::string() : formatAsPhone(line->mdn);
         if (const auto& address = line->address) {
             std::string street = address->address1;
             // An empty second line is no line.
             if (address->address2 && address->address2->find_first_not_of(" \t") != std::string::npos) {
                 street += "\n" + *address->address2;
             }
+            const std::string place = capitalized(address->city) + ", " + address->state + " " + address->zip;
             row->streetAddress()->setAttributedText(
                 StyledText::getAttributedText(capitalized(street), ornamentable::FontStyle::Body1));
-            row->cityStateZip()->setAttributedText(StyledText::getAttributedText(
-                capitalized(address->city) + ", " + address->state + " " + address->zip, ornamentable::FontStyle::Body1));
+            row->cityStateZip()->setAttributedText(StyledText::getAttributedText(place, ornamentable::FontStyle::Body1));
+            std::string streetTold = capitalized(street);
+            std::replace(streetTold.begin(), streetTold.end(), '\n', ' ');
+            told += (told.empty() ? "" : ", ") + streetTold + ", " + place;
         }
+        row->checkbox()->setAccessibilityValue(told);
         stack.addArrangedSubview(row);
         views.push_back(row);
         veltroui::StackViews::addDividerView(
