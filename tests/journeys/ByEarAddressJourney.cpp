@@ -82,6 +82,9 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.heardExactly("555-555-0103, 200 E Washington St, Indianapolis, IN 46204.");
     j.press("space").heardExactly(on);
     j.shot("line-ticked");
+    // Select all ticks the rest: the count is told, as no box in focus changed.
+    const std::string selectAll = word("Change.Address.SelectAll");
+    j.tabTo(selectAll).press("space").heard(Journey::wordWith("Change.Address.Multiple.Subscriber.Selected", {"4"}));
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
     const auto& address = (*billing)["billingContact"]["address"];

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/View/ButtonBarView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/TableViewCells/SubscriberAddressCheckboxView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
@@ -130,6 +131,8 @@ void SubscriberAddressRows::selectAll(platform::Button& sender, const Views& vie
     const bool tick = *title != unselectAllTitle;
     sender.setTitle(tick ? unselectAllTitle : selectAllTitle);
     for (const auto& view : views) view->checkbox()->setChecked(tick);
+    // Every box changed but none where the focus is: a screen reader is told how many lines are chosen now.
+    platform::AccessibilityNotice::postAnnouncement(countText(ticked(views).size()));
 }
 
 } // namespace veltro

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
@@ -89,6 +90,7 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
     const Step steps[] = {{2, "1 line selected", true},  {2, "0 lines selected", false}, {-1, "4 lines selected", true},
                           {0, "3 lines selected", true}, {-1, "4 lines selected", true}, {-1, "0 lines selected", false}};
     for (const auto& step : steps) {
+        const auto toldBefore = platform::AccessibilityNotice::announcements();
         if (step.tap < 0) {
             ASSERT_TRUE(platform::UIDriver::tapButton(p->buttonBar->button()));
         } else {
@@ -96,6 +98,15 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
         }
         EXPECT_EQ(countShown(p->buttonBar), step.count);
         EXPECT_EQ(p->continueButton->isEnabled(), step.enabled) << step.count;
+        // Select all changes every box but the one in focus: a screen reader is
+        // told the count; a box's own tick is said by the box.
+        const auto told = platform::AccessibilityNotice::announcements();
+        if (step.tap < 0) {
+            ASSERT_FALSE(told.empty()) << step.count;
+            EXPECT_EQ(told.back(), step.count);
+        } else {
+            EXPECT_EQ(told, toldBefore) << step.count;
+        }
     }
 }
 
