@@ -25,10 +25,9 @@ class ByEarAddressJourney : public journeys::DesktopLanguage {};
 // and so do the reader's words for a state.
 TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     const auto word = [](const char* key) { return Journey::word(key); };
-    const bool spanish = GetParam().rfind("es", 0) == 0;
-    const std::string readOnly = spanish ? "sólo lectura" : "read only";
-    const std::string on = spanish ? "marcada" : "checked";
-    const std::string off = spanish ? "no marcada" : "not checked";
+    const std::string readOnly = readerSays("read only", "sólo lectura");
+    const std::string on = readerSays("checked", "marcada");
+    const std::string off = readerSays("not checked", "no marcada");
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();

@@ -39,11 +39,8 @@ class ByEarPaymentJourney : public journeys::DesktopLanguage {};
 
 TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
-    const bool spanish = GetParam().rfind("es", 0) == 0;
     // The reader's own words for a state come in the desktop's language.
-    const auto said = [spanish](const char* english, const char* spanishWords) {
-        return std::string(spanish ? spanishWords : english);
-    };
+    const auto said = [this](const char* english, const char* spanish) { return readerSays(english, spanish); };
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();

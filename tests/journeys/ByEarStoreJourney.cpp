@@ -17,9 +17,8 @@ class ByEarStoreJourney : public journeys::DesktopLanguage {};
 // or Spanish, and so does the reader's word for the state.
 TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsIt) {
     const auto word = [](const char* key) { return Journey::word(key); };
-    const bool spanish = GetParam().rfind("es", 0) == 0;
-    const std::string on = spanish ? "marcada" : "checked";
-    const std::string off = spanish ? "no marcada" : "not checked";
+    const std::string on = readerSays("checked", "marcada");
+    const std::string off = readerSays("not checked", "no marcada");
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();

@@ -26,4 +26,8 @@ std::string DesktopLanguage::name(const ::testing::TestParamInfo<std::string>& i
 
 void DesktopLanguage::SetUp() { Journey::speakLanguage(GetParam()); }
 
+std::string DesktopLanguage::readerSays(const char* english, const char* spanish) const {
+    return GetParam().rfind("es", 0) == 0 ? spanish : english;
+}
+
 } // namespace journeys

@@ -19,6 +19,9 @@ public:
 
 protected:
     void SetUp() override;
+    // The screen reader's own words (a state: "checked", "read only") in the
+    // desktop's language; its role names stay English.
+    std::string readerSays(const char* english, const char* spanish) const;
 };
 
 } // namespace journeys
