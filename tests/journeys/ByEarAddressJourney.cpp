@@ -39,7 +39,9 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.tabTo(menu).press("Return").waitFor(profile);
     j.tabTo(profile).press("Return").waitFor(word("AccountPreferences.AccountTitle"));
     const std::string edit = word("AccountPreferences.EditButtonTitle") + " " + word("AccountPreferences.BillingInfoTitle");
-    j.tabTo(edit).press("Return").waitFor(word("BillingInfo.Address1Title"));
+    // The row's button tells the address it changes, as the row shows it.
+    j.tabTo(edit).heard(edit + " push button.").heard("100 N 5th St, Springfield, IL 62701, 555-555-0100.");
+    j.press("Return").waitFor(word("BillingInfo.Address1Title"));
 
     // Alex moves to Indianapolis: each field, its text selected as Tab comes to it, is typed over.
     const std::string street = word("BillingInfo.Address1Title");
@@ -71,6 +73,7 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.press("Return").waitFor(word("BillingInfo.Updated")).heard(word("BillingInfo.Updated"));
     j.shot("updated");
     j.press("Return").waitGone(word("BillingInfo.Updated"));
+    j.tabTo(edit).heard("200 E WASHINGTON ST, INDIANAPOLIS, IN 46204, 555-555-0100.");
 
     // The lines' addresses (the new one for all of them, as the switch was
     // on): each line is one stop, its box, said with its number and address;

@@ -28,6 +28,15 @@ constexpr std::array<std::pair<Kind, PickerType>, 5> kPickerKinds{{
     {Kind::TwoLetterState, PickerType::TwoLetterState},
 }};
 
+// What the field asks for, as its form shows it: the caption above it, else
+// its own name or placeholder.
+std::string captionOf(const ValidatingField& field) {
+    if (auto cell = field.parentView()) {
+        if (auto caption = cell->headPlaceholder(); caption && !caption->text().empty()) return caption->text();
+    }
+    return field.accessibilityLabel().empty() ? field.placeholder() : field.accessibilityLabel();
+}
+
 } // namespace
 
 CarrierTextFieldDelegate::CarrierTextFieldDelegate(const std::shared_ptr<platform::ViewController>& embedViewController)
@@ -38,12 +47,12 @@ std::shared_ptr<CarrierTextFieldDelegate> CarrierTextFieldDelegate::make(
     return std::make_shared<CarrierTextFieldDelegate>(embedViewController);
 }
 
-std::shared_ptr<platform::View> CarrierTextFieldDelegate::getPickerView(PickerType pickerType) {
+std::shared_ptr<platform::View> CarrierTextFieldDelegate::getPickerView(PickerType pickerType, std::string caption) {
     InputListRowCells::registerAll();
     pickerViewCell_ = std::dynamic_pointer_cast<ListRowPicker01TableViewCell>(
         Utils::getViewFromNib(ListRowPicker01TableViewCell::kNibName));
     if (!pickerViewCell_) return nullptr;
-    pickerViewCell_->configure(pickerType, viewController_.lock());
+    pickerViewCell_->configure(pickerType, viewController_.lock(), std::move(caption));
     return pickerViewCell_->contentView();
 }
 
@@ -68,7 +77,7 @@ bool CarrierTextFieldDelegate::textFieldShouldBeginEditing(platform::TextField& 
 }
 
 void CarrierTextFieldDelegate::openPicker(ValidatingField& field, PickerType type) {
-    getPickerView(type);
+    getPickerView(type, captionOf(field));
     auto cell = pickerViewCell_;
     if (!cell) return;
     if (type == PickerType::TwoLetterState) cell->valueLabel()->setText(field.text());

@@ -54,8 +54,9 @@ public:
     std::shared_ptr<ListRowPicker01TableViewCell> pickerViewCell() const { return pickerViewCell_; }
     std::shared_ptr<platform::ViewController> viewController() const { return viewController_.lock(); }
 
-    // A fresh picker row for the type, kept as pickerViewCell; its content view.
-    std::shared_ptr<platform::View> getPickerView(PickerType pickerType);
+    // A fresh picker row for the type, kept as pickerViewCell; its content
+    // view. `caption` names a picker whose kind has no name of its own.
+    std::shared_ptr<platform::View> getPickerView(PickerType pickerType, std::string caption = {});
 
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
     // A date, a date of birth or a state is picked from a picker this delegate opens.

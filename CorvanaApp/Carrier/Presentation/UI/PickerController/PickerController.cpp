@@ -38,7 +38,7 @@ std::vector<std::string> localMonthNames() {
 }
 
 // What the panel picks: a screen reader names the panel so as it opens. A
-// date of birth has no word of its own for it; a custom list is named by its caller.
+// date of birth has no word of its own for it; it and a custom list are named by their caller.
 std::string titleFor(PickerType type) {
     switch (type) {
         case PickerType::PaymentDate: return getLocalizedString("Billing.PaymentDate.Label");
@@ -145,8 +145,9 @@ void PickerController::showCardExpiryPicker(const std::shared_ptr<platform::View
 }
 
 void PickerController::showDateOfBirthPicker(const std::shared_ptr<platform::ViewController>& viewController,
-                                             std::optional<platform::TimePoint> date, DateCompletion completion) {
-    request({.type = PickerType::DOB, .viewController = viewController, .date = date,
+                                             std::optional<platform::TimePoint> date, DateCompletion completion,
+                                             std::string title) {
+    request({.type = PickerType::DOB, .viewController = viewController, .date = date, .title = std::move(title),
              .dateCompletion = std::move(completion)});
 }
 
@@ -215,7 +216,7 @@ void PickerController::serve(Request request) {
     loadViewIfNeeded();
     loadData();
     pickerType_ = request.type;
-    setTitle(request.type == PickerType::Custom ? request.title : titleFor(request.type));
+    setTitle(request.title.empty() ? titleFor(request.type) : request.title);
     switch (request.type) {
         case PickerType::PaymentDate:
             paymentDatePickerCompletion_ = std::move(request.dateCompletion);
@@ -480,8 +481,10 @@ void showCardExpiryPicker(const std::shared_ptr<platform::ViewController>& viewC
 }
 
 void showDateOfBirthPicker(const std::shared_ptr<platform::ViewController>& viewController,
-                           std::optional<platform::TimePoint> date, PickerController::DateCompletion completion) {
-    PickerController::sharedInstance()->showDateOfBirthPicker(viewController, date, std::move(completion));
+                           std::optional<platform::TimePoint> date, PickerController::DateCompletion completion,
+                           std::string title) {
+    PickerController::sharedInstance()->showDateOfBirthPicker(viewController, date, std::move(completion),
+                                                              std::move(title));
 }
 
 void showStatePicker(const std::shared_ptr<platform::ViewController>& viewController, std::optional<std::string> state,

@@ -53,9 +53,11 @@ public:
     // the current year cannot be turned to.
     void showCardExpiryPicker(const std::shared_ptr<platform::ViewController>& viewController,
                               std::optional<std::string> monthYear, TextCompletion completion);
-    // The date wheel from 1 January 1900 to now.
+    // The date wheel from 1 January 1900 to now, named by `title` (the
+    // asking field's caption: a date of birth has no word of its own).
     void showDateOfBirthPicker(const std::shared_ptr<platform::ViewController>& viewController,
-                               std::optional<platform::TimePoint> date, DateCompletion completion);
+                               std::optional<platform::TimePoint> date, DateCompletion completion,
+                               std::string title = {});
     // The state names (the given one preselected when it is one, else the first).
     void showStatePicker(const std::shared_ptr<platform::ViewController>& viewController,
                          std::optional<std::string> state, TextCompletion completion);
@@ -163,7 +165,8 @@ void showPaymentDatePicker(const std::shared_ptr<platform::ViewController>& view
 void showCardExpiryPicker(const std::shared_ptr<platform::ViewController>& viewController,
                           std::optional<std::string> monthYear, PickerController::TextCompletion completion);
 void showDateOfBirthPicker(const std::shared_ptr<platform::ViewController>& viewController,
-                           std::optional<platform::TimePoint> date, PickerController::DateCompletion completion);
+                           std::optional<platform::TimePoint> date, PickerController::DateCompletion completion,
+                           std::string title = {});
 void showStatePicker(const std::shared_ptr<platform::ViewController>& viewController,
                      std::optional<std::string> state, PickerController::TextCompletion completion);
 void showTwoStatePicker(const std::shared_ptr<platform::ViewController>& viewController,

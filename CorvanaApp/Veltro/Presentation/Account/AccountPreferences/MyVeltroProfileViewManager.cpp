@@ -45,11 +45,15 @@ MyVeltroProfileViewManager::MyVeltroProfileViewManager(std::shared_ptr<MyVeltroP
 std::string MyVeltroProfileViewManager::billingAddressText(const std::shared_ptr<MyVeltroProfilePresenter>& presenter) {
     auto profile = presenter ? presenter->profileInfoEntity() : nullptr;
     auto contact = profile ? profile->billingContactEntity : nullptr;
-    if (!contact || !contact->address) return {};
-    const auto& address = *contact->address;
-    std::string street = address.address1;
-    if (address.address2) street += " " + *address.address2;
-    return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + formatAsPhone(contact->phoneNumber);
+    return contact ? billingAddressText(*contact) : std::string();
+}
+
+std::string MyVeltroProfileViewManager::billingAddressText(const rizirara::BillingContactEntity& contact) {
+    if (!contact.address) return {};
+    const auto& address = *contact.address;
+    std::string street = trim(address.address1);
+    if (const auto second = trim(address.address2.value_or("")); !second.empty()) street += " " + second;
+    return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + formatAsPhone(contact.phoneNumber);
 }
 
 void MyVeltroProfileViewManager::fill(ListRowTableViewCell08& row, const std::string& titleKey, Action action,
@@ -59,8 +63,12 @@ void MyVeltroProfileViewManager::fill(ListRowTableViewCell08& row, const std::st
     auto button = row.editBtnClicked();
     if (manage) button->setTitle(getLocalizedString("AccountPreferences.ManageButtonTitle"));
     button->setHidden(false);
-    // Every row's button reads "Edit" or "Manage": a screen reader names the row too.
+    // Every row's button reads "Edit" or "Manage": a screen reader names the row too,
+    // and tells what the row holds now (its lines as one; a masked secret says nothing).
     button->setAccessibilityLabel(button->title(platform::ControlState::normal).value_or("") + " " + title);
+    std::string held = subtitle == kMask ? std::string() : subtitle;
+    for (auto at = held.find('\n'); at != std::string::npos; at = held.find('\n', at)) held.replace(at, 1, ", ");
+    button->setAccessibilityValue(held);
     std::weak_ptr<MyVeltroProfilePresenter> weak = presenter_;
     row.editBtnClickedEventBlock = [weak, action] {
         if (auto target = weak.lock()) ((*target).*action)();

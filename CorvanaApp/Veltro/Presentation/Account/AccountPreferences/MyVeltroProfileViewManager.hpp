@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace rizirara {
+class BillingContactEntity;
+}
+
 namespace veltroui {
 class ListRowHeader01TableViewCell;
 }
@@ -36,9 +40,11 @@ public:
     // Empties the stack and lays out every row; nothing without the screen.
     void build();
 
-    // The billing address as the row shows it: street (and second line),
-    // city, state and zip, and the phone number as stored, on three lines.
+    // The billing address as the row shows it: street (and a second line
+    // that holds something), city, state and zip, and the phone number, on
+    // three lines; empty without an address.
     static std::string billingAddressText(const std::shared_ptr<MyVeltroProfilePresenter>& presenter);
+    static std::string billingAddressText(const rizirara::BillingContactEntity& contact);
 
 private:
     using Action = void (MyVeltroProfilePresenter::*)();

@@ -205,6 +205,7 @@ TEST(CarrierTextFieldDelegate, AnExpiryFieldOpensThePickerInsteadOfTheKeyboard) 
     EXPECT_FALSE(expiry->isEditing()) << "no keyboard";
     auto picker = shownPicker(form);
     ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->title(), "Expiration date") << "a kind with a name of its own keeps it";
     form.loop->advance(1);
     ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), "August", 0).ok());
     ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), "2027", 1).ok());
@@ -225,6 +226,7 @@ TEST(CarrierTextFieldDelegate, ADateOfBirthIsWrittenMonthDayYearAndOnlyAnnounced
     UIDriver::tap(birth);
     auto picker = shownPicker(form);
     ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->title(), "Birth date") << "a screen reader names the wheel by what the field asks for";
     EXPECT_TRUE(picker->pickerView()->isHidden());
     ASSERT_TRUE(UIDriver::pickDate(picker->datePicker(), testsupport::utc(1990, 7, 4, 12)).ok());
     ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());

@@ -60,14 +60,17 @@ void ListRowPicker01TableViewCell::prepareForReuse() {
     ListRowTextFieldTableViewCell::prepareForReuse();
     pickerItem_.reset();
     pickerType_.reset();
+    caption_.clear();
     pickerCompletionBlock_ = nullptr;
     nameLabel_->setText("");
     valueLabel_->setText("");
 }
 
-void ListRowPicker01TableViewCell::configure(PickerType type, const std::shared_ptr<platform::ViewController>& viewController) {
+void ListRowPicker01TableViewCell::configure(PickerType type, const std::shared_ptr<platform::ViewController>& viewController,
+                                             std::string caption) {
     pickerType_ = type;
     viewController_ = viewController;
+    caption_ = std::move(caption);
 }
 
 void ListRowPicker01TableViewCell::presentPicker(const std::string& value,
@@ -87,7 +90,8 @@ void ListRowPicker01TableViewCell::presentPicker(const std::string& value,
             picker->showPaymentDatePicker(screen, pickerDateFormatter().parse(value), writeDate);
             break;
         case PickerType::DOB:
-            picker->showDateOfBirthPicker(screen, pickerDateFormatter().parse(value), writeDate);
+            picker->showDateOfBirthPicker(screen, pickerDateFormatter().parse(value), writeDate,
+                                          caption_.empty() ? nameLabel_->text() : caption_);
             break;
         case PickerType::ExpiryDate: picker->showCardExpiryPicker(screen, value, std::move(completion)); break;
         case PickerType::State: picker->showStatePicker(screen, value, std::move(completion)); break;

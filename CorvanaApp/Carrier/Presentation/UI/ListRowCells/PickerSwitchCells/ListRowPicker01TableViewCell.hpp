@@ -31,8 +31,11 @@ public:
     void awakeFromNib() override;
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     void prepareForReuse() override;
-    // The picker to open and the screen to open it over (held weakly).
-    void configure(PickerType type, const std::shared_ptr<platform::ViewController>& viewController);
+    // The picker to open and the screen to open it over (held weakly); a
+    // picker whose kind has no name of its own (a date of birth) is named by
+    // `caption`, else by the row's name.
+    void configure(PickerType type, const std::shared_ptr<platform::ViewController>& viewController,
+                   std::string caption = {});
     // Opens the picker of the row's type from `value`; the completion hears
     // the confirmed value. Nothing opens without a type or a screen; the
     // custom type is not offered here.
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<ListRowPickerItem> pickerItem_;
     std::function<void(const std::string&)> pickerCompletionBlock_;
     std::weak_ptr<platform::ViewController> viewController_;
+    std::string caption_;
     bool awake_ = false;
 };
 

@@ -32,6 +32,8 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
+#include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "Rizirara/Domain/Profile/ProfileEntity.hpp"
 #include "Rizirara/Domain/Users/UserEntity.hpp"
 #include "Rizirara/Domain/Users/UserEntityList.hpp"
@@ -171,6 +173,14 @@ TEST_F(MyVeltroProfileTest, TheRowsFollowTheRole) {
         EXPECT_TRUE(std::regex_match(address.substr(address.rfind('\n') + 1), std::regex(R"(\d{3}-\d{3}-\d{4})")))
             << "the billing contact's phone reads as a phone number: " << address;
         if (manager.pin()) EXPECT_EQ(manager.pin()->subTitleLabel()->text(), mask);
+        // What a row holds is told with its button, the lines of an address as one; a mask is not read out.
+        std::string spoken = address;
+        for (auto at = spoken.find('\n'); at != std::string::npos; at = spoken.find('\n')) spoken.replace(at, 1, ", ");
+        EXPECT_EQ(manager.billingAddress()->editBtnClicked()->accessibilityValue(), spoken);
+        EXPECT_EQ(manager.username()->editBtnClicked()->accessibilityValue(),
+                  manager.username()->subTitleLabel()->text());
+        if (manager.pin()) EXPECT_EQ(manager.pin()->editBtnClicked()->accessibilityValue(), "");
+        EXPECT_EQ(manager.password()->editBtnClicked()->accessibilityValue(), "");
         // The profile's first user, whoever is signed in.
         ASSERT_TRUE(profile->usersEntity && profile->usersEntity->primaryUser());
         EXPECT_EQ(manager.username()->subTitleLabel()->text(), profile->usersEntity->primaryUser()->userName.value_or(""));
@@ -325,6 +335,31 @@ TEST_F(MyVeltroProfileTest, AFailedLoadShowsTheErrorAndLeaves) {
         }
     }
     EXPECT_TRUE(reported);
+}
+
+// The billing address row: a second line is shown only when it holds
+// something, so that an address saved with an empty one reads without a gap
+// (on screen and to a screen reader, "ST , INDIANAPOLIS").
+TEST(MyVeltroProfileBillingAddress, ReadsAsTheRowShowsIt) {
+    struct Case {
+        std::optional<std::string> second;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::nullopt, "200 E Washington St\nIndianapolis, IN 46204\n555-555-0100"},
+        {"", "200 E Washington St\nIndianapolis, IN 46204\n555-555-0100"},
+        {"  ", "200 E Washington St\nIndianapolis, IN 46204\n555-555-0100"},
+        {"Apt 4", "200 E Washington St Apt 4\nIndianapolis, IN 46204\n555-555-0100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second.value_or("(none)"));
+        auto address = std::make_shared<rizirara::BillingAddressEntity>(std::nullopt, "200 E Washington St", c.second,
+                                                                        "Indianapolis", std::nullopt, "IN", "46204");
+        const rizirara::BillingContactEntity contact("c-1", "Alex", "Rivera", address, "5555550100", false);
+        EXPECT_EQ(MyVeltroProfileViewManager::billingAddressText(contact), c.shown);
+    }
+    const rizirara::BillingContactEntity none("c-1", "Alex", "Rivera", nullptr, "5555550100", false);
+    EXPECT_EQ(MyVeltroProfileViewManager::billingAddressText(none), "");
 }
 
 } // namespace my_veltro_profile_tests
