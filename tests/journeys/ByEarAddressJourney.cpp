@@ -87,6 +87,31 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     // Select all ticks the rest: the count is told, as no box in focus changed.
     const std::string selectAll = word("Change.Address.SelectAll");
     j.tabTo(selectAll).press("space").heard(Journey::wordWith("Change.Address.Multiple.Subscriber.Selected", {"4"}));
+
+    // The chosen lines' new address, to its end: the form, the state picked
+    // by its letters, the address found, and what was changed.
+    j.tabTo(word("Continue")).press("Return").waitFor(word("Change.Address.Subscriber.Alert.Title"));
+    j.heard(word("AccountPreferences.EditProfileTitle"));
+    j.tabTo(street).heardWithout(street + " text", "panel");
+    j.typeKeys("88 River Road");
+    j.tabTo(city).typeKeys("Peoria");
+    j.press("Tab").heard(state + " " + readOnly + " text");
+    j.press("Return").waitFor(word("Done")).heard(state);
+    j.tabTo(state).typeKeys("il").heard("IL.");
+    j.press("Return").waitGone(word("Done"));
+    j.heard(state + " " + readOnly + " text").heard("IL");
+    j.press("Tab").heard(word("BillingInfo.ZipCodeTitle") + " text");
+    j.typeKeys("61602");
+    j.tabTo(word("Continue")).press("Return").waitFor(word("BillingAddressConfirmationInfo.Title"));
+    j.tabTo("88 RIVER ROAD, PEORIA, IL, 61602").press("Tab").heardExactly(word("Cancel") + " push button.");
+    j.press("Tab").heardExactly(word("Save") + " push button.");
+    j.press("Return").waitFor(word("Change.Address.Success.Alert.Title"));
+    std::string changed = word("Profile.Subscriber.Address.Success.Message");
+    changed.replace(changed.find("%d"), 2, "4");
+    j.heard(word("Change.Address.Success.Alert.Title")).heard(changed);
+    j.shot("lines-updated");
+    j.press("Return").waitGone(word("Change.Address.Success.Alert.Title"));
+    j.waitFor(word("AccountPreferences.AccountTitle"));
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
     const auto& address = (*billing)["billingContact"]["address"];
