@@ -300,6 +300,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     QStackedLayout* rootLayout = nullptr;
     QWidget* chrome = nullptr;
     QWidget* parking = nullptr;
+    // The sheets the chrome showed when it was last built.
+    std::vector<std::weak_ptr<ViewController>> sheetsShown;
     TapFilter tapFilter;
     ReturnPresses returnPresses;
     std::unordered_map<const View*, Node> nodes;
@@ -746,6 +748,18 @@ struct QtRenderer::Impl final : QtRenderContext {
         nodes.erase(it);
     }
 
+    // The widgets of a view and of every view below it go; they are made anew when next shown.
+    void dropTree(const std::shared_ptr<View>& view) {
+        if (!view) return;
+        for (const auto& sub : view->subviews()) dropTree(sub);
+        if (auto it = nodes.find(view.get()); it != nodes.end() && it->second.view.lock() == view) drop(it);
+    }
+
+    bool shownLastChrome(const std::shared_ptr<ViewController>& sheet) const {
+        return std::any_of(sheetsShown.begin(), sheetsShown.end(),
+                           [&sheet](const std::weak_ptr<ViewController>& shown) { return shown.lock() == sheet; });
+    }
+
     // A screen's tree parked while the chrome was built again, whose view is
     // gone since, can never be shown again: it goes now rather than wait for
     // the next purge (a tree that holds a table is never handed over, and a
@@ -1085,6 +1099,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         stack.push_back(controllerWidget(rootController, chrome));
         std::vector<std::shared_ptr<ViewController>> presented;
         presentedChain(rootController, presented);
+        std::vector<std::weak_ptr<ViewController>> sheetsNow;
         for (const auto& p : presented) {
             if (auto alert = std::dynamic_pointer_cast<AlertController>(p)) {
                 stack.push_back(QtAlertPanel::make(chrome, alert, [this](const std::shared_ptr<View>& field,
@@ -1099,6 +1114,13 @@ struct QtRenderer::Impl final : QtRenderContext {
                 continue;
             }
             if (p->modalPresentationStyle() != ViewController::ModalPresentationStyle::fullScreen) {
+                // A sheet that comes up again (a picker opened once more) is
+                // drawn with widgets made anew: a screen reader keeps what it
+                // learnt of a widget's ancestors, and Qt tells it nothing of a
+                // widget moved into another sheet, so it would name the sheet
+                // the widgets left, gone by now, as the dialog they are in.
+                if (!shownLastChrome(p)) dropTree(p->view());
+                sheetsNow.push_back(p);
                 // Sheets and screens over the current one rise from the bottom; the screen below shows.
                 stack.push_back(QtSheetPanel::make(chrome, titleOf(*p), [this, p](QWidget* sheet) {
                     return controllerWidget(p, sheet, true);
@@ -1135,6 +1157,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             l->addStretch();
             stack.push_back(backdrop);
         }
+        sheetsShown = std::move(sheetsNow);
         for (auto* w : stack) layers->addWidget(w);
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -205,6 +206,52 @@ TEST_F(ActionSheetRenderTest, ReturnOnAPickersListTakesThePick) {
     EXPECT_EQ(answers, std::vector<std::string>{"Oklahoma"});
     EXPECT_FALSE(picker->isShowing());
     EXPECT_FALSE(billing.below->presentedViewController());
+}
+
+} // namespace action_sheet_render_tests
+
+namespace action_sheet_render_tests {
+
+// A picker opened again is drawn with widgets of its own: a screen reader
+// keeps what it learnt of each widget's ancestors, and a widget moved into the
+// new sheet would still lie, to it, in the sheet it left (gone, so unnamed:
+// "dialog. Cancel push button." where the first time said "State dialog").
+// While it stays up, the chrome made again keeps its widgets.
+TEST_F(ActionSheetRenderTest, APickerOpenedAgainIsDrawnWithWidgetsOfItsOwn) {
+    BillingScreen billing;
+    QtRenderer renderer(billing.window);
+    showActive(renderer);
+    auto picker = veltro::PickerController::sharedInstance();
+    const auto settleAll = [&] {
+        for (int step = 0; step < 5; ++step) {
+            loop->advance(0.3);
+            refresh(renderer);
+        }
+    };
+    std::vector<QPointer<QWidget>> focusedEachTime;
+    for (int time = 0; time < 2; ++time) {
+        picker->showStatePicker(billing.below, std::string("Ohio"), [](const std::string&) {});
+        settleAll();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(nameOf(focused), "Cancel");
+        EXPECT_EQ(dialogAround(focused), std::optional<std::string>("State"));
+        if (time == 0) {
+            // Another screen pushed below while the picker is up makes the chrome again.
+            const auto builds = renderer.stats().chromeBuilds;
+            billing.below->navigationController()->pushViewController(std::make_shared<ViewController>(), false);
+            settleAll();
+            ASSERT_GT(renderer.stats().chromeBuilds, builds);
+            EXPECT_EQ(QApplication::focusWidget(), focused) << "the picker still up keeps its widgets";
+            billing.below->navigationController()->popViewController(false);
+            settleAll();
+        }
+        focusedEachTime.emplace_back(focused);
+        picker->cancelButtonClick();
+        settleAll();
+        ASSERT_FALSE(picker->isShowing());
+    }
+    EXPECT_NE(focusedEachTime[0].data(), focusedEachTime[1].data());
 }
 
 } // namespace action_sheet_render_tests

@@ -96,7 +96,8 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     j.typeKeys("88 River Road");
     j.tabTo(city).typeKeys("Peoria");
     j.press("Tab").heard(state + " " + readOnly + " text");
-    j.press("Return").waitFor(word("Done")).heard(state);
+    // Opened a second time, the picker is still said by what it picks.
+    j.press("Return").waitFor(word("Done")).heard(state + " dialog");
     j.tabTo(state).typeKeys("il").heard("IL.");
     j.press("Return").waitGone(word("Done"));
     j.heard(state + " " + readOnly + " text").heard("IL");
