@@ -40,7 +40,6 @@ class ByEarPaymentJourney : public journeys::DesktopLanguage {};
 TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     const auto word = [](const char* key) { return Journey::word(key); };
     // The reader's own words for a state come in the desktop's language.
-    const auto said = [this](const char* english, const char* spanish) { return readerSays(english, spanish); };
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
@@ -74,23 +73,23 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
     j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
     // The methods are the list's choices, the payment's own said picked.
-    j.tabTo("Household checking").heard("Household checking").heardExactly(said("not selected radio button", "no seleccionado radio button"));
-    j.tabTo("Everyday card", true).heard("Everyday card").heardExactly(said("selected radio button", "seleccionado radio button"));
+    j.tabTo("Household checking").heard("Household checking").heardExactly(readerSays("not selected radio button", "no seleccionado radio button"));
+    j.tabTo("Everyday card", true).heard("Everyday card").heardExactly(readerSays("selected radio button", "seleccionado radio button"));
     j.tabTo(word("ManagePayment.AddPayment.Title")).press("Return").waitFor(word("Billing.ExpirationDate.Label"));
     // The form's two kinds are one choice, the card picked.
-    j.tabTo(word("CardType.title")).heard(word("CardType.title")).heardExactly(said("selected radio button", "seleccionado radio button"));
-    j.press("Tab").heard(word("CheckingType.title")).heardExactly(said("not selected radio button", "no seleccionado radio button"));
+    j.tabTo(word("CardType.title")).heard(word("CardType.title")).heardExactly(readerSays("selected radio button", "seleccionado radio button"));
+    j.press("Tab").heard(word("CheckingType.title")).heardExactly(readerSays("not selected radio button", "no seleccionado radio button"));
     // The number's row opens nothing (no camera here): Tab stops at its field alone.
     j.tabTo(word("Credit.details")).heard(word("Credit.details") + " text");
     // Tab comes to the expiry, picked and not typed, without opening its
     // picker; Return opens it, told by its name, then its first control.
-    const auto expiry = word("Billing.ExpirationDate.Label") + " " + said("read only", "sólo lectura") + " text";
+    const auto expiry = word("Billing.ExpirationDate.Label") + " " + readerSays("read only", "sólo lectura") + " text";
     j.press("Tab").heard(expiry);
     j.press("Return").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
     j.heard(word("Cancel") + " push button");
     // Its wheels are lists named by what they pick, each said with the row it stands on.
     const auto month = Journey::word("Accessibility.PickerMonthWheel.Lbl", "LocalizableAccessibility");
-    j.tabTo(month).heardExactly(month + ".").heard(said("List with 12 items", "Lista con 12 elementos")).heardExactly(thisMonth() + ".");
+    j.tabTo(month).heardExactly(month + ".").heard(readerSays("List with 12 items", "Lista con 12 elementos")).heardExactly(thisMonth() + ".");
     // Escape closes it, back on the expiry; Tab goes on to the ZIP code and the security code.
     j.press("Escape").waitGone(word("Done")).heard(expiry);
     j.press("Tab").heard(word("ZIP") + " text");
@@ -98,7 +97,7 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // The field comes with the whole amount due in it, selected to type over.
-    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard(said("182.45 selected", "182.45 seleccionado"));
+    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard(readerSays("182.45 selected", "182.45 seleccionado"));
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.
     j.typeKeys("500").heard("$5.00");
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));
