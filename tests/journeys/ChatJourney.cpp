@@ -1,3 +1,4 @@
+#include "Platform/Text/StringTable.hpp"
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownTexts.hpp"
@@ -177,6 +178,16 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.click(Journey::copy("Something else")).type(name, "Sam Rivera");
     j.click(start).waitFor(opening("Something else"));
     j.waitFor(nextInLine);
+    // A long message keeps the conversation in sight: the field stops growing
+    // after a few lines and the text scrolls inside it.
+    const std::string sentence =
+        platform::StringTable::spanish() ? "Mi factura de este mes es mayor. " : "My bill went up this month. ";
+    std::string longMessage;
+    for (int i = 0; i < 40; ++i) longMessage += sentence;
+    j.type(word("Message"), longMessage);
+    EXPECT_TRUE(j.shows(opening("Something else")));
+    EXPECT_TRUE(j.shows(nextInLine));
+    j.shot("long-message");
     EXPECT_FALSE(j.shows(opening("My device")));
     EXPECT_FALSE(j.shows(agentSays("Ann", "Hi, I am Ann. How can I help?")));
     j.shot("new-chat");

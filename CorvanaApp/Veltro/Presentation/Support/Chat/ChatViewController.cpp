@@ -112,6 +112,7 @@ void ChatViewController::setUpView() {
     messageTextView_->setBorderColor(platform::Color::lightGray());
     messageTextView_->setBorderWidth(1);
     messageTextView_->setAccessibilityLabel(messageTextViewDefaultText_);
+    applyMessageViewHeight();
     sendButton_ = std::make_shared<platform::Button>();
     sendButton_->setTitle(getLocalizedString("Chat.Send"));
     sendButton_->setCornerRadius(5);
@@ -366,10 +367,11 @@ bool ChatViewController::textViewShouldBeginEditing(platform::TextView&) {
 void ChatViewController::textViewDidChange(platform::TextView& textView) {
     if (messageViewHeight_ >= messageTextViewHeightLimit) return;
     const double width = textView.frame().width > 0 ? textView.frame().width : 240;
-    const double fitted = textView.fittingHeight(width);
+    const double fitted = textView.textFittingHeight(width);
     if (messageTextViewHeightLimit >= fitted + messageTextViewHeightIncrement && fitted > messageViewHeight_) {
         containerViewHeight_ += messageTextViewHeightIncrement;
         messageViewHeight_ = fitted + messageTextViewHeightIncrement;
+        applyMessageViewHeight();
         textView.setScrollEnabled(false);
     } else {
         textView.setScrollEnabled(true);
@@ -384,6 +386,16 @@ void ChatViewController::sendAction() {
     }
     messageTextView_->setText("");
     messageViewHeight_ = messageTextViewDefaultHeight;
+    applyMessageViewHeight();
+}
+
+// The field is as tall as the height it has grown to, whatever its text: past
+// the limit the text scrolls inside it, and the conversation above keeps its room.
+void ChatViewController::applyMessageViewHeight() {
+    if (!messageTextView_) return;
+    auto hints = messageTextView_->layoutHints();
+    hints.height = messageViewHeight_;
+    messageTextView_->setLayoutHints(hints);
 }
 
 // --- Keyboard and insets --------------------------------------------------------

@@ -115,6 +115,7 @@ private:
     void setUpNavBar();
     void temporaryDataSetup();
     void setDefaultInset();
+    void applyMessageViewHeight();
     void resetInset();
     void registerObservers();
     void deRegisterObservers();

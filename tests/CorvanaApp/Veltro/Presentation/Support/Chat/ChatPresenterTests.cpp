@@ -280,4 +280,38 @@ TEST_F(ChatPresenterTest, StartIsOffWhileTheChatStarts) {
               1);
 }
 
+// The message field grows with the first lines typed up to its limit; past it
+// the text scrolls inside the field, which keeps its height however long the
+// text, and Send brings the field back to one line.
+TEST_F(ChatPresenterTest, ALongMessageScrollsInsideAFieldThatStopsGrowing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    auto field = chat->messageTextView();
+    // The height the screen's layout gives the field at the window's width.
+    const auto height = [&] { return field->fittingHeight(window->frame().width); };
+    const double oneLine = height();
+    EXPECT_EQ(oneLine, ChatViewController::messageTextViewDefaultHeight);
+
+    // A word at a time, as typed: about 40 lines of text in all.
+    std::vector<double> heights;
+    for (int word = 0; word < 240; ++word) {
+        ASSERT_TRUE(UIDriver::typeText(field, "words "));
+        loop->runUntilIdle();
+        heights.push_back(height());
+    }
+    const double tallest = *std::max_element(heights.begin(), heights.end());
+    EXPECT_GT(tallest, oneLine) << "the field grows with its first lines";
+    EXPECT_LE(tallest, ChatViewController::messageTextViewHeightLimit);
+    // The last three quarters of the text (lines past the limit) changed nothing.
+    EXPECT_EQ(heights[60], tallest);
+    EXPECT_EQ(heights.back(), tallest);
+    EXPECT_TRUE(field->isScrollEnabled());
+
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(height(), oneLine);
+}
+
 } // namespace chat_presenter_tests
