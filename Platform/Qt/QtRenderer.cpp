@@ -326,6 +326,9 @@ struct QtRenderer::Impl final : QtRenderContext {
         QString kind;
         std::weak_ptr<ViewController> screen;
         int place = -1;
+        // A field or text view being edited when the mark was taken: the
+        // chrome built anew moves its widget, which ends the editing.
+        bool editing = false;
     };
     // The layer a person sees in front, the number of layers and the screen on top.
     QPointer<QWidget> topLayer;
@@ -1181,7 +1184,11 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (!focused || !root->isAncestorOf(focused)) return mark;
         mark.name = focused->accessibleName();
         mark.kind = focused->metaObject()->className();
-        if (auto view = QtViewAdapter::boundView(focused)) mark.view = view;
+        if (auto view = QtViewAdapter::boundView(focused)) {
+            mark.view = view;
+            if (auto field = std::dynamic_pointer_cast<TextField>(view)) mark.editing = field->isEditing();
+            if (auto text = std::dynamic_pointer_cast<TextView>(view)) mark.editing = text->isEditing();
+        }
         mark.screen = topScreen;
         const auto controls = QtKeyboardFocus::controlsIn(topLayer);
         if (auto at = std::find(controls.begin(), controls.end(), focused); at != controls.end()) {
@@ -1260,11 +1267,13 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 
     // The widget the focus goes back to. A field takes it back only while it is
-    // still being edited: the focus coming to a field begins editing it (and
-    // may open its picker), which only the person does.
+    // still being edited, or was when the mark was taken (the chrome built
+    // anew around it, as when a notice's banner comes or goes): the focus
+    // coming to a field begins editing it (and may open its picker), which
+    // only the person does.
     QWidget* restorable(const FocusMark& mark) const {
         QWidget* w = widgetMarked(mark);
-        if (!w || !QtKeyboardFocus::startsEditing(w)) return w;
+        if (!w || !QtKeyboardFocus::startsEditing(w) || mark.editing) return w;
         auto view = mark.view.lock();
         if (auto field = std::dynamic_pointer_cast<TextField>(view); field && field->isEditing()) return w;
         if (auto text = std::dynamic_pointer_cast<TextView>(view); text && text->isEditing()) return w;

@@ -1,5 +1,6 @@
 #include "Platform/UI/NotificationBannerView.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 
@@ -27,7 +28,7 @@ std::shared_ptr<NotificationBannerView> NotificationBannerView::make(const std::
     banner->body_->setText(body);
     banner->body_->setNumberOfLines(0);
     banner->open_ = std::make_shared<Button>();
-    banner->open_->setTitle("Open");
+    banner->open_->setTitle(StringTable::text("Open"));
     banner->open_->addAction(ControlEvent::touchUpInside, std::move(open));
     if (!title.empty()) banner->addArrangedSubview(banner->title_);
     if (!body.empty()) banner->addArrangedSubview(banner->body_);

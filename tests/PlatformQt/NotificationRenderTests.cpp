@@ -7,6 +7,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
@@ -103,6 +104,44 @@ TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
     qttest::settle();
     EXPECT_EQ(delegate->opened, std::vector<std::string>{"PUSH-1"});
     EXPECT_FALSE(qttest::showsLabel(root, "Your bill is ready"));
+}
+
+// A banner that comes and goes while a person types leaves the keys in the
+// field they were typing in.
+TEST_F(NotificationRenderTest, TheFocusedFieldKeepsTheKeysWhileABannerComesAndGoes) {
+    Application::resetShared();
+    auto field = std::make_shared<TextView>();
+    field->setFixedHeight(60);
+    auto send = std::make_shared<Button>();
+    send->setTitle("Send");
+    auto content = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{field, send});
+    content->setAxis(StackView::Axis::vertical);
+    auto window = qttest::windowShowing(content, "Chat");
+    auto renderer = draw(window);
+    QWidget* root = renderer->widget();
+    QWidget* edit = renderer->widgetFor(*field);
+    ASSERT_TRUE(edit);
+    edit->activateWindow();
+    edit->setFocus();
+    qttest::settle();
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+
+    auto center = std::make_shared<FakeUserNotificationCenter>();
+    auto delegate = std::make_shared<BannerDelegate>();
+    center->setDelegate(delegate);
+    center->receiveRemoteNotification({"PUSH-1", {"How did we do?", "", "Tell us about your chat.", "{}"}, 0, false});
+    renderer->update();
+    qttest::settle();
+    ASSERT_TRUE(qttest::findShown<QPushButton>(root, "Open"));
+    QTest::keyClicks(QApplication::focusWidget(), " cd");
+    EXPECT_EQ(field->text(), "ab cd") << "while the banner shows";
+
+    loop->advance(UserNotificationCenter::kBannerSeconds + 1);
+    renderer->update();
+    qttest::settle();
+    ASSERT_FALSE(qttest::findShown<QPushButton>(root, "Open"));
+    QTest::keyClicks(QApplication::focusWidget(), " ef");
+    EXPECT_EQ(field->text(), "ab cd ef") << "after the banner went";
 }
 
 // The application's search list: the six pages of the search index with their

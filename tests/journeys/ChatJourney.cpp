@@ -185,9 +185,7 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     std::string longMessage;
     for (int i = 0; i < 40; ++i) longMessage += sentence;
     j.type(word("Message"), longMessage);
-    EXPECT_TRUE(j.shows(opening("Something else")));
-    EXPECT_TRUE(j.shows(nextInLine));
-    j.shot("long-message");
+    j.waitFor(opening("Something else")).waitFor(nextInLine).shot("long-message");
     EXPECT_FALSE(j.shows(opening("My device")));
     EXPECT_FALSE(j.shows(agentSays("Ann", "Hi, I am Ann. How can I help?")));
     j.shot("new-chat");
