@@ -327,7 +327,8 @@ struct QtRenderer::Impl final : QtRenderContext {
         std::weak_ptr<ViewController> screen;
         int place = -1;
         // A field or text view being edited when the mark was taken: the
-        // chrome built anew moves its widget, which ends the editing.
+        // chrome built anew around the same screen and layers (a notice's
+        // banner came or went) moves its widget, which ends the editing.
         bool editing = false;
     };
     // The layer a person sees in front, the number of layers and the screen on top.
@@ -1216,6 +1217,7 @@ struct QtRenderer::Impl final : QtRenderContext {
                                        [&](const auto& entry) { return entry.first.lock() == top; });
         if (kept == pushedOver.end()) return;
         focusAfterBuild = kept->second;
+        focusAfterBuild->editing = false;
         pushedOver.erase(kept);
     }
 
@@ -1234,6 +1236,8 @@ struct QtRenderer::Impl final : QtRenderContext {
         } else if (layerCount < layersBefore) {
             std::optional<FocusMark> back;
             if (covered.size() >= layerCount) back = covered[layerCount - 1];
+            // What was edited under the layer was left for it: editing it again is the person's to begin.
+            if (back) back->editing = false;
             covered.resize(layerCount - 1);
             // The layer that went pushed a screen over the one it covered (a
             // download goes on to the document): the new screen takes the
