@@ -1217,7 +1217,6 @@ struct QtRenderer::Impl final : QtRenderContext {
                                        [&](const auto& entry) { return entry.first.lock() == top; });
         if (kept == pushedOver.end()) return;
         focusAfterBuild = kept->second;
-        focusAfterBuild->editing = false;
         pushedOver.erase(kept);
     }
 
@@ -1229,15 +1228,17 @@ struct QtRenderer::Impl final : QtRenderContext {
         placeFocus = true;
         focusAfterBuild.reset();
         if (layersBefore == 0) return;  // the window's first screen
+        // A place kept for later does not count its field as edited: coming
+        // back to it, editing again is the person's to begin.
+        FocusMark kept = before;
+        kept.editing = false;
         if (layerCount > layersBefore) {
             covered.resize(layersBefore - 1);
-            covered.push_back(before);
+            covered.push_back(kept);
             covered.resize(layerCount - 1);
         } else if (layerCount < layersBefore) {
             std::optional<FocusMark> back;
             if (covered.size() >= layerCount) back = covered[layerCount - 1];
-            // What was edited under the layer was left for it: editing it again is the person's to begin.
-            if (back) back->editing = false;
             covered.resize(layerCount - 1);
             // The layer that went pushed a screen over the one it covered (a
             // download goes on to the document): the new screen takes the
@@ -1255,7 +1256,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         } else if (screenBefore == topScreen.lock()) {
             focusAfterBuild = before;
         } else {
-            followNavigation(before, screenBefore);
+            followNavigation(kept, screenBefore);
         }
     }
 

@@ -70,11 +70,6 @@ std::string TextView::spokenText() const {
     return own.empty() ? text() : own;
 }
 
-double TextView::textFittingHeight(double width) const {
-    const auto& m = layoutHints().margins;
-    return contentHeight(std::max(0.0, width - m.left - m.right)) + m.top + m.bottom;
-}
-
 double TextView::contentHeight(double width) const {
     const double glyph = std::max(1.0, font().pointSize * 0.5);
     const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : 60.0;

@@ -47,10 +47,6 @@ public:
 
     std::string spokenText() const override;
 
-    // The height the text takes at `width`, margins included, whatever height
-    // the view is given: the height the text alone would size the view to.
-    double textFittingHeight(double width) const;
-
 protected:
     double contentHeight(double width) const override;
 

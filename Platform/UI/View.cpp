@@ -298,17 +298,16 @@ double View::fittingHeight(double width) const {
     if (hidden_) {
         return 0.0;
     }
-    double height = 0.0;
-    if (layoutHints_.height) {
-        height = *layoutHints_.height;
-    } else {
-        const auto& m = layoutHints_.margins;
-        height = contentHeight(std::max(0.0, width - m.left - m.right)) + m.top + m.bottom;
-    }
+    double height = layoutHints_.height ? *layoutHints_.height : contentFittingHeight(width);
     if (layoutHints_.minimumHeight) {
         height = std::max(height, *layoutHints_.minimumHeight);
     }
     return height;
+}
+
+double View::contentFittingHeight(double width) const {
+    const auto& m = layoutHints_.margins;
+    return contentHeight(std::max(0.0, width - m.left - m.right)) + m.top + m.bottom;
 }
 
 double View::contentHeight(double width) const {

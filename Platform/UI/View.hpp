@@ -171,6 +171,9 @@ public:
     void setLayoutMargins(EdgeInsets margins);
     // The height the view wants at `width` (0 for a hidden view).
     double fittingHeight(double width) const;
+    // The height its content wants at `width`, margins included, whatever
+    // height the view is given: the height the content alone sizes it to.
+    double contentFittingHeight(double width) const;
     void invalidateIntrinsicContentSize();
     int intrinsicContentSizeInvalidations() const { return intrinsicSizeInvalidations_; }
     void setNeedsLayout() { needsLayout_ = true; }

@@ -367,7 +367,7 @@ bool ChatViewController::textViewShouldBeginEditing(platform::TextView&) {
 void ChatViewController::textViewDidChange(platform::TextView& textView) {
     if (messageViewHeight_ >= messageTextViewHeightLimit) return;
     const double width = textView.frame().width > 0 ? textView.frame().width : 240;
-    const double fitted = textView.textFittingHeight(width);
+    const double fitted = textView.contentFittingHeight(width);
     if (messageTextViewHeightLimit >= fitted + messageTextViewHeightIncrement && fitted > messageViewHeight_) {
         containerViewHeight_ += messageTextViewHeightIncrement;
         messageViewHeight_ = fitted + messageTextViewHeightIncrement;
