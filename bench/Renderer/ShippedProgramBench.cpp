@@ -313,7 +313,7 @@ struct Frame {
 // the frame is the first whose strip matches it; without, the strip is taken
 // `settleSeconds` after the window appeared and returned.
 Frame startAndWatch(const World& world, const std::string& program, const fs::path& home, const Strip* settled,
-                    double settleSeconds) {
+                    double settleSeconds, const std::vector<std::string>& arguments = {}) {
     Frame frame;
     Display* display = XOpenDisplay(world.display.name().c_str());
     int damageEvent = 0;
@@ -344,6 +344,7 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
         for (std::string word; words >> word;) command.push_back(word);
     }
     command.push_back(program);
+    command.insert(command.end(), arguments.begin(), arguments.end());
     if (!process.start(command, home / "errors.log", why)) {
         frame.failure = why;
         XCloseDisplay(display);
@@ -438,7 +439,8 @@ double meanOf(const std::vector<double>& values) {
 }
 
 void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool sessionBus) {
-    state.SetLabel("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd on xcb");
+    state.SetLabel("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd on xcb; "
+                   "floor: library-tab-window, the same window after the work of the libraries the launch needs");
     World world;
     if (!sessionBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!world.start(state, sessionBus)) return;
@@ -448,8 +450,13 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
                                             nullptr, 8.0);
     const Frame bareSettled = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
                                             nullptr, 2.0);
-    if (oursSettled.strip.empty() || bareSettled.strip.empty()) {
-        state.SkipWithError(("no settled window to compare with: " + oursSettled.failure + bareSettled.failure).c_str());
+    const std::vector<std::string> floorArguments = {world.sandboxBase};
+    const Frame floorSettled = startAndWatch(world, VELTRO_LIBRARY_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
+                                             nullptr, 2.0, floorArguments);
+    if (oursSettled.strip.empty() || bareSettled.strip.empty() || floorSettled.strip.empty()) {
+        state.SkipWithError(("no settled window to compare with: " + oursSettled.failure + bareSettled.failure +
+                             floorSettled.failure)
+                                .c_str());
         return;
     }
     const double designedWaits =
@@ -462,6 +469,9 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
     std::vector<double> oursFirst;       // the welcome screen's first frame
     std::vector<double> bareFirstFrame;
     std::vector<double> bareResident;
+    std::vector<double> floorTimes;
+    std::vector<double> floorResident;
+    std::vector<double> floorAnonymous;
     for (auto _ : state) {
         const bool bareFirst = beyondWaits.size() % 2 == 1;
         Frame ours;
@@ -474,13 +484,23 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
             baseline = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
                                      &bareSettled.strip, 0);
         };
+        // The floor between the two, next to each in turn.
+        const auto startFloor = [&] {
+            return startAndWatch(world, VELTRO_LIBRARY_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
+                                 &floorSettled.strip, 0, floorArguments);
+        };
         if (bareFirst) startBare();
-        startOurs();
+        if (!bareFirst) startOurs();
+        const Frame floor = startFloor();
+        if (bareFirst) startOurs();
         if (!bareFirst) startBare();
-        if (ours.nanos < 0 || baseline.nanos < 0) {
-            state.SkipWithError((ours.failure + baseline.failure).c_str());
+        if (ours.nanos < 0 || baseline.nanos < 0 || floor.nanos < 0) {
+            state.SkipWithError((ours.failure + baseline.failure + floor.failure).c_str());
             return;
         }
+        floorTimes.push_back(floor.nanos);
+        floorResident.push_back(floor.residentBytes);
+        floorAnonymous.push_back(floor.residentAnonymousBytes);
         beyondWaits.push_back(ours.nanos - designedWaits);
         bare.push_back(baseline.nanos);
         oursFirst.push_back(ours.firstNanos);
@@ -491,11 +511,11 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
         bareResident.push_back(baseline.residentBytes);
         std::fprintf(stderr,
                      "ShippedLaunch %zu: %.1f ms beyond the designed waits (%.1f MB; first frame %.1f ms), bare window %.1f ms "
-                     "(%.1f MB): %.2fx%s\n",
+                     "(%.1f MB): %.2fx%s; floor %.1f ms (%.1f MB)\n",
                      beyondWaits.size(), beyondWaits.back() / 1e6, ours.residentBytes / 1e6, ours.firstNanos / 1e6,
                      baseline.nanos / 1e6,
                      baseline.residentBytes / 1e6, beyondWaits.back() / baseline.nanos,
-                     bareFirst ? ", the bare window first" : "");
+                     bareFirst ? ", the bare window first" : "", floor.nanos / 1e6, floor.residentBytes / 1e6);
     }
     double load[3] = {};
     ::getloadavg(load, 3);
@@ -516,6 +536,13 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
     // Of those, the pages no file holds (the rest is the program's and the libraries' mapped files).
     state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
     state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
+    // The floor: the bare window after the libraries' own work before the
+    // launch's frame, and the part of the goals that work alone takes.
+    state.counters["floor_median_ms"] = medianOf(floorTimes) / 1e6;
+    state.counters["floor_rss_mb"] = medianOf(floorResident) / 1e6;
+    state.counters["floor_rss_anonymous_mb"] = medianOf(floorAnonymous) / 1e6;
+    state.counters["floor_vs_baseline"] = medianOf(floorTimes) / medianOf(bare);
+    state.counters["ours_vs_floor"] = medianOf(beyondWaits) / medianOf(floorTimes);
 }
 // As on a desktop, and as where no session bus runs (the D-Bus library then
 // starts one for the display with dbus-launch, in both programs).
