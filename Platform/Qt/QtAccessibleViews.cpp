@@ -1014,12 +1014,37 @@ void tellWithSecretsMarked(QAccessibleEvent* event) {
     passOn(event);
 }
 
+// Read-only text away from the focus (a chat's lines, a page's paragraphs)
+// tells a screen reader nothing of its text being set or its caret moving: a
+// reader reads such text when asked, and follows no caret there. Each line of
+// a chat set anew told it six things (its text taken out and put in, and its
+// caret moved, twice), a chat's rows set again dozens at once, and a reader
+// that falls behind drops what it has not said yet: the notice of the line
+// that had just come was among them.
+bool quietText(const QAccessibleEvent& event) {
+    switch (event.type()) {
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextSelectionChanged: break;
+        default: return false;
+    }
+    auto* edit = qobject_cast<QTextEdit*>(event.object());
+    return edit && edit->isReadOnly() && !edit->hasFocus();
+}
+
+void tellScreenReader(QAccessibleEvent* event) {
+    if (quietText(*event)) return;
+    tellWithSecretsMarked(event);
+}
+
 } // namespace
 
 void QtAccessibleViews::install() {
     static const bool installed = [] {
         QAccessible::installFactory(viewsAccessible);
-        QAccessible::installUpdateHandler(tellWithSecretsMarked);
+        QAccessible::installUpdateHandler(tellScreenReader);
         return true;
     }();
     (void)installed;

@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -410,6 +412,95 @@ TEST_F(QtAccessibleViewsTest, ASecretFieldTellsAScreenReaderItsMarksNotItsCharac
         loop->runUntilIdle();
         renderer->update();
     }
+    QtAccessibleViews::tellThrough(nullptr);
+}
+
+// A styled text set again as it was (a chat's rows configured anew when its
+// list reloads, as it does when a form's dialog closes) is left as it is.
+// Filled in again, each line's caret moved and a screen reader was told of
+// every move (Qt tells a listening reader of a text view's caret even with its
+// signals blocked; the offscreen platform has no reader, so the test reads the
+// document's revision): with a chat's lines the burst was enough for the
+// reader to drop the notice of the agent's next line. A styled text that
+// changed is still shown as it now reads.
+TEST_F(QtAccessibleViewsTest, AStyledTextSetAgainUnchangedIsNotFilledInAgain) {
+    const auto styled = [](const std::string& words) {
+        TextAttributes bold;
+        bold.font = Font::boldSystemFont(15);
+        AttributedString text(words);
+        text.addAttributes(*text.find("Ann:"), bold);
+        return text;
+    };
+    const std::vector<std::string> said = {"Ann: Hi, I am Ann.", "Ann: What is the ZIP code of the account?"};
+    std::vector<std::shared_ptr<TextView>> lines;
+    std::vector<QTextEdit*> edits;
+    for (const auto& words : said) {
+        auto line = std::make_shared<TextView>();
+        line->setEditable(false);
+        line->setScrollEnabled(false);
+        line->setAttributedText(styled(words));
+        lines.push_back(line);
+        edits.push_back(drawn(line));
+        ASSERT_TRUE(edits.back());
+    }
+    const int firstRevision = edits[0]->document()->revision();
+    const int secondRevision = edits[1]->document()->revision();
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setAttributedText(styled(said[i]));
+    loop->runUntilIdle();
+    renderer->update();
+    EXPECT_EQ(edits[0]->document()->revision(), firstRevision) << "the text was filled in again";
+    EXPECT_EQ(edits[1]->document()->revision(), secondRevision) << "the text was filled in again";
+
+    lines[0]->setAttributedText(styled("Ann: Is this about your last bill?"));
+    loop->runUntilIdle();
+    renderer->update();
+    EXPECT_EQ(edits[0]->toPlainText().toStdString(), "Ann: Is this about your last bill?");
+    EXPECT_TRUE(edits[0]->document()->begin().begin().fragment().charFormat().font().bold()) << "still styled";
+    EXPECT_EQ(edits[1]->toPlainText().toStdString(), said[1]);
+    EXPECT_EQ(edits[1]->document()->revision(), secondRevision);
+}
+
+// Read-only text away from the focus tells a screen reader nothing of its
+// text set or its caret moved (a reader that fell behind on a chat's lines
+// set anew dropped the next line's notice); read-only text with the focus,
+// and a field to type in, still tell it all. (Qt tells the handler in place
+// only while a screen reader listens; the test hands it the events Qt's text
+// edit makes as its text is set.)
+TEST_F(QtAccessibleViewsTest, ReadOnlyTextAwayFromTheFocusTellsAScreenReaderNothingOfItsText) {
+    const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(told);
+    ASSERT_NE(told, nullptr);
+    std::vector<QAccessible::Event> heard;
+    QtAccessibleViews::tellThrough([&heard](QAccessibleEvent* event) { heard.push_back(event->type()); });
+    auto line = std::make_shared<TextView>();
+    line->setEditable(false);
+    line->setText("Ann: Is this about your last bill?");
+    auto field = std::make_shared<TextView>();
+    field->setEditable(true);
+    field->setText("Hi");
+    auto* lineEdit = drawn(line);
+    auto* fieldEdit = drawn(field);
+    ASSERT_TRUE(lineEdit && fieldEdit);
+    QApplication::setActiveWindow(renderer->widget());
+    const auto tellSetting = [&](QTextEdit* edit) {
+        heard.clear();
+        QAccessibleTextUpdateEvent set(edit, 0, "Ann: What is the ZIP code?", "Ann: Is this about your last bill?");
+        told(&set);
+        QAccessibleTextCursorEvent moved(edit, 0);
+        told(&moved);
+        QAccessibleEvent named(edit, QAccessible::NameChanged);
+        told(&named);
+        return heard;
+    };
+    const std::vector<QAccessible::Event> all = {QAccessible::TextUpdated, QAccessible::TextCaretMoved,
+                                                 QAccessible::NameChanged};
+    fieldEdit->setFocus();
+    EXPECT_EQ(tellSetting(lineEdit), std::vector<QAccessible::Event>{QAccessible::NameChanged})
+        << "read-only text away from the focus";
+    lineEdit->setFocus();
+    ASSERT_TRUE(lineEdit->hasFocus());
+    EXPECT_EQ(tellSetting(lineEdit), all) << "read-only text a person has clicked into";
+    EXPECT_EQ(tellSetting(fieldEdit), all) << "a field to type in, away from the focus";
     QtAccessibleViews::tellThrough(nullptr);
 }
 

@@ -112,6 +112,18 @@ public:
     }
     bool fitsText() const { return fitsText_; }
 
+    // Whether the document still holds `text` as it was last filled in with
+    // this font and alignment, and nothing has changed it since: filling it
+    // again would only move the caret, which a screen reader is told of.
+    bool holdsFilled(const AttributedString& text, int alignment) const {
+        return filled_ && filled_->revision == document()->revision() && filled_->alignment == alignment &&
+               filled_->font == font() && filled_->text == text;
+    }
+    void noteFilled(const AttributedString& text, int alignment) {
+        filled_ = Filled{text, font(), alignment, document()->revision()};
+    }
+    void forgetFilled() { filled_.reset(); }
+
     bool hasHeightForWidth() const override { return fitsText_ || QTextEdit::hasHeightForWidth(); }
 
     int heightForWidth(int width) const override {
@@ -218,6 +230,14 @@ protected:
     }
 
 private:
+    struct Filled {
+        AttributedString text;
+        QFont font;
+        int alignment = 0;
+        int revision = 0;
+    };
+    std::optional<Filled> filled_;
+
     static bool takesTaps(std::shared_ptr<View> view) {
         for (; view; view = view->superview()) {
             for (const auto& recognizer : view->gestureRecognizers()) {
@@ -317,7 +337,9 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     palette.setColor(QPalette::Base, view->backgroundColor() ? QtViewStyle::color(*view->backgroundColor())
                                                              : QApplication::palette(edit).color(QPalette::Base));
     edit->setPalette(palette);
-    if (text->attributedText()) {
+    auto* linked = static_cast<LinkedTextEdit*>(edit);
+    const int alignment = static_cast<int>(QtViewStyle::alignment(text->textAlignment()));
+    if (text->attributedText() && !linked->holdsFilled(*text->attributedText(), alignment)) {
         const int position = edit->textCursor().position();
         const QSignalBlocker quiet(edit);
         QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(),
@@ -328,14 +350,16 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
         cursor.setPosition(std::min(position, edit->document()->characterCount() - 1));
         edit->setTextCursor(cursor);
         edit->setProperty(kShowsStyledText, true);
-    } else if (edit->property(kShowsStyledText).toBool() || edit->toPlainText() != QtViewStyle::text(text->text())) {
+        linked->noteFilled(*text->attributedText(), alignment);
+    } else if (!text->attributedText() &&
+               (edit->property(kShowsStyledText).toBool() || edit->toPlainText() != QtViewStyle::text(text->text()))) {
         showText(edit, QtViewStyle::text(text->text()));
+        linked->forgetFilled();
     }
-    static_cast<LinkedTextEdit*>(edit)->placeLinkStops();
+    linked->placeLinkStops();
     // Read-only text that does not scroll is as tall as its text at the width
     // it is laid out at; other text the height the view asks for at the width
     // it is shown (the window's until placed).
-    auto* linked = static_cast<LinkedTextEdit*>(edit);
     linked->setFitsText(!text->isEditable() && !text->isScrollEnabled() && !view->layoutHints().height);
     if (linked->fitsText()) {
         edit->updateGeometry();
