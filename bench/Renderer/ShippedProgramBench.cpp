@@ -489,11 +489,16 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
             return startAndWatch(world, VELTRO_LIBRARY_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
                                  &floorSettled.strip, 0, floorArguments);
         };
-        if (bareFirst) startBare();
-        if (!bareFirst) startOurs();
-        const Frame floor = startFloor();
-        if (bareFirst) startOurs();
-        if (!bareFirst) startBare();
+        Frame floor;
+        if (bareFirst) {
+            startBare();
+            floor = startFloor();
+            startOurs();
+        } else {
+            startOurs();
+            floor = startFloor();
+            startBare();
+        }
         if (ours.nanos < 0 || baseline.nanos < 0 || floor.nanos < 0) {
             state.SkipWithError((ours.failure + baseline.failure + floor.failure).c_str());
             return;
@@ -536,8 +541,8 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
     // Of those, the pages no file holds (the rest is the program's and the libraries' mapped files).
     state.counters["ours_rss_anonymous_mb"] = medianOf(oursAnonymous) / 1e6;
     state.counters["baseline_rss_anonymous_mb"] = medianOf(bareAnonymous) / 1e6;
-    // The floor: the bare window after the libraries' own work before the
-    // launch's frame, and the part of the goals that work alone takes.
+    // The floor: the bare window shown after the libraries' own work that comes
+    // before the launch's frame; its time against the bare window's, and ours against it.
     state.counters["floor_median_ms"] = medianOf(floorTimes) / 1e6;
     state.counters["floor_rss_mb"] = medianOf(floorResident) / 1e6;
     state.counters["floor_rss_anonymous_mb"] = medianOf(floorAnonymous) / 1e6;

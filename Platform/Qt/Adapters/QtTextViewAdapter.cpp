@@ -338,12 +338,11 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
                                                              : QApplication::palette(edit).color(QPalette::Base));
     edit->setPalette(palette);
     auto* linked = static_cast<LinkedTextEdit*>(edit);
-    const int alignment = static_cast<int>(QtViewStyle::alignment(text->textAlignment()));
+    const int alignment = QtViewStyle::alignment(text->textAlignment());
     if (text->attributedText() && !linked->holdsFilled(*text->attributedText(), alignment)) {
         const int position = edit->textCursor().position();
         const QSignalBlocker quiet(edit);
-        QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(),
-                           QtViewStyle::alignment(text->textAlignment()));
+        QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(), alignment);
         // The cursor keeps its place, as with plain text: filling leaves it
         // past the new text, and the view would scroll to show it there.
         QTextCursor cursor = edit->textCursor();
