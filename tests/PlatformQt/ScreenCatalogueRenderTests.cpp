@@ -6,6 +6,7 @@
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
@@ -474,6 +475,30 @@ TEST_P(CatalogueRender, NothingOfACoveredScreenIsHeard) {
     auto& s = screen();
     const auto found = testsupport::coveredFindings(s.root());
     EXPECT_TRUE(found.empty()) << listed(found);
+}
+
+// The screens a person cannot go back from that end no road, and why: each
+// other one ends a road (the order placed, the payment made, the report sent).
+const std::map<std::string, std::string>& screensWithoutABackThatEndNoRoad() {
+    static const std::map<std::string, std::string> screens = {
+        {"LocationPreference", "the first run's question: its answer goes on to the next page"},
+        {"CartSummary", "the cart, left by its own buttons; the checkout goes on from it"},
+        {"Chat", "the conversation, left by its own End; each agent line is told as it comes"},
+        {"DeviceCarousel", "the device's pictures over its page, closed by their own Close"},
+        {"WebView", "a page opened over a screen, closed by its own Close"},
+    };
+    return screens;
+}
+
+// A screen that ends a road tells a screen reader how it ended as it comes
+// in: the reader is where the last key left it, and a page of thanks and
+// numbers is otherwise only seen.
+TEST_P(CatalogueRender, TheLastScreenOfARoadTellsHowItEnded) {
+    auto& s = screen();
+    const auto& opened = s.opened;
+    if (!opened->navigationItem().hidesBackButton() || screensWithoutABackThatEndNoRoad().count(GetParam()) != 0) return;
+    const auto told = platform::AccessibilityNotice::announcements();
+    EXPECT_FALSE(told.empty()) << GetParam() << " ends a road (it has no way back) and tells nothing of how it ended";
 }
 
 TEST_P(CatalogueRender, ThePageScrollsToItsEndWithTheLastViewInSight) {

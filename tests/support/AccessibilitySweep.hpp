@@ -249,6 +249,12 @@ inline std::vector<AccessibilityFinding> actingControlFindings(QWidget* window) 
         if (state.disabled != !w->isEnabled()) {
             found.push_back({what, "said disabled " + boolean(state.disabled) + ", enabled " + boolean(w->isEnabled())});
         }
+        // A button or a link said selected is never told so: a screen reader
+        // says a push button's name and role alone. What is picked among others is a choice.
+        if (state.selected && !state.checkable &&
+            (face->role() == QAccessible::Button || face->role() == QAccessible::Link)) {
+            found.push_back({what, "is picked but said as a push button or a link, whose pick is never told"});
+        }
         if (!view) continue;
         const auto traits = view->accessibilityTraits();
         if (auto* cell = dynamic_cast<const platform::TableViewCell*>(view.get()); cell && state.selected != cell->isCellSelected()) {

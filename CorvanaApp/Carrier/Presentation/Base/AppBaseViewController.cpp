@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -43,6 +44,8 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+
+#include <utility>
 
 namespace veltro {
 
@@ -107,8 +110,19 @@ void AppBaseViewController::viewWillAppear(bool animated) {
     UIUtil::addNavigationBackButton(self(), "");
 }
 
+void AppBaseViewController::tellResult(const std::string& result) {
+    if (result.empty() || result == resultTold_) return;
+    resultToTell_ = result;
+    // A screen still on its way in tells it as it has appeared: told before,
+    // it would be said over the screen it covers, and then cut by its title.
+    if (!isVisible()) return;
+    resultTold_ = std::exchange(resultToTell_, {});
+    platform::AccessibilityNotice::postAnnouncement(resultTold_);
+}
+
 void AppBaseViewController::viewDidAppear(bool animated) {
     veltroui::BaseViewController::viewDidAppear(animated);
+    if (!resultToTell_.empty()) tellResult(std::exchange(resultToTell_, {}));
     reportAnalytics();
     if (stateDelegate_) stateDelegate_->viewDidAppear();
     auto presenter = appBasePresenter();

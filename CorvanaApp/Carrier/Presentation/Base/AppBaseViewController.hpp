@@ -118,6 +118,11 @@ public:
     virtual void addBlur(double duration);
     virtual void removeBlur(double duration);
     bool isUIViewControllerPresentedAsModal();
+    // How the road that ends on this screen came out (the order placed, the
+    // report sent, the payment made), as the screen shows it: told to a
+    // screen reader once the screen is in sight, after its title, wherever
+    // the reader is. A text told once is not told again; empty says nothing.
+    void tellResult(const std::string& result);
 
     // --- Alerts and navigation ---
     // An alert with one "OK" that pops this screen when asked; kept in statusAlert.
@@ -175,6 +180,9 @@ private:
     std::shared_ptr<platform::View> blurEffectView_;
     std::vector<std::uint64_t> keyboardObservations_;
     veltroui::TapGuard tapGuard_;
+    // The result to tell once the screen has appeared, and the one told last.
+    std::string resultToTell_;
+    std::string resultTold_;
 };
 
 } // namespace veltro

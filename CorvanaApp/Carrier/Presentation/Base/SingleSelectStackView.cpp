@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 
 namespace veltro {
@@ -27,6 +28,9 @@ SingleSelectStackView::SingleSelectStackView(platform::Rect frame) : platform::S
 void SingleSelectStackView::addArrangedSubview(const std::shared_ptr<platform::View>& view) {
     platform::StackView::addArrangedSubview(view);
     if (!view) return;
+    // Each option is one of the choices a person picks one of: a screen
+    // reader says it picked or not (the one picked before the screen came in too).
+    view->setAccessibilityTraits(view->accessibilityTraits() | platform::AccessibilityTraits::choice);
     std::weak_ptr<platform::View> weak = weak_from_this();
     view->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto& recognizer) {
         if (auto self = std::dynamic_pointer_cast<SingleSelectStackView>(weak.lock())) self->selectedView(recognizer);

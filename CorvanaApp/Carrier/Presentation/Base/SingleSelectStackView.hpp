@@ -18,7 +18,8 @@ public:
 };
 
 // A column of option views (cards) of which exactly the last tapped one shows
-// as selected. Only views added with addArrangedSubview can be chosen by a tap.
+// as selected. Only views added with addArrangedSubview can be chosen by a tap;
+// each is a choice to a screen reader, said picked or not.
 class SingleSelectStackView : public platform::StackView {
 public:
     static constexpr double kSelectionAnimationDuration = 0.2;
@@ -29,7 +30,7 @@ public:
     std::shared_ptr<SingleSelectStackDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<SingleSelectStackDelegate>& delegate) { delegate_ = delegate; }
 
-    // Adds the view and makes it choosable by a tap.
+    // Adds the view and makes it choosable by a tap (and a choice to a screen reader).
     void addArrangedSubview(const std::shared_ptr<platform::View>& view) override;
     // The tap on an option: it alone becomes selected, then the delegate is told.
     virtual void selectedView(platform::GestureRecognizer& sender);

@@ -30,6 +30,8 @@ std::shared_ptr<ZidizadeExperienceConfirmationViewController> ZidizadeExperience
 void ZidizadeExperienceConfirmationPresenter::presentScene() {
     auto self = std::static_pointer_cast<ZidizadeExperienceConfirmationPresenter>(appBaseWeak().lock());
     getActionListItem(ZidizadeExperienceConfirmationViewModelBuilder().build(self));
+    // The report was sent whatever the self-help rows do: the thanks is told.
+    if (auto screen = viewController()) screen->tellResult(getLocalizedString("ReportIssue.Thanks.Message"));
 }
 
 void ZidizadeExperienceConfirmationPresenter::getActionListItem(

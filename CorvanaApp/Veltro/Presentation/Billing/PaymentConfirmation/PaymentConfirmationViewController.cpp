@@ -4,7 +4,6 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationPresenter.hpp"
-#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -63,7 +62,7 @@ void PaymentConfirmationViewController::displayPaymentConfirmation(
     displayActionListRow(sections);
     // The first row says the payment went through: it is said as the screen comes in.
     if (!sections.empty() && !sections.front().listRowItems.empty()) {
-        platform::AccessibilityNotice::postAnnouncement(sections.front().listRowItems.front()->displayTitle());
+        tellResult(sections.front().listRowItems.front()->displayTitle());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewModelBuilder.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -14,8 +15,10 @@ void ConfirmationEBillPresenter::presentScene() {
     if (!screen) return;
     auto self = std::static_pointer_cast<ConfirmationEBillPresenter>(appBaseWeak().lock());
     ConfirmationEBillViewModelBuilder builder;
-    screen->displayActionListRow(screen->isCancelConfirmation() == true ? builder.buildCancelConfirmation(self)
-                                                                        : builder.build(self));
+    const bool cancelled = screen->isCancelConfirmation() == true;
+    screen->displayActionListRow(cancelled ? builder.buildCancelConfirmation(self) : builder.build(self));
+    screen->tellResult(cancelled ? getLocalizedString("Ebill.Cancelled") + ". " + getLocalizedString("Ebill.Cancel.Message")
+                                 : getLocalizedString("EBill.Enrollment.Successful"));
 }
 
 } // namespace veltro

@@ -134,7 +134,12 @@ void ZuvaInstallmentAgreementPresenter::display(bool confirmation) {
     auto screen = viewController();
     if (!subscriptionContractEntity_ || !screen) return;
     auto builder = std::make_shared<ZuvaInstallmentAgreementViewModelBuilder>(self());
-    screen->displayActionListRow(builder->build(self(), subscriptionContractEntity_, loanContractEntity_, confirmation));
+    const auto sections = builder->build(self(), subscriptionContractEntity_, loanContractEntity_, confirmation);
+    screen->displayActionListRow(sections);
+    // The agreement signed: the same page, its head now saying so.
+    if (confirmation && !sections.empty()) {
+        screen->tellResult(getLocalizedString("Success") + ". " + getLocalizedString("Installment.Agreement.Accepted.Title"));
+    }
 }
 
 void ZuvaInstallmentAgreementPresenter::agreeTapped() {

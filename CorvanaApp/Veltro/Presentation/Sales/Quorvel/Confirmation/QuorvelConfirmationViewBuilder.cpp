@@ -78,6 +78,9 @@ void QuorvelConfirmationViewBuilder::build() {
     } else {
         buildPlain(*stack);
     }
+    // The reservation made, as the page's title says it.
+    const bool titled = aemContent_ && !trim(aemContent_->confirmationTitle).empty();
+    screen->tellResult(titled ? aemContent_->confirmationTitle : getLocalizedString("Quorvel.Confirmation.Title"));
     StackViews::addSpacerView(*stack, veltroui::Colors::appWhiteColor(), 25);
 
     StackViews::addDividerView(*bottom, veltroui::DividerStyle::sectionBreak);

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationPresenter.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
@@ -308,12 +309,20 @@ void ManageReservationPresenter::cancelClicked(const Reservation& reserved, cons
 void ManageReservationPresenter::cancelReservation(const Reservation& reserved, const std::string& deviceInfo,
                                                    std::function<void()> done) {
     std::weak_ptr<ManageReservationPresenter> weak = self();
+    // The device's name leads its details ("Phone X+256GB+Black").
+    const std::string device = deviceInfo.substr(0, deviceInfo.find('+'));
     rizirara::QuorvelInteractor().deleteLumoraReservations(
         reserved.flow, reserved.uniqueID, reserved.itemID, deviceInfo,
-        [weak, done] {
+        [weak, done, device] {
             if (auto presenter = weak.lock()) {
-                presenter->indicateNotLoading([weak] {
-                    if (auto shown = weak.lock()) shown->presentScene();
+                presenter->indicateNotLoading([weak, device] {
+                    auto shown = weak.lock();
+                    if (!shown) return;
+                    shown->presentScene();
+                    // The row is gone from the page: what became of it is told.
+                    if (auto screen = shown->viewController()) {
+                        screen->tellResult(StringFormatting::format(getLocalizedString("Quorvel.Manage.Cancelled"), {device}));
+                    }
                 });
             }
             done();

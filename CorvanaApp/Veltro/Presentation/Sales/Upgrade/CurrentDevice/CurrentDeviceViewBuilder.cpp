@@ -166,7 +166,8 @@ std::shared_ptr<SingleSelectStackView> CurrentDeviceViewBuilder::getPurchaseOpti
         if (!card) continue;
         card->setBindingData(code);
         card->setSelected(picked == code);
-        card->setAccessibilityLabel(content->displayName);
+        // Said by its name and what it costs, as the card shows them.
+        card->setAccessibilityLabel(content->displayName + ", " + veltroui::Formatters::formatForCurrencyDisplay(amount));
         cards->addArrangedSubview(card);
     }
     return cards;

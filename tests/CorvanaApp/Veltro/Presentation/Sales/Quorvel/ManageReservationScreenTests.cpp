@@ -16,6 +16,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/RemoteImageLoader.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -166,6 +167,8 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     answerByEscape();
     EXPECT_EQ(cancellations(), 0u);
     EXPECT_EQ(deviceRows(page).size(), 1u);
+    // A reservation kept tells a screen reader nothing; one cancelled is told, its row gone.
+    EXPECT_TRUE(platform::AccessibilityNotice::announcements().empty());
 
     ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
     loop->runUntilIdle();
@@ -173,6 +176,7 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     EXPECT_EQ(cancellations(), 1u);
     EXPECT_FALSE(shownAlert());
     EXPECT_TRUE(deviceRows(page).empty());
+    EXPECT_EQ(platform::AccessibilityNotice::announcements(), std::vector<std::string>{"Quorvel.Manage.Cancelled"});
     EXPECT_TRUE(shows("You have no reservations."));
     EXPECT_TRUE(shows("FAQ"));
     EXPECT_FALSE(shows("Add another"));

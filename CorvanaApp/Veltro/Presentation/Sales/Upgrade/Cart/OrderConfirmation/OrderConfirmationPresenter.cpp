@@ -228,6 +228,7 @@ void OrderConfirmationPresenter::build() {
         aemCartContentEntity_ ? aemCartContentEntity_->components.componentProperties
                               : rizirara::CartContentEntity::ComponentProperties{});
     screen->displayOrderConfirmation(builder->build(*order->cart, devicePaymentOptionsContent_));
+    screen->tellResult(builder->result());
 }
 
 // --- Actions ---------------------------------------------------------------------

@@ -136,6 +136,20 @@ std::vector<veltroui::ListRowSection> OrderConfirmationViewBuilder::build(
 
 // --- The confirmation ---------------------------------------------------------
 
+std::string OrderConfirmationViewBuilder::result() const {
+    std::string said = upgradeSummaryContent_.paymentSuccessfulText;
+    for (const auto& part : {upgradeSummaryContent_.confirmationLabelText, orderNumber()}) {
+        if (part.empty()) continue;
+        said += said.empty() ? part : " " + part;
+    }
+    return said;
+}
+
+std::string OrderConfirmationViewBuilder::orderNumber() {
+    const auto order = confirmedOrder();
+    return order && order->orderConfirmationID ? *order->orderConfirmationID : getLocalizedString("Order.Confirmation.NA");
+}
+
 veltroui::ListRowSection OrderConfirmationViewBuilder::buildConfirmationSection(const Properties& properties) const {
     const auto background = veltroui::Colors::appBackgroundColor();
     auto small = veltroui::ListRowSpacerItem::create(kSmallSpacer, background, true);
@@ -150,9 +164,7 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildConfirmationSection(
     header.imageName = kConfirmImage;
     Rows rows{veltroui::ListRowItem::make(std::move(header)), large, small};
 
-    const std::string number = order && order->orderConfirmationID ? *order->orderConfirmationID
-                                                                    : getLocalizedString("Order.Confirmation.NA");
-    rows.push_back(labelledValue(properties.confirmationLabelText, number));
+    rows.push_back(labelledValue(properties.confirmationLabelText, orderNumber()));
     rows.push_back(small);
     const std::string amount =
         order && order->cart ? Utils::doubleToCurrency(order->cart->cartPrice.todaysTotalCharge).value_or("") : "";

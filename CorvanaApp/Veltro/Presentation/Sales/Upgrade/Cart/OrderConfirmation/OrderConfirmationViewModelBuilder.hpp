@@ -49,6 +49,8 @@ public:
             devicePaymentOptionsContent = std::nullopt);
 
     veltroui::ListRowSection buildConfirmationSection(const Properties& properties) const;
+    // What the confirmation's head says: the thanks and the order's number.
+    std::string result() const;
     Rows buildConfirmationDescriptionItem(const Properties& properties) const;
     // No rows without a store address or a readable appointment.
     veltroui::ListRowSection buildAppointmentDetailsSection(const Properties& properties) const;
@@ -69,6 +71,7 @@ public:
     static constexpr const char* kConfirmImage = "icon-confirm";
 
 private:
+    static std::string orderNumber();
     bool showTradeInSection() const;
     bool isPickup() const;
     void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> button);

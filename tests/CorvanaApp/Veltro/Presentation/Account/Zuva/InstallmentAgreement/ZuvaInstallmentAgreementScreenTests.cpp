@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/InstallmentAgreement/ZuvaInstallmentAgreementPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/InstallmentAgreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -98,7 +99,10 @@ TEST_F(InstallmentAgreementScreen, AgreeSignsTheShownLoanOnceAndConfirms) {
     EXPECT_EQ(answers->signed_[0], (std::pair<std::string, int>{"LN-7", 1}));
 
     const int loads = answers->contractLoads;
+    // Signed, it is told to a screen reader; not before the gateway answered.
+    EXPECT_TRUE(platform::AccessibilityNotice::announcements().empty());
     answerSigning(true);
+    EXPECT_EQ(platform::AccessibilityNotice::announcements(), std::vector<std::string>{"Success. Agreement accepted"});
     EXPECT_TRUE(shows("Agreement accepted"));
     EXPECT_TRUE(shows("Testphone 12"));
     EXPECT_FALSE(shows("Agree")) << "the confirmation has no Agree";
