@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -12,68 +13,104 @@ using journeys::SandboxProcess;
 // What a screen reader says of a screen that comes in: its title.
 std::string arrives(const std::string& title) { return "notification " + title; }
 
+class ByEarUpgradeJourney : public journeys::DesktopLanguage {};
+
 // Alex upgrades the phone by keys alone with a screen reader on: the Shop's
 // wall, a Testphone 13 with a protection plan chosen and the leased phone
 // turned in, the cart, the checkout with a pickup at the Lakeview store, and
 // the order placed. Each screen is heard by its title as it comes in, each
-// option as picked or not, and each choice made as it is made. The buttons
-// at a screen's foot are reached backwards, as a person who knows the road does.
-TEST(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
+// option as picked or not (the way to pay, the current device with its
+// amount and the financing offer too, the one picked before Alex came said
+// so), each choice made as it is made, and the order's success with its
+// number. The buttons at a screen's foot are reached backwards, as a person
+// who knows the road does. The desktop speaks English or Spanish, and so do
+// the reader's words for a state.
+TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
+    const auto word = [](const char* key) { return Journey::word(key); };
+    const auto copy = [](const char* english) { return Journey::copy(english); };
+    const std::string picked = readerSays("selected radio button", "seleccionado radio button");
+    const std::string notPicked = readerSays("not selected radio button", "no seleccionado radio button");
+    const std::string nowPicked = readerSays("selected", "seleccionado");
+    const std::string next = word("Continue");
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
-    j.waitFor("Dashboard");
-    j.signInByKeysFromTheMenu("owner1", "Hi, Alex");
+    j.waitFor(word("Tab.Dashboard"));
+    j.signInByKeysFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
-    j.tabTo("Shop").press("space").waitFor("Browse devices").heard(arrives("Shop"));
-    j.tabTo("Phones").press("Return");
-    j.tabTo("All phones").press("Return").waitFor("Which line is this device for?").heard(arrives("Choose a line"));
+    j.tabTo(word("Tab.Shop")).press("space").waitFor(copy("Browse devices")).heard(arrives(word("Tab.Shop")));
+    j.tabTo(copy("Phones")).press("Return");
+    j.tabTo(copy("All phones")).press("Return").waitFor(copy("Which line is this device for?"));
+    j.heard(arrives(word("Sales.Shopping.Intent.Title")));
     // A new line's road opens the same wall: its back control first, then its title.
-    j.tabTo("Add new phone").press("Return").waitFor("Testphone 13");
-    j.heard("Back push button").heard(arrives("Choose your device"));
-    j.press("Escape").waitFor("Which line is this device for?").heard(arrives("Choose a line"));
-    j.tabTo("Alex's phone").press("Return").waitFor("Testphone 13").heard(arrives("Choose your device"));
-    // A device's card says its rating with the stars.
-    j.tabTo("Testphone 13").heard("stars, Due monthly");
-    j.press("Return").waitFor("Add to cart").heard(arrives("Device details"));
+    j.tabTo(copy("Add new phone")).press("Return").waitFor("Testphone 13");
+    j.heard(word("Back") + " push button").heard(arrives(word("DeviceWall.Title")));
+    j.press("Escape").waitFor(copy("Which line is this device for?")).heard(arrives(word("Sales.Shopping.Intent.Title")));
+    j.tabTo("Alex's phone").press("Return").waitFor("Testphone 13").heard(arrives(word("DeviceWall.Title")));
+    // A device's card says its rating.
+    j.tabTo("Testphone 13").heard(Journey::word("Accessibility.DeviceWall.Rating", "LocalizableAccessibility"));
+    j.press("Return").waitFor(copy("Add to cart")).heard(arrives(word("Sales.Device.Details.Title")));
     // The storage chooser is a group of options, the one shown picked.
-    j.tabTo("Device memory").heard("Device memory panel");
-    j.press("Tab").heard("128 GB").heardExactly("selected radio button");
-    j.tabTo("Add to cart", true).press("Return").waitFor("Pay monthly for 36 months with a trade-in");
-    j.heard(arrives("Payment options"));
-    j.tabTo("Continue", true).press("Return").waitFor("Your current device").heard(arrives("Trade-in"));
-    j.tabTo("Continue", true).press("Return").waitFor("Choose protection").heard(arrives("Device protection"));
+    const std::string memory = Journey::word("Accessibility.NewDeviceMemoryHeading.Lbl", "LocalizableAccessibility");
+    j.tabTo(memory).heard(memory + " panel");
+    j.press("Tab").heard("128 GB").heardExactly(picked);
+    // How to pay: each way is an option, the one the page comes with said picked.
+    const std::string tradeIn = copy("Pay monthly for 36 months with a trade-in");
+    j.tabTo(copy("Add to cart"), true).press("Return").waitFor(tradeIn).heard(arrives(word("Sales.Payment.Options.Title")));
+    j.tabTo(tradeIn).heard(tradeIn).heardExactly(picked);
+    j.tabTo(copy("Pay monthly for 24 months")).heard(copy("Pay monthly for 24 months")).heardExactly(notPicked);
+    j.tabTo(next, true).press("Return").waitFor(copy("Your current device")).heard(arrives(word("Sales.Upgrade.TradeIn")));
+    j.tabTo(next, true).press("Return").waitFor(copy("Choose protection")).heard(arrives(word("Sales.EquipmentProtection.Title")));
     // One plan is picked by Space, and said picked; the other is not.
-    j.tabTo("Carapex Basic").heard("Carapex Basic").heardExactly("not selected radio button");
-    j.press("space").heardExactly("selected");
-    j.tabTo("Carapex Device Protection").heard("Carapex Device Protection").heardExactly("not selected radio button");
-    j.tabTo("Select").press("Return").waitFor("Turn in your leased device").heard(arrives("Your current device"));
-    j.tabTo("Turn in your leased device").press("Return");
-    j.tabTo("Continue", true).press("Return").waitFor("Review your cart").heard(arrives("Your cart"));
-    j.tabTo("Continue shopping").heard("Continue shopping push button");
+    j.tabTo(copy("Carapex Basic")).heard(copy("Carapex Basic")).heardExactly(notPicked);
+    j.press("space").heardExactly(nowPicked);
+    j.tabTo(copy("Carapex Device Protection")).heard(copy("Carapex Device Protection")).heardExactly(notPicked);
+    // The leased phone's way out is an option said with what it costs; Space picks it.
+    const std::string turnIn = copy("Turn in your leased device");
+    j.tabTo(word("ReportIssue.Button.Select")).press("Return").waitFor(turnIn).heard(arrives(word("Sales.Upgrade.Return")));
+    j.tabTo(turnIn).heard(turnIn + ", $120.50").heardExactly(notPicked);
+    j.press("space").heardExactly(nowPicked);
+    j.shot("turn-in-picked");
+    j.tabTo(next, true).press("Return").waitFor(copy("Review your cart")).heard(arrives(word("Cart.Title")));
+    j.tabTo(copy("Continue shopping")).heard(copy("Continue shopping") + " push button");
 
-    j.tabTo("Checkout", true).press("Return").waitFor("Recommended").heard(arrives("Financing offers"));
-    j.tabTo("Continue", true).press("Return").waitFor("Billing address").heard(arrives("Personal information"));
-    j.tabTo("Continue", true).press("Return").waitFor("Pick up in a store").heard(arrives("Delivery"));
+    // The financing offer the cart came with (the Sandbox holds the second)
+    // is said picked, with what it costs today; the recommended one is not.
+    const std::string offer = copy("Offer");
+    j.tabTo(Journey::copy("Checkout", "chkOutBtnTxt"), true).press("Return").waitFor(copy("Recommended"));
+    j.heard(arrives(word("Sales.Financing.Title")));
+    j.tabTo(offer + " 1").heard(offer + " 1").heardExactly(notPicked);
+    j.tabTo(offer + " 2").heard(copy("Pay today") + ", $107.00").heardExactly(picked);
+    j.shot("offers");
+    j.tabTo(next, true).press("Return").waitFor(copy("Billing address")).heard(arrives(word("Sales.PersonalInfo.Title")));
+    j.tabTo(next, true).press("Return").waitFor(copy("Pick up in a store")).heard(arrives(word("Sales.Delivery.Title")));
     // The delivery options are said as options; the one chosen by Space says so.
-    j.tabTo("Pick up in a store").heard("Pick up in a store").heardExactly("not selected radio button");
-    j.press("space").waitFor("Veltro Lakeview").heardExactly("selected");
+    j.tabTo(copy("Pick up in a store")).heard(copy("Pick up in a store")).heardExactly(notPicked);
+    j.press("space").waitFor("Veltro Lakeview").heardExactly(nowPicked);
     // The pickup's day and time are options too, each said picked as Space picks it.
     const std::string day = SandboxProcess::shownDay(1);
-    j.tabTo(day).heard(day).heardExactly("not selected radio button");
-    j.press("space").heardExactly("selected");
-    j.tabTo("9:30 AM").heard("9:30 AM").heardExactly("not selected radio button");
-    j.press("space").heardExactly("selected");
-    j.tabTo("Continue").press("Return").waitFor("Order summary");
+    j.tabTo(day).heard(day).heardExactly(notPicked);
+    j.press("space").heardExactly(nowPicked);
+    j.tabTo("9:30 AM").heard("9:30 AM").heardExactly(notPicked);
+    j.press("space").heardExactly(nowPicked);
+    j.tabTo(next).press("Return").waitFor(copy("Order summary"));
     // The payment card's Edit, beside its title, comes before the card's security code below it.
-    j.tabTo("Edit Payment information").press("Tab").heardExactly("Security code password text.");
+    const std::string code = copy("Security code");
+    j.tabTo(word("Edit") + " " + copy("Payment information")).press("Tab").heardExactly(code + " password text.");
     // A look down the summary with the wheel keeps the person's place: the keys still go to the code.
     // The code is heard by its marks as it is typed.
-    j.tabTo("Security code").scrollToEnd().typeKeys("123");
-    j.tabTo("Place order").heardWithoutCharacterOf("Place order push button", "123").press("Return");
+    j.tabTo(code).scrollToEnd().typeKeys("123");
+    const std::string place = copy("Place order");
+    j.tabTo(place).heardWithoutCharacterOf(place + " push button", "123").press("Return");
     j.waitUntil([&j] { return !j.shownContaining("ORD-").empty(); }, "the order's confirmation shows");
+    // The order's success is said after the page's title, with its number.
+    j.heard(arrives(word("Order.Confirmation")));
+    j.heard("notification " + copy("Thank you for your order!") + " " + copy("Confirmation number") + " ORD-");
     j.shot("confirmation");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ByEarUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace by_ear_upgrade_journey
