@@ -13,9 +13,11 @@ class ByEarStoreJourney : public journeys::DesktopLanguage {};
 
 // Alex, by keys with a screen reader on, opens Find a store from Support and
 // turns its Sales filter off and on again: the filter is heard as a box
-// ticked while it is on, and each turn is said. The desktop speaks English
-// or Spanish, and so does the reader's word for the state.
-TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsIt) {
+// ticked while it is on, and each turn is said. Then the stores near a ZIP
+// code, heard as they come, and one store's details: its name, address,
+// hours and services. The desktop speaks English or Spanish, and so does
+// the reader's word for the state.
+TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const std::string on = readerSays("checked", "marcada");
     const std::string off = readerSays("not checked", "no marcada");
@@ -31,6 +33,21 @@ TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsIt) {
     j.press("space").heardExactly(off);
     j.shot("sales-off");
     j.press("space").heardExactly(on);
+
+    // The stores found for a ZIP code are told as the list comes in, by its
+    // heading and their names; a store opened is told by its details.
+    const auto search = word("FindStore.Searchbar.Placeholder");
+    j.tabTo(search).typeKeys("60613").press("Return");
+    j.waitFor(Journey::wordWith("FindStore.SectionHeader.UserSeach", {"60613"}));
+    j.heard("notification " + Journey::wordWith("FindStore.SectionHeader.UserSeach", {"60613"}) + ": Veltro Lakeview");
+    j.shot("stores-found");
+    j.tabTo("Veltro Lakeview").press("Return").waitFor(word("FindStore.Directions.Button"));
+    // Told whole: its name, distance, address and phone, its hours and services.
+    j.heard("notification Veltro Lakeview. 1.0 mi. 3100 N Clark St. Chicago, IL 60657. 312-555-0101. " +
+            word("FindStore.StoreHours.Header") + ": Mon-Sat 9-21. " + word("FindStore.RepairHours.Header") +
+            ": Mon-Fri 10-18. " + word("FindStore.Sales.Filter") + ", " + word("FindStore.Repair.Filter") + ", " +
+            word("FindStore.Payment.Filter"));
+    j.shot("store-details");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ByEarStoreJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),

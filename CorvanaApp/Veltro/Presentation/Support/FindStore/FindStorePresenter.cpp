@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -164,6 +165,22 @@ void FindStorePresenter::showAnswer(const std::optional<std::string>& searchText
             StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {*searchText}));
     }
     filterWithButtons();
+    tellStoresFound();
+}
+
+// A search's answer fills the list below the map, away from where the reader
+// is (the search field, or the button that asked): the list is told by its
+// heading and its stores' names, or that none was found.
+void FindStorePresenter::tellStoresFound() {
+    auto screen = viewController();
+    if (!screen || !storeEntity_) return;
+    using F = FindStoreViewController::StoreFilter;
+    const auto stores = storeEntity_->filterStoresBy(screen->isFilterOn(F::sales), screen->isFilterOn(F::repair),
+                                                     screen->isFilterOn(F::spanish), screen->isFilterOn(F::payment));
+    std::string names;
+    for (const auto& store : stores.value_or(std::vector<Store>{})) names += (names.empty() ? "" : ", ") + store.name;
+    platform::AccessibilityNotice::postAnnouncement(
+        screen->sectionHeader() + ": " + (names.empty() ? getLocalizedString("FindStore.Search.NoResults") : names));
 }
 
 void FindStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& error) {

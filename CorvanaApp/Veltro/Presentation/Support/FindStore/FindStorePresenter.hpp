@@ -100,6 +100,7 @@ protected:
     virtual void searchFailed(const std::shared_ptr<ErrorEntity>& error);
     // The filter buttons' states, in the order sales, repair, Spanish, payment.
     void filterWithButtons();
+    void tellStoresFound();
 
 private:
     std::weak_ptr<FindStorePresenter> weakSelf();

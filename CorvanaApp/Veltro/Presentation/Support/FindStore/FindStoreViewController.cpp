@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/TableViewCells/FavouriteButtonView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/TableViewCells/FindStoreTableViewCell.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -676,6 +677,35 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
     for (std::size_t index = 0; index < marks.size() && index < 4; ++index) marks[index]->setHidden(!offered[index]);
     showFavorite(favorite);
     detailsPanelVisibility(State::show);
+    tellDetails();
+}
+
+// The store's details come in under the map while the reader is on the row
+// or the pin that opened them (the keys go on to the panel's Close): what a
+// person reads there is told, its name, address, hours and services.
+void FindStoreViewController::tellDetails() {
+    std::string told;
+    const auto add = [&told](const std::string& text) {
+        const auto said = trim(text);
+        if (said.empty()) return;
+        if (!told.empty()) told += told.back() == '.' ? " " : ". ";
+        told += said;
+    };
+    for (const auto& label : {detailsPanelStoreName_, detailsPanelDistance_, detailsPanelStoreAddress_,
+                              detailsPanelCityStateZip_, detailsPanelPhoneNumber_}) {
+        if (!label->isHidden()) add(label->text());
+    }
+    for (const auto& [header, hours] : {std::pair{detailsPanelStoreHoursHeader_, detailsPanelStoreHours_},
+                                        std::pair{detailsPanelRepairHoursHeader_, detailsPanelRepairHours_}}) {
+        if (!hours->isHidden()) add(header->text() + ": " + hours->text());
+    }
+    std::string services;
+    for (const auto& mark : storeOptionsStack_->arrangedSubviews()) {
+        const auto* label = dynamic_cast<const platform::Label*>(mark.get());
+        if (label && !mark->isHidden()) services += (services.empty() ? "" : ", ") + label->text();
+    }
+    add(services);
+    platform::AccessibilityNotice::postAnnouncement(told);
 }
 
 void FindStoreViewController::detailsPanelVisibility(State state) {

@@ -160,6 +160,7 @@ public:
     std::shared_ptr<platform::Button> detailsPanelCloseButton() const { return detailsPanelCloseButton_; }
     void setupDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails);
     void detailsPanelVisibility(State state);
+    void tellDetails();
     bool detailsPanelShown() const { return detailsShown_; }
     void setupFavoriteButton();
     void closeDetailsPanel();
