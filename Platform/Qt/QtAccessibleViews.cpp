@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtAccessibleViews.hpp"
 
+#include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/UI/AccessibleName.hpp"
@@ -344,6 +345,7 @@ public:
             state.checked = button()->isChecked();
         }
         if (button()->isDown()) state.pressed = true;
+        if (QtButtonAdapter::offButReached(widget())) state.disabled = true;
         auto view = QtViewAdapter::boundView(widget());
         if (!view) return state;
         const auto traits = view->accessibilityTraits();
@@ -369,7 +371,7 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (!widget()->isEnabled()) return;
+        if (!widget()->isEnabled() || QtButtonAdapter::offButReached(widget())) return;
         if (name == pressAction() || name == toggleAction()) {
             button()->click();
             return;

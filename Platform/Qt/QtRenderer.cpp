@@ -338,6 +338,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What is said without the focus moving, and the screen last announced.
     std::shared_ptr<QtAnnouncer> announcer;
     std::weak_ptr<ViewController> announcedScreen;
+    // The screen told last, while something laid over it is on top.
+    std::weak_ptr<ViewController> coveredScreen;
     // What was posted to be said since the last update, said at its end.
     QStringList announcements;
     // What is told waits its turn. A screen that came in is told by its title
@@ -1294,12 +1296,27 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto search = presented.empty() ? nullptr : std::dynamic_pointer_cast<SearchController>(presented.back());
         if (!search || !search->isActive()) return false;
         stepAfterBuild = forward ? 1 : -1;
+        // Tab on to what follows takes the place found the keys stand on, as a
+        // search's list does: leaving it, the person means that one.
+        if (forward && pickFocusedResult(*search)) {
+            if (!search->isActive()) return true;
+        }
         search->setActive(false);
         if (search->isActive()) {
             stepAfterBuild = 0;
             return false;
         }
         return true;
+    }
+
+    // Picks the search's result row that has the keyboard (as a tap on it); false when none has.
+    static bool pickFocusedResult(SearchController& search) {
+        auto results = search.searchResultsController();
+        auto table = results ? std::dynamic_pointer_cast<TableView>(results->view()) : nullptr;
+        auto* focused = QApplication::focusWidget();
+        auto cell = focused ? std::dynamic_pointer_cast<TableViewCell>(QtViewAdapter::boundView(focused)) : nullptr;
+        const auto row = table && cell ? table->indexPathForCell(*cell) : std::nullopt;
+        return row && UIDriver::selectRow(table, *row).ok();
     }
 
     // The control `step` Tab stops on from the one `mark` names, once its layer shows again.
@@ -1454,13 +1471,38 @@ struct QtRenderer::Impl final : QtRenderContext {
     // A screen that comes in (pushed, presented, a tab chosen, one gone back
     // to) is announced by its title once the window shows it: a screen reader
     // does not tell a renamed window. An alert's box says itself, and the
-    // screen it covered is not announced again when it goes.
+    // screen it covered is not announced again when it goes; nor is one a
+    // sheet, a picker or a search lay over (it stayed in sight beneath).
     std::optional<QString> arrival() {
         auto top = window->topViewController();
         if (!top || !root->isVisible() || std::dynamic_pointer_cast<AlertController>(top)) return std::nullopt;
-        if (top == announcedScreen.lock()) return std::nullopt;
+        auto told = announcedScreen.lock();
+        if (top == told) return std::nullopt;
+        const bool uncovered = top == coveredScreen.lock();
+        coveredScreen = told && laidOver(*top, told) ? told : nullptr;
         announcedScreen = top;
+        if (uncovered) return std::nullopt;
         return titleOf(*top);
+    }
+
+    // Whether `top` was presented over `beneath` leaving it in sight: a sheet,
+    // a picker or a search, not a screen of its own that covers the window.
+    static bool laidOver(const ViewController& top, const std::shared_ptr<ViewController>& beneath) {
+        const ViewController* presented = &top;
+        while (presented && !presented->presentingViewController()) presented = presented->parent().get();
+        if (!presented) return false;
+        if (presented->modalPresentationStyle() == ViewController::ModalPresentationStyle::fullScreen &&
+            !dynamic_cast<const SearchController*>(presented)) {
+            return false;
+        }
+        // The screen beneath is the one it was presented from, or shown inside that.
+        for (auto from = presented->presentingViewController(); from; from = from->parent()) {
+            if (from == beneath) return true;
+        }
+        for (auto below = beneath->parent(); below; below = below->parent()) {
+            if (below == presented->presentingViewController()) return true;
+        }
+        return false;
     }
 
     // The screen's title first, then what was posted to be said. `stirred`:
@@ -1586,8 +1628,12 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // Taken up at the next update, once the view has its widget.
     AccessibilityNotice::setListener([impl = impl_.get()](const std::shared_ptr<View>& focus) { impl->pendingFocus = focus; });
     // Said at the next update, after what the screen shows by then.
-    AccessibilityNotice::setAnnouncementListener(
-        [impl = impl_.get()](const std::string& text) { impl->announcements.push_back(qs(text)); });
+    // A text posted with nothing else changing (a search's answer told once the
+    // typing paused) still brings the update that tells it.
+    AccessibilityNotice::setAnnouncementListener([impl = impl_.get()](const std::string& text) {
+        impl->announcements.push_back(qs(text));
+        UIUpdates::noteChange();
+    });
     renderAll();
 }
 

@@ -1,15 +1,19 @@
 #include "Platform/Qt/QtSearchPanel.hpp"
 
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <optional>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,8 +51,13 @@ protected:
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            takeFirstResult();
+            takeResult(widget);
             return true;
+        }
+        // The arrows go from the field down the places found and back up to
+        // it, each said as the keys come to it, as in a list of suggestions.
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier) {
+            return stepThroughResults(widget, key->key() == Qt::Key_Down);
         }
         return false;
     }
@@ -77,16 +86,44 @@ private:
     void end() {
         if (auto search = search_.lock(); search && search->isActive()) search->setActive(false);
     }
-    void takeFirstResult() {
+    std::shared_ptr<TableView> resultsTable() const {
         auto search = search_.lock();
-        if (!search) return;
-        auto results = search->searchResultsController();
-        auto table = results ? std::dynamic_pointer_cast<TableView>(results->view()) : nullptr;
+        auto results = search ? search->searchResultsController() : nullptr;
+        return results ? std::dynamic_pointer_cast<TableView>(results->view()) : nullptr;
+    }
+    // The row of the places found that `widget` shows, if it is one.
+    std::optional<IndexPath> resultRowOf(QWidget* widget) const {
+        auto table = resultsTable();
+        auto cell = widget ? std::dynamic_pointer_cast<TableViewCell>(QtViewAdapter::boundView(widget)) : nullptr;
+        return table && cell ? table->indexPathForCell(*cell) : std::nullopt;
+    }
+    // Return takes the place the keys stand on, else the first one found.
+    void takeResult(QWidget* from) {
+        auto table = resultsTable();
+        if (const auto row = resultRowOf(from); table && row) {
+            UIDriver::selectRow(table, *row);
+            return;
+        }
         if (table && table->numberOfSections() > 0 && table->numberOfRows(0) > 0) {
             UIDriver::selectRow(table, IndexPath{0, 0});
             return;
         }
         end();
+    }
+    // Down from the field to the first place, from a place to the next;
+    // Up back towards the field. The keys stay where they are at either end.
+    bool stepThroughResults(QWidget* from, bool down) {
+        auto table = resultsTable();
+        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return false;
+        const auto row = resultRowOf(from);
+        const bool inField = from == field_.data();
+        if (!row && !inField) return false;
+        if (down && row && row->row + 1 >= table->numberOfRows(0)) return true;
+        if (!down && !row) return false;
+        // The next stop of the keys, in the order Tab goes: the field, then the places.
+        QKeyEvent step(QEvent::KeyPress, down ? Qt::Key_Tab : Qt::Key_Backtab, down ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(from, &step);
+        return true;
     }
 
     std::weak_ptr<SearchController> search_;

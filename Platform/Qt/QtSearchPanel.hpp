@@ -14,7 +14,9 @@ class SearchController;
 // dimmed when the controller dims it; once a text is typed, the results fill
 // the window under the bar.
 // Escape, and a click on the dimmed part, end the search; Return takes the
-// first result listed (as a tap on it), or ends the search when none is.
+// result the keys stand on, else the first listed (as a tap on it), or ends
+// the search when none is. Down goes from the field through the results, Up
+// back to the field.
 class QtSearchPanel {
 public:
     // The layer to stack over the window; `content` makes the controller's widget inside the panel.

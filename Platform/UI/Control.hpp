@@ -3,6 +3,8 @@
 #include "Platform/UI/ControlActions.hpp"
 #include "Platform/UI/View.hpp"
 
+#include <string>
+
 namespace platform {
 
 // A view that reports user actions as events: buttons, switches, pickers.
@@ -12,6 +14,11 @@ public:
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Why the control is off, for a person who cannot see it greyed ("Choose
+    // a place first"): a control that is off with a reason stays among the
+    // keyboard's stops, said unavailable with the reason. Empty: none given.
+    const std::string& disabledReason() const { return disabledReason_; }
+    void setDisabledReason(std::string reason);
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
     bool isHighlighted() const { return highlighted_; }
@@ -28,6 +35,7 @@ public:
 
 private:
     bool enabled_ = true;
+    std::string disabledReason_;
     bool selected_ = false;
     bool highlighted_ = false;
     ControlActions actions_;

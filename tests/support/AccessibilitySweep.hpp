@@ -13,6 +13,7 @@
 #include "tests/support/KeyLikeTexts.hpp"
 #include "tests/support/SpokenNames.hpp"
 
+#include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
@@ -246,8 +247,10 @@ inline std::vector<AccessibilityFinding> actingControlFindings(QWidget* window) 
         if (auto why = unsayable(name); !why.empty()) found.push_back({what, why});
         if (auto why = keyLike(name.toStdString()); !why.empty()) found.push_back({what, "its name " + why});
         const QAccessible::State state = face->state();
-        if (state.disabled != !w->isEnabled()) {
-            found.push_back({what, "said disabled " + boolean(state.disabled) + ", enabled " + boolean(w->isEnabled())});
+        // A button off with its reason stays a stop (enabled for the keys) and is said off.
+        const bool enabled = w->isEnabled() && !platform::QtButtonAdapter::offButReached(w);
+        if (state.disabled != !enabled) {
+            found.push_back({what, "said disabled " + boolean(state.disabled) + ", enabled " + boolean(enabled)});
         }
         // A button or a link said selected is never told so: a screen reader
         // says a push button's name and role alone. What is picked among others is a choice.

@@ -1,11 +1,13 @@
 #include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QEvent>
+#include <QVariant>
 #include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QPixmap>
@@ -126,7 +128,7 @@ constexpr double kOffOpacity = 0.4;
 
 void showWhetherOn(QPushButton* button) {
     auto* faded = qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
-    if (button->isEnabled()) {
+    if (button->isEnabled() && !QtButtonAdapter::offButReached(button)) {
         if (faded) button->setGraphicsEffect(nullptr);
         return;
     }
@@ -142,16 +144,27 @@ void showWhetherOn(QPushButton* button) {
 QWidget* QtButtonAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* button = new ViewButton(parent);
     button->setCursor(Qt::PointingHandCursor);
-    QObject::connect(button, &QPushButton::clicked, button, [button] { UIDriver::tap(boundView(button)); });
+    QObject::connect(button, &QPushButton::clicked, button, [button] {
+        // One that is off but kept among the stops takes no press.
+        if (!offButReached(button)) UIDriver::tap(boundView(button));
+    });
     return button;
 }
+
+bool QtButtonAdapter::offButReached(const QWidget* button) { return button->property(kOffButReached).toBool(); }
 
 void QtButtonAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto button = std::static_pointer_cast<Button>(view);
     auto* b = static_cast<QPushButton*>(widget);
     b->setText(QtViewStyle::text(button->currentTitle()));
     b->setFont(QtViewStyle::font(button->titleFont()));
-    b->setEnabled(button->isEnabled() && view->isUserInteractionEnabled());
+    // Off with a reason, it stays a stop of the keyboard: the reason is what
+    // a screen reader says of it, the person learning why it is off.
+    const bool on = button->isEnabled() && view->isUserInteractionEnabled();
+    const bool reached = !on && !button->disabledReason().empty();
+    b->setProperty(kOffButReached, reached);
+    b->setEnabled(on || reached);
+    QtAccessibleViews::setDescription(b, reached ? QtViewStyle::text(button->disabledReason()) : QString());
     if (auto image = button->currentImage()) {
         auto pixmap = QtImages::pixmap(*image, kIconHeight);
         b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));

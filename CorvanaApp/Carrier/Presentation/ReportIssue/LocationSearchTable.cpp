@@ -1,12 +1,16 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressDelegate.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Location/LocationServices.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/BaseTableViewCell.hpp"
 
 namespace veltro {
@@ -46,6 +50,7 @@ void LocationSearchTable::updateSearchResults(platform::SearchController& search
             if (!self || !response || search != self->latestSearch_) return;
             self->matchingItems_ = response->mapItems;
             self->tableView()->reloadData();
+            self->tellWhenTypingPauses();
         },
         [](std::shared_ptr<ErrorEntity>) {});
 }
@@ -66,6 +71,33 @@ std::shared_ptr<platform::TableViewCell> LocationSearchTable::cellForRowAt(platf
     // A place named by a part of its address (its street, its ZIP code) is said by the address, once.
     cell->setAccessibilityLabel(!name.empty() && address.find(name) != std::string::npos ? address : "");
     return cell;
+}
+
+std::string LocationSearchTable::spokenPlace(const rizirara::MapPlacemark& placemark) const {
+    const auto name = placemark.name.value_or("");
+    const auto address = locationServices_->formatAddress(placemark);
+    if (name.empty() || address.find(name) != std::string::npos) return address;
+    return address.empty() ? name : name + ", " + address;
+}
+
+// The places found fill the list while the keys are still in the field: what
+// was found is told once the typing has paused, each keystroke's answer
+// not being worth a word of its own.
+void LocationSearchTable::tellWhenTypingPauses() {
+    auto loop = platform::RunLoop::main();
+    if (pendingTelling_) loop->cancel(*pendingTelling_);
+    std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    pendingTelling_ = loop->postAtCancellable(platform::Clock::current()->monotonicSeconds() + kTellAfterTyping, [weak] {
+        auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
+        if (!self) return;
+        self->pendingTelling_.reset();
+        std::string told;
+        for (const auto& placemark : self->matchingItems_) {
+            const auto place = self->spokenPlace(placemark);
+            if (!place.empty()) told += (told.empty() ? "" : ". ") + place;
+        }
+        platform::AccessibilityNotice::postAnnouncement(told.empty() ? getLocalizedString("ReportIssue.Search.NoResults") : told);
+    });
 }
 
 void LocationSearchTable::didSelectRowAt(platform::TableView&, const platform::IndexPath& indexPath) {

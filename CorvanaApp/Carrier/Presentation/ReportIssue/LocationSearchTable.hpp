@@ -6,6 +6,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Location/MapPlacemark.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,12 @@ protected:
     void loadView() override;
 
 private:
+    // How long the typing pauses before what was found is told.
+    static constexpr double kTellAfterTyping = 1.0;
+    std::string spokenPlace(const rizirara::MapPlacemark& placemark) const;
+    void tellWhenTypingPauses();
+
+    std::optional<std::uint64_t> pendingTelling_;
     std::shared_ptr<platform::TableView> table_;
     std::vector<rizirara::MapPlacemark> matchingItems_;
     unsigned latestSearch_ = 0;

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/Location/LocationManager.hpp"
 #include "Platform/UI/DetailDisclosureButton.hpp"
 #include "Platform/UI/MapAnnotation.hpp"
@@ -133,6 +134,8 @@ void ZidizadeAddressPresenter::dropPinZoomIn(const rizirara::MapPlacemark& place
     showRegionOf(placemark.latitude, placemark.longitude);
     if (resultSearchController_) resultSearchController_->searchBar()->setText(address);
     addressLine_ = address;
+    // The place picked (from the list or on the map) is told: the reader is on the list gone, or on the map.
+    platform::AccessibilityNotice::postAnnouncement(address);
 }
 
 void ZidizadeAddressPresenter::displayAddress() {

@@ -134,7 +134,18 @@ bool ZidizadeExperiencePresenter::usesDevicePosition() {
 void ZidizadeExperiencePresenter::updateSubmitButton() {
     auto button = submitButton();
     if (!button) return;
-    button->setEnabled(report() != nullptr);
+    const bool complete = report() != nullptr;
+    button->setEnabled(complete);
+    // Off, Continue says what it waits for: a person who cannot see it greyed learns it there.
+    std::string missing;
+    if (!complete) {
+        const bool placed = usesDevicePosition() ? location_.has_value()
+                                                  : mapLocation_.has_value() && mapAddressSubtitle_.has_value() &&
+                                                        addressFromMap_.has_value();
+        missing = !placed ? (reportingIssueCode_ ? "ReportIssue.Continue.NeedsPlace" : "ReportIssue.Continue.NeedsPlaceAndExperience")
+                          : "ReportIssue.Continue.NeedsExperience";
+    }
+    button->setDisabledReason(missing.empty() ? std::string() : getLocalizedString(missing));
 }
 
 void ZidizadeExperiencePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {

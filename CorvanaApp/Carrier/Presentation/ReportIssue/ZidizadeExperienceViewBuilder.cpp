@@ -216,7 +216,7 @@ void ZidizadeExperienceViewBuilder::setTwoButtonCell(std::shared_ptr<TwoButtonsT
     if (!twoButtonCell_) return;
     twoButtonCell_->leftButton()->setTitle(getLocalizedString("Cancel"));
     twoButtonCell_->rightButton()->setTitle(getLocalizedString("Continue"));
-    twoButtonCell_->rightButton()->setEnabled(false);
+    presenter_.updateSubmitButton();
     std::weak_ptr<ZidizadeExperiencePresenter> weak =
         std::static_pointer_cast<ZidizadeExperiencePresenter>(presenter_.shared_from_this());
     twoButtonCell_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
