@@ -430,6 +430,10 @@ bool QtKeyboardFocus::handleKey(QWidget* target, const QKeyEvent& key) {
         case Qt::Key_Down:
         case Qt::Key_Right:
             if (target == root_ || takesArrows(target) || steps(target)) return false;
+            // A web page takes its own arrows (its scrolling, its reading by a screen reader).
+            for (const QWidget* w = target; w; w = w->parentWidget()) {
+                if (w->property(kTabsInside).isValid()) return false;
+            }
             return moveInGroup(target, key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
         default: return false;
     }

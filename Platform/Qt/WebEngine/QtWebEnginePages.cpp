@@ -206,6 +206,59 @@ protected:
     }
 };
 
+// While a screen reader listens, Down and Up go through the page's headings,
+// paragraphs and list items, each taking the keys: the reader says what it
+// reaches, as it says a control, in place of the page scrolling under it. Qt's
+// bridge gives the page's objects nothing that names the engine, so the
+// reader reads them as the window's other objects, by the focus, having no
+// caret of its own to move through a page; a link or a field keeps its own keys.
+constexpr const char* kReadByArrows = R"JS(
+(function () {
+  var kinds = 'h1,h2,h3,h4,h5,h6,p,li,dt,dd,blockquote,td,th,caption,figcaption,pre';
+  function readable(node) {
+    if (!node.textContent.trim()) return false;
+    var style = window.getComputedStyle(node);
+    return style.display !== 'none' && style.visibility !== 'hidden';
+  }
+  function blocks() { return Array.prototype.filter.call(document.querySelectorAll(kinds), readable); }
+  document.addEventListener('keydown', function (event) {
+    if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    var at = document.activeElement;
+    if (at && at !== document.body && at.matches('input,textarea,select,[contenteditable=""],[contenteditable="true"]')) return;
+    var list = blocks();
+    if (!list.length) return;
+    var index = list.indexOf(at);
+    if (index < 0 && at && at !== document.body) {
+      for (var i = 0; i < list.length; ++i) {
+        if (at.compareDocumentPosition(list[i]) & Node.DOCUMENT_POSITION_FOLLOWING) { index = i - 1; break; }
+      }
+    }
+    var next = event.key === 'ArrowDown' ? index + 1 : Math.max(index - 1, 0);
+    if (next >= list.length) return;
+    event.preventDefault();
+    var block = list[next];
+    if (!block.hasAttribute('tabindex')) block.setAttribute('tabindex', '-1');
+    // A heading is named by its words; a paragraph is not, and the reader
+    // says a focused object by its name: its words are its name.
+    if (!/^H[1-6]$/.test(block.tagName) && !block.hasAttribute('aria-label')) {
+      block.setAttribute('aria-label', block.textContent.replace(/\s+/g, ' ').trim());
+    }
+    block.focus();
+  }, true);
+})();
+)JS";
+
+QWebEngineScript readByArrowsScript() {
+    QWebEngineScript shown;
+    shown.setName("veltro-read-by-arrows");
+    shown.setSourceCode(QString::fromUtf8(kReadByArrows));
+    shown.setInjectionPoint(QWebEngineScript::DocumentReady);
+    shown.setWorldId(QWebEngineScript::ApplicationWorld);
+    shown.setRunsOnSubFrames(false);
+    return shown;
+}
+
 QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
     QWebEngineScript shown;
     shown.setName(QString("veltro-user-script-%1").arg(index));
@@ -224,6 +277,7 @@ QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::Us
     auto* page = new WebViewPage(widget, std::move(host));
     int index = 0;
     for (const auto& script : scripts) page->scripts().insert(documentScript(script, index++));
+    if (QAccessible::isActive()) page->scripts().insert(readByArrowsScript());
     widget->setPage(page);
     return widget;
 }
