@@ -1140,6 +1140,13 @@ void QtAccessibleViews::setName(QWidget* widget, const QString& name) {
     tellListener(widget, QAccessible::NameChanged);
 }
 
+QString QtAccessibleViews::describedWith(const View& view, const std::string& more) {
+    QString said = QString::fromStdString(view.accessibilityValue());
+    const QString added = QString::fromStdString(more);
+    if (added.isEmpty()) return said;
+    return said.isEmpty() ? added : said + ". " + added;
+}
+
 void QtAccessibleViews::setDescription(QWidget* widget, const QString& description) {
     if (widget->accessibleDescription() == description) return;
     widget->setAccessibleDescription(description);

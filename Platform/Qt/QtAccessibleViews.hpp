@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -35,6 +36,9 @@ public:
     // widget twice; a screen reader that falls behind drops what it is told,
     // the new line among the rest.
     static void setName(QWidget* widget, const QString& name);
+    // What a view's widget says after its name: its value, and `more` (a
+    // field's error, why a button is off) after it.
+    static QString describedWith(const View& view, const std::string& more);
     static void setDescription(QWidget* widget, const QString& description);
     // What tellChoice, setName and setDescription tell, and what Qt tells while
     // its accessibility is on (a field's text typed, with a secret's

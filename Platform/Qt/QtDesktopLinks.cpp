@@ -44,7 +44,10 @@ void tellLinkNotOpened(const std::string& url) {
     auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), url);
     alert->addAction(AlertAction::make(StringTable::text("Desktop.LinkNotOpened.Copy"), AlertAction::Style::standard,
                                        [url](AlertAction&) { QGuiApplication::clipboard()->setText(QString::fromStdString(url)); }));
-    alert->addAction(AlertAction::make(StringTable::text("OK")));
+    // OK only closes it: Escape is its key as well as Return.
+    auto ok = AlertAction::make(StringTable::text("OK"), AlertAction::Style::cancel);
+    alert->addAction(ok);
+    alert->setPreferredAction(ok);
     presentOverKeyWindow(alert);
 }
 

@@ -219,11 +219,20 @@ TEST_F(QtDesktopLinksTest, MailAndWebLinksGoToTheDesktopWithoutADialog) {
 
 // A desktop without a program for web or mail links (no browser set up): the
 // link is still handed over, and an alert shows it so that the click that
-// asked for it is answered; OK closes the alert.
+// asked for it is answered; OK closes the alert, and so do Return and
+// Escape, neither of which copies the link.
 TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
     desktopTakesLinks = false;
-    for (const std::string link : {"https://apps.veltro.example/myveltro", "mailto:care@example.com"}) {
-        SCOPED_TRACE(link);
+    struct Way {
+        std::string link;
+        std::optional<Qt::Key> key;  // else a click on OK
+    };
+    for (const auto& [link, key] : {Way{"https://apps.veltro.example/myveltro", std::nullopt},
+                                    Way{"mailto:care@example.com", std::nullopt},
+                                    Way{"https://apps.veltro.example/myveltro", Qt::Key_Return},
+                                    Way{"mailto:care@example.com", Qt::Key_Escape}}) {
+        SCOPED_TRACE(link + (key ? " by a key" : " by OK"));
+        QGuiApplication::clipboard()->setText("untouched");
         opened.clear();
         Application::shared()->open(link);
         loop->runUntilIdle();
@@ -236,11 +245,18 @@ TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
         renderer.widget()->show();
         qttest::settle();
         EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QString::fromStdString(link)));
-        auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
-        ASSERT_TRUE(ok);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        if (key) {
+            auto* box = renderer.widget()->findChild<QWidget*>("alert");
+            ASSERT_TRUE(box);
+            QTest::keyClick(box, *key);
+        } else {
+            auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
+            ASSERT_TRUE(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
         loop->runUntilIdle();
         EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("untouched")) << "only Copy copies the link";
     }
 }
 

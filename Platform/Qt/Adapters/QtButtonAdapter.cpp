@@ -164,7 +164,7 @@ void QtButtonAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view,
     const bool reached = !on && !button->disabledReason().empty();
     b->setProperty(kOffButReached, reached);
     b->setEnabled(on || reached);
-    QtAccessibleViews::setDescription(b, reached ? QtViewStyle::text(button->disabledReason()) : QString());
+    QtAccessibleViews::setDescription(b, QtAccessibleViews::describedWith(*view, reached ? button->disabledReason() : ""));
     if (auto image = button->currentImage()) {
         auto pixmap = QtImages::pixmap(*image, kIconHeight);
         b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));

@@ -1,5 +1,7 @@
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
+
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
@@ -338,6 +340,8 @@ void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     if (edit->text() != QtViewStyle::text(shown)) edit->setText(QtViewStyle::text(shown));
     edit->setEnabled(field->isEnabled());
     edit->setFont(QtViewStyle::font(field->font()));
+    // What the field says after its name and value (its error, while it shows one).
+    QtAccessibleViews::setDescription(edit, QtAccessibleViews::describedWith(*view, field->accessibilityHint()));
     const bool picks = field->picksItsValue();
     edit->setReadOnly(picks);
     edit->setMarked(picks);

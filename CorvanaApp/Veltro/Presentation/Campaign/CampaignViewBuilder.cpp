@@ -6,6 +6,7 @@
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
@@ -97,6 +98,10 @@ void CampaignViewBuilder::build() {
     header->setAttributedText(
         StyledText::getAttributedText(content.headerText, FontStyle::H2, std::nullopt, platform::FontWeight::semibold));
     header->setTextColor(veltroui::Colors::appWhiteColor());
+    // The page has no bar: its header is its title, by which a screen reader
+    // tells it as it comes in and names the window, and its heading.
+    header->setAccessibilityTraits(header->accessibilityTraits() | platform::AccessibilityTraits::header);
+    page->navigationItem().setTitle(content.headerText);
     ImageViewExtensions::downloadImage(*page->bannerImageView(), AemEndPoint::image(content.image).endpointString(),
                                        "iPhoneX-Lineup");
     page->descriptionTextView()->setAttributedText(descriptionText());

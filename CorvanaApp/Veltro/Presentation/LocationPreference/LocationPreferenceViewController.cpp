@@ -63,7 +63,9 @@ void LocationPreferenceViewController::reportLocationPreferenceAnalytics() {
 }
 
 bool LocationPreferenceViewController::textViewShouldInteractWithURL(platform::TextView&, const std::string&) {
+    // The page is titled as the link names it (and as Settings names it).
     auto privacy = veltroui::ListRowItem::make({.id = "privacy",
+                                                .title = getLocalizedString("Settings.Privacy.PrivacyPolicy"),
                                                 .action = rizirara::Action::WEBVIEW,
                                                 .actionURI = WebViewEndPoint::privacyPolicy().endpointString()});
     ActionHandler::execute(privacy, shared_from_this());

@@ -382,7 +382,19 @@ bool MakePaymentPresenter::isNextEnabled() const {
 }
 
 void MakePaymentPresenter::manageRightButton() {
-    if (nextButton) nextButton->setEnabled(!paymentOutcomeOpen_ && isNextEnabled());
+    if (!nextButton) return;
+    const bool on = !paymentOutcomeOpen_ && isNextEnabled();
+    nextButton->setEnabled(on);
+    // Off, Next says what it waits for: an amount it can take, else a way to pay.
+    std::string reason;
+    if (!on && !paymentOutcomeOpen_) {
+        const auto money = [](double amount) { return Utils::doubleToCurrency(amount).value_or(""); };
+        reason = isAmountAcceptable() ? getLocalizedString("EditPayment.Next.NeedsMethod")
+                                      : StringFormatting::format(getLocalizedString("EditPayment.Next.AmountRange"),
+                                                                 {money(rizirara::MIN_PAYMENT_AMOUNT()),
+                                                                  money(rizirara::MAX_PAYMENT_AMOUNT())});
+    }
+    nextButton->setDisabledReason(reason);
 }
 
 void MakePaymentPresenter::dateFieldClicked() {

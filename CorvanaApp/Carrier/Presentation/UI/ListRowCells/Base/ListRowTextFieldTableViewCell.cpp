@@ -201,6 +201,8 @@ void ListRowTextFieldTableViewCell::showError(std::optional<std::string> text) {
             errorLabelHolder_->setText(*text);
             errorLabelHolder_->setHidden(false);
         }
+        // The field says its error whenever the keys come back to it.
+        if (textField_) textField_->setAccessibilityHint(*text);
         if (errorShowHide_) errorShowHide_->setActive(false);
         return;
     }
@@ -208,7 +210,10 @@ void ListRowTextFieldTableViewCell::showError(std::optional<std::string> text) {
 }
 
 void ListRowTextFieldTableViewCell::hideError() {
-    if (textField_) textField_->setValid(true);
+    if (textField_) {
+        textField_->setValid(true);
+        textField_->setAccessibilityHint("");
+    }
     if (errorLabelHolder_) {
         errorLabelHolder_->setText("");
         errorLabelHolder_->setHidden(true);

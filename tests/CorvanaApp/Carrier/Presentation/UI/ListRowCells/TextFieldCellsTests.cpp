@@ -129,7 +129,8 @@ TEST(TextFieldCells, ValidationDecidesTheErrorTextUnderTheField) {
 }
 
 // An error that comes under the field is said as it shows, and again only
-// when its words change; a field made good says nothing.
+// when its words change; a field made good says nothing. While it shows, the
+// field's own description holds it, said whenever the keys come back.
 TEST(TextFieldCells, AnErrorUnderTheFieldIsSaidAsItShows) {
     platform::AccessibilityNotice::clearNotices();
     auto cell = ListRowText01TableViewCell::make();
@@ -143,10 +144,13 @@ TEST(TextFieldCells, AnErrorUnderTheFieldIsSaidAsItShows) {
         return platform::AccessibilityNotice::announcements();
     };
     EXPECT_EQ(validate("12"), Said{"Enter a 5-digit ZIP code."});
+    EXPECT_EQ(field->accessibilityHint(), "Enter a 5-digit ZIP code.");
     EXPECT_EQ(validate("123"), Said{}) << "the same error still shown";
     EXPECT_EQ(validate("123", "Use the ZIP code of your billing address."),
               Said{"Use the ZIP code of your billing address."});
+    EXPECT_EQ(field->accessibilityHint(), "Use the ZIP code of your billing address.");
     EXPECT_EQ(validate("12345"), Said{});
+    EXPECT_EQ(field->accessibilityHint(), "") << "a field made good says no error";
     EXPECT_EQ(validate("12"), Said{"Enter a 5-digit ZIP code."}) << "shown again";
 }
 

@@ -1,3 +1,4 @@
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +127,21 @@ TEST_F(MakePaymentNextTest, TheTotalDueDecidesBetweenAWarningAndTheReview) {
         EXPECT_FALSE(reviewShown());
         EXPECT_TRUE(answers->posts->kinds.empty()) << "Edit only closes the review";
     }
+}
+
+// Next off says why to a person who cannot see it greyed: an amount below
+// the smallest payment names the range; an amount it takes says nothing.
+TEST_F(MakePaymentNextTest, NextOffSaysTheAmountItTakes) {
+    openWithCard();
+    const auto next = presenter()->nextButton;
+    ASSERT_TRUE(next);
+    typeAmount("5");
+    EXPECT_FALSE(next->isEnabled()) << "$0.05 is below the smallest payment";
+    EXPECT_EQ(next->disabledReason(), veltro::StringFormatting::format(getLocalizedString("EditPayment.Next.AmountRange"),
+                                                                       {"$1.00", "$2,000.00"}));
+    typeAmount("500");
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(next->disabledReason(), "");
 }
 
 TEST_F(MakePaymentNextTest, AuthorizePostsTheStoredMethodOnceAndOpensTheConfirmation) {

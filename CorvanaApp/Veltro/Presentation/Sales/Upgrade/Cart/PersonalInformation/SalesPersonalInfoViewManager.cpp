@@ -183,6 +183,10 @@ void SalesPersonalInfoViewManager::setBillingAddress(std::shared_ptr<ListRowTabl
     auto owner = presenter();
     billingAddress_->titleLabel()->setText(getLocalizedString("BillingInfo.Title"));
     billingAddress_->editBtnClicked()->setHidden(false);
+    // Its Edit says what it edits, as the profile's do.
+    auto edit = billingAddress_->editBtnClicked();
+    edit->setAccessibilityLabel(edit->title(platform::ControlState::normal).value_or(getLocalizedString("Edit")) + " " +
+                                getLocalizedString("BillingInfo.Title"));
     std::weak_ptr<SalesPersonalInfoPresenter> weak = owner;
     billingAddress_->editBtnClicked()->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto target = weak.lock()) target->editButtonTapped();
