@@ -92,7 +92,8 @@ using QtSearchPanelTest = qttest::QtWindowTest;
 
 // The bar and its results hang from the top edge; Escape and a click on the
 // dimmed part under the results end the search, a click on a result takes it,
-// and Return takes the first result listed (or, with none, ends the search).
+// and Return takes the result the keys stand on, else the first listed (or,
+// with none, ends the search).
 TEST_F(QtSearchPanelTest, EscapeTheDimReturnAndAClickAnswerTheSearch) {
     struct Case {
         const char* name;
@@ -120,6 +121,18 @@ TEST_F(QtSearchPanelTest, EscapeTheDimReturnAndAClickAnswerTheSearch) {
              QTest::keyClick(m.field(r), Qt::Key_Return);
              return true;
          }, {}},
+        // Down goes from the field through the results (staying on the last),
+        // Up back; Return takes the result the keys stand on.
+        {"Down, Down, Down and Return", {"60613", "60657"}, [](QtRenderer& r, MapScreen& m) {
+             QTest::keyClick(m.field(r), Qt::Key_Down);
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(QApplication::focusWidget(), key);
+             return true;
+         }, {1}},
+        {"Down, Down, Up and Return", {"60613", "60657"}, [](QtRenderer& r, MapScreen& m) {
+             QTest::keyClick(m.field(r), Qt::Key_Down);
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) QTest::keyClick(QApplication::focusWidget(), key);
+             return true;
+         }, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,20 +162,23 @@ std::string focusedName() {
 }
 
 // Tab from the search's field goes on to the results shown, then past the
-// search to the screen's next control (the search ends, its text kept);
-// Shift+Tab from the field goes back past the search the same way. The
-// field never takes the focus back by opening the search again.
+// search to the screen's next control (the search ends, its text kept),
+// taking the result it leaves from, as a list of suggestions does: passing
+// one on the way takes none. Shift+Tab from the field goes back past the
+// search the same way. The field never takes the focus back by opening the
+// search again.
 TEST_F(QtSearchPanelTest, TabGoesOnFromTheFieldThroughTheResultsToTheScreen) {
     struct Case {
         const char* name;
         std::vector<std::string> rows;
         bool backwards;
         std::vector<std::string> met;
+        std::vector<int> chosen;
     };
     const Case cases[] = {
-        {"Tab with results", {"60613", "60657"}, false, {"60613", "60657", "Select"}},
-        {"Tab with none", {}, false, {"Select"}},
-        {"Shift+Tab", {"60613"}, true, {"Select"}},
+        {"Tab with results", {"60613", "60657"}, false, {"60613", "60657", "Select"}, {1}},
+        {"Tab with none", {}, false, {"Select"}, {}},
+        {"Shift+Tab", {"60613"}, true, {"Select"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +203,7 @@ TEST_F(QtSearchPanelTest, TabGoesOnFromTheFieldThroughTheResultsToTheScreen) {
         EXPECT_EQ(met, c.met);
         EXPECT_FALSE(fixture.search->isActive()) << "the search ended as the focus left it";
         EXPECT_EQ(fixture.search->searchBar()->text(), "606") << "what was typed stays";
-        EXPECT_TRUE(fixture.places->chosen.empty()) << "passing a result takes none";
+        EXPECT_EQ(fixture.places->chosen, c.chosen) << "only the result Tab leaves the search from is taken";
     }
 }
 
