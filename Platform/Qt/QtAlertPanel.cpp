@@ -139,11 +139,23 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
     // inside it (the message); a message drawn as a document, which its label
     // does not read out, is the box's description. A sheet without a title
     // shown is named by the title its controller was given (what opened it).
-    box->setAccessibleName(title->text().isEmpty() ? QtViewStyle::text(alert->title()) : title->text());
+    // An alert with no title at all is named by its message (a screen reader
+    // then says the label of the same words no more); a message drawn as a
+    // document whose first line is its heading ("About your report") by that line.
+    QString name = title->text().isEmpty() ? QtViewStyle::text(alert->title()) : title->text();
+    QString described;
     if (message->text().isEmpty()) {
-        box->setAccessibleDescription(message->shownText().isEmpty() ? QtViewStyle::text(alert->message().value_or(""))
-                                                                      : message->shownText());
+        described = message->shownText().isEmpty() ? QtViewStyle::text(alert->message().value_or("")) : message->shownText();
     }
+    if (name.isEmpty() && described.isEmpty()) {
+        name = message->text().simplified();
+    } else if (name.isEmpty()) {
+        const auto lineEnd = described.indexOf(QLatin1Char('\n'));
+        name = (lineEnd < 0 ? described : described.left(lineEnd)).simplified();
+        described = lineEnd < 0 ? QString() : described.mid(lineEnd + 1).trimmed();
+    }
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(described);
     for (const auto& field : alert->textFields()) inner->addWidget(embed(std::static_pointer_cast<View>(field), box));
     const bool sideBySide = alert->preferredStyle() == AlertController::Style::alert && alert->actions().size() <= 2;
     auto* buttons = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

@@ -209,4 +209,34 @@ TEST_F(QtAlertPanelTest, TheBoxIsReadAsAnAlertByItsTitleAndMessage) {
     }
 }
 
+// An alert without a title is named by its message (said once: a screen
+// reader leaves out a label of its name's words); one whose message is drawn
+// as a document with a heading line is named by that line, the rest its description.
+TEST_F(QtAlertPanelTest, AnAlertWithoutATitleIsNamedByItsMessage) {
+    {
+        AlertScreen fixture;
+        auto alert = AlertController::make(std::nullopt, "The card was declined.");
+        alert->addAction(AlertAction::make("OK", AlertAction::Style::cancel, nullptr));
+        auto* box = fixture.show(alert, *loop);
+        ASSERT_TRUE(box);
+        auto* said = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->text(QAccessible::Name), "The card was declined.");
+        EXPECT_EQ(said->text(QAccessible::Description), "");
+    }
+    {
+        AlertScreen fixture;
+        auto alert = AlertController::make(std::nullopt, std::nullopt);
+        platform::AttributedString text("About your report\nReports are kept for 30 days.");
+        alert->setAttributedMessage(text);
+        alert->addAction(AlertAction::make("OK", AlertAction::Style::cancel, nullptr));
+        auto* box = fixture.show(alert, *loop);
+        ASSERT_TRUE(box);
+        auto* said = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->text(QAccessible::Name), "About your report");
+        EXPECT_EQ(said->text(QAccessible::Description), "Reports are kept for 30 days.");
+    }
+}
+
 } // namespace qt_alert_panel_tests
