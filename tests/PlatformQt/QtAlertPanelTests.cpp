@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using namespace platform;
 
 namespace qt_alert_panel_tests {
@@ -213,29 +216,26 @@ TEST_F(QtAlertPanelTest, TheBoxIsReadAsAnAlertByItsTitleAndMessage) {
 // reader leaves out a label of its name's words); one whose message is drawn
 // as a document with a heading line is named by that line, the rest its description.
 TEST_F(QtAlertPanelTest, AnAlertWithoutATitleIsNamedByItsMessage) {
-    {
+    struct Case {
+        std::optional<std::string> message;
+        std::optional<std::string> styled;  // a message drawn as a document
+        QString name;
+        QString description;
+    };
+    for (const auto& c : {Case{"The card was declined.", std::nullopt, "The card was declined.", ""},
+                          Case{std::nullopt, "About your report\nReports are kept for 30 days.", "About your report",
+                               "Reports are kept for 30 days."}}) {
+        SCOPED_TRACE(c.name.toStdString());
         AlertScreen fixture;
-        auto alert = AlertController::make(std::nullopt, "The card was declined.");
+        auto alert = AlertController::make(std::nullopt, c.message);
+        if (c.styled) alert->setAttributedMessage(platform::AttributedString(*c.styled));
         alert->addAction(AlertAction::make("OK", AlertAction::Style::cancel, nullptr));
         auto* box = fixture.show(alert, *loop);
         ASSERT_TRUE(box);
         auto* said = QAccessible::queryAccessibleInterface(box);
         ASSERT_TRUE(said);
-        EXPECT_EQ(said->text(QAccessible::Name), "The card was declined.");
-        EXPECT_EQ(said->text(QAccessible::Description), "");
-    }
-    {
-        AlertScreen fixture;
-        auto alert = AlertController::make(std::nullopt, std::nullopt);
-        platform::AttributedString text("About your report\nReports are kept for 30 days.");
-        alert->setAttributedMessage(text);
-        alert->addAction(AlertAction::make("OK", AlertAction::Style::cancel, nullptr));
-        auto* box = fixture.show(alert, *loop);
-        ASSERT_TRUE(box);
-        auto* said = QAccessible::queryAccessibleInterface(box);
-        ASSERT_TRUE(said);
-        EXPECT_EQ(said->text(QAccessible::Name), "About your report");
-        EXPECT_EQ(said->text(QAccessible::Description), "Reports are kept for 30 days.");
+        EXPECT_EQ(said->text(QAccessible::Name), c.name);
+        EXPECT_EQ(said->text(QAccessible::Description), c.description);
     }
 }
 
