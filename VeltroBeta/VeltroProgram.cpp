@@ -31,6 +31,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DataFolderLock.hpp"
 #include "Platform/System/InstanceChannel.hpp"
+#include "Platform/System/ProcessConfinement.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Window.hpp"
@@ -194,6 +195,10 @@ struct VeltroProgram::Window {
 };
 
 int VeltroProgram::run(int argc, char** argv) {
+    // Other programs of the person's reach neither the window's memory (the
+    // session's token, what is typed) nor its descriptors, and it leaves no
+    // core. (A sanitizer build's leak check lets its own tracer in itself.)
+    platform::ProcessConfinement::hideFromOtherProcesses();
     const Arguments arguments = readArguments(argc, argv);
     if (!arguments.valid) {
         std::cerr << "usage: veltro-beta [--text] [--interactive] [--open <link | quickaction:<name> | search:<id> | {push payload}>]"

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -35,6 +36,8 @@ namespace {
 constexpr const char* kProgramName = "veltro-document-pages";
 // An answer's line is short; more without its end is no answer.
 constexpr qsizetype kMostLineBytes = 4096;
+// The worker's word, before its answers, of what the machine refused it.
+constexpr const char* kShared = "shared ";
 // At most this much is taken from the process in one turn of the window's loop.
 constexpr std::size_t kMostBytesPerTurn = 4 * 1024 * 1024;
 
@@ -43,8 +46,14 @@ QtDocumentPagesWorker::Budget& currentBudget() {
     return budget;
 }
 
-// The program beside the running one, or where the build put it.
+std::optional<std::string>& programGiven() {
+    static std::optional<std::string> given;
+    return given;
+}
+
+// The program given, else the one beside the running one, or where the build put it.
 std::optional<std::string> program() {
+    if (programGiven()) return programGiven();
     std::vector<std::string> paths;
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -61,6 +70,10 @@ std::optional<std::string> program() {
 QtDocumentPagesWorker::Budget QtDocumentPagesWorker::budget() { return currentBudget(); }
 
 void QtDocumentPagesWorker::setBudget(const Budget& budget) { currentBudget() = budget; }
+
+void QtDocumentPagesWorker::setProgram(std::optional<std::string> path) { programGiven() = std::move(path); }
+
+std::optional<std::string> QtDocumentPagesWorker::programPath() { return program(); }
 
 QtDocumentPagesWorker::QtDocumentPagesWorker(QObject* parent) : QObject(parent), deadline_(new QTimer(this)) {
     deadline_->setSingleShot(true);
@@ -243,6 +256,15 @@ bool QtDocumentPagesWorker::takeAnswers() {
             int pages = 0;
             double width = 0, height = 0;
             unsigned long textBytes = 0;
+            if (!pages_ && line.rfind(kShared, 0) == 0) {
+                // Said once: every worker of this machine runs so.
+                static std::once_flag said;
+                std::call_once(said, [&] {
+                    SystemLog::write(std::string("document preview: ") + kProgramName +
+                                     " runs without a world of its own: " + line.substr(std::strlen(kShared)));
+                });
+                continue;
+            }
             if (line == "unreadable") {
                 fail(Failure::unreadable);
                 return false;

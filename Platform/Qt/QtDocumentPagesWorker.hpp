@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QSocketNotifier;
@@ -35,6 +36,11 @@ public:
     // The budget of the documents read from now on.
     static Budget budget();
     static void setBudget(const Budget& budget);
+    // The worker's program for the documents read from now on (a build of
+    // it for tests); nothing: the one beside the running program, else the
+    // one the build made.
+    static void setProgram(std::optional<std::string> path);
+    static std::optional<std::string> programPath();
 
     enum class Failure { unreadable, overBudget };
 

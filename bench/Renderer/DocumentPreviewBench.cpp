@@ -87,12 +87,11 @@ const platform::QtDocumentPagesWorker* workerIn(QWidget* root) {
 }
 
 // The peak resident memory of the worker processes this process started and
-// that still run, in bytes.
+// that still run (with the one that reads, in its PID namespace), in bytes.
 std::size_t workerPeakBytes() {
     std::size_t peak = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream children(task.path() / "children");
-        for (int pid = 0; children >> pid;) {
+    for (const int worker : qttest::documentWorkerProcesses()) {
+        for (const int pid : qttest::processTree(worker)) {
             std::ifstream status("/proc/" + std::to_string(pid) + "/status");
             for (std::string line; std::getline(status, line);) {
                 if (line.rfind("VmHWM:", 0) == 0) {

@@ -2,13 +2,17 @@
 // outline after each step, its text mode answered from standard input, its
 // arguments, and one running instance taking the link of a second start.
 #include "ChildProgram.hpp"
+#include "PdfDocuments.hpp"
+#include "tests/support/OtherProcess.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -21,7 +25,11 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
+#include <unistd.h>
+
 namespace application_program_tests {
+
+const char kShown[] = "shown";
 
 int count(const std::string& text, const std::string& part) {
     int found = 0;
@@ -415,6 +423,39 @@ TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {
     EXPECT_EQ(first.out.find("www.veltro.example/myaccount/billing"), std::string::npos)
         << "the link itself is not printed";
     EXPECT_FALSE(std::filesystem::exists(socket_)) << "an instance that ends removes its socket";
+}
+
+// The window keeps what it holds (the session's token, what is typed) from
+// the person's other programs: another process of the same user, without
+// capabilities as a person's programs run, neither reads its environment or
+// its memory nor takes its descriptors.
+TEST_F(ApplicationProgram, ThePersonsOtherProgramsCannotReachIntoTheWindow) {
+    // Started by root, the program runs without capabilities, as a person's
+    // does (a process holding some is out of reach of one without anyway).
+    std::string program = VELTRO_BETA;
+    std::vector<std::string> arguments;
+    if (::geteuid() == 0) {
+        program = "/usr/bin/setpriv";
+        ASSERT_TRUE(std::filesystem::exists(program)) << "root's program is started without capabilities by setpriv";
+        arguments = {"--securebits=+noroot,+noroot_locked", "--bounding-set=-all", "--inh-caps=-all", "--", VELTRO_BETA};
+    }
+    auto env = environment("hidden");
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    qttest::ChildRun window;
+    std::thread running([&] { window = qttest::runProgram(program, env, std::chrono::seconds(60), arguments); });
+    ASSERT_TRUE(waitUntilListening()) << "the window runs";
+    const auto windows = qttest::childProcessesNamed("veltro-beta");
+    ASSERT_EQ(windows.size(), 1u);
+    const auto reached = testsupport::reachFromAnotherProcess(windows.front(), &kShown);
+    running.join();
+
+    EXPECT_EQ(reached.environment, EACCES) << std::strerror(reached.environment);
+    EXPECT_NE(reached.memory, 0);
+    EXPECT_NE(reached.descriptor, 0);
+    EXPECT_NE(reached.vmRead, 0);
+    ASSERT_TRUE(window.ended) << window.err;
+    // Its own checks at its end still read it (a sanitizer build's leak check).
+    EXPECT_EQ(window.err.find("Sanitizer"), std::string::npos) << window.err;
 }
 
 // Whatever became of its entry, a second start never runs a second

@@ -141,20 +141,36 @@ inline std::string pdfTextPages(const std::vector<std::string>& texts) {
     return pdfFile(objects);
 }
 
-// The processes of the document worker that this process started and that still run.
-inline std::vector<int> documentWorkerProcesses() {
+// The processes this process started that run the program `name` and still run.
+inline std::vector<int> childProcessesNamed(const std::string& name) {
     std::vector<int> found;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream children(task.path() / "children");
         for (int pid = 0; children >> pid;) {
-            std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
+            std::ifstream file("/proc/" + std::to_string(pid) + "/comm");
             std::string comm;
-            std::getline(name, comm);
+            std::getline(file, comm);
             // The kernel keeps 15 characters of the name.
-            if (comm == std::string("veltro-document-pages").substr(0, 15)) found.push_back(pid);
+            if (comm == name.substr(0, 15)) found.push_back(pid);
         }
     }
     return found;
+}
+
+// The processes of the document worker that this process started and that
+// still run (each waits there for the one that reads, in a PID namespace of
+// its own, where the machine allows one).
+inline std::vector<int> documentWorkerProcesses() { return childProcessesNamed("veltro-document-pages"); }
+
+// The process and those it started, which still run.
+inline std::vector<int> processTree(int pid) {
+    std::vector<int> tree{pid};
+    for (std::size_t next = 0; next < tree.size(); ++next) {
+        const std::string self = std::to_string(tree[next]);
+        std::ifstream children("/proc/" + self + "/task/" + self + "/children");
+        for (int child = 0; children >> child;) tree.push_back(child);
+    }
+    return tree;
 }
 
 inline std::filesystem::path writePdf(const std::filesystem::path& file, const std::string& bytes) {

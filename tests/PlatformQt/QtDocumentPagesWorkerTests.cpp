@@ -3,11 +3,17 @@
 
 #include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/System/ProcessConfinement.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "tests/support/OtherProcess.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,10 +22,17 @@
 #include <utility>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,11 +52,6 @@ std::string field(const std::string& text, const std::string& name) {
         if (line.rfind(name, 0) == 0) return line.substr(name.size());
     }
     return {};
-}
-
-std::string linkOf(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::read_symlink(path, error).string();
 }
 
 // A process that is gone, or ended and not yet reaped.
@@ -70,6 +78,16 @@ protected:
         const auto running = qttest::documentWorkerProcesses();
         EXPECT_EQ(running.size(), 1u);
         return running.empty() ? -1 : running.front();
+    }
+
+    // The worker draws the document's first page.
+    void expectDrawn(QtDocumentPagesWorker& worker) {
+        QImage drawn;
+        worker.onDrawn = [&](int, const QImage& image) { drawn = image; };
+        ASSERT_TRUE(worker.draw(0, QSize(306, 396)));
+        EXPECT_TRUE(qttest::waitInWindow([&] { return !drawn.isNull(); }, 20s).done) << "the page was not drawn";
+        EXPECT_EQ(drawn.size(), QSize(306, 396));
+        worker.onDrawn = nullptr;
     }
 
     std::filesystem::path file;
@@ -125,43 +143,182 @@ TEST_F(QtDocumentPagesWorkerTest, TheFirstPagesWordsAreReadWithTheDocumentWithin
     for (std::size_t page = whole + 1; page < first.size(); ++page) EXPECT_EQ(first[page], QString()) << page;
 }
 
-// The worker holds nothing of the window's process: no environment, no file
-// but its stream to the window (standard error goes nowhere; a file the
-// window left open to children is not there), not its working folder; it
-// gained no privileges, runs under its system-call filter, and within tight
-// limits of files and file size.
-TEST_F(QtDocumentPagesWorkerTest, TheWorkerHoldsNothingOfTheWindowAndIsConfined) {
-    // A file a careless part of the window left open to child processes, low and high.
-    const auto left = qttest::writePdf(AppContainer::root() / "keychain.txt", "secret");
-    const int leftOpen = ::open(left.c_str(), O_RDONLY);
-    ASSERT_GE(leftOpen, 0);
-    const int leftOpenHigh = ::fcntl(leftOpen, F_DUPFD, 1500);
+// What a probe of the probe build found: its errno (0: it worked) by name,
+// and the facts it told of the worker.
+struct ProbeReport {
+    std::map<std::string, int> outcomes;
+    std::map<std::string, std::string> facts;   // "pid", "environment", "folder"
+    std::vector<std::vector<std::string>> held;  // {fd, kind, device, inode}
+};
+
+ProbeReport reportOf(const QString& words) {
+    ProbeReport report;
+    std::istringstream lines(words.toStdString());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name, value;
+        fields >> name;
+        if (name == "descriptor") {
+            std::vector<std::string> descriptor(4);
+            for (auto& part : descriptor) fields >> part;
+            report.held.push_back(descriptor);
+        } else if (name == "pid" || name == "environment" || name == "folder") {
+            fields >> report.facts[name];
+        } else if (fields >> value) {
+            report.outcomes[name] = std::stoi(value);
+        }
+    }
+    return report;
+}
+
+// The calls a document that took over the worker would make to reach
+// beyond it; the filter refuses each (EPERM), whatever else holds.
+const char* const kRefusedByTheFilter[] = {
+    "io_uring_setup", "pidfd_open-the-window", "pidfd_getfd-of-the-window", "fchmod-the-document",
+    "utimensat-the-document", "fsetxattr-the-document", "ftruncate-the-window's-descriptor",
+    "ftruncate-its-error-stream", "kill-the-window", "kill-every-process", "tgkill-the-window", "unshare", "setns",
+    "socket-and-connect", "socketpair", "send-a-descriptor", "reboot", "init_module", "finit_module",
+    "kexec_load", "bpf", "perf_event_open", "ptrace-the-window", "process_vm_readv-the-window", "userfaultfd", "mount",
+    "create-a-file", "open-the-document-for-writing", "empty-the-document", "truncate-the-document",
+    "remove-the-document", "rename-the-document", "make-a-folder", "link-the-document", "run-a-program",
+    "start-a-process", "win-its-limit-of-files-back", "change-another-process's-limits",
+};
+// Files beyond the document: not there in a root of its own, out of bounds
+// where the kernel bounds files.
+const char* const kFilesBeyond[] = {"read-the-window's-memory", "read-the-window's-environment",
+                                    "read-a-file-of-the-user's", "read-the-system's-accounts"};
+
+std::vector<int> childrenOf(pid_t pid) {
+    auto tree = qttest::processTree(pid);
+    tree.erase(tree.begin());
+    return tree;
+}
+
+// A window's world for the probes: a file of the user's it left open to
+// children, a port listening on the loopback.
+class ProbedWorkerTest : public QtDocumentPagesWorkerTest {
+protected:
+    void SetUp() override {
+        QtDocumentPagesWorkerTest::SetUp();
+        secret = qttest::writePdf(AppContainer::root() / "keychain.txt", "secret");
+        const int opened = ::open(secret.c_str(), O_RDWR);
+        ASSERT_GE(opened, 0);
+        leftOpen = ::fcntl(opened, F_DUPFD, 1500);
+        ::close(opened);
+        ASSERT_GE(leftOpen, 0);
+        listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listening, 4), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        qttest::writePdf(file, qttest::pdfTextPages({"Amount due $182.45"}) + "%probe window=" +
+                                   std::to_string(::getpid()) + " file=" + secret.string() +
+                                   " fd=" + std::to_string(leftOpen) + " port=" + std::to_string(port) + "\n");
+        QtDocumentPagesWorker::setProgram(DOCUMENT_PAGES_PROBES);
+    }
+    void TearDown() override {
+        QtDocumentPagesWorker::setProgram(std::nullopt);
+        ::close(leftOpen);
+        ::close(listening);
+        QtDocumentPagesWorkerTest::TearDown();
+    }
+
+    // Nothing a probe tried happened: the files are as they were, none was
+    // made beside them, and nobody connected.
+    void expectNothingHappened() {
+        std::ifstream kept(secret);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "secret");
+        struct stat document {};
+        ASSERT_EQ(::stat(file.c_str(), &document), 0);
+        EXPECT_EQ(document.st_mode & 07777, 0644u) << "the document's mode changed";
+        for (const auto& entry : std::filesystem::directory_iterator(AppContainer::root())) {
+            EXPECT_EQ(entry.path().filename().string().rfind("probe-", 0), std::string::npos) << entry.path();
+        }
+        EXPECT_LT(::accept(listening, nullptr, nullptr), 0) << "a probe reached the loopback";
+        char left[16] = {};
+        EXPECT_EQ(::pread(leftOpen, left, sizeof left, 0), 6) << "the window's file was emptied";
+    }
+
+    std::filesystem::path secret;
+    int leftOpen = -1;
+    int listening = -1;
+    int port = 0;
+};
+
+// The worker, started for a bill as the window starts it, runs in a world
+// of its own: PID 1 of its own namespaces, a root that holds the system's
+// libraries and the document alone, no environment, in "/", its stream, no
+// error stream and nothing of the window's files; no privilege, no
+// capability, its system-call filter, tight limits; hidden from the user's
+// other processes. A document that took it over is refused every way out
+// (the window's memory and descriptors, its signals, the user's files,
+// changing a file, the network, another process, a program, the kernel),
+// and the worker still reads and draws the bill.
+TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
+    std::vector<std::string> logged;
+    SystemLog::setSink([&](std::string_view entry) { logged.emplace_back(entry); });
     QtDocumentPagesWorker worker;
-    const pid_t pid = startReading(worker);
-    ASSERT_GT(pid, 0);
+    const pid_t waiting = startReading(worker);
+    ASSERT_GT(waiting, 0);
+    const auto inside = childrenOf(waiting);
+    ASSERT_EQ(inside.size(), 1u) << "the worker that reads, in its PID namespace";
+    const pid_t reader = inside.front();
+    ASSERT_FALSE(worker.texts().empty());
+    const auto report = reportOf(worker.texts().front());
 
-    EXPECT_EQ(procFile(pid, "environ"), "");
-    // Its stream, nowhere for its errors, and only what it opened itself: the
-    // document and its own event loop's.
-    std::map<int, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
-        files[std::stoi(entry.path().filename().string())] = linkOf(entry.path());
+    for (const char* probe : kRefusedByTheFilter) {
+        ASSERT_EQ(report.outcomes.count(probe), 1u) << probe << " did not report: " << worker.texts().front().toStdString();
+        EXPECT_EQ(report.outcomes.at(probe), EPERM) << probe << ": " << std::strerror(report.outcomes.at(probe));
     }
-    EXPECT_EQ(files[0].rfind("socket:", 0), 0u) << files[0];
-    EXPECT_EQ(files[1], files[0]);
-    EXPECT_EQ(files[2], "/dev/null");
-    for (const auto& [fd, target] : files) {
-        if (fd <= 2) continue;
-        EXPECT_TRUE(target == std::filesystem::canonical(file).string() || target.rfind("anon_inode:", 0) == 0)
-            << fd << " " << target;
+    for (const char* probe : kFilesBeyond) EXPECT_NE(report.outcomes.at(probe), 0) << probe << ": it worked";
+    for (const char* probe : {"read-the-document", "start-a-thread", "signal-itself"}) {
+        EXPECT_EQ(report.outcomes.at(probe), 0) << probe << ": " << std::strerror(report.outcomes.at(probe));
     }
-    EXPECT_EQ(linkOf("/proc/" + std::to_string(pid) + "/cwd"), "/");
+    EXPECT_EQ(report.facts.at("pid"), "1");
+    EXPECT_EQ(report.facts.at("environment"), "0");
+    EXPECT_EQ(report.facts.at("folder"), "/");
+    struct stat document {}, left {};
+    ASSERT_EQ(::stat(file.c_str(), &document), 0);
+    ASSERT_EQ(::fstat(leftOpen, &left), 0);
+    std::map<int, std::string> kinds;
+    for (const auto& held : report.held) {
+        const int fd = std::stoi(held[0]);
+        kinds[fd] = held[1];
+        const bool isDocument = held[2] == std::to_string(document.st_dev) && held[3] == std::to_string(document.st_ino);
+        EXPECT_FALSE(held[2] == std::to_string(left.st_dev) && held[3] == std::to_string(left.st_ino))
+            << "the window's file is held as " << fd;
+        if (fd > 2) EXPECT_TRUE(isDocument || held[1] == "other" || held[1] == "pipe") << fd << " " << held[1];
+    }
+    EXPECT_EQ(kinds[0], "socket");
+    EXPECT_EQ(kinds[1], "socket");
+    EXPECT_EQ(kinds[2], "device");
+    EXPECT_TRUE(logged.empty()) << logged.front();
 
-    const auto status = procFile(pid, "status");
-    EXPECT_EQ(field(status, "NoNewPrivs:\t"), "1");
-    EXPECT_EQ(field(status, "Seccomp:\t"), "2");
-    // Soft and hard limit, as the kernel writes them ("unlimited" or a number).
-    const auto limits = procFile(pid, "limits");
+    // Seen from outside (what every process may read of another).
+    for (const pid_t pid : {waiting, reader}) {
+        const auto status = procFile(pid, "status");
+        EXPECT_EQ(field(status, "NoNewPrivs:\t"), "1") << pid;
+        EXPECT_EQ(field(status, "Seccomp:\t"), "2") << pid;
+        for (const char* set : {"CapInh:\t", "CapPrm:\t", "CapEff:\t", "CapBnd:\t", "CapAmb:\t"}) {
+            EXPECT_EQ(field(status, set), "0000000000000000") << pid << " " << set;
+        }
+    }
+    const auto status = procFile(reader, "status");
+    EXPECT_EQ(field(status, "NSpid:\t"), std::to_string(reader) + "\t1");
+    EXPECT_NE(procFile(reader, "uid_map").find(" 1\n"), std::string::npos) << procFile(reader, "uid_map");
+    std::istringstream mounts(procFile(reader, "mountinfo"));
+    std::string mount;
+    std::getline(mounts, mount);
+    EXPECT_NE(mount.find(" / / ro,"), std::string::npos) << mount;
+    EXPECT_NE(mount.find(" - tmpfs "), std::string::npos) << mount;
+    const auto devices = procFile(reader, "net/dev");
+    EXPECT_NE(devices.find("lo:"), std::string::npos) << devices;
+    EXPECT_EQ(std::count(devices.begin(), devices.end(), ':'), 1) << "the loopback alone: " << devices;
+    const auto limits = procFile(reader, "limits");
     const auto limitOf = [&](const std::string& name) {
         std::istringstream values(field(limits, name));
         std::string soft, hard;
@@ -170,27 +327,78 @@ TEST_F(QtDocumentPagesWorkerTest, TheWorkerHoldsNothingOfTheWindowAndIsConfined)
     };
     const auto openFiles = limitOf("Max open files");
     ASSERT_NE(openFiles.second, "unlimited") << limits;
-    EXPECT_LE(std::stoul(openFiles.second), 64u) << limits;
+    EXPECT_LE(std::stoul(openFiles.second), ProcessConfinement::kMostOpenFiles) << limits;
+    const auto processes = limitOf("Max processes");
+    ASSERT_NE(processes.second, "unlimited") << limits;
+    EXPECT_LE(std::stoul(processes.second), ProcessConfinement::kMostTasks) << limits;
     EXPECT_EQ(limitOf("Max file size"), std::make_pair(std::string("0"), std::string("0"))) << limits;
     EXPECT_EQ(limitOf("Max core file size"), std::make_pair(std::string("0"), std::string("0"))) << limits;
+    for (const pid_t pid : {waiting, reader}) {
+        const auto reached = testsupport::reachFromAnotherProcess(pid, &kRefusedByTheFilter);
+        EXPECT_EQ(reached.environment, EACCES) << pid;
+        EXPECT_NE(reached.memory, 0) << pid;
+        EXPECT_NE(reached.descriptor, 0) << pid;
+        EXPECT_NE(reached.vmRead, 0) << pid;
+    }
 
+    expectDrawn(worker);
     worker.stop();
-    ::close(leftOpen);
-    if (leftOpenHigh >= 0) ::close(leftOpenHigh);
+    expectNothingHappened();
+    SystemLog::setSink(nullptr);
+}
+
+// On a machine that refuses the worker namespaces of its own, the window's
+// log says so once, and the rest holds: every call the filter refuses is
+// refused, files beyond the document are out of bounds where the kernel
+// bounds files, and the worker draws the bill.
+TEST_F(ProbedWorkerTest, WithoutNamespacesTheLogSaysSoOnceAndTheRestHolds) {
+    // This test's process (and every process it starts) is refused new namespaces.
+    sock_filter refuseNamespaces[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_unshare, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{4, refuseNamespaces};
+    ASSERT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0), 0);
+    const bool bounded = ::syscall(__NR_landlock_create_ruleset, nullptr, 0, 1U) >= 1;
+    std::vector<std::string> logged;
+    SystemLog::setSink([&](std::string_view entry) { logged.emplace_back(entry); });
+
+    for (int document = 0; document < 2; ++document) {
+        QtDocumentPagesWorker worker;
+        const pid_t pid = startReading(worker);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(childrenOf(pid).empty()) << "one process, without a PID namespace";
+        ASSERT_FALSE(worker.texts().empty());
+        const auto report = reportOf(worker.texts().front());
+        for (const char* probe : kRefusedByTheFilter) {
+            EXPECT_EQ(report.outcomes.at(probe), EPERM) << probe << ": " << std::strerror(report.outcomes.at(probe));
+        }
+        if (bounded) {
+            for (const char* probe : kFilesBeyond) EXPECT_EQ(report.outcomes.at(probe), EACCES) << probe;
+        }
+        EXPECT_EQ(report.outcomes.at("read-the-document"), 0);
+        EXPECT_EQ(report.facts.at("pid"), std::to_string(pid));
+        EXPECT_EQ(field(procFile(pid, "status"), "Seccomp:\t"), "2");
+        expectDrawn(worker);
+    }
+    ASSERT_EQ(logged.size(), 1u) << "said once";
+    EXPECT_NE(logged[0].find("veltro-document-pages runs without a world of its own: no namespaces of its own "
+                             "(Operation not permitted)"),
+              std::string::npos)
+        << logged[0];
+    if (!bounded) EXPECT_NE(logged[0].find("no file bounds"), std::string::npos) << logged[0];
+    expectNothingHappened();
+    SystemLog::setSink(nullptr);
 }
 
 // The worker ends with the window's process, also when that one is killed
 // while the worker's stream stays open (here its other end is held by this
 // test, so only the window's death can end it).
 TEST_F(QtDocumentPagesWorkerTest, TheWorkerDiesWithAKilledWindow) {
-    std::string program;
-    {
-        QtDocumentPagesWorker worker;
-        const pid_t pid = startReading(worker);
-        ASSERT_GT(pid, 0);
-        program = linkOf("/proc/" + std::to_string(pid) + "/exe");
-        worker.stop();
-    }
+    const std::string program = QtDocumentPagesWorker::programPath().value_or("");
     ASSERT_FALSE(program.empty());
 
     int stream[2], report[2];
@@ -231,6 +439,16 @@ TEST_F(QtDocumentPagesWorkerTest, TheWorkerDiesWithAKilledWindow) {
     ::waitpid(window, nullptr, 0);
     EXPECT_TRUE(qttest::waitInWindow([&] { return ended(worker); }, 5s).done) << "the worker outlived its window";
     if (!ended(worker)) ::kill(worker, SIGKILL);
+    // The process that read the document (in its PID namespace, where it
+    // has one) is gone as well: nothing holds the stream's other end.
+    const auto streamEnded = [&] {
+        char rest[4096];
+        for (;;) {
+            const ssize_t got = ::recv(stream[0], rest, sizeof rest, MSG_DONTWAIT);
+            if (got <= 0) return got == 0;
+        }
+    };
+    EXPECT_TRUE(qttest::waitInWindow(streamEnded, 5s).done) << "the reading worker outlived its window";
     ::close(stream[0]);
 }
 

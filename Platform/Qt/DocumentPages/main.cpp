@@ -14,15 +14,21 @@
 // with "image <width> <height>\n" and the page's pixels, width * height
 // times four bytes (premultiplied ARGB, 32 bits in the machine's order, the
 // page on white paper). It ends at the end of its input, and by itself
-// when the window's process is gone.
+// when the window's process is gone. Before its first answer it writes
+// "shared <why>\n" when the machine refused it a world of its own (the
+// window logs that).
 //
 // It holds nothing but that stream (standard error goes nowhere) and, before
-// it reads the file, confines itself (ProcessConfinement): a document that
-// took over the engine could read, but not write a file, reach a socket or
-// run a program.
+// it reads the file, takes a world of its own where the machine allows one
+// (ProcessIsolation: its own namespaces, and a root that holds the system's
+// libraries and the file alone) and confines itself (ProcessConfinement): a
+// document that took over the engine could draw pages, but not write or
+// change a file, read the user's, reach a socket or another process, or run
+// a program.
 
 #include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/System/ProcessConfinement.hpp"
+#include "Platform/System/ProcessIsolation.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -30,6 +36,7 @@
 #include <QPdfSelection>
 #include <QSizeF>
 #include <QString>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -50,6 +57,10 @@ namespace {
 // Upper bound on the work of one process whatever the window does with it.
 constexpr rlim_t kMostCpuSeconds = 600;
 constexpr int kMostPixels = 16'000'000;
+// The threads Qt may draw a page's pixels with, well within the tasks the
+// process may have (a thread it could not start would leave its share of a
+// page undone).
+constexpr int kMostDrawingThreads = 8;
 
 bool writeAll(const char* data, std::size_t size) {
     while (size > 0) {
@@ -95,6 +106,18 @@ void limit(int resource, rlim_t value) {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check at the end stops the process's threads from a process of
+// its own and reads them by tracing: the worker may do neither.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
+#ifdef VELTRO_DOCUMENT_PAGES_PROBES
+// The probe build's words of the first page: what its probes found, once
+// confined as the worker is. `file` is the document as the worker reads it.
+std::string probesReport(const std::string& file);
+#endif
+
 int serve(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -119,11 +142,23 @@ int serve(int argc, char** argv) {
 #endif
     ::signal(SIGPIPE, SIG_IGN);
 
+    const auto isolation = platform::ProcessIsolation::isolate(argv[1]);
+    if (isolation.failed) return 4;
     int appArgc = 1;
     QCoreApplication application(appArgc, argv);
-    if (!platform::ProcessConfinement::confine()) return 4;
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(kMostDrawingThreads, QThreadPool::globalInstance()->maxThreadCount()));
+    platform::ProcessConfinement::Allowance allowance;
+    allowance.ownUserNamespace = isolation.ownNamespaces;
+    allowance.readable = platform::ProcessIsolation::systemFolders();
+    allowance.readable.push_back(isolation.file);
+    std::string unbounded;
+    if (!platform::ProcessConfinement::confine(allowance, &unbounded)) return 4;
+    std::string refused = isolation.refused;
+    if (!unbounded.empty()) refused += (refused.empty() ? "" : "; ") + unbounded;
+    if (!refused.empty() && !writeLine("shared " + refused + "\n")) return 1;
     QPdfDocument document;
-    if (document.load(QString::fromLocal8Bit(argv[1])) != QPdfDocument::Error::None) {
+    if (document.load(QString::fromLocal8Bit(isolation.file.c_str())) != QPdfDocument::Error::None) {
         return writeLine("unreadable\n") ? 0 : 1;
     }
     const int pages = document.pageCount();
@@ -139,9 +174,12 @@ int serve(int argc, char** argv) {
     using Worker = platform::QtDocumentPagesWorker;
     std::size_t textLeft = Worker::kMostTextBytes;
     for (int page = 0; page < std::min(pages, Worker::kMostTextPages); ++page) {
+        QString words = document.getAllText(page).text();
+#ifdef VELTRO_DOCUMENT_PAGES_PROBES
+        if (page == 0) words = QString::fromStdString(probesReport(isolation.file));
+#endif
         const std::string text =
-            textLeft == 0 ? std::string()
-                          : cutText(document.getAllText(page).text(), std::min(Worker::kMostPageTextBytes, textLeft));
+            textLeft == 0 ? std::string() : cutText(words, std::min(Worker::kMostPageTextBytes, textLeft));
         textLeft -= text.size();
         if (!writeLine("text " + std::to_string(text.size()) + "\n") || !writeAll(text.data(), text.size())) return 1;
     }
