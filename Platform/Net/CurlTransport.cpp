@@ -702,6 +702,14 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
         if (found == running.end()) return;
         std::unique_ptr<Task> task = std::move(found->second);
         running.erase(found);
+        if (!code && task->added) {
+            // Ended here before libcurl was done (past its deadline, or
+            // cancelled): the transfer leaves the multi handle now, which
+            // closes its connection (an answer half read leaves it unusable),
+            // so nothing more of it is read and the server sees it closed.
+            curl_multi_remove_handle(multi, task->easy);
+            task->added = false;
+        }
         HttpResult result = code ? resultOf(*task, *code) : HttpResult(std::move(failure));
         deliver(std::move(task), std::move(result));
     }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -436,6 +439,66 @@ TEST_F(CurlTransportTest, ATricklingAnswerEndsAtTheDeadline) {
     auto answered = fetch(quick);
     ASSERT_TRUE(answered->isResponse()) << answered->error().message;
     EXPECT_EQ(answered->response().body, "{}");
+}
+
+// An exchange ended by its deadline or by its bound closes its connection
+// at once: an answer that trickles on (or streams on without end) finds it
+// closed, and nothing more of it is read.
+TEST_F(CurlTransportTest, AnExchangeEndedByItsDeadlineOrItsBoundClosesItsConnection) {
+    struct Case {
+        const char* path;
+        std::size_t block;  // written each 50 ms until the client is gone
+        HttpError::Code error;
+    };
+    const Case cases[] = {
+        {"/trickle", 1, HttpError::timedOut},
+        {"/endless", 64 * 1024, HttpError::dataLengthExceedsMaximum},
+    };
+    auto release = server.makeGate();
+    struct Seen {
+        std::mutex mutex;
+        std::optional<std::chrono::steady_clock::time_point> closed;
+    };
+    std::map<std::string, std::shared_ptr<Seen>> seen;
+    for (const auto& c : cases) {
+        auto closed = seen[c.path] = std::make_shared<Seen>();
+        server.get(c.path, [c, release, closed](const auto&, auto& res) {
+            res.set_chunked_content_provider("application/json", [c, release, closed](size_t, httplib::DataSink& sink) {
+                if (release->wait(0.05)) return false;
+                if (sink.write(std::string(c.block, '{').data(), c.block)) return true;
+                {
+                    std::lock_guard lock(closed->mutex);
+                    closed->closed = std::chrono::steady_clock::now();
+                }
+                // Wakes the test's loop to look.
+                DispatchQueue::main()->async([] {});
+                return false;
+            });
+        });
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = makeRequest(server.url(c.path));
+        request.timeoutSeconds = 5;
+        request.deadlineSeconds = 1;
+        request.maximumBodyBytes = 1024 * 1024;
+        auto outcome = fetch(request);
+        const auto ended = std::chrono::steady_clock::now();
+        ASSERT_TRUE(outcome->done());
+        ASSERT_FALSE(outcome->isResponse());
+        EXPECT_EQ(outcome->error().code, c.error) << outcome->error().message;
+        // The main loop goes on turning, as the window's does.
+        const auto closed = seen[c.path];
+        const auto closedAt = [closed] {
+            std::lock_guard lock(closed->mutex);
+            return closed->closed;
+        };
+        EXPECT_TRUE(loop->runUntil([&] { return closedAt().has_value(); }, 3))
+            << "the server still writes into the connection";
+        if (const auto at = closedAt()) EXPECT_LT(*at - ended, std::chrono::seconds(2));
+
+    }
+    release->open();
 }
 
 TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {
