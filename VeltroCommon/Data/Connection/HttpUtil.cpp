@@ -345,7 +345,13 @@ void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::Http
     }
     auto& answer = std::get<platform::HttpResponse>(result);
     if (VeltroCommon::shared()->isQAMode()) {
-        logConnectionResponse(answer.body, &answer, maskBody);
+        // The banner's check for secrets reads the whole body (a store list
+        // runs to megabytes): away from the queue that takes the answer,
+        // the window's, on a copy.
+        auto logged = std::make_shared<const platform::HttpResponse>(answer);
+        platform::DispatchQueue::global(platform::QualityOfService::utility)->async([logged, maskBody] {
+            logConnectionResponse(logged->body, logged.get(), maskBody);
+        });
     }
     const auto status = answer.status;
     auto response = std::make_shared<ConnectionResponse>(connectionRequest, status, std::move(answer.body),

@@ -82,7 +82,9 @@ public:
     // bytes left out.
     static void logConnectionRequest(const platform::HttpRequest& request);
     // `response` may be null. `maskBody`: the body belongs to a request whose
-    // body was masked.
+    // body was masked. An answer's banner is made away from the queue that
+    // takes the answer (its check reads the whole body), so it may follow
+    // later banners.
     static void logConnectionResponse(std::optional<std::string_view> data, const platform::HttpResponse* response,
                                       bool maskBody = false);
     static void logError(const std::optional<platform::HttpRequest>& request,

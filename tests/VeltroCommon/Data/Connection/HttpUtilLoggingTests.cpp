@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "tests/support/TransportTestFixture.hpp"
@@ -144,6 +145,36 @@ TEST_F(HttpUtilLoggingTest, LargeBodiesAreCutInTheBannersOnly) {
         EXPECT_NE(log[0].find("Body: " + c.shown + "\n=========================="), std::string::npos) << c.name;
         EXPECT_NE(log[1].find("Body: " + c.shown + "\n=========================="), std::string::npos) << c.name;
     }
+}
+
+// A large answer (a store list of 30 MB, under the transport's bound) is
+// read for the log's check of secrets away from the window's thread: the
+// answer reaches its caller at once, and its banner follows, cut.
+TEST_F(HttpUtilLoggingTest, ALargeAnswerIsCheckedForTheLogAwayFromTheWindowsThread) {
+    const std::string store = R"({"storeId":"2101","name":"Veltro Lakeview","address":"3100 N Clark St","city":"Chicago"},)";
+    std::string body = "{\"stores\":[";
+    body.reserve(30 * 1024 * 1024 + store.size());
+    while (body.size() < 30 * 1024 * 1024) body += store;
+    body.back() = ']';
+    body += "}";
+    fake->script("https://api.example.com/stores", Answer::respond(200, body));
+    // The window's thread is this one; the log's work goes where the application's would.
+    loop->setGlobalWorkOnThreads(true);
+    std::shared_ptr<ConnectionResponse> answer;
+    auto util = HttpUtil::make(ConnectionRequest::make("https://api.example.com/stores", HttpMethod::GET));
+    util->startRequest([&](auto response) { answer = response; }, [](auto) {});
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(loop->runUntil([&] { return answer != nullptr; }, 60));
+    const auto held = std::chrono::steady_clock::now() - began;
+    EXPECT_EQ(answer->data.size(), body.size());
+    EXPECT_LT(held, std::chrono::milliseconds(500))
+        << "the window's thread was held "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(held).count() << " ms";
+
+    ASSERT_TRUE(loop->runUntil([&] { return joinedLog().find("HTTP Success") != std::string::npos; }, 60));
+    const auto all = joinedLog();
+    EXPECT_NE(all.find("{\"stores\":[{\"storeId\":\"2101\""), std::string::npos);
+    EXPECT_NE(all.find("more bytes not shown]"), std::string::npos);
 }
 
 TEST_F(HttpUtilLoggingTest, ErrorLinesAndCancelledRequests) {
