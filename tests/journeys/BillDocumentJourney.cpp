@@ -2,7 +2,6 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/PlatformQt/PdfDocuments.hpp"
-#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +26,19 @@ bool nextBillIs(Journey& j, const std::string& body) {
 // Alex opens the bill from the Billing tab; then the bill that arrives is
 // larger than the preview takes (16 MiB), and then one whose reading never
 // ends (one page under 2,000 nested page-tree nodes). Each of those is the
-// bill screen's error, and Alex goes back to the Billing tab.
+// bill screen's error in its own words, the one message (no alert comes over
+// it), and Alex goes back to the Billing tab.
 TEST_P(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreensError) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const std::string totalDue = word("Billing.Summary.YourTotalDue");
     const std::string viewBill = Journey::copy("View your bill");
-    const std::string wentWrong = veltroui::ErrorMessages::getErrorMessage(veltro::ErrorConstants::error_UNKNOWN);
     Journey j;
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    // The screen's words in sight with nothing over them.
+    const auto saysOnly = [&](const std::string& words) {
+        return [&j, words] { return j.shows(words) && !j.showsAlert(); };
+    };
 
     j.click(word("Tab.Billing")).waitFor(totalDue);
     j.click(viewBill);
@@ -43,15 +46,13 @@ TEST_P(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreen
     j.click(word("Back")).waitFor(totalDue);
 
     ASSERT_TRUE(nextBillIs(j, "%PDF-1.4\n" + std::string(16 * 1024 * 1024, ' ')));
-    j.click(viewBill).waitFor(wentWrong).shot("a-bill-over-16-mib");
-    j.click(word("OK")).waitFor(word("Download.PDF.Failed"));
+    j.click(viewBill).waitUntil(saysOnly(word("Download.PDF.Failed")), "the screen's words alone").shot("a-bill-over-16-mib");
     EXPECT_FALSE(showsDocument(j));
     j.click(word("Back")).waitFor(totalDue);
 
     ASSERT_TRUE(nextBillIs(j, qttest::pdfDeepPageTree(2000)));
-    j.click(viewBill).waitFor(wentWrong).shot("a-bill-read-for-ever");
     // Downloaded, but more than the preview may spend to show it: the screen says so.
-    j.click(word("OK")).waitFor(word("Download.PDF.TooCostly"));
+    j.click(viewBill).waitUntil(saysOnly(word("Download.PDF.TooCostly")), "the screen's words alone").shot("a-bill-read-for-ever");
     EXPECT_FALSE(showsDocument(j));
     j.click(word("Back")).waitFor(totalDue);
     EXPECT_EQ(j.sandbox().requests("GET", "/api/digital/mobile/v1/invoice/accounts/*/subscriptions/*/view-bill-pdf").size(), 3u);

@@ -36,6 +36,7 @@
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
 namespace veltro {
@@ -519,6 +520,21 @@ bool AppBasePresenter::failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity
         return false;
     }
     showLoadError(error, popOnCompletion);
+    return true;
+}
+
+bool AppBasePresenter::failLoadInItsOwnWords(LoadPass pass, const std::shared_ptr<ErrorEntity>& error) {
+    if (!loadGeneration().claimErrorSlot(pass)) {
+        showDebugMessage(isCurrentLoadPass(pass) ? "A further error of this load is not shown"
+                                                 : "An error of an earlier load is dropped");
+        return false;
+    }
+    const auto generic = veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_UNKNOWN);
+    if (error && veltroui::ErrorMessages::getErrorMessage(error) != generic) {
+        showLoadError(error, false);
+    } else {
+        logError(error);
+    }
     return true;
 }
 

@@ -219,6 +219,12 @@ public:
     // (showLoadError); later errors of the pass, and errors of superseded
     // passes, are dropped. True when shown.
     bool failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true);
+    // As failLoad(), for a screen that says why in its own words (true: say
+    // them now): the error road runs only for an error it says more of than
+    // that something went wrong (its own message, no connection, a time-out,
+    // a session that ended, no access), and the screen stays; any other is
+    // only logged, so the screen's words are the one message.
+    bool failLoadInItsOwnWords(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
     // A load of `pass` succeeded: the refresh view goes, unless an error of this
     // same pass is showing in it.
     void loadSucceeded(LoadPass pass);

@@ -24,12 +24,12 @@ void DownloadPDFPresenter::showDownloadedPDF(LoadPass pass, const std::filesyste
 }
 
 void DownloadPDFPresenter::showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error) {
-    if (!failLoad(pass, error, false)) return;
+    if (!failLoadInItsOwnWords(pass, error)) return;
     if (auto screen = viewcontroller()) screen->showDownloadFailure();
 }
 
 void DownloadPDFPresenter::showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal) {
-    if (!failLoad(pass, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), false)) return;
+    if (!failLoadInItsOwnWords(pass, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL))) return;
     if (auto screen = viewcontroller()) screen->showDownloadFailure(refusal);
 }
 

@@ -20,14 +20,15 @@ public:
     virtual void downloadPDF() {}
     virtual void showPDF(const std::optional<std::filesystem::path>& filePathURL);
     // The preview refused the document handed over last (beyond what it
-    // shows, or unreadable): an internal error; the screen says why.
+    // shows, or unreadable): an internal error, logged; the screen says why.
     virtual void documentRefused(platform::DocumentPreviewView::Refusal refusal);
 
 protected:
     // The download of `pass` brought its file: shown while the pass is current.
     void showDownloadedPDF(LoadPass pass, const std::filesystem::path& file);
-    // The download of `pass` failed: its first error is shown and the screen
-    // says the document could not be downloaded; the screen stays.
+    // The download of `pass` failed: the screen says the document could not
+    // be downloaded, and its first error goes down the error road where it
+    // says more (offline, a session that ended); the screen stays.
     void showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
     // As showDownloadFailure(), but the document came and the preview refused it.
     void showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal);

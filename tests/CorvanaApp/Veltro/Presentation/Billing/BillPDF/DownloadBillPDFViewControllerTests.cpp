@@ -98,16 +98,36 @@ TEST_F(DownloadBillPDFTest, TheBillShowsInThePreviewAndClosingItLeavesTheScreen)
     }
 }
 
-// A download that fails, or whose answer is no PDF, is shown; the screen
-// stays and says the bill could not be downloaded; no bill file is left.
-TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
-    fake->script(billURL(), {Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"No bill"}]})"),
-                             Answer::respond(200, "<html>Service unavailable</html>")});
-    for (const char* answer : {"a gateway error", "a body that is no PDF"}) {
-        SCOPED_TRACE(answer);
+// A download that fails, or whose answer is no PDF, leaves the screen saying
+// the bill could not be downloaded, and no bill file. That is the one
+// message, unless the error has more to say: the gateway's own words, a
+// time-out, a lost connection's come as an alert first; a failure it could
+// only call "something went wrong" comes as nothing more.
+TEST_F(DownloadBillPDFTest, AFailedDownloadSaysSoOnceWithWhatTheErrorAdds) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        std::optional<std::string> alert;  // its message; nothing: no alert
+    };
+    const Case cases[] = {
+        {"a gateway error in its words", Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"No bill"}]})"),
+         "No bill"},
+        {"a time-out", Answer::timeout(), "The request took too long. Please try again."},
+        {"a gateway error without words", Answer::respond(500), std::nullopt},
+        {"a body that is no PDF", Answer::respond(200, "<html>Service unavailable</html>"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake->script(billURL(), c.answer);
         auto screen = open();
         ASSERT_TRUE(screen);
-        answerAlert();
+        if (c.alert) {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message().value_or(""), *c.alert);
+            answerAlert();
+        }
+        EXPECT_FALSE(shownAlert()) << "a second message: " << shownAlert()->message().value_or("");
         EXPECT_EQ(topScreen(), screen);
         ASSERT_TRUE(screen->failureLabel());
         EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString("Download.PDF.Failed")));
@@ -121,9 +141,9 @@ TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
 // A bill the preview does not show is the screen's error, whether its
 // download is longer than the preview's file bound (refused while it
 // arrives, so no file is written) or the preview refuses the downloaded
-// file: the error is shown, no preview stays, and the screen says why: a
-// download that did not come says so, a bill that came says it is too large,
-// too slow to show, or cannot be opened.
+// file: no preview stays, and the screen says why, the one message (no
+// alert over it): a download that did not come says so, a bill that came
+// says it is too large, too slow to show, or cannot be opened.
 TEST_F(DownloadBillPDFTest, ABillThePreviewDoesNotShowIsTheScreensErrorWithItsOwnMessage) {
     using Refusal = platform::DocumentPreviewView::Refusal;
     struct Case {
@@ -160,7 +180,7 @@ TEST_F(DownloadBillPDFTest, ABillThePreviewDoesNotShowIsTheScreensErrorWithItsOw
             preview->documentView()->refuse(*c.refusal);
             loop->runUntilIdle();
         }
-        answerAlert();
+        EXPECT_FALSE(shownAlert()) << "a second message: " << shownAlert()->message().value_or("");
         EXPECT_EQ(topScreen(), screen);
         ASSERT_TRUE(screen->failureLabel());
         EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString(c.message))) << screen->failureLabel()->text();
