@@ -124,6 +124,26 @@ TEST_F(ZidizadeExperienceRenderTest, TheSearchResultsAreListedWholeAndUndimmed) 
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-results-listed"), 0u);
 }
 
+// A search whose answer is refused is said under the bar, with no places of
+// the text before it.
+TEST_F(ZidizadeExperienceRenderTest, ARefusedSearchSaysSoUnderTheBar) {
+    const auto screen = mapSearchedFor("606");
+    ASSERT_TRUE(screen);
+    sandbox::Fault refused;
+    refused.method = "GET";
+    refused.path = "/geocoding/v1/places";
+    refused.malformed = true;
+    refused.times = 1;
+    server->addFault(refused);
+    const auto typed = platform::UIDriver::typeText(screen->presenter()->resultSearchController()->searchBar(), "1");
+    ASSERT_TRUE(typed.ok()) << typed.reason();
+    loop->runUntilIdle();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("ReportIssue.Search.Failed"))));
+    EXPECT_FALSE(qttest::showsLabel(root(), "Chicago, IL, 60657"));
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-search-refused"), 0u);
+}
+
 // Each place found is said by its address once: its name, a part of the
 // address (the street, the ZIP code), is not said again before it.
 TEST_F(ZidizadeExperienceRenderTest, EachPlaceFoundIsSaidByItsAddressOnce) {

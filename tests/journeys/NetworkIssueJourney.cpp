@@ -72,6 +72,21 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     j.press("Return").waitGone("60613");
     j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60613");
 
+    // A search whose answer the places service garbles (each of the four
+    // keys of "6061") says so, and shows no places of the text before it;
+    // the next text that answers shows its own.
+    const auto searchFailed = word("ReportIssue.Search.Failed");
+    j.click(word("ReportIssueSummary.Location.Map")).waitFor(word("ReportIssue.Button.Select"));
+    j.type(search, "606").waitFor("Chicago, IL, 60657");
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "GET"}, {"path", "/geocoding/v1/places"}, {"malformed", true}, {"times", 4}}));
+    j.type(search, "6061").waitUntil([&j, &searchFailed] { return j.shows(searchFailed) && !j.shows("Chicago, IL, 60657"); },
+                                     "the search's failure, without the places of 606");
+    j.shot("search-refused");
+    j.type(search, "60613").waitFor("Chicago, IL, 60613").waitGone(searchFailed);
+    j.click("Chicago, IL, 60613").waitFor(word("ReportIssue.CurrentLocation"));
+    j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60613");
+
     // A click on the map beside the street's pin, about half a kilometre west
     // of it, pins the place there: no street address is that near, so it is
     // named by its neighbourhood, and Select takes it.

@@ -48,21 +48,41 @@ void LocationSearchTable::updateSearchResults(platform::SearchController& search
         [weak, search](std::optional<rizirara::LocalSearchResponse> response) {
             auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
             if (!self || !response || search != self->latestSearch_) return;
-            self->matchingItems_ = response->mapItems;
-            self->tableView()->reloadData();
-            self->tellWhenTypingPauses();
+            self->showResults(response->mapItems, false);
         },
-        [](std::shared_ptr<ErrorEntity>) {});
+        // The places found for an earlier text are not this text's: the list
+        // empties and says the search failed.
+        [weak, search](std::shared_ptr<ErrorEntity>) {
+            auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
+            if (!self || search != self->latestSearch_) return;
+            self->showResults({}, true);
+        });
+}
+
+void LocationSearchTable::showResults(std::vector<rizirara::MapPlacemark> places, bool failed) {
+    matchingItems_ = std::move(places);
+    failed_ = failed;
+    auto table = tableView();
+    // The row that says the search failed is no place to pick.
+    table->setAllowsSelection(!failed);
+    table->reloadData();
+    tellWhenTypingPauses();
 }
 
 int LocationSearchTable::numberOfRowsInSection(platform::TableView&, int) {
-    return static_cast<int>(matchingItems_.size());
+    return failed_ ? 1 : static_cast<int>(matchingItems_.size());
 }
 
 std::shared_ptr<platform::TableViewCell> LocationSearchTable::cellForRowAt(platform::TableView& table,
                                                                            const platform::IndexPath& indexPath) {
     auto cell = table.dequeueReusableCell(kCellIdentifier, indexPath);
     if (!cell) return std::make_shared<veltroui::BaseTableViewCell>();
+    if (failed_) {
+        cell->textLabel()->setText(getLocalizedString("ReportIssue.Search.Failed"));
+        cell->detailTextLabel()->setText("");
+        cell->setAccessibilityLabel("");
+        return cell;
+    }
     const auto& placemark = matchingItems_.at(static_cast<std::size_t>(indexPath.row));
     const auto name = placemark.name.value_or("");
     const auto address = locationServices_->formatAddress(placemark);
@@ -91,6 +111,10 @@ void LocationSearchTable::tellWhenTypingPauses() {
         auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
         if (!self) return;
         self->pendingTelling_.reset();
+        if (self->failed_) {
+            platform::AccessibilityNotice::postAnnouncement(getLocalizedString("ReportIssue.Search.Failed"));
+            return;
+        }
         std::string told;
         for (const auto& placemark : self->matchingItems_) {
             const auto place = self->spokenPlace(placemark);

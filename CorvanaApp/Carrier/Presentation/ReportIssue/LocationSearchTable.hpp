@@ -26,7 +26,9 @@ class HandleMapSearch;
 
 // The address search results shown over the map while the user types: one
 // row per place of the search that completed last (its name and one-line
-// address); a tapped row drops the pin and closes the list. Scene
+// address); a tapped row drops the pin and closes the list. A search that
+// fails empties the list, whose one row, no place to pick, says so until a
+// search answers. Scene
 // "LocationSearchTable" of the storyboard "ZidizadeExperience".
 class LocationSearchTable : public platform::ViewController,
                             public platform::SearchResultsUpdating,
@@ -63,9 +65,13 @@ private:
     std::string spokenPlace(const rizirara::MapPlacemark& placemark) const;
     void tellWhenTypingPauses();
 
+    void showResults(std::vector<rizirara::MapPlacemark> places, bool failed);
+
     std::optional<std::uint64_t> pendingTelling_;
     std::shared_ptr<platform::TableView> table_;
     std::vector<rizirara::MapPlacemark> matchingItems_;
+    // The search that completed last failed.
+    bool failed_ = false;
     unsigned latestSearch_ = 0;
     std::weak_ptr<platform::MapView> mapView_;
     std::optional<std::string> addressLine_;

@@ -616,5 +616,42 @@ TEST_F(ZidizadeExperienceSandboxTest, AnEarlierSearchAnsweredLateLeavesTheLatest
     EXPECT_EQ(results->matchingItems().front().postalCode.value_or(""), "60613");
 }
 
+// A place search whose answer is refused (not the places service's answer)
+// empties the list, which says the search failed, rather than leaving an
+// earlier text's places under the new text; the next search that answers
+// shows its places and no such words.
+TEST_F(ZidizadeExperienceSandboxTest, ARefusedPlaceSearchSaysSoAndShowsNoEarlierTextsPlaces) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+    auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
+    ASSERT_TRUE(map);
+    auto searchController = map->presenter()->resultSearchController();
+    auto results = std::dynamic_pointer_cast<LocationSearchTable>(searchController->searchResultsController());
+    ASSERT_TRUE(results);
+    const auto failed = getLocalizedString("ReportIssue.Search.Failed");
+    ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "606").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(results->matchingItems().empty());
+    EXPECT_FALSE(UIDriver::findText(window, failed));
+
+    sandbox::Fault refused;
+    refused.method = "GET";
+    refused.path = "/geocoding/v1/places";
+    refused.malformed = true;
+    refused.times = 1;
+    server->addFault(refused);
+    ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "1").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(results->matchingItems().empty()) << "places of \"606\" under \"6061\"";
+    EXPECT_TRUE(UIDriver::findText(window, failed));
+
+    ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "3").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(results->matchingItems().empty());
+    EXPECT_EQ(results->matchingItems().front().postalCode.value_or(""), "60613");
+    EXPECT_FALSE(UIDriver::findText(window, failed));
+}
+
 } // namespace zidizade_experience_sandbox_tests
 } // namespace veltro::testing
