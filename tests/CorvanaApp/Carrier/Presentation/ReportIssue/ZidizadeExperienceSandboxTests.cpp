@@ -35,6 +35,8 @@
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include <regex>
@@ -158,6 +160,24 @@ protected:
         if (!map) return {screen, nullptr};
         EXPECT_TRUE(UIDriver::tapButton(map->currentLocationButton()).ok()) << UIDriver::lastResult().reason();
         return {screen, map};
+    }
+
+    // The report's map opened from its form, its search controller (nothing when it did not open).
+    std::shared_ptr<platform::SearchController> mapSearch() {
+        auto screen = open();
+        if (!screen) return nullptr;
+        tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+        auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
+        return map ? map->presenter()->resultSearchController() : nullptr;
+    }
+    // The next `times` answers of the places service come with `change` made to them.
+    void placesAnswer(const std::function<void(sandbox::Fault&)>& change, int times = 1) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = "/geocoding/v1/places";
+        fault.times = times;
+        change(fault);
+        server->addFault(fault);
     }
 
     std::shared_ptr<platform::FakeLocationProvider> location;
@@ -591,18 +611,9 @@ TEST_F(ZidizadeExperienceSandboxTest, TheRowsMarkTheCurrentChoices) {
 // A search answered late (the first text's) does not replace the results of
 // the text typed after it.
 TEST_F(ZidizadeExperienceSandboxTest, AnEarlierSearchAnsweredLateLeavesTheLatestResults) {
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
-    auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
-    ASSERT_TRUE(map);
-    auto searchController = map->presenter()->resultSearchController();
-    sandbox::Fault slow;
-    slow.method = "GET";
-    slow.path = "/geocoding/v1/places";
-    slow.delayMs = 800;
-    slow.times = 1;
-    server->addFault(slow);
+    auto searchController = mapSearch();
+    ASSERT_TRUE(searchController);
+    placesAnswer([](sandbox::Fault& slow) { slow.delayMs = 800; });
     // Each key searches again; the first key's search ("6") is answered last.
     ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "60613").ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
@@ -621,12 +632,8 @@ TEST_F(ZidizadeExperienceSandboxTest, AnEarlierSearchAnsweredLateLeavesTheLatest
 // earlier text's places under the new text; the next search that answers
 // shows its places and no such words.
 TEST_F(ZidizadeExperienceSandboxTest, ARefusedPlaceSearchSaysSoAndShowsNoEarlierTextsPlaces) {
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
-    auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
-    ASSERT_TRUE(map);
-    auto searchController = map->presenter()->resultSearchController();
+    auto searchController = mapSearch();
+    ASSERT_TRUE(searchController);
     auto results = std::dynamic_pointer_cast<LocationSearchTable>(searchController->searchResultsController());
     ASSERT_TRUE(results);
     const auto failed = getLocalizedString("ReportIssue.Search.Failed");
@@ -635,12 +642,7 @@ TEST_F(ZidizadeExperienceSandboxTest, ARefusedPlaceSearchSaysSoAndShowsNoEarlier
     ASSERT_FALSE(results->matchingItems().empty());
     EXPECT_FALSE(UIDriver::findText(window, failed));
 
-    sandbox::Fault refused;
-    refused.method = "GET";
-    refused.path = "/geocoding/v1/places";
-    refused.malformed = true;
-    refused.times = 1;
-    server->addFault(refused);
+    placesAnswer([](sandbox::Fault& refused) { refused.malformed = true; });
     ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "1").ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_TRUE(results->matchingItems().empty()) << "places of \"606\" under \"6061\"";
