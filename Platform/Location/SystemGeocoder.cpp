@@ -114,7 +114,9 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
     HttpRequest request;
     request.url = url;
     request.headers.emplace_back("Accept", "application/json");
-    request.timeoutSeconds = 30.0;
+    // A person typing waits for the places found, not for a slow service.
+    request.timeoutSeconds = kMostSeconds;
+    request.deadlineSeconds = kMostSeconds;
     request.maximumBodyBytes = kMaximumAnswerBytes;
     HttpTransport::shared()->send(
         std::move(request),

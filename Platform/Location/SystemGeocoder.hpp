@@ -19,8 +19,10 @@ public:
     using BaseProvider = std::function<std::string()>;
     static constexpr const char* kPlacesPath = "/geocoding/v1/places";
     static constexpr const char* kReversePath = "/geocoding/v1/reverse";
-    // The longest answer read.
+    // The longest answer read, and the longest a request waits for it
+    // (silent, or in all).
     static constexpr std::size_t kMaximumAnswerBytes = 256 * 1024;
+    static constexpr double kMostSeconds = 15.0;
     // The deepest nesting of arrays and objects read.
     static constexpr int kMaximumAnswerDepth = 4;
 

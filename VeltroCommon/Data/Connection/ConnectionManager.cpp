@@ -25,6 +25,8 @@ struct ConnectionManager::Outgoing {
     std::shared_ptr<ConnectionRequest> request;
     std::string key;
     double timeout = 0;
+    double deadline = 0;
+    std::optional<std::size_t> maximumAnswerBytes;
     std::atomic<bool> started{false};
 };
 
@@ -191,6 +193,8 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     outgoing->request = request;
     outgoing->key = std::move(key);
     outgoing->timeout = httpRequestTimeout;
+    outgoing->deadline = httpRequestDeadline;
+    outgoing->maximumAnswerBytes = maximumAnswerBytes;
     addCustomHeaders(std::move(request), [outgoing] {
         if (!outgoing->started.exchange(true)) {
             startTransport(outgoing);
@@ -222,6 +226,8 @@ void ConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest>, Hea
 void ConnectionManager::startTransport(const std::shared_ptr<Outgoing>& outgoing) {
     auto transport = HttpUtil::make(outgoing->request);
     transport->timeoutSeconds = outgoing->timeout;
+    transport->deadlineSeconds = outgoing->deadline;
+    transport->maximumAnswerBytes = outgoing->maximumAnswerBytes;
     transport->startRequest(
         [outgoing](std::shared_ptr<ConnectionResponse> response) {
             informSuccess(outgoing->key, response);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace veltro {
@@ -22,11 +23,25 @@ public:
     using FailureBlock = std::function<void(std::shared_ptr<ConnectionErrorResponse>)>;
     using HeadersDone = std::function<void()>;
 
+    // The longest answer of the carrier's services to a screen's load (the
+    // gateway's and the content server's): well above what their answers
+    // hold, far below what would press on the memory.
+    static constexpr std::size_t kMostServiceAnswerBytes = 8 * 1024 * 1024;
+
     ConnectionManager();
     virtual ~ConnectionManager();
 
-    // Time-out in seconds handed to the transport of each request started afterwards.
+    // Time-out in seconds handed to the transport of each request started
+    // afterwards: the longest silence of its exchange.
     double httpRequestTimeout = 45.0;
+    // The whole exchange's bound in seconds, however its bytes keep coming,
+    // for a request that sets none of its own (ConnectionRequest::
+    // deadlineSeconds): a screen's load is what a person waits for.
+    double httpRequestDeadline = 45.0;
+    // The longest answer taken, for a request that sets none of its own
+    // (ConnectionRequest::maximumResponseBytes); nothing: the transport's
+    // bound (platform::HttpRequest::kDefaultMaximumBodyBytes).
+    std::optional<std::size_t> maximumAnswerBytes;
 
     // Exactly one of the closures is called once: before this returns (offline,
     // a request that cannot be built) or later on the queue that was current

@@ -40,9 +40,13 @@ public:
     bool enableAuthSecurity;
     bool enableBOTSensor;
     // The longest answer body taken; a longer answer fails while it arrives
-    // (ErrorConstants::error_EXTERNAL). Nothing: the transport's bound for
-    // an answer (platform::HttpRequest::kDefaultMaximumBodyBytes).
+    // (ErrorConstants::error_EXTERNAL). Nothing: the connection manager's
+    // bound (ConnectionManager::maximumAnswerBytes).
     std::optional<std::size_t> maximumResponseBytes;
+    // The whole exchange's bound in seconds, however its bytes keep coming
+    // (the answer then fails with error_NETWORK_TIMEOUT). Nothing: the
+    // connection manager's.
+    std::optional<double> deadlineSeconds;
 
     void setConfigurationType(ConfigurationType type);
     std::string getHttpMethod() const;

@@ -260,7 +260,12 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
     if (timeoutSeconds) {
         out.timeoutSeconds = *timeoutSeconds;
     }
-    if (request.maximumResponseBytes) out.maximumBodyBytes = request.maximumResponseBytes;
+    if (auto deadline = request.deadlineSeconds ? request.deadlineSeconds : deadlineSeconds) {
+        out.deadlineSeconds = *deadline;
+    }
+    if (auto bound = request.maximumResponseBytes ? request.maximumResponseBytes : maximumAnswerBytes) {
+        out.maximumBodyBytes = bound;
+    }
     if (request.requestCustomHeaders.is_object()) {
         for (const auto& [name, value] : request.requestCustomHeaders.items()) {
             if (!value.is_string()) {

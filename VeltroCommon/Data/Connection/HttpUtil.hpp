@@ -39,6 +39,11 @@ public:
     std::optional<std::string> rawPOSTData;
     // Set by the connection manager before the start; otherwise 60 seconds.
     std::optional<double> timeoutSeconds;
+    // The whole exchange's bound and the longest answer, set by the
+    // connection manager, for a request that sets none of its own;
+    // otherwise the transport's.
+    std::optional<double> deadlineSeconds;
+    std::optional<std::size_t> maximumAnswerBytes;
 
     virtual SessionConfiguration sessionConfiguration() const;
     // Made on first read: this transport's session with a new ApiRequestDelegate,

@@ -22,6 +22,8 @@
 
 namespace veltro {
 
+MuleConnectionManager::MuleConnectionManager() { maximumAnswerBytes = kMostServiceAnswerBytes; }
+
 namespace {
 
 constexpr const char* kApplicationId = "DEVU";

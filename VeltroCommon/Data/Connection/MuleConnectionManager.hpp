@@ -11,10 +11,11 @@ namespace veltro {
 // The gateway manager: writes the gateway header set (token, identifiers,
 // time stamp, device facts, content type, body digest, on request the signed
 // "authorization" and the bot-sensor field, and the session-replay cookie)
-// into every request it sends. Time-out 45 seconds.
+// into every request it sends. Time-out and deadline 45 seconds, answers up
+// to kMostServiceAnswerBytes (a request may set its own).
 class MuleConnectionManager : public ConnectionManager {
 public:
-    MuleConnectionManager() = default;
+    MuleConnectionManager();
 
     // Application key of the session-replay service: the QA key when QA mode is
     // on at the first use, else the production key; fixed for the rest of the run.

@@ -9,6 +9,8 @@ namespace veltro {
 
 AemConnectionManager::AemConnectionManager() {
     httpRequestTimeout = 30.0;
+    httpRequestDeadline = 30.0;
+    maximumAnswerBytes = kMostServiceAnswerBytes;
 }
 
 void AemConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done) {

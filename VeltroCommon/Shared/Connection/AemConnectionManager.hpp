@@ -6,7 +6,8 @@
 
 namespace veltro {
 
-// The content-server manager: "ApplicationId" and "MessageId", time-out 30 seconds.
+// The content-server manager: "ApplicationId" and "MessageId", time-out and
+// deadline 30 seconds, answers up to kMostServiceAnswerBytes.
 class AemConnectionManager : public ConnectionManager {
 public:
     AemConnectionManager();

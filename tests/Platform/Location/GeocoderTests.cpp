@@ -73,7 +73,10 @@ TEST_F(GeocoderTest, TheDesktopGeocoderAsksThePlacesServiceAndReadsItsPlaces) {
     EXPECT_EQ(request.url, std::string(kBase) +
                                "/geocoding/v1/places?text=60657%20%26%20more&latitude=41.900000&longitude=-87.600000"
                                "&latitudeDelta=0.500000&longitudeDelta=0.250000");
-    EXPECT_TRUE(request.maximumBodyBytes.has_value());
+    EXPECT_EQ(request.maximumBodyBytes, SystemGeocoder::kMaximumAnswerBytes);
+    // A person typing waits for places no longer than this, however the answer comes.
+    EXPECT_EQ(request.deadlineSeconds, SystemGeocoder::kMostSeconds);
+    EXPECT_LT(request.deadlineSeconds, 20);
 }
 
 TEST_F(GeocoderTest, TheBaseIsTakenAtEachRequest) {

@@ -17,6 +17,8 @@ namespace veltro {
 namespace {
 
 constexpr double kWebRequestTimeout = 30;
+// A page is a screen's load: the person waits for it whole no longer than this.
+constexpr double kWebRequestDeadline = 45;
 
 } // namespace
 
@@ -73,6 +75,7 @@ void WebViewPresenter::loadWebView() {
     platform::HttpRequest request;
     request.url = AnalyticsDataManager::sharedInstance().getAnalyticsURL(*screen->url());
     request.timeoutSeconds = kWebRequestTimeout;
+    request.deadlineSeconds = kWebRequestDeadline;
     urlRequest_ = request;
     const bool sessionPage = isSessionPage(request.url);
     const auto load = ++loadCount_;

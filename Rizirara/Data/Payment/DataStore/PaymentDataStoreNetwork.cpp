@@ -26,13 +26,25 @@ std::shared_ptr<ConnectionRequest> withBody(std::shared_ptr<ConnectionRequest> r
     return request;
 }
 
+// A payment is given longer than a screen's load to answer: ended sooner, an
+// answer that was coming becomes an outcome nobody knows.
+constexpr double kPaymentDeadlineSeconds = 90;
+// A document (up to the preview's 16 MiB) is given the time it takes on a
+// slow network; the person asked for it and sees it coming.
+constexpr double kDocumentDeadlineSeconds = 120;
+
+std::shared_ptr<ConnectionRequest> payment(std::shared_ptr<ConnectionRequest> request) {
+    request->deadlineSeconds = kPaymentDeadlineSeconds;
+    return request;
+}
+
 } // namespace
 
 void PaymentDataStoreNetwork::postPayment(const std::string& data, const std::string& accountId,
                                           const std::string& isGuestPay, bool isUsgBan, Success success,
                                           Failure failure) {
     const auto endpoint = BillingEndPoint::postPayment(accountId, isGuestPay, isUsgBan ? "true" : "false");
-    sendDataStoreRequest(withBody(requestFor(endpoint), data), std::move(success), std::move(failure));
+    sendDataStoreRequest(payment(withBody(requestFor(endpoint), data)), std::move(success), std::move(failure));
 }
 
 void PaymentDataStoreNetwork::getPaymentPolicy(const std::string& actorId, const std::string& actorChannel,
@@ -51,13 +63,14 @@ void PaymentDataStoreNetwork::postPayoff(bool partialPayment, const std::string&
                                          Failure failure) {
     const auto endpoint = partialPayment ? BillingEndPoint::postPartialPayment(accountId, subscriptionID)
                                          : BillingEndPoint::postPayoff(accountId, subscriptionID);
-    sendDataStoreRequest(withBody(requestFor(endpoint), data), std::move(success), std::move(failure));
+    sendDataStoreRequest(payment(withBody(requestFor(endpoint), data)), std::move(success), std::move(failure));
 }
 
 void PaymentDataStoreNetwork::downloadBillPDF(const std::string& accountId, const std::string& subscriptionId,
                                               Success success, Failure failure) {
     auto request = requestFor(BillingEndPoint::downloadBillPDF(accountId, subscriptionId), ContentType::pdf);
     request->maximumResponseBytes = platform::DocumentPreviewView::kMaximumFileBytes;
+    request->deadlineSeconds = kDocumentDeadlineSeconds;
     sendDataStoreRequest(std::move(request), std::move(success), std::move(failure));
 }
 

@@ -139,6 +139,8 @@ TEST_F(PaymentRepositoryTest, TheSessionDecidesGuestAndGovernmentFlagsOfThePath)
         ASSERT_TRUE(paid->value) << row.guest << row.usg;
         EXPECT_EQ((*paid->value)->confirmation, "CNF-1");
         EXPECT_EQ(bodyOf(*fake->lastRequest()), (json{{"amount", 25.0}, {"paymentMethodId", "PM-1"}}));
+        // Longer than a screen's load: ended sooner, its outcome would be unknown.
+        EXPECT_EQ(fake->lastRequest()->deadlineSeconds, 90);
     }
 }
 
@@ -463,6 +465,8 @@ TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedD
     const auto file = *saved->value;
     EXPECT_EQ(file.filename(), "100000001bill.pdf");
     EXPECT_EQ(header(*fake->lastRequest(), "Content-Type"), "application/pdf");
+    // A document has the time a slow network takes for the preview's largest.
+    EXPECT_EQ(fake->lastRequest()->deadlineSeconds, 120);
     EXPECT_EQ((std::filesystem::status(file).permissions() & std::filesystem::perms::all),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 

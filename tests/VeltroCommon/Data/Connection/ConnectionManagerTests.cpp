@@ -11,6 +11,8 @@
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
+#include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 
 namespace veltro {
 namespace connection_manager_tests {
@@ -303,14 +305,49 @@ TEST_F(ConnectionManagerTest, HookThatNeverFinishesTimesOutItsCallers) {
     EXPECT_EQ(got.failures.back()->errorConstants, ErrorConstants::error_SYSTEM);
 }
 
-TEST_F(ConnectionManagerTest, TimeoutOfTheManagerGoesToEachTransport) {
-    auto manager = std::make_shared<ConnectionManager>();
-    EXPECT_EQ(manager->httpRequestTimeout, 45.0);
-    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), nullptr, nullptr);
-    EXPECT_EQ(fake->lastRequest()->timeoutSeconds, 45.0);
-    manager->httpRequestTimeout = 30.0;
-    manager->sendRequest(ConnectionRequest::make("https://api.example.com/b", HttpMethod::GET), nullptr, nullptr);
-    EXPECT_EQ(fake->lastRequest()->timeoutSeconds, 30.0);
+// Each kind of request goes out with the bounds that fit it: a screen's load
+// from the gateway or the content server is ended within its manager's
+// time-out however its bytes keep coming, and refuses an answer beyond what
+// those services send; a request that sets its own deadline or bound (a
+// document, a payment) keeps it; the base manager leaves the transport's
+// bound.
+TEST_F(ConnectionManagerTest, EachKindOfRequestGoesOutWithItsOwnBounds) {
+    constexpr std::size_t kServiceAnswer = ConnectionManager::kMostServiceAnswerBytes;
+    constexpr std::size_t kTransportAnswer = platform::HttpRequest::kDefaultMaximumBodyBytes;
+    const auto own = [] {
+        auto request = ConnectionRequest::make("https://api.example.com/bill.pdf", HttpMethod::GET);
+        request->deadlineSeconds = 120;
+        request->maximumResponseBytes = 16 * 1024 * 1024;
+        return request;
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<ConnectionManager> manager;
+        std::shared_ptr<ConnectionRequest> request;
+        double timeout;
+        double deadline;
+        std::size_t bound;
+    };
+    const Case cases[] = {
+        {"a gateway load", std::make_shared<MuleConnectionManager>(),
+         ConnectionRequest::make("https://api.example.com/summary", HttpMethod::GET), 45, 45, kServiceAnswer},
+        {"a content load", std::make_shared<AemConnectionManager>(),
+         ConnectionRequest::make("https://api.example.com/content", HttpMethod::GET), 30, 30, kServiceAnswer},
+        {"a request with its own bounds", std::make_shared<MuleConnectionManager>(), own(), 45, 120,
+         16 * 1024 * 1024},
+        {"the base manager's", std::make_shared<ConnectionManager>(),
+         ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), 45, 45, kTransportAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.manager->sendRequest(c.request, nullptr, nullptr);
+        loop->runUntilIdle();
+        ASSERT_TRUE(fake->lastRequest());
+        EXPECT_EQ(fake->lastRequest()->url, c.request->requestURL);
+        EXPECT_EQ(fake->lastRequest()->timeoutSeconds, c.timeout);
+        EXPECT_EQ(fake->lastRequest()->deadlineSeconds, c.deadline);
+        EXPECT_EQ(fake->lastRequest()->maximumBodyBytes, c.bound);
+    }
     loop->runUntilIdle();
 }
 
