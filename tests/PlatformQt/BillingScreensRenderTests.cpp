@@ -85,8 +85,8 @@ TEST_F(BillingScreensRenderTest, TheBillShowsItsPagesInThePreview) {
 // ten thousand pages, one page under 2,000 nested page-tree nodes (read for
 // ever), a download over the preview's 16 MiB, and a bill cut short. The
 // preview refuses each (the download while it arrives) and goes; the bill
-// screen stays, shows its error and says why the bill does not show, and the
-// window answers while the bill is read.
+// screen stays and says why the bill does not show, with no alert over it,
+// and the window answers while the bill is read.
 TEST_F(BillingScreensRenderTest, ABillBeyondThePreviewsBoundsShowsTheScreensError) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
     const auto billURL = gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
@@ -110,14 +110,14 @@ TEST_F(BillingScreensRenderTest, ABillBeyondThePreviewsBoundsShowsTheScreensErro
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bill);
         open("BillPDF");
-        const auto wait = waitFor([&] { return shownAlert() != nullptr; });
-        ASSERT_TRUE(wait.done) << "no error shown";
+        const auto message = QString::fromStdString(veltro::getLocalizedString(c.message));
+        const auto wait = waitFor([&] { return qttest::showsLabel(root(), message); });
+        ASSERT_TRUE(wait.done) << "the screen does not say why";
         EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
         EXPECT_TRUE(std::dynamic_pointer_cast<veltro::DownloadBillPDFViewController>(topScreen()));
-        auto alert = shownAlert();
-        EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString(c.message))));
+        // The screen's words are the one message.
+        EXPECT_FALSE(shownAlert()) << shownAlert()->message().value_or("");
         EXPECT_GT(qttest::saveGrab(root(), c.bill), 0u);
-        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert)[0]).ok());
         ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
         draw();
     }
