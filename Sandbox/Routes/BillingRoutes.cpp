@@ -13,7 +13,8 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The bill's figures and the account's contact for it: financial status,
-// billing contact (a change answers 207 while the billing document's switch
+// billing contact (changed, as the lines' addresses are, by a person signed
+// in only; a change answers 207 while the billing document's switch
 // "partialAddressChange" is on; its address's "addressUpdateType" moves every
 // line ("A"), the listed "subscribers" ("M") or none ("O", also when absent),
 // and moving lines answers 207 when a line is not on the account), address
@@ -160,6 +161,7 @@ private:
 
     static SandboxResponse putBillingContact(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
                                              const std::string& account) {
+        if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return *refused;
         const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("address") || !isAddress(body["address"]) ||
             !isText(body, "phoneNumber")) {
@@ -186,6 +188,7 @@ private:
     // lines' service address; the account's billing contact stays as it is.
     static SandboxResponse putSubscriberContact(SandboxServer& server, BillingLedger&, const RouteCall& call,
                                                 const std::string& account) {
+        if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return *refused;
         const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("address") || !isAddress(body["address"])) {
             return RouteAnswers::badRequest();

@@ -140,6 +140,16 @@ std::optional<SandboxResponse> RouteAnswers::forbidUnlessAllowed(const SandboxSe
     return std::nullopt;
 }
 
+std::optional<SandboxResponse> RouteAnswers::refuseUnlessSignedIn(const RouteCall& call) {
+    if (!call.token) {
+        return error(401, "401_INVALID_TOKEN", "The access token is not valid.");
+    }
+    if (call.token->kind != TokenKind::LOGIN) {
+        return error(403, "403_SIGN_IN_REQUIRED", "Sign in to see or change this.");
+    }
+    return std::nullopt;
+}
+
 bool RouteAnswers::inSpanish(const SandboxRequest& request) {
     return request.header("locale").value_or("").rfind("es", 0) == 0;
 }

@@ -51,6 +51,12 @@ struct RouteAnswers {
     // (401 when the call has no token); nothing when it may.
     static std::optional<SandboxResponse> forbidUnlessAllowed(const SandboxServer& server, const RouteCall& call,
                                                               const std::string& accountId);
+    // 403 "403_SIGN_IN_REQUIRED" when the call's token is a device session's:
+    // what only a person signed in may read or change (the profile with the
+    // account's PIN and security answer, their user name, password and e-mail,
+    // the PIN, the security question and the addresses); 401 without a token;
+    // nothing for a sign-in's token.
+    static std::optional<SandboxResponse> refuseUnlessSignedIn(const RouteCall& call);
     // Whether the account's "subscriptions" document lists a line of that id.
     static bool hasLine(const SandboxServer& server, const std::string& accountId, const std::string& subscriberId);
     // Whether the request is in Spanish: the gateway's requests carry the

@@ -74,9 +74,11 @@ SandboxResponse questions(SandboxServer& server, const RouteCall& call) {
 }
 
 // A question change {"question": {type, answer[, currentQuestionType,
-// currentAnswer]}} or a PIN change {"pin", "currentPin"}. The current values
-// must match what the account holds; the change shows in the next profile.
+// currentAnswer]}} or a PIN change {"pin", "currentPin"}, by a person signed
+// in. The current values must match what the account holds; the change shows
+// in the next profile.
 SandboxResponse change(SandboxServer& server, const RouteCall& call) {
+    if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return *refused;
     const auto& accountId = call.parameters.at("accountId");
     const auto parsed = RouteAnswers::jsonObject(call.request.body);
     if (!parsed) {
@@ -123,9 +125,10 @@ SandboxResponse change(SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::badRequest();
 }
 
-// The profile of one line of the account: the line, the users (never their
-// passwords), the security section, the billing contact (the billing
-// document's, as the billing routes change it) and the account.
+// The profile of one line of the account, for a person signed in: the line,
+// the users (never their passwords), the security section, the billing
+// contact (the billing document's, as the billing routes change it) and the
+// account.
 nlohmann::json billingContact(const SandboxServer& server, const std::string& accountId,
                               const nlohmann::json& security) {
     const auto billing = server.documents().get(accountId, "billing");
@@ -134,6 +137,7 @@ nlohmann::json billingContact(const SandboxServer& server, const std::string& ac
 }
 
 SandboxResponse profile(SandboxServer& server, const RouteCall& call) {
+    if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return *refused;
     const auto& accountId = call.parameters.at("accountId");
     const auto& subscriptionId = call.parameters.at("subscriptionId");
     auto lines = server.documents().get(accountId, "subscriptions");

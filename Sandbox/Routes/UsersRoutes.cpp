@@ -39,9 +39,10 @@ std::string lowercased(std::string text) {
     return text;
 }
 
-// PUT /api/digital/usr/users/{id}: the token's own user changes its e-mail
-// address, user name or password.
+// PUT /api/digital/usr/users/{id}: the user signed in changes their e-mail
+// address, user name or password; a device session's token may not.
 SandboxResponse putUser(SandboxServer& server, const RouteCall& call) {
+    if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return *refused;
     const std::string userId = call.parameters.at("id");
     if (!call.token || userId != call.token->owner.userId) {
         return RouteAnswers::error(403, "403_FORBIDDEN", "The user is not the session's user.");

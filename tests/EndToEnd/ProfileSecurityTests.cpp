@@ -14,8 +14,8 @@ namespace profile_security_tests {
 
 using rizirara::ProfileEntity;
 
-// The profile and the security service of the device session of account
-// 100000001 against the Sandbox.
+// The profile and the security service of account 100000001 against the
+// Sandbox: the device session of the owner's phone, the owner signed in on it.
 class ProfileSecurity : public SandboxEndToEnd {
 protected:
     void SetUp() override {
@@ -24,6 +24,16 @@ protected:
         rizirara::AuthenticationInteractorImpl().magLogin(outcome.succeed(), outcome.fail(), nullptr);
         waitFor(outcome);
         ASSERT_TRUE(outcome.value) << outcome.code();
+    }
+
+    void signInOwner() {
+        Outcome<> signedIn;
+        rizirara::AuthenticationInteractorImpl().login(
+            "owner1", "test-owner1-pass",
+            [&](std::shared_ptr<rizirara::UserEntity>) { ++signedIn.calls; signedIn.value = true; }, signedIn.fail(),
+            nullptr);
+        waitFor(signedIn);
+        ASSERT_TRUE(signedIn.value) << signedIn.code();
     }
 
     std::shared_ptr<ProfileEntity> profile() {
@@ -42,6 +52,7 @@ protected:
 };
 
 TEST_F(ProfileSecurity, ProfilePerLineAndAPinChangeThatShowsInTheNextProfile) {
+    signInOwner();
     auto primary = profile();
     ASSERT_TRUE(primary && primary->securityEntity);
     const std::string line = rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId();
@@ -83,12 +94,7 @@ TEST_F(ProfileSecurity, ProfilePerLineAndAPinChangeThatShowsInTheNextProfile) {
 
 TEST_F(ProfileSecurity, NoPasswordPinOrAnswerIsLeftInClearInTheAppsFolders) {
     VeltroCommon::shared()->setIsQAMode(true);
-    Outcome<> signedIn;
-    rizirara::AuthenticationInteractorImpl().login(
-        "owner1", "test-owner1-pass", [&](std::shared_ptr<rizirara::UserEntity>) { ++signedIn.calls; signedIn.value = true; },
-        signedIn.fail(), nullptr);
-    waitFor(signedIn);
-    ASSERT_TRUE(signedIn.value) << signedIn.code();
+    signInOwner();
     auto signedInProfile = profile();
     ASSERT_TRUE(signedInProfile && signedInProfile->securityEntity);
     Outcome<> question;

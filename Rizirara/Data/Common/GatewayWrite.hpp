@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace rizirara {
 
@@ -35,6 +36,26 @@ struct GatewayWrite {
                      if (failure) failure(std::move(entity));
                  });
         });
+    }
+
+    // A change only the person signed in may make (their user name, password
+    // and e-mail, the account's PIN, security question and addresses): without
+    // a sign-in session (a device session alone does not do) `failure` gets
+    // RepositoryErrors::signInRequired() at once, before the status block, and
+    // nothing is sent. Otherwise as run().
+    static void runSignedIn(Send send, std::function<void(std::shared_ptr<veltro::ConnectionResponse>)> success,
+                            FailureBlock failure, const ShowStatusBlock& showStatusBlock) {
+        if (refusedWithoutSignIn(failure)) return;
+        run(std::move(send), std::move(success), std::move(failure), showStatusBlock);
+    }
+
+    // True, once `failure` has had RepositoryErrors::signInRequired(), when no
+    // person is signed in; a read of what only they may see asks this first,
+    // before its cache.
+    static bool refusedWithoutSignIn(const FailureBlock& failure) {
+        if (veltro::SessionRepository::sharedInstance()->isLoggedIn()) return false;
+        if (failure) failure(RepositoryErrors::signInRequired());
+        return true;
     }
 
     // The request failure as the gateway's error.

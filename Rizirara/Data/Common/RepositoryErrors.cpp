@@ -20,6 +20,10 @@ std::shared_ptr<ErrorEntity> RepositoryErrors::external() {
     return std::make_shared<ErrorEntity>(ErrorConstants::error_EXTERNAL);
 }
 
+std::shared_ptr<ErrorEntity> RepositoryErrors::signInRequired() {
+    return std::make_shared<ErrorEntity>(ErrorConstants::error_FORBIDDEN, std::string(kSignInRequired));
+}
+
 std::shared_ptr<ErrorEntity> RepositoryErrors::gateway(const std::shared_ptr<veltro::ConnectionErrorResponse>& error) {
     if (!error) {
         return std::make_shared<ErrorEntity>(ErrorConstants::error_UNKNOWN);

@@ -16,6 +16,9 @@ ProfileRepositoryImpl::ProfileRepositoryImpl(ProfileDataStore dataStore) : dataS
 
 void ProfileRepositoryImpl::getProfileInfo(ProfileBlock success, FailureBlock failure,
                                            ShowStatusBlock showStatusBlock) {
+    // The profile carries the account's PIN and security answer: a device
+    // session gets none of it, not even a copy a sign-in left in the cache.
+    if (GatewayWrite::refusedWithoutSignIn(failure)) return;
     const auto subscriberId = SubscriberRepositoryImpl().getCurrentSubscriberId();
     const auto accountId = AccountsRepositoryImpl().getCurrentAccountId();
     if (auto body = ProfileCache::load(accountId, subscriberId)) {

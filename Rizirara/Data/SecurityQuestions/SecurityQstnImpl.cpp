@@ -27,6 +27,11 @@ void clearChangedEntries() {
 SecurityQstnImpl::SecurityQstnImpl() : dataStore(std::make_shared<SecurityQstnDataStoreNetwork>()) {}
 
 void SecurityQstnImpl::getCurrentSecurityQuestion(SecurityBlock success) {
+    // The cached profile's question and answer are the signed-in person's only.
+    if (!veltro::SessionRepository::sharedInstance()->isLoggedIn()) {
+        if (success) success(nullptr);
+        return;
+    }
     const auto subscriberId = SubscriberRepositoryImpl().getCurrentSubscriberId();
     const auto accountId = AccountsInteractor().getCurrentAccountId();
     std::shared_ptr<SecurityEntity> security;
@@ -63,7 +68,7 @@ void SecurityQstnImpl::getSecurityQstn(const std::string& accountId, QuestionLis
 void SecurityQstnImpl::submitAnswer(const std::string& accountId, std::shared_ptr<SecurityQstnsEntity> entity,
                                     VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
     auto store = dataStore;
-    GatewayWrite::run(
+    GatewayWrite::runSignedIn(
         [store, accountId, entity](veltro::ConnectionManager::SuccessBlock done,
                                    veltro::ConnectionManager::FailureBlock failed) {
             store->submitAnswer(accountId, entity, std::move(done), std::move(failed));
@@ -79,7 +84,7 @@ void SecurityQstnImpl::submitPin(const std::string& accountId, const std::string
                                  const std::string& newPin, VoidBlock success, FailureBlock failure,
                                  ShowStatusBlock showStatusBlock) {
     auto store = dataStore;
-    GatewayWrite::run(
+    GatewayWrite::runSignedIn(
         [store, accountId, currentPin, newPin](veltro::ConnectionManager::SuccessBlock done,
                                                veltro::ConnectionManager::FailureBlock failed) {
             store->submitPin(accountId, currentPin, newPin, std::move(done), std::move(failed));

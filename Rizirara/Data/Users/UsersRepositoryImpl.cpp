@@ -114,7 +114,7 @@ void UsersRepositoryImpl::change(Change send, std::shared_ptr<UserEntity> user, 
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    GatewayWrite::run(
+    GatewayWrite::runSignedIn(
         [kind = dataStore, send = std::move(send), user = std::move(user), userId](auto onSuccess, auto onFailure) {
             send(*kind(), user, userId, std::move(onSuccess), std::move(onFailure));
         },

@@ -16,8 +16,9 @@
 
 namespace rizirara::testing {
 
-// The device session on account 100000001 with line SUB-1 current, and
-// profile answers carrying a PIN and a security answer.
+// The device session on account 100000001 with line SUB-1 current and its
+// owner signed in (the profile is theirs alone), and profile answers carrying
+// a PIN and a security answer.
 class ProfileFixture : public DomainTest {
 protected:
     static constexpr const char* kPin = "739164";
@@ -27,6 +28,7 @@ protected:
         DomainTest::SetUp();
         useAccount("100000001");
         SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-1");
+        signIn();
     }
 
     static void useAccount(const std::string& accountId) {

@@ -30,6 +30,8 @@ protected:
         if (token_.empty()) token_ = magToken("5555550100");
         return token_;
     }
+    // From now on the requests carry owner1's sign-in in place of the device session.
+    void signInAsOwner() { token_ = login("owner1", "test-owner1-pass").value("access_token", ""); }
 
     // A signed request of any method, as the client sends it (the signature
     // covers the method), with any further headers.

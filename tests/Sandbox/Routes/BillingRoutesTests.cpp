@@ -35,6 +35,7 @@ TEST_F(BillingRoutes, TheAccountsFiguresAndNoOtherAccounts) {
 }
 
 TEST_F(BillingRoutes, BillingContactChangesAndTheirPartialSuccess) {
+    signInAsOwner();
     const std::string contact = std::string(kAccount) + "/billing-contact";
     json body = answer("GET", contact, 200);
     body["address"] = address("200 New Street");

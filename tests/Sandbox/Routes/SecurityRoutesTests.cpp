@@ -12,9 +12,13 @@ namespace security_routes_tests {
 
 using nlohmann::json;
 
-// Account 100000001 over the shipped fixtures, as its device session sees it.
+// Account 100000001 over the shipped fixtures, as owner1 signed in on their phone sees it.
 class SecurityRoutes : public AccountRoutesFixture {
 protected:
+    void SetUp() override {
+        AccountRoutesFixture::SetUp();
+        signInAsOwner();
+    }
     static std::string profile(const std::string& line, const std::string& account = "100000001") {
         return "/api/digital/sub/accounts/" + account + "/subscriptions/" + line + "/profile";
     }
@@ -58,6 +62,54 @@ TEST_F(SecurityRoutes, TheProfileShowsTheBillingContactOfTheBillingPage) {
     answer("PUT", contact, 200, billing.dump());
     EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["billingContact"]["address"]["address1"],
               "200 New Street");
+}
+
+// The phone's device session, with no one signed in, may neither read the
+// profile (the PIN and the security answer are in it) nor change the sign-in,
+// the PIN, the security question or an address: the person signs in first.
+TEST_F(SecurityRoutes, ADeviceSessionMayNotReadTheProfileNorChangeWhatOnlyThePersonMay) {
+    token_ = magToken("5555550100");
+    const json address = {{"address1", "1 Elsewhere Road"}, {"city", "Peoria"}, {"state", "IL"}, {"zip", "61602"}};
+    json everyLine = address;
+    everyLine["addressUpdateType"] = "A";
+    struct Case {
+        const char* what;
+        const char* method;
+        std::string target;
+        json body;
+    };
+    const Case refused[]{
+        {"the profile", "GET", profile("SUB-100000001-01"), nullptr},
+        {"the password", "PUT", "/api/digital/usr/users/u-owner1", {{"password", "Taken-Over-1"}}},
+        {"the user name", "PUT", "/api/digital/usr/users/u-owner1", {{"username", "taken-over"}}},
+        {"the e-mail", "PUT", "/api/digital/usr/users/u-owner1", {{"email", "taken@example.com"}}},
+        {"the PIN", "PUT", security(), {{"pin", "135790"}, {"currentPin", "739164"}}},
+        {"the security question", "PUT", security(),
+         {{"question", {{"type", "BIRTH_CITY"}, {"answer", "Nowhere"}, {"currentQuestionType", "FIRST_PET"},
+                        {"currentAnswer", "biscuit"}}}}},
+        {"the billing address", "PUT", "/api/digital/accounts/100000001/billing-contact",
+         {{"address", address}, {"phoneNumber", "5555550100"}}},
+        {"the lines' address", "PUT", "/api/digital/accounts/100000001/subscriber-contact",
+         {{"address", everyLine}}},
+    };
+    const auto before = [this] {
+        json held;
+        for (const char* name : {"users", "security", "billing", "subscriptions"}) {
+            held[name] = *server().documents().get("100000001", name);
+        }
+        return held;
+    }();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorCodeOf(answer(c.method, c.target, 403, c.body.is_null() ? "" : c.body.dump())),
+                  "403_SIGN_IN_REQUIRED");
+    }
+    for (const auto& [name, document] : before.items()) {
+        EXPECT_EQ(*server().documents().get("100000001", name), document) << name;
+    }
+    EXPECT_TRUE(login("owner1", "test-owner1-pass").contains("access_token")) << "the password is still the owner's";
+    // The security questions themselves are the carrier's list, the same for all.
+    answer("GET", security() + "/questions", 200);
 }
 
 TEST_F(SecurityRoutes, TheCatalogue) {

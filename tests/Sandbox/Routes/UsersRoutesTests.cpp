@@ -17,7 +17,8 @@ constexpr const char* kForgotPassword = "/api/digital/mobile/v1/credentialmgmt/a
 constexpr const char* kResetPassword = "/api/digital/mobile/v1/credentialmgmt/accounts/reset/password";
 constexpr const char* kForgotUsername = "/api/digital/mobile/v1/credentialmgmt/accounts/100000001/forgot/username";
 
-// Account 100000001 over the shipped fixtures; the device 5555550100 belongs to owner1.
+// Account 100000001 over the shipped fixtures; the device 5555550100 belongs to
+// owner1, who recovers a sign-in from the device session and changes it signed in.
 class UsersRoutes : public AccountRoutesFixture {
 protected:
 
@@ -51,6 +52,7 @@ TEST_F(UsersRoutes, RoleDetailsComeOnlyWithTheQuery) {
 }
 
 TEST_F(UsersRoutes, AUserChangesOnlyItself) {
+    signInAsOwner();
     auto refused = expect(put("/api/digital/usr/users/u-device1", {{"email", "x@example.com"}}), 403);
     EXPECT_EQ(refused["errors"][0]["code"], "403_FORBIDDEN");
     expect(put("/api/digital/usr/users/u-owner1", json::object()), 400);
@@ -60,6 +62,7 @@ TEST_F(UsersRoutes, AUserChangesOnlyItself) {
 }
 
 TEST_F(UsersRoutes, EmailAndUserNameChangesShowInTheNextAnswer) {
+    signInAsOwner();
     expect(put("/api/digital/usr/users/u-owner1", {{"email", "new@example.com"}}), 200);
     expect(put("/api/digital/usr/users/u-owner1", {{"username", "owner1-new"}}), 200);
     const auto list = users();
@@ -71,6 +74,7 @@ TEST_F(UsersRoutes, EmailAndUserNameChangesShowInTheNextAnswer) {
 }
 
 TEST_F(UsersRoutes, APasswordChangeRetiresTheOldPassword) {
+    signInAsOwner();
     expect(put("/api/digital/usr/users/u-owner1", {{"password", "changed-pass-1"}}), 200);
     EXPECT_NE(signInStatus("owner1", "test-owner1-pass"), 200);
     EXPECT_EQ(signInStatus("owner1", "changed-pass-1"), 200);

@@ -39,6 +39,15 @@ public:
     virtual ~CampaignMarker() = default;
 };
 
+// Marks a screen that shows or changes what only the person signed in may:
+// their profile and each of its edits. Whatever opens one (a menu row, a link,
+// another screen) opens it through BaseActionHandler, which asks for a full
+// sign-in first while only the device session is held.
+class SignedInMarker {
+public:
+    virtual ~SignedInMarker() = default;
+};
+
 // The base of every screen of the application. The screen owns its presenter
 // (an AppBasePresenter) and forwards its life to it: it gives it a loading
 // screen, the four appearance events, the navigation-bar icons' facts, the

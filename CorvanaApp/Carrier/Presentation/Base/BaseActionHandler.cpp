@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
@@ -89,12 +91,18 @@ bool BaseActionHandler::launchStoryboard(const std::string& storyboard,
             }
         }
     }
+    auto navigation = viewController ? viewController->navigationController() : nullptr;
+    if (!navigation) return false;
+    std::weak_ptr<platform::ViewController> weakFrom = viewController;
+    if (signInFirst(*screen, viewController, [storyboard, weakFrom, url] {
+            if (auto from = weakFrom.lock()) launchStoryboard(storyboard, from, url);
+        })) {
+        return true;
+    }
     screen->setHidesBottomBarWhenPushed(true);
     if (url) {
         if (auto parameters = queryItemsDictionary(*url)) screen->setActionHandlerQueryParameters(std::move(parameters));
     }
-    auto navigation = viewController ? viewController->navigationController() : nullptr;
-    if (!navigation) return false;
     navigation->pushViewController(screen, true);
     return true;
 }
@@ -103,11 +111,24 @@ void BaseActionHandler::pushViewController(const std::shared_ptr<platform::ViewC
                                            const std::shared_ptr<platform::ViewController>& currentVC,
                                            std::function<void()> completion) {
     platform::DispatchQueue::main()->async([vc, currentVC, completion] {
-        if (auto navigation = currentVC ? currentVC->navigationController() : nullptr) {
-            navigation->pushViewController(vc, true);
-        }
+        auto navigation = currentVC ? currentVC->navigationController() : nullptr;
+        std::weak_ptr<platform::ViewController> weakFrom = currentVC;
+        const bool asked = navigation && vc && signInFirst(*vc, currentVC, [vc, weakFrom] {
+            if (auto from = weakFrom.lock()) pushViewController(vc, from);
+        });
+        if (navigation && !asked) navigation->pushViewController(vc, true);
         if (completion) completion();
     });
+}
+
+bool BaseActionHandler::signInFirst(const platform::ViewController& screen,
+                                    const std::shared_ptr<platform::ViewController>& from, std::function<void()> open) {
+    if (!dynamic_cast<const SignedInMarker*>(&screen)) return false;
+    if (SessionRepository::sharedInstance()->isLoggedIn()) return false;
+    // The sign-in screen takes itself off once the person is signed in, then
+    // opens what was asked for; Back from it leaves nothing open.
+    AppScreenHooks::shared().showLogin(from, std::move(open), true);
+    return true;
 }
 
 void BaseActionHandler::popViewController(const std::shared_ptr<platform::ViewController>& vc) {

@@ -31,15 +31,22 @@ public:
     // Pushes the storyboard's first screen (a base screen) at once, with the
     // query items of `url` as its parameters; nothing for a storyboard that is
     // not there, or when the same kind of screen is already on top of the selected tab.
-    // True when the screen was pushed or is already on top.
+    // True when the screen was pushed or is already on top, or when the
+    // sign-in screen was pushed in its place (signInFirst).
     static bool launchStoryboard(const std::string& storyboard,
                                  const std::shared_ptr<platform::ViewController>& viewController,
                                  const std::optional<std::string>& url = std::nullopt);
     // Pushes on a later main-queue turn, then runs the completion (also without
-    // a navigation controller).
+    // a navigation controller); the sign-in screen in its place as signInFirst says.
     static void pushViewController(const std::shared_ptr<platform::ViewController>& vc,
                                    const std::shared_ptr<platform::ViewController>& currentVC,
                                    std::function<void()> completion = {});
+    // A screen that needs a full sign-in (SignedInMarker) asked for while no
+    // one is signed in: the sign-in screen is pushed from `from` instead, and
+    // `open` runs once the person has signed in there (never when they leave
+    // it). True when it asked; false when `screen` may open now.
+    static bool signInFirst(const platform::ViewController& screen,
+                            const std::shared_ptr<platform::ViewController>& from, std::function<void()> open);
     static void popViewController(const std::shared_ptr<platform::ViewController>& vc);
 };
 

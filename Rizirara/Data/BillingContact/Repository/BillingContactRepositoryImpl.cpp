@@ -69,7 +69,7 @@ void BillingContactRepositoryImpl::putBillingContact(const std::string& accountI
                                                      std::shared_ptr<BillingContactEntity> billingContact,
                                                      VoidBlock success, FailureBlock failure,
                                                      ShowStatusBlock showStatusBlock) {
-    GatewayWrite::run(
+    GatewayWrite::runSignedIn(
         [store = dataStore, accountId, billingContact = std::move(billingContact)](
             ConnectionManager::SuccessBlock sent, ConnectionManager::FailureBlock failed) {
             store->putBillingContact(accountId, billingContact, std::move(sent), std::move(failed));
@@ -122,7 +122,7 @@ void BillingContactRepositoryImpl::putSubscriberContact(std::shared_ptr<Subscrib
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    GatewayWrite::run(
+    GatewayWrite::runSignedIn(
         [store = dataStore, accountId, data = *data](ConnectionManager::SuccessBlock sent,
                                                      ConnectionManager::FailureBlock failed) {
             store->putSubscriberContact(accountId, data, std::move(sent), std::move(failed));

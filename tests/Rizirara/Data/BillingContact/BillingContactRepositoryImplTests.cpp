@@ -98,6 +98,7 @@ TEST_F(BillingContactTest, TheContactIsCachedPerAccount) {
 }
 
 TEST_F(BillingContactTest, AnAcceptedChangeDropsTheCachedContactAndProfiles) {
+    signIn();
     cacheContactAndProfile();
     fake->script(contactURL(), Answer::respond(204), "PUT");
     auto saved = put(contact());
@@ -115,6 +116,7 @@ TEST_F(BillingContactTest, AnAcceptedChangeDropsTheCachedContactAndProfiles) {
 }
 
 TEST_F(BillingContactTest, APartialChangeIsReportedAndStillDropsWhatItChanged) {
+    signIn();
     cacheContactAndProfile();
     fake->script(contactURL(), Answer::respond(207), "PUT");
     auto partial = put(contact());
@@ -133,6 +135,7 @@ TEST_F(BillingContactTest, APartialChangeIsReportedAndStillDropsWhatItChanged) {
 }
 
 TEST_F(BillingContactTest, ARefusedChangeKeepsTheCache) {
+    signIn();
     cacheContactAndProfile();
     fake->script(contactURL(), Answer::respond(400, R"({"errors":[{"code":"BC-1","message":"Bad zip"}]})"), "PUT");
     auto refused = put(contact());
@@ -143,6 +146,7 @@ TEST_F(BillingContactTest, ARefusedChangeKeepsTheCache) {
 }
 
 TEST_F(BillingContactTest, AContactThatCannotBeWrittenIsNotSent) {
+    signIn();
     auto saved = put(contact("Al\xff"));
     EXPECT_EQ(saved->category(), ErrorConstants::error_INTERNAL);
     EXPECT_EQ(fake->requestCount(), 0u);
@@ -191,6 +195,7 @@ TEST_F(BillingContactTest, ValidationPostsTheAddressAndNeedsSuggestions) {
 }
 
 TEST_F(BillingContactTest, MovingLinesPutsTheLineContactOfTheCurrentAccount) {
+    signIn();
     cacheContactAndProfile();
     fake->script(lineContactURL(), Answer::respond(200), "PUT");
     EXPECT_TRUE(moveLines()->value);

@@ -235,6 +235,7 @@ TEST_F(UsersRepositoryTest, RoleDetailsNeedAFirstUserAndAreCachedApart) {
 }
 
 TEST_F(UsersRepositoryTest, ASuccessfulChangeClearsUsersAndProfileButNotRoleDetails) {
+    signIn();
     fake->script(gateway(kUsersPath), Answer::respond(200, usersBody(context("1", "ACCOUNT_OWNER"))));
     fake->script(gateway(kRolePath), Answer::respond(200, R"([{"id":"u1","isAOExists":true}])"));
     auto user = getUsers().value.value()->primaryUser();
@@ -263,6 +264,7 @@ TEST_F(UsersRepositoryTest, ASuccessfulChangeClearsUsersAndProfileButNotRoleDeta
 }
 
 TEST_F(UsersRepositoryTest, AFailedChangeCarriesTheEnvelopeAndKeepsTheCache) {
+    signIn();
     auto user = primaryUserFromGateway(usersBody(context("1", "ACCOUNT_OWNER")));
     fake->script(gateway("/api/digital/usr/users/u1"),
                  Answer::respond(409, R"({"errors":[{"code":"USERNAME_TAKEN","message":"Taken."}]})"), "PUT");
@@ -277,6 +279,7 @@ TEST_F(UsersRepositoryTest, AFailedChangeCarriesTheEnvelopeAndKeepsTheCache) {
 }
 
 TEST_F(UsersRepositoryTest, AChangeForAUserWithoutIdFailsAndSendsNothing) {
+    signIn();
     auto user = primaryUserFromGateway(R"([{"username":"nobody"}])");
     const auto before = fake->requestCount();
     for (auto change : {&UsersInteractor::updateEmailID, &UsersInteractor::updateUsername,
@@ -292,6 +295,7 @@ TEST_F(UsersRepositoryTest, AChangeForAUserWithoutIdFailsAndSendsNothing) {
 }
 
 TEST_F(UsersRepositoryTest, APasswordChangeNeverShowsThePasswordInTheLog) {
+    signIn();
     auto user = primaryUserFromGateway(usersBody(context("1", "ACCOUNT_OWNER")));
     captureDebugLog();
     fake->script(gateway("/api/digital/usr/users/u1"), Answer::respond(200, "{}"), "PUT");

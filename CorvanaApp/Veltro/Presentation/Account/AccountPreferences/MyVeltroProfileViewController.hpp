@@ -18,7 +18,7 @@ class MyVeltroProfilePresenter;
 // billing address, e-mail, PIN and security question (owners only), user
 // name, password and the lines' service addresses, each with its edit button.
 // The rows are loaded again every time the hub comes on screen.
-class MyVeltroProfileViewController : public AppBaseViewController {
+class MyVeltroProfileViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "MyVeltroProfile";
 

@@ -18,7 +18,7 @@ class ChangePINPresenter;
 // The account PIN screen (storyboard "ChangePIN"): on a phone the
 // text-me-my-PIN row, the current PIN when the account has one, the new PIN
 // and its confirmation, Cancel and Save, and the PIN requirements.
-class ChangePINViewController : public AppBaseViewController {
+class ChangePINViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "ChangePIN";
 

@@ -17,7 +17,7 @@ class EditEmailIDPresenter;
 
 // The e-mail screen (storyboard "EditEmailID"): the current address, the new
 // one, Cancel and Save.
-class EditEmailIDViewController : public AppBaseViewController {
+class EditEmailIDViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditEmailID";
 

@@ -17,7 +17,7 @@ class EditPasswordPresenter;
 
 // The change-password screen (storyboard "EditPassword"): the new password
 // and its confirmation, Cancel and Save, and the password requirements.
-class EditPasswordViewController : public AppBaseViewController {
+class EditPasswordViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditPassword";
 

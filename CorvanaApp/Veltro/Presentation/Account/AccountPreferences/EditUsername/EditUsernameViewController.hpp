@@ -17,7 +17,7 @@ class EditUsernamePresenter;
 
 // The change-user-name screen (storyboard "EditUsername"): the current name,
 // the field for the new one, Cancel and Save, and the name's requirements.
-class EditUsernameViewController : public AppBaseViewController {
+class EditUsernameViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditUsername";
 

@@ -18,7 +18,7 @@ class SecurityInfoPresenter;
 // The security question screen (storyboard "SecurityInfo"): the current
 // question and answer when the account has one, the new question (opening the
 // picker) and answer, Cancel and Save.
-class SecurityInfoViewController : public AppBaseViewController {
+class SecurityInfoViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "SecurityInfo";
 

@@ -15,7 +15,7 @@ class SingleSelectLRTVM;
 // The security-question picker (storyboard "SecurityQuestions"): the offered
 // questions, one to choose, then Cancel and Save. Its presenter can be set up
 // by the opener between making the screen and showing it.
-class SecurityQstnViewController : public ListRowViewController {
+class SecurityQstnViewController : public ListRowViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "SecurityQuestions";
 

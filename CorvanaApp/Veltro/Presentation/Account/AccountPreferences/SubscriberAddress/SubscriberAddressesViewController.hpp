@@ -18,7 +18,7 @@ class SubscriberAddressesPresenter;
 // The choice of the lines whose service address changes (storyboard
 // "SubscriberAddresses"): the account's lines with check boxes, the count
 // bar, Cancel and Continue.
-class SubscriberAddressesViewController : public AppBaseViewController {
+class SubscriberAddressesViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "SubscriberAddresses";
 

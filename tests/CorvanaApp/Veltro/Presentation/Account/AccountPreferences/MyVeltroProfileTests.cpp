@@ -23,6 +23,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -123,6 +126,14 @@ protected:
         if (std::dynamic_pointer_cast<ChangePINViewController>(screen)) return ChangePINViewController::kStoryboard;
         if (std::dynamic_pointer_cast<SecurityInfoViewController>(screen)) return SecurityInfoViewController::kStoryboard;
         return "an unknown screen";
+    }
+    // owner1's name and password typed on the sign-in screen, then "Sign in".
+    void signInOn(const LoginVC& login) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(login.usernameField(), "owner1"));
+        ASSERT_TRUE(platform::UIDriver::typeText(login.passwordField(), "test-owner1-pass"));
+        loop->advance(LoginVC::kButtonCheckDelay);
+        ASSERT_TRUE(platform::UIDriver::tapButton(login.loginButton())) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
     }
     std::shared_ptr<platform::ViewController> root;
 };
@@ -335,6 +346,89 @@ TEST_F(MyVeltroProfileTest, AFailedLoadShowsTheErrorAndLeaves) {
         }
     }
     EXPECT_TRUE(reported);
+}
+
+// Whoever holds the phone with no one signed in meets the sign-in screen
+// first, whether the content's row asks for a sign-in or not: the account's
+// "Your profile" row (which does not) from the action handler, and a link to
+// the profile through the deep-link router. Back from it opens nothing and
+// loads nothing; signed in there, the hub opens where it was asked for.
+TEST_F(MyVeltroProfileTest, SignedOutTheProfileRowAndALinkAskForASignInFirst) {
+    tabs->setSelectedIndex(0);
+    loop->runUntilIdle();
+    root = topScreen();
+    ASSERT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+    const std::function<void()> roads[] = {
+        [this] {
+            veltroui::ListRowItem::Params row{.id = "profile", .action = rizirara::Action::NAV,
+                                              .actionURI = std::string("/account/profile")};
+            EXPECT_TRUE(ActionHandler::execute(veltroui::ListRowItem::make(row), root));
+        },
+        [] { EXPECT_TRUE(DeepLinkHandler::handleDeepLinking("https://www.veltro.example/account/profile")); },
+    };
+    for (const auto& road : roads) {
+        road();
+        loop->runUntilIdle();
+        auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
+        ASSERT_TRUE(login) << "the sign-in screen, not " << (topScreen() ? topScreen()->className() : "nothing");
+        login->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), root);
+    }
+    EXPECT_EQ(profileLoads(), 0) << "nothing of the profile was asked for";
+
+    roads[0]();
+    loop->runUntilIdle();
+    auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
+    ASSERT_TRUE(login);
+    signInOn(*login);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MyVeltroProfileViewController>(topScreen()));
+    const auto& stack = selectedStack()->viewControllers();
+    EXPECT_EQ(stack.size(), 2u) << "the hub over the tab's first screen, the sign-in gone";
+    EXPECT_EQ(profileLoads(), 1);
+}
+
+// A hub still on screen when the sign-in has ended (the session ran out, or
+// ended elsewhere): each of its edits asks for the sign-in again instead of
+// opening. Back from it, the hub loads again, is refused and leaves once the
+// refusal is dismissed; signed in there instead, the edit opens.
+TEST_F(MyVeltroProfileTest, EachEditOfAHubWhoseSignInEndedAsksForItAgain) {
+    using Row = std::shared_ptr<ListRowTableViewCell08> (MyVeltroProfileViewManager::*)() const;
+    const Row rows[] = {&MyVeltroProfileViewManager::billingAddress, &MyVeltroProfileViewManager::email,
+                        &MyVeltroProfileViewManager::pin,            &MyVeltroProfileViewManager::securityQuestion,
+                        &MyVeltroProfileViewManager::username,       &MyVeltroProfileViewManager::password,
+                        &MyVeltroProfileViewManager::subscriberAddress};
+    const auto tapOnAHubLeftOpen = [this](Row rowOf) -> std::shared_ptr<LoginVC> {
+        auto hub = openHub("owner1");
+        if (!hub) return nullptr;
+        MyVeltroProfileViewManager manager(hub->presenter());
+        manager.build();
+        auto row = (manager.*rowOf)();
+        EXPECT_TRUE(row);
+        if (!row) return nullptr;
+        SCOPED_TRACE(row->titleLabel()->text());
+        SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+        EXPECT_TRUE(platform::UIDriver::tapButton(row->editBtnClicked())) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
+        EXPECT_TRUE(login) << "the sign-in screen, not " << (topScreen() ? topScreen()->className() : "nothing");
+        return login;
+    };
+    for (const auto& rowOf : rows) {
+        auto login = tapOnAHubLeftOpen(rowOf);
+        ASSERT_TRUE(login);
+        const auto loads = profileLoads();
+        login->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(profileLoads(), loads) << "the refused load sends nothing";
+        dismissAlert();
+        EXPECT_EQ(topScreen(), root) << "the hub left";
+    }
+    auto login = tapOnAHubLeftOpen(&MyVeltroProfileViewManager::password);
+    ASSERT_TRUE(login);
+    signInOn(*login);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(topScreen()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<LoginVC>(selectedStack()->viewControllers()[1]));
 }
 
 // The billing address row: a second line is shown only when it holds

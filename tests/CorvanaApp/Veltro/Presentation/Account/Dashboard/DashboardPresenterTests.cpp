@@ -279,6 +279,7 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
 // cached user list; the title still finds the account holder's first name in
 // the cached record of the signed-in account, without asking the network.
 TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges) {
+    signIn();  // only the person signed in changes their user name
     const std::string accountURL = this->accountURL();
     greetTheAccountHolder("Christina");
     const auto run = [](std::function<void()> work) { work(); };

@@ -19,7 +19,7 @@ class EditBillingAddressConfirmationTableViewManager;
 // The server's suggestions for an entered address (storyboard
 // "EditBillingAddressConfirmation"), one to choose. The billing flow hands it
 // the phone number and whether all lines follow; the line flow the lines.
-class EditBillingAddressConfirmationViewController : public ListRowViewController {
+class EditBillingAddressConfirmationViewController : public ListRowViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditBillingAddressConfirmation";
     enum class UpdateType { billing, subscribers };

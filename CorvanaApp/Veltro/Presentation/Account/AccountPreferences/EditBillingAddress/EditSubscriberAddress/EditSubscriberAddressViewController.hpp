@@ -19,7 +19,7 @@ class EditSubscriberAddressPresenter;
 // The lines that follow a new billing address (storyboard
 // "EditSubscriberAddress"): the old and the new address, the account's lines
 // with check boxes, Cancel and Save. The opener hands it the new contact.
-class EditSubscriberAddressViewController : public AppBaseViewController {
+class EditSubscriberAddressViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditSubscriberAddress";
 

@@ -19,7 +19,7 @@ class EnterSubscriberAddressPresenter;
 // The new service address of the chosen lines (storyboard
 // "EnterSubscriberAddress"): five fields, Cancel and Continue. The opener
 // hands it the ids of the lines.
-class EnterSubscriberAddressViewController : public AppBaseViewController {
+class EnterSubscriberAddressViewController : public AppBaseViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EnterSubscriberAddress";
 
