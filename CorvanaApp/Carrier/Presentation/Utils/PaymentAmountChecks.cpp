@@ -6,8 +6,10 @@
 #include <limits>
 #include <optional>
 
+#include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
@@ -114,6 +116,17 @@ std::string PaymentAmountChecks::getNickName(rizirara::PaymentType paymentType, 
         return "Credit-*" + last4;
     }
     return brand.stringRepresentation() + "-*" + last4;
+}
+
+std::string PaymentAmountChecks::storedMethodName(const rizirara::PaymentMethodEntity& method) {
+    if (method.nickname && isValidString(*method.nickname)) return *method.nickname;
+    if (!method.number) return {};
+    // A bank account's brand reads as checking, a savings account's too.
+    using Case = rizirara::CardType::Case;
+    const auto brand = method.getCardType().kind();
+    if (brand == Case::checking) return getNickName(rizirara::PaymentType::Checking, *method.number);
+    if (brand == Case::unknown || brand == Case::applePay) return "Credit-*" + lastFourDigits(*method.number);
+    return rizirara::CardType(brand).stringRepresentation() + "-*" + lastFourDigits(*method.number);
 }
 
 std::string PaymentAmountChecks::getSalesCardNickname(const std::string& cardNumber) {

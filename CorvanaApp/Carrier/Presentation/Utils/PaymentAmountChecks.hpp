@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 
 namespace rizirara {
+class PaymentMethodEntity;
 class PaymentPolicyEntity;
 }
 
@@ -36,6 +37,10 @@ public:
     // "Checking-*1234" for a checking account; "<brand>-*1234" for a card of a
     // known brand, else "Credit-*1234". Only the last four digits of the number show.
     static std::string getNickName(rizirara::PaymentType paymentType, const std::string& number);
+    // The name a stored method is shown and read by: its nickname, else (none,
+    // or a blank one) as getNickName names it, the card's brand taken from the
+    // brand the server stored with its masked number; empty without a number.
+    static std::string storedMethodName(const rizirara::PaymentMethodEntity& method);
     // "<sales brand>-*1234".
     static std::string getSalesCardNickname(const std::string& cardNumber);
     // The last four digits of a number (fewer when it has fewer); other characters are skipped.

@@ -179,7 +179,9 @@ void MakePaymentPresenter::setPaymentInfo(const std::shared_ptr<rizirara::Paymen
     paymentMethodEntity_ = method;
     isAOOwned_ = rizirara::CardAOOwnedConversion::convertToBool(method->isCardAOOwned);
     if (!method->type || !method->number) return;
-    paymentMethodNickName_ = method->nickname.value_or("");
+    // A card saved without a nickname is named by its kind and last digits,
+    // on the form, the review and the confirmation alike.
+    paymentMethodNickName_ = PaymentAmountChecks::storedMethodName(*method);
     paymentModel_ = PaymentMethodViewModel{.expDate = method->expDate,
                                            .type = *method->type,
                                            .cardImage = std::nullopt,

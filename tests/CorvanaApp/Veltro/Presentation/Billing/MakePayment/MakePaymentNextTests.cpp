@@ -169,18 +169,56 @@ TEST_F(MakePaymentNextTest, AuthorizePostsTheStoredMethodOnceAndOpensTheConfirma
     EXPECT_FALSE(presenter()->isSubmitting());
 }
 
-TEST_F(MakePaymentNextTest, AMethodWithoutANicknameIsReviewedAndConfirmedUnderAGenericName) {
-    auto card = method("PM-1", true);
-    card->nickname = std::nullopt;
-    openWithCard(card);
-    authorize();
-    ASSERT_EQ(answers->posts->kinds.size(), 1u);
-    answers->posts->accept("CNF-1");
-    loop->runUntilIdle();
-    auto shown = confirmation();
-    ASSERT_TRUE(shown) << "an accepted payment is never shown as an error";
-    EXPECT_EQ(shown->confirmationData()->paymentMethodNickName,
-              getLocalizedString("Billing.MakePayment.DefaultMethodName"));
+// A stored method saved without a nickname (or with a blank one) is named by
+// its kind and last digits, as the wallet's server stores it (the brand and a
+// masked number): on the form's row, on the review and on the confirmation,
+// in the labels a screen reader reads.
+TEST_F(MakePaymentNextTest, AStoredMethodWithoutANicknameIsNamedByItsKindAndLastDigits) {
+    struct Case {
+        const char* what;
+        json method;
+        std::string name;
+    };
+    const json card = {{"id", "PM-1"},           {"type", "CREDIT_CARD"}, {"creditCardType", "VISA"},
+                       {"number", "************1111"}, {"expDate", "12/29"}, {"isPrimary", true},
+                       {"isCardAOOwned", "true"}};
+    json blank = card;
+    blank["nickname"] = "  ";
+    json empty = card;
+    empty["nickname"] = "";
+    json checking = {{"id", "PM-1"},          {"type", "CHECKING_ACCOUNT"}, {"creditCardType", "CHECKING"},
+                     {"number", "********6789"}, {"isPrimary", true},        {"isCardAOOwned", "true"}};
+    json named = card;
+    named["nickname"] = "Travel card";
+    const Case cases[] = {
+        {"a card without a nickname", card, "Visa-*1111"},
+        {"a blank nickname", blank, "Visa-*1111"},
+        {"an empty nickname", empty, "Visa-*1111"},
+        {"a checking account", checking, "Checking-*6789"},
+        {"a nickname", named, "Travel card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+        answers->posts->forget();
+        answers = std::make_shared<Answers>();
+        answers->bill = bill(80);
+        openWithCard(std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(c.method)));
+        EXPECT_EQ(presenter()->getDefaultPaymentMethod().first, c.name);
+        EXPECT_TRUE(UIDriver::findText<platform::Label>(window, c.name)) << "the form's row reads " << c.name;
+        next();
+        ASSERT_TRUE(reviewShown());
+        EXPECT_TRUE(UIDriver::findText<platform::Label>(window, c.name)) << "the review reads " << c.name;
+        tap("Billing.QuickPay.Authorize");
+        ASSERT_EQ(answers->posts->kinds.size(), 1u);
+        answers->posts->accept("CNF-1");
+        loop->runUntilIdle();
+        auto shown = confirmation();
+        ASSERT_TRUE(shown) << "an accepted payment is never shown as an error";
+        EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, c.name);
+        EXPECT_TRUE(UIDriver::findText<platform::Label>(window, c.name)) << "the confirmation reads " << c.name;
+    }
 }
 
 TEST_F(MakePaymentNextTest, TheMethodChosenLastIsThePaymentsMethod) {
