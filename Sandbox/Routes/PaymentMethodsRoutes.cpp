@@ -49,7 +49,10 @@ void makePrimary(json& document, const std::string& id) {
 }
 
 // Automatic payment from the method `id` (none: off), with the discount and
-// the AUTOPAY payment to come that follow it.
+// the AUTOPAY payment to come that follow it: the first automatic payment
+// pays the open bill on its due date when an amount is due and that day has
+// not passed; with nothing due (or the day gone) none is scheduled now, and
+// the next bill's comes with it, on the next due date.
 void payAutomaticallyWith(json& document, const std::string& id) {
     bool on = false;
     for (auto& method : document["paymentMethods"]) {
@@ -66,12 +69,11 @@ void payAutomaticallyWith(json& document, const std::string& id) {
     for (const auto& payment : document["futurePayments"]) {
         if (payment.value("paymentType", "") != "AUTOPAY") upcoming.push_back(payment);
     }
-    if (on) {
-        const json& status = document["financialStatus"];
-        upcoming.push_back({{"amount", status.value("totalDue", 0.0)},
-                            {"paymentType", "AUTOPAY"},
-                            {"date", status.value("dueDate", "")},
-                            {"paymentMethodId", id}});
+    const json& status = document["financialStatus"];
+    const double due = status.value("totalDue", 0.0);
+    const std::string dueDate = status.value("dueDate", "");
+    if (on && due > 0 && !dueDate.empty() && dueDate >= BillingLedger::today()) {
+        upcoming.push_back({{"amount", due}, {"paymentType", "AUTOPAY"}, {"date", dueDate}, {"paymentMethodId", id}});
     }
     document["futurePayments"] = upcoming;
 }

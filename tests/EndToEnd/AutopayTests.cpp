@@ -6,13 +6,19 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentViewController.hpp"
@@ -31,7 +37,11 @@
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
@@ -199,6 +209,98 @@ TEST_F(AutopayEndToEnd, CancellingWarnsWithTheDiscountThenSwitchesOffAndClosesTh
     waitFor([&] { return presenter->selectedPaymentEntity() != nullptr; });
     EXPECT_EQ(presenter->selectedPaymentEntity()->id, current);
     EXPECT_FALSE(presenter->autoPayMethod());
+}
+
+// What autopay1 reads of the day automatic payment runs once enrolled with
+// its primary card (owned by the account's owner), and what the Sandbox then
+// holds of it.
+struct NamedDays {
+    std::string form;
+    bool confirmationShowsIt = false;
+    bool billCardShowsIt = false;
+    nlohmann::json scheduled = nlohmann::json::array();  // the AUTOPAY payments to come the Sandbox holds
+};
+
+class AutopayDays : public AutopayEndToEnd {
+protected:
+    NamedDays enrol() {
+        NamedDays days;
+        signIn("autopay1");
+        openPage();
+        if (HasFatalFailure()) return days;
+        auto presenter = page_->presenter();
+        days.form = presenter->viewManager()->paymentDate()->valueTextField()->text();
+        auto question = presenter->viewManager()->creditCardOwnershipView();
+        EXPECT_TRUE(UIDriver::selectSegment(question->optionSelector(), 0).ok()) << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
+        EXPECT_TRUE(UIDriver::tapButton(presenter->authorizeButton).ok()) << UIDriver::lastResult().reason();
+        waitFor([&] {
+            return std::dynamic_pointer_cast<PaymentConfirmationViewController>(stack_->topViewController()) != nullptr;
+        });
+        days.confirmationShowsIt = !days.form.empty() && static_cast<bool>(UIDriver::findText(window_, days.form));
+
+        // The Dashboard's bill card, on a screen of its own.
+        auto screen = std::make_shared<AppBaseViewController>();
+        auto landing = std::make_shared<BaseLandingPresenter>();
+        screen->setPresenterObject(landing);
+        stack_->pushViewController(screen, false);
+        loop_->runUntilIdle();
+        auto manager = std::make_shared<BillingCardManager>();
+        std::shared_ptr<veltroui::CardView> card;
+        bool answered = false;
+        manager->getBillingCard(screen, landing, [&](BillingCardManager::Result result) {
+            answered = true;
+            if (auto* view = std::get_if<std::shared_ptr<veltroui::CardView>>(&result)) card = *view;
+        });
+        waitFor([&] { return answered; });
+        if (card) {
+            screen->view()->addSubview(card);
+            days.billCardShowsIt = static_cast<bool>(
+                UIDriver::findText(window_, getLocalizedString("Billing.AutoPay.Scheduled.For") + " " + days.form));
+        }
+        for (const auto& payment : sandbox_->documents().get("100000352", "billing")->value("futurePayments",
+                                                                                          nlohmann::json::array())) {
+            if (payment.value("paymentType", "") == "AUTOPAY") days.scheduled.push_back(payment);
+        }
+        return days;
+    }
+    // A "yyyy-MM-dd" day as the screens write it.
+    static std::string shown(const std::string& day) { return toPaymentDateFormat(*toDate(day)); }
+    nlohmann::json financialStatus() {
+        return sandbox_->documents().get("100000352", "billing")->value("financialStatus", nlohmann::json::object());
+    }
+};
+
+// With a bill open ($92.40 due in 17 days), the first automatic payment pays
+// it on its due date: the form, its confirmation and the Dashboard's bill card
+// say that day, and it is the day the Sandbox keeps the payment for.
+TEST_F(AutopayDays, WithABillOpenEveryScreenNamesTheDayTheSandboxKeeps) {
+    const auto days = enrol();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto status = financialStatus();
+    ASSERT_EQ(days.scheduled.size(), 1u) << days.scheduled.dump();
+    EXPECT_EQ(days.scheduled[0]["amount"], status["totalDue"]);
+    EXPECT_EQ(days.scheduled[0]["date"], status["dueDate"]);
+    EXPECT_EQ(days.form, shown(days.scheduled[0]["date"].get<std::string>()))
+        << "the form names the day the Sandbox keeps, not the next due date " << status["nextDueDate"];
+    EXPECT_TRUE(days.confirmationShowsIt) << days.form;
+    EXPECT_TRUE(days.billCardShowsIt) << days.form;
+}
+
+// With nothing due (the bill paid already), no payment of $0.00 is scheduled:
+// the next bill's automatic payment comes with it, on the next due date, the
+// day every screen names.
+TEST_F(AutopayDays, WithNothingDueNoPaymentIsScheduledAndEveryScreenNamesTheNextDueDate) {
+    sandbox_->documents().update("100000352", "billing", [](nlohmann::json& billing) {
+        billing["financialStatus"]["totalDue"] = 0;
+        billing["financialStatus"]["arBalance"] = 0;
+    });
+    const auto days = enrol();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(days.scheduled, nlohmann::json::array()) << "no $0.00 payment";
+    EXPECT_EQ(days.form, shown(financialStatus()["nextDueDate"].get<std::string>()));
+    EXPECT_TRUE(days.confirmationShowsIt) << days.form;
+    EXPECT_TRUE(days.billCardShowsIt) << days.form;
 }
 
 } // namespace autopay_end_to_end_tests

@@ -96,6 +96,46 @@ TEST_F(PaymentRoutes, AutomaticPaymentCarriesItsDiscountAndItsComingPayment) {
     EXPECT_EQ(errorCodeOf(answer("DELETE", bank, 404, "{}")), "PAYMENT_METHOD_NOT_FOUND");
 }
 
+// The first automatic payment pays the open bill on its due date; with
+// nothing due, a credit, or the due date gone, none is scheduled (never one of
+// $0.00): the next bill's comes with it, on its due date.
+TEST_F(PaymentRoutes, AutomaticPaymentSchedulesOnlyAnOpenBillOnItsDueDate) {
+    struct Case {
+        const char* what;
+        double totalDue;
+        std::string dueDate;
+        bool scheduled;
+    };
+    // The virtual clock's day is 2019-02-12; the bill is due twelve days later.
+    const Case cases[] = {
+        {"an open bill", 182.45, "2019-02-24", true},
+        {"an open bill due today", 182.45, "2019-02-12", true},
+        {"nothing due", 0, "2019-02-24", false},
+        {"a credit", -12.5, "2019-02-24", false},
+        {"the due date gone", 182.45, "2019-02-11", false},
+    };
+    const std::string visa = std::string(kPay) + "/payment-methods/PM-100000001-1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWorld();
+        server().documents().update("100000001", "billing", [&c](json& billing) {
+            billing["financialStatus"]["totalDue"] = c.totalDue;
+            billing["financialStatus"]["dueDate"] = c.dueDate;
+        });
+        answer("PUT", visa, 200, json{{"type", "CREDIT_CARD"}, {"isAutopay", true}}.dump());
+        json automatic = json::array();
+        for (const auto& payment : answer("GET", std::string(kPay) + "/future-payments", 200)) {
+            if (payment["paymentType"] == "AUTOPAY") automatic.push_back(payment);
+        }
+        if (!c.scheduled) {
+            EXPECT_EQ(automatic, json::array());
+            continue;
+        }
+        EXPECT_EQ(automatic, json::array({{{"amount", c.totalDue}, {"paymentType", "AUTOPAY"}, {"date", c.dueDate},
+                                           {"paymentMethodId", "PM-100000001-1"}}}));
+    }
+}
+
 TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
     auto paid = answer("POST", payURL(), 200, payment(50, {{"paymentMethodId", "PM-100000001-1"}}).dump());
     EXPECT_EQ(paid["confirmation"], "CNF-100000001-4") << "numbered on from the history's CNF-100000001-3";

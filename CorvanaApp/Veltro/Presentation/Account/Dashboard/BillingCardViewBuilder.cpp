@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardViewBuilder.hpp"
 
+#include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/CollectionHelpers.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
@@ -265,16 +267,12 @@ std::shared_ptr<platform::View> BillingCardViewBuilder::createBottomLabelOfDashb
 std::shared_ptr<platform::View> BillingCardViewBuilder::createAutoPayScheduledItem(
     const FinancialStatus& financialStatus, const std::vector<std::shared_ptr<FuturePayment>>& futurePayments) {
     bool paused = false;
-    // The automatic payment runs when the payments to come say; without one
-    // listed, on the next due date.
-    std::optional<std::string> runs;
     for (const auto& payment : futurePayments) {
-        if (!payment) continue;
-        if (payment->paymentType == FuturePayment::FuturePaymentType::Arrangement) paused = true;
-        if (payment->paymentType == FuturePayment::FuturePaymentType::AutoPay && !runs) runs = payment->date;
+        if (payment && payment->paymentType == FuturePayment::FuturePaymentType::Arrangement) paused = true;
     }
-    if (!runs) runs = financialStatus.nextDueDate;
-    const auto date = billCardPaymentDate(runs);
+    // The day the form and its confirmation named.
+    const auto date = billCardPaymentDate(
+        rizirara::AutomaticPaymentDay::of(financialStatus, futurePayments, platform::Clock::current()->now()));
     if (!date) return nullptr;
     auto line = billCardIconLine();
     if (!line) return nullptr;

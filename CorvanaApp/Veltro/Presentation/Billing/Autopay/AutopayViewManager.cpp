@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewManager.hpp"
 
+#include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
@@ -133,8 +135,12 @@ void AutopayViewManager::fillPaymentDate() {
         platform::FontWeight::medium));
     std::string shown;
     const auto& status = owner->financialStatus();
-    if (status && status->nextDueDate) {
-        if (const auto date = toDate(*status->nextDueDate)) shown = toPaymentDateFormat(*date);
+    // The day the first automatic payment runs, as the server schedules it:
+    // the open bill's due date, else the next due date.
+    const auto day = status ? rizirara::AutomaticPaymentDay::of(*status, {}, platform::Clock::current()->now())
+                            : std::nullopt;
+    if (day) {
+        if (const auto date = toDate(*day)) shown = toPaymentDateFormat(*date);
     }
     auto field = paymentDate_->valueTextField();
     field->setFont(veltroui::FontStyles::GetFont(FontStyle::Body1));

@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewManager.hpp"
 
+#include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
@@ -110,7 +112,10 @@ void MakePaymentViewManager::addExpandableView(
     auto& body = *card->bodyStackView();
     if (isAutopay) {
         StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
-        const auto next = financialStatus.nextDueDate ? toDate(*financialStatus.nextDueDate) : std::nullopt;
+        const auto day = rizirara::AutomaticPaymentDay::of(
+            financialStatus, futurePayments.value_or(std::vector<std::shared_ptr<rizirara::FuturePayment>>{}),
+            platform::Clock::current()->now());
+        const auto next = day ? toDate(*day) : std::nullopt;
         if (next) {
             card->addBodyView(makePaymentOneLabelRow(
                                   getLocalizedString("EditPayment.AutoPayScheduledFor") + " " + toPaymentDateFormat(*next),

@@ -11,8 +11,8 @@
 namespace veltro {
 
 // An enrolment in automatic payment, as its confirmation shows it: the
-// method automatic payment now uses and the bill whose next due date is the
-// next automatic payment.
+// method automatic payment now uses and the bill that tells the day of the
+// next automatic payment (AutomaticPaymentDay).
 struct AutoPayInfo {
     std::shared_ptr<rizirara::FinancialStatus> financialStatus;
     std::optional<std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>> paymentMethods;

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/AutoPaymentConfirmationViewEntityBuilder.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewEntityBuilder.hpp"
+#include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -22,11 +23,13 @@ std::vector<veltroui::ListRowSection> AutoPaymentConfirmationViewEntityBuilder::
                                                              Rows::detail("Payment.Confirmation.PaymentMethod",
                                                                           *method->nickname),
                                                              gap};
-    // Without a next due date the day of the next automatic payment is not
-    // known: the row is left out rather than showing a day that is not it.
+    // The day the form named. Without it the day of the next automatic
+    // payment is not known: the row is left out rather than showing a day
+    // that is not it.
     const auto& status = autoPayInfo.financialStatus;
-    if (status && status->nextDueDate) {
-        const auto day = toDate(*status->nextDueDate);
+    if (const auto next = status ? rizirara::AutomaticPaymentDay::of(*status, {}, platform::Clock::current()->now())
+                                 : std::nullopt) {
+        const auto day = toDate(*next);
         rows.push_back(Rows::detail("Billing.QuickPay.NextPaymentDate", day ? toPaymentDateFormat(*day) : ""));
         rows.push_back(gap);
     }

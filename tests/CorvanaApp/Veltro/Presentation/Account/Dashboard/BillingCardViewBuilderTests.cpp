@@ -165,8 +165,9 @@ TEST_F(BillingCardViewBuilderTest, TheTitleAmountAndStatusLineFollowTheBillSumma
         SCOPED_TRACE(c.name);
         manager = std::make_shared<BillingCardManager>();
         manager->setNextDueText("earlier");
-        // No next due date: the automatic-payment line stays out of these cards.
+        // With automatic payment, the open bill is paid on its due date.
         std::vector<std::string> expected = {c.title, c.amount};
+        if (c.autopay) expected.insert(expected.begin(), "Autopay on 2/20/19");
         if (c.statusLine) expected.push_back(*c.statusLine);
         expected.push_back("[Make a payment]");
         EXPECT_EQ(fullCard(status(c.changes), json::array(), c.autopay), expected);
@@ -238,7 +239,12 @@ TEST_F(BillingCardViewBuilderTest, TheAutomaticPaymentLineSaysWhenItRunsOrThatAn
         {"the automatic payment to come", {{"nextDueDate", "2019-03-05"}},
          json::array({payment("AUTOPAY", 80, "2019-02-20")}),
          {{"Autopay on 2/20/19", "autopay_icon", Align::top}, {"$80.00", "", Align::top}}},
-        {"none listed: on the next due date", {{"nextDueDate", "2019-03-05"}}, json::array(),
+        {"none listed: the open bill on its due date, as the form said", {{"nextDueDate", "2019-03-05"}},
+         json::array(), {{"Autopay on 2/20/19", "autopay_icon", Align::top}, {"$80.00", "", Align::top}}},
+        {"none listed, nothing due: on the next due date", {{"totalDue", 0}, {"nextDueDate", "2019-03-05"}},
+         json::array(), {{"Autopay on 3/5/19", "autopay_icon", Align::top}, {"$0.00", "", Align::top}}},
+        {"none listed, the due date gone: on the next due date",
+         {{"dueDate", "2019-02-11"}, {"nextDueDate", "2019-03-05"}}, json::array(),
          {{"Autopay on 3/5/19", "autopay_icon", Align::top}, {"$80.00", "", Align::top}}},
         {"paused by an arrangement, which gets its own line",
          {{"nextDueDate", "2019-03-05"}},
@@ -246,8 +252,8 @@ TEST_F(BillingCardViewBuilderTest, TheAutomaticPaymentLineSaysWhenItRunsOrThatAn
          {{"Autopay paused", "pause_icon", Align::top},
           {"$80.00", "", Align::top},
           {"$30.00 arranged 2/25/19", "scheduled_payment_icon", Align::center}}},
-        {"no usable next due date", {{"nextDueDate", "soon"}}, json::array({payment("ARRANGEMENT", 30, "bad")}),
-         {{"$80.00", "", Align::top}}},
+        {"nothing due and no usable next due date", {{"totalDue", 0}, {"nextDueDate", "soon"}},
+         json::array({payment("ARRANGEMENT", 30, "bad")}), {{"$0.00", "", Align::top}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,8 +59,9 @@ protected:
         if (nickname) value["nickname"] = *nickname;
         return std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(value));
     }
-    static std::shared_ptr<rizirara::FinancialStatus> bill(std::optional<std::string> nextDueDate) {
-        json value = {{"aslAccount", false}, {"totalDue", 80},       {"recentPaymentsTotal", 0},
+    static std::shared_ptr<rizirara::FinancialStatus> bill(std::optional<std::string> nextDueDate,
+                                                           double totalDue = 80) {
+        json value = {{"aslAccount", false}, {"totalDue", totalDue}, {"recentPaymentsTotal", 0},
                       {"dueDate", "2026-03-15"}, {"lastPayment", 0}, {"recentBillSequenceNumber", 2}};
         if (nextDueDate) value["nextDueDate"] = *nextDueDate;
         return std::make_shared<rizirara::FinancialStatus>(veltro::Decoder(value));
@@ -223,7 +224,8 @@ TEST_F(PaymentConfirmationTest, EachAppearanceReportsThePageOfItsKind) {
 // day. Without a next due date that day is not known and its row is left
 // out (it never shows today).
 TEST_F(PaymentConfirmationTest, AnAutomaticPaymentShowsItsMethodAndTheNextPaymentDayWhenKnown) {
-    const auto dueDate = *veltro::toDate("2026-04-15");
+    const auto dueDate = *veltro::toDate("2026-03-15");
+    const auto nextDueDate = *veltro::toDate("2026-04-15");
     const std::string head = "header:" + t("Autopay.Confirmation.AutoPaySuccess");
     const std::string methodRow = t("Payment.Confirmation.PaymentMethod") + "=Everyday card";
     const std::string note = "note:" + t("Autopay.Comments.AutoPayConfirmation");
@@ -234,11 +236,13 @@ TEST_F(PaymentConfirmationTest, AnAutomaticPaymentShowsItsMethodAndTheNextPaymen
         std::vector<std::string> rows;
     };
     const std::vector<Case> cases{
-        {"a next due date", bill("2026-04-15"),
+        {"an open bill, paid on its due date", bill("2026-04-15"),
          {head, methodRow, nextDay + veltro::toPaymentDateFormat(dueDate), "OK", note}},
-        {"no next due date", bill(std::nullopt), {head, methodRow, "OK", note}},
+        {"nothing due: the next due date", bill("2026-04-15", 0),
+         {head, methodRow, nextDay + veltro::toPaymentDateFormat(nextDueDate), "OK", note}},
+        {"nothing due and no next due date", bill(std::nullopt, 0), {head, methodRow, "OK", note}},
         {"no bill", nullptr, {head, methodRow, "OK", note}},
-        {"an unreadable due date", bill("15.04.2026"), {head, methodRow, nextDay, "OK", note}},
+        {"an unreadable next due date", bill("15.04.2026", 0), {head, methodRow, nextDay, "OK", note}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
