@@ -17,6 +17,13 @@ std::optional<std::string> OrderSectionWrite::currentCartId() {
 void OrderSectionWrite::clear(const std::vector<veltro::CacheNames>& names) {
     for (veltro::CacheNames name : names) {
         GatewayCache::clearAll(name);
+        // The cart's financing offers and the cart priced with each offer
+        // carry its taxes and totals: a write that reprices the cart (its
+        // shipping address, its delivery) drops them with its details.
+        if (name == veltro::CacheNames::cartDetails) {
+            GatewayCache::clearAll(veltro::CacheNames::financingOffers);
+            GatewayCache::clearAll(veltro::CacheNames::financingOfferDetails);
+        }
     }
 }
 

@@ -23,8 +23,9 @@ namespace rizirara {
 //    sent and fails with error_INTERNAL.
 // 4. A 2xx answer (its body unread) drops each of `clears` in order (every
 //    entry whose name contains it, so "salesShipping" also drops
-//    "salesShippingOptions"), then calls `success` with the answer; with
-//    `successBeforeClearing`, `success` comes first.
+//    "salesShippingOptions"; "cartDetails" also the financing offers and the
+//    cart priced with each, which are priced from it), then calls `success`
+//    with the answer; with `successBeforeClearing`, `success` comes first.
 // 5. A failed request fails with the sales error body of the answer
 //    (SalesErrorEntity::parse) and clears nothing.
 // Exactly one of `success` and `failure` is called (none when the status block

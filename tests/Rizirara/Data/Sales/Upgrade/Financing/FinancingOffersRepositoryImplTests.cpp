@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Sales/Upgrade/Financing/FinancingOffersRepositoryImpl.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/SalesShippingInteractor.hpp"
 #include "Rizirara/Domain/Sales/Financing/FinancingOffersInteractor.hpp"
 #include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
@@ -192,6 +196,51 @@ TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceCartAndStatusBeforeSuc
     choose("8");
     EXPECT_EQ(statusBlockCalls, before + 1);
     EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+// The offers follow the cart: once a write reprices it (a new shipping
+// address moves its tax, a store pickup its tax and shipping), the offers and
+// the cart priced with an offer are asked for anew, not the first tax kept.
+TEST_F(FinancingTest, TheOffersFollowTheCartOnceAWriteRepricesIt) {
+    struct Case {
+        const char* what;
+        std::string cartID;
+        std::function<void(VoidBlock, FailureBlock, ShowStatusBlock)> write;
+        std::string path;
+    };
+    const Case writes[] = {
+        {"a new shipping address", "C1",
+         [](VoidBlock ok, FailureBlock fail, ShowStatusBlock status) {
+             auto address = std::make_shared<AddressEntity>("1 Main St", std::nullopt, std::nullopt, "98101",
+                                                            "Seattle", "WA");
+             SalesShippingInteractor().updateShippingAddress(std::make_shared<ShippingEntity>("STD", address), ok,
+                                                             fail, status);
+         },
+         "/shipping"},
+        {"a store pickup", "C2",
+         [](VoidBlock ok, FailureBlock fail, ShowStatusBlock status) {
+             SalesDeliveryInteractor().updateCartDelivery(std::make_shared<DeliveryEntity>(DeviceDeliveryType::PIS),
+                                                          ok, fail, status);
+         },
+         "/delivery"},
+    };
+    for (const auto& c : writes) {
+        SCOPED_TRACE(c.what);
+        ShoppingCartEntity::shared()->cartID = c.cartID;
+        json repriced = offersBody("7");
+        repriced["hcCartOfferDetails"]["hcCartOffers"][0]["offerTodaysTotalCharge"] = 130.24;
+        fake->script(order(c.cartID + "/hc-offers-options"),
+                     {Answer::respond(200, offersBody("7").dump()), Answer::respond(200, repriced.dump())});
+        fake->script(cart(detailsURL(c.cartID, "7")),
+                     {Answer::respond(200, json::array({CartFixtures::cart({"A"}, "FIRST")}).dump()),
+                      Answer::respond(200, json::array({CartFixtures::cart({"A"}, "REPRICED")}).dump())});
+        EXPECT_EQ(offers().value->cartOfferDetails.offers[0].todaysTotalCharge, 35);
+        EXPECT_EQ(details("7").value->cartID, "FIRST");
+        fake->script(order(c.cartID + c.path), Answer::respond(200, "{}"), "POST");
+        EXPECT_TRUE(runVoid([&c, this](auto ok, auto fail) { c.write(ok, fail, countingStatusBlock()); }).value);
+        EXPECT_EQ(offers().value->cartOfferDetails.offers[0].todaysTotalCharge, 130.24);
+        EXPECT_EQ(details("7").value->cartID, "REPRICED");
+    }
 }
 
 } // namespace financing_offers_repository_impl_tests
