@@ -8,13 +8,17 @@
 
 #include "Sandbox/FixtureDates.hpp"
 #include "Sandbox/Routes/BillingLedger.hpp"
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "Sandbox/SpanishCopy.hpp"
 
 // The call-to-action banner of a tab for a line: the line's own banner
-// ("lines" of the account's "cta" document), else the tab's ("tabs"). The
+// ("lines" of the account's "cta" document), else the tab's ("tabs"); a tab's
+// banner marked "whenTheLineMayUpgrade" (the upgrade offer) goes only to a
+// line that may upgrade now: eligible by its upgrade eligibility, and with no
+// upgrade ordered or refused for it (an upgrade in progress, open contracts). The
 // Billing banner tells the bill of the account's "billing" document (its total
 // and due date); in real time it thanks for a payment the account made today.
 // A tab with no banner for the line answers an empty object.
@@ -69,6 +73,14 @@ json inLanguage(json banner, bool spanish) {
     return banner;
 }
 
+// Whether the line may upgrade now, as its upgrade eligibility and the shop's say.
+bool lineMayUpgrade(const SandboxServer& server, const std::string& accountId, const std::string& lineId) {
+    const auto eligibility = server.documents().get(accountId, "upgrade-eligibility");
+    const json line = eligibility && eligibility->is_object() ? eligibility->value(lineId, json::object()) : json();
+    const bool eligible = line.is_object() && (line.value("eligible", false) || line.value("earlyUpgradeEligible", false));
+    return eligible && !CheckoutCart::upgradeRefusal(server, accountId, lineId);
+}
+
 SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string lineId = call.parameters.at("subscriptionId");
@@ -112,11 +124,13 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
         std::optional<json> banner;
         if (lines.contains(lineId) && lines[lineId].contains(tab)) {
             banner = lines[lineId][tab];
-        } else if (tabs.contains(tab)) {
+        } else if (tabs.contains(tab) &&
+                   (!tabs[tab].value("whenTheLineMayUpgrade", false) || lineMayUpgrade(server, accountId, lineId))) {
             banner = tabs[tab];
         }
         if (banner) {
             json shown = inLanguage(*banner, spanish);
+            shown.erase("whenTheLineMayUpgrade");
             if (billing) tellTheBill(shown, *billing, spanish);
             return RouteAnswers::json(shown);
         }

@@ -119,15 +119,19 @@ bool hasUpgradePackage(const json& cart) {
     return false;
 }
 
+// The months the package's device is paid over; 0 for one bought outright.
+int termOf(const json& items, const json& package) {
+    const auto item = items.value("items", json::object()).value(package.value("itemId", ""), json::object());
+    for (const auto& contract : item.value("contracts", json::array())) {
+        if (contract.value("contractId", "") == package.value("contractId", "")) return contract.value("term", 0);
+    }
+    return 0;
+}
+
 // A device paid in installments: the cart needs a financing offer chosen.
 bool hasFinancedDevice(const json& items, const json& cart) {
     for (const auto& package : cart["packages"]) {
-        const auto item = items.value("items", json::object()).value(package.value("itemId", ""), json::object());
-        for (const auto& contract : item.value("contracts", json::array())) {
-            if (contract.value("contractId", "") == package.value("contractId", "") && contract.value("term", 0) > 0) {
-                return true;
-            }
-        }
+        if (termOf(items, package) > 0) return true;
     }
     return false;
 }
@@ -503,6 +507,9 @@ SandboxResponse addPackage(SandboxServer& server, const RouteCall& call) {
         if (const auto refusal = CheckoutCart::upgradeRefusal(server, found.accountId, line)) {
             return errorObject(409, *refusal, "The line cannot be upgraded now.");
         }
+        if (termOf(items, package) > 0 && CheckoutCart::upgradesAtFullPriceOnly(server, found.accountId, line)) {
+            return errorObject(422, "FULL_PRICE_ONLY", "The line can replace its device at full price only.");
+        }
         for (const auto& existing : cart["packages"]) {
             if (existing.value("ptn", "") == package["ptn"]) {
                 return errorObject(409, "LINE_ALREADY_IN_CART", "The line is in the cart already.");
@@ -652,6 +659,25 @@ CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
     return result;
 }
 
+namespace {
+
+// What sales/eligibility.json gives the account's line: {"status"} or {"failureCode"}.
+json givenEligibility(const SandboxServer& server, const std::string& accountId, const std::string& subscriptionId) {
+    return RouteAnswers::fixtureObject(server, "sales/eligibility.json")
+        .value("accounts", json::object())
+        .value(accountId, json::object())
+        .value("lines", json::object())
+        .value(subscriptionId, json::object());
+}
+
+} // namespace
+
+bool CheckoutCart::upgradesAtFullPriceOnly(const SandboxServer& server, const std::string& accountId,
+                                           const std::string& subscriptionId) {
+    const auto given = givenEligibility(server, accountId, subscriptionId);
+    return given.is_object() && given.value("status", "") == "NOT_UPGRADE_ELIGIBLE";
+}
+
 std::optional<std::string> CheckoutCart::upgradeRefusal(const SandboxServer& server, const std::string& accountId,
                                                         const std::string& subscriptionId) {
     const auto upgraded = server.documents().get(accountId, kUpgradesOrdered);
@@ -659,11 +685,7 @@ std::optional<std::string> CheckoutCart::upgradeRefusal(const SandboxServer& ser
         std::find(upgraded->begin(), upgraded->end(), subscriptionId) != upgraded->end()) {
         return "PENDING_UPGRADE_TRANSACTION";
     }
-    const auto given = RouteAnswers::fixtureObject(server, "sales/eligibility.json")
-                           .value("accounts", json::object())
-                           .value(accountId, json::object())
-                           .value("lines", json::object())
-                           .value(subscriptionId, json::object());
+    const auto given = givenEligibility(server, accountId, subscriptionId);
     if (given.is_object() && given.contains("failureCode") && given["failureCode"].is_string()) {
         return given["failureCode"].get<std::string>();
     }

@@ -12,6 +12,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "Sandbox/JsonFields.hpp"
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/PriceList.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -22,7 +23,8 @@
 // the default), one item's group with every contract pricing (the item first),
 // the devices of a type and filter, and the services that can be sold with an
 // item and contract. Every look-up lists an item's pricings in the price
-// list's order (PriceList::offerOrder). Refusals use the sales error body.
+// list's order (PriceList::offerOrder); the upgrade of a line the shop lists
+// at full price is priced outright only. Refusals use the sales error body.
 namespace sandbox {
 
 namespace {
@@ -58,11 +60,17 @@ json pricing(const json& contract) {
             {"portInDiscount", false}};
 }
 
-// The item as a look-up of `flow` answers it (its pricings only when `priced`).
-json itemAnswer(const std::string& id, const json& item, bool priced, const std::string& flow) {
+// How a look-up prices the items: not at all, every contract, or (the
+// upgrade of a line that may replace its device at full price only) the
+// contracts bought outright alone.
+enum class Priced { no, every, fullPriceOnly };
+
+// The item as a look-up of `flow` answers it (its pricings as `priced` says).
+json itemAnswer(const std::string& id, const json& item, Priced priced, const std::string& flow) {
     json pricings = json::array();
-    if (priced) {
+    if (priced != Priced::no) {
         for (const auto& contract : item.value("contracts", json::array())) {
+            if (priced == Priced::fullPriceOnly && contract.value("term", 0) > 0) continue;
             pricings.push_back(pricing(PriceList::inFlow(contract, flow)));
         }
         PriceList::offerOrder(pricings);
@@ -76,7 +84,7 @@ json itemAnswer(const std::string& id, const json& item, bool priced, const std:
 
 // The groups of the items that `keep` accepts, products and items in id order.
 template <typename Keep>
-json groups(const json& items, bool priced, const std::string& flow, Keep keep) {
+json groups(const json& items, Priced priced, const std::string& flow, Keep keep) {
     std::map<std::string, std::map<std::string, json>> byGroup;
     for (const auto& [id, item] : items.items()) {
         if (keep(id, item)) {
@@ -99,7 +107,7 @@ json groups(const json& items, bool priced, const std::string& flow, Keep keep) 
 // product named the group's default; with prices (one item's look-up) that
 // product also comes first and the item first in its list (the product's own
 // default item stays).
-json lookedUpFirst(json list, const std::string& itemId, bool priced) {
+json lookedUpFirst(json list, const std::string& itemId, Priced priced) {
     for (auto& group : list) {
         auto& products = group["products"];
         for (std::size_t p = 0; p < products.size(); ++p) {
@@ -107,7 +115,7 @@ json lookedUpFirst(json list, const std::string& itemId, bool priced) {
             for (std::size_t i = 0; i < itemList.size(); ++i) {
                 if (text(itemList[i], "itemId") != itemId) continue;
                 group["defaultProductId"] = products[p]["productId"];
-                if (!priced) return list;
+                if (priced == Priced::no) return list;
                 json item = itemList[i];
                 itemList.erase(i);
                 itemList.insert(itemList.begin(), std::move(item));
@@ -151,6 +159,17 @@ std::optional<SandboxResponse> refused(const SandboxServer& server, const RouteC
     return std::nullopt;
 }
 
+// Every contract, or for the upgrade of a line that may replace its device
+// at full price only (the shop lists it so) the contracts bought outright.
+Priced pricingFor(const SandboxServer& server, const RouteCall& call, const std::map<std::string, std::string>& query) {
+    const auto line = query.find("subscriberId");
+    if (query.at("flow") == "UPGRADE" && line != query.end() &&
+        CheckoutCart::upgradesAtFullPriceOnly(server, call.parameters.at("accountId"), line->second)) {
+        return Priced::fullPriceOnly;
+    }
+    return Priced::every;
+}
+
 SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     const auto query = RouteAnswers::query(call.request);
     if (auto refusal = refused(server, call, query, false, false)) {
@@ -159,7 +178,7 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
         return RouteAnswers::salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
     }
-    json list = groups(saleItems(server), false, "", [](const std::string&, const json&) { return true; });
+    json list = groups(saleItems(server), Priced::no, "", [](const std::string&, const json&) { return true; });
     for (auto& group : list) {
         for (auto& product : group["products"]) product.erase("items");
     }
@@ -177,7 +196,9 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
         return RouteAnswers::salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
     }
     const std::string groupId = text(items[itemId], "groupId");
-    const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
+    const Priced priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING"
+                              ? pricingFor(server, call, query)
+                              : Priced::no;
     auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
     const json found = groups(items, priced, query.at("flow"), sameGroup);
     return RouteAnswers::json({{"deviceDetails", lookedUpFirst(found, itemId, priced)}});
@@ -197,7 +218,7 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return text(item, "deviceType") == type &&
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
-    json list = groups(saleItems(server), true, query.at("flow"), matches);
+    json list = groups(saleItems(server), pricingFor(server, call, query), query.at("flow"), matches);
     return RouteAnswers::json({{"devices", list}});
 }
 

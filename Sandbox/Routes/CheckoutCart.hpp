@@ -48,6 +48,12 @@ struct CheckoutCart {
     // nothing for a line that may upgrade.
     static std::optional<std::string> upgradeRefusal(const SandboxServer& server, const std::string& accountId,
                                                      const std::string& subscriptionId);
+    // Whether the line may replace its device at full price only: the shop
+    // lists it "NOT_UPGRADE_ELIGIBLE" (sales/eligibility.json), so the
+    // catalogue offers its upgrade no contract in installments and the cart
+    // takes none.
+    static bool upgradesAtFullPriceOnly(const SandboxServer& server, const std::string& accountId,
+                                        const std::string& subscriptionId);
 
     // The three shapes of the sales error body: {"error":{"errors":[{code,
     // message}]}}, {"error":{"errors":{errorCode, errorDescription}}} and

@@ -41,6 +41,32 @@ TEST_F(CTARoutes, TheBillingBannerTellsTheAccountsOwnBill) {
     }
 }
 
+// The Account tab's upgrade offer goes to each line that may upgrade now;
+// a line with a banner of its own gets that one, and a line whose upgrade is
+// pending (the suspended Old phone) gets none.
+TEST_F(CTARoutes, TheUpgradeOfferGoesOnlyToALineThatMayUpgrade) {
+    struct Case {
+        const char* line;
+        json id;  // null: no banner
+    };
+    const Case cases[] = {
+        {"SUB-100000001-01", "cta-account"},
+        {"SUB-100000001-02", "cta-account-tablet"},
+        {"SUB-100000001-03", nullptr},
+        {"SUB-100000001-04", "cta-account"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto banner = answer("GET", cta(c.line, "tab=Account&realTimeInd=false"), 200);
+        if (c.id.is_null()) {
+            EXPECT_EQ(banner, json::object());
+            continue;
+        }
+        EXPECT_EQ(banner["id"], c.id);
+        EXPECT_FALSE(banner.contains("whenTheLineMayUpgrade")) << "the route's own mark never goes out";
+    }
+}
+
 // In real time the Billing banner thanks for a payment made today, and tells
 // the bill that is left; the payments of the history before today do not count.
 TEST_F(CTARoutes, TheBillingBannerThanksForTodaysPaymentInRealTimeOnly) {

@@ -104,6 +104,47 @@ TEST_F(CatalogueRoutes, TheWallAndTheDevicesPageLeadWithTheSamePricing) {
     EXPECT_DOUBLE_EQ(lead["todaysTotal"].get<double>(), 0.0);
 }
 
+// The Family tablet may replace its device at full price only (the shop
+// lists it under "Replace at full price"): its upgrade's wall and device page
+// offer the tablet bought outright alone, and the cart takes no installments
+// for it; Alex's phone, eligible, is offered them and may take them.
+TEST_F(CatalogueRoutes, ALineListedAtFullPriceIsOfferedAndSoldNoInstallments) {
+    struct Case {
+        const char* line;
+        const char* ptn;
+        bool installments;
+    };
+    const Case cases[] = {{"SUB-100000001-02", "5555550101", false}, {"SUB-100000001-01", "5555550100", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string query = std::string("flow=UPGRADE&subscriberId=") + c.line;
+        const auto wall = answer("GET", "/api/digital/lookup/accounts/100000001/devices?deviceType=TABLETS&filter=all&" +
+                                            query, 200)["devices"];
+        const auto page = answer("GET", "/api/digital/lookup/accounts/100000001/devices/deviceitems/"
+                                        "ITEM-TT12-128-SLV?defaultSKUPrice=ALL_PRICING&" + query,
+                                 200)["deviceDetails"];
+        for (const auto& [where, list] : {std::pair{"wall", wall}, {"page", page}}) {
+            const auto& pricings = list[0]["products"][0]["items"][0]["contractPricings"];
+            ASSERT_FALSE(pricings.empty()) << where;
+            EXPECT_EQ(pricings.size() > 1, c.installments) << where << ": " << pricings.dump();
+            EXPECT_EQ(pricings.back()["contractInfo"]["contractId"], "ITEM-TT12-128-SLV-FULL") << where;
+        }
+        const json upgrade = {{"packages",
+                               {{{"packageType", "UPG"},
+                                 {"packageSource", "XQN"},
+                                 {"subpackages",
+                                  {{{"device",
+                                     {{"itemID", "ITEM-TT12-128-SLV"},
+                                      {"contractInfo", {{"contractId", "ITEM-TT12-128-SLV-FIN24"}}},
+                                      {"offerGroupInfo", json::object()}}},
+                                    {"currentSubscriberInfo", {{"ptn", c.ptn}}}}}}}}}};
+        const auto added = answer("POST", std::string("/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=") +
+                                              c.line,
+                                  c.installments ? 200 : 422, upgrade.dump());
+        if (!c.installments) EXPECT_EQ(added["error"]["errors"]["errorCode"], "FULL_PRICE_ONLY");
+    }
+}
+
 // A contract's one-time deal comes off what is due today where its text
 // says, in the catalogue and in the cart alike: the 128 GB paid in full is
 // $799.99 less "$50 off when you upgrade" for an upgrade; its cart lists the

@@ -65,7 +65,8 @@ TEST_F(SalesEligibilityRoutes, UpgradeEligibilityFollowsTheCart) {
 
 // An upgrade placed leaves its line pending: the shop's lookup, the line's
 // own upgrade eligibility and the cart all say so, as they do for a line the
-// fixtures hold pending.
+// fixtures hold pending, and the Dashboard's banner no longer offers it an
+// upgrade.
 TEST_F(SalesEligibilityRoutes, APlacedUpgradeLeavesItsLinePendingEverywhere) {
     const auto upgradeOf = [](const std::string& ptn) {
         auto body = package("UPG");
@@ -74,7 +75,10 @@ TEST_F(SalesEligibilityRoutes, APlacedUpgradeLeavesItsLinePendingEverywhere) {
     };
     const std::string packages = "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=";
     const std::string gateway = "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/upgrade-eligibility";
+    const std::string banner =
+        "/api/digital/v1/cta/accounts/100000001/subscriptions/SUB-100000001-01/cta?tab=Account&realTimeInd=false";
     EXPECT_EQ(answer("GET", gateway, 200)["eligible"], true);
+    EXPECT_EQ(answer("GET", banner, 200)["id"], "cta-account");
     answer("POST", packages + "SUB-100000001-01", 200, upgradeOf("5555550100"));
     answer("POST", "/__sandbox/cart-sections", 200, json{{"accountId", "100000001"}}.dump());
     const auto cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();
@@ -84,6 +88,7 @@ TEST_F(SalesEligibilityRoutes, APlacedUpgradeLeavesItsLinePendingEverywhere) {
     EXPECT_EQ(lineOf(now, "SUB-100000001-01")["upgradeEligiblityInfo"]["eligibilityDeterminationFailureCode"],
               "PENDING_UPGRADE_TRANSACTION");
     EXPECT_FALSE(lineOf(now, "SUB-100000001-04")["upgradeEligiblityInfo"].contains("eligibilityDeterminationFailureCode"));
+    EXPECT_EQ(answer("GET", banner, 200), json::object()) << "no upgrade day for a line whose upgrade is on its way";
     const auto own = answer("GET", gateway, 200);
     EXPECT_EQ(own["eligible"], false);
     EXPECT_EQ(own["earlyUpgradeEligible"], false);

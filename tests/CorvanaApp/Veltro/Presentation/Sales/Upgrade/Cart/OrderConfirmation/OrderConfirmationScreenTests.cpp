@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/Cells/TwoLinkTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
@@ -30,6 +32,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -251,6 +254,28 @@ TEST_F(OrderConfirmationScreenTest, TheButtonThatEndsTheFlowSpeaksTheDevicesLang
     platform::DeviceInfo::reset();
     tap(ok);
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+}
+
+// Alex's phone is offered an upgrade on the Dashboard until its upgrade is
+// ordered; back on the Dashboard once the order is placed and its
+// confirmation closed, the banner no longer says the line can upgrade.
+TEST_F(OrderConfirmationScreenTest, BackOnTheDashboardTheUpgradedLineIsOfferedNoUpgrade) {
+    rebuildTabs();
+    auto dashboard = std::dynamic_pointer_cast<DashboardViewController>(selectedStack()->viewControllers().front());
+    ASSERT_TRUE(dashboard);
+    ASSERT_TRUE(dashboard->presenter()->ctaAccountEntity());
+    EXPECT_EQ(dashboard->presenter()->ctaAccountEntity()->id, "cta-account");
+
+    ASSERT_TRUE(placeSandboxOrder(*this));
+    auto page = open();
+    ASSERT_TRUE(page);
+    tap(okButton(*page));
+    ASSERT_EQ(topScreen(), dashboard);
+    dashboard->presenter()->presentScene();
+    loop->runUntilIdle();
+    const auto& banner = dashboard->presenter()->ctaAccountEntity();
+    EXPECT_FALSE(banner) << "still says " << (banner ? banner->itemTitle : "");
+    EXPECT_FALSE(UIDriver::findText(window, "Upgrade day is here"));
 }
 
 // Without a placed order the screen says so and leads to the flow's root,
