@@ -20,10 +20,14 @@ std::string rowButton(const char* button, const char* row) { return word(button)
 std::string edit(const char* row) { return rowButton("AccountPreferences.EditButtonTitle", row); }
 std::string manage(const char* row) { return rowButton("AccountPreferences.ManageButtonTitle", row); }
 
-// Alex opens the profile from the menu and changes the user name, the
-// password (and signs in with it), the e-mail, the PIN, the security question,
-// the billing address and a line's address; the Sandbox keeps each change and
-// the hub shows it. The desktop speaks English or Spanish.
+// Alex's phone, no one signed in on it: the menu's "Your profile" (a row that
+// asks for no sign-in itself) and the line card's "Profile" each bring the
+// sign-in screen first, and Back from it shows nothing of the profile. Signed
+// in there, Alex is on the profile and changes the user name, the password
+// (and signs in with it, again by "Your profile" after signing out), the
+// e-mail, the PIN, the security question, the billing address and a line's
+// address; the Sandbox keeps each change and the hub shows it. The desktop
+// speaks English or Spanish.
 TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
     const std::string profile = Journey::copy("Your profile");
@@ -38,10 +42,32 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     const std::string street = word("BillingInfo.Address1Title");
     const std::string chooseAddress = word("BillingAddressConfirmationInfo.Title");
     const std::string lines = Journey::copy("Lines and devices");
+    const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
+    const std::string userName = word("Login.Username.PlaceHolder");
+    const std::string password = word("Login.Password.PlaceHolder");
+    // What the sign-in screen says when something asked for a sign-in (the
+    // hub has rows named like its fields).
+    const std::string signInFirst = word("Login.Setup.Message");
+    const auto profileReads = [](Journey& j) {
+        return j.sandbox().requests("GET", "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/profile");
+    };
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", greeting);
-    j.click(menu).click(profile).waitFor(holder);
+    j.waitFor(devices);
+
+    // Signed out, both roads to the profile ask for the sign-in first.
+    j.click(menu).click(profile).waitFor(signInFirst);
+    j.shot("signed-out-profile-asks-for-sign-in");
+    j.click(back).waitFor(devices);
+    j.click(more).waitFor(lines);
+    j.click(word("AccountPreferences.Title")).waitFor(signInFirst);
+    j.click(back).waitFor(devices);
+    EXPECT_TRUE(profileReads(j).empty()) << "nothing of the profile is read while no one is signed in";
+
+    // Signed in on the sign-in screen "Your profile" brought, the profile opens.
+    j.click(menu).click(profile).waitFor(signInFirst);
+    j.type(userName, "owner1").type(password, Journey::passwordOf("owner1")).click(word("Settings.SignIn"));
+    j.waitGone(password).waitFor(holder);
     j.waitFor("owner1@example.com");
 
     // The user name.
@@ -63,17 +89,14 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(back).waitFor(devices);
     j.click(menu).click(signOut);
     j.click(signOut).waitGone(word("SignOut.AlertMsg"));
-    const std::string userName = word("Login.Username.PlaceHolder");
-    const std::string password = word("Login.Password.PlaceHolder");
-    j.click(menu).click(word("Overflow.Login")).waitFor(userName);
+    j.waitFor(devices).click(menu).click(profile).waitFor(signInFirst);
     j.type(userName, "alex.rivera").type(password, "Sunny-Harbor-42").click(word("Settings.SignIn"));
-    j.waitGone(password).waitFor(greeting);
+    j.waitGone(password).waitFor("alex.rivera");
     const auto signIns = j.sandbox().requests("POST", "/api/digital/auth/authentication");
     ASSERT_EQ(signIns.size(), 2u);
     EXPECT_NE(signIns[1].dump().find("alex.rivera"), std::string::npos) << signIns[1].dump();
 
     // The e-mail.
-    j.click(menu).click(profile).waitFor("alex.rivera");
     j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle"));
     j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);
     j.waitFor(word("AccountPreferences.EmailUpdated")).click(ok).waitFor("alex.rivera@example.com");
@@ -140,7 +163,6 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     for (const auto& line : *subscriptions) EXPECT_EQ(line["address"]["address1"], "88 RIVER ROAD") << line["id"];
 
     // The line card's menu opens the profile and the lines; the bill opens from the Dashboard.
-    const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
     j.click(back).waitFor(devices);
     j.click(more).waitFor(lines);
     j.click(word("AccountPreferences.Title")).waitFor(holder).waitFor("alex.rivera");
