@@ -1,5 +1,7 @@
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,9 +30,19 @@ std::vector<std::string> autopayMethods(Journey& j) {
     return ids;
 }
 
+// The day of the bill's due date as the payment screens write it.
+std::string dueDay(Journey& j) {
+    const auto billing = j.sandbox().document(kOwnerAccount, "billing");
+    if (!billing) return "no billing document";
+    const auto day = veltro::toDate((*billing)["financialStatus"].value("dueDate", ""));
+    return day ? veltro::toPaymentDateFormat(*day) : "no due date";
+}
+
 // Alex sets up automatic payment from Billing: reads the terms from the
 // notice, looks at the methods that can pay, authorizes with the card on file
-// and comes back to a Billing page that shows the automatic payment. The
+// and comes back to a Billing page that shows the automatic payment. One day
+// is named for it by the form, the confirmation and the Billing page: the
+// open bill's due date, the day the Sandbox keeps the payment for. The
 // desktop speaks English or Spanish.
 TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     const std::string setUp = Journey::copy("Set up automatic payment");
@@ -42,6 +54,8 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     EXPECT_TRUE(autopayMethods(j).empty()) << "nothing pays automatically yet";
 
     j.click(setUp).waitFor(word("Autopay.Description"));
+    const std::string day = dueDay(j);
+    j.waitFor(day);
     j.shot("automatic-payment");
     // A tap on the notice opens the terms; OK comes back.
     j.click(word("Billing.QuickPay.ReviewChanges.Disclaimer.Button"));
@@ -54,7 +68,7 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     j.click(word("Back")).waitFor(authorize);
     EXPECT_TRUE(j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*").empty()) << "nothing sent yet";
 
-    j.click(authorize).waitFor(word("Autopay.Confirmation.AutoPaySuccess"));
+    j.click(authorize).waitFor(word("Autopay.Confirmation.AutoPaySuccess")).waitFor(day);
     j.shot("enrolled");
     const auto sent = j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*");
     ASSERT_EQ(sent.size(), 1u);
@@ -62,9 +76,16 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     const auto body = nlohmann::json::parse(sent[0]["body"].get<std::string>(), nullptr, false);
     EXPECT_EQ(body.value("isAutopay", false), true) << body.dump();
     EXPECT_EQ(autopayMethods(j), std::vector<std::string>{"PM-100000001-1"});
+    const auto billing = j.sandbox().document(kOwnerAccount, "billing");
+    ASSERT_TRUE(billing);
+    std::vector<std::string> kept;
+    for (const auto& payment : (*billing)["futurePayments"]) {
+        if (payment.value("paymentType", "") == "AUTOPAY") kept.push_back(payment.value("date", ""));
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{(*billing)["financialStatus"].value("dueDate", "")});
 
     j.click(word("OK")).waitFor(word("Autopay.Title"));
-    j.waitForContaining(word("Billing.AutoPay.Scheduled.For"));
+    j.waitForContaining(word("Billing.AutoPay.Scheduled.For") + " " + day);
     j.shot("billing-with-autopay");
 }
 
