@@ -26,6 +26,8 @@
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/App/TerminalSession.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "Platform/Calendar/SystemEventStore.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -34,10 +36,12 @@
 #include "Platform/System/ProcessConfinement.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace {
@@ -87,6 +91,32 @@ void emit(FILE* stream, const std::string& text) {
 void say(const std::string& text) { emit(programOutput(), text + "\n"); }
 
 void warn(const std::string& text) { emit(programErrors(), "veltro-beta: " + text + "\n"); }
+
+// Prints the window's outline once `screen` has appeared (what a screen
+// shows is set up as it appears: a panel hidden, a text filled in), unless
+// another screen has come on top before. The timer that waits for it
+// replaces `waiting`, the one of the screen before.
+std::shared_ptr<platform::Timer> outlineOnceShown(const std::shared_ptr<platform::Window>& window,
+                                                  const std::shared_ptr<platform::ViewController>& screen,
+                                                  const std::weak_ptr<veltro::ScreenSteps>& steps,
+                                                  const std::shared_ptr<platform::Timer>& waiting) {
+    if (waiting) waiting->invalidate();
+    std::weak_ptr<platform::Window> weakWindow = window;
+    std::weak_ptr<platform::ViewController> weakScreen = screen;
+    return platform::Timer::scheduled(veltro::ScreenSteps::kPollSeconds, true,
+                                      [weakWindow, weakScreen, steps](platform::Timer& timer) {
+                                          auto shown = weakScreen.lock();
+                                          auto following = steps.lock();
+                                          auto window = weakWindow.lock();
+                                          if (!shown || !following || !window || following->screenOnTop() != shown) {
+                                              timer.invalidate();
+                                              return;
+                                          }
+                                          if (!shown->isVisible()) return;
+                                          timer.invalidate();
+                                          say(platform::OutlineRenderer::render(*window));
+                                      });
+}
 
 struct Arguments {
     bool textOnly = false;
@@ -155,9 +185,11 @@ struct Program {
         veltro::CarrierUIApplication::start(delegate, arguments.entry);
         steps = std::make_shared<veltro::ScreenSteps>(delegate->window());
         auto window = delegate->window();
-        steps->start([window, printOutlines](const std::shared_ptr<platform::ViewController>& screen) {
+        std::weak_ptr<veltro::ScreenSteps> weakSteps = steps;
+        auto outlineTimer = std::make_shared<std::shared_ptr<platform::Timer>>();
+        steps->start([window, printOutlines, weakSteps, outlineTimer](const std::shared_ptr<platform::ViewController>& screen) {
             say("screen: " + veltro::ScreenSteps::nameOf(screen));
-            if (printOutlines && window) say(platform::OutlineRenderer::render(*window));
+            if (printOutlines && window) *outlineTimer = outlineOnceShown(window, screen, weakSteps, *outlineTimer);
         });
         if (interactive) {
             terminal = std::make_shared<veltro::TerminalSession>(
@@ -252,6 +284,10 @@ int VeltroProgram::run(int argc, char** argv) {
     platform::QtDesktopLinks::install(*platform::Application::shared(), [](const std::string& url) {
         say("link for the desktop to open: " + url);
         return true;
+    });
+    // An event saved to the calendar is a file for the desktop's calendar to import: it is said where.
+    platform::SystemEventStore::setSaveListener([](const std::filesystem::path& file) {
+        say(veltro::StringFormatting::format(veltro::getLocalizedString("Terminal.CalendarSaved"), {file.string()}));
     });
     if (interactive) {
         program.finishWhenAnswered([loop] { loop->stop(); });

@@ -16,6 +16,16 @@ namespace platform {
 
 namespace {
 
+std::mutex& saveListenerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void(const std::filesystem::path&)>& saveListener() {
+    static auto* listener = new std::function<void(const std::filesystem::path&)>;
+    return *listener;
+}
+
 CalendarAccess calendarAccessSetting() {
     const char* value = std::getenv("VELTRO_CALENDAR_ACCESS");
     const std::string_view setting = value ? value : "";
@@ -109,9 +119,22 @@ bool SystemEventStore::save(const CalendarEvent& event) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!AtomicFile::write(file, iCalendar(event, makeUUID()))) return false;
-    std::lock_guard lock(mutex_);
-    lastSaved_ = file;
+    {
+        std::lock_guard lock(mutex_);
+        lastSaved_ = file;
+    }
+    std::function<void(const std::filesystem::path&)> listener;
+    {
+        std::lock_guard lock(saveListenerMutex());
+        listener = saveListener();
+    }
+    if (listener) listener(file);
     return true;
+}
+
+void SystemEventStore::setSaveListener(std::function<void(const std::filesystem::path& file)> listener) {
+    std::lock_guard lock(saveListenerMutex());
+    saveListener() = std::move(listener);
 }
 
 std::optional<std::filesystem::path> SystemEventStore::lastSavedFile() const {

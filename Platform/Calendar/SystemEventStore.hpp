@@ -3,6 +3,7 @@
 #include "Platform/Calendar/EventStore.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 namespace platform {
@@ -23,6 +24,9 @@ public:
 
     // The file a saved event went to.
     std::optional<std::filesystem::path> lastSavedFile() const;
+    // Hears the file of each event saved from now on (a program without a
+    // window says where it went); nullptr stops it.
+    static void setSaveListener(std::function<void(const std::filesystem::path& file)> listener);
 
     // The event as an iCalendar document (UTC times, text escaped, lines of
     // at most 75 octets folded).

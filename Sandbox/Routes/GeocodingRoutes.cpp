@@ -13,7 +13,9 @@
 
 // The places service: the places of places/places.json that a typed text
 // names (a ZIP code, a city, a street address: the place's name or one of its
-// aliases, ignoring case and spaces around), or, for a text that names none
+// aliases, ignoring case, commas and how many spaces part the words, as an
+// address written "3100 N Clark St Chicago IL" or "3100 N Clark St, Chicago,
+// IL" is the same place), or, for a text that names none
 // of them whole, the places whose name or aliases begin with it. With the
 // stretch of the map in sight (latitude, longitude and their deltas), the places
 // inside it come first. A point (a click on the map) finds the place there:
@@ -33,10 +35,17 @@ constexpr double kAddressReachMiles = 0.1;
 constexpr double kNeighbourhoodReachMiles = 2.0;
 
 std::string placeKey(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    std::string key = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string key;
+    bool gap = false;
+    for (const unsigned char c : text) {
+        if (c == ' ' || c == '\t' || c == ',') {
+            gap = !key.empty();
+            continue;
+        }
+        if (gap) key += ' ';
+        gap = false;
+        key += static_cast<char>(std::tolower(c));
+    }
     return key;
 }
 

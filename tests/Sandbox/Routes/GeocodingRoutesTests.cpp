@@ -45,6 +45,10 @@ TEST_F(GeocodingRoutes, TextsFindTheirPlaces) {
         {"text=60613", {"60613/IL"}},                                  // the buyer's ZIP code of the checkout
         {"text=%20%20chicago%09", {"Chicago/IL"}},                    // case and spaces around do not count
         {"text=3100%20N%20Clark%20St%2C%20Chicago", {"3100 N Clark St/IL"}},
+        // Commas and how many spaces part the words do not count: the order
+        // confirmation writes the store's address without its commas.
+        {"text=3100%20N%20Clark%20St%20Chicago%20IL", {"3100 N Clark St/IL"}},
+        {"text=3100%20N%20Clark%20St%2C%20%20Chicago%2C%20IL%2060657", {"3100 N Clark St/IL"}},
         {"text=NYC", {"New York/NY"}},                                 // an alias
         {"text=Springfield", {"Springfield/IL", "Springfield/MA"}},   // two places of one name
         {"text=606", {"60657/IL", "60613/IL", "60603/IL", "60647/IL", "60608/IL", "60615/IL"}},  // a beginning when nothing is named whole

@@ -55,8 +55,17 @@ void EnvironmentSelectorViewController::viewWillAppear(bool animated) {
     if (auto shown = presenter()) shown->presentEnvironment();
 }
 
+// Back goes back: to the settings the page was pushed from; a page that is
+// its stack's first screen closes the stack.
 void EnvironmentSelectorViewController::backBtnClk() {
-    if (auto navigation = navigationController()) navigation->dismiss(true);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    const auto& stack = navigation->viewControllers();
+    if (stack.size() > 1 && stack.back().get() == this) {
+        navigation->popViewController(true);
+    } else {
+        navigation->dismiss(true);
+    }
 }
 
 void EnvironmentSelectorViewController::showEnvironmentPicker() {

@@ -161,7 +161,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     std::weak_ptr<MakePaymentPresenter> weak = owner;
 
     // The amount, in its display form.
-    auto amountRow = StackViewRowBuilders::addTextFieldView(*stack, false);
+    amountRow_ = StackViewRowBuilders::addTextFieldView(*stack, false);
+    const auto& amountRow = amountRow_;
     owner->amountField = amountRow ? amountRow->textboxEntry() : nullptr;
     if (owner->amountField) {
         owner->amountField->setPlaceholder(getLocalizedString("EditPayment.Amount"));
@@ -199,10 +200,12 @@ void MakePaymentViewManager::addPaymentDetails() {
     // An expired stored card asks for its new expiry date.
     const auto& entity = owner->paymentMethodEntity();
     owner->expirydateField = nullptr;
+    expiryRow_ = nullptr;
     if (!owner->oneTimeCredit() && !owner->oneTimeChecking() && entity && entity->expDate &&
         hasExpirationDateExpired(*entity->expDate)) {
         StackViews::addDividerView(*stack, veltroui::DividerStyle::inset);
-        auto expiryRow = StackViewRowBuilders::addTextFieldView(*stack, false);
+        expiryRow_ = StackViewRowBuilders::addTextFieldView(*stack, false);
+        const auto& expiryRow = expiryRow_;
         owner->expirydateField = expiryRow ? expiryRow->textboxEntry() : nullptr;
         if (owner->expirydateField) {
             owner->expirydateField->setPlaceholder(getLocalizedString("EditPayment.ExpirationDate"));

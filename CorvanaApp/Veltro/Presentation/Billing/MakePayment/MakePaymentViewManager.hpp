@@ -16,6 +16,7 @@ namespace veltro {
 
 class CreditCardOwnershipView;
 class ListRowTermsAndConditionsTableViewCell;
+class ListRowText01TableViewCell;
 class MakePaymentPresenter;
 
 // Fills the make-payment screen's stack: the bill summary card, the payment
@@ -44,6 +45,10 @@ private:
     // The checking account's terms: the cell hears its text's link, so it
     // lives as long as its row is shown.
     std::shared_ptr<ListRowTermsAndConditionsTableViewCell> checkingTerms_;
+    // The amount's and the expiry's rows: their fields reach them (weakly)
+    // to show an error under the field, so they live as long as they are shown.
+    std::shared_ptr<ListRowText01TableViewCell> amountRow_;
+    std::shared_ptr<ListRowText01TableViewCell> expiryRow_;
 };
 
 } // namespace veltro

@@ -257,7 +257,16 @@ void OrderConfirmationPresenter::openStoreDirections(const std::string& address)
     std::weak_ptr<OrderConfirmationPresenter> weak = self();
     currentGeocoder()(address, [weak](std::optional<platform::Location> place) {
         auto presenter = weak.lock();
-        if (!presenter || !place) return;
+        if (!presenter) return;
+        if (!place) {
+            // The link answers even when the map has no place for the address.
+            if (auto screen = presenter->viewController()) {
+                veltroui::BaseAlertController::showSimpleAlert(getLocalizedString("OrderConfirmation.Directions.NotFound.Title"),
+                                                               getLocalizedString("OrderConfirmation.Directions.NotFound.Message"),
+                                                               getLocalizedString("OK"), std::nullopt, screen);
+            }
+            return;
+        }
         Utils::openDirections(place->latitude, place->longitude);
         using Sales = AnalyticsConstants::SalesConstants;
         presenter->reportAction(std::string(Sales::ACTION_PIS_STORE_DIRECTIONS),
