@@ -76,6 +76,12 @@ bool Unicode::isLetterMarkOrNumber(char32_t c) {
     return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
 }
 
+bool Unicode::isTypedText(char32_t c) {
+    const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+    return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK | U_GC_ZS_MASK |
+                    U_GC_CF_MASK)) != 0;
+}
+
 std::string Unicode::uppercased(std::string_view utf8) {
     // ASCII text (the codes and names servers send) needs no conversion: by
     // the root locale's rules only a-z change in it, one letter each.

@@ -27,6 +27,11 @@ public:
     static bool isSpaceSeparator(char32_t c);
     // General categories L, M and N (letters, marks and numbers of any script).
     static bool isLetterMarkOrNumber(char32_t c);
+    // Text a person types: letters, marks, numbers, punctuation, symbols, space
+    // separators and format characters (the joiners inside an emoji); not a
+    // control character, a line or paragraph separator, a private-use or
+    // unassigned code point.
+    static bool isTypedText(char32_t c);
 
     // Full Unicode upper-casing, the same on every device whatever its
     // language ("stra\u00dfe" becomes "STRASSE", "i" always "I").

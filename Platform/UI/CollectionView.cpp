@@ -157,12 +157,18 @@ void CollectionView::selectItem(std::optional<IndexPath> indexPath) {
 
 void CollectionView::setAllowsSelection(bool allows) { allowsSelection_ = allows; }
 
-bool CollectionView::userSelectItem(const IndexPath& indexPath) {
+bool CollectionView::userCanSelectItem(const IndexPath& indexPath) {
     auto cell = cellForItem(indexPath);
     if (!allowsSelection_ || !cell || cell->isHidden() || !cell->isUserInteractionEnabled()) return false;
     auto self = shared_from_this();
     auto del = delegate();
-    if (del && !del->shouldSelectItemAt(*this, indexPath)) return false;
+    return !del || del->shouldSelectItemAt(*this, indexPath);
+}
+
+bool CollectionView::userSelectItem(const IndexPath& indexPath) {
+    auto self = shared_from_this();
+    if (!userCanSelectItem(indexPath)) return false;
+    auto del = delegate();
     auto previous = selected_;
     selectItem(indexPath);
     if (del) {

@@ -97,6 +97,9 @@ public:
     void setAllowsSelection(bool allows);
     // A user's tap on an item.
     bool userSelectItem(const IndexPath& indexPath);
+    // Whether a person's tap on the item would select it: selection allowed,
+    // its cell shown and taking touches, and the delegate agreeing.
+    bool userCanSelectItem(const IndexPath& indexPath);
 
 protected:
     double contentHeight(double width) const override;

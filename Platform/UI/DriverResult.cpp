@@ -52,6 +52,12 @@ DriverResult DriverResult::refused(Refusal refusal, std::string reason) {
     return result;
 }
 
+DriverResult DriverResult::saying(std::string words) const {
+    DriverResult result = *this;
+    result.words_ = std::move(words);
+    return result;
+}
+
 std::ostream& operator<<(std::ostream& out, const DriverResult& result) {
     if (result.ok()) return out << "done";
     return out << "refused (" << result.refusal() << "): " << result.reason();

@@ -47,10 +47,17 @@ public:
     Refusal refusal() const { return refusal_; }
     // Empty when done; else what stood in the way ("Button \"Pay\": on the unselected tab \"Bill\"").
     const std::string& reason() const { return reason_; }
+    // What the person who acted is told, in the device's language, when the act
+    // has words of its own for its answer (which character a field refused and
+    // what it kept, a tab that is shown already); empty otherwise.
+    const std::string& words() const { return words_; }
+    // The same answer with those words.
+    DriverResult saying(std::string words) const;
 
 private:
     Refusal refusal_ = Refusal::none;
     std::string reason_;
+    std::string words_;
 };
 
 // "done", or "refused (kind): reason".

@@ -16,6 +16,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/OutlineTyping.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ProgressView.hpp"
@@ -34,6 +35,7 @@
 #include "Platform/UI/Window.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -84,6 +86,28 @@ std::vector<std::pair<std::string, std::string>> linksOf(const AttributedString&
         }
     }
     return links;
+}
+
+// Whether a tap recognizer of `v` takes its taps around what the view holds
+// rather than on it: a list's or scroll area's background, or a view whose
+// recognizer lets the taps on its content go (a sheet closed by a tap
+// outside its card).
+bool tapsAround(const std::shared_ptr<View>& v) {
+    if (std::dynamic_pointer_cast<ScrollView>(v)) return true;
+    for (const auto& recognizer : v->gestureRecognizers()) {
+        if (!dynamic_cast<const TapGestureRecognizer*>(recognizer.get()) || !recognizer->isEnabled()) continue;
+        // Without a delegate it takes every tap on the view.
+        if (!recognizer->delegate()) continue;
+        std::vector<std::shared_ptr<View>> inside(v->subviews().begin(), v->subviews().end());
+        while (!inside.empty()) {
+            auto each = inside.back();
+            inside.pop_back();
+            if (!each || each->isHidden()) continue;
+            if (!recognizer->receivesTouchOn(each.get())) return true;
+            inside.insert(inside.end(), each->subviews().begin(), each->subviews().end());
+        }
+    }
+    return false;
 }
 
 // A view a click acts on that no other kind below handles: one with a tap
@@ -155,9 +179,22 @@ class Writer {
 public:
     explicit Writer(std::vector<OutlineAction>* actions = nullptr) : actions_(actions) {}
 
+    // A line of the outline (a text of several lines goes on below it); the
+    // spaces a line of the text ends in (an address line written to run on
+    // in the next) and the empty lines it ends with are not part of what it reads.
     void line(int depth, const std::string& text) {
-        if (text.empty()) return;
-        out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << pending_ << text << '\n';
+        std::string lines;
+        for (std::size_t from = 0; from < text.size();) {
+            auto end = text.find('\n', from);
+            if (end == std::string::npos) end = text.size();
+            const auto part = text.substr(from, end - from);
+            const auto last = part.find_last_not_of(" \t\r");
+            lines += (lines.empty() ? "" : "\n") + (last == std::string::npos ? std::string() : part.substr(0, last + 1));
+            from = end + 1;
+        }
+        while (!lines.empty() && lines.back() == '\n') lines.pop_back();
+        if (lines.empty()) return;
+        out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << pending_ << lines << '\n';
         pending_.clear();
         ++lines_;
     }
@@ -186,12 +223,41 @@ public:
         // and its name, a field's frame) is what its controls are: they alone
         // are numbered. So is a card whose one control is a check box or a
         // switch (a line's row that ticks its box): a tap on it is the box's.
+        if (numbering() && takesTaps(*v) && reachable(*v) && tapsAround(v)) {
+            // A tap around what the view holds (outside a sheet's card, on a
+            // list's background) is no click on its first line: it is listed
+            // after it, by what it does, and only when the view says that.
+            const auto held = pending_.size();
+            if (marked) pending_ += chosenMark();
+            kind(v, depth);
+            if (lines_ == before) pending_.resize(held);
+            if (!v->accessibilityLabel().empty()) {
+                const auto shown = "[" + v->accessibilityLabel() + "]";
+                line(depth, mark(tapping(v, shown)) + shown);
+            }
+            return;
+        }
         if (numbering() && takesTaps(*v) && reachable(*v) && !showsOnlyControls(v, flat(v)) && !isItsToggle(v)) {
             // The number goes in front of the first line the view shows.
+            const auto held = pending_.size();
             pending_ += mark(tapping(v, flat(v)));
             if (marked) pending_ += chosenMark();
             kind(v, depth);
-            if (lines_ == before) line(depth, "[" + nameOf(*v, said("tap")) + "]");
+            if (lines_ != before) return;
+            // A view that shows nothing of its own (a picture, the shade behind
+            // a picker) is listed by its name; one that only does what a
+            // button already listed is named for (the shade's Cancel) is left
+            // out, and so is one without a name.
+            const auto shown = "[" + v->accessibilityLabel() + "]";
+            const bool listed = std::any_of(actions_->begin(), actions_->end() - 1,
+                                            [&shown](const OutlineAction& action) { return action.label == shown; });
+            if (v->accessibilityLabel().empty() || listed) {
+                actions_->pop_back();
+                pending_.resize(held);
+                return;
+            }
+            actions_->back().label = shown;
+            line(depth, shown);
             return;
         }
         const auto held = pending_.size();
@@ -254,9 +320,15 @@ public:
             std::weak_ptr<SearchBar> weak = bar;
             // The text replaces what the bar holds, then the search key.
             line(depth, mark({shown, said("Search for"), false,
-                              [weak](const std::string& text) {
+                              [weak, name](const std::string& text) {
                                   auto target = weak.lock();
                                   if (!target) return UIDriver::search(target);
+                                  if (auto character = OutlineTyping::untypable(text)) {
+                                      const auto field = said("Search %@", {name});
+                                      return DriverResult::refused(Refusal::declined, "the search holds " + *character)
+                                          .saying(said("%@ does not take %@.", {field, *character}) + " " +
+                                                  OutlineTyping::kept(field, target->text(), false));
+                                  }
                                   if (auto r = UIDriver::replaceText(target->searchField(), text); !r) return r;
                                   return UIDriver::search(target);
                               }}) +
@@ -300,9 +372,12 @@ public:
                 const auto name = named.empty() ? said("the text") : named;
                 const std::string shown = "<" + name + ": " + text->text() + ">";
                 std::weak_ptr<TextView> weak = text;
-                line(depth, (reachable(*text) ? mark({shown, said("Text to add to %@", {name}), false,
-                                                      [weak](const std::string& typed) {
-                                                          return UIDriver::typeText(weak.lock(), typed);
+                // The text typed takes the place of what it holds, as a field's does.
+                line(depth, (reachable(*text) ? mark({shown, said("New text for %@", {name}), false,
+                                                      [weak, name](const std::string& typed) {
+                                                          auto target = weak.lock();
+                                                          if (auto r = UIDriver::tap(target); !r) return r;
+                                                          return OutlineTyping::typeOver(target, name, typed);
                                                       }})
                                               : "") +
                                 shown);
@@ -393,8 +468,9 @@ public:
                 const bool pictureOnly = shown.empty();
                 if (pictureOnly && !item.cell->accessibilityLabel().empty()) shown = "(" + item.cell->accessibilityLabel() + ")";
                 if (shown.empty()) continue;
+                // An item the collection would not select (a picture it only shows) takes no number.
                 const auto number =
-                    numbering() && collection->allowsSelection() && reachable(*collection)
+                    numbering() && reachable(*collection) && collection->userCanSelectItem(item.indexPath)
                         ? mark({shown, std::nullopt, false,
                                 [weak, ip = item.indexPath](const std::string&) { return UIDriver::selectItem(weak.lock(), ip); }})
                         : "";
@@ -411,8 +487,12 @@ public:
         for (const auto& item : table->items()) {
             switch (item.kind) {
                 case TableView::Item::Kind::sectionHeader:
-                    if (item.title) line(depth, "# " + *item.title);
-                    else if (item.view) line(depth, "# " + flat(item.view, actions_));
+                    // A heading that shows nothing (a gap between sections) is no line.
+                    if (item.title && item.title->find_first_not_of(" \t") != std::string::npos) {
+                        line(depth, "# " + *item.title);
+                    } else if (item.view) {
+                        if (const auto heading = flat(item.view, actions_); !heading.empty()) line(depth, "# " + heading);
+                    }
                     break;
                 case TableView::Item::Kind::cell: {
                     auto cell = std::static_pointer_cast<TableViewCell>(item.view);
@@ -502,36 +582,101 @@ public:
         return {shown, std::nullopt, false, [weak](const std::string&) { return UIDriver::tap(weak.lock()); }};
     }
 
-    // A field takes the text typed for it in place of its own, as a person
-    // selects all of it and types over it: the whole text goes in one edit (a
-    // field that tidies its text as characters go, dropping a trailing space,
-    // cannot run out of text to delete), the new text is typed one key at a
-    // time (the keys the field takes for it), and the field is left. A field
-    // that opens a picker only takes the tap, and its picker shows below the
-    // screen. A field that declines the focus and opens a chooser of its own
-    // instead (a screen with a picker and its Done) takes the typed text as the
-    // row to pick there; the chooser stays for its Done.
+    // A field takes the text typed for it in place of its own, all of it or
+    // none (OutlineTyping). A field that opens a picker only takes the tap,
+    // and its picker shows below the screen. A field that declines the focus
+    // and opens a chooser of its own instead (a screen with a picker and its
+    // Done) takes the typed text as the rows to pick there; the chooser stays
+    // for its Done.
     static OutlineAction typing(const std::shared_ptr<TextField>& field, const std::string& name, const std::string& shown) {
         std::weak_ptr<TextField> weak = field;
         if (field->inputView()) return tapping(field, shown);
-        return {shown, said("New text for %@", {name.empty() ? said("the field") : name}), field->isSecureTextEntry(),
-                [weak](const std::string& text) {
+        const auto named = name.empty() ? said("the field") : name;
+        return {shown, said("New text for %@", {named}), field->isSecureTextEntry(),
+                [weak, named](const std::string& text) {
                     auto target = weak.lock();
                     if (auto r = UIDriver::tap(target); !r) {
                         auto chooser = target && r.refusal() == Refusal::declined ? pickerPresentedOver(*target) : nullptr;
                         if (!chooser) return r;
-                        return text.empty() ? DriverResult::done() : UIDriver::pickRow(chooser, text);
+                        return text.empty() ? DriverResult::done() : pickRows(chooser, named, text);
                     }
                     // A field that opens its picker only once tapped takes the row of that title.
                     if (target->inputView()) return text.empty() ? DriverResult::done() : UIDriver::pickRow(target, text);
-                    if (const auto count = Graphemes::count(target->text()); count > 0) {
-                        if (auto r = UIDriver::editText(target, {0, count}, ""); !r) return r;
-                    }
-                    if (const auto keys = target->keysFor(text); !keys.empty()) {
-                        if (auto r = UIDriver::typeText(target, keys); !r) return r;
-                    }
-                    return UIDriver::endEditing(target);
+                    return OutlineTyping::typeOver(target, named, text);
                 }};
+    }
+
+    // The rows a line of text names on a chooser's wheels: the title of a row
+    // of a wheel alone, or one part for each wheel ("12/30", "December 2030"),
+    // each the title of a row, its beginning ("Dec"), a number the title
+    // ends in ("30" for 2030), or, on a wheel of words, the row's place
+    // ("12" for the twelfth month). Nothing is picked unless every part is
+    // found; the answer then names the rows the wheel has.
+    static DriverResult pickRows(const std::shared_ptr<PickerView>& picker, const std::string& name,
+                                 const std::string& text) {
+        const int wheels = picker->numberOfComponents();
+        if (wheels <= 1) {
+            auto r = UIDriver::pickRow(picker, text);
+            if (r.refusal() != Refusal::notFound) return r;
+            return r.saying(said("%@ has no choice \"%@\" (%@).", {name, text, rowTitles(*picker, 0)}));
+        }
+        std::vector<std::string> parts;
+        for (std::size_t from = 0; from <= text.size();) {
+            const auto end = text.find_first_of("/ -.,", from);
+            const auto part = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+            if (!part.empty()) parts.push_back(part);
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+        const auto rows = [&](int wheel) { return rowTitles(*picker, wheel); };
+        if (static_cast<int>(parts.size()) != wheels) {
+            std::string choices;
+            for (int wheel = 0; wheel < wheels; ++wheel) choices += (wheel ? " / " : "") + rows(wheel);
+            return DriverResult::refused(Refusal::notFound, name + ": " + std::to_string(parts.size()) + " parts for " +
+                                                                std::to_string(wheels) + " wheels")
+                .saying(said("%@ takes one choice for each of its %@ wheels (%@).",
+                             {name, std::to_string(wheels), choices}));
+        }
+        std::vector<int> picked;
+        for (int wheel = 0; wheel < wheels; ++wheel) {
+            const auto row = rowNamed(*picker, wheel, parts[static_cast<std::size_t>(wheel)]);
+            if (!row) {
+                return DriverResult::refused(Refusal::notFound, name + ": no row " + parts[static_cast<std::size_t>(wheel)])
+                    .saying(said("%@ has no choice \"%@\" (%@).", {name, parts[static_cast<std::size_t>(wheel)], rows(wheel)}));
+            }
+            picked.push_back(*row);
+        }
+        for (int wheel = 0; wheel < wheels; ++wheel) {
+            if (auto r = UIDriver::pickRow(picker, picked[static_cast<std::size_t>(wheel)], wheel); !r) return r;
+        }
+        return DriverResult::done();
+    }
+
+    static std::optional<int> rowNamed(PickerView& picker, int wheel, const std::string& part) {
+        const int count = picker.numberOfRows(wheel);
+        const auto lower = [](std::string text) {
+            for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        const auto wanted = lower(part);
+        std::optional<int> beginning;
+        std::optional<int> ending;
+        bool words = false;
+        for (int row = 0; row < count; ++row) {
+            const auto title = lower(picker.title(row, wheel));
+            if (title == wanted) return row;
+            words = words || !wholeNumber(title);
+            if (!beginning && title.rfind(wanted, 0) == 0) beginning = row;
+            if (!ending && wholeNumber(wanted) && title.size() > wanted.size() &&
+                title.compare(title.size() - wanted.size(), wanted.size(), wanted) == 0) {
+                ending = row;
+            }
+        }
+        if (!wholeNumber(wanted)) return beginning;
+        if (ending) return ending;
+        const auto place = wholeNumber(wanted);
+        if (words && place && *place >= 1 && *place <= count) return *place - 1;
+        return std::nullopt;
     }
 
     static std::string rowTitles(PickerView& picker, int component) {
@@ -594,8 +739,16 @@ public:
                     auto tab = tabs->viewControllers()[i];
                     auto title = tab->tabBarItem().title.empty() ? tab->title() : tab->tabBarItem().title;
                     const auto number = reach ? mark({title, std::nullopt, false,
-                                                      [weak, i](const std::string&) {
-                                                          return UIDriver::tapTab(weak.lock(), static_cast<int>(i));
+                                                      [weak, i, title](const std::string&) {
+                                                          auto bar = weak.lock();
+                                                          auto r = UIDriver::tapTab(bar, static_cast<int>(i));
+                                                          // The tab shown keeps its place, as in the window: no fault.
+                                                          if (r.refusal() == Refusal::declined && bar &&
+                                                              bar->selectedIndex() == static_cast<int>(i)) {
+                                                              return DriverResult::done().saying(
+                                                                  said("%@ is the tab shown already.", {title}));
+                                                          }
+                                                          return r;
                                                       }})
                                               : "";
                     bar += number + (static_cast<int>(i) == tabs->selectedIndex() ? "*" + title + "* " : title + " ");

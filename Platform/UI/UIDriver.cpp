@@ -414,13 +414,21 @@ DriverResult UIDriver::typeText(const std::shared_ptr<TextField>& field, const s
     return record(DriverResult::done());
 }
 
+namespace {
+
+// A text view within reach, editable and being edited (it takes the focus first).
+DriverResult focusForTyping(const std::shared_ptr<TextView>& view) {
+    if (!view) return missing("text view");
+    if (auto r = UIDriver::reach(*view); !r) return r;
+    if (!view->isEditable()) return refused(Refusal::notEditable, describe(*view) + ": it is read-only");
+    if (!view->isEditing()) return focus(view, view->becomeFirstResponder());
+    return DriverResult::done();
+}
+
+} // namespace
+
 DriverResult UIDriver::typeText(const std::shared_ptr<TextView>& view, const std::string& text) {
-    if (!view) return record(missing("text view"));
-    if (auto r = reach(*view); !r) return record(r);
-    if (!view->isEditable()) return record(refused(Refusal::notEditable, describe(*view) + ": it is read-only"));
-    if (!view->isEditing()) {
-        if (auto r = focus(view, view->becomeFirstResponder()); !r) return record(r);
-    }
+    if (auto r = focusForTyping(view); !r) return record(r);
     std::string typed;
     for (const auto& g : Graphemes::split(text)) {
         if (!view->isEditing()) {
@@ -452,14 +460,30 @@ DriverResult UIDriver::replaceText(const std::shared_ptr<TextField>& field, cons
     return record(DriverResult::done());
 }
 
+namespace {
+
+// One edit of a range of an input's characters, made by the input's own user edit (`apply`).
+template <typename Input>
+DriverResult editRange(const std::shared_ptr<Input>& input, TextRange graphemes, const std::string& replacement,
+                       bool (Input::*apply)(TextRange, const std::string&)) {
+    if (auto r = focusForTyping(input); !r) return r;
+    if (graphemes.end() > Graphemes::count(input->text())) {
+        return refused(Refusal::outOfRange, describe(*input) + ": the edit lies past the end of its text");
+    }
+    if (!((*input).*apply)(graphemes, replacement)) return refusedKey(*input, replacement, "");
+    return DriverResult::done();
+}
+
+} // namespace
+
 DriverResult UIDriver::editText(const std::shared_ptr<TextField>& field, TextRange graphemes,
                                 const std::string& replacement) {
-    if (auto r = focusForTyping(field); !r) return record(r);
-    if (graphemes.end() > Graphemes::count(field->text())) {
-        return record(refused(Refusal::outOfRange, describe(*field) + ": the edit lies past the end of its text"));
-    }
-    if (!field->userReplaceCharacters(graphemes, replacement)) return record(refusedKey(*field, replacement, ""));
-    return record(DriverResult::done());
+    return record(editRange(field, graphemes, replacement, &TextField::userReplaceCharacters));
+}
+
+DriverResult UIDriver::editText(const std::shared_ptr<TextView>& view, TextRange graphemes,
+                                const std::string& replacement) {
+    return record(editRange(view, graphemes, replacement, &TextView::userReplaceText));
 }
 
 DriverResult UIDriver::pasteText(const std::shared_ptr<TextField>& field, const std::string& text) {

@@ -131,6 +131,8 @@ public:
     // Replaces a range of characters as one edit (a paste, a desktop keystroke).
     static DriverResult editText(const std::shared_ptr<TextField>& field, TextRange graphemes,
                                  const std::string& replacement);
+    static DriverResult editText(const std::shared_ptr<TextView>& view, TextRange graphemes,
+                                 const std::string& replacement);
     static DriverResult pressReturn(const std::shared_ptr<TextField>& field);
     // The edit menu's paste (at the end of the text), copy and cut (of the
     // whole text); refused (declined) when the field or its screen refuses

@@ -154,11 +154,24 @@ void TerminalSession::check() {
                 setEcho(true);
                 output_("\n");  // the Enter was not echoed either
             }
+            // A terminal passes at most so many bytes of a line and drops the
+            // rest: a line that long may have lost its end, so it is not taken.
+            if (inputIsTerminal() && text.size() >= kTerminalLineBytes) {
+                output_(getLocalizedString("Terminal.NotDone") +
+                        StringFormatting::format(getLocalizedString("Terminal.LineCut"),
+                                                 {std::to_string(kTerminalLineBytes)}) +
+                        "\n");
+                actedAt_ = terminalNow();
+                promptDue_ = true;
+                return;
+            }
             act(action, text);
             return;
         }
         if (!inputEnded_) return;
-        // The input ended before the text came: nothing is done.
+        // The input ended before the text came: nothing is done, and the person is told so.
+        if (asking_->secret) output_("\n");
+        output_(StringFormatting::format(getLocalizedString("Terminal.InputEndedKept"), {asking_->label}) + "\n");
         asking_.reset();
         setEcho(true);
     }
@@ -224,7 +237,10 @@ void TerminalSession::act(const platform::OutlineAction& action, const std::stri
     const auto result = action.perform ? action.perform(text)
                                        : platform::DriverResult::refused(platform::Refusal::noAction, "nothing to do");
     if (!result) {
-        output_(getLocalizedString("Terminal.NotDone") + getLocalizedString(terminalRefusalKey(result.refusal())) + "\n");
+        const auto why = result.words().empty() ? getLocalizedString(terminalRefusalKey(result.refusal())) : result.words();
+        output_(getLocalizedString("Terminal.NotDone") + why + "\n");
+    } else if (!result.words().empty()) {
+        output_(result.words() + "\n");
     }
     actedAt_ = terminalNow();
     promptDue_ = true;
@@ -253,6 +269,8 @@ void TerminalSession::readInput() {
         }
     }
 }
+
+bool TerminalSession::inputIsTerminal() const { return inputFd_ >= 0 && ::isatty(inputFd_) == 1; }
 
 void TerminalSession::setEcho(bool on) {
     if (on == !echoOff_ || inputFd_ < 0 || !::isatty(inputFd_)) return;

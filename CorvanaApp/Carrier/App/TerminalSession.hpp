@@ -33,6 +33,9 @@ public:
     static constexpr double kQuietSeconds = 0.5;
     // Without a change noted by the views, the outline is made again this often.
     static constexpr double kRenderAnywaySeconds = 1.0;
+    // The longest line a terminal passes on: its line buffer (4,096 bytes)
+    // less the line's end. Further characters typed on the line are dropped.
+    static constexpr std::size_t kTerminalLineBytes = 4095;
 
     TerminalSession(std::shared_ptr<platform::Window> window, Output output);
     ~TerminalSession();
@@ -54,6 +57,7 @@ private:
     void act(const platform::OutlineAction& action, const std::string& text);
     void print(const platform::OutlineRenderer::Numbered& shown);
     void setEcho(bool on);
+    bool inputIsTerminal() const;
     void finish();
 
     std::shared_ptr<platform::Window> window_;

@@ -10,11 +10,13 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GestureRecognizerDelegate.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -137,7 +139,7 @@ TEST(OutlineRenderer, NumbersWhatAPersonCanDoInReadingOrder) {
               "< 6) Monthly | 7) Yearly >\n"
               "- 8) Checking\n"
               "- 9) Savings\n"
-              "tabs: 10) *Home* 11) Bill \n");
+              "tabs: 10) *Home* 11) Bill\n");
     ASSERT_EQ(outline.actions.size(), 11u);
     EXPECT_EQ(outline.actions[3].asks, "New text for Nickname");
     EXPECT_FALSE(outline.actions[3].secret);
@@ -239,7 +241,7 @@ TEST(OutlineRenderer, AnAlertOnTopIsAllThatIsNumbered) {
     const auto outline = screens.outline();
     ASSERT_EQ(outline.actions.size(), 2u) << outline.text;
     EXPECT_NE(outline.text.find("[Pay]\n"), std::string::npos) << "the screen below still shows";
-    EXPECT_NE(outline.text.find("== Alert: Remove card? ==\n    It ends in 4242.\n    1) [Keep] 2) [Remove] \n"),
+    EXPECT_NE(outline.text.find("== Alert: Remove card? ==\n    It ends in 4242.\n    1) [Keep] 2) [Remove]\n"),
               std::string::npos)
         << outline.text;
     EXPECT_TRUE(outline.actions[1].perform({}).ok());
@@ -613,9 +615,92 @@ TEST(OutlineRenderer, ACardIsNumberedByWhatItShowsAndAPictureByItsName) {
     EXPECT_EQ(outline.actions.size(), 5u) << outline.text;
 }
 
+// Takes the taps around a card only (a sheet closed by a tap outside it).
+class OutsideTheCard : public GestureRecognizerDelegate {
+public:
+    explicit OutsideTheCard(std::shared_ptr<View> card) : card_(std::move(card)) {}
+    bool gestureRecognizerShouldReceive(GestureRecognizer&, const View* touched) override {
+        return !touched || !(touched == card_.get() || touched->isDescendant(*card_));
+    }
+
+private:
+    std::shared_ptr<View> card_;
+};
+
+// Shows pictures it does not select, as a shop's promotions do.
+class OnlyShown : public CollectionViewDelegate {
+public:
+    bool shouldSelectItemAt(CollectionView&, const IndexPath&) override { return false; }
+};
+
+// What is numbered is what a person would click, named by what it does: a
+// tap around what a view holds (outside a sheet's card, on a list's
+// background) is no click on its first line, and is listed on its own only
+// with a name; a shade that only does what a button listed does is listed
+// once; a picture a collection does not select takes no number. (The sheet's
+// title was numbered and closed the form; a picker showed "[Cancel]" twice;
+// a shop's pictures answered "it did not take that.")
+TEST(OutlineRenderer, OnlyWhatAPersonWouldClickIsNumberedAndNamedByWhatItDoes) {
+    OneScreen shown;
+    auto column = std::make_shared<StackView>();
+    auto sheet = std::make_shared<View>();
+    auto card = std::make_shared<StackView>();
+    auto title = std::make_shared<Label>();
+    title->setText("ZIP code");
+    card->addArrangedSubview(title);
+    int cancels = 0;
+    auto cancel = std::make_shared<Button>();
+    cancel->setTitle("Cancel");
+    cancel->addAction(ControlEvent::touchUpInside, [&cancels] { ++cancels; });
+    card->addArrangedSubview(cancel);
+    sheet->addSubview(card);
+    int closes = 0;
+    auto outside = std::make_shared<OutsideTheCard>(card);
+    auto tap = std::make_shared<TapGestureRecognizer>([&closes](auto&) { ++closes; });
+    tap->setDelegate(outside);
+    sheet->addGestureRecognizer(tap);
+    column->addArrangedSubview(sheet);
+    // A list's background that hides a keyboard.
+    auto list = std::make_shared<ScrollView>(Rect{0, 0, 320, 100});
+    auto message = std::make_shared<Label>();
+    message->setText("Hi, I need help");
+    list->addSubview(message);
+    list->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](auto&) {}));
+    column->addArrangedSubview(list);
+    // The shade behind a chooser, named by its Cancel, and one without a name.
+    for (const char* name : {"Cancel", ""}) {
+        auto shade = std::make_shared<View>();
+        shade->setAccessibilityLabel(name);
+        shade->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&cancels](auto&) { ++cancels; }));
+        column->addArrangedSubview(shade);
+    }
+    auto cards = std::make_shared<CollectionView>(Rect{0, 0, 320, 100});
+    auto pictures = std::make_shared<PictureCards>();
+    auto onlyShown = std::make_shared<OnlyShown>();
+    cards->setDataSource(pictures);
+    cards->setDelegate(onlyShown);
+    column->addArrangedSubview(cards);
+    shown.screen->view()->addSubview(column);
+    cards->reloadData();
+    shown.loop->runUntilIdle();
+
+    auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(outline.text, "ZIP code\n1) [Cancel]\nHi, I need help\n- (Spring upgrade days)\n");
+    ASSERT_EQ(outline.actions.size(), 1u);
+
+    // Named by what it does, the tap outside the card is listed after it.
+    sheet->setAccessibilityLabel("Close");
+    outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("ZIP code\n1) [Cancel]\n2) [Close]\nHi, I need help\n"), std::string::npos) << outline.text;
+    EXPECT_TRUE(perform(outline, "[Close]").ok());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(cancels, 0);
+}
+
 // A text view's placeholder names it while nothing is typed and is never
-// printed as its text: typing adds to an empty text.
-TEST(OutlineRenderer, ATextViewsPlaceholderNamesItAndIsNeverItsText) {
+// printed as its text; the text typed for it takes the place of what it
+// holds, as a field's does (a note typed again was sent as both).
+TEST(OutlineRenderer, ATextViewsPlaceholderNamesItAndTheTextTypedReplacesItsOwn) {
     OneScreen shown;
     auto column = std::make_shared<StackView>();
     auto message = std::make_shared<TextView>();
@@ -633,9 +718,11 @@ TEST(OutlineRenderer, ATextViewsPlaceholderNamesItAndIsNeverItsText) {
     EXPECT_EQ(outline.text, "1) <Message: >\n2) <Comments: No bars>\n");
     EXPECT_EQ(OutlineRenderer::render(*shown.window), "<Message: >\n<Comments: No bars>\n");
     ASSERT_EQ(outline.actions.size(), 2u);
-    EXPECT_EQ(outline.actions[0].asks, "Text to add to Message");
+    EXPECT_EQ(outline.actions[0].asks, "New text for Message");
     EXPECT_TRUE(perform(outline, "<Message: >", "Hello").ok());
     EXPECT_EQ(message->text(), "Hello");
+    EXPECT_TRUE(perform(outline, "<Comments: No bars>", "Calls drop by the lake").ok());
+    EXPECT_EQ(comment->text(), "Calls drop by the lake");
 }
 
 } // namespace outline_renderer_tests

@@ -18,6 +18,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -50,6 +51,22 @@ public:
         }
         return true;
     }
+};
+
+// Holds at most `limit` characters, as a form's field does, and keeps the
+// last text it heard of, as a screen's model does.
+class Limited : public platform::TextFieldDelegate {
+public:
+    explicit Limited(std::size_t limit) : limit_(limit) {}
+    bool textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
+                                         const std::string& text) override {
+        return platform::Graphemes::count(field.text()) - range.length + platform::Graphemes::count(text) <= limit_;
+    }
+    void textFieldDidChange(platform::TextField& field) override { heard = field.text(); }
+    std::string heard;
+
+private:
+    std::size_t limit_;
 };
 
 // Drops a trailing space once the character before it is deleted, as the
@@ -190,8 +207,55 @@ TEST_F(TerminalSessionTest, AFieldTakesTheTextOnTheNextLineInPlaceOfItsOwn) {
     EXPECT_EQ(nickname->text(), "Ada Lovelace");
     EXPECT_NE(out_.find("> New text for Nickname: "), std::string::npos) << out_;
     EXPECT_NE(out_.find("1) <Nickname: Ada Lovelace>"), std::string::npos) << "the screen is printed again" << out_;
-    EXPECT_EQ(zip->text(), "62") << "typed one character at a time, as a person does";
-    EXPECT_NE(out_.find("Not done: it did not take that.\n"), std::string::npos) << "a refusal says why\n" << out_;
+    EXPECT_EQ(zip->text(), "") << "a text the field refuses is not half taken";
+    EXPECT_NE(out_.find("Not done: ZIP does not take \"a\". ZIP stays empty.\n"), std::string::npos)
+        << "a refusal says which character and what was kept\n" << out_;
+}
+
+// A text with one key the field refuses leaves the field as it was, and the
+// screen has heard its old text last; the answer names the character or the
+// limit. (The field used to keep what came before the refused key, and a
+// control character or a byte of another encoding stopped the typing there.)
+TEST_F(TerminalSessionTest, ATextTheFieldRefusesLeavesTheOldValueAndSaysWhichCharacterOrLimitRefusedIt) {
+    auto limit = std::make_shared<Limited>(255);
+    auto name = std::make_shared<platform::TextField>();
+    name->setPlaceholder("Name");
+    name->setText("Ann Lee");
+    name->setDelegate(limit);
+    auto five = std::make_shared<Limited>(5);
+    auto zip = std::make_shared<platform::TextField>();
+    zip->setPlaceholder("ZIP");
+    zip->setText("62701");
+    zip->setDelegate(five);
+    shown_.add(name);
+    shown_.add(zip);
+    start(pipe_[0]);
+    wait(1);
+    struct Case {
+        const char* what;
+        std::string number;
+        std::string typed;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"a Tab", "1", "Bo\tSmith", "Name does not take a Tab. Name keeps \"Ann Lee\"."},
+        {"Ctrl-A", "1", "Bo\x01 Smith", "Name does not take Ctrl-A. Name keeps \"Ann Lee\"."},
+        {"another encoding", "1", "Jos\xe9 Smith", "Name does not take bytes that are not UTF-8. Name keeps \"Ann Lee\"."},
+        {"over the limit", "1", std::string(10000, 'x'), "Name holds at most 255 characters. Name keeps \"Ann Lee\"."},
+        {"a limit of five", "2", "606571", "ZIP holds at most 5 characters. ZIP keeps \"62701\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        out_.clear();
+        type(c.number + "\n" + c.typed + "\n");
+        wait(2);
+        EXPECT_NE(out_.find("Not done: " + c.said + "\n"), std::string::npos) << out_;
+        EXPECT_EQ(name->text(), "Ann Lee");
+        EXPECT_EQ(zip->text(), "62701");
+        EXPECT_FALSE(name->isEditing() || zip->isEditing()) << "the field is left";
+    }
+    EXPECT_EQ(limit->heard, "Ann Lee") << "the screen heard the old name last";
+    EXPECT_EQ(five->heard, "62701");
 }
 
 // What the text mode asks and why it did not do something come in the
@@ -212,10 +276,12 @@ TEST_F(TerminalSessionTest, ItsPromptsAndRefusalsSpeakTheDevicesLanguage) {
     start(pipe_[0]);
     wait(4);
     platform::DeviceInfo::reset();
-    for (const char* line : {"> Nuevo texto para Código postal: ", "No se hizo: no lo aceptó.\n", "[Pagar] (no disponible)"}) {
+    for (const char* line : {"> Nuevo texto para Código postal: ",
+                             "No se hizo: Código postal no admite \"a\". Código postal sigue vacío.\n",
+                             "[Pagar] (no disponible)"}) {
         EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
     }
-    EXPECT_EQ(zip->text(), "6");
+    EXPECT_EQ(zip->text(), "");
     EXPECT_EQ(taps, 0);
 }
 
