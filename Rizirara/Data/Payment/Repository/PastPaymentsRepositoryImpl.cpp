@@ -24,6 +24,8 @@ void PastPaymentsRepositoryImpl::getPastPayments(PastPaymentsBlock success, Fail
     read.keySuffix = accountId;
     read.requiresSession = false;
     read.function = "getPastPayments(success:failure:showStatusBlock:)";
+    // An answer that is no history is a parse error, and nothing is logged.
+    read.undecodableLog.reset();
     read.decode = decodedEntity<List>;
     read.send = [store = dataStore, accountId](veltro::ConnectionManager::SuccessBlock sent,
                                                veltro::ConnectionManager::FailureBlock failed) {

@@ -50,6 +50,7 @@ TEST_F(PastPaymentsTest, TheFirstThirteenInServerOrderFromAWholeCachedHistory) {
 }
 
 TEST_F(PastPaymentsTest, EmptyHistoriesAreCachedPerAccountAndObjectsDoNotDecode) {
+    captureDebugLog();
     fake->script(url(), Answer::respond(200, "[]"));
     fake->script(url(kOtherAccount), Answer::respond(200, R"({"payments":[]})"));
     EXPECT_TRUE(read()->value->empty());
@@ -57,6 +58,7 @@ TEST_F(PastPaymentsTest, EmptyHistoriesAreCachedPerAccountAndObjectsDoNotDecode)
     useAccount(kOtherAccount);
     EXPECT_EQ(read()->category(), ErrorConstants::error_PARSER);
     EXPECT_FALSE(GatewayCache::load(CacheNames::pastPayments, kOtherAccount));
+    EXPECT_EQ(joinedLog().find("Could not create entity"), std::string::npos);
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
