@@ -46,7 +46,8 @@ void EBillRepositoryImpl::putEbill(std::shared_ptr<EBillRequestEntity> eBill, Vo
             store->puteBill(accountId, *data, std::move(sent), std::move(failed));
         },
         [accountId, success](std::shared_ptr<veltro::ConnectionResponse>) {
-            GatewayCache::clear(CacheNames::eBill, accountId);
+            // The Billing page of either session kind reads the same account's settings.
+            GatewayCache::clearEverySession(CacheNames::eBill, accountId);
             if (success) success();
         },
         std::move(failure), showStatusBlock);

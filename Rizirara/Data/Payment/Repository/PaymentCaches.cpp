@@ -15,7 +15,7 @@ void PaymentCaches::billingCallToActionIsStale(const std::string& accountId) {
 }
 
 void PaymentCaches::clearPaymentMethods(const std::string& accountId) {
-    GatewayCache::clear(veltro::CacheNames::paymentMethods, accountId);
+    GatewayCache::clearEverySession(veltro::CacheNames::paymentMethods, accountId);
 }
 
 void PaymentCaches::futurePaymentsAreStale(const std::string& accountId) {

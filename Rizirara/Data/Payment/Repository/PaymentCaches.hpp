@@ -10,7 +10,8 @@ struct PaymentCaches {
     // followed by the account id) goes, as every session kind cached it, and
     // the next request asks for real-time data ("realTimeInd").
     static void billingCallToActionIsStale(const std::string& accountId);
-    // The account's cached list of stored methods.
+    // The account's cached list of stored methods, as every session kind
+    // cached it (the device session's bill card reads it after a sign-out).
     static void clearPaymentMethods(const std::string& accountId);
     // The account's payments to come, as every session kind cached them.
     static void futurePaymentsAreStale(const std::string& accountId);

@@ -68,6 +68,20 @@ TEST_F(EBillTest, ASuccessfulChangeMakesTheNextReadAskTheGateway) {
     EXPECT_FALSE(requestsTo(readURL())[0].body);
 }
 
+// The Billing page of the device session, after a sign-out, reads the same
+// account: an enrolment made signed in leaves no settings of that account
+// cached under either session kind.
+TEST_F(EBillTest, AChangeMadeSignedInDropsTheSettingsTheDeviceSessionKept) {
+    fake->script(readURL(), Answer::respond(200, settings("Paper")));
+    fake->script(changeURL(), Answer::respond(200, ""), "PUT");
+    EXPECT_EQ(kind(), "Paper");
+    signIn();
+    EXPECT_EQ(kind(), "Paper");
+    EXPECT_TRUE(change(countingStatusBlock())->value);
+    EXPECT_FALSE(GatewayCache::loadIncludingExpired(CacheNames::eBill, kAccount, "LOGIN"));
+    EXPECT_FALSE(GatewayCache::loadIncludingExpired(CacheNames::eBill, kAccount, "MAG"));
+}
+
 TEST_F(EBillTest, AFailedChangeKeepsTheSettingsAndOtherAccountsAreUntouched) {
     fake->script(readURL(), Answer::respond(200, settings("Paper")));
     fake->script(readURL(kOtherAccount), Answer::respond(200, settings("Email")));

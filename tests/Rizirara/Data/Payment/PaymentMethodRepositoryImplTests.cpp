@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +237,56 @@ TEST_F(PaymentMethodsTest, AnEnrolmentAcceptedOrOfUnknownOutcomeDropsTheListAndT
         EXPECT_EQ(!outcome->error, c.accepted);
         EXPECT_EQ(!GatewayCache::load(CacheNames::paymentMethods, kAccount), c.drops);
         EXPECT_EQ(!GatewayCache::load(CacheNames::futurePayments, kAccount), c.drops);
+    }
+}
+
+// The device session reads the same account after a sign-out: a change made
+// signed in leaves no list of that account cached under either session kind,
+// so the bill card shown after the sign-out says which methods are stored now.
+TEST_F(PaymentMethodsTest, AChangeMadeSignedInDropsTheListTheDeviceSessionKept) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    fake->script(methodURL("PM-1"), Answer::respond(200, "{}"));
+    fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}}.dump()));
+    fake->script(addURL(), Answer::respond(201, method("PM-9").dump()));
+    auto answered = [this](const std::shared_ptr<Outcome<>>& outcome) {
+        loop->runUntilIdle();
+        EXPECT_TRUE(outcome->value);
+    };
+    const Case cases[] = {
+        {"automatic payment switched",
+         [&] {
+             auto outcome = std::make_shared<Outcome<>>();
+             PaymentMethodInteractorImpl().updatePaymentMethod(
+                 "PM-1",
+                 std::make_shared<UpdatePaymentMethodForAutoPayEntity>(PaymentType::CreditCard, false, std::nullopt),
+                 doneInto(outcome), failInto(outcome), nullptr);
+             answered(outcome);
+         }},
+        {"deleted",
+         [&] {
+             auto outcome = std::make_shared<Outcome<>>();
+             PaymentMethodInteractorImpl().deletePaymentMethod(
+                 "PM-1", std::make_shared<DeletePaymentMethodRequestEntity>(PaymentType::CreditCard, true),
+                 doneInto(outcome), failInto(outcome), nullptr);
+             answered(outcome);
+         }},
+        {"added", [&] { EXPECT_EQ(addCard()->value, "PM-9"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        endAllSessions();
+        startDeviceSession();
+        useAccount(kAccount);
+        fake->script(listURL(), Answer::respond(200, list({method("PM-1", {{"isAutopay", true}})})));
+        ids();
+        signIn();
+        ids();
+        c.change();
+        EXPECT_FALSE(GatewayCache::loadIncludingExpired(CacheNames::paymentMethods, kAccount, "LOGIN"));
+        EXPECT_FALSE(GatewayCache::loadIncludingExpired(CacheNames::paymentMethods, kAccount, "MAG"));
     }
 }
 
