@@ -35,11 +35,13 @@ std::shared_ptr<ErrorEntity> acceptedWithoutConfirmationError(const std::shared_
     return PaymentOutcomeRule::acceptedUnreadable(response ? response->status : 999);
 }
 
-// A payoff changes the line's contract figures and the account's payments.
+// A payoff changes the line's contract figures and the account's payments,
+// as every session kind cached them (the device session reads the same line
+// after a sign-out).
 void payoffIsStale(const std::string& accountId, const std::string& subscriptionId) {
     GatewayCache::clearAll(CacheNames::buyoutInfo);
-    GatewayCache::clear(CacheNames::upgradeEligibility, subscriptionId);
-    GatewayCache::clear(CacheNames::subscriptionContract, subscriptionId);
+    GatewayCache::clearEverySession(CacheNames::upgradeEligibility, subscriptionId);
+    GatewayCache::clearEverySession(CacheNames::subscriptionContract, subscriptionId);
     PaymentCaches::paymentsAreStale(accountId);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -340,15 +341,38 @@ TEST_F(PaymentRepositoryTest, WalletPaymentsStartAtOnceAndAWalletPayoffNeverCall
     EXPECT_EQ(bodyOf(*fake->lastRequest())["applePayInfo"]["transactionIdentifier"], "TX-1");
 }
 
+// The line's contract figures as the device session and then the person
+// signed in read them: a payoff made signed in leaves neither, since the
+// device session reads the same line after a sign-out.
 TEST_F(PaymentRepositoryTest, PayoffsTakeTheirPathFromPartialPaymentAndDropTheLinesContractFigures) {
-    auto cacheContracts = [] {
-        GatewayCache::saveBody(CacheNames::buyoutInfo, "SUB-1|1", "{}");
-        GatewayCache::saveBody(CacheNames::upgradeEligibility, kLine, "{}");
-        GatewayCache::saveBody(CacheNames::subscriptionContract, kLine, "{}");
+    const std::pair<CacheNames, std::string> figures[] = {{CacheNames::buyoutInfo, "SUB-1|1"},
+                                                          {CacheNames::upgradeEligibility, kLine},
+                                                          {CacheNames::subscriptionContract, kLine}};
+    auto cacheContracts = [&] {
+        endAllSessions();
+        startDeviceSession();
+        useAccount(kAccount);
+        for (const auto& [name, key] : figures) GatewayCache::saveBody(name, key, "{\"device\":1}");
+        signIn();
+        for (const auto& [name, key] : figures) GatewayCache::saveBody(name, key, "{\"signedIn\":1}");
     };
-    auto dropped = [] {
-        return !cached(CacheNames::buyoutInfo, "SUB-1|1") && !cached(CacheNames::upgradeEligibility, kLine) &&
-               !cached(CacheNames::subscriptionContract, kLine);
+    auto dropped = [&] {
+        bool none = true;
+        for (const auto& [name, key] : figures) {
+            for (const char* session : {"MAG", "LOGIN"}) {
+                none = none && !GatewayCache::loadIncludingExpired(name, key, session);
+            }
+        }
+        return none;
+    };
+    auto kept = [&] {
+        bool all = true;
+        for (const auto& [name, key] : figures) {
+            for (const char* session : {"MAG", "LOGIN"}) {
+                all = all && GatewayCache::loadIncludingExpired(name, key, session);
+            }
+        }
+        return all;
     };
     cacheContracts();
     fake->script(payoffURL(false), Answer::respond(200, confirmation()));
@@ -373,7 +397,7 @@ TEST_F(PaymentRepositoryTest, PayoffsTakeTheirPathFromPartialPaymentAndDropTheLi
     cacheContracts();
     fake->script(payoffURL(false), Answer::respond(409, R"({"errors":[{"code":"PO-409","message":"No"}]})"));
     EXPECT_EQ(payOff(false, body)->code(), "PO-409");
-    EXPECT_FALSE(dropped());
+    EXPECT_TRUE(kept());
 }
 
 // A payoff whose outcome is unknown may have been taken: the contract figures
