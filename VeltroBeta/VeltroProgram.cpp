@@ -282,7 +282,7 @@ int VeltroProgram::run(int argc, char** argv) {
     // notification settings in an alert; a mail or web link is one for the
     // person to open, so it is printed (that hands it over).
     platform::QtDesktopLinks::install(*platform::Application::shared(), [](const std::string& url) {
-        say("link for the desktop to open: " + url);
+        say(veltro::StringFormatting::format(veltro::getLocalizedString("Desktop.LinkToOpen"), {url}));
         return true;
     });
     // An event saved to the calendar is a file for the desktop's calendar to import: it is said where.

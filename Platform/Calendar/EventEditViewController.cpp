@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Locale.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -12,7 +13,7 @@ namespace platform {
 
 namespace {
 
-// The device's own wording of a moment: "Sat, Oct 5, 2019, 2:30 PM".
+// The device's own wording of a moment: "Sat, Oct 5, 2019, 2:30 PM" ("sáb, 5 de oct de 2019, 2:30 p. m.").
 std::string editorShown(TimePoint time) {
     return DateFormatter("EEE, MMM d, yyyy, h:mm a", Locale::currentIdentifier(), Clock::current()->timeZoneId())
         .format(time);
@@ -72,24 +73,24 @@ void EventEditViewController::loadView() {
     bar->setAxis(StackView::Axis::horizontal);
     bar->setDistribution(StackView::Distribution::equalSpacing);
     cancelButton_ = std::make_shared<Button>();
-    cancelButton_->setTitle("Cancel");
+    cancelButton_->setTitle(StringTable::text("Cancel"));
     saveButton_ = std::make_shared<Button>();
-    saveButton_->setTitle("Save");
+    saveButton_->setTitle(StringTable::text("Save"));
     saveButton_->setTitleFont(Font::systemFont(17, FontWeight::semibold));
     auto heading = std::make_shared<Label>();
-    heading->setText("New Event");
+    heading->setText(StringTable::text("Desktop.Event.New"));
     heading->setFont(Font::systemFont(17, FontWeight::semibold));
     bar->addArrangedSubview(cancelButton_);
     bar->addArrangedSubview(heading);
     bar->addArrangedSubview(saveButton_);
     stack->addArrangedSubview(bar);
 
-    titleField_ = editorField(*stack, "Title", event_.title);
-    locationField_ = editorField(*stack, "Location", event_.location.value_or(""));
-    startLabel_ = editorMoment(*stack, "Starts", event_.startDate);
-    endLabel_ = editorMoment(*stack, "Ends", event_.endDate);
-    notesField_ = editorField(*stack, "Notes", event_.notes.value_or(""));
-    editorCaption(*stack, "Calendar");
+    titleField_ = editorField(*stack, StringTable::text("Desktop.Event.Title"), event_.title);
+    locationField_ = editorField(*stack, StringTable::text("Desktop.Event.Location"), event_.location.value_or(""));
+    startLabel_ = editorMoment(*stack, StringTable::text("Desktop.Event.Starts"), event_.startDate);
+    endLabel_ = editorMoment(*stack, StringTable::text("Desktop.Event.Ends"), event_.endDate);
+    notesField_ = editorField(*stack, StringTable::text("Desktop.Event.Notes"), event_.notes.value_or(""));
+    editorCaption(*stack, StringTable::text("Desktop.Event.Calendar"));
     auto calendar = std::make_shared<Label>();
     calendar->setText(event_.calendar);
     stack->addArrangedSubview(calendar);

@@ -150,6 +150,61 @@ private:
 
 DateFormatter::DateFormatter() : impl_(std::make_unique<Impl>()) {}
 
+namespace {
+
+bool spanishLocale(const std::string& localeId) { return localeId.rfind("es", 0) == 0; }
+
+bool timeField(char c) { return c == 'h' || c == 'H' || c == 'k' || c == 'K' || c == 'm' || c == 's' || c == 'a'; }
+
+} // namespace
+
+std::string DateFormatter::shownPattern(const std::string& pattern, const std::string& localeId) {
+    if (!spanishLocale(localeId) || pattern.find('\'') != std::string::npos) return pattern;
+    // The pattern's runs of one field letter, in order.
+    struct Run {
+        char letter;
+        std::size_t at;
+        std::size_t length;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < pattern.size() && pattern[end] == c) ++end;
+        runs.push_back({c, i, end - i});
+        i = end;
+    }
+    auto find = [&runs](auto is) -> const Run* {
+        for (const auto& run : runs) {
+            if (is(run)) return &run;
+        }
+        return nullptr;
+    };
+    const Run* month = find([](const Run& r) { return (r.letter == 'M' || r.letter == 'L') && r.length >= 3; });
+    const Run* day = find([](const Run& r) { return r.letter == 'd'; });
+    if (!month || !day || day->at < month->at) return pattern;
+    for (const auto& run : runs) {
+        // Only weekday, month, day, year and a time after them are put in order.
+        if (run.letter != 'E' && run.letter != 'M' && run.letter != 'L' && run.letter != 'd' && run.letter != 'y' &&
+            !timeField(run.letter)) {
+            return pattern;
+        }
+    }
+    const Run* weekday = find([](const Run& r) { return r.letter == 'E'; });
+    const Run* year = find([](const Run& r) { return r.letter == 'y'; });
+    const Run* time = find([](const Run& r) { return timeField(r.letter); });
+    std::string shown;
+    if (weekday) shown += pattern.substr(weekday->at, weekday->length) + ", ";
+    shown += "d 'de' " + pattern.substr(month->at, month->length);
+    if (year) shown += " 'de' " + pattern.substr(year->at, year->length);
+    if (time) shown += ", " + pattern.substr(time->at);
+    return shown;
+}
+
 DateFormatter::DateFormatter(const std::string& pattern,
                              const std::string& localeId,
                              const std::string& timeZoneId,
@@ -157,7 +212,7 @@ DateFormatter::DateFormatter(const std::string& pattern,
     : impl_(std::make_unique<Impl>()) {
     UErrorCode status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::SimpleDateFormat>(
-        IcuBridge::toUnicode(pattern), IcuBridge::makeLocale(localeId, calendar), status);
+        IcuBridge::toUnicode(shownPattern(pattern, localeId)), IcuBridge::makeLocale(localeId, calendar), status);
     if (U_FAILURE(status)) {
         return;
     }
@@ -165,6 +220,8 @@ DateFormatter::DateFormatter(const std::string& pattern,
 }
 
 DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const std::string& timeZoneId) {
+    // The Spanish short style of the United States puts the month first ("1/13/2027").
+    if (spanishLocale(localeId)) return DateFormatter("MMM d yyyy", localeId, timeZoneId);
     DateFormatter formatter;
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, IcuBridge::makeLocale(localeId, std::nullopt)));

@@ -24,8 +24,17 @@ public:
                   const std::string& localeId,
                   const std::string& timeZoneId,
                   const std::optional<std::string>& calendar = std::nullopt);
-    // The locale's own short date style, without a time part ("3/5/19" in en_US).
+    // The locale's own short date style, without a time part ("3/5/19" in en_US);
+    // in Spanish the day comes first, its month by name ("5 de mar de 2019"),
+    // as every Spanish date is shown (shownPattern).
     static DateFormatter shortDateStyle(const std::string& localeId, const std::string& timeZoneId);
+    // The pattern a date is shown by in the locale's language. A Spanish date
+    // that names its month says its day first, with "de" between the parts
+    // ("EEE, MMM d, yyyy" becomes "EEE, d 'de' MMM 'de' yyyy": "vie, 13 de ene
+    // de 2027"), where the pattern's order is the English one ("ene 13"). The
+    // pattern itself in any other language, or when it names no month by word,
+    // has no day or holds a quoted text.
+    static std::string shownPattern(const std::string& pattern, const std::string& localeId);
     // Loads, on a worker, the date data the first formatters of a start
     // take long to find (the device locale's and the POSIX locale's calendar
     // and names, the device's time zone), so that a start-up going on

@@ -71,8 +71,11 @@ SandboxResponse upload(SandboxServer& server, const RouteCall& call) {
 
 void installCollectionRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
-    server.addRoute({"GET", kDocumentPath, ServerKind::Content, false, "",
-                     [s](const RouteCall& call) { return configuration(*s, call); }});
+    // The same document under the Spanish content's link: it holds no words.
+    for (const std::string language : {"", "/es"}) {
+        server.addRoute({"GET", language + kDocumentPath, ServerKind::Content, false, "",
+                         [s](const RouteCall& call) { return configuration(*s, call); }});
+    }
     server.addRoute({"POST", "/collect/{dataType}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return upload(*s, call); }});
 }

@@ -13,7 +13,9 @@
 // "callback-requests". A second request of a line to be called back at a
 // number already waiting for its call is refused with
 // "CALLBACK_ALREADY_REQUESTED". The call-back reasons are content documents
-// (content/<language>/etc/appcontent.callback.veltro.any.<language>.json).
+// (content/<language>/etc/appcontent.callback.veltro.any.<language>.json);
+// a request names its reason by one of their codes ("BILLING"), in either
+// language, and one that names it otherwise (its words) is refused.
 namespace sandbox {
 
 namespace {
@@ -46,6 +48,17 @@ std::optional<std::string> accountWithNumber(const SandboxServer& server, const 
     return std::nullopt;
 }
 
+// Whether `intent` is the code of a call-back reason the content lists.
+bool knownReason(const SandboxServer& server, const std::string& intent) {
+    const auto text = RouteAnswers::fileContents(server.fixturesDir() / "content/en/etc/appcontent.callback.veltro.any.en_us.json");
+    const auto reasons = text ? json::parse(*text, nullptr, false) : json();
+    if (!reasons.is_array()) return false;
+    for (const auto& reason : reasons) {
+        if (reason.is_object() && reason.value("code", std::string()) == intent) return true;
+    }
+    return false;
+}
+
 SandboxResponse callback(SandboxServer& server, const RouteCall& call) {
     if (!call.token) return RouteAnswers::error(401, "401_INVALID_TOKEN", "The access token is not valid.");
     const auto body = RouteAnswers::jsonObject(call.request.body);
@@ -56,6 +69,9 @@ SandboxResponse callback(SandboxServer& server, const RouteCall& call) {
         if (value == request->end() || !value->is_string() || value->get<std::string>().empty()) {
             return RouteAnswers::badRequest();
         }
+    }
+    if (!knownReason(server, (*request)["intent"].get<std::string>())) {
+        return RouteAnswers::error(400, "400_INVALID_INTENT", "The call-back reason is not one of the listed codes.");
     }
     const std::string ptn = call.parameters.at("ptn");
     const auto accountId = accountWithNumber(server, *call.token, ptn);

@@ -35,6 +35,8 @@
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -243,8 +245,13 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     ASSERT_TRUE(onRecord.value && !onRecord.value->empty());
     const auto& latest = *onRecord.value->front();
     EXPECT_DOUBLE_EQ(latest.amount, 30.0) << "the Sandbox took the payment before its answer was held";
+    // The payment's day as the device shows a date, not the server's "2019-02-12".
+    const auto day = toDate(latest.date);
+    ASSERT_TRUE(day) << latest.date;
+    const std::string shownDay = toPaymentDateFormat(*day);
+    EXPECT_NE(shownDay, latest.date);
     const std::string said = StringFormatting::format(getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
-                                                      {"$30.00", latest.date, latest.confirmationNumber.value_or("")});
+                                                      {"$30.00", shownDay, latest.confirmationNumber.value_or("")});
     waitFor([&] { return entryText(entry) == said; });
     EXPECT_EQ(entryText(entry), said);
     EXPECT_TRUE(payButton(entry)) << "once the payments have answered, the person may pay again";

@@ -133,10 +133,10 @@ TEST_F(SettingsRenderTest, TheSwitchRowsDrawASwitchAtTheirEnd) {
 TEST_F(SettingsRenderTest, TheDeveloperRowsOfAQABuild) {
     renderer->widget()->resize(390, 1400);
     presentSettings();
-    ASSERT_TRUE(UIDriver::scrollToText(window, "MDN"));
+    ASSERT_TRUE(UIDriver::scrollToText(window, veltro::getLocalizedString("Settings.Dev.MDN")));
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Environment"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "MDN"));
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Settings.Dev.Environment"))));
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Settings.Dev.MDN"))));
     EXPECT_GT(qttest::saveGrab(root(), "settings-qa"), 1000u);
 }
 
@@ -153,16 +153,16 @@ TEST_F(SettingsRenderTest, TheEnrolmentPage) {
 }
 
 TEST_F(SettingsRenderTest, TheEnvironmentSelectorWithItsPicker) {
-    auto page = openRow<veltro::EnvironmentSelectorViewController>("Environment");
+    auto page = openRow<veltro::EnvironmentSelectorViewController>(veltro::getLocalizedString("Settings.Dev.Environment"));
     ASSERT_TRUE(page);
     EXPECT_GT(qttest::saveGrab(root(), "settings-environment"), 1000u);
-    ASSERT_TRUE(UIDriver::tapText(window, "Change Environment").ok());
+    ASSERT_TRUE(UIDriver::tapText(window, veltro::getLocalizedString("Settings.Environment.Change")).ok());
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "settings-environment-picker"), 1000u);
 }
 
 TEST_F(SettingsRenderTest, TheMDNOverride) {
-    auto page = openRow<veltro::MDNSetViewController>("MDN");
+    auto page = openRow<veltro::MDNSetViewController>(veltro::getLocalizedString("Settings.Dev.MDN"));
     ASSERT_TRUE(page);
     ASSERT_TRUE(UIDriver::typeText(page->mdnTextField(), "5555550199").ok());
     draw();

@@ -44,8 +44,8 @@ TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     j.tabTo("Veltro Lakeview").press("Return").waitFor(word("FindStore.Directions.Button"));
     // Told whole: its name, distance, address and phone, its hours and services.
     j.heard("notification Veltro Lakeview. 1.0 mi. 3100 N Clark St. Chicago, IL 60657. 312-555-0101. " +
-            word("FindStore.StoreHours.Header") + ": Mon-Sat 9-21. " + word("FindStore.RepairHours.Header") +
-            ": Mon-Fri 10-18. " + word("FindStore.Sales.Filter") + ", " + word("FindStore.Repair.Filter") + ", " +
+            word("FindStore.StoreHours.Header") + ": " + Journey::copy("Mon-Sat 9-21") + ". " +
+            word("FindStore.RepairHours.Header") + ": " + Journey::copy("Mon-Fri 10-18") + ". " + word("FindStore.Sales.Filter") + ", " + word("FindStore.Repair.Filter") + ", " +
             word("FindStore.Payment.Filter"));
     j.shot("store-details");
 }

@@ -25,8 +25,11 @@ namespace settings_journey {
 using journeys::Journey;
 
 constexpr const char* kUsersPath = "/api/digital/usr/users";
-// The collection configuration the location framework downloads once it runs.
-constexpr const char* kCollectionConfiguration = "/content/app/i18n/veltro/any/ios-prod/en_us.json";
+// The collection configuration the location framework downloads once it runs,
+// asked of the content server in the desktop's language as every content request is.
+std::string collectionConfiguration() {
+    return std::string(platform::StringTable::spanish() ? "/es" : "") + "/content/app/i18n/veltro/any/ios-prod/en_us.json";
+}
 
 // What a screen reader hears of the switch named `name` in sight: on or off.
 std::optional<bool> switchSaysOn(const std::string& name) {
@@ -122,13 +125,13 @@ TEST_P(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
     j.click(sharing);
     j.waitUntil([&sharing] { return switchSaysOn(sharing) == std::optional<bool>(false); }, "sharing is off");
     j.shot("sharing-withdrawn");
-    const auto withdrawnConfigurations = j.sandbox().requests("GET", kCollectionConfiguration).size();
+    const auto withdrawnConfigurations = j.sandbox().requests("GET", collectionConfiguration()).size();
 
     // Sharing on again: the framework starts once, for this answer only.
     j.click(sharing);
-    j.waitUntil([&] { return j.sandbox().requests("GET", kCollectionConfiguration).size() > withdrawnConfigurations; },
+    j.waitUntil([&] { return j.sandbox().requests("GET", collectionConfiguration()).size() > withdrawnConfigurations; },
                 "the location framework downloads its configuration");
-    EXPECT_EQ(j.sandbox().requests("GET", kCollectionConfiguration).size(), withdrawnConfigurations + 1);
+    EXPECT_EQ(j.sandbox().requests("GET", collectionConfiguration()).size(), withdrawnConfigurations + 1);
     EXPECT_TRUE(j.sandbox().requests("POST", "/collect/*").empty());
 
     // The privacy policy in the in-app web page, the acknowledgements, and what the app is.
@@ -156,11 +159,11 @@ TEST_P(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
     j.click(menu).waitFor(word("Overflow.Login"));
     j.press("Escape").waitGone(word("Overflow.Login"));
     EXPECT_EQ(storedRecords(), 0) << "the framework's store is empty";
-    const auto configurations = j.sandbox().requests("GET", kCollectionConfiguration).size();
+    const auto configurations = j.sandbox().requests("GET", collectionConfiguration()).size();
     j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Tab.Dashboard"));
     EXPECT_TRUE(j.sandbox().requests("POST", "/collect/*").empty()) << "no upload follows";
-    EXPECT_EQ(j.sandbox().requests("GET", kCollectionConfiguration).size(), configurations);
+    EXPECT_EQ(j.sandbox().requests("GET", collectionConfiguration()).size(), configurations);
     unsetenv("VELTRO_SIMULATED_BIOMETRY");
 }
 

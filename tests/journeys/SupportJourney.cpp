@@ -94,7 +94,8 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     const auto callBacks = j.sandbox().requests("POST", "/api/digital/v1/clicktoCallback/callback/*");
     ASSERT_EQ(callBacks.size(), 1u);
     const auto asked = nlohmann::json::parse(callBacks[0]["body"].get<std::string>(), nullptr, false);
-    EXPECT_EQ(asked.value("/clickToCallBack/intent"_json_pointer, std::string()), question) << asked.dump();
+    // The reason goes by its code in either language, not by the words its row shows.
+    EXPECT_EQ(asked.value("/clickToCallBack/intent"_json_pointer, std::string()), "BILLING") << asked.dump();
 
     // The store locator opens with its search form and the start of its list in sight under the map.
     const std::string search = word("FindStore.Searchbar.Placeholder");

@@ -70,8 +70,8 @@ namespace veltro {
 namespace {
 
 // The content server's own base link in the environment in use, in either
-// language: its places service and the location framework's calls are no
-// content, and the Spanish content's base ("…/es") has neither.
+// language: its places service is no content, and the Spanish content's base
+// ("…/es") has none.
 std::string contentServerOwnBase() {
     const auto environment = EnvironmentRepository::sharedInstance()->getCurrentActiveEnvironment();
     if (!environment) return {};
@@ -314,7 +314,9 @@ void AppDelegate::initializeLocationSDK() {
             const auto account = SessionRepository::sharedInstance()->getMagAccountData();
             // Missing account data or a missing flag count as a government account.
             if (!account || account->isGovernmentAccount().value_or(true)) return;
-            kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, contentServerOwnBase());
+            // The content server's link in the desktop's language, as every
+            // content request names it ("…/es" on a Spanish desktop).
+            kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, getBaseURL(ApiType::AEM));
         },
         [](std::shared_ptr<ErrorEntity>) { showDebugMessage("/user API failed."); },
         [](std::function<void()> work) { work(); });

@@ -4,12 +4,15 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include "../System/ScopedEnvironment.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,39 @@ TEST_F(EventStoreTest, EditorSavesTheEditedEventOnlyWithAccess) {
             EXPECT_EQ(store->savedEvents().front().endDate, appointment().endDate);
         }
     }
+}
+
+// The editor speaks the device's language, its moments too, day first in
+// Spanish: a Spanish desktop met "New Event", "Save" and "Starts" in English.
+TEST_F(EventStoreTest, TheEditorSpeaksTheDevicesLanguage) {
+    test::ScopedEnvironment environment;
+    environment.set("VELTRO_RESOURCES", std::string(VELTRO_SHIPPED_RESOURCES));
+    const struct {
+        const char* language;
+        const char* locale;
+        std::vector<std::string> words;
+        std::string unwanted;
+    } cases[] = {
+        {"en-US", "en_US", {"New Event", "Save", "Cancel", "Title", "Starts", "Ends", "Notes", "Calendar", "Oct 5, 2019"}, "de oct"},
+        {"es-US", "es_US",
+         {"Nuevo evento", "Guardar", "Cancelar", "Título", "Empieza", "Termina", "Notas", "Calendario", "5 de oct de 2019"},
+         "New Event"},
+    };
+    for (const auto& c : cases) {
+        auto device = DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        device.localeIdentifier = c.locale;
+        DeviceInfo::setCurrent(device);
+        auto editor = EventEditViewController::make(appointment(), std::make_shared<FakeEventStore>(CalendarAccess::granted));
+        auto window = std::make_shared<Window>();
+        window->setRootViewController(editor);
+        window->makeKeyAndVisible();
+        loop->runUntilIdle();
+        const std::string shown = OutlineRenderer::render(*window);
+        for (const auto& word : c.words) EXPECT_NE(shown.find(word), std::string::npos) << c.language << ": " << word << "\n" << shown;
+        EXPECT_EQ(shown.find(c.unwanted), std::string::npos) << c.language << "\n" << shown;
+    }
+    DeviceInfo::reset();
 }
 
 TEST_F(EventStoreTest, ICalendarTextIsEscapedInUTCAndFolded) {

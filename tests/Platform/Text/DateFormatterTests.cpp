@@ -147,10 +147,41 @@ TEST(DateFormatterTest, ShortDateStyleFollowsTheLocale) {
         {"en_US", "3/5/19"},
         {"en_GB", "05/03/2019"},
         {"de_DE", "05.03.19"},
+        // The Spanish of the United States would say "3/5/19", month first.
+        {"es_US", "5 de mar de 2019"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DateFormatter::shortDateStyle(c.locale, "UTC").format(kMarch5), c.expected) << c.locale;
     }
+}
+
+// A Spanish date that names its month says its day first ("5 de mar", as the
+// Billing banner does), never "mar 5"; English, numbers and quoted texts stay.
+TEST(DateFormatterTest, ASpanishDateSaysItsDayBeforeItsMonth) {
+    struct Case {
+        std::string pattern;
+        std::string locale;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"MMM d", "es_US", "5 de mar"},
+        {"MMM dd", "es_US", "5 de mar"},
+        {"E, MMM d", "es_US", "mar, 5 de mar"},
+        {"EEE, MMM d, yyyy, h:mm a", "es_US", "mar, 5 de mar de 2019, 2:07 p.\u00a0m."},
+        {"MMMM d, yyyy", "es_US", "5 de marzo de 2019"},
+        {"d MMM", "es_US", "5 mar"},
+        {"MMM yyyy", "es_US", "mar 2019"},
+        {"MM/dd", "es_US", "03/05"},
+        {"E, MMM d", "en_US", "Tue, Mar 5"},
+        {"EEE, MMM d, yyyy, h:mm a", "en_US", "Tue, Mar 5, 2019, 2:07 PM"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateFormatter(c.pattern, c.locale, "UTC").format(kMarch5), c.expected) << c.pattern << " " << c.locale;
+    }
+    EXPECT_EQ(DateFormatter::shownPattern("E, dd MMM yyyy HH:mm:ss 'GMT'", "es_US"), "E, dd MMM yyyy HH:mm:ss 'GMT'");
+    // A Spanish text in that order still reads back.
+    const DateFormatter reader("MMM d yyyy", "es_US", "UTC");
+    EXPECT_EQ(reader.parse("5 de mar de 2019"), utc(2019, 3, 5));
 }
 
 TEST(DateFormatterTest, AmPmSymbolsCanBeReplaced) {

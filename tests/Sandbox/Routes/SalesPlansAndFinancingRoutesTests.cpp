@@ -59,7 +59,7 @@ TEST_F(SalesPlansAndFinancingRoutes, APlanWithAServiceIsNamedInTheCustomersLangu
           "Shared Data 20 GB with Carapex Basic"}},
         {"es_US",
          {"Unlimited Plus con Protección Carapex", "Unlimited Plus con Carapex Básico",
-          "Shared Data 20 GB con Carapex Básico"}},
+          "Datos compartidos 20 GB con Carapex Básico"}},
     };
     for (const auto& c : cases) {
         const auto plans =

@@ -174,6 +174,13 @@ TEST_F(SupportRoutes, CallbackIsForALineOfTheCallersAccount) {
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 200, request.dump());
     EXPECT_EQ(server().documents().get("100000001", "callback-requests")->size(), 2u);
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550500", 403, request.dump());
+    // The reason is named by its code: its words, in either language, are no reason.
+    request["clickToCallBack"]["callbackNumber"] = "5555550198";
+    for (const char* words : {"Pregunta de factura", "Billing question"}) {
+        request["clickToCallBack"]["intent"] = words;
+        answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 400, request.dump());
+    }
+    EXPECT_EQ(server().documents().get("100000001", "callback-requests")->size(), 2u);
     request["clickToCallBack"].erase("intent");
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 400, request.dump());
 }

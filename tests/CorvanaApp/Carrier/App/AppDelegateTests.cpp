@@ -332,9 +332,10 @@ TEST_F(AppDelegateTest, TheLocationFrameworkStartsOnlyForAnAgreedNonGovernmentAc
     platform::LocationProvider::setShared(nullptr);
 }
 
-// The location framework asks the content server's own base in either
-// language: the Spanish content's base ("…/es") serves none of its calls.
-TEST_F(SpanishContentBaseTest, TheLocationFrameworkStartsAtTheContentServersOwnBaseInEitherLanguage) {
+// The location framework asks the content server in the desktop's language,
+// as every content request names it: the Spanish content's base ("…/es") on a
+// Spanish desktop, the document's path the same in either.
+TEST_F(SpanishContentBaseTest, TheLocationFrameworkStartsAtTheContentBaseOfTheDesktopsLanguage) {
     auto provider = std::make_shared<platform::FakeLocationProvider>();
     platform::LocationProvider::setShared(provider);
     fake->script(gateway(kUsersPath),
@@ -349,7 +350,7 @@ TEST_F(SpanishContentBaseTest, TheLocationFrameworkStartsAtTheContentServersOwnB
         delegate->initializeLocationSDK();
         loop->runUntilIdle();
         ASSERT_TRUE(kzq::KZQLocation::sharedInstance()->started());
-        EXPECT_EQ(defaults()->stringForKey("baseURL"), kContent);
+        EXPECT_EQ(defaults()->stringForKey("baseURL"), std::string(kContent) + (spanish ? "/es" : ""));
     }
     delegate->stopLocationSDK();
     platform::LocationProvider::setShared(nullptr);

@@ -123,10 +123,10 @@ void SettingsDataStoreLocal::getSettings(SettingsBlock success, SettingsFailureB
     };
     if (VeltroCommon::shared()->isQAMode()) {
         table.push_back(settingsSection(
-            "Dev Settings", true,
+            getLocalizedString("Settings.Dev.Heading"), true,
             {{getLocalizedString("Settings.Email.UUID.Title"), SettingType::ExternalURL, std::nullopt, feedbackMailLink()},
-             {"Environment", SettingType::Nav, std::nullopt, std::string("Environment")},
-             {"MDN", SettingType::Nav, std::nullopt, std::string("MDN")}}));
+             {getLocalizedString("Settings.Dev.Environment"), SettingType::Nav, std::nullopt, std::string("Environment")},
+             {getLocalizedString("Settings.Dev.MDN"), SettingType::Nav, std::nullopt, std::string("MDN")}}));
     }
     if (success) success(std::move(table));
 }

@@ -84,4 +84,9 @@ void EnvironmentSelectorViewController::setSelectedRow(int row) {
     if (pickerView_) pickerView_->selectRow(row, 0, false);
 }
 
+// Named as the Settings row that opens it, in the desktop's language.
+std::optional<std::string> EnvironmentSelectorViewController::navigationTitle() {
+    return getLocalizedString("Settings.Dev.Environment");
+}
+
 } // namespace veltro

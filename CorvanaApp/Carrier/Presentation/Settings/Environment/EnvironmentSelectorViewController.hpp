@@ -37,7 +37,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    std::optional<std::string> navigationTitle() override { return std::string("Environment"); }
+    std::optional<std::string> navigationTitle() override;
 
     virtual void backBtnClk();
     void showEnvironmentPicker();

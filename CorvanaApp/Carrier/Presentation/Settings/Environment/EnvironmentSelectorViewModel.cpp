@@ -4,6 +4,7 @@
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -22,7 +23,7 @@ EnvironmentSelectorViewModel::EnvironmentSelectorViewModel() {
     }
     items.push_back(veltroui::ListRowButtonItem::make(
         {.id = kChangeEnvironmentId,
-         .title = std::string("Change Environment"),
+         .title = getLocalizedString("Settings.Environment.Change"),
          .action = rizirara::Action::SELF,
          .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier}));
     listRowSections.emplace_back(environment->label, std::move(items));

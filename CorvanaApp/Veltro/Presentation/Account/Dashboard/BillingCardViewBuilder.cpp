@@ -78,9 +78,8 @@ platform::TextAttributes billCardAttributes(FontStyle style, std::optional<platf
 }
 
 // The month's short name, a blank and the day without a leading zero ("Mar 5").
-std::string billCardShortDate(platform::TimePoint date) {
-    return getCurrentMonthShortString(date) + " " + std::to_string(getCurrentDay(date));
-}
+// "Jan 13", "13 de ene": the day as the device's language names it.
+std::string billCardShortDate(platform::TimePoint date) { return toFormattedString(date, "MMM d"); }
 
 // The device's short date of a server date; nothing when it is absent or does not parse.
 std::optional<std::string> billCardPaymentDate(const std::optional<std::string>& text) {

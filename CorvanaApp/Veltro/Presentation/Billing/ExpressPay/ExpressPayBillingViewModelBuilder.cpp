@@ -6,6 +6,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
@@ -20,6 +22,13 @@ std::shared_ptr<veltroui::ListRowItem> expressPaySpacer(double height) {
     return veltroui::ListRowSpacerItem::create(height, veltroui::Colors::appWhiteColor(), false);
 }
 
+// A payment's day as the device shows a date ("1/1/27", "1 de ene de 2027");
+// a text that is no date as it came.
+std::string shownPaymentDay(const std::string& day) {
+    const auto date = toDate(day);
+    return date ? toPaymentDateFormat(*date) : day;
+}
+
 // What the entry says while a payment's outcome is open: that the payments
 // are being read, the latest one on record, or that there is none.
 std::string openOutcomeText(const ExpressPayBillingPresenter& presenter) {
@@ -27,7 +36,7 @@ std::string openOutcomeText(const ExpressPayBillingPresenter& presenter) {
     const auto& latest = presenter.latestPayment();
     if (!latest) return getLocalizedString("ExpressPay.OutcomeUnknown.NoPayment");
     return StringFormatting::format(getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
-                                    {Utils::doubleToCurrency(latest->amount).value_or(""), latest->date,
+                                    {Utils::doubleToCurrency(latest->amount).value_or(""), shownPaymentDay(latest->date),
                                      latest->confirmationNumber.value_or("")});
 }
 } // namespace

@@ -34,13 +34,15 @@ constexpr const char* kAlreadyRequested = "CALLBACK_ALREADY_REQUESTED";
 std::string contactPage() { return std::string(AnalyticsConstants::SupportConstants::PAGE_NAME_CONTACT_SUPPORT); }
 
 // The reasons that get a row: those with both a code and a title, in their order.
-std::vector<std::string> listedLabels(const rizirara::CallbackReasonsEntity* reasons) {
-    std::vector<std::string> labels;
-    if (!reasons) return labels;
+// The codes of the reasons listed, in their rows' order: the call back names
+// its reason by code ("BILLING"), the same whatever language the rows are in.
+std::vector<std::string> listedCodes(const rizirara::CallbackReasonsEntity* reasons) {
+    std::vector<std::string> codes;
+    if (!reasons) return codes;
     for (const auto& reason : reasons->callbackReasons) {
-        if (reason.id && reason.label) labels.push_back(*reason.label);
+        if (reason.id && reason.label) codes.push_back(*reason.id);
     }
-    return labels;
+    return codes;
 }
 
 } // namespace
@@ -170,7 +172,7 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
                  .style = veltroui::ListRowStyle::style6}));
         }
     }
-    const auto labels = listedLabels(reasons.get());
+    const auto codes = listedCodes(reasons.get());
     auto buttons = TwoButtonsDetailItem::make(
         {.id = "9",
          .action = rizirara::Action::SELF,
@@ -183,8 +185,8 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
                  if (auto screen = presenter ? presenter->contactSupportViewController() : nullptr) screen->popVC(true);
              },
          .rightBtnTapEventBlock =
-             [weak, phoneNumber, labels] {
-                 if (auto presenter = weak.lock()) presenter->callTapped(phoneNumber, labels);
+             [weak, phoneNumber, codes] {
+                 if (auto presenter = weak.lock()) presenter->callTapped(phoneNumber, codes);
              }});
 
     std::vector<veltroui::ListRowSection> sections{
@@ -196,12 +198,12 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
 
 // Call sends the marked reason, once at a time; with no reason marked, or
 // none listed, nothing is sent.
-void ContactSupportPresenter::callTapped(const std::string& phoneNumber, const std::vector<std::string>& labels) {
+void ContactSupportPresenter::callTapped(const std::string& phoneNumber, const std::vector<std::string>& codes) {
     auto screen = contactSupportViewController();
     auto manager = screen ? screen->singleSelectManager() : nullptr;
     const auto row = manager ? manager->selectedRowInSection() : std::nullopt;
-    if (!row || *row < 0 || *row >= static_cast<int>(labels.size())) return;
-    const std::string intent = labels[static_cast<std::size_t>(*row)];
+    if (!row || *row < 0 || *row >= static_cast<int>(codes.size())) return;
+    const std::string intent = codes[static_cast<std::size_t>(*row)];
     std::weak_ptr<ContactSupportPresenter> weak = self();
     runGuardedTap(
         kCallAction,

@@ -47,7 +47,7 @@ private:
     std::shared_ptr<ContactSupportPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
     void numberFailed(const std::shared_ptr<ErrorEntity>& error);
-    void callTapped(const std::string& phoneNumber, const std::vector<std::string>& labels);
+    void callTapped(const std::string& phoneNumber, const std::vector<std::string>& codes);
     void displaySentAlert();
     void displayBusyAlert();
 

@@ -118,7 +118,7 @@ TEST_F(SettingsTableTest, TheTableHasSixSectionsAndTheDeveloperSectionOnlyInQAMo
         }
     }
     const auto dev = loadTable().back();
-    EXPECT_EQ(dev->name, "Dev Settings");
+    EXPECT_EQ(dev->name, getLocalizedString("Settings.Dev.Heading"));
     ASSERT_EQ(dev->contents.size(), 3u) << "no row for a screen the application lacks";
     EXPECT_EQ(dev->contents[1]->identifier, std::optional<std::string>("Environment"));
     EXPECT_EQ(dev->contents[2]->identifier, std::optional<std::string>("MDN"));
@@ -132,14 +132,23 @@ TEST_F(SettingsTableTest, TheHeadingsSpeakTheDevicesLanguage) {
         const char* language;
         const char* signIn;
         const char* analytics;
+        std::vector<std::string> developer;  // the QA build's section: its heading and its rows
     };
-    const Case cases[] = {{"en-US", "SIGN IN", "Analytics Unique ID"}, {"es-US", "INICIAR SESIÓN", "ID único de analítica"}};
+    const Case cases[] = {
+        {"en-US", "SIGN IN", "Analytics Unique ID", {"Dev Settings", "Environment", "MDN"}},
+        {"es-US", "INICIAR SESIÓN", "ID único de analítica",
+         {"Configuración de desarrollo", "Entorno", "Número de la línea (MDN)"}}};
+    VeltroCommon::shared()->setIsQAMode(true);
     for (const auto& c : cases) {
         testsupport::speakLanguage(c.language);
         auto table = loadTable();
-        ASSERT_GE(table.size(), 6u);
+        ASSERT_EQ(table.size(), 7u);
         EXPECT_EQ(table[3]->name, c.signIn) << c.language;
         EXPECT_EQ(table[5]->name, c.analytics) << c.language;
+        const auto& dev = *table.back();
+        ASSERT_EQ(dev.contents.size(), 3u);
+        EXPECT_EQ((std::vector<std::string>{dev.name, dev.contents[1]->name, dev.contents[2]->name}), c.developer)
+            << c.language;
     }
     platform::DeviceInfo::reset();
 }

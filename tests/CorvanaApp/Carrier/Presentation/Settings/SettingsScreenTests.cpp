@@ -121,8 +121,8 @@ TEST_F(SettingsScreenTest, ShowsTheTableAndTheDeveloperRowsInQABuildsOnly) {
                                 "Settings.Acknowledgements.Heading", "Settings.Privacy.PrivacyPolicy"}) {
             EXPECT_TRUE(UIDriver::scrollToText(window, getLocalizedString(key))) << key;
         }
-        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, "MDN")), qa);
-        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, "Environment")), qa);
+        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, getLocalizedString("Settings.Dev.MDN"))), qa);
+        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, getLocalizedString("Settings.Dev.Environment"))), qa);
         EXPECT_FALSE(UIDriver::scrollToText(window, "IP Addresses")) << "no screen answers that row";
         ASSERT_TRUE(UIDriver::tapBarButton(window, getLocalizedString("Close")).ok());
         loop->runUntilIdle();
@@ -163,7 +163,7 @@ TEST_F(SettingsScreenTest, EachRowShowsInThePagesCellForItsKind) {
          Accessory::disclosureIndicator, true},
         {getLocalizedString("Settings.Privacy.PrivacyPolicy"), rowIn<NavTableViewCell>(),
          Accessory::disclosureIndicator, true},
-        {"Environment", rowIn<NavTableViewCell>(), Accessory::disclosureIndicator, true},
+        {getLocalizedString("Settings.Dev.Environment"), rowIn<NavTableViewCell>(), Accessory::disclosureIndicator, true},
         {getLocalizedString("Settings.Notifications.Subtext"), rowIn<SubTitleTableViewCell>(), Accessory::none, false},
         {getLocalizedString("Settings.TouchID.Text"), rowIn<SubTitleTableViewCell>(), Accessory::none, false},
         {getLocalizedString("LocationPreference.OptIn.Title"), rowIn<SwitchTableViewCell>(), Accessory::none, true},

@@ -6,6 +6,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -29,23 +30,23 @@ void MDNSetViewController::viewDidLoad() {
     stack->setSpacing(12);
     stack->setLayoutMargins({16, 16, 16, 16});
     auto caption = std::make_shared<platform::Label>();
-    caption->setText("Current MDN");
+    caption->setText(getLocalizedString("Settings.MDN.Current"));
     mdnNumberLbl_ = std::make_shared<platform::Label>();
     mdnNumberLbl_->setAccessibilityIdentifier("mdn.current");
     mdnTextField_ = std::make_shared<platform::TextField>();
-    mdnTextField_->setPlaceholder("New MDN");
+    mdnTextField_->setPlaceholder(getLocalizedString("Settings.MDN.New"));
     mdnTextField_->setKeyboardType(platform::KeyboardType::phonePad);
-    mdnTextField_->setAccessibilityLabel("New MDN");
+    mdnTextField_->setAccessibilityLabel(getLocalizedString("Settings.MDN.New"));
     if (!textFieldManager_) textFieldManager_ = std::make_shared<MDNTextFieldManager>();
     textFieldManager_->setSetViewController(self);
     mdnTextField_->setDelegate(textFieldManager_);
     cancelBtn_ = std::make_shared<platform::Button>();
-    cancelBtn_->setTitle("Cancel");
+    cancelBtn_->setTitle(getLocalizedString("Cancel"));
     cancelBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto page = weak.lock()) page->cancelBtnClk();
     });
     saveBtn_ = std::make_shared<platform::Button>();
-    saveBtn_->setTitle("Save");
+    saveBtn_->setTitle(getLocalizedString("Save"));
     saveBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto page = weak.lock()) page->saveBtnClk();
     });
@@ -86,5 +87,8 @@ void MDNSetViewController::enableSaveButton() {
 void MDNSetViewController::disableSaveButton() {
     if (saveBtn_) saveBtn_->setEnabled(false);
 }
+
+// Named as the Settings row that opens it, in the desktop's language.
+std::optional<std::string> MDNSetViewController::navigationTitle() { return getLocalizedString("Settings.Dev.MDN"); }
 
 } // namespace veltro

@@ -34,7 +34,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    std::optional<std::string> navigationTitle() override { return std::string("MDN"); }
+    std::optional<std::string> navigationTitle() override;
 
     virtual void cancelBtnClk();
     virtual void saveBtnClk();

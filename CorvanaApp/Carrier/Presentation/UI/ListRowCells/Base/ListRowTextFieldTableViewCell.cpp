@@ -42,12 +42,13 @@ bool ListRowTextFieldTableViewCell::markAwake() {
 }
 
 std::shared_ptr<platform::StackView> ListRowTextFieldTableViewCell::makeFieldRow(
-    const std::shared_ptr<ValidatingField>& field, const std::vector<std::shared_ptr<platform::View>>& after) {
+    const std::shared_ptr<ValidatingField>& field, const std::vector<std::shared_ptr<platform::View>>& after,
+    bool withToggle) {
     auto row = std::make_shared<platform::StackView>();
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setSpacing(8);
     row->addArrangedSubview(field);
-    row->addArrangedSubview(field->secureEntryToggle());
+    if (withToggle) row->addArrangedSubview(field->secureEntryToggle());
     for (const auto& view : after) row->addArrangedSubview(view);
     return row;
 }

@@ -85,9 +85,11 @@ protected:
     // spacing, makes the field editable and starts with the error hidden.
     void bindFieldViews(const std::shared_ptr<ValidatingField>& field, std::shared_ptr<platform::Label> errorLabel,
                         std::shared_ptr<platform::Label> headPlaceholder, std::shared_ptr<ErrorSpacingView> spacing);
-    // The field with its show switch (and any views after it) in a row.
+    // The field with its show switch (unless `withToggle` is false: the cell
+    // places it) and any views after it, in a row.
     static std::shared_ptr<platform::StackView> makeFieldRow(const std::shared_ptr<ValidatingField>& field,
-                                                             const std::vector<std::shared_ptr<platform::View>>& after = {});
+                                                             const std::vector<std::shared_ptr<platform::View>>& after = {},
+                                                             bool withToggle = true);
     // The keyboard of a raw value (an unknown one gives the default keyboard).
     static void applyKeyboardType(ValidatingField& field, int rawValue);
     // The editing-changed handler: the item's callbacks hear each edit once.

@@ -9,6 +9,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -19,12 +20,22 @@ TextfieldInfoButtonTableViewCell::TextfieldInfoButtonTableViewCell()
       headPlaceholderLabel_(std::make_shared<platform::Label>()),
       textboxBottom_(std::make_shared<ErrorSpacingView>(kErrorSpacing)) {
     infoBtn_->setImage(platform::Image::named("ic_info"));
-    infoBtn_->setTitle("Info");
+    // The icon alone shows; a screen reader names it in the desktop's language.
+    infoBtn_->setAccessibilityLabel(getLocalizedString("Accessibility.DefaultInfoButton.Lbl", "LocalizableAccessibility"));
     headPlaceholderLabel_->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal));
     headPlaceholderLabel_->setTextColor(veltroui::Colors::greyColor());
     headPlaceholderLabel_->setHidden(true);
     stack_->addArrangedSubview(headPlaceholderLabel_);
-    stack_->addArrangedSubview(makeFieldRow(textboxEntry_, {infoBtn_}));
+    // The field on a line of its own, its whole name in sight ("Código de
+    // seguridad"); Show and the information button under it.
+    stack_->addArrangedSubview(makeFieldRow(textboxEntry_, {}, false));
+    auto buttons = std::make_shared<platform::StackView>();
+    buttons->setAxis(platform::StackView::Axis::horizontal);
+    buttons->setSpacing(8);
+    buttons->addArrangedSubview(textboxEntry_->secureEntryToggle());
+    buttons->addArrangedSubview(infoBtn_);
+    buttons->addArrangedSubview(std::make_shared<platform::View>());
+    stack_->addArrangedSubview(buttons);
     stack_->addArrangedSubview(errorLabel_);
     stack_->addArrangedSubview(textboxBottom_);
 }

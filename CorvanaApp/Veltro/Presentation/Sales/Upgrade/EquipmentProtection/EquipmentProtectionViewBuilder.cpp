@@ -40,8 +40,15 @@ constexpr const char* kSelectOption = "selectOptionLabel";
 constexpr const char* kSkipProtection = "skipProtectionLabel";
 constexpr const char* kSelectTap = "EquipmentProtection.Select";
 constexpr const char* kSkipTap = "EquipmentProtection.Skip";
-// The addendum's first characters are raised with the currency sign.
+// The addendum's first word ("per ", "al ") is raised with the currency sign;
+// an addendum of one word, its first four characters at most.
 constexpr std::size_t kRaisedAddendum = 4;
+
+std::size_t raisedAddendumUnits(const std::string& addendum) {
+    const auto space = addendum.find(' ');
+    if (space != std::string::npos) return platform::TextRanges::utf16Length(addendum.substr(0, space + 1));
+    return std::min(kRaisedAddendum, platform::TextRanges::utf16Length(addendum));
+}
 
 platform::TextAttributes style(FontStyle fontStyle, std::optional<platform::FontWeight> weight) {
     platform::TextAttributes attributes;
@@ -154,8 +161,7 @@ platform::AttributedString EquipmentProtectionViewBuilder::priceTitle(const std:
     text.append(priceText.substr(sign.end()), amount);
     // A worded addendum ("per month") stands a space apart from the amount; a sign ("/mo") joins it.
     if (!priceaddendum.empty() && std::isalnum(static_cast<unsigned char>(priceaddendum.front()))) text.append(" ", amount);
-    const std::size_t addendumUnits = platform::TextRanges::utf16Length(priceaddendum);
-    text.append(Utils::subscriptStyle({0, std::min(kRaisedAddendum, addendumUnits)}, priceaddendum, raised,
+    text.append(Utils::subscriptStyle({0, raisedAddendumUnits(priceaddendum)}, priceaddendum, raised,
                                       style(FontStyle::CellTitle, platform::FontWeight::semibold)));
     return text;
 }

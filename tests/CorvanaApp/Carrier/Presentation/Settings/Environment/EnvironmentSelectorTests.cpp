@@ -24,6 +24,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro::testing {
 namespace environment_selector_tests {
@@ -87,7 +88,7 @@ protected:
 TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDeviceInAndShowsTheNewLinks) {
     signInUser("owner1");
     ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
-    auto page = openDeveloperRow<EnvironmentSelectorViewController>("Environment");
+    auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
     ASSERT_TRUE(page);
     ASSERT_EQ(page->tableViewManager()->data().size(), 1u);
     EXPECT_EQ(page->tableViewManager()->data()[0].sectionName, "Sandbox");
@@ -95,7 +96,7 @@ TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDev
     EXPECT_TRUE(UIDriver::scrollToText(window, kSandboxOrigin));
     EXPECT_EQ(page->pickerDisplayingPriority(), EnvironmentSelectorViewController::kPickerHidden);
 
-    ASSERT_TRUE(UIDriver::tapText(window, "Change Environment").ok());
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Settings.Environment.Change")).ok());
     loop->runUntilIdle();
     EXPECT_EQ(page->pickerDisplayingPriority(), EnvironmentSelectorViewController::kPickerShown);
     auto picker = page->pickerView();
@@ -118,9 +119,9 @@ TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDev
 }
 
 TEST_F(DeveloperSettingsTest, ARefusedDeviceSignInAfterASwitchStillWithdrawsTheIndicator) {
-    auto page = openDeveloperRow<EnvironmentSelectorViewController>("Environment");
+    auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
     ASSERT_TRUE(page);
-    ASSERT_TRUE(UIDriver::tapText(window, "Change Environment").ok());
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Settings.Environment.Change")).ok());
     loop->runUntilIdle();
     refuseDeviceSignIn(500);
     ASSERT_TRUE(UIDriver::pickRow(page->pickerView(), "Sandbox Two").ok());
@@ -131,7 +132,7 @@ TEST_F(DeveloperSettingsTest, ARefusedDeviceSignInAfterASwitchStillWithdrawsTheI
 }
 
 TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelEmptiesTheFieldAndTurnsSaveOff) {
-    auto page = openDeveloperRow<MDNSetViewController>("MDN");
+    auto page = openDeveloperRow<MDNSetViewController>(getLocalizedString("Settings.Dev.MDN"));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->mdnNumberLbl()->text(), MDNInteracter().getCurrentMDN().mdnNumber);
     auto field = page->mdnTextField();
@@ -161,7 +162,7 @@ TEST_F(DeveloperSettingsTest, ARefusedOverrideGivesThePreviousNumberBackShowsThe
     platform::UserDefaults::standard()->setBool(std::string(UserDefaultsConstants::locationSDKPreference), true);
     kzq::KZQLocation::start(std::string("SSID-SUB-100000001-01"), std::string(kSandboxOrigin));
     ASSERT_TRUE(kzq::KZQLocation::sharedInstance()->started());
-    auto page = openDeveloperRow<MDNSetViewController>("MDN");
+    auto page = openDeveloperRow<MDNSetViewController>(getLocalizedString("Settings.Dev.MDN"));
     ASSERT_TRUE(page);
     const auto previous = MDNInteracter().getCurrentMDN().mdnNumber;
     refuseDeviceSignIn(500);

@@ -270,7 +270,8 @@ TEST_F(ExpressPayEntryTest, AfterAPaymentOfUnknownOutcomeTheEntryReadsThePayment
     loop->runUntilIdle();
     EXPECT_EQ(rows().at(3), "3: " + veltro::StringFormatting::format(
                                         getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
-                                        {"$30.00", paid->date, "CNF-100000001-4"}));
+                                        {"$30.00", "12/28/26", "CNF-100000001-4"}))
+        << "the day as the device shows a date, not the server's \"2026-12-28\"";
     EXPECT_TRUE(payButton());
 }
 

@@ -115,7 +115,7 @@ TEST_F(ContactSupportSandbox, ACallBackGoesForTheMarkedReasonAndTheNumberAsTheUs
         EXPECT_EQ(posts(), before + 1);
         const auto kept = requestsKept();
         ASSERT_FALSE(kept.empty());
-        EXPECT_EQ(kept.back().value("intent", ""), "Device support");
+        EXPECT_EQ(kept.back().value("intent", ""), "DEVICE") << "the reason's code, not the words of its row";
         EXPECT_EQ(kept.back().value("callbackNumber", ""), c.sentNumber);
         auto alert = shownAlert();
         ASSERT_TRUE(alert);

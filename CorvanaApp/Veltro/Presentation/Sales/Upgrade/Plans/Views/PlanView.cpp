@@ -24,7 +24,8 @@ namespace veltro {
 
 namespace {
 
-constexpr const char* kPlanCardPerMonth = "/mo.";
+// The month after a plan card's price, in the desktop's language ("/mo.", "/mes").
+constexpr const char* kPlanCardPerMonth = "SelectPlans.PerMonth";
 constexpr double kPlanCardBundleSide = 40.0;
 
 std::shared_ptr<platform::View> planCardDivider() {
@@ -127,7 +128,7 @@ void PlanView::setNameAndPrice(const std::string& name, double base, double fina
     // Every plan has its details button: a screen reader names the plan too.
     detailsButton_->setAccessibilityLabel(name.empty() ? std::string() : getLocalizedString("SelectPlans.Details") + ", " + name);
     planname_->setAttributedText(StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle));
-    planPrice_->setAttributedText(PlanPriceText::make(base, final, kPlanCardPerMonth, PlanPriceText::Strike::whenLower));
+    planPrice_->setAttributedText(PlanPriceText::make(base, final, getLocalizedString(kPlanCardPerMonth), PlanPriceText::Strike::whenLower));
 }
 
 void PlanView::setDataWithAddons(const rizirara::SalesPlansEntity::PlanWithAddon& planEntity,

@@ -157,6 +157,13 @@ TEST_F(ProtectionViewsTest, AWholePriceShowsWithoutCentsAndTheSignAndAddendumAre
     EXPECT_DOUBLE_EQ(title.attributesAt(9).baselineOffset, 0) << "the rest of the addendum";
     EXPECT_EQ(EquipmentProtectionViewBuilder::priceTitle("", "per month").string(), "") << "no price, no addendum";
     EXPECT_EQ(EquipmentProtectionViewBuilder::priceTitle("$9", "/mo").string(), "$9/mo") << "a short addendum";
+    // The raised part is the addendum's first word in either language: four
+    // characters fit "per " alone and cut "al mes" inside its second word.
+    const auto spanish = EquipmentProtectionViewBuilder::priceTitle("$15", "al mes");
+    EXPECT_EQ(spanish.string(), "$15 al mes");
+    EXPECT_DOUBLE_EQ(spanish.attributesAt(4).baselineOffset, 19) << "\"al\"";
+    EXPECT_DOUBLE_EQ(spanish.attributesAt(6).baselineOffset, 19) << "the space after it";
+    for (std::size_t at : {7u, 8u, 9u}) EXPECT_DOUBLE_EQ(spanish.attributesAt(at).baselineOffset, 0) << "\"mes\" at " << at;
 }
 
 } // namespace protection_views_tests

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanPriceText.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
@@ -13,7 +14,10 @@
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "tests/Platform/System/ScopedEnvironment.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 #include "tests/support/ShownScreen.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -137,6 +141,22 @@ TEST(PlanViewTest, TheBorderShowsThePickAndTheDetailsButtonRunsItsBlockOnly) {
     card->detailsClickedBlock = [&opened] { ++opened; };
     EXPECT_TRUE(platform::UIDriver::tapButton(card->detailsButton()).ok());
     EXPECT_EQ(opened, 1);
+}
+
+// The card's month is the device's language's: a Spanish desktop read "$45.00/mo.".
+TEST(PlanViewTest, ThePriceSaysItsMonthInTheDevicesLanguage) {
+    auto loop = platform::TestRunLoop::install();
+    platform::test::ScopedEnvironment environment;
+    environment.set("VELTRO_RESOURCES", std::string(VELTRO_SHIPPED_RESOURCES));
+    for (const auto& [language, shown] : {std::pair{"en-US", "$45.00/mo."}, std::pair{"es-US", "$45.00/mes"}}) {
+        testsupport::speakLanguage(language);
+        auto card = loadCard();
+        ASSERT_TRUE(card);
+        card->setDataWithAddons(offer(45, 45), std::nullopt, false);
+        EXPECT_EQ(card->planPrice()->text(), shown) << language;
+    }
+    platform::DeviceInfo::reset();
+    platform::RunLoop::setMain(nullptr);
 }
 
 // The card strikes the old price out only when the new one is lower; the
