@@ -38,10 +38,22 @@ void tellDesktopManagesNotices() {
     presentOverKeyWindow(alert);
 }
 
+// The link as the alert shows it: a zero-width space after each of its
+// separators lets a link longer than the alert's line go on at one of them,
+// where it would run past the alert's edge, one word with no space in it.
+std::string breakableLink(const std::string& url) {
+    std::string shown;
+    for (char c : url) {
+        shown += c;
+        if (c == '/' || c == '?' || c == '&' || c == '#' || c == '=') shown += "\u200B";
+    }
+    return shown;
+}
+
 // No program of the desktop took the link (none is set up for its scheme):
 // the person is told, with the link to open by hand, and may copy it.
 void tellLinkNotOpened(const std::string& url) {
-    auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), url);
+    auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), breakableLink(url));
     alert->addAction(AlertAction::make(StringTable::text("Desktop.LinkNotOpened.Copy"), AlertAction::Style::standard,
                                        [url](AlertAction&) { QGuiApplication::clipboard()->setText(QString::fromStdString(url)); }));
     // OK only closes it: Escape is its key as well as Return.

@@ -1387,8 +1387,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             chromeKey = key;
             buildChrome();
         } else {
+            // A root is shown where the chrome holds it, whatever a pass in
+            // between did to its widget (a bar's own view taken into the
+            // parking and back while a chooser over the screen came and went).
             for (auto& [view, holder] : contentRoots) {
-                if (holder) sync(view, holder);
+                if (holder) placed(*view, sync(view, holder));
             }
         }
         std::erase_if(detached, [](const auto& entry) { return entry.first.expired() || !entry.second; });

@@ -118,7 +118,8 @@ void QtStyledLabel::rebuild() {
     builtWrap_ = wordWrap();
     QtStyledText::fill(*document_, *styled_, font(), builtAlignment_);
     QTextOption option = document_->defaultTextOption();
-    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // As QLabel draws it: a word longer than the line runs past its edge.
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     document_->setDefaultTextOption(option);
     updateGeometry();
     update();
@@ -297,6 +298,70 @@ QString QtStyledLabel::visibleText() const {
     }
     if (wordWrap() || text().isEmpty() || shownScale() < 1.0) return text();
     return fontMetrics().elidedText(text(), Qt::ElideRight, plainTextBox().width());
+}
+
+std::vector<QtStyledLabel::ShownLine> QtStyledLabel::shownLines() const {
+    std::vector<ShownLine> lines;
+    if (shownText().isEmpty()) return lines;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (document_) {
+        const int width = contentsRect().width();
+        if (const auto cut = styledCut(width)) {
+            const QRect box = contentsRect();
+            const double margin = document_->documentMargin();
+            lines.push_back({visibleText(), QRectF(box.left() + margin, box.top(), cut->width, box.height())});
+            return lines;
+        }
+        const QPointF origin = layOut(width);
+        for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (layout == nullptr) continue;
+            const QPointF at = origin + layout->position();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString shown = block.text().mid(line.textStart(), line.textLength());
+                // A line ended by a break of the text (a paragraph's end, a line
+                // separator) ends with it.
+                const int after = line.textStart() + line.textLength();
+                if (after < block.text().size() && block.text().at(after) == QChar::LineSeparator) shown += '\n';
+                if (i + 1 == layout->lineCount() && block.next().isValid()) shown += '\n';
+                lines.push_back({shown, line.naturalTextRect().translated(at)});
+            }
+        }
+        return lines;
+    }
+    const QRect box = plainTextBox();
+    QString broken = text();
+    broken.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(broken, font());
+    QTextOption option(horizontal);
+    // As QLabel draws it: a word longer than the line runs past its edge.
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double top = box.top();
+    if (alignment() & Qt::AlignVCenter) top += (box.height() - height) / 2.0;
+    else if (alignment() & Qt::AlignBottom) top += box.height() - height;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QRectF place = line.naturalTextRect().translated(box.left(), top);
+        QString shown = broken.mid(line.textStart(), line.textLength());
+        const int after = line.textStart() + line.textLength();
+        if (after < broken.size() && broken.at(after) == QChar::LineSeparator) shown += '\n';
+        if (!wordWrap()) {
+            shown = visibleText();
+            place.setWidth(std::min<double>(place.width(), box.width()));
+        }
+        lines.push_back({shown, place});
+    }
+    return lines;
 }
 
 void QtStyledLabel::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMargins>
+#include <QRectF>
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,13 @@ public:
     // The text as drawn: a one-line text wider than its place ends in "…" at
     // the last character that fits with it; otherwise the text itself.
     QString visibleText() const;
+    // Each line as drawn, its text and its place in the widget: a wrapped text
+    // broken where it meets the label's width, a one-line text as visibleText().
+    struct ShownLine {
+        QString text;
+        QRectF place;
+    };
+    std::vector<ShownLine> shownLines() const;
     // The link of the styled run under the point (widget coordinates); empty when none.
     QString linkAt(const QPoint& point) const;
     // The links of the styled text where they are drawn (widget coordinates).

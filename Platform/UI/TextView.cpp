@@ -73,9 +73,11 @@ std::string TextView::spokenText() const {
 double TextView::contentHeight(double width) const {
     const double glyph = std::max(1.0, font().pointSize * 0.5);
     const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : 60.0;
-    const double chars = static_cast<double>(Graphemes::count(text()));
+    // An empty view is as tall as its hint, so that the whole hint shows.
+    const std::string& shown = text().empty() ? placeholder() : text();
+    const double chars = static_cast<double>(Graphemes::count(shown));
     const double lines = std::max(1.0, std::ceil(chars / perLine)) +
-                         static_cast<double>(std::count(text().begin(), text().end(), '\n'));
+                         static_cast<double>(std::count(shown.begin(), shown.end(), '\n'));
     return lines * font().lineHeight() + 16.0;
 }
 

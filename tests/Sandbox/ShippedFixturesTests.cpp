@@ -1047,4 +1047,35 @@ TEST_F(SandboxShippedFixtures, TheActionListsOutsideLinksAreTheSandboxsOwnPages)
     }
 }
 
+// Each Spanish help topic is the English one in Spanish: its sections and
+// its paragraphs, and the summary the site's search lists it by. The Spanish
+// pages were a heading over "Respuestas del sitio de ayuda." and searched
+// without summaries.
+TEST_F(SandboxShippedFixtures, EverySpanishHelpTopicSaysWhatItsEnglishOneSays) {
+    const auto folder = sandbox::SandboxOptions::defaultFixturesDir() / "web";
+    const auto count = [](const std::string& page, const std::string& tag) {
+        std::size_t found = 0;
+        for (auto at = page.find(tag); at != std::string::npos; at = page.find(tag, at + 1)) ++found;
+        return found;
+    };
+    const auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    int topics = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "support")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "search.html") continue;
+        ++topics;
+        const std::string english = text(entry.path());
+        const std::string spanish = text(folder / "es" / "support" / name);
+        ASSERT_FALSE(spanish.empty()) << name;
+        EXPECT_EQ(spanish.find("Respuestas del sitio de ayuda."), std::string::npos) << name;
+        for (const char* tag : {"<h2>", "<p>", "name=\"description\"", "name=\"keywords\""}) {
+            EXPECT_EQ(count(spanish, tag), count(english, tag)) << name << " " << tag;
+        }
+    }
+    EXPECT_GE(topics, 5);
+}
+
 } // namespace shipped_fixtures_tests

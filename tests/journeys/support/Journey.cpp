@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/journeys/support/ShownLayout.hpp"
 #include "tests/journeys/support/ScreenReader.hpp"
 #include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
@@ -1294,6 +1295,7 @@ void Journey::sweep(const std::string& step) {
         for (const double until = now() + std::atof(pause); now() < until;) turn(40);
     }
     listenToScreen(step);
+    sweepLayout(step);
     for (const auto& fault : ShownControls::unnamedControls(window())) {
         const std::string key = screen() + "|" + fault;
         if (!reportedNames_.insert(key).second) continue;
@@ -1338,6 +1340,42 @@ void Journey::sweep(const std::string& step) {
         shot("dead");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control that answers nothing: " + fault);
     }
+}
+
+void Journey::sweepLayout(const std::string& step) {
+    QWidget* top = window();
+    if (!top) return;
+    // Judged once the window stands still: a screen half laid out is no fault.
+    for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
+    auto* face = QAccessible::queryAccessibleInterface(window());
+    const std::string title = face ? text(face->text(QAccessible::Name)) : std::string();
+    auto found = layout_.faults(window(), screen() + "|" + title);
+    // A fault that goes by itself within moments (an answer that fills the
+    // bar again, a page still settling) is none: only what stays is told.
+    for (const double started = now(); !found.empty() && now() - started < kSteadyAtMost;) {
+        turn(100);
+        if (!window()) return;
+        auto still = layout_.faults(window(), screen() + "|" + title);
+        std::erase_if(found, [&still](const std::string& fault) { return std::find(still.begin(), still.end(), fault) == still.end(); });
+    }
+    for (const auto& fault : found) {
+        const std::string key = screen() + "|layout|" + fault;
+        if (!reportedNames_.insert(key).second) continue;
+        shot("layout");
+        report(journeyName_ + ", on " + screen() + " after " + step + " (the window " + std::to_string(window()->width()) +
+               " px wide): " + fault);
+    }
+}
+
+Journey& Journey::resizeTo(int width) {
+    const std::string step = "make the window " + std::to_string(width) + " px wide";
+    QWidget* top = window();
+    if (!top || !input_) fail(step, "no window to resize");
+    input_->resizeWindow(top->winId(), width, top->height());
+    waitUntil([this, width] { return window() && window()->width() == width; },
+              "the window " + std::to_string(width) + " px wide");
+    sweep(step);
+    return *this;
 }
 
 std::vector<std::string> Journey::missingPages() {

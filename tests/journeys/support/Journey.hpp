@@ -3,6 +3,7 @@
 #include "tests/journeys/support/SandboxProcess.hpp"
 #include "tests/journeys/support/ScreenReader.hpp"
 #include "tests/journeys/support/SessionBus.hpp"
+#include "tests/journeys/support/ShownLayout.hpp"
 #include "tests/journeys/support/VirtualDisplay.hpp"
 #include "tests/journeys/support/XInput.hpp"
 
@@ -157,6 +158,9 @@ public:
     Journey& drag(const std::string& text, int dx, int dy);
     // Wheels the page on top down to its end.
     Journey& scrollToEnd();
+    // Gives the window that width, as a person does who widens or narrows it
+    // (its height stays); every step after it is swept at that width.
+    Journey& resizeTo(int width);
 
     // Waits until `text` shows (exactly, or as part of a text).
     Journey& waitFor(const std::string& text, double seconds = kWait);
@@ -260,6 +264,8 @@ private:
     void turn(int milliseconds = 25);
     void awaitInput(int releases, int keyReleases, int wheels);
     void sweep(const std::string& step);
+    // How the texts and controls in sight are laid out (ShownLayout), once the window stands still.
+    void sweepLayout(const std::string& step);
     // The pages, pictures and links (anything but the gateway's calls) the
     // Sandbox has answered 404 since the last look, from its log: "GET /es/web/x".
     std::vector<std::string> missingPages();
@@ -291,6 +297,7 @@ private:
     std::vector<char*> argv_;
     std::string programName_ = "veltro-beta";
     std::set<std::string> reportedNames_;
+    ShownLayout layout_;
     // The screens listened to, and what was found on them; told at the journey's end.
     std::set<std::string> screensHeard_;
     std::vector<std::string> heardFaults_;

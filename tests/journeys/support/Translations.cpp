@@ -1,5 +1,7 @@
 #include "tests/journeys/support/Translations.hpp"
 
+#include "Platform/Text/DateFormatter.hpp"
+
 #include "tests/journeys/support/ShownControls.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -181,6 +183,11 @@ Translations::Translations() {
     // language (the lines' nicknames, the people's names and addresses) are
     // the world's words, of neither language.
     for (const auto& document : accountDocuments) keptAsTheyAre(document);
+    // The Spanish months as the program's dates name them ("1 de may de 2025")
+    // are Spanish words, whatever English text holds the same letters.
+    for (const auto& month : platform::DateFormatter("MMM", "es_US", "UTC").shortMonthSymbols()) {
+        for (auto& word : wordsOf(month)) spanishWords_.insert(std::move(word));
+    }
     std::set<std::string> english;
     std::set_difference(englishWords_.begin(), englishWords_.end(), spanishWords_.begin(), spanishWords_.end(),
                         std::inserter(english, english.end()));

@@ -47,6 +47,12 @@ XInput::~XInput() {
     if (display_) XCloseDisplay(display_);
 }
 
+void XInput::resizeWindow(unsigned long window, int width, int height) {
+    if (!display_) return;
+    XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
 void XInput::sync() {
     if (display_) XSync(display_, False);
 }

@@ -39,6 +39,9 @@ public:
     void type(const std::string& utf8);
     // Returns once the server has handled every event sent so far.
     void sync();
+    // Gives the X window `window` that size, as a window manager does when a
+    // person drags the window's edge or maximises it.
+    void resizeWindow(unsigned long window, int width, int height);
 
 private:
     void aboutToSend() {

@@ -54,6 +54,16 @@ std::string StringFormatting::getAmountString(const std::string& text) {
     return twoDecimals(*value / 100.0);
 }
 
+std::string StringFormatting::breakableAddress(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size() + 8);
+    for (char c : text) {
+        shown += c;
+        if (c == '@' || c == '.') shown += "\u200B";
+    }
+    return shown;
+}
+
 std::string StringFormatting::obfuscate(const std::string& text) {
     std::string out;
     for (std::size_t i = platform::Graphemes::count(text); i > 0; --i) {

@@ -20,6 +20,10 @@ public:
     static std::string getAmountString(const std::string& text);
     // One "•" per character.
     static std::string obfuscate(const std::string& text);
+    // An address shown in a narrow column ("jordan.rivera@example.com"): a
+    // zero-width space after each "@" and "." lets it go on on the next line
+    // there, where one word with no space would run past the column's edge.
+    static std::string breakableAddress(const std::string& text);
     // True for the empty text and for spaces and tabs only.
     static bool isValidNonEmptyNonWhitespaceString(const std::string& text);
     // printf-style: "%@" and "%s" take a text, "%d", "%i", "%ld", "%lld" a whole

@@ -138,6 +138,10 @@ void LoginVC::loadView() {
     passwordButton_->addAction(platform::ControlEvent::touchUpInside, send(&LoginVC::forgotPasswordButtonAction));
     auto forgotRow = std::make_shared<platform::StackView>();
     forgotRow->setAxis(platform::StackView::Axis::horizontal);
+    // "Olvidé" stands apart from the buttons it leads to, level with them
+    // when one of them goes on two lines.
+    forgotRow->setSpacing(8);
+    forgotRow->setAlignment(platform::StackView::Alignment::center);
     forgotRow->addArrangedSubview(forgotLabel_);
     forgotRow->addArrangedSubview(usernameButton_);
     forgotRow->addArrangedSubview(passwordButton_);

@@ -44,6 +44,10 @@ void BillingLandingViewController::viewDidLoad() {
     if (table_) {
         const auto bounds = platform::Screen::main()->bounds();
         table_->setFrame({0, 0, bounds.width, bounds.height});
+        // The table is the page: it takes the window's room and scrolls there,
+        // where a table of the screen's height scrolled inside the page's own
+        // scrolling, two scroll bars side by side.
+        table_->setFillsScreen(true);
         view()->addSubview(table_);
         if (auto stack = stackView()) table_->setTableHeaderView(stack);
     }

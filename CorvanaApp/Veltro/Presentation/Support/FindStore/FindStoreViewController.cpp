@@ -191,13 +191,18 @@ void FindStoreViewController::loadView() {
     repairHoursStack_->addArrangedSubview(detailsPanelRepairHours_);
     storeOptionsStack_ = panelStack(Axis::vertical, 2);
     for (Filter filter : kFilters) storeOptionsStack_->addArrangedSubview(panelLabel(getLocalizedString(filterKey(filter))));
-    detailsPanelButtonStack_ = panelStack(Axis::horizontal, 12);
+    // The favourite on a row of its own, Directions and Call beside each other
+    // under it: three in one row need more than a narrow window has in Spanish.
+    detailsPanelButtonStack_ = panelStack(Axis::vertical, 8);
     detailsPanelFavoriteButton_ = panelButton(getLocalizedString("FindStore.Favorite.Button.Unselected"));
     detailsPanelDirectionsButton_ = panelButton(getLocalizedString("FindStore.Directions.Button"));
     detailsPanelCallButton_ = panelButton(getLocalizedString("FindStore.Call.Button"));
+    auto wayButtons = panelStack(Axis::horizontal, 12);
+    wayButtons->setDistribution(platform::StackView::Distribution::fillEqually);
+    wayButtons->addArrangedSubview(detailsPanelDirectionsButton_);
+    wayButtons->addArrangedSubview(detailsPanelCallButton_);
     detailsPanelButtonStack_->addArrangedSubview(detailsPanelFavoriteButton_);
-    detailsPanelButtonStack_->addArrangedSubview(detailsPanelDirectionsButton_);
-    detailsPanelButtonStack_->addArrangedSubview(detailsPanelCallButton_);
+    detailsPanelButtonStack_->addArrangedSubview(wayButtons);
     for (const auto& part : std::vector<std::shared_ptr<platform::View>>{
              detailsPanelCloseButton_, detailsPanelStoreName_, detailsPanelDistance_, detailsPanelStoreAddress_,
              detailsPanelCityStateZip_, detailsPanelPhoneNumber_, detailsPanelStoreHoursHeader_,

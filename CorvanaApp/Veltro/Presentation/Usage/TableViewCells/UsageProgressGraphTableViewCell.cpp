@@ -24,6 +24,8 @@ UsageProgressGraphTableViewCell::UsageProgressGraphTableViewCell()
     stack_->setSpacing(8);
     stack_->setLayoutMargins(veltroui::VeltroUIConstants::CELL_EDGE_INSETS);
     topLabel_->setFont(veltroui::Fonts::lightLarge());
+    // The days left wrap on a narrow window ("17 días restantes en el periodo de facturación").
+    topLabel_->setNumberOfLines(0);
     leftLabel_->setFont(veltroui::Fonts::lightRegular());
     rightLabel_->setFont(veltroui::Fonts::lightRegular());
     rightLabel_->setTextAlignment(platform::TextAlignment::right);

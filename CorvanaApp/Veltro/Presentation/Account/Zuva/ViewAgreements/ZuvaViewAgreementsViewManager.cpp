@@ -53,6 +53,8 @@ void agreementStatusRow(platform::StackView& stack, platform::Color color, doubl
     if (text && cell->circleView()) {
         UIUtil::drawCircleWithColor(color, *cell->circleView(), 5, y, 5);
         cell->titleLabel()->setAttributedText(StyledText::getAttributedText(*text, FontStyle::CellTitle));
+        // The status goes on on a second line where its day does not fit ("a partir del 30 de ene de 2027").
+        cell->titleLabel()->setNumberOfLines(0);
     }
     StackViews::addOptionalArrangedSubview(stack, cell->contentView());
 }

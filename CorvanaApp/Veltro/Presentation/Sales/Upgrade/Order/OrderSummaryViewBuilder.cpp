@@ -57,6 +57,7 @@
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -273,7 +274,7 @@ void OrderSummaryViewBuilder::addContactInfo(const std::shared_ptr<rizirara::Car
     } else if (personalInfo && personalInfo->contact) {
         cell->subTitle1()->setText(personalInfo->name.firstName + " " + personalInfo->name.lastName);
         cell->subTitle2()->setText(formatAsPhone(personalInfo->contact->phone));
-        cell->subTitle3()->setText(personalInfo->contact->email);
+        cell->subTitle3()->setText(StringFormatting::breakableAddress(personalInfo->contact->email));
         cell->complete();
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());

@@ -4,6 +4,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 
 namespace veltro {
 
@@ -33,7 +34,7 @@ void PersonalInformationCell::configure(const std::shared_ptr<veltroui::ListRowI
     if (!row) return;
     subTitle1()->setText(row->name);
     subTitle2()->setText(row->phone);
-    subTitle3_->setText(row->email);
+    subTitle3_->setText(StringFormatting::breakableAddress(row->email));
     finishConfiguration(item, row->incompleteText, row->isComplete);
 }
 

@@ -131,7 +131,7 @@ TEST_F(OrderSummaryViewBuilderTest, TheSummaryCardsShowTheirRecords) {
     EXPECT_FALSE(shows("$70.00")) << "the monthly amounts are never shown";
     EXPECT_TRUE(shows("Ada Lane"));
     EXPECT_TRUE(shows("555-010-2030"));
-    EXPECT_TRUE(shows("ada@example.com"));
+    EXPECT_TRUE(shows("ada@\u200Bexample.\u200Bcom")) << "breakable after its \"@\" and \".\"";
     EXPECT_TRUE(shows("Two-day shipping $12.50"));
     EXPECT_TRUE(shows("1 Main St ")) << "a missing second line leaves the blank";
     EXPECT_TRUE(shows("Springfield"));

@@ -42,6 +42,8 @@ DueInfoCell::DueInfoCell()
     titled->addArrangedSubview(titleLabel_);
     titled->addArrangedSubview(infoButton_);
     stack_->addArrangedSubview(titled);
+    // An amount is one word on one line ("-$5.00"): the title beside it wraps instead.
+    subTitleLabel_->setNumberOfLines(1);
     stack_->addArrangedSubview(subTitleLabel_);
 }
 

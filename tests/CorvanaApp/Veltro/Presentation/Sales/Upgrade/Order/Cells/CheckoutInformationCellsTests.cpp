@@ -179,7 +179,8 @@ TEST(CheckoutInformationCellsTest, ConfiguringFromTheRowsOwnItemWritesTextsThenP
         EXPECT_EQ(personal->titleLabel()->text(), "Contact");
         EXPECT_EQ(personal->subTitle1()->text(), "Ada Lane");
         EXPECT_EQ(personal->subTitle2()->text(), "555-010-2030");
-        EXPECT_EQ(personal->subTitle3()->text(), "ada@example.com");
+        // The address may go on on the next line after its "@" and ".", in a narrow column.
+        EXPECT_EQ(personal->subTitle3()->text(), "ada@\u200Bexample.\u200Bcom");
         EXPECT_EQ(personal->incompleteLabel()->text(), "Contact missing");
         EXPECT_EQ(personal->subTitle3()->isHidden(), !c.isComplete);
         EXPECT_EQ(personal->incompleteBottom(), c.isComplete ? 55 : 15);
