@@ -14,6 +14,7 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBarStyle.hpp"
+#include "Platform/Qt/QtReadableMeasure.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtSearchPanel.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
@@ -62,6 +63,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -958,6 +960,18 @@ struct QtRenderer::Impl final : QtRenderContext {
                            });
     }
 
+    // A screen's page keeps its content to a readable measure on a wide
+    // window, the screen's ground on either side of it.
+    static void measured(const View& screenView, QWidget* page, QVBoxLayout* pageLayout) {
+        if (const auto ground = screenView.backgroundColor()) {
+            QPalette palette = page->palette();
+            palette.setColor(QPalette::Window, QtViewStyle::color(*ground));
+            page->setPalette(palette);
+            page->setAutoFillBackground(true);
+        }
+        QtReadableMeasure::keep(page, pageLayout);
+    }
+
     // A screen with its bars. In a sheet (`fitting`) the screen is as tall as its content.
     QWidget* controllerWidget(const std::shared_ptr<ViewController>& c, QWidget* parent, bool fitting = false) {
         auto* holder = new QWidget(parent);
@@ -992,6 +1006,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);
             pageLayout->addWidget(embed(c->view(), page));
+            measured(*c->view(), page, pageLayout);
             layout->addWidget(page, 1);
         } else if (c) {
             // The screen scrolls when its content is taller than the window.
@@ -1004,6 +1019,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);
             pageLayout->addWidget(embed(c->view(), page));
+            measured(*c->view(), page, pageLayout);
             scroll->setWidget(page);
             layout->addWidget(scroll, 1);
         }

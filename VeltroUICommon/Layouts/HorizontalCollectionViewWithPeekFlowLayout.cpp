@@ -16,7 +16,9 @@ HorizontalCollectionViewWithPeekFlowLayout::HorizontalCollectionViewWithPeekFlow
 platform::Size HorizontalCollectionViewWithPeekFlowLayout::itemSize(platform::Size bounds) const {
     // Below the card twice the spacing stays free: room for its shadow and for
     // a scroll bar where the window draws one.
-    return {std::max(0.0, bounds.width - 2.0 * (peekWidth_ + spacing_)), std::max(0.0, bounds.height - 2.0 * spacing_)};
+    double width = std::max(0.0, bounds.width - 2.0 * (peekWidth_ + spacing_));
+    if (mostItemWidth_) width = std::min(width, *mostItemWidth_);
+    return {width, std::max(0.0, bounds.height - 2.0 * spacing_)};
 }
 
 platform::CollectionViewFlowLayout HorizontalCollectionViewWithPeekFlowLayout::prepare(

@@ -26,6 +26,10 @@ public:
     double peekWidth() const { return peekWidth_; }
     double spacing() const { return spacing_; }
     double inset() const { return inset_; }
+    // The widest a card gets (none: no limit): on a wide window the cards keep
+    // their width and stand side by side, where one card as wide as the
+    // window less the peeks left its neighbour stranded at the far edge.
+    void setMostItemWidth(std::optional<double> width) { mostItemWidth_ = width; }
 
     // The flow values for the collection view's frame; remembers the view
     // (weakly) for the drag callbacks.
@@ -49,6 +53,7 @@ private:
     double peekWidth_;
     double spacing_;
     double inset_;
+    std::optional<double> mostItemWidth_;
     std::weak_ptr<const platform::View> collectionView_;
     std::optional<int> dragStartItem_;
 };

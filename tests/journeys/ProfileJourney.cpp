@@ -53,6 +53,8 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     };
     Journey j;
     j.launch().answerTheFirstRun();
+    // The profile on a desktop's width: each Edit beside what it edits.
+    j.resizeTo(1280);
     j.waitFor(devices);
 
     // Signed out, both roads to the profile ask for the sign-in first.

@@ -36,9 +36,13 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const std::string storeSearch = Journey::word("FindStore.Searchbar.Placeholder");
     const std::string placeOrder = Journey::copy("Place order");
     j.signInFromTheMenu("owner1", greeting);
+    // The Shop and the phone's page on a desktop's width; the cart, its details
+    // and the checkout back at a phone's.
+    j.resizeTo(1280);
 
     // The Shop's phones, the line to upgrade, and the wall of phones.
     j.click(Journey::word("Tab.Shop")).waitFor(browse);
+    j.shot("shop-wide");
     j.clickInert(Journey::copy("Phones"), "the Shop shows the phones first").click(Journey::copy("All phones"));
     j.click("Alex's phone").waitFor("Testphone 13");
     // A sort reorders the cards at once; a filter loads them again.
@@ -79,6 +83,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     EXPECT_EQ((*cart)["packages"][0]["contractId"], "ITEM-TP13-256-MID-FIN36");
 
     // The cart's details, and the cart again from the bar's Cart icon on the Dashboard.
+    j.resizeTo(375);
     j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title"));
     j.click(Journey::word("Back")).waitFor(cartTitle);
     j.click(Journey::word("Cancel")).waitFor(browse);

@@ -87,6 +87,25 @@ TEST_F(PeekLayoutTest, CardsLeaveRoomForTheNeighboursAndRestCentredOrAtTheEnds) 
     EXPECT_EQ(restingOffsets(), (std::vector<double>{0, 325, 650, 955}));
 }
 
+// On a desktop's width the cards keep their most width and stand side by
+// side, 10 apart: a card as wide as the window less the peeks left the next
+// one stranded at the far edge.
+TEST_F(PeekLayoutTest, ACardKeepsItsMostWidthOnAWideWindow) {
+    make(3, true);
+    layout->setMostItemWidth(325);
+    collection->setFrame({0, 0, 640, 150});
+    collection->invalidateLayout();
+    std::vector<double> lefts;
+    for (const auto& item : collection->items()) {
+        EXPECT_DOUBLE_EQ(item.frame.width, 325);
+        lefts.push_back(item.frame.x);
+    }
+    EXPECT_EQ(lefts, (std::vector<double>{20, 355, 690}));
+    collection->setFrame({0, 0, 375, 150});
+    collection->invalidateLayout();
+    EXPECT_DOUBLE_EQ(collection->items().front().frame.width, 315) << "a phone's width keeps the peeks";
+}
+
 // A drag (the driver's, as the window's scrolling) comes to rest on a card:
 // one on from where it began, the way it went, however short or long.
 TEST_F(PeekLayoutTest, ADragRestsOnTheNextCardItsWay) {

@@ -36,7 +36,9 @@ void PromotionsCollectionView::awakeFromNib() {
     collection->setDelegate(self);
     collection->setDataSource(self);
     collection->setScrollDelegate(self);
-    collection->setCollectionViewLayout(std::make_shared<PromotionsPeekLayout>(true, kPeekWidth, kSpacing, kInset));
+    auto layout = std::make_shared<PromotionsPeekLayout>(true, kPeekWidth, kSpacing, kInset);
+    layout->setMostItemWidth(kMostCardWidth);
+    collection->setCollectionViewLayout(layout);
 }
 
 void PromotionsCollectionView::populateCollectionView(

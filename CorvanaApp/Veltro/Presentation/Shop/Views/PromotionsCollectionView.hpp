@@ -26,6 +26,8 @@ public:
     static constexpr double kPeekWidth = 20;
     static constexpr double kSpacing = 10;
     static constexpr double kInset = 20;
+    // A card keeps a phone's width on a wider window, its neighbours beside it.
+    static constexpr double kMostCardWidth = 325;
 
     PromotionsCollectionView();
     static void registerNib();
