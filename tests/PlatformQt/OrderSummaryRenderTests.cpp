@@ -199,7 +199,12 @@ TEST_F(OrderSummarySandboxRenderTest, AtAPhonesWidthNothingScrollsSidewaysAndThe
     for (auto* area : root()->findChildren<QAbstractScrollArea*>()) {
         if (area->isVisibleTo(root())) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
     }
-    EXPECT_TRUE(qttest::showsLabel(root(), "jordan.rivera@example.com"));
+    // The address may go on on the next line after its "@" and "." in the narrow column beside Edit.
+    bool addressShown = false;
+    for (auto* label : root()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(root()) && qttest::labelText(label).remove(QChar(0x200B)).contains("jordan.rivera@example.com")) addressShown = true;
+    }
+    EXPECT_TRUE(addressShown);
     auto* cancel = qttest::findShown<QLabel>(root(), "Cancel this order and go back to your cart");
     ASSERT_TRUE(cancel);
     auto* line = cancel->parentWidget();

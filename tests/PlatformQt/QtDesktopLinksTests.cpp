@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+
+#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -240,11 +242,16 @@ TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), QtDesktopLinks::linkNotOpenedTitle());
-        EXPECT_EQ(alert->message(), link);
+        // The link whole, with a place to go on on the next line after each of its separators.
+        QString message = QString::fromStdString(alert->message().value_or(""));
+        EXPECT_EQ(message.count(QChar(0x200B)), static_cast<int>(std::count_if(link.begin(), link.end(), [](char c) {
+                      return c == '/' || c == '?' || c == '&' || c == '#' || c == '=';
+                  })));
+        EXPECT_EQ(message.remove(QChar(0x200B)).toStdString(), link);
         QtRenderer renderer(window);
         renderer.widget()->show();
         qttest::settle();
-        EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QString::fromStdString(link)));
+        EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QString::fromStdString(alert->message().value_or(""))));
         if (key) {
             auto* box = renderer.widget()->findChild<QWidget*>("alert");
             ASSERT_TRUE(box);

@@ -333,6 +333,58 @@ TEST(HarnessChecks, TheSweepReportsAnEnglishWordInsideASpanishLine) {
     EXPECT_FALSE(anyHolds(messages, {"Unit 4"})) << joined(messages);
 }
 
+// The layout sweep: a text cut short with "…", an amount split over two
+// lines ("-" above "$5.00"), a row of buttons running past the window's edge
+// and a text jammed against a button are each reported; a text that wraps
+// between its words, and a row that fits, are not.
+TEST(HarnessChecks, TheSweepReportsAWindowsLayoutAsAPersonWouldTripOverIt) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto cut = std::make_shared<Label>();
+            cut->setText("Días restantes en el periodo de facturación");
+            cut->setFixedWidth(120);
+            form.column->addArrangedSubview(cut);
+            auto amount = std::make_shared<Label>();
+            amount->setText("-$5.00");
+            amount->setNumberOfLines(0);
+            amount->setFixedWidth(30);
+            form.column->addArrangedSubview(amount);
+            auto wraps = std::make_shared<Label>();
+            wraps->setText("A text that goes on over lines between its words");
+            wraps->setNumberOfLines(0);
+            wraps->setFixedWidth(150);
+            form.column->addArrangedSubview(wraps);
+            for (const auto& [titles, spacing] : {std::pair{std::vector<std::string>{"Tienda favorita", "Cómo llegar", "Llamar"}, 12.0},
+                                                  std::pair{std::vector<std::string>{"Olvidé"}, 0.0}}) {
+                auto row = std::make_shared<StackView>();
+                row->setAxis(StackView::Axis::horizontal);
+                row->setSpacing(spacing);
+                if (spacing == 0) {
+                    auto lead = std::make_shared<Label>();
+                    lead->setText("Forgot");
+                    // Its words end where the button begins.
+                    lead->setTextAlignment(TextAlignment::right);
+                    row->addArrangedSubview(lead);
+                }
+                for (const auto& title : titles) {
+                    auto button = std::make_shared<Button>();
+                    button->setTitle(title);
+                    button->addAction(ControlEvent::touchUpInside, [] {});
+                    if (spacing > 0) button->setFixedWidth(170);
+                    row->addArrangedSubview(button);
+                }
+                form.column->addArrangedSubview(row);
+            }
+        },
+        [](Journey& j) { j.waitFor("Not signed in yet"); });
+    EXPECT_TRUE(anyHolds(messages, {"a text cut short", "Días restantes en el periodo de facturación"})) << joined(messages);
+    EXPECT_TRUE(anyHolds(messages, {"a word split over two lines: \"-\" | \"$5.00\""})) << joined(messages);
+    EXPECT_TRUE(anyHolds(messages, {"drawn past the side of its page", "\"Llamar\""})) << joined(messages);
+    EXPECT_TRUE(anyHolds(messages, {"a text jammed against a control: \"Forgot\""})) << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"goes on over lines"})) << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"\"Tienda favorita\""})) << joined(messages);
+}
+
 // A page or link the Sandbox answers 404 is reported after the step that
 // asked for it, a gateway call's 404 and the web engine's icon request are not.
 TEST(HarnessChecks, TheSweepReportsAPageThatAnswers404) {

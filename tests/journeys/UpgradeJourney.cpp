@@ -98,7 +98,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click(next).waitFor(Journey::copy("Billing address"));
     j.click(next).waitFor(pickUp);
     // The store near the buyer's ZIP code that has the phone comes chosen; the person looks for it again.
-    j.click(pickUp).waitFor(store).click(Journey::copy("Change store"));
+    j.click(pickUp).waitFor(store).shot("pickup").click(Journey::copy("Change store"));
     j.type(storeSearch, "Lakeview").press("Return").waitFor(store);
     j.type(storeSearch, "60613").press("Return").waitFor("1.0 mi.");
     // Found again, it is the store already chosen; Cancel keeps it.
@@ -125,7 +125,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click(edit).waitFor(streetAddress);
     j.type(streetAddress, "1200 W Addison St").type(Journey::copy("Apt, suite or unit"), "Apt 3");
     j.type(Journey::copy("City"), "Chicago").click("NY").waitFor(done).click("IL").click(done);
-    j.type(zipCode, "60613");
+    j.type(zipCode, "60613").shot("billing-address");
     j.click(next).waitFor(cardNumber);
     // The summary pays with the card just added: its date and its billing address.
     j.click(next).waitFor("09/29").waitForContaining("1200 W Addison St Apt 3");

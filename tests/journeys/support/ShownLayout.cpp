@@ -3,6 +3,7 @@
 
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
+#include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -70,11 +72,25 @@ bool splitsAWord(const QString& before, const QString& after) {
 }
 
 // The lines of a styled label that are cut or split, and where its text lies on the screen.
-void labelFaults(const platform::QtStyledLabel* label, std::vector<std::string>& faults, std::vector<std::pair<QRect, std::string>>& texts) {
+void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vector<std::string>& faults,
+                 std::vector<std::pair<QRect, std::string>>& texts) {
     const QString whole = ShownControls::normalised(label->shownText());
     if (whole.isEmpty()) return;
     const auto lines = label->shownLines();
     const QRect box = label->contentsRect();
+    // Squeezed into a narrow column: a text in less than a third of the
+    // window that wraps again and again after a word or two ("Veltro" |
+    // "Lakeview" | "3100 N" | "Clark St" beside a button that took the rest).
+    int shortBreaks = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i].text;
+        const bool broken = !line.endsWith('\n') && !line.endsWith(QChar::LineSeparator);
+        if (broken && line.simplified().split(' ', Qt::SkipEmptyParts).size() <= 2) ++shortBreaks;
+    }
+    if (shortBreaks >= 2 && label->width() * 3 < windowWidth) {
+        faults.push_back("a text squeezed into a column " + std::to_string(label->width()) + " px wide: \"" + plain(whole) +
+                         "\" over " + std::to_string(lines.size()) + " lines " + where(onScreen(label)));
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].text;
         if (line.endsWith(QChar(0x2026)) && !whole.endsWith(QChar(0x2026))) {
@@ -173,10 +189,15 @@ const QWidget* cutSideways(const QWidget* widget) {
     for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
         const QRect part = onScreen(p);
         if (part.right() >= whole.right() - kSlack && part.left() <= whole.left() + kSlack) continue;
+        // A page whose sideways bar is off does not scroll sideways for a
+        // person, however wide its content came out.
         const auto* area = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
-        if (area && area->viewport() == p && area->horizontalScrollBar()->maximum() > 0) return nullptr;
+        // A line of items that scrolls sideways (a carousel, a strip of tabs or
+        // days) is cut at its side by design, the rest a wheel away.
+        const auto* box = dynamic_cast<const platform::QtScrollBox*>(area);
+        if (box && box->viewport() == p && box->scrollsItsContentSideways()) return nullptr;
         if (area && area->viewport() == p && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-            area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)) {
             return nullptr;
         }
         return p;
@@ -204,7 +225,7 @@ std::vector<std::string> ShownLayout::faults(QWidget* window, const std::string&
     std::vector<const QScrollBar*> bars;
     for (QWidget* w : shown) {
         if (const auto* label = dynamic_cast<const platform::QtStyledLabel*>(w)) {
-            labelFaults(label, found, texts);
+            labelFaults(label, frame.width(), found, texts);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             buttonFaults(button, found);
             if (!qobject_cast<const QToolButton*>(w) || !button->text().isEmpty()) controls.emplace_back(w, ShownControls::partInSight(w));
@@ -221,8 +242,14 @@ std::vector<std::string> ShownLayout::faults(QWidget* window, const std::string&
             const QRect whole = onScreen(w);
             if (const QWidget* cut = cutSideways(w)) {
                 const QRect edge = onScreen(cut);
-                found.push_back(std::string(cut == top ? "drawn past the window's edge" : "cut at the side of its page") +
-                                " (" + std::to_string(edge.left()) + " to " + std::to_string(edge.right()) + "): \"" +
+                const auto* holder = cut->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(cut->parentWidget()) : nullptr;
+                const auto* inside = holder ? qobject_cast<const QScrollArea*>(holder) : nullptr;
+                const std::string measure = inside && inside->widget()
+                                                ? " holding " + std::to_string(inside->widget()->width()) + " px in " +
+                                                      std::to_string(inside->viewport()->width())
+                                                : std::string();
+                found.push_back(std::string(cut == top ? "drawn past the window's edge" : "drawn past the side of its page") +
+                                " (" + cut->metaObject()->className() + measure + ", " + std::to_string(edge.left()) + " to " + std::to_string(edge.right()) + "): \"" +
                                 plain(ShownControls::textsOf(w).value(0)) + "\" " + where(whole));
             }
         }

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionViewDelegate.hpp"
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -66,6 +67,18 @@ platform::Size DeviceTypeCollectionView::itemSize(double width, std::size_t coun
     return {(width - 2 * kSideInset) / across * kDeviceTypeItemShare, kHeight};
 }
 
+double DeviceTypeCollectionView::itemWidthAt(double screenWidth, std::size_t index) const {
+    const std::size_t across = std::min(deviceTypes_.size(), kDeviceTypesAcross);
+    if (across == 0 || index >= deviceTypes_.size()) return 0;
+    // A title counts at least as a short word's length.
+    const auto weight = [this](std::size_t i) {
+        return static_cast<double>(std::max<std::size_t>(6, platform::Graphemes::count(deviceTypes_[i])));
+    };
+    double shared = 0;
+    for (std::size_t i = 0; i < across; ++i) shared += weight(i);
+    return itemSize(screenWidth, deviceTypes_.size()).width * static_cast<double>(across) * weight(index) / shared;
+}
+
 void DeviceTypeCollectionView::spreadItems() {
     // The room each item leaves goes between the items of the screen's width.
     auto layout = collectionView()->layout();
@@ -84,8 +97,8 @@ int DeviceTypeCollectionView::numberOfItemsInSection(platform::CollectionView&, 
 }
 
 std::optional<platform::Size> DeviceTypeCollectionView::sizeForItemAt(platform::CollectionView&,
-                                                                      const platform::IndexPath&) {
-    return itemSize(deviceTypeScreenWidth(), deviceTypes_.size());
+                                                                      const platform::IndexPath& indexPath) {
+    return platform::Size{itemWidthAt(deviceTypeScreenWidth(), static_cast<std::size_t>(std::max(0, indexPath.item()))), kHeight};
 }
 
 std::shared_ptr<platform::CollectionViewCell> DeviceTypeCollectionView::cellForItemAt(
@@ -109,6 +122,8 @@ void DeviceTypeCollectionView::setup(platform::CollectionViewCell& cell, int ind
     if (!label) {
         label = std::make_shared<platform::Label>();
         label->setTextAlignment(platform::TextAlignment::center);
+        // A title a little wider than its share is drawn a little smaller.
+        label->setMinimumScaleFactor(0.8);
         label->setBackgroundColor(platform::Color::clear());
         label->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1, false,
                                                      platform::FontWeight::semibold));

@@ -45,6 +45,11 @@ public:
 
     // An item's size for `count` titles on a screen `screenWidth` wide.
     static platform::Size itemSize(double screenWidth, std::size_t count);
+    // The width of the item at `index` of the titles shown: the first four
+    // share what itemSize gives them all by the length of their titles, so
+    // that a long title ("Puntos de acceso") takes the room a short one
+    // leaves rather than running past the screen's edge.
+    double itemWidthAt(double screenWidth, std::size_t index) const;
     // The label of an item's cell (none before the cell was set up).
     static std::shared_ptr<platform::Label> labelOf(platform::CollectionViewCell& cell);
 

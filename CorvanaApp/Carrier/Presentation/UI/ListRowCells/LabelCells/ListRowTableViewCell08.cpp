@@ -46,6 +46,11 @@ void ListRowTableViewCell08::awakeFromNib() {
     incompleteLabel_->setHidden(true);
 }
 
+void ListRowTableViewCell08::placeButtonUnderTexts() {
+    stack_->setAxis(platform::StackView::Axis::vertical);
+    stack_->setAlignment(platform::StackView::Alignment::leading);
+}
+
 void ListRowTableViewCell08::complete() {
     subTitleLabel_->setHidden(false);
     incompleteLabel_->setHidden(true);

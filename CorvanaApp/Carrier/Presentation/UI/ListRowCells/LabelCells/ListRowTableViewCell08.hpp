@@ -45,6 +45,10 @@ public:
 
     // Sub-title shown, marker hidden.
     virtual void complete();
+    // The button under the texts, at their start, where beside them it would
+    // leave the texts a narrow column (a store's name and address beside
+    // "Cambiar tienda").
+    void placeButtonUnderTexts();
     // Sub-title hidden, marker shown with the text.
     virtual void incompleteUpdate(const std::string& incompleteText);
     // As complete(), with the bottom spacing back to 15.

@@ -90,7 +90,8 @@ void ManageReservationViewBuilder::build() {
             newLine ? aemContent_.manageNewLineHeader
                     : aemContent_.manageUpgradeHeader + " " +
                           reservedLineNumber(presenter_->subscriberList(), reservation.subscriberID);
-        const std::string deviceInfo = name + "+" + storage + unit + "+" + color;
+        // The colour by its code, the same in either language, as the reservation named it.
+        const std::string deviceInfo = name + "+" + storage + unit + "+" + item->hexCode.value_or("");
 
         DeviceCellItem::Params params;
         params.id = std::to_string(reservation.uniqueID);

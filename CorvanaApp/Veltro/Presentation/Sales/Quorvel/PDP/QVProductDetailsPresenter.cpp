@@ -167,10 +167,17 @@ void QVProductDetailsPresenter::manageAddToCartButton() {
     if (auto button = addToCartButton()) button->setEnabled(isItemAvailable() && !isSelectedItemReserved() && !loading_);
 }
 
+// The device as the carrier's server reads it in either language: its group,
+// its size and its colour by the colour's code ("Phone Mini+64GB+#B3261E"),
+// not by the colour's name in the desktop's language ("Rojo").
 std::string QVProductDetailsPresenter::deviceDescription() {
     auto manager = viewManager();
-    return manager->groupName().value_or("") + "+" + manager->selectedSize().value_or("") + "+" +
-           manager->selectedColor().value_or("");
+    std::string colour;
+    const auto itemID = selectedItemID();
+    if (const auto& content = deviceDetailsContentEntity(); content && itemID) {
+        if (const auto item = content->getItem(*itemID)) colour = item->hexCode.value_or("");
+    }
+    return manager->groupName().value_or("") + "+" + manager->selectedSize().value_or("") + "+" + colour;
 }
 
 void QVProductDetailsPresenter::reserveClicked() {

@@ -244,7 +244,7 @@ TEST_F(ReservationScreensTest, ReserveStaysOffWhileAPickLoads) {
 
     EXPECT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(presenter->deviceDescription(), "Phone X+256GB+Blue");
+    EXPECT_EQ(presenter->deviceDescription(), "Phone X+256GB+#2B5DA8");
 }
 
 // The item without contract pricing shows its page with no price.
@@ -258,7 +258,7 @@ TEST_F(ReservationScreensTest, AnItemWithoutContractPricingShowsNoPrice) {
     EXPECT_EQ(headers.front()->phoneTitle()->text(), "Phone Mini");
     EXPECT_EQ(headers.front()->dueMonthlyText()->text(), "Retail price");
     EXPECT_EQ(headers.front()->dueMonthlyPrice()->text(), "");
-    EXPECT_EQ(page->presenter()->deviceDescription(), "Phone Mini+64GB+Green");
+    EXPECT_EQ(page->presenter()->deviceDescription(), "Phone Mini+64GB+#2E7D4F");
 }
 
 // No item in the session, or one the programme does not offer: one error,

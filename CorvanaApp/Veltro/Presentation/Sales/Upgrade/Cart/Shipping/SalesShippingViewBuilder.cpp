@@ -273,6 +273,7 @@ void SalesShippingViewBuilder::buildStoreAddress(platform::StackView& stackView,
     auto cell = cellFromNib<ListRowTableViewCell08>(ListRowTableViewCell08::kNibName);
     if (!cell) return;
     cell->configure(item);
+    cell->placeButtonUnderTexts();
     if (auto change = cell->editBtnClicked()) {
         change->addAction(platform::ControlEvent::touchUpInside, [weak] {
             if (auto presenter = weak.lock()) presenter->presentChangeStoreVC();
