@@ -1,5 +1,7 @@
 #include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
 
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
 namespace rizirara {
 
 namespace {
@@ -22,7 +24,6 @@ std::string localisationKey(ContractType type) {
 
 } // namespace
 
-// No localisation table ships with the framework, so each key shows as itself.
-std::string displayName(ContractType type) { return localisationKey(type); }
+std::string displayName(ContractType type) { return veltro::getLocalizedString(localisationKey(type)); }
 
 } // namespace rizirara

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/System/Console.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Rizirara/Domain/SubscriptionContract/BuyoutInfoEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/LoanContractEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
@@ -75,7 +76,33 @@ TEST_F(SubscriptionContractEntityTest, ContractKinds) {
                                                                c.patch.value("zuvaLeaseInd", false));
         }
     }
-    EXPECT_EQ(displayName(ContractType::loan), "Account.Summary.InstallmentBilling");
+}
+
+// Each kind is named in the device's language from the shipped tables, never
+// by its localisation key.
+TEST(ContractTypeTest, EachKindIsNamedInTheDevicesLanguage) {
+    struct Case {
+        ContractType type;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {ContractType::zuvaLease, "Zuva lease", "Arrendamiento Zuva"},
+        {ContractType::lease, "Lease details", "Detalles del arrendamiento"},
+        {ContractType::loan, "Installment billing", "Facturación a plazos"},
+        {ContractType::subsidy, "Subsidy", "Subsidio"},
+        {ContractType::fullPrice, "Full price", "Precio completo"},
+    };
+    for (const char* language : {"en-US", "es-US"}) {
+        platform::DeviceInfo device;
+        device.preferredLanguages = {language};
+        platform::DeviceInfo::setCurrent(device);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + std::string(veltro::rawValue(c.type)));
+            EXPECT_EQ(displayName(c.type), std::string(language) == "en-US" ? c.english : c.spanish);
+        }
+    }
+    platform::DeviceInfo::reset();
 }
 
 TEST_F(SubscriptionContractEntityTest, TermsAmountsAndTypesAreStrict) {

@@ -97,7 +97,7 @@ std::shared_ptr<platform::View> ZuvaAgreementSelectorViewBuilder::createHeaderCo
         header->titleLabel()->setAttributedText(std::nullopt);
     }
     header->subTitleLabel()->setAttributedText(
-        StyledText::getAttributedText(getLocalizedString(rizirara::displayName(contract.contractType)), FontStyle::Body1));
+        StyledText::getAttributedText(rizirara::displayName(contract.contractType), FontStyle::Body1));
     return header->contentView();
 }
 

@@ -125,7 +125,7 @@ void CurrentDeviceViewBuilder::configureCurrentDeviceView(
         for (const auto& contract : contractEntity->contracts) {
             if (contract.contractType == rizirara::ContractType::zuvaLease ||
                 contract.contractType == rizirara::ContractType::lease) {
-                contractType = getLocalizedString(rizirara::displayName(contract.contractType));
+                contractType = rizirara::displayName(contract.contractType);
                 break;
             }
         }
