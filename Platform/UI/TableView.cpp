@@ -210,6 +210,13 @@ double TableView::resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, 
     return slot.measured ? slot.height : estimate;
 }
 
+double TableView::fittedHeight(const std::shared_ptr<TableViewCell>& cell, double width) const {
+    if (rowMeasure_) {
+        if (const auto measured = rowMeasure_(cell)) return std::max(0.0, *measured);
+    }
+    return cell->fittingHeight(width);
+}
+
 double TableView::unmeasuredRowHeight() const {
     return fittedRows_ > 0 ? fittedHeights_ / fittedRows_ : estimatedRowHeight_;
 }
@@ -356,7 +363,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
         if (!slot.measured) {
             std::optional<double> h = del ? del->heightForRowAt(*this, ip) : std::nullopt;
             const double value = h ? *h : rowHeight_;
-            slot.height = value >= 0 ? value : cell->fittingHeight(w);
+            slot.height = value >= 0 ? value : fittedHeight(cell, w);
             slot.measured = true;
             slot.fitted = value < 0;
             heightChanged(ip.section, ip.row);
@@ -398,6 +405,10 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
         items_.push_back({Item::Kind::tableFooter, {}, rowsEnd_, footerHeight, tableFooterView_, std::nullopt, true});
     }
     totalHeight_ = rowsEnd_ + footerHeight;
+    if (frame().height > 0) {
+        clampRegion(totalHeight_);
+        keepLastRowInSight();
+    }
     setContentSize({w, totalHeight_});
     setNeedsDisplay();
     settleSubviews();
@@ -479,6 +490,42 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths) {
 }
 void TableView::deleteRows(const std::vector<IndexPath>&) { reloadData(); }
 
+void TableView::setRowMeasure(RowMeasure measure) {
+    rowMeasure_ = std::move(measure);
+    measureRowsAgain();
+}
+
+void TableView::measureRowsAgain() {
+    // A row as tall as its cell counts again for what an unmeasured row does
+    // until its cell is measured anew; the others keep their heights.
+    for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
+        for (int r = 0; r < static_cast<int>(slots_[s].size()); ++r) {
+            auto& slot = slots_[s][r];
+            if (!slot.fitted) continue;
+            slot.measured = false;
+            slot.fitted = false;
+            heightChanged(s, r);
+        }
+    }
+    fittedHeights_ = 0.0;
+    fittedRows_ = 0;
+    if (!rowCounts_.empty()) layoutRows({}, false);
+}
+
+void TableView::measureRowsAgain(const std::vector<IndexPath>& indexPaths) {
+    bool changed = false;
+    for (const auto& ip : indexPaths) {
+        if (!hasRow(ip)) continue;
+        auto& slot = slots_[ip.section][ip.row];
+        if (!slot.fitted) continue;
+        slot.measured = false;
+        slot.fitted = false;
+        heightChanged(ip.section, ip.row);
+        changed = true;
+    }
+    if (changed) layoutRows({}, false);
+}
+
 void TableView::endUpdates() {
     for (auto& section : slots_) {
         for (auto& slot : section) slot.measured = false;
@@ -547,6 +594,15 @@ void TableView::setTableFooterView(std::shared_ptr<View> view) {
 void TableView::setSeparatorStyle(SeparatorStyle style) { assign(separatorStyle_, style); }
 
 void TableView::setFillsScreen(bool fills) { assign(fillsScreen_, fills); }
+
+void TableView::keepLastRowInSight() {
+    if (!followsLastRow()) return;
+    const auto last = rectForRow(*scrolledTo_);
+    const double top = contentOffset().y;
+    if (!last || last->maxY() <= top + frame().height + 0.5) return;
+    const double most = std::max(0.0, totalHeight_ - frame().height);
+    ScrollView::setContentOffset({contentOffset().x, std::min(most, last->maxY() - frame().height)});
+}
 
 bool TableView::followsLastRow() const {
     if (!scrolledTo_ || numberOfSections() == 0) return false;
@@ -704,7 +760,13 @@ std::pair<double, double> TableView::visibleRegion() const {
 }
 
 void TableView::clampRegion(double contentHeight) {
-    if (frame().height > 0) return;
+    if (frame().height > 0) {
+        // Rows measured shorter than reckoned end the content sooner: the
+        // offset stays within it, so that the rows at its end have cells.
+        const double most = std::max(0.0, contentHeight - frame().height);
+        if (contentOffset().y > most) ScrollView::setContentOffset({contentOffset().x, most});
+        return;
+    }
     const double height = regionHeight_.value_or(Screen::main()->bounds().height);
     regionTop_ = std::clamp(regionTop_, 0.0, std::max(0.0, contentHeight - height));
 }

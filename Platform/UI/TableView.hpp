@@ -29,6 +29,9 @@ public:
     static constexpr double kAutomaticDimension = -1.0;
     using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
     using ViewFactory = std::function<std::shared_ptr<View>()>;
+    // How tall the window lays out a row's cell (a row as tall as its cell);
+    // nothing while it cannot tell.
+    using RowMeasure = std::function<std::optional<double>(const std::shared_ptr<TableViewCell>&)>;
 
     // One realized piece of the table, top to bottom, for renderers.
     struct Item {
@@ -110,6 +113,15 @@ public:
     // it that height as its own, and it scrolls inside it.
     bool fillsScreen() const { return fillsScreen_; }
     void setFillsScreen(bool fills);
+    // The window's measure of a row as tall as its cell: rows are placed, and
+    // given cells, by the heights the window draws them at. Without one (or
+    // where it cannot tell yet) a cell is measured by its views' own reckoning.
+    void setRowMeasure(RowMeasure measure);
+    // The window's measure changed (its width did, or it can tell now): the
+    // rows as tall as their cells are measured again, those in sight at once.
+    void measureRowsAgain();
+    // The same for these rows only (their cells came out another height).
+    void measureRowsAgain(const std::vector<IndexPath>& indexPaths);
     // The last row's bottom is in sight (a table without a height of its own: always).
     bool isScrolledToEnd() const;
     // The table was last scrolled to its last row (scrollToRow), and nothing moved it since.
@@ -155,6 +167,8 @@ private:
     void reloadCounts();
     void reloadHeaders();
     double resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, double estimate);
+    // A cell's own height at `width`: the window's measure, else its views' reckoning.
+    double fittedHeight(const std::shared_ptr<TableViewCell>& cell, double width) const;
     // What a row as tall as its cell counts for before its cell was measured:
     // the mean of the cells measured so far (the estimated height until one was).
     double unmeasuredRowHeight() const;
@@ -179,6 +193,9 @@ private:
     double width() const;
     // Keeps a table's part in sight within its content.
     void clampRegion(double contentHeight);
+    // A table with a height of its own that was scrolled to its last row
+    // keeps that row's bottom in sight while rows above it change height.
+    void keepLastRowInSight();
     // Whether the rows with cells are exactly those in sight, by the last layout's positions.
     bool cellsMatchRegion() const;
     // Whether a row in sight, by the last layout's positions, has no cell.
@@ -236,6 +253,7 @@ private:
     std::shared_ptr<View> tableHeaderView_;
     std::shared_ptr<View> tableFooterView_;
     SeparatorStyle separatorStyle_ = SeparatorStyle::singleLine;
+    RowMeasure rowMeasure_;
     bool fillsScreen_ = false;
     std::optional<IndexPath> rowOnceRoomed_;
     std::optional<IndexPath> scrolledTo_;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,20 @@ public:
         });
     }
 
+    // The table places its rows, and gives them cells, by the heights this
+    // window draws them at (a table that scrolls inside itself): what it
+    // reckons of a row and what shows are one measure, and no band of the
+    // rows in sight is left without its cells.
+    void measureRowsOf(const std::shared_ptr<TableView>& table) {
+        if (measuring_.lock() == table) return;
+        measuring_ = table;
+        QPointer<TableWidget> self(this);
+        table->setRowMeasure([self](const std::shared_ptr<TableViewCell>& cell) -> std::optional<double> {
+            if (!self) return std::nullopt;
+            return self->measureRow(cell);
+        });
+    }
+
     // Sizes from the table: its own height (it scrolls inside) or its content's.
     // A table that fills its screen takes the room the layout gives it instead.
     void fit(const TableView& table) {
@@ -119,13 +134,21 @@ public:
         // A canvas that moved (its rows came out taller, a table at its end
         // shows the new end) places the rows in sight again, a few times at most.
         int moves = 0;
+        int measures = 0;
         do {
             again_ = false;
             followOuterScrolling();
             followSight(*table);
+            measureAgainIfDue(*table);
             const int before = canvas_->y();
-            placeRows(*table);
+            const auto changed = placeRows(*table);
             if (canvas_->y() != before && ++moves < 3) again_ = true;
+            // Rows whose content changed since they were measured are measured again.
+            if (!changed.empty() && ++measures < 3) {
+                table->measureRowsAgain(changed);
+                fit(*table);
+                again_ = true;
+            }
         } while (again_);
         realizing_ = false;
     }
@@ -187,6 +210,7 @@ private:
         const bool follows = table->followsLastRow();
         table->setFrame({frame.x, frame.y, static_cast<double>(viewport_->width()), frame.height});
         table->setFrameHeight(room);
+        measureAgainIfDue(*table);
         if (follows && table->numberOfSections() > 0) {
             int section = table->numberOfSections() - 1;
             while (section > 0 && table->numberOfRows(section) == 0) --section;
@@ -208,7 +232,39 @@ private:
         int height = 0;
     };
 
-    void placeRows(const TableView& table) {
+    // How tall the window draws a row of a table that scrolls inside itself:
+    // its widget laid out at the rows' width, with the line below it. Nothing
+    // while the window cannot tell (not shown yet, no width, no room yet);
+    // the rows are measured again once it can.
+    std::optional<double> measureRow(const std::shared_ptr<TableViewCell>& cell) {
+        auto table = QtViewAdapter::bound<TableView>(this);
+        if (!table || !(fills_ || table->frame().height > 0)) return std::nullopt;
+        const int width = canvas_->width();
+        if (table->frame().height <= 0 || width <= 0 || !isVisible()) {
+            missed_ = true;
+            return std::nullopt;
+        }
+        QWidget* w = context_.sync(cell, canvas_);
+        measuredWidth_ = width;
+        const bool line = table->separatorStyle() == TableView::SeparatorStyle::singleLine;
+        return measuredHeight(*cell, w, width) + (line ? 1 : 0);
+    }
+
+    // Rows the window could not measure, or measured at another width, are measured again.
+    void measureAgainIfDue(TableView& table) {
+        const int width = canvas_->width();
+        if (table.frame().height <= 0 || width <= 0 || !isVisible()) return;
+        if (!missed_ && (measuredWidth_ < 0 || measuredWidth_ == width)) return;
+        missed_ = false;
+        measuredWidth_ = width;
+        table.measureRowsAgain();
+        fit(table);
+    }
+
+    // Places the rows in sight; gives back the rows of a table that scrolls
+    // inside itself whose widgets now need another height than it measured.
+    std::vector<IndexPath> placeRows(const TableView& table) {
+        std::vector<IndexPath> changed;
         const QRect sight = sightOnCanvas();
         const int width = canvas_->width();
         const bool lines = table.separatorStyle() == TableView::SeparatorStyle::singleLine;
@@ -228,14 +284,16 @@ private:
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
                 // A row that fits its content takes the height its widgets
-                // need. In a table that scrolls inside itself that may be less
-                // than the table's estimate too; in one as tall as its rows,
-                // within the screen's scrolling, rows only grow: a row that
-                // shrank there would move the screen's scrolling, which places
-                // the rows again, and the two need not settle.
+                // need. A table that scrolls inside itself has measured it so
+                // (a row whose widgets changed since is measured again); in one
+                // as tall as its rows, within the screen's scrolling, rows only
+                // grow: a row that shrank there would move the screen's
+                // scrolling, which places the rows again, and the two need not settle.
                 if (settled && item.fitsContent) {
                     const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
-                    if (needed > height || (scrollsInside && needed > 0 && needed < height)) {
+                    if (scrollsInside) {
+                        if (needed > 0 && needed != height) changed.push_back(item.indexPath);
+                    } else if (needed > height) {
                         taller += needed - height;
                         height = needed;
                     }
@@ -269,6 +327,7 @@ private:
             if (table.frame().height <= 0) tellEnclosingTable();
         }
         canvas_->update();
+        return changed;
     }
 
     // A table as tall as its rows, inside a row of another table (the usage
@@ -399,8 +458,11 @@ private:
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
     std::vector<Shown> shown_;
-    std::unordered_map<const View*, Measured> measured_;  // the rows shown
+    std::unordered_map<const View*, Measured> measured_;  // the rows shown or measured
     int taller_ = 0;
+    std::weak_ptr<TableView> measuring_;  // the table this window measures the rows of
+    int measuredWidth_ = -1;              // the rows' width at the last measure
+    bool missed_ = false;                 // a row was asked for while the window could not tell
     bool applying_ = false;
     bool realizing_ = false;
     bool again_ = false;
@@ -428,7 +490,9 @@ QWidget* QtTableViewAdapter::create(QtRenderContext& context, const std::shared_
 }
 
 void QtTableViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
-    static_cast<TableWidget*>(widget)->fit(*std::static_pointer_cast<TableView>(view));
+    auto* table = static_cast<TableWidget*>(widget);
+    table->measureRowsOf(std::static_pointer_cast<TableView>(view));
+    table->fit(*std::static_pointer_cast<TableView>(view));
     QtViewStyle::styleBox(widget, *view, {});
 }
 

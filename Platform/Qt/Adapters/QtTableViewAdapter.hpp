@@ -9,7 +9,9 @@ namespace platform {
 // row scrolled away lets its widgets go to show the next row of the same shape.
 // A table with a height of its own scrolls inside that height, and scrolling
 // moves the table's content offset, so the table hands out (and reuses) the
-// cells coming into view. A table without one shows in the screen's scrolling,
+// cells coming into view; it places its rows by the heights this window lays
+// them out at (its measure of a row is the window's), so the rows in sight
+// are the rows with cells. A table without one shows in the screen's scrolling,
 // which tells the table the part of it in sight: it makes cells only for those rows.
 // A table that fills its screen takes the room the screen's other views leave
 // and is given that room as its own height.

@@ -300,6 +300,53 @@ TEST_F(TableViewTest, ARowAddedAtTheEndLeavesTheRowsAboveAsTheyAre) {
     EXPECT_TRUE(rowsShowTheirText());
 }
 
+// A window that measures its rows itself: the table places the rows, gives
+// the rows in sight their cells and ends its content by that measure, not
+// its views' reckoning. Rows measured again (the window's width changed)
+// take their new heights; a table scrolled to its last row keeps that row's
+// bottom in sight, and one whose content came out shorter keeps its offset
+// within it. Where the window cannot tell yet, the views' reckoning stands.
+TEST_F(TableViewTest, RowsAreAsTallAsTheWindowMeasuresThem) {
+    source->sections = {numbered(60)};
+    table->setFrameHeight(300);
+    table->setDataSource(source);
+    std::optional<double> measure = 30.0;
+    std::vector<std::string> measured;
+    table->setRowMeasure([&](const std::shared_ptr<TableViewCell>& cell) {
+        measured.push_back(cell->textLabel()->text());
+        return measure;
+    });
+    ASSERT_FALSE(measured.empty()) << "the rows with cells are measured as the measure comes";
+    EXPECT_EQ(table->rectForRow({0, 3})->y - table->rectForRow({0, 0})->y, 90);
+    EXPECT_EQ(table->rectForRow({0, 3})->height, 30);
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 10u) << "the rows in sight by the window's heights";
+
+    table->scrollToRow({0, 59});
+    ASSERT_TRUE(table->isScrolledToEnd());
+    EXPECT_EQ(table->contentSize().height - table->rectForRow({0, 0})->y, 60 * 30)
+        << "every row counts for what the window measured";
+    measure = 45.0;
+    table->measureRowsAgain();
+    EXPECT_EQ(table->rectForRow({0, 59})->height, 45);
+    EXPECT_TRUE(table->isScrolledToEnd()) << "the last row stays in sight, taller";
+    EXPECT_TRUE(table->cellForRow({0, 59}));
+
+    table->setContentOffset({0, table->contentSize().height - 300});
+    measure = 20.0;
+    table->measureRowsAgain();
+    EXPECT_LE(table->contentOffset().y, table->contentSize().height - 300) << "the offset within the shorter content";
+    for (const auto& ip : table->indexPathsForVisibleRows()) EXPECT_EQ(table->rectForRow(ip)->height, 20);
+    EXPECT_TRUE(table->cellForRow({0, 59})) << "the rows at the end have cells";
+
+    measured.clear();
+    measure.reset();
+    table->measureRowsAgain({{0, 59}});
+    ASSERT_FALSE(measured.empty());
+    EXPECT_EQ(measured.front(), "Row 59");
+    EXPECT_LT(measured.size(), table->indexPathsForVisibleRows().size()) << "the rows whose cells stay are not measured again";
+    EXPECT_LT(table->rectForRow({0, 59})->height, 100) << "the views' reckoning of one line";
+}
+
 // A table that fills its screen and has no room yet shows the row it was
 // scrolled to once the window gives it its room.
 TEST_F(TableViewTest, ATableThatFillsItsScreenShowsTheRowScrolledToOnceItHasRoom) {

@@ -14,6 +14,9 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,19 @@ public:
 
 private:
     int count_;
+};
+
+// Rows of wrapping text, each as tall as its lines.
+class Notes : public TableViewDataSource {
+public:
+    std::vector<std::string> texts;
+    int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(texts.size()); }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("note");
+        cell->textLabel()->setNumberOfLines(0);
+        cell->textLabel()->setText(texts[static_cast<std::size_t>(ip.row)]);
+        return cell;
+    }
 };
 
 using QtTableViewAdapterTest = qttest::QtWindowTest;
@@ -190,21 +206,8 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
 TEST_F(QtTableViewAdapterTest, ASelfSizingRowIsAsTallAsItsWrappedText) {
     const std::vector<std::string> texts{"MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM",
                                          "Next row"};
-    class Notes : public TableViewDataSource {
-    public:
-        explicit Notes(std::vector<std::string> texts) : texts_(std::move(texts)) {}
-        int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(texts_.size()); }
-        std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
-            auto cell = table.dequeueReusableCell("note");
-            cell->textLabel()->setNumberOfLines(0);
-            cell->textLabel()->setText(texts_[static_cast<std::size_t>(ip.row)]);
-            return cell;
-        }
-
-    private:
-        std::vector<std::string> texts_;
-    };
-    auto notes = std::make_shared<Notes>(texts);
+    auto notes = std::make_shared<Notes>();
+    notes->texts = texts;
     auto table = std::make_shared<TableView>();
     table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
     table->setDataSource(notes);
@@ -231,17 +234,6 @@ TEST_F(QtTableViewAdapterTest, ASelfSizingRowIsAsTallAsItsWrappedText) {
 // the short text shrinks, the one that got the long text grows to show all
 // of it, and the rows below stay where they were.
 TEST_F(QtTableViewAdapterTest, ARowMeasuredAgainAfterItsTextChangedTakesItsNewHeight) {
-    class Notes : public TableViewDataSource {
-    public:
-        std::vector<std::string> texts;
-        int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(texts.size()); }
-        std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
-            auto cell = table.dequeueReusableCell("note");
-            cell->textLabel()->setNumberOfLines(0);
-            cell->textLabel()->setText(texts[static_cast<std::size_t>(ip.row)]);
-            return cell;
-        }
-    };
     const std::string wide = "MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM";
     auto notes = std::make_shared<Notes>();
     notes->texts = {wide, "Short", "Last row"};
@@ -273,6 +265,102 @@ TEST_F(QtTableViewAdapterTest, ARowMeasuredAgainAfterItsTextChangedTakesItsNewHe
     EXPECT_EQ(rowHeight(0), low) << "the first row holds one short line now";
     EXPECT_EQ(rowHeight(1), tall) << "every line of the wrapped text shows";
     EXPECT_EQ(lastRowTop(), lastTop) << "the rows above take the same room between them";
+}
+
+
+// Rows of mixed lengths in a table that scrolls inside itself (a
+// conversation): the table places its rows, and gives them cells, by the
+// heights the window draws them at. At the top, in the middle and at the end,
+// by the scroll bar and by the wheel, the rows drawn follow one another and
+// cover the table from its top to its bottom, each where the table places
+// it: no band of the sight is left blank. Letters wider or narrower than the
+// views reckon make Qt's lines taller or shorter than their estimate.
+TEST_F(QtTableViewAdapterTest, ATableThatScrollsInsideItselfDrawsEveryRowInSight) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 40; ++i) {
+        std::string text = "Line " + std::to_string(i);
+        if (i % 3 == 1) text += " illicit little fillings in Illinois tilt lilies still, idly " + std::string(60, 'i');
+        if (i % 4 == 2) text += " MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM";
+        if (i % 7 == 3) text += "\nand a second paragraph\nand a third";
+        lines->texts.push_back(text);
+    }
+    auto table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
+    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(lines);
+    auto window = qttest::windowShowing(table, "Conversation");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    QWidget* tableWidget = renderer.widgetFor(*table);
+    ASSERT_TRUE(tableWidget);
+    auto* bar = tableWidget->findChild<QScrollBar*>();
+    ASSERT_TRUE(bar);
+    QWidget* port = bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
+    ASSERT_TRUE(port && port != bar);
+
+    // The rows drawn in sight, top to bottom, against the table's own places.
+    const auto everyRowDrawn = [&](const std::string& where) -> ::testing::AssertionResult {
+        const QRect sight(qttest::placeIn(port, root), port->size());
+        std::vector<std::pair<int, QRect>> drawn;
+        for (int r = 0; r < table->numberOfRows(0); ++r) {
+            auto cell = table->cellForRow({0, r});
+            QWidget* w = cell ? renderer.widgetFor(*cell) : nullptr;
+            if (!w || !w->isVisibleTo(root)) continue;
+            const QRect rect(qttest::placeIn(w, root), w->size());
+            if (rect.intersects(sight)) drawn.emplace_back(r, rect);
+        }
+        std::string seen = where + ", the sight " + std::to_string(sight.top()) + "-" + std::to_string(sight.bottom()) +
+                           ", rows drawn:";
+        for (const auto& [r, rect] : drawn) {
+            seen += " " + std::to_string(r) + "@" + std::to_string(rect.top()) + "-" + std::to_string(rect.bottom());
+        }
+        if (drawn.empty()) return ::testing::AssertionFailure() << seen;
+        const int last = table->numberOfRows(0) - 1;
+        if (drawn.front().first > 0 && drawn.front().second.top() > sight.top()) {
+            return ::testing::AssertionFailure() << "blank above the first row drawn; " << seen;
+        }
+        if (drawn.back().first < last && drawn.back().second.bottom() < sight.bottom()) {
+            return ::testing::AssertionFailure() << "blank below the last row drawn; " << seen;
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const auto& [r, rect] = drawn[i];
+            if (i > 0 && (r != drawn[i - 1].first + 1 || rect.top() > drawn[i - 1].second.bottom() + 2)) {
+                return ::testing::AssertionFailure() << "a gap before row " << r << "; " << seen;
+            }
+            const auto place = table->rectForRow({0, r});
+            const int y = sight.top() + static_cast<int>(std::lround(place->y - table->contentOffset().y));
+            if (std::abs(rect.top() - y) > 1) {
+                return ::testing::AssertionFailure() << "row " << r << " drawn at " << rect.top() << ", placed at " << y
+                                                     << "; " << seen;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    EXPECT_TRUE(everyRowDrawn("at the top"));
+    table->scrollToRow({0, 39});
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "scrolled to the last row";
+    EXPECT_TRUE(everyRowDrawn("at the end"));
+    bar->setValue(bar->maximum() / 2);
+    qttest::settle();
+    EXPECT_TRUE(everyRowDrawn("in the middle"));
+    bar->setValue(0);
+    qttest::settle();
+    EXPECT_TRUE(everyRowDrawn("back at the top"));
+    // Down by the wheel, a step at a time, to the end.
+    for (int step = 0; step < 200 && bar->value() < bar->maximum(); ++step) {
+        QWheelEvent wheel(QPointF(100, 100), port->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(tableWidget, &wheel);
+        qttest::settle();
+        ASSERT_TRUE(everyRowDrawn("a wheel step down, at " + std::to_string(bar->value())));
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(qttest::showsLabel(root, QString::fromStdString(lines->texts.back())));
+    EXPECT_GT(qttest::saveGrab(root, "table-mixed-rows-at-end"), 1000u);
 }
 
 } // namespace qt_table_view_adapter_tests
