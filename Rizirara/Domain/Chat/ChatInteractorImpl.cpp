@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
 namespace rizirara {
@@ -47,6 +48,12 @@ void ChatInteractorImpl::getMessage(ChatRepository::MessageBlock success, Failur
 void ChatInteractorImpl::sendMessageToAgent(std::shared_ptr<SendMessageRequestEntity> messageEntity,
                                             VoidBlock success, FailureBlock failure) {
     session()->sendMessageToAgent(std::move(messageEntity), std::move(success), std::move(failure));
+}
+
+bool ChatInteractorImpl::sendingAgainCannotHelp(const veltro::ErrorEntity& error) {
+    if (error.code == std::optional<std::string>(SendMessageRequestEntity::kTooLongCode)) return true;
+    const long long status = error.statusCode;
+    return status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429;
 }
 
 void ChatInteractorImpl::endChat(VoidBlock success, FailureBlock failure) {

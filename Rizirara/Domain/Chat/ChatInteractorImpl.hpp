@@ -53,6 +53,11 @@ public:
     // text) + "]}masked))": marks the value as masked data for the agent's side.
     std::string maskDataPass(const nlohmann::json& value) const override;
 
+    // Whether sending the same line or answer again cannot mend this failure:
+    // the chat service refused it (a client error but a lost sign-in, a
+    // time-out or a request to wait), or it is longer than a line can be.
+    static bool sendingAgainCannotHelp(const veltro::ErrorEntity& error);
+
     // The session's engagement id; none while no chat session is alive.
     std::optional<std::string> engagementId() const;
     // The account the live chat was started for; none while no chat session is alive.

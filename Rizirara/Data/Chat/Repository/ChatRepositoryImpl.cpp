@@ -379,6 +379,15 @@ void ChatRepositoryImpl::sendMessageToAgent(std::shared_ptr<SendMessageRequestEn
     if (!engagement || !messageEntity) {
         return;
     }
+    // A line longer than the service carries is refused here, whoever sends it.
+    if (!SendMessageRequestEntity::fits(messageEntity->messageText.value_or(""))) {
+        if (failure) {
+            failure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL,
+                                                          std::string(SendMessageRequestEntity::kTooLongCode),
+                                                          "The message is longer than a chat line can be."));
+        }
+        return;
+    }
     messageEntity->engagementId = *engagement;
     dataStore->sendMessageToAgent(
         *messageEntity, [success](std::shared_ptr<ConnectionResponse>) { if (success) success(); },

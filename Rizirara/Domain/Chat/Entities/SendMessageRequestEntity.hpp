@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,18 @@ enum class SendMessageRequestKeys { engagementId, messageText, messageType, stat
 // (as query items); the session fills the engagement id just before sending.
 class SendMessageRequestEntity : public veltro::BaseEntity {
 public:
+    // The longest line the chat service carries, in bytes of its UTF-8 text:
+    // the line travels in the request's address, which a server takes up to
+    // 8 KB of, and each byte is written there in three characters at most.
+    static constexpr std::size_t kLongestMessageBytes = 2000;
+    // The error code of a line refused for its length before it was sent.
+    static constexpr const char* kTooLongCode = "CHAT_LINE_TOO_LONG";
+
     SendMessageRequestEntity() = default;
     explicit SendMessageRequestEntity(std::string msg) : messageText(std::move(msg)) {}
+
+    // Whether a line of that text can be sent.
+    static bool fits(const std::string& text) { return text.size() <= kLongestMessageBytes; }
 
     std::optional<std::string> engagementId;
     std::optional<std::string> messageText;

@@ -376,6 +376,58 @@ TEST_F(ChatSessionTest, CallsThatNeedAnEngagementOrAgentAreDroppedSilently) {
     EXPECT_TRUE(sentTo(agentDataPassURL()).empty());
 }
 
+// A line as long as the chat service carries goes in the message's query,
+// as the service takes it; a longer one is refused before anything is sent,
+// with an error that says a second send cannot mend it.
+TEST_F(ChatSessionTest, ALineLongerThanTheServiceCarriesIsRefusedBeforeItIsSent) {
+    engaged();
+    fake->scriptPrefix(messageURL(), Answer::respond(200, "{}"), "POST");
+    // Every byte of it written as three characters in the address: the longest it gets.
+    std::string widest;
+    while (widest.size() < SendMessageRequestEntity::kLongestMessageBytes) widest += "\xC3\xB1";  // "ñ"
+    auto sent = call([&](auto ok, auto fail) {
+        session()->sendMessageToAgent(std::make_shared<SendMessageRequestEntity>(widest), ok, fail);
+    });
+    EXPECT_TRUE(sent.value);
+    auto posted = sentTo(messageURL());
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(SentRequests::query(posted[0].url).at("messageText"), widest);
+    EXPECT_LT(posted[0].url.size(), 8000u) << "the line's address fits what a server takes";
+    EXPECT_GT(posted[0].url.size(), 3 * widest.size());
+
+    auto refused = call([&](auto ok, auto fail) {
+        session()->sendMessageToAgent(std::make_shared<SendMessageRequestEntity>(widest + "a"), ok, fail);
+    });
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code, SendMessageRequestEntity::kTooLongCode);
+    EXPECT_TRUE(ChatInteractorImpl::sendingAgainCannotHelp(*refused.error));
+    EXPECT_EQ(sentTo(messageURL()).size(), 1u) << "nothing more was sent";
+}
+
+// Which failures of a send a second send cannot mend: the service's refusals
+// of the request itself, not a lost sign-in, a time-out, a request to wait,
+// a fault of the server or of the connection.
+TEST_F(ChatSessionTest, ARefusalOfTheLineIsToldFromAFailureASecondSendMayMend) {
+    struct Case {
+        ErrorConstants constant;
+        long long status;
+        bool refused;
+    };
+    const Case cases[] = {
+        {ErrorConstants::error_INTERNAL, 400, true},  {ErrorConstants::error_EXTERNAL, 413, true},
+        {ErrorConstants::error_EXTERNAL, 414, true},  {ErrorConstants::error_EXTERNAL, 422, true},
+        {ErrorConstants::error_AUTH_FAIL, 401, false}, {ErrorConstants::error_EXTERNAL, 408, false},
+        {ErrorConstants::error_EXTERNAL, 429, false},  {ErrorConstants::error_SYSTEM, 503, false},
+        {ErrorConstants::error_NO_CONNECTIVITY, 999, false}, {ErrorConstants::error_NETWORK_TIMEOUT, 999, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(ChatInteractorImpl::sendingAgainCannotHelp(veltro::ErrorEntity(c.constant, std::nullopt, std::nullopt,
+                                                                                 c.status)),
+                  c.refused);
+    }
+}
+
 TEST_F(ChatSessionTest, FormAnswersGoToTheAgentWithTheSessionsIds) {
     assigned("AG-7");
     fake->scriptPrefix(agentDataPassURL(), Answer::respond(200, "{}"));

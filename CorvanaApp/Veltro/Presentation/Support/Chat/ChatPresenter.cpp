@@ -238,20 +238,22 @@ void ChatPresenter::sendRegularMessage(const std::string& messageText) {
         [weak, line](std::shared_ptr<ErrorEntity> error) {
             auto self = weak.lock();
             if (!self) return;
-            self->markUndelivered(line);
+            self->markUndelivered(line, error);
             self->logError(error);
             self->reportErrorAnalytics(std::string(ChatPages::PAGE_NAME_CHAT_API_ERROR), error);
         });
 }
 
-void ChatPresenter::markUndelivered(const std::shared_ptr<MessageViewModel>& line) {
+void ChatPresenter::markUndelivered(const std::shared_ptr<MessageViewModel>& line,
+                                    const std::shared_ptr<ErrorEntity>& error) {
     if (!line) return;
     line->notDelivered = true;
+    line->refused = error && rizirara::ChatInteractorImpl::sendingAgainCannotHelp(*error);
     if (auto screen = viewController()) screen->reloadTable();
 }
 
 void ChatPresenter::resend(const std::shared_ptr<MessageViewModel>& line) {
-    if (!line || !line->notDelivered) return;
+    if (!line || !line->notDelivered || line->refused) return;
     line->notDelivered = false;
     if (auto screen = viewController()) screen->reloadTable();
     for (auto it = undelivered_.begin(); it != undelivered_.end(); ++it) {
@@ -268,7 +270,7 @@ void ChatPresenter::resend(const std::shared_ptr<MessageViewModel>& line) {
     chatInteractor_->sendMessageToAgent(request, [] {}, [weak, line](std::shared_ptr<ErrorEntity> error) {
         auto self = weak.lock();
         if (!self) return;
-        self->markUndelivered(line);
+        self->markUndelivered(line, error);
         self->logError(error);
     });
 }
@@ -288,7 +290,7 @@ void ChatPresenter::sendDataPass(const nlohmann::json& params, const std::shared
             if (!self) return;
             if (line) {
                 self->undelivered_.emplace_back(line, kept);
-                self->markUndelivered(line);
+                self->markUndelivered(line, error);
             }
             self->logError(error);
         });

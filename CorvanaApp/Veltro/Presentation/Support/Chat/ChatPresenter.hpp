@@ -40,7 +40,7 @@ enum class FormType;
 // failures in a row are retried, the sixth ends the chat.
 //
 // A customer line or form answer whose send fails is marked not delivered
-// and can be sent again (resend()).
+// and can be sent again (resend()), unless the chat service refused it.
 //
 // The form operations (recognition, controls, answers and masking) are in
 // Forms/FormHandler.cpp and Forms/FormActions.cpp.
@@ -141,7 +141,9 @@ private:
     // Sends a data pass for `line`; a failure marks the line not delivered.
     void sendDataPass(const nlohmann::json& params, const std::shared_ptr<MessageViewModel>& line,
                       std::function<void()> delivered = {});
-    void markUndelivered(const std::shared_ptr<MessageViewModel>& line);
+    // The line did not reach the agent; it can be sent again unless the
+    // failure is one a second send would meet again.
+    void markUndelivered(const std::shared_ptr<MessageViewModel>& line, const std::shared_ptr<ErrorEntity>& error);
     std::weak_ptr<ChatPresenter> weakSelf();
 
     std::shared_ptr<rizirara::ChatInteractor> chatInteractor_;

@@ -16,15 +16,19 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/Keyboard.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextRange.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "Rizirara/Domain/Chat/Entities/SendMessageRequestEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -123,6 +127,15 @@ void ChatViewController::setUpView() {
     sendButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->sendAction();
     });
+    // Said once the message is as long as a line can be, above the bar.
+    lengthNote_ = std::make_shared<platform::Label>();
+    lengthNote_->setNumberOfLines(0);
+    lengthNote_->setFont(platform::Font::systemFont(13));
+    lengthNote_->setText(getLocalizedString("Chat.Message.Longest"));
+    lengthNoteView_ = std::make_shared<platform::View>();
+    lengthNoteView_->addSubview(lengthNote_);
+    lengthNoteView_->setLayoutMargins({4, 12, 0, 12});
+    lengthNoteView_->setHidden(true);
     auto bar = std::make_shared<platform::StackView>();
     bar->setAxis(platform::StackView::Axis::horizontal);
     bar->setSpacing(8);
@@ -131,6 +144,7 @@ void ChatViewController::setUpView() {
     bar->addArrangedSubview(sendButton_);
     bottomView_ = bar;
     bottomView_->setHidden(false);
+    messageChanged();
 
     auto buttons = std::make_shared<platform::StackView>();
     buttons->setAxis(platform::StackView::Axis::vertical);
@@ -142,6 +156,7 @@ void ChatViewController::setUpView() {
     tableView_->setFillsScreen(true);
     view()->addSubview(tableView_);
     view()->addSubview(agentTypingView_);
+    view()->addSubview(lengthNoteView_);
     view()->addSubview(bottomView_);
     view()->addSubview(buttonsView_);
 }
@@ -290,7 +305,7 @@ std::shared_ptr<platform::TableViewCell> ChatViewController::cellForRowAt(platfo
 void ChatViewController::didSelectRowAt(platform::TableView&, const platform::IndexPath& indexPath) {
     if (indexPath.row < 0 || indexPath.row >= static_cast<int>(textLines_.size())) return;
     const auto& line = textLines_[indexPath.row];
-    if (line->isSelfMsg && line->notDelivered) {
+    if (line->isSelfMsg && line->notDelivered && !line->refused) {
         if (auto chat = presenter()) chat->resend(line);
     }
 }
@@ -299,7 +314,7 @@ void ChatViewController::didSelectRowAt(platform::TableView&, const platform::In
 
 void ChatViewController::enableMessageControls() {
     if (messageTextView_) messageTextView_->setEditable(true);
-    if (sendButton_) sendButton_->setEnabled(true);
+    messageChanged();
 }
 
 void ChatViewController::disableMessageControls() {
@@ -364,7 +379,34 @@ bool ChatViewController::textViewShouldBeginEditing(platform::TextView&) {
     return true;
 }
 
+bool ChatViewController::textViewShouldChangeText(platform::TextView& textView, platform::TextRange range,
+                                                  const std::string& replacement) {
+    const std::string text = textView.text();
+    const std::string changed = platform::TextRanges::replacingGraphemes(text, range, replacement);
+    if (rizirara::SendMessageRequestEntity::fits(changed)) return true;
+    // What fits of the replacement, cut where a character starts.
+    const std::size_t others = changed.size() - replacement.size();
+    const std::size_t room =
+        rizirara::SendMessageRequestEntity::kLongestMessageBytes > others
+            ? rizirara::SendMessageRequestEntity::kLongestMessageBytes - others
+            : 0;
+    std::size_t keep = 0;
+    for (const std::size_t boundary : platform::Graphemes::boundaries(replacement)) {
+        if (boundary > room) break;
+        keep = boundary;
+    }
+    // Nothing of it fits: the message stays as it was (it is at its longest).
+    if (keep > 0) {
+        textView.setText(platform::TextRanges::replacingGraphemes(text, range, replacement.substr(0, keep)));
+        textViewDidChange(textView);
+    } else {
+        messageChanged();
+    }
+    return false;
+}
+
 void ChatViewController::textViewDidChange(platform::TextView& textView) {
+    messageChanged();
     if (messageViewHeight_ >= messageTextViewHeightLimit) return;
     const double width = textView.frame().width > 0 ? textView.frame().width : 240;
     const double fitted = textView.contentFittingHeight(width);
@@ -387,6 +429,18 @@ void ChatViewController::sendAction() {
     messageTextView_->setText("");
     messageViewHeight_ = messageTextViewDefaultHeight;
     applyMessageViewHeight();
+    messageChanged();
+}
+
+void ChatViewController::messageChanged() {
+    const std::string text = messageTextView_ ? messageTextView_->text() : std::string();
+    if (sendButton_) sendButton_->setEnabled(messageTextView_ && messageTextView_->isEditable() && !text.empty());
+    if (!lengthNoteView_) return;
+    // No room left for one more character of any kind.
+    const bool longest = !rizirara::SendMessageRequestEntity::fits(text + "\xF0\x9F\x98\x8A");
+    if (longest == !lengthNoteView_->isHidden()) return;
+    lengthNoteView_->setHidden(!longest);
+    if (longest) platform::AccessibilityNotice::postAnnouncement(lengthNote_->text());
 }
 
 // The field is as tall as the height it has grown to, whatever its text: past

@@ -17,6 +17,7 @@ class StyledLabel;
 
 namespace platform {
 class Button;
+class Label;
 class TableView;
 class TextView;
 class View;
@@ -103,7 +104,13 @@ public:
 
     // --- Message box, table ---
     bool textViewShouldBeginEditing(platform::TextView& textView) override;
+    // The message holds no more than a chat line carries: an edit past that
+    // (a long text pasted) keeps what fits, and a note says why.
+    bool textViewShouldChangeText(platform::TextView& textView, platform::TextRange range,
+                                  const std::string& replacement) override;
     void textViewDidChange(platform::TextView& textView) override;
+    // The note shown once the message is as long as a line can be.
+    std::shared_ptr<platform::Label> lengthNote() const { return lengthNote_; }
     int numberOfRowsInSection(platform::TableView& table, int section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
                                                           const platform::IndexPath& indexPath) override;
@@ -116,6 +123,9 @@ private:
     void temporaryDataSetup();
     void setDefaultInset();
     void applyMessageViewHeight();
+    // Send answers only while there is a message; the length note shows
+    // (and is said) once the message has reached the longest a line can be.
+    void messageChanged();
     void resetInset();
     void registerObservers();
     void deRegisterObservers();
@@ -131,6 +141,8 @@ private:
     std::shared_ptr<platform::View> bottomView_;
     std::shared_ptr<platform::Button> sendButton_;
     std::shared_ptr<platform::TextView> messageTextView_;
+    std::shared_ptr<platform::View> lengthNoteView_;
+    std::shared_ptr<platform::Label> lengthNote_;
     std::shared_ptr<platform::View> buttonsView_;
     std::shared_ptr<platform::View> agentTypingView_;
     std::shared_ptr<ornamentable::StyledLabel> agentTypingLabel_;

@@ -27,6 +27,9 @@ public:
     bool isTextMessage = true;
     // True for a customer's line whose send failed; it can be sent again.
     bool notDelivered = false;
+    // True for a customer's line the chat service refused: sending it again
+    // would meet the same refusal, so none is offered.
+    bool refused = false;
     std::shared_ptr<rizirara::DynamicMessageText> msgContent;
 
     // The shown text holds the static-form marker.

@@ -75,8 +75,11 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         // The customer's own text shows as typed; the agent's through the chat's markup subset.
         if (message.isSelfMsg) {
             shown += cutNote;
-            // A line that did not reach the agent says so; a tap sends it again.
-            if (message.notDelivered) shown += "\n" + getLocalizedString("Chat.Message.NotDelivered");
+            // A line that did not reach the agent says so; a tap sends it again,
+            // unless the chat service refused it.
+            if (message.notDelivered) {
+                shown += "\n" + getLocalizedString(message.refused ? "Chat.Message.Refused" : "Chat.Message.NotDelivered");
+            }
             text = StyledText::getAttributedTextForChatTypedByUser(shown);
         } else {
             text = StyledText::getAttributedTextForChat(shown);
@@ -92,7 +95,7 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
     messageTextView_->setAttributedText(text);
     // A line is read (it was told as it came), not acted on: no stop for the
     // keyboard. One that did not reach the agent is sent again by a tap.
-    const bool resends = message.isSelfMsg && message.notDelivered;
+    const bool resends = message.isSelfMsg && message.notDelivered && !message.refused;
     const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::staticText;
     setAccessibilityTraits(resends ? traits : traits | platform::AccessibilityTraits::staticText);
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;

@@ -18,6 +18,14 @@
 #include "Platform/UI/View.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
+#include "Rizirara/Domain/Chat/Entities/SendMessageRequestEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -131,6 +139,95 @@ TEST_F(ChatConversation, AnAgentsFormLineIsSaidWithoutItsMarkup) {
     for (const auto& line : said) all += line + " | ";
     EXPECT_NE(std::find(said.begin(), said.end(), "Ann: What is the ZIP code of the account?"), said.end()) << all;
     for (const auto& line : said) EXPECT_EQ(line.find('<'), std::string::npos) << line;
+}
+
+// The message holds no more than a chat line carries: a long text pasted
+// keeps what fits, cut where a character starts, and a note says so (and is
+// said) as the message reaches that length; such a message is sent and
+// delivered whole. Send answers only while there is a message to send.
+TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessage) {
+    engage();
+    auto screen = openChat();
+    ASSERT_TRUE(screen);
+    loop->advance(17);  // the agent's greeting; the next poll brings a form
+    ASSERT_EQ(shown(*screen).back(), "Ann: Hi, I am Ann. How can I help?");
+    auto field = screen->messageTextView();
+    auto send = screen->sendButton();
+    EXPECT_FALSE(send->isEnabled()) << "no message yet";
+    ASSERT_TRUE(UIDriver::typeText(field, "hi"));
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_TRUE(screen->lengthNote()->superview()->isHidden());
+
+    for (const std::string piece : {"My bill went up this month. ", "Mi factura subi\xC3\xB3 este mes. ", "\xF0\x9F\x98\x8A "}) {
+        SCOPED_TRACE(piece);
+        std::string pasted;
+        while (pasted.size() < 100000) pasted += piece;
+        platform::AccessibilityNotice::clearNotices();
+        // What the field holds deleted, then the text pasted.
+        field->userReplaceText({0, platform::Graphemes::count(field->text())}, "");
+        EXPECT_TRUE(screen->lengthNote()->superview()->isHidden());
+        field->userReplaceText({0, 0}, pasted);
+        const std::string kept = field->text();
+        EXPECT_LE(kept.size(), rizirara::SendMessageRequestEntity::kLongestMessageBytes);
+        EXPECT_GT(kept.size(), rizirara::SendMessageRequestEntity::kLongestMessageBytes - piece.size());
+        EXPECT_EQ(pasted.compare(0, kept.size(), kept), 0) << "the start of what was pasted, whole characters";
+        EXPECT_FALSE(screen->lengthNote()->superview()->isHidden()) << "the note shows";
+        const auto said = platform::AccessibilityNotice::announcements();
+        EXPECT_NE(std::find(said.begin(), said.end(), veltro::getLocalizedString("Chat.Message.Longest")), said.end());
+        EXPECT_FALSE(UIDriver::typeText(field, "x")) << "nothing more goes in";
+        EXPECT_TRUE(field->text() == kept) << "the message as it was";
+    }
+    const std::string last = field->text();
+    ASSERT_TRUE(UIDriver::tapButton(send));
+    loop->runUntilIdle();
+    EXPECT_TRUE(kept()["lines"].back() == last) << "delivered whole";
+    EXPECT_FALSE(screen->textLines().back()->notDelivered);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(screen->lengthNote()->superview()->isHidden());
+    EXPECT_FALSE(send->isEnabled()) << "nothing to send after the send";
+    loop->advance(1);
+    EXPECT_FALSE(send->isEnabled()) << "a poll's answer leaves an empty message unsendable";
+}
+
+// A line the chat service refuses is not offered again: a second send would
+// meet the same refusal. A line lost to a fault of the server is, and a tap
+// delivers it.
+TEST_F(ChatConversation, ALineTheServiceRefusesIsNotOfferedAgain) {
+    engage();
+    auto screen = openChat();
+    ASSERT_TRUE(screen);
+    loop->advance(17);  // the agent's greeting; the next poll brings a form
+    struct Case {
+        int status;
+        bool offered;
+    };
+    for (const Case c : {Case{414, false}, Case{400, false}, Case{503, true}}) {
+        SCOPED_TRACE(c.status);
+        sandbox::Fault fault;
+        fault.method = "POST";
+        fault.path = "/engagementAPI/v2/customer/message";
+        fault.status = c.status;
+        fault.times = 1;
+        server->addFault(fault);
+        const std::string text = "Line refused with " + std::to_string(c.status);
+        ASSERT_TRUE(UIDriver::typeText(screen->messageTextView(), text));
+        ASSERT_TRUE(UIDriver::tapButton(screen->sendButton()));
+        loop->runUntilIdle();
+        const auto line = screen->textLines().back();
+        ASSERT_EQ(line->displayText, text);
+        EXPECT_TRUE(line->notDelivered);
+        EXPECT_EQ(line->refused, !c.offered);
+        const int row = static_cast<int>(screen->textLines().size()) - 1;
+        auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(screen->tableView()->cellForRow({0, row}));
+        ASSERT_TRUE(cell);
+        const std::string note = veltro::getLocalizedString(c.offered ? "Chat.Message.NotDelivered" : "Chat.Message.Refused");
+        EXPECT_NE(cell->messageTextView()->text().find(note), std::string::npos) << cell->messageTextView()->text();
+        const auto before = kept()["lines"].size();
+        UIDriver::selectRow(screen->tableView(), {0, row});
+        loop->runUntilIdle();
+        EXPECT_EQ(kept()["lines"].size(), before + (c.offered ? 1 : 0));
+        EXPECT_EQ(line->notDelivered, !c.offered);
+    }
 }
 
 } // namespace chat_conversation_tests

@@ -101,9 +101,9 @@ TEST_F(ChatPresenterTest, TheMessageFieldsPlaceholderIsNeverItsTextNorSent) {
         << platform::OutlineRenderer::render(*window);
 
     const auto sentBefore = kept()["lines"].size();
-    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    EXPECT_FALSE(UIDriver::tapButton(chat->sendButton())) << "nothing typed, nothing to send";
     loop->runUntilIdle();
-    EXPECT_EQ(kept()["lines"].size(), sentBefore) << "nothing typed, nothing sent";
+    EXPECT_EQ(kept()["lines"].size(), sentBefore);
 
     ASSERT_TRUE(UIDriver::typeText(field, "hi"));
     field->resignFirstResponder();
