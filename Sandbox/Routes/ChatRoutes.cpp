@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "Sandbox/SandboxText.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
 // The live chat: treatment eligibility, engagement and the data pass on the
@@ -19,6 +23,17 @@
 // plays chat/engagement-script.json), one event per poll, and keeps what the
 // customer sent in the document "engagements" of the pseudo-account
 // "chat-service" (kept for the run).
+//
+// A script's events play in order. An event may name itself ("id") and
+// where the conversation goes after it ("next": an id; "end": nothing more).
+// One that asks ("awaitAnswer": a form, "awaitLine": a line of the
+// customer's, an event without a text to show) waits for its answer, which
+// leads on by the event's "answers" and then the script's own: the first
+// whose "value" is one of the answer's values (a list's values one by one),
+// or for a line the first of whose "words" the line holds, sends the
+// conversation to its "next"; any other answer goes on as the event does.
+// A line that answers no "awaitLine" of its words and whose event has no
+// "next" keeps the agent listening.
 namespace sandbox {
 
 namespace {
@@ -216,31 +231,95 @@ SandboxResponse chatCall(SandboxServer& server, const RouteCall& call, Body body
     return response;
 }
 
+// The script an engagement plays.
+json scriptOf(SandboxServer& server, const json& entry) {
+    return RouteAnswers::fixtureObject(server, entry.value("script", kDefaultScript));
+}
+
+// The index of the event named `id`; past the last event for an unknown one.
+int eventNamed(const json& events, const std::string& id) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].value("id", "") == id) return static_cast<int>(i);
+    }
+    return static_cast<int>(events.size());
+}
+
+// Where the conversation goes after the event at `step`, unless an answer leads elsewhere.
+int after(const json& events, int step) {
+    const json& event = events[static_cast<std::size_t>(step)];
+    if (event.value("end", false)) return static_cast<int>(events.size());
+    if (event.contains("next")) return eventNamed(events, event.value("next", ""));
+    return step + 1;
+}
+
+// The answers that lead on from the event at `step`: its own, then the script's.
+json answersAt(const json& script, int step) {
+    json answers = json::array();
+    const json& events = script["events"];
+    for (const auto& answer : events[static_cast<std::size_t>(step)].value("answers", json::array())) {
+        answers.push_back(answer);
+    }
+    for (const auto& answer : script.value("answers", json::array())) answers.push_back(answer);
+    return answers;
+}
+
+// The answer's values, a list's values one by one ("a,b" is "a" and "b").
+std::vector<std::string> valuesOf(const json& answer) {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : answer.items()) {
+        if (name == "Form_ID" || !value.is_string()) continue;
+        const std::string text = value.get<std::string>();
+        values.push_back(text);
+        if (text.find(',') == std::string::npos) continue;
+        for (auto& piece : SandboxText::split(text, ',')) values.push_back(std::move(piece));
+    }
+    return values;
+}
+
 SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
     json& entry = chat.entry;
-    const json events =
-        RouteAnswers::fixtureObject(server, entry.value("script", kDefaultScript)).value("events", json::array());
+    const json script = scriptOf(server, entry);
+    const json events = script.value("events", json::array());
     const int step = entry.value("step", 0);
-    if (entry.value("closed", false) || entry.value("awaitingAnswer", false) ||
+    if (entry.value("closed", false) || entry.value("awaitingAnswer", false) || entry.value("awaitingLine", false) ||
         step >= static_cast<int>(events.size())) {
         return RouteAnswers::json({{"messages", json::array()}});
     }
-    json event = events[step];
-    entry["step"] = step + 1;
+    json event = events[static_cast<std::size_t>(step)];
+    entry["step"] = after(events, step);
     if (event.value("awaitAnswer", false)) {
         entry["awaitingAnswer"] = true;
+        entry["asked"] = step;
     }
-    event.erase("awaitAnswer");
+    if (event.value("awaitLine", false)) {
+        entry["awaitingLine"] = true;
+        entry["asked"] = step;
+    }
+    for (const char* mark : {"awaitAnswer", "awaitLine", "id", "next", "end", "answers"}) event.erase(mark);
     if (event.value("state", "") == "assigned" && entry["agentId"].is_null()) {
         entry["agentId"] = event.value("agentID", "");
     }
     if (event.value("state", "") == "closed") {
         entry["closed"] = true;
     }
+    // An event with nothing to show (a silent wait) answers an empty poll.
+    if (!event.contains("messageText") && !event.contains("state")) {
+        return RouteAnswers::json({{"messages", json::array()}});
+    }
     return RouteAnswers::json({{"messages", json::array({event})}});
 }
 
-SandboxResponse line(ChatCall& chat) {
+// The event the answer to the event asked leads to, when one of its answers takes it.
+std::optional<int> ledTo(const json& script, int asked, const std::function<bool(const json&)>& takes) {
+    const json& events = script["events"];
+    if (asked < 0 || asked >= static_cast<int>(events.size())) return std::nullopt;
+    for (const auto& answer : answersAt(script, asked)) {
+        if (takes(answer)) return eventNamed(events, answer.value("next", ""));
+    }
+    return std::nullopt;
+}
+
+SandboxResponse line(SandboxServer& server, ChatCall& chat) {
     const auto& query = chat.query;
     if (field(query, "output") != "json") {
         return RouteAnswers::badRequest();
@@ -252,14 +331,33 @@ SandboxResponse line(ChatCall& chat) {
         chat.entry["closed"] = true;
         chat.entry["endedByCustomer"] = true;
     } else if (query.count("messageText")) {
-        chat.entry["lines"].push_back(field(query, "messageText"));
+        const std::string text = field(query, "messageText");
+        json& entry = chat.entry;
+        entry["lines"].push_back(text);
+        if (entry.value("awaitingLine", false)) {
+            const json script = scriptOf(server, entry);
+            const int asked = entry.value("asked", -1);
+            const auto words = SandboxText::asciiLower(text);
+            const auto led = ledTo(script, asked, [&words](const json& answer) {
+                for (const auto& word : answer.value("words", json::array())) {
+                    if (word.is_string() && words.find(SandboxText::asciiLower(word.get<std::string>())) != std::string::npos) return true;
+                }
+                return false;
+            });
+            const json& asking = script["events"][static_cast<std::size_t>(asked)];
+            // A line that leads nowhere keeps a listening agent listening.
+            if (led || asking.contains("next")) {
+                if (led) entry["step"] = *led;
+                entry["awaitingLine"] = false;
+            }
+        }
     } else {
         return RouteAnswers::badRequest();
     }
     return RouteAnswers::json({{"status", "ok"}});
 }
 
-SandboxResponse formAnswer(ChatCall& chat) {
+SandboxResponse formAnswer(SandboxServer& server, ChatCall& chat) {
     json& entry = chat.entry;
     if (entry["agentId"].is_null() || entry["agentId"] != field(chat.query, "agentID")) {
         return RouteAnswers::error(409, "CHAT_NO_AGENT", "No agent has this chat.");
@@ -272,6 +370,14 @@ SandboxResponse formAnswer(ChatCall& chat) {
         return RouteAnswers::badRequest();
     }
     entry["forms"].push_back(answer);
+    if (entry.value("awaitingAnswer", false)) {
+        const auto values = valuesOf(answer);
+        const auto led = ledTo(scriptOf(server, entry), entry.value("asked", -1), [&values](const json& branch) {
+            const std::string wanted = branch.value("value", "");
+            return branch.contains("value") && std::find(values.begin(), values.end(), wanted) != values.end();
+        });
+        if (led) entry["step"] = *led;
+    }
     entry["awaitingAnswer"] = false;
     return RouteAnswers::json({{"status", "ok"}});
 }
@@ -311,9 +417,13 @@ void installChatRoutes(SandboxServer& server) {
     server.addRoute({"GET", kMessagePath, ServerKind::ChatService, false, "", [s](const RouteCall& call) {
                          return chatCall(*s, call, [s](ChatCall& chat) { return poll(*s, chat); });
                      }});
-    server.addRoute({"POST", kMessagePath, ServerKind::ChatService, false, "", chat(&line)});
+    server.addRoute({"POST", kMessagePath, ServerKind::ChatService, false, "", [s](const RouteCall& call) {
+                         return chatCall(*s, call, [s](ChatCall& chat) { return line(*s, chat); });
+                     }});
     server.addRoute({"POST", "/engagementAPI/v2/customer/dataPass", ServerKind::ChatService, false, "",
-                     chat(&formAnswer)});
+                     [s](const RouteCall& call) {
+                         return chatCall(*s, call, [s](ChatCall& chat) { return formAnswer(*s, chat); });
+                     }});
     server.addRoute({"POST", "/engagementAPI/v2/customer/emailTranscript", ServerKind::ChatService, false, "",
                      chat(&transcript)});
     // {"accountId", and any of "script", "chat_status", "chat_available"}: the account's chat service from now on.

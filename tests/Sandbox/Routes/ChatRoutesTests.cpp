@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -152,13 +154,47 @@ int formIdOf(const json& event) {
     return 0;
 }
 
-// Each topic of the set-up form plays its own conversation in the customer's
-// language: every form waits for its answer (polls stay empty meanwhile, the
-// chat stays open), the agent goes on only once it came, and the conversation
-// ends on the agent's last line with every form answered. Between them the
-// topics use every form the chat can show, and the Spanish conversation of a
-// topic asks the same forms in the same order as the English one.
-TEST_F(ChatRoutes, EachTopicPlaysItsOwnConversationInTheCustomersLanguageAndWaitsForEveryForm) {
+// One way through a conversation: the answer given at each question in turn
+// (an index into the question's ways on, see waysOn), and what it met.
+struct Walk {
+    std::vector<std::size_t> choices;
+    std::vector<std::string> lines;  // the agent's chat lines
+    std::vector<int> forms;          // the forms asked, in order
+    std::set<int> played;            // the events played
+    std::vector<std::pair<int, std::size_t>> asked;  // (event asked, way taken)
+    bool ended = false;              // the agent's last word came, nothing left open
+    bool listening = false;          // a listening agent heard a line that leads nowhere
+};
+
+// What a customer can answer to the script's event `at`: each way on its
+// answers name (an answer holding the value, a line holding the first word),
+// then any other answer (a form filled in as asked, a line of other words).
+std::vector<std::pair<std::string, std::string>> waysOn(const json& script, int at) {
+    const json& event = script["events"][static_cast<std::size_t>(at)];
+    std::vector<std::pair<std::string, std::string>> ways;  // (kind "form" or "line", what is sent)
+    const bool line = event.value("awaitLine", false);
+    json answers = event.value("answers", json::array());
+    for (const auto& answer : script.value("answers", json::array())) answers.push_back(answer);
+    // Only the account check and the PIN form offer the forgotten-PIN link.
+    const int form = formIdOf(event);
+    for (const auto& answer : answers) {
+        if (line && answer.contains("words")) ways.emplace_back("line", "I would like " + answer["words"][0].get<std::string>());
+        if (line || !answer.contains("value")) continue;
+        const std::string value = answer["value"].get<std::string>();
+        if (value == "Customer forgot pin and security question answer" && form != 2048 && form != 2158) continue;
+        ways.emplace_back("form", "Answer=" + value);
+    }
+    ways.emplace_back(line ? "line" : "form", line ? "Just telling you about my day" : "Answer=as+asked");
+    return ways;
+}
+
+// Each topic's conversation, and the chat service's other scripts, walked by
+// every way on from every question: each answer leads to an event of the
+// script, every event is met on some way, every way ends on the agent's last
+// word with nothing left open (or leaves a listening agent listening), and
+// the Spanish conversation of a topic asks the same forms on the same ways as
+// the English one. Between them the topics use every form the chat can show.
+TEST_F(ChatRoutes, EveryWayThroughEveryScriptLeadsToAnEventAndEnds) {
     struct Case {
         const char* reasonCode;
         const char* locale;
@@ -173,59 +209,215 @@ TEST_F(ChatRoutes, EachTopicPlaysItsOwnConversationInTheCustomersLanguageAndWait
          "Hola, soy Dora, de soporte de equipos. Hagamos que tu equipo vuelva a funcionar."},
         {"9", "en_us", "chat/other-en.json", "Hi, I am Eve. Tell me what you would like to do and I will take care of it."},
         {"9", "es_us", "chat/other-es.json", "Hola, soy Elena. Dime qué te gustaría hacer y yo me encargo."},
-        {"BILL", "es_us", "chat/engagement-script.json", "Hi, I am Ann. How can I help?"},
+        {"7", "en_us", "chat/forms-script.json", "Hi, I am Cy. Let us set up your payment."},
     };
+    std::set<std::string> walked;
+    for (const auto& entry : std::filesystem::directory_iterator(server().fixturesDir() / "chat")) {
+        std::ifstream file(entry.path());
+        if (json::parse(file, nullptr, false).contains("events")) walked.insert("chat/" + entry.path().filename().string());
+    }
     std::set<int> formsUsed;
-    std::map<std::string, std::vector<int>> formsOfTopic;
+    std::map<std::string, std::vector<std::vector<int>>> formsOfTopic;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.reasonCode) + " " + c.locale);
+        SCOPED_TRACE(std::string(c.script) + " " + c.locale);
+        walked.erase(c.script);
+        std::ifstream file(server().fixturesDir() / c.script);
+        const json script = json::parse(file, nullptr, false);
+        const json& events = script["events"];
+        ASSERT_TRUE(events.is_array() && !events.empty());
+        std::set<std::string> ids;
+        for (const auto& event : events) {
+            if (event.contains("id")) EXPECT_TRUE(ids.insert(event["id"].get<std::string>()).second) << "one event of a name";
+        }
+        const auto named = [&ids](const json& event) {
+            for (const auto& answer : event.value("answers", json::array())) {
+                EXPECT_TRUE(ids.contains(answer.value("next", ""))) << "an answer leads to an event: " << answer.dump();
+            }
+            if (event.contains("next")) EXPECT_TRUE(ids.contains(event.value("next", ""))) << event.dump();
+        };
+        named(script);
+        for (const auto& event : events) named(event);
+
+        // Plays the conversation, taking at each question the way `choices`
+        // names (the last way beyond them): the walk it made.
+        const auto play = [&](const std::vector<std::size_t>& choices) {
+            Walk walk;
+            walk.choices = choices;
+            // Each walk a chat service of its own: the engagements walked before are not read again.
+            server().documents().put("chat-service", "engagements", json::object());
+            json body = engagementBody();
+            body["reasonCode"] = c.reasonCode;
+            if (std::string(c.reasonCode) == "7") {
+                server().documents().put("100000001", "chat-service", {{"script", c.script}});
+            }
+            auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, body.dump(),
+                               {{"locale", c.locale}});
+            server().documents().put("100000001", "chat-service", json::object());
+            const std::string id = made.value("engagementID", "");
+            const std::string token = made.value("nuance_access_token", "");
+            EXPECT_EQ(kept(id)["script"], c.script);
+            for (int polls = 0; polls < 200; ++polls) {
+                const int step = kept(id).value("step", 0);
+                auto got = poll(id, token)["messages"];
+                if (step < static_cast<int>(events.size()) && kept(id).value("step", 0) != step) walk.played.insert(step);
+                if (!got.empty()) {
+                    const json& event = got[0];
+                    if (const int form = formIdOf(event)) walk.forms.push_back(form);
+                    if (event.value("messagetype", "") == "chatLine") walk.lines.push_back(event.value("messageText", ""));
+                    continue;
+                }
+                const json now = kept(id);
+                const bool form = now.value("awaitingAnswer", false);
+                const bool line = now.value("awaitingLine", false);
+                if (!form && !line) {
+                    walk.ended = true;
+                    break;
+                }
+                const int at = now.value("asked", -1);
+                const auto ways = waysOn(script, at);
+                const std::size_t taken = std::min(walk.asked.size() < choices.size() ? choices[walk.asked.size()] : ways.size() - 1,
+                                                   ways.size() - 1);
+                walk.asked.emplace_back(at, taken);
+                const auto& [kind, sent] = ways[taken];
+                if (kind == "line") {
+                    auto res = chat("POST", std::string(kMessage) + "?output=json&engagementID=" + id + "&messageText=" +
+                                                httplib::detail::encode_query_param(sent),
+                                    token);
+                    EXPECT_TRUE(res && res->status == 200);
+                    if (kept(id).value("awaitingLine", false)) {
+                        EXPECT_TRUE(poll(id, token)["messages"].empty()) << "the agent listens on";
+                        walk.listening = true;
+                        break;
+                    }
+                } else {
+                    const std::string agent = now.value("agentId", "");
+                    auto res = chat("POST", "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=" + agent,
+                                    token, "Form_ID=" + std::to_string(walk.forms.empty() ? 0 : walk.forms.back()) + "&" + sent);
+                    EXPECT_TRUE(res && res->status == 200);
+                }
+            }
+            EXPECT_TRUE(walk.ended || walk.listening) << "the walk ended";
+            return walk;
+        };
+
+        // Every way on from every question met: a way to each question is
+        // known from the walk that first met it, and each of its other ways is walked.
+        std::vector<Walk> walks;
+        std::set<std::pair<int, std::size_t>> done;
+        std::vector<std::vector<std::size_t>> todo{{}};
+        while (!todo.empty() && walks.size() < 200) {
+            Walk walk = play(todo.back());
+            todo.pop_back();
+            for (std::size_t i = 0; i < walk.asked.size(); ++i) {
+                const auto [at, taken] = walk.asked[i];
+                done.insert({at, taken});
+                for (std::size_t way = 0; way < waysOn(script, at).size(); ++way) {
+                    if (!done.insert({at, way}).second) continue;
+                    std::vector<std::size_t> route;
+                    for (std::size_t k = 0; k < i; ++k) route.push_back(walk.asked[k].second);
+                    route.push_back(way);
+                    todo.push_back(route);
+                }
+            }
+            walks.push_back(std::move(walk));
+        }
+        std::set<int> played;
+        std::vector<std::vector<int>> formsOfWalks;
+        for (const auto& walk : walks) {
+            played.insert(walk.played.begin(), walk.played.end());
+            formsUsed.insert(walk.forms.begin(), walk.forms.end());
+            formsOfWalks.push_back(walk.forms);
+        }
+        for (int i = 0; i < static_cast<int>(events.size()); ++i) {
+            EXPECT_TRUE(played.contains(i)) << "event " << i << " is met on some way: " << events[i].dump();
+        }
+        ASSERT_FALSE(walks.front().lines.empty());
+        EXPECT_EQ(walks.front().lines.front(), c.firstLine);
+        const auto [known, added] = formsOfTopic.emplace(c.reasonCode, formsOfWalks);
+        if (!added) EXPECT_EQ(known->second, formsOfWalks) << "the same forms on the same ways in both languages";
+    }
+    EXPECT_EQ(walked, std::set<std::string>{}) << "every script is walked";
+    // A topic without a conversation of its own plays the default one.
+    json other = engagementBody();
+    other["reasonCode"] = "BILL";
+    auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, other.dump(), {{"locale", "es_us"}});
+    EXPECT_EQ(kept(made.value("engagementID", ""))["script"], "chat/engagement-script.json");
+    const std::set<int> everyForm{2075, 2087, 2072, 2108, 2115, 2116, 2097, 2112, 2082, 2100, 2047,
+                                  2085, 2084, 2098, 2086, 2092, 2048, 2158, 2186, 2202, 2229};
+    EXPECT_EQ(formsUsed, everyForm);
+}
+
+// Each answer leads where its words say, in both languages: what the agent
+// says next to the answers that used to be followed by what another answer
+// calls for.
+TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
+    struct Case {
+        const char* name;
+        const char* reasonCode;
+        const char* locale;
+        // Until the form of that id is asked, every form is answered as asked; then this answer.
+        int form;
+        const char* answer;
+        const char* next;   // the agent's next line
+        const char* never;  // a line that answer must not bring
+    };
+    const Case cases[] = {
+        {"yes, it works now", "2", "en_us", 2072, "data=Yes", "Great, I am glad it works again! Is there anything else I can help with?",
+         "Sorry it still does not work. Let us book a repair at a store."},
+        {"sí, funciona ahora", "2", "es_us", 2072, "data=Yes",
+         "¡Qué bien, me alegra que vuelva a funcionar! ¿Hay algo más en lo que te pueda ayudar?",
+         "Lamentamos que siga sin funcionar. Reservemos una reparación en una tienda."},
+        {"no leave to look at the devices", "2", "es_us", 2087, "Automaton-Datapass=User+cancelled+form",
+         "Está bien, no veré tu cuenta. Sin ella no puedo reservar una reparación aquí, pero cualquiera de nuestras tiendas te puede ayudar en persona. ¿Hay algo más en lo que te pueda ayudar?",
+         ""},
+        {"restarted already", "2", "en_us", 2075, "data=User+clicked+Yes", "A restart did not help, so let us book a repair at a store.", ""},
+        {"not about the last bill", "10", "es_us", 31, "Submit_Button=no",
+         "Entonces tu última factura está bien. Las facturas anteriores las revisa nuestro equipo de facturación, que te llamará en un día hábil. ¿Hay algo más en lo que te pueda ayudar?",
+         "Gracias, tu factura ya está corregida."},
+        {"not about the last bill", "10", "en_us", 31, "Submit_Button=no",
+         "Then your last bill is fine. Older bills are checked by our billing team, who will call you within one business day. Is there anything else I can help with?",
+         "Thanks, your bill is fixed."},
+        {"edit the autopay change", "9", "en_us", 2108, "Authorize_Edit=Edit", "All right, let us go over it again.",
+         "Autopay is on from your next bill. Is there anything else I can help with?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.locale);
         json body = engagementBody();
         body["reasonCode"] = c.reasonCode;
         auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, body.dump(),
                            {{"locale", c.locale}});
         const std::string id = made.value("engagementID", "");
         const std::string token = made.value("nuance_access_token", "");
-        ASSERT_EQ(kept(id)["script"], c.script);
-        std::ifstream file(server().fixturesDir() / c.script);
-        const json events = json::parse(file, nullptr, false)["events"];
-        ASSERT_TRUE(events.is_array() && !events.empty());
-
-        std::vector<std::string> lines;
-        std::vector<int> asked;
-        int answered = 0;
-        for (int polls = 0; polls < 100; ++polls) {
+        bool answered = false;
+        std::vector<std::string> after;
+        int lastForm = 0;
+        for (int polls = 0; polls < 100 && after.empty(); ++polls) {
             auto got = poll(id, token)["messages"];
-            ASSERT_TRUE(got.is_array());
-            if (got.empty()) {
-                if (!kept(id).value("awaitingAnswer", false)) break;
-                EXPECT_TRUE(poll(id, token)["messages"].empty()) << "the agent waits for the answer";
-                EXPECT_FALSE(kept(id).value("closed", false)) << "a chat with an open form stays open";
-                const std::string agent = kept(id).value("agentId", "");
-                auto sent = chat("POST", "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=" + agent,
-                                 token, "Form_ID=" + std::to_string(asked.empty() ? 0 : asked.back()) + "&data=ok");
-                ASSERT_TRUE(sent);
-                ASSERT_EQ(sent->status, 200) << sent->body;
-                ++answered;
+            if (!got.empty()) {
+                if (const int form = formIdOf(got[0])) {
+                    lastForm = form;
+                    const json pass = json::parse(got[0].value("messageText", ""), nullptr, false);
+                    if (pass.is_object() && pass.contains("data")) lastForm = pass["data"]["datapass"].value("Form_ID", form);
+                }
+                if (answered && got[0].value("messagetype", "") == "chatLine") after.push_back(got[0].value("messageText", ""));
                 continue;
             }
-            const json& event = got[0];
-            if (const int form = formIdOf(event)) asked.push_back(form);
-            if (event.value("messagetype", "") == "chatLine") lines.push_back(event.value("messageText", ""));
+            const json now = kept(id);
+            if (now.value("awaitingLine", false)) {
+                chat("POST", std::string(kMessage) + "?output=json&engagementID=" + id + "&messageText=autopay", token);
+                continue;
+            }
+            if (!now.value("awaitingAnswer", false)) break;
+            const bool theOne = lastForm == c.form;
+            chat("POST", "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=" + now.value("agentId", ""),
+                 token, theOne ? c.answer : "Form_ID=1&Answer=as+asked");
+            answered = answered || theOne;
         }
-        EXPECT_EQ(kept(id)["step"], events.size()) << "every event was played";
-        EXPECT_FALSE(kept(id).value("closed", false)) << "the customer ends the chat";
-        EXPECT_EQ(answered, static_cast<int>(asked.size())) << "every form waited for its answer";
-        EXPECT_EQ(kept(id)["forms"].size(), asked.size());
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.front(), c.firstLine);
-        EXPECT_EQ(formIdOf(events.back()), 0) << "the agent's last word follows the last answer";
-        formsUsed.insert(asked.begin(), asked.end());
-        const auto [known, added] = formsOfTopic.emplace(c.reasonCode, asked);
-        if (!added) EXPECT_EQ(known->second, asked) << "the same forms in both languages";
+        ASSERT_TRUE(answered) << "the form was asked";
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), c.next);
+        if (*c.never) EXPECT_EQ(std::find(after.begin(), after.end(), c.never), after.end());
     }
-    const std::set<int> everyForm{2075, 2087, 2072, 2108, 2115, 2116, 2097, 2112, 2082, 2100, 2047,
-                                  2085, 2084, 2098, 2086, 2092, 2048, 2158, 2186, 2202, 2229};
-    EXPECT_EQ(formsUsed, everyForm);
 }
 
 TEST_F(ChatRoutes, TheChatServiceAnswersOnlyTheEngagementsOwnToken) {

@@ -251,11 +251,15 @@ TEST_F(ChatFlow, AnAgentLineWithAnEmojiShows) {
     ASSERT_TRUE(chat);
     pollUntilStep(2);
     loop->runUntilIdle();
-    // Answer each form as it comes, so the script goes on.
+    // Answer each form as it comes, so the script goes on: the payment forms
+    // cancelled, the terms agreed to (cancelled, they leave the payment unset).
     for (int form = 0; form < 6; ++form) {
         loop->advance(1);
         auto presenter = chat->presenter();
-        if (presenter->isMessageUISwitched()) presenter->userClickedCancel();
+        if (presenter->isMessageUISwitched()) {
+            if (form < 5) presenter->userClickedCancel();
+            else presenter->formDetailsSubmitted(41, {{"-Conditions", "Payment-Terms-Conditions"}}, "Agreed");
+        }
         loop->runUntilIdle();
     }
     pollUntilStep(9);
