@@ -33,7 +33,8 @@
 // or for a line the first of whose "words" the line holds, sends the
 // conversation to its "next"; any other answer goes on as the event does.
 // A line that answers no "awaitLine" of its words and whose event has no
-// "next" keeps the agent listening.
+// "next" keeps the agent listening; one written before the agent came to
+// listen is heard once it does.
 namespace sandbox {
 
 namespace {
@@ -144,7 +145,8 @@ SandboxResponse engagement(SandboxServer& server, const RouteCall& call) {
     const std::string scriptName = scriptFor(server, settings, call.request, *body);
     const json script = RouteAnswers::fixtureObject(server, scriptName);
     all[id] = {{"accountId", accountId}, {"token", token}, {"request", *body}, {"step", 0},
-               {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"forms", json::array()},
+               {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"unread", json::array()},
+               {"forms", json::array()},
                {"dataPasses", json::array()}, {"transcripts", json::array()}, {"script", scriptName}};
     keep(server, all);
     return RouteAnswers::json({{"customerID", "CUST-" + accountId}, {"engagementID", id}, {"status", "queued"},
@@ -276,6 +278,37 @@ std::vector<std::string> valuesOf(const json& answer) {
     return values;
 }
 
+// The event the answer to the event asked leads to, when one of its answers takes it.
+std::optional<int> ledTo(const json& script, int asked, const std::function<bool(const json&)>& takes) {
+    const json& events = script["events"];
+    if (asked < 0 || asked >= static_cast<int>(events.size())) return std::nullopt;
+    for (const auto& answer : answersAt(script, asked)) {
+        if (takes(answer)) return eventNamed(events, answer.value("next", ""));
+    }
+    return std::nullopt;
+}
+
+// A line of the customer's to the agent listening at the event asked: the
+// first answer holding one of its words leads on; a line that leads nowhere
+// keeps a listening agent listening, unless the event goes on by itself.
+void hear(const json& script, json& entry, const std::string& text) {
+    const int asked = entry.value("asked", -1);
+    const auto words = SandboxText::asciiLower(text);
+    const auto led = ledTo(script, asked, [&words](const json& answer) {
+        for (const auto& word : answer.value("words", json::array())) {
+            if (word.is_string() && words.find(SandboxText::asciiLower(word.get<std::string>())) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    });
+    const json& asking = script["events"][static_cast<std::size_t>(asked)];
+    if (led || asking.contains("next")) {
+        if (led) entry["step"] = *led;
+        entry["awaitingLine"] = false;
+    }
+}
+
 SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
     json& entry = chat.entry;
     const json script = scriptOf(server, entry);
@@ -294,6 +327,12 @@ SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
     if (event.value("awaitLine", false)) {
         entry["awaitingLine"] = true;
         entry["asked"] = step;
+        // What the customer wrote before the agent came to listen is heard now.
+        const json unread = entry.value("unread", json::array());
+        entry["unread"] = json::array();
+        for (const auto& line : unread) {
+            if (entry.value("awaitingLine", false) && line.is_string()) hear(script, entry, line.get<std::string>());
+        }
     }
     for (const char* mark : {"awaitAnswer", "awaitLine", "id", "next", "end", "answers"}) event.erase(mark);
     if (event.value("state", "") == "assigned" && entry["agentId"].is_null()) {
@@ -307,16 +346,6 @@ SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
         return RouteAnswers::json({{"messages", json::array()}});
     }
     return RouteAnswers::json({{"messages", json::array({event})}});
-}
-
-// The event the answer to the event asked leads to, when one of its answers takes it.
-std::optional<int> ledTo(const json& script, int asked, const std::function<bool(const json&)>& takes) {
-    const json& events = script["events"];
-    if (asked < 0 || asked >= static_cast<int>(events.size())) return std::nullopt;
-    for (const auto& answer : answersAt(script, asked)) {
-        if (takes(answer)) return eventNamed(events, answer.value("next", ""));
-    }
-    return std::nullopt;
 }
 
 SandboxResponse line(SandboxServer& server, ChatCall& chat) {
@@ -335,21 +364,9 @@ SandboxResponse line(SandboxServer& server, ChatCall& chat) {
         json& entry = chat.entry;
         entry["lines"].push_back(text);
         if (entry.value("awaitingLine", false)) {
-            const json script = scriptOf(server, entry);
-            const int asked = entry.value("asked", -1);
-            const auto words = SandboxText::asciiLower(text);
-            const auto led = ledTo(script, asked, [&words](const json& answer) {
-                for (const auto& word : answer.value("words", json::array())) {
-                    if (word.is_string() && words.find(SandboxText::asciiLower(word.get<std::string>())) != std::string::npos) return true;
-                }
-                return false;
-            });
-            const json& asking = script["events"][static_cast<std::size_t>(asked)];
-            // A line that leads nowhere keeps a listening agent listening.
-            if (led || asking.contains("next")) {
-                if (led) entry["step"] = *led;
-                entry["awaitingLine"] = false;
-            }
+            hear(scriptOf(server, entry), entry, text);
+        } else {
+            entry["unread"].push_back(text);
         }
     } else {
         return RouteAnswers::badRequest();

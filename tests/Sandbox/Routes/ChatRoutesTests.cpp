@@ -418,6 +418,23 @@ TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
         EXPECT_EQ(after.front(), c.next);
         if (*c.never) EXPECT_EQ(std::find(after.begin(), after.end(), c.never), after.end());
     }
+
+    // Asked for autopay as soon as the agent has joined, before she listens:
+    // she hears it once she does, and goes on to the account check.
+    json body = engagementBody();
+    body["reasonCode"] = "9";
+    auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, body.dump());
+    const std::string id = made.value("engagementID", "");
+    const std::string token = made.value("nuance_access_token", "");
+    poll(id, token);
+    poll(id, token);  // joined
+    chat("POST", std::string(kMessage) + "?output=json&engagementID=" + id + "&messageText=Set%20up%20autopay", token);
+    int form = 0;
+    for (int polls = 0; polls < 10 && !form; ++polls) {
+        auto got = poll(id, token)["messages"];
+        if (!got.empty()) form = formIdOf(got[0]);
+    }
+    EXPECT_EQ(form, 2048);
 }
 
 TEST_F(ChatRoutes, TheChatServiceAnswersOnlyTheEngagementsOwnToken) {
