@@ -162,11 +162,11 @@ void ChatViewController::setUpView() {
 }
 
 void ChatViewController::temporaryDataSetup() {
-    // The customer's opening line names what the chat is about: the reason
-    // chosen on the set-up form (the customer's name only where none was).
+    // The greeting is the opening line the chat service was sent with the
+    // engagement: the configured text addressed to the customer by name.
     const auto format = ConfigManager().getStringValueForKey("chat_default_message");
-    const auto topic = chatReason_.value_or(rizirara::ChatInteractorImpl().getCustomerName());
-    const auto greeting = StringFormatting::format(format, {StringFormatting::FormatArgument(topic)});
+    const auto name = rizirara::ChatInteractorImpl().getCustomerName();
+    const auto greeting = StringFormatting::format(format, {StringFormatting::FormatArgument(name)});
     messagesArray_.push_back(MessageViewModel::make(greeting, false));
     rebuildTextLines();
 }

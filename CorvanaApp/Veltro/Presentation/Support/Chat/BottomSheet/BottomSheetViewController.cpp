@@ -101,6 +101,7 @@ std::string BottomSheetViewController::title() {
         {F::ZipCode, "ChatVirtualAgent.StaticFormsTitles.Zipcode"},
         {F::NickName, "ChatVirtualAgent.StaticFormsTitles.Nickname"},
         {F::PaymentMethodOrAmount, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount"},
+        {F::MultiDatePicker, "ChatVirtualAgent.StaticFormsTitles.PaymentDates"},
         {F::AuthorizeEdit, "ChatVirtualAgent.DynamicForms.ActionsButton"},
         {F::ValidateAccountInfo, "Chat.StaticFormsTitles.VerifyAccountInfo"},
         {F::PinOrSecurityAnswer, "Chat.StaticFormTitles.PinOrSecurityAnswer"},

@@ -97,7 +97,8 @@ TEST_F(ChatConversation, PollsShowTheQueueTheAgentTypingAndTheLinesAndACustomerL
     auto screen = openChat();
     ASSERT_TRUE(screen);
     // The greeting, the queue notice, then the next poll 15 seconds later.
-    EXPECT_EQ(shown(*screen), (std::vector<std::string>{"Hi, I need help with Pat.", "You are next in line."}));
+    EXPECT_EQ(shown(*screen), (std::vector<std::string>{"Hi Pat, thanks for contacting us. An agent will be with you shortly.",
+                                                        "You are next in line."}));
     loop->advance(14);
     EXPECT_EQ(kept()["step"], 1);
     loop->advance(1);

@@ -43,7 +43,10 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     }
     EXPECT_EQ(kept()["request"]["reasonCode"], "10");
     EXPECT_EQ(kept()["request"]["initialMessage"], "I have a question about my bill.");
-    EXPECT_EQ(shown(*chat), (std::vector<std::string>{"Hi, I need help with My bill.", "You are next in line."}));
+    // The greeting on the screen is the opening line the chat service was sent.
+    const std::string greeting = "Hi Pat, thanks for contacting us. An agent will be with you shortly.";
+    EXPECT_EQ(kept()["request"]["opener"], greeting);
+    EXPECT_EQ(shown(*chat), (std::vector<std::string>{greeting, "You are next in line."}));
     // Queued: the next poll 15 seconds later.
     loop->advance(14);
     EXPECT_EQ(kept().value("step", 0), 1);
@@ -193,7 +196,9 @@ TEST_F(ChatFlow, SignOutEndsTheChatAndTheNextPersonsChatIsTheirOwn) {
     auto next = startChat(Form{"Sam Rivera", "", 1});
     ASSERT_TRUE(next);
     EXPECT_EQ(engagements().size(), 2u);
-    EXPECT_EQ(shown(*next), (std::vector<std::string>{"Hi, I need help with My device.", "You are next in line."}));
+    const std::string greeting = "Hi Sam Rivera, thanks for contacting us. An agent will be with you shortly.";
+    EXPECT_EQ(kept("ENG-2")["request"]["opener"], greeting);
+    EXPECT_EQ(shown(*next), (std::vector<std::string>{greeting, "You are next in line."}));
 }
 
 // An offline service, and a busy one without availability, show the splash;

@@ -26,6 +26,8 @@ void MultipleDatePickerViewModelBuilder::build(const std::shared_ptr<MultipleDat
         row->nameLabel()->setText(getLocalizedString(labelKey));
         auto field = row->valueTextField();
         field->setPlaceholder(today);
+        // Named by its caption: both fields show the same date until one is picked.
+        field->setAccessibilityLabel(getLocalizedString(labelKey));
         return field;
     };
     auto first = dateRow("ChatVirtualAgent.DynamicForms.FirstDate");

@@ -32,7 +32,8 @@ void TwoChoicePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowIte
 void TwoChoicePresenter::submitClicked() {
     if (!selectedItem_) return;
     const std::string id = selectedItem_->id;
-    submitAnswer(staticFormId_, {{answerKey_, id}}, id, rightButton_);
+    const auto& chosen = choices_.first.id == id ? choices_.first : choices_.second;
+    submitAnswer(staticFormId_, {{answerKey_, id}}, chosen.label, rightButton_);
 }
 
 } // namespace veltro

@@ -15,12 +15,14 @@ namespace veltro {
 
 // A list of two fixed choices with check marks, then Cancel and Continue.
 // Continue is enabled by the first choice; it sends the chosen row's id
-// under the panel's key, and shows that id as the customer's answer.
+// under the panel's key (the same in every language), and shows the id's
+// word in the desktop's language as the customer's answer.
 class TwoChoicePresenter : public ChatBottomSheetBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
 public:
     struct Choice {
-        std::string id;
-        std::string title;
+        std::string id;     // what the agent receives
+        std::string title;  // the row's title
+        std::string label;  // the customer's answer in the conversation
     };
 
     TwoChoicePresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId, std::string answerKey,

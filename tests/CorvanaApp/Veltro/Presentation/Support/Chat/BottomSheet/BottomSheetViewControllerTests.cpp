@@ -45,7 +45,7 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", is<AuthorizeEditPresenter>()},
         {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", is<ValidateAccountInfoPresenter>()},
         {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", is<PinOrSecurityAnswerPresenter>()},
-        {2112, nullptr, is<MultipleDatePickerPresenter>()},
+        {2112, "ChatVirtualAgent.StaticFormsTitles.PaymentDates", is<MultipleDatePickerPresenter>()},
         // A yes-or-no form has no panel; nor has an unknown id.
         {2075, nullptr, none},
         {1, nullptr, none},

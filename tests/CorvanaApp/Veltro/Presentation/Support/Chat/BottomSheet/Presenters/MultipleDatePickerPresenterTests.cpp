@@ -40,8 +40,11 @@ protected:
 };
 
 TEST_F(DatesPanelTest, BothDatesEnableContinueAndGoAsPicked) {
-    EXPECT_EQ(sheet->titleLabel()->text(), "");
+    EXPECT_EQ(sheet->titleLabel()->text(), getLocalizedString("ChatVirtualAgent.StaticFormsTitles.PaymentDates"));
     EXPECT_EQ(first->placeholder(), "03/01/25");
+    // Both show today's date: each is named by its caption.
+    EXPECT_EQ(first->accessibilityLabel(), getLocalizedString("ChatVirtualAgent.DynamicForms.FirstDate"));
+    EXPECT_EQ(second->accessibilityLabel(), getLocalizedString("ChatVirtualAgent.DynamicForms.SecondDate"));
     EXPECT_FALSE(first->isEditing()) << "no keyboard";
     pick(first, testsupport::utc(2025, 3, 20, 12));
     EXPECT_EQ(first->text(), "03/20/25");
