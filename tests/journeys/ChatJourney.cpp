@@ -1,4 +1,5 @@
 #include "Platform/Text/StringTable.hpp"
+#include "tests/journeys/support/ChatPage.hpp"
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownTexts.hpp"
@@ -16,32 +17,18 @@ using nlohmann::json;
 
 class ChatJourney : public journeys::DesktopLanguage {};
 
-// What the chat service kept of the engagement `id`.
-json engagement(Journey& j, const std::string& id) {
-    const auto all = j.sandbox().document("chat-service", "engagements");
-    return all && all->contains(id) ? (*all)[id] : json();
+using journeys::ChatPage;
+
+json engagement(Journey& j, const std::string& id) { return ChatPage::engagement(j, id); }
+std::string agentSays(const char* agent, const char* line) { return ChatPage::agentSays(agent, line); }
+std::string greeting(const std::string& name) { return ChatPage::greeting(name); }
+void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = ChatPage::send()) {
+    ChatPage::seesTheNewLine(j, line, bar);
 }
 
 std::string masked(const std::string& value) { return "((masked{[" + value + "]}masked))"; }
 
 std::string word(const std::string& key) { return Journey::word(key); }
-
-// An agent's line as the chat shows it: "Ann: Hi, I am Ann. How can I help?".
-std::string agentSays(const char* agent, const char* line) { return Journey::copy(agent) + ": " + Journey::copy(line); }
-
-// The opening line the chat sends for a topic: "Hi, I need help with My bill.".
-std::string opening(const char* topic) {
-    std::string line = Journey::copy("Hi, I need help with %@.");
-    return line.replace(line.find("%@"), 2, Journey::copy(topic));
-}
-
-// The agent's new line comes into sight by itself, above the bar under the
-// lines (the message bar's Send, or the button of the form the line brings),
-// however long the conversation has grown: the journey does not scroll to it.
-void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = word("Chat.Send")) {
-    j.waitUntil([&] { return j.shows(line) && j.showsAbove(line, bar); },
-                "the new line \"" + line + "\" in sight above \"" + bar + "\"");
-}
 
 // From Support, Alex starts a chat about the bill, answers every form the
 // agents send (ZIP code, Yes/No, card, checking account, account check, PIN,
@@ -62,14 +49,14 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     const std::string submit = word("Submit");
     const std::string done = word("Done");
     Journey j;
-    j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    ChatPage::signInAsAlex(j);
 
-    // The set-up form: a topic and a name; the opening line names the topic.
+    // The set-up form: a topic and a name; the chat greets Alex by that name
+    // with the opening line the chat service was sent.
     j.click(word("Tab.Support")).click(chat).waitFor(topics);
     j.click(Journey::copy("My bill")).type(name, "Alex Tester");
-    j.click(start).waitFor(opening("My bill"));
-    EXPECT_TRUE(j.shownContaining("Alex Tester").empty()) << "the name is not the topic";
+    j.click(start).waitFor(greeting("Alex Tester"));
+    EXPECT_EQ(engagement(j, "ENG-1")["request"]["opener"], greeting("Alex Tester"));
     j.waitFor(nextInLine);
     j.waitFor(Journey::copy("Ann has joined the chat."), 40);
     seesTheNewLine(j, agentSays("Ann", "Hi, I am Ann. How can I help?"));
@@ -162,7 +149,7 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.click(done).waitFor(chat);
     j.click(chat).waitFor(topics);
     j.click(Journey::copy("My device")).type(name, "Alex Tester");
-    j.click(start).waitFor(opening("My device")).waitFor(nextInLine);
+    j.click(start).waitFor(greeting("Alex Tester")).waitFor(nextInLine);
     j.click(word("Chat.Hide")).waitFor(chat);
     j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).click(signOut);
     j.waitFor(word("SignOut.AlertMsg"));
@@ -176,7 +163,7 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     // none of the earlier lines.
     j.click(word("Tab.Support")).click(chat).waitFor(topics);
     j.click(Journey::copy("Something else")).type(name, "Sam Rivera");
-    j.click(start).waitFor(opening("Something else"));
+    j.click(start).waitFor(greeting("Sam Rivera"));
     j.waitFor(nextInLine);
     // A long message keeps the conversation in sight: the field stops growing
     // after a few lines and the text scrolls inside it.
@@ -185,10 +172,30 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     std::string longMessage;
     for (int i = 0; i < 40; ++i) longMessage += sentence;
     j.type(word("Message"), longMessage);
-    j.waitFor(opening("Something else")).waitFor(nextInLine).shot("long-message");
-    EXPECT_FALSE(j.shows(opening("My device")));
+    j.waitFor(greeting("Sam Rivera")).waitFor(nextInLine).shot("long-message");
+    EXPECT_FALSE(j.shows(greeting("Alex Tester")));
     EXPECT_FALSE(j.shows(agentSays("Ann", "Hi, I am Ann. How can I help?")));
     j.shot("new-chat");
+}
+
+// Alex asks about the device and does not give the agent leave to look at
+// the account's devices: the agent says so, and asks nothing about them.
+TEST_P(ChatJourney, AlexsCancelLeadsWhereItsWordsSay) {
+    const std::string cancel = word("ChatVirtualAgent.DynamicForms.CancelButton");
+    Journey j;
+    ChatPage::signInAsAlex(j);
+    ChatPage::start(j, "My device", "Alex Tester");
+    j.waitFor(Journey::copy("Dee has joined the chat."), 40);
+    seesTheNewLine(j, agentSays("Dee", "May I look at the devices on your account?"), cancel);
+    j.click(cancel).waitFor(word("ChatVirtualAgent.Forms.Cancelled"));
+    seesTheNewLine(j, agentSays("Dee", "All right, I will not look at your account. Without it I cannot book a repair "
+                                       "here, but any of our stores can help you in person. Is there anything else I "
+                                       "can help with?"));
+    j.shot("no-leave");
+    EXPECT_FALSE(j.shows(Journey::copy("Choose the device"))) << "nothing more about the devices";
+    const json forms = engagement(j, "ENG-1")["forms"];
+    ASSERT_EQ(forms.size(), 1u) << forms.dump();
+    EXPECT_EQ(forms[0], (json{{"Automaton-Datapass", "User cancelled form"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),

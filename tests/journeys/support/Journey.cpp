@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -859,9 +860,7 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     return *this;
 }
 
-Journey& Journey::type(const std::string& field, const std::string& typed) {
-    settleClick();
-    const std::string step = "type into \"" + field + "\"";
+void Journey::clickIntoField(const std::string& field, const std::string& step) {
     auto found = locate(field, Match::exact, 0, true, kWait, true);
     if (!found) fail(step, "no field in sight shows it");
     QWidget* editor = ShownControls::editorFor(found->widget);
@@ -873,10 +872,32 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     awaitInput(releases + 1, 0, 0);
     waitUntil([editor] { return editor && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())); },
               step + ": the field takes the keyboard", 10);
-    int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("a", false, true);  // select what the field holds; typing replaces it
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->key("a", false, true);  // select what the field holds; what comes replaces it
     awaitInput(0, keys + 2, 0);
-    keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+}
+
+Journey& Journey::pasteInto(const std::string& field) {
+    settleClick();
+    const std::string step = "paste into \"" + field + "\"";
+    clickIntoField(field, step);
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->key("v", false, true);
+    awaitInput(0, keys + 2, 0);
+    turn(50);
+    sweep(step);
+    return *this;
+}
+
+void Journey::copyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+Journey& Journey::type(const std::string& field, const std::string& typed) {
+    settleClick();
+    const std::string step = "type into \"" + field + "\"";
+    clickIntoField(field, step);
+    int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
     if (!typed.empty()) {
         input_->type(typed);
         std::size_t characters = 0;
@@ -991,6 +1012,38 @@ Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
     turn(100);
     sweep(step);
     return *this;
+}
+
+Journey& Journey::wheel(const std::string& over, int steps) {
+    settleClick();
+    const std::string step = "wheel " + std::to_string(steps) + " over \"" + over.substr(0, 60) + "\"";
+    auto found = locate(over, Match::exact, 0, false, kWait);
+    if (!found) fail(step, "nothing in sight shows it");
+    const QPoint at = found->shown.center();
+    const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+    noteClickAnswer();
+    input_->wheel(at.x(), at.y(), steps);
+    awaitInput(0, 0, before + 1);
+    scrolledByTheJourney();
+    turn(60);
+    sweep(step);
+    return *this;
+}
+
+Journey& Journey::wheelUntil(const std::function<std::string()>& over, int direction, const std::function<bool()>& done,
+                             const std::string& what, int most) {
+    for (int notch = 0; !done(); ++notch) {
+        if (notch >= most) fail(what, "not after " + std::to_string(most) + " notches of the wheel");
+        wheel(over(), direction);
+    }
+    return *this;
+}
+
+std::optional<QRect> Journey::shownAt(const std::string& text) {
+    for (const auto& c : candidates(QString::fromStdString(text), Match::exact)) {
+        if (c.inSight && !c.covered) return c.found.shown;
+    }
+    return std::nullopt;
 }
 
 Journey& Journey::scrollToEnd() {

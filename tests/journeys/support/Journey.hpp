@@ -146,6 +146,11 @@ public:
                            double seconds = kWait);
     // Whether an alert or an action sheet is over the window.
     bool showsAlert();
+    // Puts `text` on the desktop's clipboard, as a person copies it in another program.
+    static void copyToClipboard(const std::string& text);
+    // Clicks the field shown with `field`, selects what it holds and pastes
+    // the clipboard over it (Control+V).
+    Journey& pasteInto(const std::string& field);
     // A key by its X name: "Return", "Escape", "Tab".
     Journey& press(const std::string& key);
     // Presses Tab (Shift+Tab when `backwards`) until the focused control shows
@@ -161,6 +166,14 @@ public:
     // Gives the window that width, as a person does who widens or narrows it
     // (its height stays); every step after it is swept at that width.
     Journey& resizeTo(int width);
+    // Turns the wheel `steps` notches (downwards when positive) over the
+    // middle of what shows `over`, in sight: what lies under it scrolls.
+    Journey& wheel(const std::string& over, int steps);
+    // Turns it a notch at a time (`direction` 1 down, -1 up) over what shows
+    // the text `over` gives (asked before each notch: what lies under the
+    // pointer moves) until `done` holds; fails saying `what` after `most` notches.
+    Journey& wheelUntil(const std::function<std::string()>& over, int direction, const std::function<bool()>& done,
+                        const std::string& what, int most = 100);
 
     // Waits until `text` shows (exactly, or as part of a text).
     Journey& waitFor(const std::string& text, double seconds = kWait);
@@ -176,6 +189,8 @@ public:
     Journey& waitUntil(const std::function<bool()>& done, const std::string& what, double seconds = kWait);
     // Whether `text` shows in sight now.
     bool shows(const std::string& text);
+    // The part in sight of what shows `text`, uncovered, on the screen.
+    std::optional<QRect> shownAt(const std::string& text);
     // Whether `upper` shows above `lower` (both in sight).
     bool showsAbove(const std::string& upper, const std::string& lower);
     // The shown texts in sight that contain `fragment`.
@@ -210,6 +225,8 @@ private:
     struct Candidate;
 
     Journey& answerTheFirstRunWith(bool byKeys);
+    // Clicks the field shown with `field` until it takes the keyboard, and selects what it holds.
+    void clickIntoField(const std::string& field, const std::string& step);
 
     std::vector<Candidate> candidates(const QString& text, Match match);
     std::optional<Found> locate(const std::string& text, Match match, int index, bool forClick, double seconds,

@@ -137,7 +137,10 @@ void XInput::tapKeysym(unsigned long keysym) {
     }
     KeyCode spare = 0;
     if (code == 0) {
-        // A key with no symbol of its own carries this one while it is typed.
+        // A key with no symbol of its own carries this one from now on: the
+        // program reads the key's symbol when it handles the key, after the
+        // key was sent, and a key given back at once came to it without one
+        // (an accented letter was typed as nothing).
         int lowest = 0, highest = 0;
         XDisplayKeycodes(display_, &lowest, &highest);
         int perCode = 0;
@@ -162,11 +165,6 @@ void XInput::tapKeysym(unsigned long keysym) {
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
     if (shifted) XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
     XSync(display_, False);
-    if (spare != 0) {
-        KeySym none[2] = {NoSymbol, NoSymbol};
-        XChangeKeyboardMapping(display_, spare, 2, none, 1);
-        XSync(display_, False);
-    }
 }
 
 } // namespace journeys

@@ -35,7 +35,7 @@ public:
     // with Shift or Control held when asked.
     void key(const std::string& name, bool shift = false, bool control = false);
     // Types the text key by key; a character the keyboard map has no key for
-    // is given a spare key for the time it is typed.
+    // is given a spare key, which keeps it for the rest of the session.
     void type(const std::string& utf8);
     // Returns once the server has handled every event sent so far.
     void sync();
