@@ -368,7 +368,9 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
             slot.fitted = value < 0;
             heightChanged(ip.section, ip.row);
             if (slot.fitted) {
-                fittedHeights_ += slot.height;
+                // A row many times taller than the estimate (a very long
+                // message) says little of the rows not measured yet.
+                fittedHeights_ += std::min(slot.height, kMostTypicalRows * estimatedRowHeight_);
                 ++fittedRows_;
             }
         }

@@ -99,7 +99,7 @@ public:
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
     // A row as tall as its cell counts for this until a cell was measured,
-    // then for the mean of the cells measured.
+    // then for the mean of the cells measured (each at most four times this).
     double estimatedRowHeight() const { return estimatedRowHeight_; }
     void setEstimatedRowHeight(double height);
     std::shared_ptr<View> tableHeaderView() const { return tableHeaderView_; }
@@ -265,6 +265,8 @@ private:
     std::vector<IndexPath> selected_;
     double totalHeight_ = 0.0;
     double fittedHeights_ = 0.0;  // the cells measured since the rows were counted
+    // A measured row counts for at most this many estimated rows in what an unmeasured one counts for.
+    static constexpr double kMostTypicalRows = 4.0;
     int fittedRows_ = 0;
     // The part in sight of a table without a height of its own.
     double regionTop_ = 0.0;

@@ -8,6 +8,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +281,55 @@ TEST_F(ChatScreensRenderTest, ALongMessageStartsAtTheTopOfItsRow) {
         EXPECT_LE(cellWidget->height(), edit->height() + 20) << "a blank in the row around the bubble";
         qttest::saveGrab(root(), mine ? "chat-long-message-customer" : "chat-long-message-agent");
     }
+}
+
+// Agent's lines of one and of ten megabytes, each cut in its bubble with a
+// note: the window's thread spends little on either (the poll's answer is
+// read on a worker), and the agent's next line comes into sight after them.
+TEST_F(ChatScreensRenderTest, HugeAgentLinesHoldTheWindowLittleAndTheNextLineComesIntoSight) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    draw();
+    loop->setGlobalWorkOnThreads(true);
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const auto agentSays = [&](const std::string& text) {
+        const std::string answer = nlohmann::json{{"messages", nlohmann::json::array({{{"agent.alias", "Ann"},
+                                                                                       {"messagetype", "chatLine"},
+                                                                                       {"messageText", text}}})}}
+                                       .dump();
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = "/engagementAPI/v2/customer/message";
+        fault.status = 200;
+        fault.body = answer;
+        fault.times = 1;
+        server->addFault(fault);
+        const auto rows = chat->tableView()->numberOfRows(0);
+        const double before = threadSeconds();
+        loop->advance(1);
+        EXPECT_TRUE(loop->runUntil([&] { return chat->tableView()->numberOfRows(0) > rows; }, 60));
+        draw();
+        return threadSeconds() - before;
+    };
+    for (const std::size_t size : {std::size_t(1) << 20, std::size_t(10) << 20}) {
+        std::string text = "A line of " + std::to_string(size) + " bytes. ";
+        while (text.size() < size) text += "The charge on my bill this month is higher than the plan. ";
+        text.resize(size);
+        const double spent = agentSays(text);
+        EXPECT_LT(spent, 0.1) << size << " bytes held the window's thread " << spent << " s";
+        auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(
+            chat->tableView()->cellForRow({0, chat->tableView()->numberOfRows(0) - 1}));
+        ASSERT_TRUE(cell);
+        EXPECT_NE(cell->messageTextView()->text().find(veltro::getLocalizedString("Chat.Message.Cut")), std::string::npos);
+    }
+    agentSays("Is there anything else I can help with?");
+    EXPECT_TRUE(lastLineInSight(*chat)) << "the line after them";
+    qttest::saveGrab(root(), "chat-after-huge-lines");
 }
 
 TEST_F(ChatScreensRenderTest, TheCardPanelOverTheChat) {

@@ -385,15 +385,25 @@ private:
         table.setVisibleRegion(top, height);
     }
 
-    // The height the row's widget needs, measured again only once the row
-    // changed, its width did or another widget shows it.
+    // The height the row's widget needs, measured again only once what the
+    // row holds changed, its width did or another widget shows it (the row
+    // placed elsewhere, its own frame set, is the same row: a bubble of
+    // thousands of characters is laid out once, not once more when placed).
     int measuredHeight(const View& row, QWidget* widget, int width) {
         auto& known = measured_[&row];
-        if (known.widget != widget || known.revision != row.subtreeRevision() || known.width != width) {
+        const std::uint64_t content = contentRevision(row);
+        if (known.widget != widget || known.revision != content || known.width != width) {
             forgetLayoutSizes(widget);
-            known = {widget, row.subtreeRevision(), width, neededHeight(widget, width)};
+            known = {widget, content, width, neededHeight(widget, width)};
         }
         return known.height;
+    }
+
+    // The latest change below the row, its own frame left out.
+    static std::uint64_t contentRevision(const View& row) {
+        std::uint64_t latest = 0;
+        for (const auto& child : row.subviews()) latest = std::max(latest, child->subtreeRevision());
+        return latest;
     }
 
     // The layouts of a row keep the sizes they worked out until Qt gets round

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Text/PercentEncoding.hpp"
 #include "Rizirara/Data/Accounts/AccountsRepositoryImpl.hpp"
 #include "Rizirara/Data/Chat/DataStore/ChatDataStoreNetwork.hpp"
@@ -341,7 +342,10 @@ void ChatRepositoryImpl::getMessage(MessageBlock success, FailureBlock failure) 
     dataStore->getMessage(
         getEngagementId().value_or(""),
         [self = shared_from_this(), success](std::shared_ptr<ConnectionResponse> response) {
-            self->messageArrived(response, success);
+            // An agent's line may be megabytes long: it is read away from the
+            // window's thread, and the callers go back to it themselves.
+            platform::DispatchQueue::global(platform::QualityOfService::userInitiated)
+                ->async([self, response, success] { self->messageArrived(response, success); });
         },
         gatewayFailure(std::move(failure)));
 }
@@ -352,6 +356,13 @@ void ChatRepositoryImpl::messageArrived(const std::shared_ptr<ConnectionResponse
     if (!message) {
         if (success) success(nullptr);
         return;
+    }
+    // No conversation shows more of a line than a bubble lays out, a small
+    // part of this; the rest is left here, away from the window's thread.
+    if (message->messageText.size() > kLongestKeptLine) {
+        std::size_t end = kLongestKeptLine;
+        while (end > 0 && (static_cast<unsigned char>(message->messageText[end]) & 0xC0) == 0x80) --end;
+        message->messageText.resize(end);
     }
     bool agentAssigned = false;
     {

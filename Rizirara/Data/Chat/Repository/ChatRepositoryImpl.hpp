@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,8 +80,13 @@ public:
                                    ShowStatusBlock showStatusBlock) override;
     // One poll (also without an engagement, with an empty id). The first
     // message in state ASSIGNED with an agent id keeps the agent and starts a
-    // data pass whose outcome is ignored.
+    // data pass whose outcome is ignored. The answer is read on a global
+    // queue: `success` is called there. A line longer than kLongestKeptLine
+    // is passed on cut.
     void getMessage(MessageBlock success, FailureBlock failure) override;
+    // The longest text of a polled line passed on (bytes, cut where a
+    // character starts): far more than a chat bubble shows.
+    static constexpr std::size_t kLongestKeptLine = 64 * 1024;
     void sendMessageToAgent(std::shared_ptr<SendMessageRequestEntity> messageEntity, VoidBlock success,
                             FailureBlock failure) override;
     void dataPass(VoidBlock success, FailureBlock failure) override;

@@ -21,6 +21,7 @@ using Query = std::map<std::string, std::string>;
 
 class ChatSessionTest : public ChatTest {
 protected:
+    const std::thread::id windowsThread = std::this_thread::get_id();
     // An engagement with the default answer (queued, token "chat-token-1").
     void engaged() { ASSERT_TRUE(engage(engagementAnswer()).value); }
     // Engaged, and an agent has taken the chat.
@@ -300,6 +301,33 @@ TEST_F(ChatSessionTest, PollsMoveTheSessionAndTheFirstAssignmentSendsTheDataPass
 
     poll(messages({{"state", "closed"}}));
     EXPECT_EQ(session()->currentChatStatus(), ChatStatus::closed);
+}
+
+// An agent's line of ten megabytes is read away from the window's thread
+// and passed on cut to a part far longer than a bubble shows, where a
+// character starts.
+TEST_F(ChatSessionTest, AHugePolledLineIsReadOffTheWindowsThreadAndPassedOnCut) {
+    engaged();
+    std::string text = "\xC3\xB1";  // "ñ": a character across the cut
+    while (text.size() < 10u * 1024 * 1024) text += "The charge is higher than the plan, ";
+    text.insert(ChatRepositoryImpl::kLongestKeptLine - 1, "\xC3\xB1");
+    fake->scriptPrefix(messageURL(), Answer::respond(200, messages({{"agent.alias", "Ann"}, {"messageText", text}})), "GET");
+    loop->setGlobalWorkOnThreads(true);
+    std::atomic<bool> onWindowsThread{true};
+    std::shared_ptr<MessageEntity> got;
+    std::atomic<bool> arrived{false};
+    ChatInteractorImpl().getMessage(
+        [&](std::shared_ptr<MessageEntity> message) {
+            onWindowsThread = std::this_thread::get_id() == windowsThread;
+            got = std::move(message);
+            arrived = true;
+        },
+        [](std::shared_ptr<veltro::ErrorEntity>) {});
+    ASSERT_TRUE(loop->runUntil([&] { return arrived.load(); }, 60));
+    EXPECT_FALSE(onWindowsThread) << "read on a worker";
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->messageText.size(), ChatRepositoryImpl::kLongestKeptLine - 1) << "cut before the character that did not fit";
+    EXPECT_EQ(got->messageText.compare(0, 100, text, 0, 100), 0);
 }
 
 TEST_F(ChatSessionTest, APollWithoutAnEngagementAsksWithAnEmptyId) {

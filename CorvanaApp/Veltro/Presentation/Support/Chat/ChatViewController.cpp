@@ -253,14 +253,19 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
         if (message->displayText == last && message->displayText != getLocalizedString("Chat.Connecting.Title")) return;
     }
     // A person reading earlier lines keeps their place when the agent writes;
-    // their own line always comes into sight.
-    const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd();
+    // their own line always comes into sight, and so does the next line after
+    // one taller than the room that was brought into sight by its top.
+    const bool follow =
+        message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd() || tableView_->followsLastRow();
     messagesArray_.push_back(message);
     // The agent's line (a notice, the greeting) is said wherever the person is: in the field, writing.
-    // It is said as its bubble reads: through the chat's markup, never by its tags.
+    // It is said as its bubble reads: through the chat's markup, never by its tags, and no more
+    // of a very long line than its bubble shows.
     if (!message->isSelfMsg && message->isTextMessage && message->displayText) {
-        const auto read = StyledText::getAttributedTextForChat(*message->displayText);
-        platform::AccessibilityNotice::postAnnouncement(read ? read->string() : *message->displayText);
+        const auto cut = ChatCell::cutForBubble(*message->displayText);
+        const std::string& shown = cut ? *cut : *message->displayText;
+        const auto read = StyledText::getAttributedTextForChat(shown);
+        platform::AccessibilityNotice::postAnnouncement(read ? read->string() : shown);
     }
     if (!message->isTextMessage || !tableView_) return reloadRows(follow);
     // A new line is one row more at the end: the rows above keep their cells

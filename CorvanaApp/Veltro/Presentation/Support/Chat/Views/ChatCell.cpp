@@ -22,16 +22,14 @@ constexpr double kBubbleMargin = 12;
 constexpr double kBubbleFreeSide = 60;
 constexpr double kBubbleTailWidth = 10;
 
-// What a bubble lays out of `text`: at most ChatCell::kMaximumShownBytes,
-// cut where a character starts. Nothing when the whole text fits.
-std::optional<std::string> cutForBubble(const std::string& text) {
-    if (text.size() <= ChatCell::kMaximumShownBytes) return std::nullopt;
-    std::size_t end = ChatCell::kMaximumShownBytes;
+} // namespace
+
+std::optional<std::string> ChatCell::cutForBubble(const std::string& text) {
+    if (text.size() <= kMaximumShownBytes) return std::nullopt;
+    std::size_t end = kMaximumShownBytes;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);
 }
-
-} // namespace
 
 ChatCell::ChatCell()
     : veltroui::BaseTableViewCell(platform::TableViewCell::CellStyle::standard, kReuseIdentifier),

@@ -38,10 +38,13 @@ public:
     static constexpr const char* kReuseIdentifier = "ChatCell";
     // The longest message text a bubble lays out; beyond it the text is cut
     // and a note says so.
-    static constexpr std::size_t kMaximumShownBytes = 16 * 1024;
+    static constexpr std::size_t kMaximumShownBytes = 8 * 1024;
 
     ChatCell();
     static std::shared_ptr<ChatCell> make();
+    // What a bubble lays out of `text`: at most kMaximumShownBytes, cut where
+    // a character starts. Nothing when the whole text fits.
+    static std::optional<std::string> cutForBubble(const std::string& text);
     // The nib "ChatCell".
     static void registerNib();
 

@@ -15,7 +15,7 @@ using veltro::HTMLText;
 using veltro::MessageViewModel;
 
 // A reused cell shows the line it is given now, also when the agent's text is
-// beyond what the markup reader takes: then the text shows as it came.
+// beyond what the markup reader takes (the part a bubble shows is read).
 TEST(ChatCell, AReusedCellShowsAnAgentLineTooLargeForTheMarkupAsItsPlainText) {
     std::string manyTags;
     for (std::size_t i = 0; i <= HTMLText::kMaximumTags; ++i) manyTags += "<b>";
@@ -25,13 +25,14 @@ TEST(ChatCell, AReusedCellShowsAnAgentLineTooLargeForTheMarkupAsItsPlainText) {
         auto cell = ChatCell::make();
         cell->updateCellContentWith(*MessageViewModel::make("Ann: Your earlier line", false));
         ASSERT_EQ(cell->messageTextView()->text(), "Ann: Your earlier line");
-        // (Beyond what a bubble shows, the start of it.)
-        const auto shownPart = refused.substr(0, ChatCell::kMaximumShownBytes);
         cell->updateCellContentWith(*MessageViewModel::make(refused, false));
-        EXPECT_EQ(cell->messageTextView()->text().rfind(shownPart, 0), 0u);
-        // The customer's own text is read the same way.
+        const std::string agents = cell->messageTextView()->text();
+        EXPECT_EQ(agents.rfind("Ann:", 0), 0u) << agents.substr(0, 80);
+        EXPECT_EQ(agents.find("earlier line"), std::string::npos) << "not the line it showed before";
+        // The customer's own text shows as typed, its start.
         cell->updateCellContentWith(*MessageViewModel::make(refused.substr(5), true));
-        EXPECT_EQ(cell->messageTextView()->text().rfind(shownPart.substr(5), 0), 0u);
+        const auto shownPart = refused.substr(5, ChatCell::kMaximumShownBytes - 5);
+        EXPECT_EQ(cell->messageTextView()->text().rfind(shownPart, 0), 0u);
     }
 }
 
