@@ -98,6 +98,23 @@ TEST_F(AddPackageBody, ANewLineCarriesPlanServicesAndPortInIntent) {
     EXPECT_EQ(body(), "<none>");
 }
 
+// A contract that takes no trade-in sends none, whatever the session holds of one.
+TEST_F(AddPackageBody, ATradeInGoesOnlyWithAContractThatNeedsOne) {
+    for (auto flow : {ShoppingEntity::Flow::upgrade, ShoppingEntity::Flow::grossAdd}) {
+        ShoppingEntity::shared()->clear();
+        auto session = ShoppingEntity::shared();
+        session->flow = flow;
+        session->itemId = "ITEM-TP12-256-BLK";
+        session->contractPricing = contractPricing("ITEM-TP12-256-BLK-FIN24", false);
+        session->ptn = "5550100";
+        session->planID = "PLAN-UNL";
+        session->aalTradeInInfo = ShoppingEntity::AALTradeInInfo("Other", "Maker", "PROD", "ESN9");
+        const auto sent = body();
+        ASSERT_NE(sent, "<none>");
+        EXPECT_EQ(sent.find("tradeInInfo"), std::string::npos) << sent;
+    }
+}
+
 TEST_F(AddPackageBody, ProtectionThePlanAlreadyHoldsGoesOnTheLineOnce) {
     auto session = ShoppingEntity::shared();
     session->flow = ShoppingEntity::Flow::grossAdd;
