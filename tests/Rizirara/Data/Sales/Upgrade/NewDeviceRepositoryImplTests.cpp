@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -217,6 +218,30 @@ TEST_F(NewDeviceRepositoryTest, ProductsAreSharedAcrossFlowsButNotPortInIntents)
     ASSERT_EQ(product.successes, 1);
     EXPECT_EQ(std::static_pointer_cast<SalesProductEntity>(product.record)->productId, "P256");
     EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+// Item 3 of line 12 and item 31 of line 2 are different reads, though their ids
+// run together into the same text: neither is answered with the other's entry.
+TEST_F(NewDeviceRepositoryTest, ReadsWhoseIdsRunTogetherAreKeptApart) {
+    struct Case {
+        const char* name;
+        const char* body;
+        std::function<Call(std::string)> read;
+    };
+    const std::vector<Case> cases = {
+        {"all products", kAllProducts.c_str(), [](std::string item) { return allProducts(item, true); }},
+        {"one item", kItem.c_str(), [](std::string item) { return lookupItem(item, "", true); }},
+    };
+    for (const auto& c : cases) {
+        fake->clearRequests();
+        fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, c.body));
+        use(kAccount, "12");
+        EXPECT_EQ(run(c.read("3")).successes, 1) << c.name;
+        use(kAccount, "2");
+        EXPECT_EQ(run(c.read("31")).successes, 1) << c.name;
+        ASSERT_EQ(fake->requestCount(), 2u) << c.name;
+        EXPECT_NE(fake->requests().back().url.find("/deviceitems/31?"), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(NewDeviceRepositoryTest, AGroupWithoutItsDefaultProductIsAParserError) {
