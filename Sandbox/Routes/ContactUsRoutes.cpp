@@ -6,6 +6,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 // Click-to-call-back requests: accepted for a number that is a line of an
 // account the caller may act for, with the request's fields present; each
@@ -51,9 +52,9 @@ std::optional<std::string> accountWithNumber(const SandboxServer& server, const 
 // Whether `intent` is the code of a call-back reason the content lists.
 bool knownReason(const SandboxServer& server, const std::string& intent) {
     const auto text = RouteAnswers::fileContents(server.fixturesDir() / "content/en/etc/appcontent.callback.veltro.any.en_us.json");
-    const auto reasons = text ? json::parse(*text, nullptr, false) : json();
-    if (!reasons.is_array()) return false;
-    for (const auto& reason : reasons) {
+    const auto reasons = text ? veltro::JSONParser::parse(*text) : std::nullopt;
+    if (!reasons || !reasons->is_array()) return false;
+    for (const auto& reason : *reasons) {
         if (reason.is_object() && reason.value("code", std::string()) == intent) return true;
     }
     return false;
