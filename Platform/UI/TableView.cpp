@@ -492,8 +492,9 @@ void TableView::insertRows(const std::vector<IndexPath>& indexPaths) {
 }
 void TableView::deleteRows(const std::vector<IndexPath>&) { reloadData(); }
 
-void TableView::setRowMeasure(RowMeasure measure) {
+void TableView::setRowMeasure(RowMeasure measure, std::uint64_t owner) {
     rowMeasure_ = std::move(measure);
+    rowMeasureOwner_ = rowMeasure_ ? owner : 0;
     measureRowsAgain();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/ReusePool.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -116,7 +118,10 @@ public:
     // The window's measure of a row as tall as its cell: rows are placed, and
     // given cells, by the heights the window draws them at. Without one (or
     // where it cannot tell yet) a cell is measured by its views' own reckoning.
-    void setRowMeasure(RowMeasure measure);
+    // The measure's owner (the widget that draws the table) tells whether the
+    // table's measure is still its own.
+    void setRowMeasure(RowMeasure measure, std::uint64_t owner = 0);
+    std::uint64_t rowMeasureOwner() const { return rowMeasureOwner_; }
     // The window's measure changed (its width did, or it can tell now): the
     // rows as tall as their cells are measured again, those in sight at once.
     void measureRowsAgain();
@@ -254,6 +259,7 @@ private:
     std::shared_ptr<View> tableFooterView_;
     SeparatorStyle separatorStyle_ = SeparatorStyle::singleLine;
     RowMeasure rowMeasure_;
+    std::uint64_t rowMeasureOwner_ = 0;
     bool fillsScreen_ = false;
     std::optional<IndexPath> rowOnceRoomed_;
     std::optional<IndexPath> scrolledTo_;

@@ -80,13 +80,22 @@ public:
     // reckons of a row and what shows are one measure, and no band of the
     // rows in sight is left without its cells.
     void measureRowsOf(const std::shared_ptr<TableView>& table) {
-        if (measuring_.lock() == table) return;
-        measuring_ = table;
+        // The table's measure is this widget's already (setting it again
+        // measures every row again).
+        if (table->rowMeasureOwner() == serial_) return;
         QPointer<TableWidget> self(this);
-        table->setRowMeasure([self](const std::shared_ptr<TableViewCell>& cell) -> std::optional<double> {
+        // A widget given since to another table (the window's chrome rebuilt,
+        // a table in a row of a table) measures no more rows of this one:
+        // rows measured in another table's canvas, at its width, never agree
+        // with what this table's widget draws, and the two would measure
+        // each other again without end.
+        std::weak_ptr<TableView> measured = table;
+        table->setRowMeasure([self, measured](const std::shared_ptr<TableViewCell>& cell) -> std::optional<double> {
             if (!self) return std::nullopt;
+            const auto bound = QtViewAdapter::bound<TableView>(self.data());
+            if (!bound || bound != measured.lock()) return std::nullopt;
             return self->measureRow(cell);
-        });
+        }, serial_);
     }
 
     // Sizes from the table: its own height (it scrolls inside) or its content's.
@@ -292,7 +301,19 @@ private:
                 if (settled && item.fitsContent) {
                     const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
                     if (scrollsInside) {
-                        if (needed > 0 && needed != height) changed.push_back(item.indexPath);
+                        if (needed > 0 && needed != height) {
+                            // Asked once for this height and the table kept its own: it
+                            // is not asked again until either changes, or the two would
+                            // place the rows again on every pass.
+                            const std::pair<int, int> ask{needed, height};
+                            auto [asked, fresh] = askedAgain_.try_emplace(item.view.get(), ask);
+                            if (fresh || asked->second != ask) {
+                                asked->second = ask;
+                                changed.push_back(item.indexPath);
+                            }
+                        } else {
+                            askedAgain_.erase(item.view.get());
+                        }
                     } else if (needed > height) {
                         taller += needed - height;
                         height = needed;
@@ -314,6 +335,7 @@ private:
             const bool stays = std::any_of(now.begin(), now.end(), [&](const Shown& s) { return s.key == old.key; });
             if (stays) continue;
             measured_.erase(old.key);
+            askedAgain_.erase(old.key);
             auto view = old.view.lock();
             // Rows out of sight lend their widgets to the rows coming in; a cell the
             // table took back keeps its widget for when the table hands it out again.
@@ -468,9 +490,14 @@ private:
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
     std::vector<Shown> shown_;
+    // Tells this widget's measure of a table from another's, whatever address a widget takes.
+    const std::uint64_t serial_ = [] {
+        static std::uint64_t next = 0;
+        return ++next;
+    }();
     std::unordered_map<const View*, Measured> measured_;  // the rows shown or measured
+    std::unordered_map<const View*, std::pair<int, int>> askedAgain_;  // needed and placed heights last asked of
     int taller_ = 0;
-    std::weak_ptr<TableView> measuring_;  // the table this window measures the rows of
     int measuredWidth_ = -1;              // the rows' width at the last measure
     bool missed_ = false;                 // a row was asked for while the window could not tell
     bool applying_ = false;
