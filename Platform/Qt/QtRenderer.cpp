@@ -336,6 +336,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     // The layer a person sees in front, the number of layers and the screen on top.
     QPointer<QWidget> topLayer;
     std::size_t layerCount = 0;
+    // What each layer shows, bottom first: the root screen, a presented one, an overlay.
+    std::vector<std::weak_ptr<const void>> layerOwners;
     std::weak_ptr<ViewController> topScreen;
     // What is said without the focus moving, and the screen last announced.
     std::shared_ptr<QtAnnouncer> announcer;
@@ -1098,6 +1100,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         ++stats.chromeBuilds;
         const FocusMark focusBefore = focusNow();
         const std::size_t layersBefore = layerCount;
+        const auto ownersBefore = std::exchange(layerOwners, {});
         const auto screenBefore = topScreen.lock();
         // The views' widgets outlive the chrome that held them; they wait in the
         // parking (a hidden child of the window) until the new chrome takes them.
@@ -1119,10 +1122,12 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto rootController = window->rootViewController();
         std::vector<QWidget*> stack;
         stack.push_back(controllerWidget(rootController, chrome));
+        layerOwners.push_back(rootController);
         std::vector<std::shared_ptr<ViewController>> presented;
         presentedChain(rootController, presented);
         std::vector<std::weak_ptr<ViewController>> sheetsNow;
         for (const auto& p : presented) {
+            layerOwners.push_back(p);
             if (auto alert = std::dynamic_pointer_cast<AlertController>(p)) {
                 stack.push_back(QtAlertPanel::make(chrome, alert, [this](const std::shared_ptr<View>& field,
                                                                          QWidget* holder) { return embed(field, holder); }));
@@ -1178,6 +1183,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
             l->addStretch();
             stack.push_back(backdrop);
+            layerOwners.push_back(overlay);
         }
         sheetsShown = std::move(sheetsNow);
         for (auto* w : stack) layers->addWidget(w);
@@ -1192,7 +1198,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         topLayer = stack.back();
         layerCount = stack.size();
         topScreen = window->topViewController();
-        followLayers(focusBefore, layersBefore, screenBefore);
+        followLayers(focusBefore, layersBefore, ownersBefore, screenBefore);
     }
 
     // --- The keyboard focus across screens -----------------------------------
@@ -1238,11 +1244,19 @@ struct QtRenderer::Impl final : QtRenderContext {
         pushedOver.erase(kept);
     }
 
+    static bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+        return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+    }
+
     // A new layer in front takes the focus (its first control) and keeps where
     // the one below had it; a layer that goes gives it back; a new screen in
     // the same place takes it (one popped back to, where it had it); the same
-    // screen drawn again keeps it.
-    void followLayers(const FocusMark& before, std::size_t layersBefore, const std::shared_ptr<ViewController>& screenBefore) {
+    // screen drawn again keeps it. A layer that comes or goes beneath the one
+    // in front (a page leaving under the one that came in over it) leaves the
+    // focus where the person has it in front.
+    void followLayers(const FocusMark& before, std::size_t layersBefore,
+                      const std::vector<std::weak_ptr<const void>>& ownersBefore,
+                      const std::shared_ptr<ViewController>& screenBefore) {
         placeFocus = true;
         focusAfterBuild.reset();
         if (layersBefore == 0) return;  // the window's first screen
@@ -1250,6 +1264,19 @@ struct QtRenderer::Impl final : QtRenderContext {
         // back to it, editing again is the person's to begin.
         FocusMark kept = before;
         kept.editing = false;
+        if (layerCount != layersBefore && !ownersBefore.empty() && !layerOwners.empty() &&
+            sameOwner(ownersBefore.back(), layerOwners.back())) {
+            // Each layer still covered keeps the place it had; one new beneath has none.
+            std::vector<FocusMark> stillCovered;
+            for (std::size_t i = 0; i + 1 < layerOwners.size(); ++i) {
+                std::size_t was = 0;
+                while (was + 1 < ownersBefore.size() && !sameOwner(ownersBefore[was], layerOwners[i])) ++was;
+                stillCovered.push_back(was + 1 < ownersBefore.size() && was < covered.size() ? covered[was] : FocusMark{});
+            }
+            covered = std::move(stillCovered);
+            focusAfterBuild = before;
+            return;
+        }
         if (layerCount > layersBefore) {
             covered.resize(layersBefore - 1);
             covered.push_back(kept);

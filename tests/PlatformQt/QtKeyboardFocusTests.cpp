@@ -582,6 +582,48 @@ TEST_F(QtKeyboardFocusTest, BackFromAScreenASheetWentOnToTheFocusReturnsToWhatOp
     EXPECT_EQ(focusedText(), "Pay bill") << "back where the sheet was opened";
 }
 
+// A page that comes in while the one before it is still leaving (the first
+// run's pages, each presented by a screen of its own): the person Tabs on the
+// page in front, and the page beneath going leaves the focus where they put
+// it. Before, the focus went back to the first control of the page in front,
+// and Return there opened its link instead of going on. Once the page in
+// front goes too, the screen beneath has its focus back.
+TEST_F(QtKeyboardFocusTest, APageLeavingBeneathTheOneInFrontLeavesTheFocusWhereThePersonPutIt) {
+    BillingWindow billing;
+    show(billing);
+    ASSERT_TRUE(tabUntil("Pay bill"));
+    auto page = [](const std::string& title, const std::vector<std::string>& controls) {
+        auto screen = std::make_shared<ViewController>();
+        screen->setTitle(title);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        for (const auto& control : controls) column->addArrangedSubview(button(control, [] {}));
+        screen->view()->addSubview(column);
+        return screen;
+    };
+    // The leaving page, presented by the Billing screen, and the one coming in
+    // over it, presented by the Shop screen (the later of the tabs).
+    billing.screen->present(page("Location", {"Privacy Policy", "Not now"}), false);
+    refresh();
+    auto shop = billing.tabs->viewControllers()[1];
+    auto campaign = page("Spring upgrade days", {"See the details", "Continue"});
+    shop->present(campaign, false);
+    refresh();
+    ASSERT_EQ(focusedText().toStdString(), "See the details") << "the page in front takes the focus";
+    ASSERT_TRUE(tabUntil("Continue"));
+
+    billing.screen->dismiss(false);
+    refresh();
+    ASSERT_TRUE(campaign->presentingViewController());
+    EXPECT_EQ(focusedText().toStdString(), "Continue") << "the focus stays where the person put it";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedText().toStdString(), "See the details") << "and Tab goes on from there, on the page in front";
+
+    shop->dismiss(false);
+    refresh();
+    EXPECT_EQ(focusedText().toStdString(), "Pay bill") << "the screen beneath has its focus back";
+}
+
 // A tab switch puts the focus on the new screen's first control.
 TEST_F(QtKeyboardFocusTest, ATabSwitchFocusesTheNewScreen) {
     BillingWindow billing;
