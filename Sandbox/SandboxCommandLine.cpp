@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace sandbox {
 
@@ -17,12 +19,26 @@ std::optional<double> positiveSeconds(const std::string& text) {
     return value;
 }
 
-std::optional<int> portNumber(const std::string& text) {
-    int value = -1;
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || value < 0 || value > 65535) {
-        return std::nullopt;
-    }
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "FIRST:LAST", days from the run's day, the first not after the last.
+std::optional<std::pair<int, int>> dayRange(const std::string& text) {
+    const auto colon = text.find(':', 1);
+    if (colon == std::string::npos) return std::nullopt;
+    const auto first = wholeNumber(text.substr(0, colon));
+    const auto last = wholeNumber(text.substr(colon + 1));
+    if (!first || !last || *first > *last) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+std::optional<int> portNumber(const std::string& text) {
+    const auto value = wholeNumber(text);
+    if (!value || *value < 0 || *value > 65535) return std::nullopt;
     return value;
 }
 
@@ -30,9 +46,11 @@ std::optional<int> portNumber(const std::string& text) {
 
 std::string SandboxCommandLine::usage() {
     return "usage: veltro-sandbox [--port N] [--fixtures DIR] [--mag-ttl S] [--login-ttl S] [--maintenance]\n"
-           "                      [--version-num V] [--fail METHOD:PATH=STATUS] [--slow METHOD:PATH=MILLIS]\n"
-           "                      [--malformed METHOD:PATH]\n"
-           "  --port N: default 8480, the Sandbox links of the environment list; 0 takes a free port\n";
+           "                      [--version-num V] [--campaign-days FIRST:LAST] [--fail METHOD:PATH=STATUS]\n"
+           "                      [--slow METHOD:PATH=MILLIS] [--malformed METHOD:PATH]\n"
+           "  --port N: default 8480, the Sandbox links of the environment list; 0 takes a free port\n"
+           "  --campaign-days FIRST:LAST: the days the campaign runs, counted from the day the Sandbox\n"
+           "    starts (default -14:14; -30:-1 ended yesterday)\n";
 }
 
 std::optional<SandboxCommandLine> SandboxCommandLine::parse(const std::vector<std::string>& arguments,
@@ -68,6 +86,10 @@ std::optional<SandboxCommandLine> SandboxCommandLine::parse(const std::vector<st
         } else if (flag == "--version-num") {
             ok = !value.empty();
             out.options.versionNum = value;
+        } else if (flag == "--campaign-days") {
+            const auto days = dayRange(value);
+            ok = days.has_value();
+            if (days) std::tie(out.options.campaignFirstDay, out.options.campaignLastDay) = *days;
         } else if (flag == "--fail" || flag == "--slow" || flag == "--malformed") {
             auto fault = flag == "--fail"   ? Fault::failureFromFlag(value)
                          : flag == "--slow" ? Fault::slowFromFlag(value)

@@ -14,6 +14,7 @@ namespace sandbox {
 //   --mag-ttl S, --login-ttl S
 //   --maintenance
 //   --version-num V
+//   --campaign-days FIRST:LAST   the days the campaign runs, from the run's day ("-30:-1": it ended yesterday)
 //   --fail METHOD:PATH=STATUS, --slow METHOD:PATH=MILLIS, --malformed METHOD:PATH (repeatable)
 struct SandboxCommandLine {
     static constexpr int kDefaultPort = 8480;

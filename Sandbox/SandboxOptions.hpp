@@ -19,6 +19,12 @@ struct SandboxOptions {
     bool maintenance = false;
     // Replaces "version_num" of the served remote configuration.
     std::optional<std::string> versionNum;
+    // The days the content's campaign runs, counted from the run's day (0),
+    // both included: by default from two weeks before it to two weeks after,
+    // so that it runs whatever day the Sandbox starts on. On any other day
+    // the campaign page holds no campaign.
+    int campaignFirstDay = -14;
+    int campaignLastDay = 14;
     std::vector<Fault> faults;
     // The build settings' keys of the Sandbox environment when absent.
     std::optional<SandboxKeys> keys;

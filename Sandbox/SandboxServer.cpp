@@ -24,6 +24,9 @@ namespace {
 
 constexpr const char* kControlPrefix = "/__sandbox/";
 constexpr const char* kConfigPrefix = "/content/app/i18n/veltro/ios/config/";
+// The campaign page of each language: /content/app/veltro/<language>/genericCampaign/...
+constexpr std::string_view kCampaignPrefix = "/content/app/veltro/";
+constexpr std::string_view kCampaignPage = "/genericCampaign/_jcr_content.getPageData.json";
 constexpr const char* kMalformedBody = "<html><body>Service Unavailable</body></html>";
 // The longest request line served, as the HTTP library over the socket takes
 // it: method, target and protocol with the line's end. Longer ones are
@@ -102,6 +105,10 @@ std::optional<std::filesystem::path> fileBelow(const std::filesystem::path& root
 
 std::string counterKey(const std::string& method, const std::string& path) { return method + " " + path; }
 
+int dayOf(platform::TimePoint at) {
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(at).time_since_epoch().count());
+}
+
 bool faultMatches(const Fault& fault, const SandboxRequest& request, const std::string& path) {
     return RouteTable::sameMethod(fault.method, request.method) &&
            (fault.path == path || RouteTable::templateMatches(fault.path, path));
@@ -119,7 +126,8 @@ SandboxServer::SandboxServer(SandboxOptions options)
     : options_(std::move(options)),
       keys_(options_.keys ? *options_.keys : SandboxKeys::fromBuildSettings()),
       signature_(keys_.apiKeyName, keys_.keyedHashKey),
-      documents_(options_.fixturesDir) {
+      documents_(options_.fixturesDir),
+      runDay_(dayOf(platform::Clock::current()->now())) {
     installRoutes();
     reset();
 }
@@ -424,6 +432,17 @@ SandboxResponse SandboxServer::content(const SandboxRequest& request) const {
         return notFound();
     }
     SandboxResponse response{200, *body, contentTypeFor(*file)};
+    if (path.starts_with(kCampaignPrefix) && path.ends_with(kCampaignPage)) {
+        // Outside the campaign's days the page stays, with no campaign on it (a blank key).
+        const int today = dayOf(platform::Clock::current()->now());
+        const bool runs = today >= runDay_ + options_.campaignFirstDay && today <= runDay_ + options_.campaignLastDay;
+        auto document = jsonObject(*body);
+        if (!runs && document) {
+            (*document)["components"] = nlohmann::json::array({{{"key", ""}, {"button", ""}}});
+            response.body = RouteAnswers::jsonText(*document);
+        }
+        return response;
+    }
     std::optional<std::string> version;
     std::map<std::string, std::string> values;
     {

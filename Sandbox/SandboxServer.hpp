@@ -153,6 +153,8 @@ private:
     const GatewaySignature signature_;
     TokenStore tokens_;
     AccountDocuments documents_;
+    // The day the Sandbox started on (days since 1970-01-01, UTC): the campaign's days count from it.
+    const int runDay_;
     CollectionBatches collectionBatches_;
     CardTokenVault cardTokens_;
     RouteTable routes_;

@@ -16,7 +16,7 @@ std::optional<SandboxCommandLine> parse(std::vector<std::string> arguments) {
 
 TEST(SandboxCommandLine, ReadsEveryFlag) {
     auto line = parse({"--port", "8480", "--fixtures", "/tmp/f", "--mag-ttl", "30", "--login-ttl", "0.5", "--maintenance",
-                       "--version-num", "9.9.9", "--fail", "GET:/api/digital/accounts/{accountId}=500", "--slow",
+                       "--version-num", "9.9.9", "--campaign-days", "-30:-1", "--fail", "GET:/api/digital/accounts/{accountId}=500", "--slow",
                        "POST:/api/digital/auth/authentication=2500", "--malformed", "GET:/content/a.json"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->port, 8480);
@@ -25,6 +25,8 @@ TEST(SandboxCommandLine, ReadsEveryFlag) {
     EXPECT_EQ(line->options.loginTtlSeconds, 0.5);
     EXPECT_TRUE(line->options.maintenance);
     EXPECT_EQ(line->options.versionNum, "9.9.9");
+    EXPECT_EQ(line->options.campaignFirstDay, -30);
+    EXPECT_EQ(line->options.campaignLastDay, -1);
     ASSERT_EQ(line->options.faults.size(), 3u);
     EXPECT_EQ(line->options.faults[0].path, "/api/digital/accounts/{accountId}");
     EXPECT_EQ(line->options.faults[0].status, 500);
@@ -38,6 +40,8 @@ TEST(SandboxCommandLine, ReadsEveryFlag) {
     EXPECT_EQ(defaults->port, 8480);
     EXPECT_TRUE(defaults->options.faults.empty());
     EXPECT_FALSE(defaults->options.fixturesDir.empty());
+    EXPECT_LT(defaults->options.campaignFirstDay, 0) << "the campaign runs on the day the Sandbox starts";
+    EXPECT_GT(defaults->options.campaignLastDay, 0);
 }
 
 TEST(SandboxCommandLine, RefusesBadFlags) {
@@ -55,6 +59,11 @@ TEST(SandboxCommandLine, RefusesBadFlags) {
         {"--slow", "GET:x=100"},
         {"--slow", "GET:/x=-5"},
         {"--malformed", "/x"},
+        {"--campaign-days", "5:1"},
+        {"--campaign-days", "3"},
+        {"--campaign-days", ":4"},
+        {"--campaign-days", "-3:x"},
+        {"--campaign-days", "1:2:3"},
         {"--verbose"},
         {"stray"},
     };

@@ -715,6 +715,35 @@ TEST_F(SandboxShippedFixtures, TheContentsLinksNameTheServerThatAnswers) {
     }
 }
 
+// The campaign page holds the spring campaign on its days, counted from the
+// day the Sandbox started, in either language; on any other day it holds a
+// campaign with a blank key, which no screen shows.
+TEST_F(SandboxShippedFixtures, TheCampaignPageHoldsTheCampaignOnlyOnItsDays) {
+    struct Case {
+        int first, last;
+        bool runs;
+    };
+    const Case cases[] = {{-14, 14, true}, {0, 0, true}, {-30, -1, false}, {1, 30, false}};
+    for (const auto& c : cases) {
+        options.campaignFirstDay = c.first;
+        options.campaignLastDay = c.last;
+        restartServer();
+        for (const std::string language : {"en", "es"}) {
+            SCOPED_TRACE(std::to_string(c.first) + ":" + std::to_string(c.last) + " " + language);
+            const std::string prefix = language == "es" ? "/es" : "";
+            auto res = get(prefix + "/content/app/veltro/" + language + "_us/genericCampaign/_jcr_content.getPageData.json");
+            ASSERT_TRUE(res);
+            ASSERT_EQ(res->status, 200);
+            const auto page = json::parse(res->body, nullptr, false);
+            ASSERT_TRUE(page.contains("components")) << res->body;
+            ASSERT_EQ(page["components"].size(), 1u) << res->body;
+            const auto& campaign = page["components"][0];
+            EXPECT_EQ(campaign.value("key", "?"), c.runs ? "spring-upgrade-2026" : "") << res->body;
+            EXPECT_TRUE(campaign.contains("button")) << "the page still reads as a campaign page";
+        }
+    }
+}
+
 // Each kind of device of the Shop content leads to a wall: it has its
 // picture for the add-a-device sheet, a filter to start from, and the
 // catalogue sells at least one device of it for a new line.
