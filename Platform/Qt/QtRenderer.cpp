@@ -1197,7 +1197,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         chrome->show();
         topLayer = stack.back();
         layerCount = stack.size();
-        topScreen = window->topViewController();
+        // The screen of the layer in front: one presented from a child the root
+        // does not show whole yet (the screen coming in under a dissolve) is in
+        // front of the window's own top screen, which is still the one going.
+        topScreen = presented.empty() ? window->topViewController() : Window::topScreenFrom(presented.back());
         followLayers(focusBefore, layersBefore, ownersBefore, screenBefore);
     }
 

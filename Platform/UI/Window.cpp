@@ -39,8 +39,11 @@ void Window::makeKeyAndVisible() {
 }
 
 std::shared_ptr<ViewController> Window::topViewController() const {
-    if (!root_) return nullptr;
-    auto top = root_->topPresentedViewController();
+    return root_ ? topScreenFrom(root_->topPresentedViewController()) : nullptr;
+}
+
+std::shared_ptr<ViewController> Window::topScreenFrom(std::shared_ptr<ViewController> top) {
+    if (!top) return nullptr;
     for (;;) {
         if (auto nav = std::dynamic_pointer_cast<NavigationController>(top); nav && nav->topViewController()) {
             top = nav->topViewController();

@@ -24,6 +24,9 @@ public:
     // The screen a user sees on top: the last presented screen, else the root's
     // visible screen (the top of a navigation stack, the selected tab).
     std::shared_ptr<ViewController> topViewController() const;
+    // The screen a user sees of `controller`: down its navigation stack, its
+    // selected tab, the child it shows whole, and what each of those presented.
+    static std::shared_ptr<ViewController> topScreenFrom(std::shared_ptr<ViewController> controller);
 
     // Used by presentations.
     void showPresentedView(const std::shared_ptr<View>& view);

@@ -624,6 +624,59 @@ TEST_F(QtKeyboardFocusTest, APageLeavingBeneathTheOneInFrontLeavesTheFocusWhereT
     EXPECT_EQ(focusedText().toStdString(), "Pay bill") << "the screen beneath has its focus back";
 }
 
+// A root that shows one of its children whole, as the application's root
+// does while the next screen dissolves in over the one going.
+class DissolvingRoot final : public ViewController {
+public:
+    std::shared_ptr<ViewController> shown;
+    std::shared_ptr<ViewController> childShownWhole() const override { return shown; }
+};
+
+// A page presented by the screen coming in under a dissolve (the campaign over
+// what's new, as the welcome screen fades) is the screen in front: what the
+// person focuses there keeps the focus when the dissolve ends. Before, the
+// window still counted the screen going as the one on top, took the end of
+// the dissolve for a new screen, and the focus went back to the page's first
+// control.
+TEST_F(QtKeyboardFocusTest, APagePresentedUnderADissolveKeepsItsFocusWhenTheDissolveEnds) {
+    struct Shown {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    } shown;
+    auto root = std::make_shared<DissolvingRoot>();
+    auto going = std::make_shared<ViewController>();
+    going->setTitle("Welcome");
+    going->view()->addSubview(button("Try again", [] {}));
+    root->addChild(going);
+    root->view()->addSubview(going->view());
+    root->shown = going;
+    shown.window->setRootViewController(root);
+    shown.window->makeKeyAndVisible();
+    show(shown);
+
+    auto coming = std::make_shared<ViewController>();
+    coming->setTitle("What's new");
+    coming->view()->addSubview(button("Next", [] {}));
+    root->addChild(coming);
+    root->view()->addSubview(coming->view());
+    auto campaign = std::make_shared<ViewController>();
+    campaign->setTitle("Spring upgrade days");
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->addArrangedSubview(button("See the details", [] {}));
+    column->addArrangedSubview(button("Continue", [] {}));
+    campaign->view()->addSubview(column);
+    coming->present(campaign, false);
+    refresh();
+    ASSERT_EQ(focusedText().toStdString(), "See the details") << "the page in front takes the focus";
+    ASSERT_TRUE(tabUntil("Continue"));
+
+    root->shown = coming;
+    going->view()->removeFromSuperview();
+    going->removeFromParent();
+    refresh();
+    EXPECT_EQ(focusedText().toStdString(), "Continue") << "the focus stays where the person put it";
+}
+
 // A tab switch puts the focus on the new screen's first control.
 TEST_F(QtKeyboardFocusTest, ATabSwitchFocusesTheNewScreen) {
     BillingWindow billing;
