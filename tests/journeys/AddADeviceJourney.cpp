@@ -67,7 +67,7 @@ TEST_P(AddADeviceJourney, TheCartIconOpensTheEmptyCart) {
     EXPECT_TRUE(!cart || cart->value("packages", nlohmann::json::array()).empty()) << "nothing was added";
 }
 
-INSTANTIATE_TEST_SUITE_P(, AddADeviceJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, AddADeviceJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace add_a_device_journey

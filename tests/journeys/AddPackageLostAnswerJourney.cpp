@@ -106,7 +106,7 @@ TEST_P(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecon
     EXPECT_TRUE(j.shows("Testphone 13"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AddPackageLostAnswerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, AddPackageLostAnswerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace add_package_lost_answer_journey

@@ -92,7 +92,7 @@ TEST_P(AgreementsJourney, AlexFollowsTheLeasePagesLinkByKeys) {
     j.shot("lease-questions");
 }
 
-INSTANTIATE_TEST_SUITE_P(, AgreementsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, AgreementsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace agreements_journey

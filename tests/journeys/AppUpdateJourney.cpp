@@ -27,7 +27,7 @@ TEST_P(AppUpdateJourney, UpdateNowAnswersWithTheStoresLink) {
     EXPECT_TRUE(j.shows(asked)) << "the update is still asked for";
 }
 
-INSTANTIATE_TEST_SUITE_P(, AppUpdateJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, AppUpdateJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace app_update_journey

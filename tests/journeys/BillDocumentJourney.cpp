@@ -58,7 +58,7 @@ TEST_P(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreen
     EXPECT_EQ(j.sandbox().requests("GET", "/api/digital/mobile/v1/invoice/accounts/*/subscriptions/*/view-bill-pdf").size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BillDocumentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, BillDocumentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace bill_document_journey

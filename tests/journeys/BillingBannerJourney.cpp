@@ -52,7 +52,7 @@ TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePay
     EXPECT_FALSE(j.shows(ready));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BillingBannerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, BillingBannerJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace billing_banner_journey

@@ -123,7 +123,7 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     j.click(word("OK")).waitFor(word("Tab.Billing"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BillingChoicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, BillingChoicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace billing_choices_journey

@@ -45,7 +45,7 @@ TEST_P(BiometricSignInJourney, NotNowGoesOnToTheDashboard) { signInAndAnswerTheO
 
 TEST_P(BiometricSignInJourney, UseTouchIdTurnsItOnAndGoesOnToTheDashboard) { signInAndAnswerTheOffer(true); }
 
-INSTANTIATE_TEST_SUITE_P(, BiometricSignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, BiometricSignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace biometric_sign_in_journey

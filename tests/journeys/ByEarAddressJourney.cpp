@@ -121,7 +121,7 @@ TEST_P(ByEarAddressJourney, AlexChangesTheBillingAddressStateByKeys) {
     EXPECT_EQ(address["zip"], "46204");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarAddressJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarAddressJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_address_journey

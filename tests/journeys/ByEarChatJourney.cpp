@@ -17,6 +17,8 @@ std::string agentSays(const char* agent, const char* line) { return Journey::cop
 // dialog and answered, and the chat is ended.
 TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     const auto word = [](const char* key) { return Journey::word(key); };
+    // The first run meets the campaign's page.
+    Journey::meetTheCampaign(journeys::Campaign::running);
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();

@@ -117,7 +117,7 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(word("Tab.Usage")).press("space").heardWithout(menu + " push button", "panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_payment_journey

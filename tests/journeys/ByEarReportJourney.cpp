@@ -72,7 +72,7 @@ TEST_P(ByEarReportJourney, AlexReportsDroppedCallsByKeysAndHearsEachAnswer) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/sub/accounts/*/subscriptions/*/issues").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarReportJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarReportJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_report_journey

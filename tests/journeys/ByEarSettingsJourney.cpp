@@ -14,6 +14,8 @@ using journeys::Journey;
 // hears the desktop's notice by its title and its message before Escape closes it.
 TEST(ByEarSettingsJourney, AlexTurnsSharingOnAndHearsTheNotice) {
     const auto word = [](const char* key) { return Journey::word(key); };
+    // The first run meets the campaign's page.
+    Journey::meetTheCampaign(journeys::Campaign::running);
     Journey j;
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();

@@ -50,7 +50,7 @@ TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     j.shot("store-details");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarStoreJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarStoreJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_store_journey

@@ -110,7 +110,7 @@ TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_upgrade_journey

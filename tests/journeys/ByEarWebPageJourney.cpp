@@ -37,7 +37,7 @@ TEST_P(ByEarWebPageJourney, AlexReadsThePrivacyPolicyByKeys) {
     j.shot("read");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ByEarWebPageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ByEarWebPageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace by_ear_web_page_journey

@@ -225,7 +225,7 @@ TEST_P(ChatConversationJourney, AlexsAutopayChoicesReadInTheDesktopsLanguage) {
     EXPECT_EQ(forms[5], (json{{"Form_ID", "2108"}, {"Authorize_Edit", "Authorize"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChatConversationJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ChatConversationJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace chat_conversation_journey

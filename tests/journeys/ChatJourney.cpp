@@ -198,7 +198,7 @@ TEST_P(ChatJourney, AlexsCancelLeadsWhereItsWordsSay) {
     EXPECT_EQ(forms[0], (json{{"Automaton-Datapass", "User cancelled form"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace chat_journey

@@ -53,7 +53,7 @@ TEST_P(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAcc
     EXPECT_LT(std::abs(newest.value("amount", 0.0) - 182.45), 0.005) << newest;
 }
 
-INSTANTIATE_TEST_SUITE_P(, CheckingPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, CheckingPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace checking_payment_journey

@@ -68,7 +68,7 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "one payment sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(, ExpressPayNoRepayJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ExpressPayNoRepayJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace express_pay_no_repay_journey

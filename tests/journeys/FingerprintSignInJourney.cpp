@@ -76,7 +76,7 @@ TEST_P(FingerprintSignInJourney, TakenFingerprintSignInAsksForTheFingerOnTheNext
         << "the second sign-in sends no password";
 }
 
-INSTANTIATE_TEST_SUITE_P(, FingerprintSignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, FingerprintSignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace fingerprint_sign_in_journey

@@ -45,7 +45,7 @@ TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeyboardPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, KeyboardPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace keyboard_payment_journey

@@ -155,7 +155,7 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     EXPECT_EQ(mouse.count, 0) << "the mouse was used";
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeyboardUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, KeyboardUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace keyboard_upgrade_journey

@@ -68,7 +68,7 @@ TEST_P(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
     EXPECT_FALSE(j.shows("$520.14"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LeasePayoffJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, LeasePayoffJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace lease_payoff_journey

@@ -160,7 +160,7 @@ TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
     EXPECT_EQ((*kept)[0]["report"]["address"]["address1"], "3100 N Clark St");
 }
 
-INSTANTIATE_TEST_SUITE_P(, NetworkIssueJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, NetworkIssueJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace network_issue_journey

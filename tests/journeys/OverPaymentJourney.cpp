@@ -49,7 +49,7 @@ TEST_P(OverPaymentJourney, AlexPaysMoreThanTheBillAndSeesTheCreditOnTheBillCard)
     j.shot("dashboard-credit");
 }
 
-INSTANTIATE_TEST_SUITE_P(, OverPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, OverPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace over_payment_journey

@@ -75,7 +75,7 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     EXPECT_EQ(j.shownContaining("$15.00").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlanProtectionJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, PlanProtectionJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace plan_protection_journey

@@ -30,7 +30,7 @@ TEST_P(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets)
     j.click(Journey::word("Back")).waitFor(Journey::word("Dashboard.Yourdevices"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlansAndServicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, PlansAndServicesJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace plans_and_services_journey

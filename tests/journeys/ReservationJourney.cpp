@@ -119,7 +119,7 @@ TEST_P(ReservationJourney, AveryFindsTheNewLinesTabletOnTheManagePageAndCancelsI
     EXPECT_FALSE(j.shows(Journey::copy("New line")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReservationJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ReservationJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace reservation_journey

@@ -101,7 +101,7 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     EXPECT_TRUE(!cart || !cart->contains("packages") || (*cart)["packages"].empty()) << "nothing in the cart";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SeattleUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, SeattleUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace seattle_upgrade_journey

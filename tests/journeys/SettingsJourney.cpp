@@ -167,7 +167,7 @@ TEST_P(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
     unsetenv("VELTRO_SIMULATED_BIOMETRY");
 }
 
-INSTANTIATE_TEST_SUITE_P(, SettingsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, SettingsJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace settings_journey

@@ -51,7 +51,7 @@ protected:
         std::cerr << "ShippedProgramJourney: logs in " << run_.string() << "\n";
         std::string why;
         ASSERT_TRUE(display_.start(run_ / "xvfb.log", why)) << why;
-        ASSERT_TRUE(sandbox_.start(run_ / "sandbox.log", why)) << why;
+        ASSERT_TRUE(sandbox_.start(run_ / "sandbox.log", GetParam().campaign, why)) << why;
         const auto home = platform::AppContainer::root() / "person";
         std::filesystem::create_directories(home);
         ASSERT_TRUE(program_.start(display_.name(), journeys::shippedResourcesFor(sandbox_.baseUrl()), home, run_, why))
@@ -104,20 +104,29 @@ protected:
     }
 
     // Each page of the first run is answered by a click on its Continue, a
-    // click that must bring the next screen, up to the tab bar. Every turn
-    // waits for one of the states the first run allows: a page's Continue,
-    // or the tab bar.
+    // click that must bring the next screen, up to the tab bar, once the
+    // campaign's page came while the campaign runs; once it is over, no page
+    // of it shows. Every turn waits for one of the states the first run
+    // allows: a page's Continue, or the tab bar.
     void answerTheFirstRun() {
         const std::string tabBar = Journey::word("Tab.Dashboard");
         const std::string next = Journey::word("Continue");
+        const std::string campaign = Journey::campaignTitle();
+        const bool runs = GetParam().campaign == journeys::Campaign::running;
+        bool campaignMet = false;
         const double deadline = seconds() + 3 * Journey::kWait;
         int answered = 0;
         for (;;) {
-            ASSERT_LT(seconds(), deadline) << "the tab bar never showed; pages answered: " << answered;
+            ASSERT_LT(seconds(), deadline) << "the tab bar never showed, or the running campaign's page never did; "
+                                           << "pages answered: " << answered << outline();
             ASSERT_TRUE(program_.running()) << "the program ended";
             const auto shown = program_.shown();
+            if (find(shown, "", campaign)) {
+                ASSERT_TRUE(runs) << "the campaign's page showed, though it is over:" << outline();
+                campaignMet = true;
+            }
             // The tab bar's tabs are read as tabs.
-            if (find(shown, "page tab", tabBar)) break;
+            if (find(shown, "page tab", tabBar) && (campaignMet || !runs)) break;
             const auto page = find(shown, "push button", next);
             if (!page) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -215,7 +224,7 @@ TEST_P(ShippedProgramJourney, AQuickActionHandedOverWhileARefusedSignInShowsLeav
     EXPECT_TRUE(program_.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedProgramJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, ShippedProgramJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace shipped_program_journey

@@ -26,7 +26,7 @@ TEST_P(SignInJourney, TheOwnerSignsInFromTheProfileMenuAndTheTabsAnswer) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/auth/authentication").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, SignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace sign_in_journey

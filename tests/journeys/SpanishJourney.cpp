@@ -15,6 +15,8 @@ using journeys::Journey;
 TEST(SpanishJourney, AlexReadsTheTabsInSpanish) {
     setenv("LANG", "es_US.UTF-8", 1);
     setenv("LC_ALL", "es_US.UTF-8", 1);
+    // The first run meets the campaign's page.
+    Journey::meetTheCampaign(journeys::Campaign::running);
     Journey j;
     j.launch();
     // The first run's pages, each answered with its "Continuar", up to the tab bar.

@@ -175,7 +175,7 @@ TEST_P(SupportJourney, ALinkThatCarriesAUserNameIsRefused) {
     j.click(word("Back")).waitFor(Journey::copy("Report a network issue"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SupportJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, SupportJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace support_journey

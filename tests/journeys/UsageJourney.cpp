@@ -34,7 +34,7 @@ TEST_P(UsageJourney, AlexLeavesTheLineChooserByBackThenPicksTheTablet) {
     j.shot("tablet");
 }
 
-INSTANTIATE_TEST_SUITE_P(, UsageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, UsageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace usage_journey

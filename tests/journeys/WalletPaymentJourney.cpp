@@ -47,7 +47,7 @@ TEST_P(WalletPaymentJourney, AlexPaysTheBillWithTheDesktopsWallet) {
     EXPECT_TRUE(j.shows(journeys::ShownTexts::copyWith("Thank you for your payment of {}", {"$182.45"})));
 }
 
-INSTANTIATE_TEST_SUITE_P(, WalletPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::locales()),
+INSTANTIATE_TEST_SUITE_P(, WalletPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
 } // namespace wallet_payment_journey

@@ -18,16 +18,29 @@ const bool shared = testsupport::TestRunner::shareSetUp(
 
 } // namespace desktop_language
 
-std::vector<std::string> DesktopLanguage::locales() { return {"en_US.UTF-8", "es_US.UTF-8"}; }
-
-std::string DesktopLanguage::name(const ::testing::TestParamInfo<std::string>& info) {
-    return info.param.substr(0, info.param.find('.'));
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.locale << (desktop.campaign == Campaign::running ? ", the campaign running" : ", the campaign over");
 }
 
-void DesktopLanguage::SetUp() { Journey::speakLanguage(GetParam()); }
+std::vector<Desktop> DesktopLanguage::campaignInEnglish() {
+    return {{"en_US.UTF-8", Campaign::running}, {"es_US.UTF-8", Campaign::over}};
+}
+
+std::vector<Desktop> DesktopLanguage::campaignInSpanish() {
+    return {{"en_US.UTF-8", Campaign::over}, {"es_US.UTF-8", Campaign::running}};
+}
+
+std::string DesktopLanguage::name(const ::testing::TestParamInfo<Desktop>& info) {
+    return info.param.locale.substr(0, info.param.locale.find('.'));
+}
+
+void DesktopLanguage::SetUp() {
+    Journey::speakLanguage(GetParam().locale);
+    Journey::meetTheCampaign(GetParam().campaign);
+}
 
 std::string DesktopLanguage::readerSays(const char* english, const char* spanish) const {
-    return GetParam().rfind("es", 0) == 0 ? spanish : english;
+    return GetParam().locale.rfind("es", 0) == 0 ? spanish : english;
 }
 
 } // namespace journeys

@@ -155,6 +155,11 @@ private:
 // Whether the focused control shows `text` (below, with the keyboard's steps).
 bool focusShows(const QString& text);
 
+Campaign& campaignFromNowOn() {
+    static Campaign campaign = Campaign::running;
+    return campaign;
+}
+
 } // namespace
 
 // The shipped resources, with the environment lists' Sandbox address (the
@@ -210,7 +215,8 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
     // The session's services inherit the bus's environment: the display and the runtime folder first.
     prepareDesktop();
     if (!bus_.start(runtimeFolder(), stepFile("session-bus", "log"), why)) fail("the session bus", why);
-    if (!sandbox_.start(stepFile("sandbox", "log"), why)) fail("the Sandbox", why);
+    campaign_ = campaignFromNowOn();
+    if (!sandbox_.start(stepFile("sandbox", "log"), campaign_, why)) fail("the Sandbox", why);
     input_ = std::make_unique<XInput>(display_.name());
     if (!input_->ready()) fail("the X server", "its test extension does not answer on " + display_.name());
 }
@@ -450,22 +456,38 @@ void Journey::speakLanguage(const std::string& locale) {
     setenv("LC_ALL", locale.c_str(), 1);
 }
 
+void Journey::meetTheCampaign(Campaign campaign) { campaignFromNowOn() = campaign; }
+
+std::string Journey::campaignTitle() { return copy("Spring upgrade days"); }
+
 Journey& Journey::answerTheFirstRun() { return answerTheFirstRunWith(false); }
 
 Journey& Journey::answerTheFirstRunByKeys() { return answerTheFirstRunWith(true); }
 
 Journey& Journey::answerTheFirstRunWith(bool byKeys) {
     // Each page of the first run is answered with its Continue, once: the page
-    // fades out while the next comes in. The tab bar ends it. Every turn of
-    // the loop waits for one of the states the first run allows (a page's
-    // Continue in sight, or the tab bar): a page that comes late, or a
-    // campaign of the run's day between two pages, is answered as it comes.
+    // fades out while the next comes in. The tab bar ends it, once the
+    // campaign's page came while the campaign runs. Every turn of the loop
+    // waits for one of the states the first run allows (a page's Continue in
+    // sight, or the tab bar): a page that comes late, or the campaign's page
+    // between two pages or over the Dashboard, is answered as it comes.
     settleClick();
+    const std::string step = byKeys ? "the first run by keys" : "the first run";
     const std::string tabBar = word("Tab.Dashboard");
     const std::string next = word("Continue");
+    const std::string campaign = campaignTitle();
+    bool campaignMet = false;
     const double deadline = now() + 3 * kWait;
-    while (!shows(tabBar)) {
-        if (now() > deadline) fail("the first run", "the tab bar (\"" + tabBar + "\") never showed");
+    for (;;) {
+        if (shows(campaign)) {
+            if (campaign_ == Campaign::over) fail(step, "the campaign's page (\"" + campaign + "\") showed, though it is over");
+            campaignMet = true;
+        }
+        if (shows(tabBar) && (campaignMet || campaign_ == Campaign::over)) break;
+        if (now() > deadline) {
+            fail(step, shows(tabBar) ? "the campaign's page (\"" + campaign + "\") never showed, though it runs"
+                                     : "the tab bar (\"" + tabBar + "\") never showed");
+        }
         auto found = locate(next, Match::exact, 0, true, 0.1);
         if (!found) continue;
         QPointer<QWidget> page = found->widget;
@@ -481,13 +503,33 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
                 turn(30);
             }
             if (!page || QApplication::focusWidget() != page.data() || !focusShows(QString::fromStdString(next))) continue;
+            // A person looks before pressing: meanwhile the page before this
+            // one may leave beneath it. What they focused keeps the focus;
+            // only a page that came in front of this one may take it.
+            for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) {
+                turn();
+            }
+            const QRect shown = page ? ShownControls::partInSight(page) : QRect();
+            if (!shown.isEmpty() && ShownControls::uncoveredAt(page, shown.center()) && QApplication::focusWidget() != page.data()) {
+                QWidget* took = QApplication::focusWidget();
+                fail(step, "the focus left \"" + next + "\" by itself for " +
+                               (took ? "\"" + text(took->accessibleName()) + "\" (" + took->metaObject()->className() + ")"
+                                     : std::string("nothing")));
+            }
+            if (!page || QApplication::focusWidget() != page.data()) continue;
             press("Return");
         }
         waitUntil([page] { return !page || ShownControls::partInSight(page).isEmpty() ||
                                   !ShownControls::uncoveredAt(page, ShownControls::partInSight(page).center()); },
                   "the page of the first run leaves");
     }
-    sweep("the first run");
+    if (campaign_ == Campaign::over) {
+        // The road without the campaign is the one that asked for it and found it over.
+        waitUntil([this] { return !sandbox_.requests("GET", "/content/app/veltro/*/genericCampaign/_jcr_content.getPageData.json").empty() ||
+                                  !sandbox_.requests("GET", "/es/content/app/veltro/*/genericCampaign/_jcr_content.getPageData.json").empty(); },
+                  step + ": the program asks for the campaign");
+    }
+    sweep(step);
     return *this;
 }
 

@@ -93,10 +93,20 @@ public:
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);
     // Welcome, the location question (left off), the campaign and what's new
-    // up to the tab bar on the Dashboard, in the desktop's language.
+    // up to the tab bar on the Dashboard, in the desktop's language. While
+    // the campaign runs, its page must come (before the tab bar or over the
+    // Dashboard) and is answered; once it is over, the program asks for it and
+    // no page of it shows.
     Journey& answerTheFirstRun();
-    // The same by the keyboard alone: Tab to each page's Continue, Return.
+    // The same by the keyboard alone: Tab to each page's Continue, and once
+    // the window stands still (the page before it gone), Return; the focus
+    // must have stayed where Tab put it.
     Journey& answerTheFirstRunByKeys();
+    // The campaign the journeys made from now on meet, set before the Journey
+    // is made (DesktopLanguage sets it from its variant); running unless told.
+    static void meetTheCampaign(Campaign campaign);
+    // The campaign page's title, in the desktop's language.
+    static std::string campaignTitle();
     // The program's own word for `key` in the desktop's language (its string
     // table "Localizable", or `table`), so that a journey reads in either.
     static std::string word(const std::string& key, const std::string& table = "Localizable");
@@ -326,6 +336,8 @@ private:
     double clickAnswer_ = kClickAnswer;
     // How much of the Sandbox's log missingPages() has read.
     std::size_t sandboxLogRead_ = 0;
+    // What this journey's Sandbox was told of the campaign.
+    Campaign campaign_ = Campaign::running;
 
 public:
     // copy(english) as the content's field `field` holds it: one English text

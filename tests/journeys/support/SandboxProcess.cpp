@@ -44,11 +44,11 @@ bool pathMatches(const std::string& pattern, const std::string& path) {
 
 } // namespace
 
-bool SandboxProcess::start(const std::filesystem::path& errors, std::string& why) {
-    if (!server_.start({VELTRO_SANDBOX_PROGRAM_PATH, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES}, errors,
-                       why)) {
-        return false;
-    }
+bool SandboxProcess::start(const std::filesystem::path& errors, Campaign campaign, std::string& why) {
+    std::vector<std::string> command{VELTRO_SANDBOX_PROGRAM_PATH, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES};
+    // Over: it ended the day before the run's day.
+    if (campaign == Campaign::over) command.insert(command.end(), {"--campaign-days", "-30:-1"});
+    if (!server_.start(command, errors, why)) return false;
     constexpr const char* kListening = "listening on 127.0.0.1:";
     const auto line =
         server_.awaitLine([&](const std::string& l) { return l.rfind(kListening, 0) == 0; }, 30);

@@ -11,12 +11,17 @@
 
 namespace journeys {
 
+// Whether the content's campaign runs while a journey walks: the first run
+// meets its page (the Sandbox's default), or the campaign's days are over and
+// no page of it shows. A journey says which, whatever the day it runs on.
+enum class Campaign { running, over };
+
 // The Sandbox as its own process (veltro-sandbox with its shipped fixtures)
 // on a free loopback port. A journey reads what it received and holds; it
 // changes the world only to set up a fault or a held answer it states.
 class SandboxProcess {
 public:
-    bool start(const std::filesystem::path& errors, std::string& why);
+    bool start(const std::filesystem::path& errors, Campaign campaign, std::string& why);
     // "http://127.0.0.1:<port>"
     const std::string& baseUrl() const { return baseUrl_; }
     bool running() { return server_.running(); }
