@@ -68,8 +68,11 @@ using Replier = std::function<std::optional<Reply>(const std::string& since)>;
 // Runs the program (with `arguments`) with this process's environment changed
 // as told (a value of nothing unsets the name); `reply` answers on its standard
 // input (without one the input is empty). On a terminal, standard output and
-// error both arrive in `out`. A program still running after `deadline` is
-// killed and reported as not ended.
+// error both arrive in `out` (the terminal is its standard streams, not its
+// controlling terminal: it stays in the test's session). A program still
+// running after `deadline` is killed and reported as not ended. It runs in
+// the test's process group, which the test runner ends with the test however
+// the test ends (its time limit included): nothing it starts outlives the test.
 inline ChildRun runDialog(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
                           std::vector<std::string> arguments, Streams streams, const Replier& reply,
                           std::chrono::seconds deadline = std::chrono::seconds(60)) {
@@ -92,7 +95,6 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
         for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
             posix_spawn_file_actions_adddup2(&actions, out[1], stream);
         }
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         in[1] = ::dup(out[0]);
     } else {
         if (::pipe(out) != 0 || ::pipe(err) != 0) return run;

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,24 @@ std::shared_ptr<Window> plainWindow() {
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// An X display nothing serves on this machine: no socket of it in the socket
+// folder or in the abstract namespace, and no server's lock file. Another
+// program may run an X server on any display (":78" among them).
+std::string absentXDisplay() {
+    std::ifstream table("/proc/net/unix");
+    const std::string sockets((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    for (int number = 78; number < 1000; ++number) {
+        const std::string n = std::to_string(number);
+        const std::string socket = "/tmp/.X11-unix/X" + n;
+        std::error_code error;
+        if (std::filesystem::exists(socket, error) || std::filesystem::exists("/tmp/.X" + n + "-lock", error)) continue;
+        // A listed socket's path ends its line: "@/tmp/.X11-unix/X78" is the abstract one.
+        if (sockets.find(socket + "\n") != std::string::npos) continue;
+        return ":" + n;
+    }
+    return ":999";
+}
+
 
 // A display that does not exist must not stop the program: it says why in one
 // line and shows the screen as text.
@@ -45,13 +66,15 @@ TEST(QtWindowSession, AMissingDisplayFallsBackToTextWithOneLineSayingWhy) {
     struct Case {
         const char* name;
         std::map<std::string, std::optional<std::string>> env;
-        const char* reason;
+        std::string reason;
     };
+    const std::string absent = absentXDisplay();
+    const std::string unreachable = "cannot connect to the X display \"" + absent + "\"";
     const Case cases[] = {
-        {"no such X display", {{"DISPLAY", ":78"}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
-         "cannot connect to the X display \":78\""},
-        {"X asked for by name", {{"DISPLAY", ":78"}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", std::nullopt}},
-         "cannot connect to the X display \":78\""},
+        {"no such X display", {{"DISPLAY", absent}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+         unreachable},
+        {"X asked for by name", {{"DISPLAY", absent}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", std::nullopt}},
+         unreachable},
         {"no display at all", {{"DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
          "DISPLAY and WAYLAND_DISPLAY are not set"},
     };

@@ -236,6 +236,10 @@ pid_t forkForTest() {
 }
 
 [[noreturn]] void runChild(const std::string& name, const fs::path& container) {
+    // The test's process leads a process group of its own: what it starts
+    // stays in the group (unless it asks for another), and the group is ended
+    // with the test, whichever way the test ends (await).
+    ::setpgid(0, 0);
     ::setenv("VELTRO_HOME", container.c_str(), 1);
     ::unsetenv("GTEST_TOTAL_SHARDS");
     ::unsetenv("GTEST_SHARD_INDEX");
@@ -264,7 +268,20 @@ struct Finished {
     std::string note;  // why, when the test's shared set-up failed it
 };
 
-// Waits for `pid` until `limit` has passed (SIGCHLD is blocked by the caller).
+// Ends the test's process `pid` and whatever it left in its process group,
+// then collects its status. The process has ended or is made to end, and is
+// not collected yet: its number still names its group, which no other
+// process can have taken.
+int endWithItsGroup(pid_t pid) {
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// Waits for `pid` until `limit` has passed (SIGCHLD is blocked by the caller);
+// then, however the test ended, what it started ends too.
 Finished await(pid_t pid, std::chrono::seconds limit) {
     sigset_t childSignals;
     sigemptyset(&childSignals);
@@ -272,12 +289,14 @@ Finished await(pid_t pid, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (true) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
+        siginfo_t ended{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid) {
+            status = endWithItsGroup(pid);
+            break;
+        }
         const auto left = deadline - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero()) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
+            endWithItsGroup(pid);
             return {Outcome::timedOut, static_cast<int>(limit.count())};
         }
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
@@ -447,6 +466,8 @@ Finished runAlone(const std::string& name, std::chrono::seconds limit, const sig
     std::fflush(stderr);
     const pid_t pid = forkForTest();
     if (pid == 0) {
+        // Ends with the runner should the runner be ended: the test's process leaves its group.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::sigprocmask(SIG_SETMASK, &previous, nullptr);
         runChild(name, container);
     }

@@ -6,8 +6,11 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,7 +83,35 @@ TEST(TestRunnerPlanted, DISABLED_OverrunsMemoryInAStaticDestructor) {
     SUCCEED();
 }
 
-// Where the work made once before the forks ran, and how often.
+// Run only by a test below, in a second run of this program: each starts a
+// program that would run for minutes (its number goes to the file named by
+// VELTRO_PLANTED_CHILDREN), then ends, or outlives the run's time limit.
+void startALongChild() {
+    const char* list = std::getenv("VELTRO_PLANTED_CHILDREN");
+    ASSERT_NE(list, nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+    }
+    // Nothing of the run's own (its output's pipe): only the child's life is watched.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    char program[] = "/bin/sleep";
+    char duration[] = "600";
+    char* argv[] = {program, duration, nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    std::ofstream(list, std::ios::app) << child << "\n";
+}
+TEST(TestRunnerLeavingChildren, DISABLED_EndsWithItsChildRunning) { startALongChild(); }
+TEST(TestRunnerLeavingChildren, DISABLED_RunsOutOfTime) {
+    startALongChild();
+    std::this_thread::sleep_for(std::chrono::seconds(60));
+}
+
+// Where the work made once before the forks ran, and how often.// Where the work made once before the forks ran, and how often.
 pid_t preparedIn = 0;
 int preparations = 0;
 const bool prepared = TestRunner::prepareBeforeForking([] {
@@ -274,6 +305,39 @@ TEST(TestRunnerProcess, WorkPreparedBeforeForkingIsDoneOnceInTheRunner) {
     const auto run = forkedRunOf("TestRunnerPrepared.*");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("2 passed, 0 failed"), std::string::npos) << run.output;
+}
+
+// Whether the process `pid` still runs (a process ended and not yet collected does not).
+bool stillRuns(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// What a test starts ends with it, whether the test ends by itself or is
+// ended at its time limit: nothing it left holds the run's output or the
+// machine. Before, a child left running outlived its test.
+TEST(TestRunnerProcess, WhatATestStartsEndsWithTheTestAlsoAtItsTimeLimit) {
+    const auto list = std::filesystem::path(std::getenv("VELTRO_HOME")) / "planted-children";
+    ScopedEnvironment named("VELTRO_PLANTED_CHILDREN", list.string());
+    ScopedEnvironment limit("VELTRO_TEST_TIMEOUT", "3");
+    const auto run = forkedRunOf("TestRunnerLeavingChildren.*");
+    EXPECT_NE(run.output.find("[       OK ] TestRunnerLeavingChildren.DISABLED_EndsWithItsChildRunning"),
+              std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[ TIMEOUT  ] TestRunnerLeavingChildren.DISABLED_RunsOutOfTime"), std::string::npos)
+        << run.output;
+    std::ifstream in(list);
+    std::vector<pid_t> children;
+    for (pid_t pid = 0; in >> pid;) children.push_back(pid);
+    ASSERT_EQ(children.size(), 2u) << run.output;
+    for (const pid_t child : children) {
+        // The kill is sent as the test ends; its delivery may take a moment.
+        for (int i = 0; i < 100 && stillRuns(child); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(stillRuns(child)) << "process " << child << " outlived its test";
+        if (stillRuns(child)) ::kill(child, SIGKILL);
+    }
 }
 
 // A test's process ends early, skipping the sanitizer's own clean-up: the

@@ -51,7 +51,7 @@ bool BackgroundProgram::start(const std::vector<std::string>& arguments, const s
         if (errorFile >= 0) ::dup2(errorFile, STDERR_FILENO);
         const int devNull = ::open("/dev/null", O_RDONLY);
         if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
-        ::setpgid(0, 0);
+        // It stays in the test's process group, which the test runner ends with the test.
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }

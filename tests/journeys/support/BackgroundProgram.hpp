@@ -16,8 +16,9 @@ namespace journeys {
 
 // A program a journey runs beside the application (the X server, the
 // Sandbox): its standard output comes to this process on a pipe, its errors
-// go to a file of the run, and it ends with the test's process (stop(), or
-// the death of the test's process). The pipe is read as the program writes,
+// go to a file of the run, and it ends with the test's process (stop(), the
+// death of the test's process, or the end of the test's process group, which
+// the test runner ends with the test; what it starts in turn ends so too). The pipe is read as the program writes,
 // whether or not anyone waits for a line: a program that says more than a
 // pipe holds while nobody asks (a screen announced at every step of a long
 // run) goes on running instead of stopping at its next write, and every line
