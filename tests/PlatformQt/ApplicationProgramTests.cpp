@@ -99,6 +99,34 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
     }
 }
 
+// A first start given an entry takes it once the tab bar shows: answered to
+// the end of the first run, the program goes on to the link's screen (the
+// usage of the bill period by plan) on the Usage tab. Before, nothing showed
+// that the entry of a first start reached the application at all: only the
+// hand-off to a running window was walked.
+TEST_F(ApplicationProgram, AFirstStartWithALinkOpensItOnceTheTabBarShows) {
+    const auto env = environmentWithoutDisplay("first-link");
+    int prompts = 0;
+    const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
+        if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+        if (since.find("screen: PreviousPlanUsageViewController") != std::string::npos || ++prompts > 40) {
+            return qttest::Reply{"", true};
+        }
+        static const std::regex goOn(R"((\d+)\) \[Continue\])");
+        std::smatch number;
+        if (std::regex_search(since, number, goOn)) return qttest::Reply{number[1].str() + "\n"};
+        return qttest::Reply{"\n"};
+    };
+    const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive", "--open", "veltro://app/previoususage"},
+                                       qttest::Streams::pipes, replies, std::chrono::seconds(90));
+    ASSERT_TRUE(run.ended) << run.out << run.err;
+    const auto firstRun = run.out.find("screen: WhatsNewViewController");
+    ASSERT_NE(firstRun, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("screen: PreviousPlanUsageViewController", firstRun), std::string::npos)
+        << "the link's screen after the first run\n" << run.out;
+    EXPECT_EQ(run.status, 0) << "the tab bar was reached\n" << run.err;
+}
+
 // The number in front of what shows `text` on the screen printed last
 // ("3) [Continue]", "7) Call care now"); nothing when it is not there.
 std::optional<std::string> numberOf(const std::string& screen, const std::string& text) {

@@ -2,6 +2,7 @@
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/SessionBus.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/support/LoopbackServer.hpp"
 
 #include "Platform/Net/HttpLibrary.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -14,6 +15,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/WebView.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <gtest/gtest-spi.h>
@@ -266,12 +268,13 @@ TEST(HarnessChecks, AnAlertThatDoesNotCloseFailsItsStep) {
 
 // A sheet of a document's pages laid over the window, as a preview shows a
 // page it drew: blank, or with the bill's words drawn on it.
-void showPage(const QString& name, bool withWords) {
+QLabel* showPage(const QString& name, bool withWords) {
     QWidget* root = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->isVisible()) root = top;
     }
-    ASSERT_TRUE(root);
+    EXPECT_TRUE(root);
+    if (!root) return nullptr;
     QPixmap sheet(300, 200);
     sheet.fill(Qt::white);
     if (withWords) {
@@ -286,11 +289,14 @@ void showPage(const QString& name, bool withWords) {
     page->setGeometry(45, 320, 300, 200);
     page->show();
     page->raise();
+    return page;
 }
 
 // A page that is blank on the screen is not taken for the document shown;
-// one with its words drawn is.
-TEST(HarnessChecks, ABlankPageFailsTheWaitForTheDocument) {
+// one with its words drawn is, until a sheet that draws words of its own
+// covers it (as an alert over a preview does): something is drawn where the
+// page is, but not the page.
+TEST(HarnessChecks, ABlankOrCoveredPageFailsTheWaitForTheDocument) {
     Form form;
     Journey j;
     const auto blank = reported([&] {
@@ -300,9 +306,85 @@ TEST(HarnessChecks, ABlankPageFailsTheWaitForTheDocument) {
         j.waitForDocumentPage(3);
     });
     EXPECT_TRUE(anyHolds(blank, {"a page of the document shows: not within"})) << joined(blank);
+    QLabel* page = nullptr;
     const auto drawn = reported([&] {
-        showPage("page-1", true);
+        page = showPage("page-1", true);
         j.waitForDocumentPage(3);
+    });
+    EXPECT_TRUE(drawn.empty()) << joined(drawn);
+    ASSERT_TRUE(page);
+    const auto covered = reported([&] {
+        auto* sheet = new QLabel("Remove this card?\nIt pays your bill on the 15th.", page->parentWidget());
+        sheet->setStyleSheet("background: #f0f0f0; color: black; padding: 12px;");
+        sheet->setGeometry(page->geometry().adjusted(-20, -20, 20, 20));
+        sheet->show();
+        sheet->raise();
+        j.waitForDocumentPage(3);
+    });
+    EXPECT_TRUE(anyHolds(covered, {"a page of the document shows: not within"})) << joined(covered);
+}
+
+// In-app web pages served to the web engine: a page titled "Offer" that draws
+// nothing (a blank white page) and one titled "Offer details" with words on it.
+struct WebPages {
+    testsupport::LoopbackServer server;
+    WebPages() {
+        server.get("/blank", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<html><head><title>Offer</title></head><body style=\"background:white\"></body></html>",
+                                 "text/html");
+        });
+        server.get("/words", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<html><head><title>Offer details</title></head><body style=\"background:white\">"
+                                 "<h1>Spring upgrade days</h1><p>Up to $300 off a new phone with a trade-in.</p>"
+                                 "</body></html>",
+                                 "text/html");
+        });
+    }
+};
+
+// Whether an in-app web page holds the document titled `title`, drawn or not.
+bool namedWebPage(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (w->inherits("QWebEngineView") && w->property("title").toString() == title) return true;
+        }
+    }
+    return false;
+}
+
+// An in-app web page below the form's fields, showing `url`.
+void addWebPage(Form& form, const std::string& url) {
+    auto page = std::make_shared<WebView>(Rect{0, 0, 390, 240});
+    LayoutHints hints;
+    hints.height = 240;
+    page->setLayoutHints(hints);
+    form.column->addArrangedSubview(page);
+    page->followLink(url);
+}
+
+// A web page counts as shown by its title only once something of it is drawn
+// on the screen: the blank page fails the wait for it and the click on it,
+// the page with words passes the wait. (One journey: the web engine starts
+// once in a process.)
+TEST(HarnessChecks, ABlankWebPageFailsTheWaitAndTheClickForIt) {
+    if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
+    WebPages pages;
+    Form form;
+    Journey j;
+    const auto blank = reported([&] {
+        j.open(form.window);
+        j.waitFor("Not signed in yet");
+        addWebPage(form, pages.server.url("/blank"));
+        // The page's title comes once the engine has loaded it; it draws nothing.
+        j.waitUntil([] { return namedWebPage("Offer"); }, "the blank page is loaded");
+        j.waitForWebPage("Offer", 5);
+    });
+    EXPECT_TRUE(anyHolds(blank, {"the web page \"Offer\" shows: not within"})) << joined(blank);
+    const auto clicked = reported([&] { j.clickWebPage("Offer", 5); });
+    EXPECT_TRUE(anyHolds(clicked, {"click the web page \"Offer\": the page shows: not within"})) << joined(clicked);
+    const auto drawn = reported([&] {
+        addWebPage(form, pages.server.url("/words"));
+        j.waitForWebPage("Offer details");
     });
     EXPECT_TRUE(drawn.empty()) << joined(drawn);
 }

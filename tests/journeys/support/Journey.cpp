@@ -1151,11 +1151,11 @@ Journey& Journey::waitForWebPage(const std::string& title, double seconds) {
     return *this;
 }
 
-Journey& Journey::clickWebPage(const std::string& title) {
+Journey& Journey::clickWebPage(const std::string& title, double seconds) {
     settleClick();
     const std::string step = "click the web page \"" + title + "\"";
     std::optional<Found> page;
-    waitUntil([&] { return (page = drawnWebPage(title, true)).has_value(); }, step + ": the page shows");
+    waitUntil([&] { return (page = drawnWebPage(title, true)).has_value(); }, step + ": the page shows", seconds);
     return clickFound(*page, step, 1, true);
 }
 

@@ -142,7 +142,7 @@ public:
     Journey& clickInert(const std::string& text, const std::string& why);
     // Clicks the middle of the in-app web page titled `title`, once it is
     // drawn in sight: what the page shows there (a page whose link fills it).
-    Journey& clickWebPage(const std::string& title);
+    Journey& clickWebPage(const std::string& title, double seconds = kWait);
     // Presses Tab until the keys are inside the web page of that title (on
     // its first link, where it has one, as the engine puts them).
     Journey& tabIntoWebPage(const std::string& title);
