@@ -152,8 +152,9 @@ private:
     int terminal_;
 };
 
-// Whether the focused control shows `text` (below, with the keyboard's steps).
+// Whether the focused control shows `text`, and what has the focus (below, with the keyboard's steps).
 bool focusShows(const QString& text);
+std::string focusedDescription();
 
 Campaign& campaignFromNowOn() {
     static Campaign campaign = Campaign::running;
@@ -497,10 +498,7 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
             // Tab until the page's own Continue has the focus; a page that
             // leaves meanwhile sends the loop back to wait for the next one.
             for (int presses = 0; presses < 80 && page && QApplication::focusWidget() != page.data(); ++presses) {
-                const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-                input_->key("Tab", false);
-                awaitInput(0, keys + 1, 0);
-                turn(30);
+                tabOnce(false);
             }
             if (!page || QApplication::focusWidget() != page.data() || !focusShows(QString::fromStdString(next))) continue;
             // A person looks before pressing: meanwhile the page before this
@@ -511,10 +509,7 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
             }
             const QRect shown = page ? ShownControls::partInSight(page) : QRect();
             if (!shown.isEmpty() && ShownControls::uncoveredAt(page, shown.center()) && QApplication::focusWidget() != page.data()) {
-                QWidget* took = QApplication::focusWidget();
-                fail(step, "the focus left \"" + next + "\" by itself for " +
-                               (took ? "\"" + text(took->accessibleName()) + "\" (" + took->metaObject()->className() + ")"
-                                     : std::string("nothing")));
+                fail(step, "the focus left \"" + next + "\" by itself for " + focusedDescription());
             }
             if (!page || QApplication::focusWidget() != page.data()) continue;
             press("Return");
@@ -993,6 +988,13 @@ Journey& Journey::press(const std::string& key) {
 
 namespace {
 
+// What has the focus, for a message: its spoken name and its kind.
+std::string focusedDescription() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return "nothing";
+    return "\"" + text(focused->accessibleName()) + "\" (" + focused->metaObject()->className() + ")";
+}
+
 // Whether the focused control shows `text`.
 bool focusShows(const QString& text) {
     QWidget* focused = QApplication::focusWidget();
@@ -1020,13 +1022,38 @@ Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
     const std::string step = "tab to \"" + wanted + "\"";
     const QString text = QString::fromStdString(wanted);
     for (int presses = 0; presses < 80 && !focusShows(text); ++presses) {
-        const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-        input_->key("Tab", backwards);
-        awaitInput(0, keys + 1, 0);
-        turn(30);
+        tabOnce(backwards);
     }
     if (!focusShows(text)) fail(step, "Tab never reached it");
     sweep(step);
+    return *this;
+}
+
+void Journey::tabOnce(bool backwards) {
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->key("Tab", backwards);
+    awaitInput(0, keys + 1, 0);
+    turn(30);
+}
+
+Journey& Journey::focusIsOn(const std::string& wanted) {
+    settleClick();
+    for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
+    if (!focusShows(QString::fromStdString(wanted))) {
+        fail("the focus is on \"" + wanted + "\"", "it is on " + focusedDescription());
+    }
+    return *this;
+}
+
+Journey& Journey::nextTabStopIs(const std::string& wanted, bool backwards) {
+    settleClick();
+    const std::string from = focusedDescription();
+    tabOnce(backwards);
+    if (!focusShows(QString::fromStdString(wanted))) {
+        fail(std::string(backwards ? "Shift+Tab" : "Tab") + " from " + from + " to \"" + wanted + "\"",
+             "it went to " + focusedDescription());
+    }
+    sweep("tab to \"" + wanted + "\"");
     return *this;
 }
 
@@ -1170,10 +1197,7 @@ Journey& Journey::tabIntoWebPage(const std::string& title) {
         return false;
     };
     for (int presses = 0; presses < 80 && !inPage(); ++presses) {
-        const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-        input_->key("Tab", false);
-        awaitInput(0, keys + 1, 0);
-        turn(30);
+        tabOnce(false);
     }
     if (!inPage()) fail(step, "Tab never reached it");
     sweep(step);

@@ -167,6 +167,11 @@ public:
     // `text` (its title, its field's placeholder, a text inside it or its
     // spoken name); fails when a whole round never reaches it.
     Journey& tabTo(const std::string& text, bool backwards = false);
+    // Once the window stands still, the focused control shows `text`: a new
+    // screen's first focus, the control a person left it on.
+    Journey& focusIsOn(const std::string& text);
+    // Presses Tab (Shift+Tab when `backwards`) once: the next stop must show `text`.
+    Journey& nextTabStopIs(const std::string& text, bool backwards = false);
     // Types `text` with the keyboard into whatever has the focus.
     Journey& typeKeys(const std::string& text);
     // Drags from the middle of what shows `text` by (dx, dy).
@@ -237,6 +242,8 @@ private:
     Journey& answerTheFirstRunWith(bool byKeys);
     // Clicks the field shown with `field` until it takes the keyboard, and selects what it holds.
     void clickIntoField(const std::string& field, const std::string& step);
+    // One press of Tab (Shift+Tab), once the window has taken it.
+    void tabOnce(bool backwards);
 
     std::vector<Candidate> candidates(const QString& text, Match match);
     std::optional<Found> locate(const std::string& text, Match match, int index, bool forClick, double seconds,
