@@ -18,7 +18,8 @@ std::string word(const char* key) { return Journey::word(key); }
 // Alex buys out the leased Testphone 12 from its purchase options and pays
 // with the stored card: the lease is closed, so the phone's agreements list
 // only the Testwatch's installments, and the purchase options offer no
-// installments for the phone again, only the payoff of the watch's loan.
+// installments for the phone again, only the payoff of the watch's loan, in
+// the selector's place.
 // The desktop speaks English or Spanish.
 TEST_P(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
     const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
@@ -66,6 +67,10 @@ TEST_P(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
     EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out is offered again";
     EXPECT_FALSE(j.shows("$40.04")) << "installments for the phone bought out";
     EXPECT_FALSE(j.shows("$520.14"));
+    // The payoff took the selector's place: Back leads to the Dashboard, not
+    // to a selector left with nothing to choose.
+    j.click(word("Back")).waitFor(devices);
+    EXPECT_FALSE(j.shows(word("Purchase.Options.FullPrice.Title"))) << "the selector came back";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeasePayoffJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
