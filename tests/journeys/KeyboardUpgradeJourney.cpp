@@ -135,6 +135,10 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     j.tabTo("9:30 AM").press("Return");
     j.tabTo(next).press("Return");
     see(j, Journey::copy("Order summary"));
+    // Due today: the $100.00 down and the tax of the Lakeview store's ZIP
+    // code, 10.25 %, where the phone is picked up (at Alex's Springfield
+    // address, 7 %, it would be $107.00).
+    see(j, "$110.25");
     j.shot("summary");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);

@@ -122,7 +122,8 @@ json package(const std::string& type, const std::string& item, const std::string
 // financing offer, picked up or shipped: every total of the cart, of the
 // cart priced with each offer and of the placed order is the sum of its
 // rows; the tax is the rate of the ZIP code the devices go to (not the one
-// the cart was started with) on what the devices cost today; the
+// the cart was started with, the buyer's Springfield at the default 7 %: the
+// Lakeview store's Chicago ZIP code is taxed at 10.25 %) on what the devices cost today; the
 // deals and monthly credits the catalogue offers with a contract are listed
 // in the cart and taken off (a one-time deal today, a credit each month); an
 // offer's down payment is due today with its device and comes off the
@@ -151,7 +152,7 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
          33.34 - 5},
         {"upgrade in 36 installments with a trade-in and protection, $100 down, picked up",
          {{"UPG", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN36", "", {"CPXPLUS"}, true}}, "60657", "HC-DOWN100",
-         "PICKUP", 100 + 7.00, 25 - 4.17 + 15 - 5},
+         "PICKUP", 100 + 10.25, 25 - 4.17 + 15 - 5},
         {"upgrade paid in full less its $50 deal, shipped express",
          {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL", "", {}}}, "98101", "", "EXPRESS",
          749.99 + 19.99 + 76.87, 0},
@@ -163,13 +164,13 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
          "HC-STANDARD", "STANDARD", 0, 33.34 + 70 + 15 - 5},
         {"new line paid in full on Unlimited Start, picked up",
          {{"GROSS_ADD", "ITEM-TT12-128-SLV", "ITEM-TT12-128-SLV-FULL", "UNLSTART", {}}}, "60657", "", "PICKUP",
-         449.99 + 31.50, 65},
+         449.99 + 46.12, 65},
         {"an upgrade and a new line in installments, $100 down shared, shipped express",
          {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}},
           {"GROSS_ADD", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FIN24", "SHARE20", {}}},
          "98101", "HC-DOWN100", "EXPRESS", 100 + 19.99 + 10.25, (33.34 - 2.08) + (25 - 2.08) + 60 - 10},
     };
-    const std::map<std::string, double> rates{{"10001", 0.08875}, {"98101", 0.1025}, {"60657", 0.07}};
+    const std::map<std::string, double> rates{{"10001", 0.08875}, {"98101", 0.1025}, {"60657", 0.1025}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Each cart in a world of its own: an upgrade ordered leaves its line pending.
