@@ -143,6 +143,12 @@ Arguments readArguments(int argc, char** argv) {
     return arguments;
 }
 
+} // namespace
+
+// Named outside this file's own namespace: the program's window, of external
+// linkage, holds it.
+namespace veltro_program {
+
 // The running program: the application, its steps, and the socket through
 // which a later start hands over its entry.
 struct Program {
@@ -215,6 +221,12 @@ struct Program {
         return delegate->getTabController() ? 0 : 1;
     }
 };
+
+} // namespace veltro_program
+
+namespace {
+
+using veltro_program::Program;
 
 } // namespace
 

@@ -12,12 +12,12 @@ namespace platform {
 struct Place {
     std::optional<std::string> name;
     std::optional<Coordinate> coordinate;
-    std::optional<std::string> subThoroughfare;     // house number
-    std::optional<std::string> thoroughfare;        // street
-    std::optional<std::string> locality;            // city
-    std::optional<std::string> administrativeArea;  // state
-    std::optional<std::string> postalCode;
-    std::optional<std::string> countryCode;
+    std::optional<std::string> subThoroughfare{};     // house number
+    std::optional<std::string> thoroughfare{};        // street
+    std::optional<std::string> locality{};            // city
+    std::optional<std::string> administrativeArea{};  // state
+    std::optional<std::string> postalCode{};
+    std::optional<std::string> countryCode{};
 
     friend bool operator==(const Place&, const Place&) = default;
 };

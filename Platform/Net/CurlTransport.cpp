@@ -171,6 +171,13 @@ void post(const std::shared_ptr<DispatchQueue>& queue, HttpCompletion completion
     });
 }
 
+} // namespace
+
+// An exchange on its way and an answer waiting for its queue, named outside
+// this file's own namespace: the transport's state, of external linkage,
+// holds them.
+namespace curl_transfers {
+
 struct Task {
     HttpTaskId id = 0;
     HttpRequest request;
@@ -205,6 +212,12 @@ struct Task {
         if (fields != nullptr) curl_slist_free_all(fields);
     }
 };
+
+} // namespace curl_transfers
+
+namespace {
+
+using curl_transfers::Task;
 
 SteadyClock::duration intervalOf(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) {
@@ -349,11 +362,21 @@ HttpResult resultOf(Task& task, CURLcode code) {
     return response;
 }
 
+} // namespace
+
+namespace curl_transfers {
+
 struct Delivery {
     std::shared_ptr<DispatchQueue> queue;
     HttpCompletion completion;
     HttpResult result;
 };
+
+} // namespace curl_transfers
+
+namespace {
+
+using curl_transfers::Delivery;
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace platform {
 // absent era means the calendar's default (AD in the Gregorian calendar, the
 // current era in the Japanese one).
 struct DateComponents {
-    std::optional<int> era;
+    std::optional<int> era{};
     int year = 0;
     int month = 0;   // 1...12 (13 in calendars with a leap month)
     int day = 0;     // 1...31

@@ -26,16 +26,16 @@ struct ParagraphStyle {
 // The attributes of one run of styled text. An absent value inherits the
 // control's own (font, colour, alignment).
 struct TextAttributes {
-    std::optional<Font> font;
-    std::optional<Color> foregroundColor;
-    std::optional<Color> backgroundColor;
+    std::optional<Font> font{};
+    std::optional<Color> foregroundColor{};
+    std::optional<Color> backgroundColor{};
     bool strikethrough = false;
     bool underline = false;
     // Points the run is raised (positive) or lowered (negative) from the baseline.
     double baselineOffset = 0.0;
     // A tappable run: the link handed to the tap handler.
-    std::optional<std::string> link;
-    std::optional<ParagraphStyle> paragraph;
+    std::optional<std::string> link{};
+    std::optional<ParagraphStyle> paragraph{};
     double kern = 0.0;
 
     // Attributes set here win over `base`.

@@ -43,11 +43,11 @@ struct AccessibilityTraits {
 
 // Simple layout hints a renderer honours: fixed or minimum sizes and inner margins.
 struct LayoutHints {
-    std::optional<double> height;
-    std::optional<double> minimumHeight;
-    std::optional<double> width;
-    std::optional<double> minimumWidth;
-    EdgeInsets margins;
+    std::optional<double> height{};
+    std::optional<double> minimumHeight{};
+    std::optional<double> width{};
+    std::optional<double> minimumWidth{};
+    EdgeInsets margins{};
 
     friend bool operator==(const LayoutHints&, const LayoutHints&) = default;
 };

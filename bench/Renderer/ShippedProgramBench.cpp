@@ -566,7 +566,7 @@ struct Act {
     std::string name;
     std::string untilRole;
     std::string until;
-    std::string typed;
+    std::string typed{};
 };
 
 // Signing in where the payment activity asks for it, as the Sandbox's owner of the account.

@@ -344,11 +344,15 @@ TEST_F(ApplicationRoad, AnAgreementFromAnEarlierLaunchStartsTheLocationFramework
         platform::UserDefaults::standard()->setBool(std::string(UserDefaultsConstants::locationSDKPreference), c.agreed);
         launch();
         ASSERT_TRUE(reach([&] { return dashboardShown(); }));
-        if (c.started) ASSERT_TRUE(reach([] { return kzq::KZQLocation::sharedInstance()->started(); }));
+        if (c.started) {
+            ASSERT_TRUE(reach([] { return kzq::KZQLocation::sharedInstance()->started(); }));
+        }
         settle();
         EXPECT_EQ(kzq::KZQLocation::sharedInstance()->started(), c.started);
         EXPECT_EQ(platform::UserDefaults::standard()->boolForKey("LocationSDKPreference"), c.agreed && c.switchedOn);
-        if (c.started) EXPECT_EQ(platform::UserDefaults::standard()->stringForKey("baseURL"), sandbox_->baseUrl());
+        if (c.started) {
+            EXPECT_EQ(platform::UserDefaults::standard()->stringForKey("baseURL"), sandbox_->baseUrl());
+        }
     }
     kzq::KZQLocation::stop();
 }

@@ -187,7 +187,9 @@ TEST_F(BillingPayments, PayByNewCardSwitchAutopayAndFetchTheBillWithoutLeavingSe
         waitFor(changed);
         ASSERT_TRUE(changed.value) << changed.code();
         EXPECT_EQ(hasAutopay(), on);
-        if (on) EXPECT_TRUE(autopayComing());
+        if (on) {
+            EXPECT_TRUE(autopayComing());
+        }
     }
 
     auto bill = run<std::filesystem::path>(

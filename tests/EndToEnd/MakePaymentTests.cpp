@@ -275,7 +275,9 @@ protected:
     // Card details kept for this payment only: the saved switch off, Continue.
     void continueWithoutSaving(const std::shared_ptr<AddPaymentMethodPresenter>& adding) {
         ASSERT_TRUE(adding->saveSwitch);
-        if (adding->saveSwitch->isOn()) ASSERT_TRUE(UIDriver::toggle(adding->saveSwitch).ok());
+        if (adding->saveSwitch->isOn()) {
+            ASSERT_TRUE(UIDriver::toggle(adding->saveSwitch).ok());
+        }
         loop_->runUntilIdle();
         ASSERT_TRUE(adding->saveButton->isEnabled());
         ASSERT_TRUE(UIDriver::tapButton(adding->saveButton).ok()) << UIDriver::lastResult().reason();

@@ -71,7 +71,9 @@ protected:
         });
     }
     void openTab(int tab) {
-        if (tabs_->selectedIndex() != tab) ASSERT_TRUE(UIDriver::tapTab(tabs_, tab)) << UIDriver::lastResult().reason();
+        if (tabs_->selectedIndex() != tab) {
+            ASSERT_TRUE(UIDriver::tapTab(tabs_, tab)) << UIDriver::lastResult().reason();
+        }
         waitForBill(tab);
     }
     // The application again on the same data folder, as a new process has

@@ -86,7 +86,9 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
     auto* change = qttest::findShown<QPushButton>(root(), "Change store");
     ASSERT_TRUE(change);
     for (auto* area : root()->findChildren<QScrollArea*>()) {
-        if (area->isAncestorOf(change)) EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        if (area->isAncestorOf(change)) {
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        }
     }
     EXPECT_LE(change->mapTo(root(), QPoint(change->width(), 0)).x(), root()->width());
     EXPECT_GE(change->height(), change->heightForWidth(change->width())) << "every line of its title is shown";

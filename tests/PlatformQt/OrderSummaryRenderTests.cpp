@@ -197,7 +197,9 @@ TEST_F(OrderSummarySandboxRenderTest, AtAPhonesWidthNothingScrollsSidewaysAndThe
     ASSERT_TRUE(veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("OrderSummary")));
     draw();
     for (auto* area : root()->findChildren<QAbstractScrollArea*>()) {
-        if (area->isVisibleTo(root())) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+        if (area->isVisibleTo(root())) {
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+        }
     }
     // The address may go on on the next line after its "@" and "." in the narrow column beside Edit.
     bool addressShown = false;

@@ -832,7 +832,9 @@ TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
         const int oneLine = QFontMetrics(button->font()).horizontalAdvance(button->text());
         EXPECT_EQ(button->width() < oneLine, c.wraps);
         const int oneLineHeight = QPushButton(button->text()).sizeHint().height();
-        if (c.wraps) EXPECT_GT(button->height(), oneLineHeight) << "it grew taller for its second line";
+        if (c.wraps) {
+            EXPECT_GT(button->height(), oneLineHeight) << "it grew taller for its second line";
+        }
 
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() - 4));
         EXPECT_EQ(taps, 1);

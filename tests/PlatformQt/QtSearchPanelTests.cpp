@@ -149,7 +149,9 @@ TEST_F(QtSearchPanelTest, EscapeTheDimReturnAndAClickAnswerTheSearch) {
         renderer.update();
         qttest::settle();
         EXPECT_EQ(fixture.places->chosen, c.chosen);
-        if (c.chosen.empty()) EXPECT_FALSE(fixture.search->isActive()) << "the search ended";
+        if (c.chosen.empty()) {
+            EXPECT_FALSE(fixture.search->isActive()) << "the search ended";
+        }
     }
 }
 

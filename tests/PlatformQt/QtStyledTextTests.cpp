@@ -73,7 +73,9 @@ TEST_F(QtStyledTextTest, RunsKeepTheirWeightItalicAndFamily) {
         EXPECT_EQ(format.fontWeight(), c.weight) << c.word;
         EXPECT_EQ(format.fontItalic(), c.italic) << c.word;
         EXPECT_EQ(format.font().pixelSize(), c.pixels) << c.word;
-        if (*c.family) EXPECT_EQ(format.font().family(), QString::fromLatin1(c.family)) << c.word;
+        if (*c.family) {
+            EXPECT_EQ(format.font().family(), QString::fromLatin1(c.family)) << c.word;
+        }
     }
 
     const QString soft(QChar(0x00AD));

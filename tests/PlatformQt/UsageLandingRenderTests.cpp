@@ -103,7 +103,9 @@ TEST_F(UsageLandingRenderTest, AnOpenedCardGrowsWithItsLinesThatWrap) {
     draw();
     auto data = card("Datos compartidos");
     ASSERT_TRUE(data);
-    if (!data->isExpanded()) ASSERT_TRUE(UIDriver::tap(data->headLabel()));
+    if (!data->isExpanded()) {
+        ASSERT_TRUE(UIDriver::tap(data->headLabel()));
+    }
     draw();
     draw();
     ASSERT_TRUE(data->isExpanded());
@@ -130,7 +132,9 @@ TEST_F(UsageLandingRenderTest, TheLineUnderAnOpenedCardsFiguresIsARuleNotABar) {
     draw();
     auto talk = card("Talk");
     ASSERT_TRUE(talk);
-    if (!talk->isExpanded()) ASSERT_TRUE(UIDriver::tap(talk->headLabel()));
+    if (!talk->isExpanded()) {
+        ASSERT_TRUE(UIDriver::tap(talk->headLabel()));
+    }
     draw();
     ASSERT_TRUE(talk->isExpanded());
     int dividers = 0;

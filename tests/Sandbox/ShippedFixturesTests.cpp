@@ -530,7 +530,9 @@ TEST_F(SandboxShippedFixtures, EveryBannersWebPageIsServedInBothLanguages) {
                 auto res = get(base + link);
                 ASSERT_TRUE(res);
                 EXPECT_EQ(res->status, 200) << res->body.substr(0, 200);
-                if (!base.empty()) EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+                if (!base.empty()) {
+                    EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+                }
             }
             ++pages;
         }
@@ -603,7 +605,9 @@ TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
             EXPECT_EQ(res->status, 200) << res->body.substr(0, 200);
             if (res->status != 200) continue;
             EXPECT_EQ(res->get_header_value("Content-Type").rfind("text/html", 0), 0u);
-            if (language == "es") EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+            if (language == "es") {
+                EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+            }
             for (auto it = std::sregex_iterator(res->body.begin(), res->body.end(), href); it != std::sregex_iterator();
                  ++it) {
                 toWalk.push_back((*it)[1].str().substr(0, (*it)[1].str().find_first_of("?#")));

@@ -273,7 +273,9 @@ TEST_F(ZOPAnalyticsTest, TheLaunchWaitsForAStoreStillOpeningOnlyWhenItMayHoldKep
         opening.sendPendingReportsIfAny();  // what is on its way does not go twice
         loop->runUntilIdle();
         ASSERT_EQ(fake->requestCount() - before, c.posted.empty() ? 0u : 1u);
-        if (!c.posted.empty()) EXPECT_EQ(postedIds(before), c.posted);
+        if (!c.posted.empty()) {
+            EXPECT_EQ(postedIds(before), c.posted);
+        }
         fake->releaseAll();
         loop->runUntilIdle();
         EXPECT_TRUE(keptIds().empty());

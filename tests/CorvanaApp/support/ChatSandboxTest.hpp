@@ -117,7 +117,9 @@ protected:
         auto presenter = survey.presenter();
         ASSERT_TRUE(presenter && presenter->customerNameField() && presenter->customerEmailField());
         ASSERT_TRUE(platform::UIDriver::typeText(presenter->customerNameField(), form.name));
-        if (!form.email.empty()) ASSERT_TRUE(platform::UIDriver::typeText(presenter->customerEmailField(), form.email));
+        if (!form.email.empty()) {
+            ASSERT_TRUE(platform::UIDriver::typeText(presenter->customerEmailField(), form.email));
+        }
         ASSERT_TRUE(platform::UIDriver::selectRow(presenter->viewManager()->surveyReasonsTable(), {0, form.reasonRow}));
         loop->runUntilIdle();
     }

@@ -201,7 +201,9 @@ TEST(DocumentPreviewBounds, PagesBeyondTheBoundsAreRefused) {
             return std::pair<double, double>(c.width, c.height);
         });
         EXPECT_EQ(refusal, c.refusal) << c.what;
-        if (c.pages > DocumentPreviewView::kMaximumPages) EXPECT_EQ(asked, 0) << c.what;
+        if (c.pages > DocumentPreviewView::kMaximumPages) {
+            EXPECT_EQ(asked, 0) << c.what;
+        }
     }
 }
 

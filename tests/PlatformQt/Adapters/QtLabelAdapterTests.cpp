@@ -237,7 +237,9 @@ TEST_F(QtLabelAdapterTest, AOneLineLabelWithALeastScaleDrawsSmallerRatherThanCut
             ASSERT_LT(shown->width(), natural);
             EXPECT_EQ(shown->visibleText() == text, c.whole) << shown->visibleText().toStdString();
             EXPECT_EQ(shown->shownScale() < 1.0, c.whole);
-            if (!c.whole) EXPECT_TRUE(shown->visibleText().endsWith(QChar(0x2026)));
+            if (!c.whole) {
+                EXPECT_TRUE(shown->visibleText().endsWith(QChar(0x2026)));
+            }
             EXPECT_GE(shown->minimumSizeHint().width(), static_cast<int>(natural * c.least) - 1);
         }
     }

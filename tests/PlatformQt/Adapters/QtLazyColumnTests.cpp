@@ -315,7 +315,9 @@ TEST_F(QtLazyColumnTest, RowsAppendedToALongColumnAreAllItsNextSettingLooksAt) {
         renderer.update();
         qttest::settle();
         EXPECT_LE(column->rowsLastSet(), c.looked);
-        if (c.looked > kRows) EXPECT_EQ(column->rowsLastSet(), page.column->arrangedSubviews().size());
+        if (c.looked > kRows) {
+            EXPECT_EQ(column->rowsLastSet(), page.column->arrangedSubviews().size());
+        }
     }
 
     auto* box = boxOf(renderer, page);

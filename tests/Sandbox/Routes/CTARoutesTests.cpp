@@ -95,7 +95,9 @@ TEST_F(CTARoutes, ASpanishLocaleReadsTheBannersInSpanish) {
         const auto inSpanish = answer("GET", cta(line, std::string("tab=") + tab + "&realTimeInd=false"), 200, "", spanish);
         EXPECT_EQ(inSpanish["id"], english["id"]);
         EXPECT_NE(inSpanish["title"], english["title"]);
-        if (english.contains("subtitle")) EXPECT_NE(inSpanish["subtitle"], english["subtitle"]);
+        if (english.contains("subtitle")) {
+            EXPECT_NE(inSpanish["subtitle"], english["subtitle"]);
+        }
         EXPECT_FALSE(english.contains("es") || inSpanish.contains("es"));
     }
     const auto tablet = answer("GET", cta("SUB-100000001-02", "tab=Account&realTimeInd=false"), 200, "", spanish);

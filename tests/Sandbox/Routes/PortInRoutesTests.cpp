@@ -150,7 +150,9 @@ TEST_F(PortInRoutes, ASetUpThatLeavesARequiredTransferOrALineOutIsRefused) {
         for (std::size_t i = 0; i < choices.size(); ++i) {
             const auto [status, code] = c.refusals[i];
             const auto answered = answer("POST", order("/number-setup"), status, submissionOf(choices[i]).dump());
-            if (status != 200) EXPECT_EQ(codeOf(answered), code) << choices[i];
+            if (status != 200) {
+                EXPECT_EQ(codeOf(answered), code) << choices[i];
+            }
         }
         EXPECT_TRUE(holds(this->status()["complete"], "NUMBER_SETUP_INFO"));
     }

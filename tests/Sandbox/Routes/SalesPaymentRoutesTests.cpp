@@ -57,7 +57,7 @@ TEST_F(SalesPaymentRoutes, TheExpiredStoredCardIsOfferedButRefused) {
         month += 12;
         year -= 1;
     }
-    char expiry[8];
+    char expiry[24];
     std::snprintf(expiry, sizeof expiry, "%02d/%02d", month, year % 100);
     const auto options = answer("GET", payment() + "/options", 200, "", v2());
     json expired;

@@ -107,7 +107,9 @@ TEST_F(UsageAndPlansRoutes, UsageCarriesTheItemsOfEachPlanPeriodAfterTheCurrentO
 
     auto tablet = get(usage("100000001", "SUB-100000001-02"), 200)["subscriberList"][0];
     for (const auto& item : tablet["individualBuckets"]["data"]) {
-        if (item.contains("effectiveDate")) EXPECT_EQ(item["usageCategoryName"], "Tablet data");
+        if (item.contains("effectiveDate")) {
+            EXPECT_EQ(item["usageCategoryName"], "Tablet data");
+        }
     }
 }
 

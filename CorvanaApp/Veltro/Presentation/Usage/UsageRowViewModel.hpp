@@ -19,7 +19,7 @@ public:
         bool isSubItem = false;
         bool isFooter = false;
         bool isExpired = false;
-        std::optional<std::string> expirationDate;
+        std::optional<std::string> expirationDate{};
         std::optional<std::string> labelString{};
         std::optional<std::string> dataString{};
         std::optional<std::string> unitOfMeasureString{};

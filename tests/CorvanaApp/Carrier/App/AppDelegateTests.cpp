@@ -618,7 +618,9 @@ TEST_F(AppDelegateTest, OutsideEntriesReportTheirLaunchAndRestartAtWelcomeWithTh
         if (c.launchType) {
             EXPECT_EQ(reports[0].data["app.appLaunchType"], *c.launchType);
             EXPECT_EQ(reports[0].data.contains("app.ecid"), c.ecid.has_value());
-            if (c.ecid) EXPECT_EQ(reports[0].data["app.ecid"], *c.ecid);
+            if (c.ecid) {
+                EXPECT_EQ(reports[0].data["app.ecid"], *c.ecid);
+            }
         }
         if (c.link) {
             EXPECT_EQ(root->deepLink(), c.link);

@@ -279,7 +279,9 @@ TEST_F(CachedGatewayReadTest, ALongEntryOrAnswerIsDecodedOnAWorkerAndAnswersOnAL
         EXPECT_EQ(answeredAtOnce, c.cached && !c.longBody);
         ASSERT_TRUE(decodedOnMain->has_value());
         EXPECT_EQ(**decodedOnMain, !c.longBody);
-        if (c.longBody) EXPECT_EQ(order, (std::vector<std::string>{"click", "answer"}));
+        if (c.longBody) {
+            EXPECT_EQ(order, (std::vector<std::string>{"click", "answer"}));
+        }
         EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "42"), body);
         EXPECT_EQ(fake->requestCount(), sent);
     }

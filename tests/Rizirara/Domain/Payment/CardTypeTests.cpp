@@ -56,7 +56,9 @@ TEST(CardType, BrandFromTheFirstDigitsOfAWholeOrPartialNumber) {
     for (const auto& row : rows) {
         const auto type = CardType::fromNumber(row.number);
         EXPECT_EQ(type.kind(), row.brand) << "'" << row.number << "'";
-        if (row.brand != Case::unknown) EXPECT_EQ(type.payload(), row.number);
+        if (row.brand != Case::unknown) {
+            EXPECT_EQ(type.payload(), row.number);
+        }
     }
 }
 
@@ -157,7 +159,9 @@ TEST(CardType, BrandsFromLowerCaseNamesAndOrderFlowNames) {
     for (const auto& row : names) {
         const auto type = CardType::fromCardName(row.name);
         EXPECT_EQ(type.kind(), row.brand) << row.name;
-        if (row.brand != Case::unknown) EXPECT_TRUE(type.isValid()) << row.name;
+        if (row.brand != Case::unknown) {
+            EXPECT_TRUE(type.isValid()) << row.name;
+        }
     }
     const std::vector<Row> salesNames = {
         {"VISA", Case::visa},           {"MASTERCARD", Case::masterCard}, {"DISCOVER", Case::discover},

@@ -80,7 +80,9 @@ TEST(PaymentPolicyEntity, BadRecordsAreDroppedAndAPolicyWithoutRecordsFails) {
         SCOPED_TRACE(row.name);
         auto read = policy(row.body);
         ASSERT_EQ(read != nullptr, row.records >= 0);
-        if (read) EXPECT_EQ(static_cast<int>(read->minMaxAmounts->size()), row.records);
+        if (read) {
+            EXPECT_EQ(static_cast<int>(read->minMaxAmounts->size()), row.records);
+        }
     }
     auto read = policy({{"minMaxAmounts", {{{"nonWallet", {{"minAmount", 1}}}}, good}}});
     ASSERT_TRUE(read);
@@ -121,7 +123,9 @@ TEST(FuturePayment, OnlyAnUnknownKindIsLenient) {
         auto list = veltro::BaseEntity::parse<std::vector<std::shared_ptr<FuturePayment>>>(
             json::array({{{"paymentMethodId", "PM-1"}}, row.record}).dump());
         ASSERT_EQ(list.has_value(), row.decodes);
-        if (list) EXPECT_EQ((*list)[1]->paymentType, row.type);
+        if (list) {
+            EXPECT_EQ((*list)[1]->paymentType, row.type);
+        }
     }
     auto whole = veltro::BaseEntity::parse<FuturePayment>(R"({"amount":50})");
     EXPECT_EQ(whole->amount, 50.0);

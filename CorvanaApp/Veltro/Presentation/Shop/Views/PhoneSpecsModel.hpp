@@ -14,20 +14,20 @@ struct PhoneSpecsFields {
     // The device's position in the server's list, from 0: the "featured" order.
     int featuredIndex = 0;
     // The picture's path on the content server; "" when the content has none.
-    std::string phoneImageName;
+    std::string phoneImageName{};
     std::string phoneTitle;
     // Not a finite number when the content's rating is not one: the row shows no stars.
     double rating = 0;
-    std::string dueMonthlyText;
+    std::string dueMonthlyText{};
     double dueMonthlyPrice = 0;
     double dueMonthlyStrickthroughPrice = 0;
-    std::string dueTodayText;
+    std::string dueTodayText{};
     double dueTodayPrice = 0;
     double dueTodayStrickthroughPrice = 0;
     // True when the device has no offer to advertise.
     bool hidePromotion = true;
-    std::string promotionText;
-    std::string placeholderImage;
+    std::string promotionText{};
+    std::string placeholderImage{};
 };
 
 // One device of the phone wall as its row shows it, with the values the wall

@@ -23,11 +23,11 @@ struct ShippingOption {
     static std::optional<ShippingOption> fromDictionary(const nlohmann::json& dictionary);
 
     std::string code;
-    std::optional<std::string> description;
-    std::optional<std::string> chargeCode;
+    std::optional<std::string> description{};
+    std::optional<std::string> chargeCode{};
     double chargeAmount = 0;
-    std::optional<std::string> shippingDuration;
-    std::optional<bool> isDefaultShippingMethod;
+    std::optional<std::string> shippingDuration{};
+    std::optional<bool> isDefaultShippingMethod{};
 };
 
 // The shipping methods the order may take and whether its address may be

@@ -217,7 +217,9 @@ TEST_F(AcknowledgementsScreenTest, AMissingOrUnreadableListShowsTheErrorAndClose
             [](std::function<void()> work) { work(); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->errorConstant, c.constant);
-        if (!c.plist) EXPECT_EQ(failure->message, std::optional<std::string>("No Akcnowledgements File"));
+        if (!c.plist) {
+            EXPECT_EQ(failure->message, std::optional<std::string>("No Akcnowledgements File"));
+        }
 
         const auto depth = selectedStack()->viewControllers().size();
         open();

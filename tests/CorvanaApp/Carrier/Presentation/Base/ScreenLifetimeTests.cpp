@@ -82,7 +82,9 @@ TEST_P(ScreenLifetime, TheScreenAndItsPresenterAreFreedOnceLeft) {
     settle();
     for (const auto& w : watched) {
         EXPECT_TRUE(w.screen.expired()) << entry.name << ": the screen is still held";
-        if (w.hadPresenter) EXPECT_TRUE(w.presenter.expired()) << entry.name << ": its presenter is still held";
+        if (w.hadPresenter) {
+            EXPECT_TRUE(w.presenter.expired()) << entry.name << ": its presenter is still held";
+        }
     }
 }
 
@@ -122,7 +124,9 @@ TEST_F(ScreenRounds, ARoundThroughTheDashboardAndBillingFreesEveryScreen) {
     settle();
     for (std::size_t i = 0; i < watched.size(); ++i) {
         EXPECT_TRUE(watched[i].screen.expired()) << "screen " << i << " is still held";
-        if (watched[i].hadPresenter) EXPECT_TRUE(watched[i].presenter.expired()) << "presenter " << i << " is still held";
+        if (watched[i].hadPresenter) {
+            EXPECT_TRUE(watched[i].presenter.expired()) << "presenter " << i << " is still held";
+        }
     }
 }
 

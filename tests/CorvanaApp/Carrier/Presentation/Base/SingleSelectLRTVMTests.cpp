@@ -177,8 +177,12 @@ TEST(SingleSelectLRTVM, SaveNeedsAChoiceAndNoInvalidRow) {
         SCOPED_TRACE(c.name);
         ChoiceTable form;
         form.show({{zipRow("zip", c.start), choice("a"), choice("b")}});
-        if (c.typed) ASSERT_TRUE(UIDriver::replaceText(form.field({0, 0}), *c.typed).ok());
-        if (c.choose) ASSERT_TRUE(UIDriver::selectRow(form.table, {0, 2}).ok());
+        if (c.typed) {
+            ASSERT_TRUE(UIDriver::replaceText(form.field({0, 0}), *c.typed).ok());
+        }
+        if (c.choose) {
+            ASSERT_TRUE(UIDriver::selectRow(form.table, {0, 2}).ok());
+        }
         EXPECT_EQ(form.submit->isEnabled(), c.enabled);
         EXPECT_EQ(form.manager->rightButtonEnabled(), c.enabled);
     }

@@ -37,7 +37,9 @@ TEST(TabDefinerTest, AnIdentityIsMadeOnlyFromItsExactText) {
     };
     for (const auto& [text, tab] : cases) {
         EXPECT_EQ(coreTabsFromRawValue(text), tab) << text;
-        if (tab) EXPECT_EQ(rawValue(*tab), text);
+        if (tab) {
+            EXPECT_EQ(rawValue(*tab), text);
+        }
     }
 }
 

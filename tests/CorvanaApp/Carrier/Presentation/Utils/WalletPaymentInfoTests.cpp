@@ -38,7 +38,9 @@ TEST(WalletPaymentInfoTest, NetworksMatchWhateverTheirCapitals) {
                                            {"", std::nullopt}}) {
         auto info = WalletPaymentInfo::read(walletPayment(c.wallet));
         ASSERT_EQ(info.has_value(), c.sent.has_value()) << c.wallet;
-        if (info) EXPECT_EQ(info->paymentNetwork, *c.sent) << c.wallet;
+        if (info) {
+            EXPECT_EQ(info->paymentNetwork, *c.sent) << c.wallet;
+        }
     }
 }
 

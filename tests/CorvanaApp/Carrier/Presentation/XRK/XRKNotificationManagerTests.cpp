@@ -216,7 +216,9 @@ TEST_F(XRKNotificationManagerTest, AProductionBuildLogsNoPayloadAndNoLink) {
         const bool mentionsLink =
             std::any_of(written.begin(), written.end(), [](const auto& l) { return l.find("SECRET-ECID") != l.npos; });
         EXPECT_EQ(mentionsLink, c.logged) << static_cast<int>(c.kind);
-        if (!c.logged) EXPECT_TRUE(written.empty());
+        if (!c.logged) {
+            EXPECT_TRUE(written.empty());
+        }
     }
     platform::Console::setSink(nullptr);
     platform::SystemLog::setSink(nullptr);

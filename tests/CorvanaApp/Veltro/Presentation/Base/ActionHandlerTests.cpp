@@ -205,8 +205,12 @@ TEST_P(ActionLeadTest, EachActionLeadsWhereItsTypeAndGatesSay) {
     // that leads somewhere is answered (a link the application cannot open
     // is still answered: it is known only once it is followed).
     const bool answered = ActionHandler::answers(*item);
-    if (c.lead != Lead::nothing) EXPECT_TRUE(answered);
-    if (c.lead == Lead::nothing && c.action != Action::NAV) EXPECT_FALSE(answered);
+    if (c.lead != Lead::nothing) {
+        EXPECT_TRUE(answered);
+    }
+    if (c.lead == Lead::nothing && c.action != Action::NAV) {
+        EXPECT_FALSE(answered);
+    }
     int completed = 0;
     EXPECT_EQ(ActionHandler::execute(item, screen, [&completed] { ++completed; }), c.result);
     loop->runUntilIdle();

@@ -259,7 +259,9 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
         SCOPED_TRACE(std::string(c.password) + " / " + c.confirmation);
         ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
         ASSERT_TRUE(UIDriver::replaceText(presenter->confirmNewPassword(), c.confirmation));
-        if (std::string(c.confirmation).empty()) ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
+        if (std::string(c.confirmation).empty()) {
+            ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
+        }
         EXPECT_EQ(presenter->continueButton()->isEnabled(), c.enabled);
     }
 }

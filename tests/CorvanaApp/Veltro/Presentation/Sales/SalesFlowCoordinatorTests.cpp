@@ -388,7 +388,9 @@ TEST_F(SalesFlowTest, FromThePricingOptionsTheGatesPickTheNextScreen) {
         EXPECT_EQ(topClass(), c.screen) << c.what;
         EXPECT_FALSE(shownAlert()) << c.what;
         // Only the upgrade asks for the line's contract.
-        if (c.flow != Flow::upgrade) EXPECT_EQ(sentTo(terminationURL()), 0u) << c.what;
+        if (c.flow != Flow::upgrade) {
+            EXPECT_EQ(sentTo(terminationURL()), 0u) << c.what;
+        }
     }
 }
 

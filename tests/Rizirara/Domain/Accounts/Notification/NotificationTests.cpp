@@ -60,7 +60,9 @@ TEST(NotificationAnswers, StatusIsSuccessInAnyCase) {
     for (const auto& c : cases) {
         auto entity = NotificationEntity::parse(c.body);
         EXPECT_EQ(entity != nullptr, c.decodes) << c.body;
-        if (entity) EXPECT_EQ(entity->isSuccess, c.success) << c.body;
+        if (entity) {
+            EXPECT_EQ(entity->isSuccess, c.success) << c.body;
+        }
     }
 }
 

@@ -203,7 +203,9 @@ TEST(UpgradePage, TheEnvelopeNeedsItsIdentityAndChildrenWithTextIds) {
         c.change(page);
         auto made = SalesContentEntity::fromJSON(page);
         EXPECT_EQ(static_cast<bool>(made), c.makesPage) << c.name;
-        if (made) EXPECT_EQ(made->lastModified, "") << c.name;
+        if (made) {
+            EXPECT_EQ(made->lastModified, "") << c.name;
+        }
     }
 
     json onlyDevice = base;

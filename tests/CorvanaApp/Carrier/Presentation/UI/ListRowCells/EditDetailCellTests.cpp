@@ -98,7 +98,9 @@ TEST(ListRowTableViewCell12, EachKindOfRowShowsItsDetailAndEditButton) {
             << "the button keeps its own title";
         EXPECT_EQ(platform::UIDriver::canInteract(*cell->editBtnClicked()), c.button);
         editTaps = 0;
-        if (c.button) ASSERT_TRUE(platform::UIDriver::tap(cell->editBtnClicked()).ok());
+        if (c.button) {
+            ASSERT_TRUE(platform::UIDriver::tap(cell->editBtnClicked()).ok());
+        }
         EXPECT_EQ(editTaps, c.tapsPerTap);
     }
 }

@@ -67,7 +67,9 @@ TEST(LabelCellsTest, StyledTitlesWinExceptInCells03And05) {
         auto texts = textsOf(rows.table->cellForRow({0, 0}));
         ASSERT_TRUE(texts.title) << c.cell.identifier;
         EXPECT_EQ(texts.title->text(), c.title) << c.cell.identifier;
-        if (texts.sub) EXPECT_EQ(texts.sub->text(), c.sub) << c.cell.identifier;
+        if (texts.sub) {
+            EXPECT_EQ(texts.sub->text(), c.sub) << c.cell.identifier;
+        }
     }
 }
 
@@ -114,7 +116,9 @@ TEST_P(LabelCellStyles, ColourTheTextsAsTheStyleSays) {
     auto texts = textsOf(cell);
     ASSERT_TRUE(texts.title);
     EXPECT_EQ(texts.title->textColor(), c.title.value_or(fresh.title->textColor()));
-    if (texts.sub) EXPECT_EQ(texts.sub->textColor(), c.sub.value_or(fresh.sub->textColor()));
+    if (texts.sub) {
+        EXPECT_EQ(texts.sub->textColor(), c.sub.value_or(fresh.sub->textColor()));
+    }
     if (c.more) c.more(*cell);
 }
 

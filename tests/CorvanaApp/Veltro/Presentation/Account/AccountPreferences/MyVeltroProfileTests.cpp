@@ -183,14 +183,18 @@ TEST_F(MyVeltroProfileTest, TheRowsFollowTheRole) {
         const auto& address = shown.front().subtitle;
         EXPECT_TRUE(std::regex_match(address.substr(address.rfind('\n') + 1), std::regex(R"(\d{3}-\d{3}-\d{4})")))
             << "the billing contact's phone reads as a phone number: " << address;
-        if (manager.pin()) EXPECT_EQ(manager.pin()->subTitleLabel()->text(), mask);
+        if (manager.pin()) {
+            EXPECT_EQ(manager.pin()->subTitleLabel()->text(), mask);
+        }
         // What a row holds is told with its button, the lines of an address as one; a mask is not read out.
         std::string spoken = address;
         for (auto at = spoken.find('\n'); at != std::string::npos; at = spoken.find('\n')) spoken.replace(at, 1, ", ");
         EXPECT_EQ(manager.billingAddress()->editBtnClicked()->accessibilityValue(), spoken);
         EXPECT_EQ(manager.username()->editBtnClicked()->accessibilityValue(),
                   manager.username()->subTitleLabel()->text());
-        if (manager.pin()) EXPECT_EQ(manager.pin()->editBtnClicked()->accessibilityValue(), "");
+        if (manager.pin()) {
+            EXPECT_EQ(manager.pin()->editBtnClicked()->accessibilityValue(), "");
+        }
         EXPECT_EQ(manager.password()->editBtnClicked()->accessibilityValue(), "");
         // The profile's first user, whoever is signed in.
         ASSERT_TRUE(profile->usersEntity && profile->usersEntity->primaryUser());

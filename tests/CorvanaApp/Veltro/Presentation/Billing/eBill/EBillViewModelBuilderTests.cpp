@@ -63,7 +63,9 @@ TEST_F(EBillViewModelBuilderTest, MissingValuesAndAMissingPresenterStillBuildThe
     for (const auto& sections : {builder.build(std::nullopt, std::nullopt), builder.buildManageEBill(std::nullopt, std::nullopt)}) {
         const auto& rows = sections.front().listRowItems;
         for (const auto& row : rows) {
-            if (row->id == "EBILL_METHOD" || row->id == "LANGUAGE") EXPECT_FALSE(row->subTitle) << row->id;
+            if (row->id == "EBILL_METHOD" || row->id == "LANGUAGE") {
+                EXPECT_FALSE(row->subTitle) << row->id;
+            }
         }
         auto buttons = std::dynamic_pointer_cast<veltro::TwoButtonsDetailItem>(rows.back());
         ASSERT_TRUE(buttons);

@@ -492,7 +492,9 @@ TEST_F(FindStoreScreenTest, AFavouriteChangeRefreshesTheLastSearchAndSelectsTheP
         ASSERT_TRUE(entity);
         const bool anyFavourite = entity->favoriteStore && !entity->favoriteStore->empty();
         EXPECT_EQ(anyFavourite, step.favourite);
-        if (step.favourite) EXPECT_EQ(listedStores(*screen).front(), step.firstListed);
+        if (step.favourite) {
+            EXPECT_EQ(listedStores(*screen).front(), step.firstListed);
+        }
         for (const auto& name : listedStores(*screen)) EXPECT_NE(name, kFavouriteStore) << "the earlier favourite is plain";
 
         const auto pin = screen->selectedStoreAnnotation();
@@ -622,7 +624,9 @@ TEST_F(FindStoreScreenTest, TheDetailsShowADistanceOnlyForASearchAtAPosition) {
         loop->runUntilIdle();
         ASSERT_TRUE(screen->detailsPanelShown());
         EXPECT_EQ(!screen->detailsPanelDistance()->isHidden(), c.distance.has_value());
-        if (c.distance) EXPECT_EQ(screen->detailsPanelDistance()->text(), *c.distance);
+        if (c.distance) {
+            EXPECT_EQ(screen->detailsPanelDistance()->text(), *c.distance);
+        }
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }

@@ -303,8 +303,12 @@ TEST_F(SupportLandingSandbox, AFailedSectionLoadTakesTheRoadOfItsError) {
         loop->runUntilIdle();
         EXPECT_TRUE(shown(fresh->tableViewManager()).empty());
         EXPECT_EQ(static_cast<bool>(fresh->presenter()->refreshView()), !c.ownRoad);
-        if (c.status == 401) EXPECT_TRUE(shownAlert()) << "the session's end is told";
-        if (c.status == 503) EXPECT_TRUE(std::dynamic_pointer_cast<EmergencyMessageViewController>(topMost()));
+        if (c.status == 401) {
+            EXPECT_TRUE(shownAlert()) << "the session's end is told";
+        }
+        if (c.status == 503) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EmergencyMessageViewController>(topMost()));
+        }
     }
 }
 

@@ -126,7 +126,9 @@ TEST_F(UsageLineTableViewCellTest, ASharedCardOpenedByTheBuilderReportsBothOpeni
     EXPECT_EQ(names.front(), "View Usage Details / Individual");
     EXPECT_NE(std::find(names.begin(), names.end(), "Shared Unbilled Usage Details / Shared"), names.end());
     for (const auto& event : analytics->events) {
-        if (event.name == "Shared Unbilled Usage Details") EXPECT_EQ(event.data.at("app.loggedInStatus"), "not logged-in");
+        if (event.name == "Shared Unbilled Usage Details") {
+            EXPECT_EQ(event.data.at("app.loggedInStatus"), "not logged-in");
+        }
     }
 }
 

@@ -23,8 +23,8 @@ public:
         std::string deviceImagePath;
         std::string cancelButtonTitle;
         std::string rightButtonTitle;
-        std::function<void()> leftButtonClickedBlock;
-        std::function<void()> rightButtonClickedBlock;
+        std::function<void()> leftButtonClickedBlock{};
+        std::function<void()> rightButtonClickedBlock{};
         platform::AttributedString attributedTitle;
         platform::AttributedString attributedSubTitle;
         std::optional<platform::AttributedString> label3AttributedText{};

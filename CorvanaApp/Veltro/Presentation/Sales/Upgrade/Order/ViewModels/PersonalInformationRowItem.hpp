@@ -15,14 +15,14 @@ public:
     struct Arguments {
         std::string id;
         std::string title;
-        std::string name;
-        std::string phone;
-        std::string email;
+        std::string name{};
+        std::string phone{};
+        std::string email{};
         bool isComplete = true;
-        std::string template_;
+        std::string template_{};
         rizirara::Action action = rizirara::Action::NONE;
-        std::string actionURI;
-        std::string incompleteText;
+        std::string actionURI{};
+        std::string incompleteText{};
     };
 
     explicit PersonalInformationRowItem(Arguments arguments);

@@ -14,18 +14,18 @@ class ShippingInformationRowItem : public veltroui::ListRowItem {
 public:
     struct Arguments {
         std::string id;
-        std::string title;
-        std::string shippingMethod;
-        std::string name;
-        std::string address;
-        std::string city;
-        std::string state;
-        std::string zip;
+        std::string title{};
+        std::string shippingMethod{};
+        std::string name{};
+        std::string address{};
+        std::string city{};
+        std::string state{};
+        std::string zip{};
         bool isComplete = true;
-        std::string template_;
+        std::string template_{};
         rizirara::Action action = rizirara::Action::NONE;
-        std::string actionURI;
-        std::string incompleteText;
+        std::string actionURI{};
+        std::string incompleteText{};
     };
 
     explicit ShippingInformationRowItem(Arguments arguments);

@@ -20,15 +20,15 @@ public:
 
     struct Arguments {
         std::string id;
-        std::string title;
-        std::string cardName;
+        std::string title{};
+        std::string cardName{};
         std::optional<platform::Image> cardImage{};
         rizirara::Action action = rizirara::Action::NONE;
-        std::string expiresLabel;
+        std::string expiresLabel{};
         std::optional<std::string> expiresValue;
-        std::string cvvLabel;
-        std::string address;
-        std::string template_;
+        std::string cvvLabel{};
+        std::string address{};
+        std::string template_{};
         std::shared_ptr<const TextFieldValidator> textFieldValidator =
             TextFieldValidationType::make(TextFieldValidationType::Kind::None);
         std::function<void(bool)> textFieldChangedIsValid{};

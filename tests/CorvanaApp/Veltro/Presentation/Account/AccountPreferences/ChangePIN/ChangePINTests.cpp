@@ -61,7 +61,9 @@ protected:
     }
     // The fields typed (a field the form lacks is skipped), then the confirmation left.
     void enter(const std::string& current, const std::string& pin, const std::string& confirmation) {
-        if (auto field = presenter->oldPinTextField()) ASSERT_TRUE(platform::UIDriver::replaceText(field, current));
+        if (auto field = presenter->oldPinTextField()) {
+            ASSERT_TRUE(platform::UIDriver::replaceText(field, current));
+        }
         ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newpinTextField(), pin));
         ASSERT_TRUE(platform::UIDriver::replaceText(presenter->confirmPintextField(), confirmation));
         platform::UIDriver::endEditing(presenter->confirmPintextField());
@@ -114,7 +116,9 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
         EXPECT_EQ(presenter->oldPinTextField() != nullptr, c.currentPin);
         EXPECT_FALSE(presenter->saveButton()->isEnabled());
         for (const auto& field : {presenter->oldPinTextField(), presenter->newpinTextField(), presenter->confirmPintextField()}) {
-            if (field) EXPECT_TRUE(field->isSecureTextEntry());
+            if (field) {
+                EXPECT_TRUE(field->isSecureTextEntry());
+            }
         }
         EXPECT_EQ(presenter->confirmPintextField()->returnKeyType(), platform::ReturnKeyType::done);
         form->navigationController()->popViewController(false);

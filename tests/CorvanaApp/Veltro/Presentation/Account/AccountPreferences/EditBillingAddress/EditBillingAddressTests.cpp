@@ -53,7 +53,9 @@ protected:
         if (!form) return nullptr;
         auto presenter = form->presenter();
         enter(presenter, street);
-        if (!allLines) EXPECT_TRUE(platform::UIDriver::toggle(presenter->updateAllSubscribersSwitch));
+        if (!allLines) {
+            EXPECT_TRUE(platform::UIDriver::toggle(presenter->updateAllSubscribersSwitch));
+        }
         EXPECT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
         loop->runUntilIdle();
         return shown<EditBillingAddressConfirmationViewController>();

@@ -59,7 +59,9 @@ protected:
         ASSERT_EQ(topScreen(), form);
     }
     void answer(const std::string& current, const std::string& fresh) {
-        if (auto field = presenter->oldAnswerField()) ASSERT_TRUE(platform::UIDriver::replaceText(field, current));
+        if (auto field = presenter->oldAnswerField()) {
+            ASSERT_TRUE(platform::UIDriver::replaceText(field, current));
+        }
         ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newAnswerField(), fresh));
         platform::UIDriver::endEditing(presenter->newAnswerField());
     }
@@ -115,7 +117,9 @@ TEST_F(SecurityInfoTest, TheFormFollowsTheCurrentQuestionAndTheLine) {
         EXPECT_EQ(presenter->isOldQuestionRequired(), c.hasQuestion);
         EXPECT_EQ(presenter->oldAnswerField() != nullptr, c.hasQuestion);
         EXPECT_EQ(shows(rows->oldQuestion()), c.hasQuestion);
-        if (c.hasQuestion) EXPECT_EQ(rows->oldQuestion()->titleLabel()->text(), kFirstPet);
+        if (c.hasQuestion) {
+            EXPECT_EQ(rows->oldQuestion()->titleLabel()->text(), kFirstPet);
+        }
         EXPECT_EQ(shows(rows->textAnswer()), c.textRow);
         EXPECT_EQ(rows->newQuestion()->titleLabel()->text(), getLocalizedString("Edit.InitialText"));
         EXPECT_TRUE(presenter->newAnswerField()->isSecureTextEntry());

@@ -52,8 +52,8 @@ inline std::shared_ptr<rizirara::CartContentEntity> sandboxCartContent(SandboxSc
 // loaded, the monthly payment and the line; the picture from that content.
 // Nothing when the content lacks the device.
 struct DeviceRowActions {
-    std::function<void()> left;
-    std::function<void()> right;
+    std::function<void()> left{};
+    std::function<void()> right{};
     std::function<void()> inlineAction;
 };
 

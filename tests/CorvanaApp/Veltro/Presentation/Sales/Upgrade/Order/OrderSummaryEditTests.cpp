@@ -55,7 +55,9 @@ TEST_F(OrderSummaryEdit, EachEditOpensItsScreenUnderTheCartsRules) {
         EXPECT_EQ(topScreen(), shown[0]);
         EXPECT_EQ(shown[0]->popOnCompletion, each.popOnCompletion);
         EXPECT_EQ(shown[0]->walletId, each.walletId);
-        if (std::string(each.opens) == "SalesAddCreditCard") EXPECT_EQ(shown[0]->addDelegate.lock(), presenter);
+        if (std::string(each.opens) == "SalesAddCreditCard") {
+            EXPECT_EQ(shown[0]->addDelegate.lock(), presenter);
+        }
         selectedStack()->popToViewController(screen, false);
         loop->runUntilIdle();
     }

@@ -106,7 +106,9 @@ TEST_F(OrderSummaryLoad, EveryLoadStartsFromEmptyRecords) {
     loop->runUntilIdle();
     auto toggle = first->enrollAutoUpgradeSwitch();
     ASSERT_TRUE(toggle);
-    if (toggle->isOn()) ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+    if (toggle->isOn()) {
+        ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+    }
     loop->runUntilIdle();
     ASSERT_FALSE(toggle->isOn());
     chooseStoredCard(*first, "W-VISA-1111", "123");

@@ -55,7 +55,9 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         ASSERT_TRUE(open(c.id));
         EXPECT_TRUE(sheetShown());
         EXPECT_EQ(sheet->titleLabel()->text(), c.titleKey ? getLocalizedString(c.titleKey) : "");
-        if (c.panel) EXPECT_TRUE(c.panel(sheet->presenter()));
+        if (c.panel) {
+            EXPECT_TRUE(c.panel(sheet->presenter()));
+        }
         tap(sheet->view());
         EXPECT_FALSE(sheetShown());
     }

@@ -35,8 +35,8 @@ public:
         std::string dueToday;
         std::string firstMonth;
         // The two monthly titles of a cart with an amount for months 2 to 6.
-        std::string monthsTwoToSix;
-        std::string monthsSevenToEighteen;
+        std::string monthsTwoToSix{};
+        std::string monthsSevenToEighteen{};
     };
 
     CartSummaryView();

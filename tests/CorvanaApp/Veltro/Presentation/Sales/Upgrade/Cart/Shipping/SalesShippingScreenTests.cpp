@@ -237,7 +237,9 @@ TEST_F(SalesShippingScreenTest, ANewSpeedWarnsOfThePriceAndOnlyContinueSavesIt) 
         loop->runUntilIdle();
         const auto bodies = posts("/shipping");
         ASSERT_EQ(bodies.size() - before, c.saves);
-        if (c.saves) EXPECT_EQ(nlohmann::json::parse(bodies.back()).value("code", ""), other);
+        if (c.saves) {
+            EXPECT_EQ(nlohmann::json::parse(bodies.back()).value("code", ""), other);
+        }
         EXPECT_EQ(orderSummaries, 1);
         forgetCachedAnswers();
     }

@@ -105,15 +105,21 @@ TEST(CurrentDeviceViewTest, EachDisplayDecisionFollowsItsOwnValue) {
         params.bannerLabel = c.bannerText;
         cell->configure(CurrentDeviceItem::make(params));
         EXPECT_EQ(!cell->priceLabel()->isHidden(), c.priceShown);
-        if (c.price) EXPECT_EQ(cell->priceLabel()->text(), *c.price);
+        if (c.price) {
+            EXPECT_EQ(cell->priceLabel()->text(), *c.price);
+        }
         EXPECT_EQ(cell->deviceImageView()->remoteState() != platform::ImageView::RemoteState::none, c.downloads);
         EXPECT_EQ(cell->deviceImageView()->remoteURL(), c.downloads ? c.imageUrl : "");
         EXPECT_EQ(cell->deviceImageView()->image(), platform::Image::named("ic_phone_placeholder"));
         EXPECT_EQ(!cell->bannerIcon()->isHidden(), c.iconShown);
-        if (c.iconShown) EXPECT_EQ(cell->bannerIcon()->image(), platform::Image::named("reservation_info"));
+        if (c.iconShown) {
+            EXPECT_EQ(cell->bannerIcon()->image(), platform::Image::named("reservation_info"));
+        }
         EXPECT_EQ(!cell->bannerStackView()->isHidden(), c.bannerShown);
         EXPECT_EQ(cell->isBannerStackBottomConstraintActive(), c.bannerShown);
-        if (c.bannerText) EXPECT_EQ(cell->bannerLabel()->text(), c.bannerText->string());
+        if (c.bannerText) {
+            EXPECT_EQ(cell->bannerLabel()->text(), c.bannerText->string());
+        }
         EXPECT_EQ(cell->deviceNameLabel()->text(), "Alex's phone");
         EXPECT_EQ(cell->deviceContractTypeLabel()->text(), "Testphone 12");
         EXPECT_EQ(cell->phoneNumberLabel()->text(), "555-555-0100");

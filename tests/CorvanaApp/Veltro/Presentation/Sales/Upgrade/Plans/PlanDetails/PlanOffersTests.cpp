@@ -78,7 +78,9 @@ TEST(PlanOffersTest, TheListHoldsTheTextsAsTextAndLinksByPosition) {
         EXPECT_NE(shown.string().find(c.offer.title), std::string::npos) << shown.string();
         const auto links = shown.links();
         ASSERT_EQ(links.size(), c.offer.description.empty() ? 0u : 1u);
-        if (!links.empty()) EXPECT_EQ(PlanOffers::indexOf(links.front()), 0u);
+        if (!links.empty()) {
+            EXPECT_EQ(PlanOffers::indexOf(links.front()), 0u);
+        }
     }
     const auto two = PlanOffers::html({{"A", "a", ""}, {"B", "b", ""}}, "More");
     EXPECT_NE(two.find(std::string(PlanOffers::kLinkPrefix) + "1\""), std::string::npos) << "the second offer's link";

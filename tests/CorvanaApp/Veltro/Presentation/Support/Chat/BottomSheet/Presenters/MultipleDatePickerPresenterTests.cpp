@@ -27,7 +27,9 @@ protected:
         loop->runUntilIdle();
         auto picker = std::dynamic_pointer_cast<PickerController>(sheet->presentedViewController());
         ASSERT_TRUE(picker);
-        if (date) ASSERT_TRUE(platform::UIDriver::pickDate(picker->datePicker(), *date).ok());
+        if (date) {
+            ASSERT_TRUE(platform::UIDriver::pickDate(picker->datePicker(), *date).ok());
+        }
         auto item = confirm ? picker->doneButton() : picker->cancelButton();
         ASSERT_TRUE(platform::UIDriver::tapToolbarItem(picker->toolbar(), item).ok());
         loop->runUntilIdle();
