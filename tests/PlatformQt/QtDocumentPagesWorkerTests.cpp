@@ -291,7 +291,9 @@ TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
         const bool isDocument = held[2] == std::to_string(document.st_dev) && held[3] == std::to_string(document.st_ino);
         EXPECT_FALSE(held[2] == std::to_string(left.st_dev) && held[3] == std::to_string(left.st_ino))
             << "the window's file is held as " << fd;
-        if (fd > 2) EXPECT_TRUE(isDocument || held[1] == "other" || held[1] == "pipe") << fd << " " << held[1];
+        if (fd > 2) {
+            EXPECT_TRUE(isDocument || held[1] == "other" || held[1] == "pipe") << fd << " " << held[1];
+        }
     }
     EXPECT_EQ(kinds[0], "socket");
     EXPECT_EQ(kinds[1], "socket");
@@ -389,7 +391,9 @@ TEST_F(ProbedWorkerTest, WithoutNamespacesTheLogSaysSoOnceAndTheRestHolds) {
                              "(Operation not permitted)"),
               std::string::npos)
         << logged[0];
-    if (!bounded) EXPECT_NE(logged[0].find("no file bounds"), std::string::npos) << logged[0];
+    if (!bounded) {
+        EXPECT_NE(logged[0].find("no file bounds"), std::string::npos) << logged[0];
+    }
     expectNothingHappened();
     SystemLog::setSink(nullptr);
 }

@@ -495,7 +495,9 @@ TEST_F(CurlTransportTest, AnExchangeEndedByItsDeadlineOrItsBoundClosesItsConnect
         };
         EXPECT_TRUE(loop->runUntil([&] { return closedAt().has_value(); }, 3))
             << "the server still writes into the connection";
-        if (const auto at = closedAt()) EXPECT_LT(*at - ended, std::chrono::seconds(2));
+        if (const auto at = closedAt()) {
+            EXPECT_LT(*at - ended, std::chrono::seconds(2));
+        }
 
     }
     release->open();

@@ -141,7 +141,9 @@ TEST_F(CatalogueRoutes, ALineListedAtFullPriceIsOfferedAndSoldNoInstallments) {
         const auto added = answer("POST", std::string("/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=") +
                                               c.line,
                                   c.installments ? 200 : 422, upgrade.dump());
-        if (!c.installments) EXPECT_EQ(added["error"]["errors"]["errorCode"], "FULL_PRICE_ONLY");
+        if (!c.installments) {
+            EXPECT_EQ(added["error"]["errors"]["errorCode"], "FULL_PRICE_ONLY");
+        }
     }
 }
 
