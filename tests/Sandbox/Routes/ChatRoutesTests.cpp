@@ -227,13 +227,17 @@ TEST_F(ChatRoutes, EveryWayThroughEveryScriptLeadsToAnEventAndEnds) {
         ASSERT_TRUE(events.is_array() && !events.empty());
         std::set<std::string> ids;
         for (const auto& event : events) {
-            if (event.contains("id")) EXPECT_TRUE(ids.insert(event["id"].get<std::string>()).second) << "one event of a name";
+            if (event.contains("id")) {
+                EXPECT_TRUE(ids.insert(event["id"].get<std::string>()).second) << "one event of a name";
+            }
         }
         const auto named = [&ids](const json& event) {
             for (const auto& answer : event.value("answers", json::array())) {
                 EXPECT_TRUE(ids.contains(answer.value("next", ""))) << "an answer leads to an event: " << answer.dump();
             }
-            if (event.contains("next")) EXPECT_TRUE(ids.contains(event.value("next", ""))) << event.dump();
+            if (event.contains("next")) {
+                EXPECT_TRUE(ids.contains(event.value("next", ""))) << event.dump();
+            }
         };
         named(script);
         for (const auto& event : events) named(event);
@@ -334,7 +338,9 @@ TEST_F(ChatRoutes, EveryWayThroughEveryScriptLeadsToAnEventAndEnds) {
         ASSERT_FALSE(walks.front().lines.empty());
         EXPECT_EQ(walks.front().lines.front(), c.firstLine);
         const auto [known, added] = formsOfTopic.emplace(c.reasonCode, formsOfWalks);
-        if (!added) EXPECT_EQ(known->second, formsOfWalks) << "the same forms on the same ways in both languages";
+        if (!added) {
+            EXPECT_EQ(known->second, formsOfWalks) << "the same forms on the same ways in both languages";
+        }
     }
     EXPECT_EQ(walked, std::set<std::string>{}) << "every script is walked";
     // A topic without a conversation of its own plays the default one.
@@ -416,7 +422,9 @@ TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
         ASSERT_TRUE(answered) << "the form was asked";
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), c.next);
-        if (*c.never) EXPECT_EQ(std::find(after.begin(), after.end(), c.never), after.end());
+        if (*c.never) {
+            EXPECT_EQ(std::find(after.begin(), after.end(), c.never), after.end());
+        }
     }
 
     // Asked for autopay as soon as the agent has joined, before she listens:
