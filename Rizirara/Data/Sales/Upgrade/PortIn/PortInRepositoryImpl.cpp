@@ -7,6 +7,7 @@
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesGatewayRead.hpp"
+#include "Rizirara/Data/Sales/Upgrade/PortIn/PortInDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 
 namespace rizirara {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
-#include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/SalesEndpoint.hpp"
 
 namespace rizirara {
@@ -15,12 +14,6 @@ std::shared_ptr<veltro::ConnectionRequest> requestOf(const veltro::SalesEndpoint
     return veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method());
 }
 
-void send(std::shared_ptr<veltro::ConnectionRequest> request, SalesInfoDataStore::Success success,
-          SalesInfoDataStore::Failure failure) {
-    std::make_shared<veltro::MuleConnectionManager>()->sendRequest(std::move(request), std::move(success),
-                                                                    std::move(failure));
-}
-
 } // namespace
 
 void SalesInfoDataStoreNetwork::getContractTerminationInfo(const std::string& accountId,
@@ -28,28 +21,28 @@ void SalesInfoDataStoreNetwork::getContractTerminationInfo(const std::string& ac
                                                            Failure failure) {
     auto request = requestOf(veltro::SalesEndpoint::getContractTerminationInfo(accountId, subscriberId));
     request->requestCustomHeaders[VERSION] = VERSION_VALUE;
-    send(std::move(request), std::move(success), std::move(failure));
+    sendDataStoreRequest(std::move(request), std::move(success), std::move(failure));
 }
 
 void SalesInfoDataStoreNetwork::getUpgradeEligibilityInfo(const std::string& accountId, Success success,
                                                           Failure failure) {
-    send(requestOf(veltro::SalesEndpoint::getUpgradeEligibilityInfo(accountId)), std::move(success),
-         std::move(failure));
+    sendDataStoreRequest(requestOf(veltro::SalesEndpoint::getUpgradeEligibilityInfo(accountId)), std::move(success),
+                         std::move(failure));
 }
 
 void SalesInfoDataStoreNetwork::getTradeInEligibilityInfo(const std::string& accountID, const std::string& promoCode,
                                                           const std::string& tradeInESN,
                                                           const std::string& tradeInProductID, Success success,
                                                           Failure failure) {
-    send(requestOf(veltro::SalesEndpoint::getTradeInEligibilityInfo(accountID, promoCode, tradeInESN,
-                                                                    tradeInProductID)),
-         std::move(success), std::move(failure));
+    sendDataStoreRequest(
+        requestOf(veltro::SalesEndpoint::getTradeInEligibilityInfo(accountID, promoCode, tradeInESN, tradeInProductID)),
+        std::move(success), std::move(failure));
 }
 
 void SalesInfoDataStoreNetwork::getAddLineEligibilityInfo(const std::string& accountId, Success success,
                                                           Failure failure) {
-    send(requestOf(veltro::SalesEndpoint::getAddLineEligibilityInfo(accountId)), std::move(success),
-         std::move(failure));
+    sendDataStoreRequest(requestOf(veltro::SalesEndpoint::getAddLineEligibilityInfo(accountId)), std::move(success),
+                         std::move(failure));
 }
 
 } // namespace rizirara

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "Rizirara/Data/Sales/Upgrade/SalesInfo/SalesInfoDataStore.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
 namespace rizirara {
 
-// The eligibility lookups of the gateway, each sent through a gateway
-// connection manager of its own.
-class SalesInfoDataStoreNetwork : public SalesInfoDataStore {
+// The eligibility lookups of the gateway: JSON, unsigned; only the
+// contract-termination lookup names a version.
+class SalesInfoDataStoreNetwork : public veltro::BaseDataStore, public SalesInfoDataStore {
 public:
+    SalesInfoDataStoreNetwork() = default;
+
     // The header the contract-termination lookup names its answer's version with.
     static constexpr const char* VERSION = "version";
     static constexpr const char* VERSION_VALUE = "v2";

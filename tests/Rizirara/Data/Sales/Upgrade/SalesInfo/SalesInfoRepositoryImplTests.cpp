@@ -88,6 +88,27 @@ TEST_F(SalesInfoTest, UpgradeEligibilityIsCachedPerAccountForTheSalesLifetime) {
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
+// An interactor kept across a change of account asks about the account of the
+// call: the one it was made under would be answered with that account's kept
+// lines.
+TEST_F(SalesInfoTest, AKeptInteractorAsksAboutTheAccountOfTheCall) {
+    SalesInfoInteractorImpl kept;
+    fake->script(lookup("100000001/upgrade-eligibility-info"), Answer::respond(200, upgradeAnswer().dump()));
+    ASSERT_TRUE(run<std::shared_ptr<UpgradeEligibilityInfoEntity>>([&](auto success, auto failure) {
+                    kept.getUpgradeEligibilityInfo(success, failure, countingStatusBlock());
+                }).value);
+
+    useAccountAndLine("100000002", "SUB-2");
+    auto other = upgradeAnswer();
+    other["ban"] = "100000002";
+    fake->script(lookup("100000002/upgrade-eligibility-info"), Answer::respond(200, other.dump()));
+    auto read = run<std::shared_ptr<UpgradeEligibilityInfoEntity>>(
+        [&](auto success, auto failure) { kept.getUpgradeEligibilityInfo(success, failure, countingStatusBlock()); });
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->ban, "100000002");
+    EXPECT_EQ(fake->requestCount(), 2u);
+}
+
 TEST_F(SalesInfoTest, ABackEndFailureOnALineIsKeptAndReportedByEveryRead) {
     fake->script(lookup("100000001/upgrade-eligibility-info"), Answer::respond(200, upgradeAnswer("EAI_ERROR").dump()));
     auto failed = upgrade();
