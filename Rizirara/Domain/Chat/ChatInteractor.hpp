@@ -48,6 +48,9 @@ public:
     virtual void resetSystemErrorCount() = 0;
     virtual bool shouldTerminateChat() = 0;
     virtual std::string maskDataPass(const nlohmann::json& value) const = 0;
+    // The card tokenizer's token for the number; nothing of the chat session is read or changed.
+    virtual void getEphemeralTokenForChat(const std::string& cardNumber, std::function<void(std::string token)> success,
+                                          FailureBlock failure) = 0;
 };
 
 } // namespace rizirara

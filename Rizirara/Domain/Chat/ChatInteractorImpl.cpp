@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
+#include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
@@ -102,6 +103,14 @@ std::string ChatInteractorImpl::maskDataPass(const nlohmann::json& value) const 
                                  ? value.get<std::string>()
                                  : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return "((masked{[" + text + "]}masked))";
+}
+
+void ChatInteractorImpl::getEphemeralTokenForChat(const std::string& cardNumber,
+                                                  std::function<void(std::string token)> success,
+                                                  FailureBlock failure) {
+    auto payments = PaymentRepositoryImpl::make();
+    payments->getEphemeralToken(cardNumber, keepingAlive(payments, std::move(success)),
+                                keepingAlive(payments, std::move(failure)));
 }
 
 std::optional<std::string> ChatInteractorImpl::engagementId() const { return session()->getEngagementId(); }

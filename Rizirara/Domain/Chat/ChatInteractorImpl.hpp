@@ -9,7 +9,8 @@ namespace rizirara {
 
 // The screens' entry to the live chat. It holds nothing: every call goes to
 // the one chat session (ChatRepositoryImpl::sharedInstance()) with the
-// caller's own closures, on the caller's thread.
+// caller's own closures, on the caller's thread; only a card's token is asked
+// of the payment repository.
 class ChatInteractorImpl : public ChatInteractor {
 public:
     ChatInteractorImpl() = default;
@@ -52,6 +53,9 @@ public:
     // "((masked{[" + the value (a text as it is, anything else as its JSON
     // text) + "]}masked))": marks the value as masked data for the agent's side.
     std::string maskDataPass(const nlohmann::json& value) const override;
+    // Asks a payment repository of its own, kept until the token or the failure has come.
+    void getEphemeralTokenForChat(const std::string& cardNumber, std::function<void(std::string token)> success,
+                                  FailureBlock failure) override;
 
     // Whether sending the same line or answer again cannot mend this failure:
     // the chat service refused it (a client error but a lost sign-in, a

@@ -36,6 +36,7 @@ protected:
         link("Mule", kGateway);
         link("AEM", kContent);
         link("TouchComm", kChat);
+        link("EphemeralTokenizer", kGateway);
         std::ofstream(resources / "Environments_chat.plist")
             << "<plist version=\"1.0\"><dict><key>environments</key><array><dict><key>id</key><string>chat"
                "</string><key>key</key><string>ST1</string><key>label</key><string>chat</string><key>apiList"

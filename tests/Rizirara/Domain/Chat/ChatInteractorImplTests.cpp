@@ -77,6 +77,38 @@ TEST_F(ChatInteractorTest, TheTranscriptSpecFollowsQAMode) {
     EXPECT_EQ(ChatInteractorImpl().getemailSpecID(), "4");
 }
 
+// A card typed into a chat form can be turned into the tokenizer's token; the
+// chat session is neither asked nor changed.
+TEST_F(ChatInteractorTest, ACardsTokenComesFromTheTokenizer) {
+    const std::string tokenizer = gateway("/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens");
+    fake->script(tokenizer, {Answer::respond(200, json{{"token", "tok-4111"}, {"ttl", 300}}.dump()),
+                             Answer::respond(503, R"({"errors":[{"code":"TOK-503","message":"Busy"}]})"),
+                             Answer::respond(200, R"({"ttl":300})")});
+    auto token = [this] {
+        auto outcome = std::make_shared<Outcome<std::string>>();
+        ChatInteractorImpl().getEphemeralTokenForChat(
+            "4111111111111111", [outcome](std::string value) { ++outcome->calls; outcome->value = std::move(value); },
+            [outcome](auto error) { ++outcome->calls; outcome->error = std::move(error); });
+        loop->runUntilIdle();
+        return *outcome;
+    };
+    auto issued = token();
+    EXPECT_EQ(issued.calls, 1);
+    EXPECT_EQ(issued.value, "tok-4111");
+    ASSERT_TRUE(fake->lastRequest()->body);
+    EXPECT_NE(fake->lastRequest()->body->find("4111111111111111"), std::string::npos);
+
+    auto busy = token();
+    ASSERT_TRUE(busy.error);
+    EXPECT_EQ(busy.error->code, "TOK-503");
+    auto unreadable = token();
+    EXPECT_EQ(unreadable.calls, 1);
+    ASSERT_TRUE(unreadable.error);
+    EXPECT_EQ(unreadable.error->errorConstant, veltro::ErrorConstants::error_PARSER);
+    EXPECT_FALSE(session()->isChatSessionAlive());
+    EXPECT_EQ(session()->accessToken(), "");
+}
+
 TEST_F(ChatInteractorTest, SecretsOfTheChatNeverReachTheLog) {
     captureDebugLog();
     ASSERT_TRUE(engage(engagementAnswer({{"nuance_access_token", "bearer-secret-77"}})).value);
