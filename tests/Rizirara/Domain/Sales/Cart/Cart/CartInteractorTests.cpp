@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -141,6 +142,41 @@ TEST_F(CartInteractorTest, CartDetailsFillTheHolderBeforeTheirContentLoads) {
     EXPECT_EQ(failed.calls, 1);
     EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-8");
     EXPECT_FALSE(ShoppingCartEntity::shared()->deviceDetailsContent);
+}
+
+// The content asked for: each device once, the line's current device too, and
+// only the services the cart adds, each once.
+TEST_F(CartInteractorTest, CartContentIsAskedForEachDeviceAndNewServiceOnce) {
+    auto body = CartFixtures::cart({"ITEM-A", "ITEM-A"});
+    auto& first = body["packages"][0]["subpackages"][0];
+    first["currentSubscriberInfo"] = {{"ptn", "5550100"},
+                                      {"loanDetails", {{"deviceRemainingAmount", 120}, {"currentDeviceItemId", "OLD-1"}}}};
+    first["services"] = {CartFixtures::service("PROT1"), CartFixtures::service("KEPT", "CARRY_FORWARD"),
+                         CartFixtures::service("GONE", "USER_REMOVED")};
+    body["packages"][1]["subpackages"][0]["services"] = {CartFixtures::service("PROT1"), CartFixtures::service("INTL"),
+                                                         CartFixtures::service("DROP", "SYSTEM_REMOVED")};
+    fake->script(cart(), Answer::respond(200, body.dump()));
+    fake->scriptPrefix(kContent, Answer::respond(200, "{}"));
+    run<std::shared_ptr<CartDetailsEntity>>([this](auto success, auto failure) {
+        CartInteractor().getCartDetails(success, failure, countingStatusBlock());
+    });
+    std::vector<std::string> content;
+    for (const auto& request : fake->requests()) {
+        if (request.url.rfind(kContent, 0) == 0) content.push_back(request.url);
+    }
+    ASSERT_EQ(content.size(), 2u);
+    auto count = [&content](const std::string& code) {
+        int found = 0;
+        for (const auto& url : content) {
+            for (auto at = url.find(code); at != std::string::npos; at = url.find(code, at + 1)) ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("ITEM-A"), 1);
+    EXPECT_EQ(count("OLD-1"), 1);
+    EXPECT_EQ(count("PROT1"), 1);
+    EXPECT_EQ(count("INTL"), 1);
+    for (const char* code : {"KEPT", "GONE", "DROP"}) EXPECT_EQ(count(code), 0) << code;
 }
 
 } // namespace cart_interactor_tests
