@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Rizirara/Data/Sales/Upgrade/Cart/Shipping/SalesShippingMockRep.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/PersonalInformation/SalesPersonalInfoInteractor.hpp"
@@ -206,6 +207,40 @@ TEST_F(CheckoutSectionsTest, DeliveryUsesTheGeneralLifetimeAndKeepsWhatItCannotR
     EXPECT_EQ(lastBody(), (json{{"deliveryType", "STH"}}));
     EXPECT_FALSE(SentRequests::header(*fake->lastRequest(), "version"));
     EXPECT_EQ(stillCached(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
+}
+
+// The fixed shipping section answers without a cart and asks no server; only
+// its choice goes through the status block.
+TEST_F(CheckoutSectionsTest, TheFixedShippingSectionAsksNoServer) {
+    ShoppingCartEntity::shared()->cartID.reset();
+    SalesShippingInteractor fixed(std::make_shared<SalesShippingMockRep>());
+    auto choice = run<std::shared_ptr<ShippingEntity>>(
+        [&](auto success, auto failure) { fixed.getShippingAddress(success, failure, countingStatusBlock()); });
+    ASSERT_TRUE(choice.value && choice.value->alternateShippingAddress);
+    EXPECT_EQ(choice.value->code, "32");
+    EXPECT_EQ(choice.value->alternateShippingAddress->description(), "10000 st no\nOver Park, KS 54637");
+    EXPECT_EQ(statusBlockCalls, 1);
+
+    auto options = run<std::shared_ptr<ShippingOptionsEntity>>(
+        [&](auto success, auto failure) { fixed.getShippingOptions(success, failure, countingStatusBlock()); });
+    ASSERT_TRUE(options.value);
+    EXPECT_TRUE(options.value->isShippingAddressAlterable);
+    EXPECT_EQ(options.value->defaultShippingAddress, false);
+    std::vector<std::string> methods;
+    for (const auto& method : options.value->shippingOptions) {
+        ASSERT_TRUE(method);
+        methods.push_back(method->code + " " + std::to_string(static_cast<int>(method->chargeAmount)) + " " +
+                          method->shippingDuration.value_or("-"));
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"45 20 1 day shipping", "45 30 today shipping",
+                                                 "45 30 pick up from store "}));
+
+    auto saved = runVoid([&](auto success, auto failure) {
+        fixed.updateShippingAddress(choice.value, success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(saved.value);
+    EXPECT_EQ(statusBlockCalls, 1);
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 } // namespace checkout_sections_repository_tests
