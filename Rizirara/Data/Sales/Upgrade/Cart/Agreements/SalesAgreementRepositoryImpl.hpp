@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Rizirara/Data/Accounts/Agreements/AgreementsRepositoryImpl.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Cart/Agreements/SalesAgreementDataStore.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesAgreementRepository.hpp"
 
@@ -11,8 +12,9 @@ namespace rizirara {
 // cached per cart id, terms options cached once for every cart (served even
 // without a cart), acceptances that clear the cart status and their own
 // section after `success`, and the device-agreement document as the file
-// <commerce item id>salesDeviceAgreement.pdf.
-class SalesAgreementRepositoryImpl : public SalesAgreementRepository {
+// <commerce item id>salesDeviceAgreement.pdf. A kind of the account's
+// agreement repository, whose document download it keeps and never uses.
+class SalesAgreementRepositoryImpl : public AgreementsRepositoryImpl, public SalesAgreementRepository {
 public:
     SalesAgreementRepositoryImpl();
     explicit SalesAgreementRepositoryImpl(std::shared_ptr<SalesAgreementDataStore> salesDatastore)
