@@ -28,12 +28,19 @@ std::vector<rizirara::CardType> preferredBrandOrder() {
     return order;
 }
 
-std::string dollars(unsigned long long whole, unsigned cents, bool negative) {
-    std::string digits = std::to_string(whole);
+std::string dollars(std::string digits, unsigned cents, bool negative) {
+    const bool zero = digits == "0" && cents == 0;
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
     char fraction[4];
     std::snprintf(fraction, sizeof fraction, "%02u", cents);
-    return (negative && (whole != 0 || cents != 0) ? "-$" : "$") + digits + "." + fraction;
+    return (negative && !zero ? "-$" : "$") + digits + "." + fraction;
+}
+
+// A whole number of dollars in its own digits, also one past what 64 bits hold.
+std::string wholeDigits(double whole) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", whole);
+    return text;
 }
 
 } // namespace
@@ -66,15 +73,16 @@ std::string CollectionHelpers::convertToData(const std::map<std::string, std::st
 std::string CollectionHelpers::toCurrency(long long amount) {
     const unsigned long long magnitude = amount < 0 ? 0ULL - static_cast<unsigned long long>(amount)
                                                     : static_cast<unsigned long long>(amount);
-    return dollars(magnitude, 0, amount < 0);
+    return dollars(std::to_string(magnitude), 0, amount < 0);
 }
 
 std::string CollectionHelpers::toCurrency(double amount) {
     if (!std::isfinite(amount)) return "";
     // Halves to the even cent, as a currency formatter rounds.
     const double cents = std::nearbyint(std::fabs(amount) * 100.0);
-    const double whole = std::floor(cents / 100.0);
-    return dollars(static_cast<unsigned long long>(whole), static_cast<unsigned>(cents - whole * 100.0), amount < 0);
+    if (!std::isfinite(cents)) return dollars(wholeDigits(std::fabs(amount)), 0, amount < 0);
+    const double fraction = std::fmod(cents, 100.0);
+    return dollars(wholeDigits((cents - fraction) / 100.0), static_cast<unsigned>(fraction), amount < 0);
 }
 
 double CollectionHelpers::roundToPlaces(double value, int places) {

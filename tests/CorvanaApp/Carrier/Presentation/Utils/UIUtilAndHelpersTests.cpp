@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,8 +169,11 @@ TEST(UIUtilAndHelpers, CollectionAndNumberHelpers) {
 
     const std::vector<std::pair<double, std::string>> amounts{
         {0, "$0.00"}, {1000000, "$1,000,000.00"}, {1234.5, "$1,234.50"}, {7, "$7.00"}, {-12, "-$12.00"},
-        {0.125, "$0.12"}, {0.375, "$0.38"}};
+        {0.125, "$0.12"}, {0.375, "$0.38"},
+        // beyond what 64 bits of whole dollars hold, as a server may send
+        {1e20, "$100,000,000,000,000,000,000.00"}, {-2e19, "-$20,000,000,000,000,000,000.00"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(CollectionHelpers::toCurrency(amount), text) << amount;
+    EXPECT_EQ(CollectionHelpers::toCurrency(std::numeric_limits<double>::max()).rfind("$179,769,313,486,231,570,", 0), 0u);
     EXPECT_EQ(CollectionHelpers::toCurrency(7LL), "$7.00");
     EXPECT_EQ(CollectionHelpers::toCurrency(-1234LL), "-$1,234.00");
     EXPECT_DOUBLE_EQ(CollectionHelpers::roundToPlaces(2.5, 0), 3);
