@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,20 @@ std::string twoDecimals(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+// Digits typed as cents, shifted two places as they stand: a number of more
+// digits than a double keeps shows every one of them.
+std::optional<std::string> centsAsDollars(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::string digits(text.substr(std::min(text.find_first_not_of('0'), text.size())));
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    digits.insert(digits.size() - 2, ".");
+    return (negative ? "-" : "") + digits;
 }
 
 // Converts `text` from one device-settings pattern to another; unchanged when it does not parse.
@@ -47,6 +62,7 @@ std::string StringFormatting::getAmountString(const std::string& text) {
             digits.push_back(c);
         }
     }
+    if (auto shifted = centsAsDollars(digits)) return *shifted;
     const auto value = platform::NumberParser::parseDecimal(digits, std::string(platform::Locale::posix));
     if (!value) {
         return "0.00";

@@ -17,6 +17,9 @@ TEST(StringFormatting, TypedAmountsShowAsDollarsAndCents) {
         {"5", "0.05"},     {"123", "1.23"},  {"1.234", "12.34"}, {"12.34", "12.34"}, {"$1,23", "1.23"},
         {"0", "0.00"},     {"12", "0.12"},   {"1,000", "10.00"}, {"-250", "-2.50"},  {"1 2 3", "1.23"},
         {"abc", "0.00"},   {"", "0.00"},
+        // a field of 70 digits keeps them all, the last two as cents
+        {"1" + std::string(69, '0'), "1" + std::string(67, '0') + ".00"},
+        {"98765432109876543210", "987654321098765432.10"}, {"-0", "-0.00"}, {"007", "0.07"}, {"1e3", "10.00"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(F::getAmountString(text), expected) << text;
