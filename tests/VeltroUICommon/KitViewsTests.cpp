@@ -230,7 +230,9 @@ TEST(KitViewsTest, TheKitsOwnControlsAreNamedInTheDevicesLanguage) {
 TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {
     const std::vector<std::pair<double, std::string>> amounts = {
         {0, "$0.00"}, {5.5, "$5.50"}, {1234.5, "$1,234.50"}, {-12, "-$12.00"}, {1234567.891, "$1,234,567.89"},
-        {-0.001, "$0.00"}};
+        {-0.001, "$0.00"},
+        // more whole dollars than 64 bits of cents hold, as a typed or served amount may have
+        {1e20, "$100,000,000,000,000,000,000.00"}, {-1e17, "-$100,000,000,000,000,000.00"}};
     for (const auto& [value, text] : amounts) {
         EXPECT_EQ(Formatters::formatForCurrencyDisplay(value), text) << value;
     }
