@@ -1,3 +1,5 @@
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,12 @@
 
 // Network-problem reports of a line: each accepted report is kept for the run
 // in the account document "issue-reports" with the line it was posted for.
+// A body that is not a report is refused (400) and keeps nothing: it needs a
+// text "type", "geographicCoordinates" with a latitude and a longitude on the
+// globe, a Boolean "coordinatesFromGPS" and a "reportedDateTime" in UTC with
+// milliseconds (2026-03-14T09:30:00.000Z); "comments", when there, is a text,
+// and "address", when there, holds the texts "address1", "city", "state",
+// "zip" and "country".
 // With a limit set (setIssueReportLimit), reports past it are refused with
 // "UNABLE_TO_POST_ISSUES"; while the server is set unreachable
 // (setIssueReportsUnreachable) every post loses its connection without an
@@ -25,6 +33,40 @@ constexpr const char* kIssueSwitches = "_sandbox";
 constexpr const char* kLimit = "issue-report-limit";
 constexpr const char* kUnreachable = "issue-reports-unreachable";
 
+bool isText(const json& object, const char* key) {
+    const auto value = object.find(key);
+    return value != object.end() && value->is_string();
+}
+
+bool isNumberWithin(const json& object, const char* key, double bound) {
+    const auto value = object.find(key);
+    return value != object.end() && value->is_number() && std::isfinite(value->get<double>()) &&
+           std::fabs(value->get<double>()) <= bound;
+}
+
+bool isReport(const json& report) {
+    static const std::regex kReportedAt(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
+    if (!isText(report, "type") || !isText(report, "reportedDateTime") ||
+        !std::regex_match(report.at("reportedDateTime").get<std::string>(), kReportedAt)) {
+        return false;
+    }
+    const auto gps = report.find("coordinatesFromGPS");
+    if (gps == report.end() || !gps->is_boolean()) return false;
+    const auto place = report.find("geographicCoordinates");
+    if (place == report.end() || !place->is_object() || !isNumberWithin(*place, "latitude", 90) ||
+        !isNumberWithin(*place, "longitude", 180)) {
+        return false;
+    }
+    if (report.contains("comments") && !isText(report, "comments")) return false;
+    if (const auto address = report.find("address"); address != report.end()) {
+        if (!address->is_object()) return false;
+        for (const char* key : {"address1", "city", "state", "zip", "country"}) {
+            if (!isText(*address, key)) return false;
+        }
+    }
+    return true;
+}
+
 SandboxResponse submitReport(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string subscriberId = call.parameters.at("subscriberId");
@@ -37,7 +79,7 @@ SandboxResponse submitReport(SandboxServer& server, const RouteCall& call) {
         return lost;
     }
     auto report = RouteAnswers::jsonObject(call.request.body);
-    if (!report) return RouteAnswers::badRequest();
+    if (!report || !isReport(*report)) return RouteAnswers::badRequest();
     const auto received = issueReportsReceived(server, accountId);
     const auto limit = server.documents().get(kIssueSwitches, kLimit);
     if (limit && limit->is_number_integer() && static_cast<long long>(received.size()) >= limit->get<long long>()) {

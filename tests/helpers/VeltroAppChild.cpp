@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         reachability->setStatus(platform::ReachabilityStatus::notReachable);
         auto report = std::make_shared<rizirara::SubmitIssueEntity>(
             "DATA", "Slow data downtown", rizirara::SubmitIssueEntity::GeographicCoordinates(41.8830, -87.6290),
-            std::nullopt, true, "2019-02-12T13:33:20-0600");
+            std::nullopt, true, "2019-02-12T19:33:20.000Z");
         bool reported = false;
         rizirara::ZidizadeExperienceInteractor().submitSummary(report, [&] { reported = true; }, [](auto) {}, nullptr);
         veltro::ZOPAnalytics::sharedInstance().sendReportsToServer(veltro::ZOPReport{

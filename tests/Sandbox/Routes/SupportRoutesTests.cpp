@@ -185,19 +185,31 @@ TEST_F(SupportRoutes, CallbackIsForALineOfTheCallersAccount) {
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 400, request.dump());
 }
 
+// A report as the application sends it: a kind, where and when.
+json issueReport(const std::string& type) {
+    return json{{"type", type},
+                {"geographicCoordinates", {{"latitude", 41.94}, {"longitude", -87.65}}},
+                {"coordinatesFromGPS", true},
+                {"reportedDateTime", "2026-03-14T09:30:00.000Z"}};
+}
+
 TEST_F(SupportRoutes, IssueReportsAreKeptAndRefusedPastTheLimit) {
     const std::string path = "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-02/issues";
-    answer("POST", path, 200, json{{"type", "DATA"}}.dump());
+    answer("POST", path, 200, issueReport("DATA").dump());
     sandbox::setIssueReportLimit(server(), 1);
-    EXPECT_EQ(errorCodeOf(answer("POST", path, 400, json{{"type", "CALLS"}}.dump())), "UNABLE_TO_POST_ISSUES");
+    EXPECT_EQ(errorCodeOf(answer("POST", path, 400, issueReport("CALLS").dump())), "UNABLE_TO_POST_ISSUES");
     sandbox::setIssueReportLimit(server(), std::nullopt);
-    answer("POST", path, 200, json{{"type", "NOSIGNAL"}}.dump());
+    auto withAddress = issueReport("NOSIGNAL");
+    withAddress["comments"] = "";
+    withAddress["address"] = {{"address1", "Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60613"},
+                              {"country", "US"}};
+    answer("POST", path, 200, withAddress.dump());
     // An unreachable server gives no answer at all, and keeps nothing.
     sandbox::setIssueReportsUnreachable(server(), true);
-    EXPECT_FALSE(send("POST", path, json{{"type", "VOICE"}}.dump(), {}));
+    EXPECT_FALSE(send("POST", path, issueReport("VOICE").dump(), {}));
     sandbox::setIssueReportsUnreachable(server(), false);
-    answer("POST", path, 400, "not json");
-    answer("POST", "/api/digital/sub/accounts/100000002/subscriptions/SUB-100000002-01/issues", 403, "{}");
+    answer("POST", "/api/digital/sub/accounts/100000002/subscriptions/SUB-100000002-01/issues", 403,
+           issueReport("DATA").dump());
 
     auto received = sandbox::issueReportsReceived(server(), "100000001");
     ASSERT_EQ(received.size(), 2u);
@@ -205,16 +217,96 @@ TEST_F(SupportRoutes, IssueReportsAreKeptAndRefusedPastTheLimit) {
     EXPECT_EQ(received[1]["report"]["type"], "NOSIGNAL");
 }
 
+TEST_F(SupportRoutes, ABodyThatIsNotAReportIsRefusedAndKeepsNothing) {
+    const std::string path = "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-02/issues";
+    auto without = [](const char* key) {
+        auto report = issueReport("DATA");
+        report.erase(key);
+        return report.dump();
+    };
+    auto with = [](const json::json_pointer& at, json value) {
+        auto report = issueReport("DATA");
+        report[at] = std::move(value);
+        return report.dump();
+    };
+    const std::pair<const char*, std::string> bodies[] = {
+        {"not JSON", "not json"},
+        {"an empty object", "{}"},
+        {"a list", json::array({issueReport("DATA")}).dump()},
+        {"no type", without("type")},
+        {"no place", without("geographicCoordinates")},
+        {"no GPS flag", without("coordinatesFromGPS")},
+        {"no time", without("reportedDateTime")},
+        {"a type that is a number", with("/type"_json_pointer, 3)},
+        {"a latitude off the globe", with("/geographicCoordinates/latitude"_json_pointer, 91.0)},
+        {"a longitude as text", with("/geographicCoordinates/longitude"_json_pointer, "-87.65")},
+        {"a GPS flag as text", with("/coordinatesFromGPS"_json_pointer, "true")},
+        {"a time without its zone", with("/reportedDateTime"_json_pointer, "2026-03-14T09:30:00.000")},
+        {"a time that is a word", with("/reportedDateTime"_json_pointer, "yesterday")},
+        {"comments that are a list", with("/comments"_json_pointer, json::array({"slow"}))},
+        {"an address without its city",
+         with("/address"_json_pointer, {{"address1", "Clark St"}, {"state", "IL"}, {"zip", "60613"}, {"country", "US"}})},
+        {"an address that is text", with("/address"_json_pointer, "Clark St, Chicago")},
+    };
+    for (const auto& [what, body] : bodies) {
+        answer("POST", path, 400, body);
+        EXPECT_TRUE(sandbox::issueReportsReceived(server(), "100000001").empty()) << what;
+    }
+}
+
+// A click-report document as the application builds it, with one launch entry.
+json clickDocument(const std::string& id) {
+    const json entry{{"id", id}, {"action", "start"}, {"reportType", "app"}};
+    json document{{"make", "Apple"},       {"model", "x86_64"},   {"dizeToken", "5A0B"},  {"dizeToken2", "5555550101"},
+                  {"iosuniqueid", "77C1"}, {"platform", "Linux"}, {"carrier", "Veltro"}, {"app", "qorvaxappio"},
+                  {"version", "70201"},    {"dizeId", "qorvaxappio"}};
+    document["zones"] = json::array({json{{"report", json{{"apps", json::array({entry})}}}}});
+    return document;
+}
+
 TEST_F(SupportRoutes, ClickCollectorKeepsEveryDocumentItAccepts) {
     auto post = [&](const std::string& body) { return client().Post("/", body, "application/json"); };
-    EXPECT_EQ(post(R"({"zones":[{"report":{"apps":[{"id":"1"}]}}]})")->status, 200);
-    EXPECT_EQ(post(R"({"zones":[{"report":{"apps":[{"id":"2"}]}}]})")->status, 200);
-    EXPECT_EQ(post(R"({"make":"x"})")->status, 400);
+    EXPECT_EQ(post(clickDocument("1").dump())->status, 200);
+    auto promos = clickDocument("2");
+    promos["zones"][0]["report"]["promos"] = promos["zones"][0]["report"]["apps"];
+    promos["zones"][0]["report"].erase("apps");
+    EXPECT_EQ(post(promos.dump())->status, 200);
     server().addFault({"POST", "/", 503});
-    EXPECT_EQ(post(R"({"zones":[]})")->status, 503);
+    EXPECT_EQ(post(clickDocument("3").dump())->status, 503);
     auto received = sandbox::clickReportsReceived(server());
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1]["zones"][0]["report"]["apps"][0]["id"], "2");
+    EXPECT_EQ(received[1]["zones"][0]["report"]["promos"][0]["id"], "2");
+}
+
+TEST_F(SupportRoutes, ClickCollectorRefusesWhatIsNotAClickDocument) {
+    auto with = [](const json::json_pointer& at, json value) {
+        auto document = clickDocument("1");
+        document[at] = std::move(value);
+        return document.dump();
+    };
+    auto without = [](const char* key) {
+        auto document = clickDocument("1");
+        document.erase(key);
+        return document.dump();
+    };
+    const std::pair<const char*, std::string> bodies[] = {
+        {"not JSON", "zones"},
+        {"only the device", without("zones")},
+        {"no application id", without("app")},
+        {"a version as a number", with("/version"_json_pointer, 70201)},
+        {"zones that are text", with("/zones"_json_pointer, "apps")},
+        {"no zone", with("/zones"_json_pointer, json::array())},
+        {"a zone without its report", with("/zones/0"_json_pointer, json::object())},
+        {"a report without entries", with("/zones/0/report"_json_pointer, json::object())},
+        {"empty lists", with("/zones/0/report"_json_pointer, {{"apps", json::array()}, {"promos", json::array()}})},
+        {"apps that are an entry", with("/zones/0/report/apps"_json_pointer, {{"id", "1"}})},
+        {"an entry that is text", with("/zones/0/report/apps/0"_json_pointer, "launcher")},
+        {"an entry's id as a number", with("/zones/0/report/apps/0/id"_json_pointer, 1)},
+    };
+    for (const auto& [what, body] : bodies) {
+        EXPECT_EQ(client().Post("/", body, "application/json")->status, 400) << what;
+    }
+    EXPECT_TRUE(sandbox::clickReportsReceived(server()).empty());
 }
 
 } // namespace support_routes_tests
