@@ -36,7 +36,8 @@ namespace rizirara {
 //    the work sends (the language its request is made in), so a language
 //    switch while the request is on its way never files one language's
 //    answer as the other's. With `servesExpired` an expired entry answers too
-//    (and stays on disk); otherwise the read removes it. A read that must
+//    (and stays on disk); otherwise the read removes it, unless
+//    `keepsExpired` leaves it for step 4. A read that must
 //    always ask the gateway (`readsCache` false) skips this step but still
 //    stores what it gets. With `sharesDecodedValue`, a short entry whose
 //    bytes are those last decoded for this read (same value type, function,
@@ -85,6 +86,8 @@ struct CachedGatewayRead {
     veltro::ApiType kind = veltro::ApiType::Mule;
     bool servesExpired = false;
     bool expiredOnFailure = false;
+    // An expired entry stays on disk, for step 4 of a read after this one.
+    bool keepsExpired = false;
     std::optional<std::string> language;
     bool requiresSession = true;
     // Kept in the memory cache (per sign-in state, no expiry) instead of on disk.
@@ -176,6 +179,7 @@ private:
         if (lifetime == Lifetime::salesContent) {
             return GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
         }
+        if (keepsExpired && !includingExpired) return GatewayCache::loadKeepingExpired(name, keySuffix, kind, language);
         if (kind == veltro::ApiType::Mule && !includingExpired && !language) return GatewayCache::load(name, keySuffix);
         return GatewayCache::load(name, keySuffix, kind, includingExpired, language);
     }

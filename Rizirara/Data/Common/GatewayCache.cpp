@@ -86,32 +86,23 @@ void GatewayCache::saveWithContentLifetimeOrDefault(CacheNames name, const std::
     }
 }
 
-void GatewayCache::saveContentDocument(CacheNames name, const std::string& keySuffix,
-                               const veltro::ConnectionResponse& response) {
-    if (auto cache = disk()) {
-        cache->saveEntity(name, keySuffix,
-                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::AEM));
-    }
-}
-
-std::optional<std::string> GatewayCache::loadContentDocument(CacheNames name, const std::string& keySuffix,
-                                                     bool includingExpired) {
+std::optional<std::string> GatewayCache::loadKeepingExpired(CacheNames name, const std::string& keySuffix,
+                                                            veltro::ApiType kind, std::optional<std::string> language) {
     auto cache = disk();
     if (!cache) {
         return std::nullopt;
     }
-    auto stale = cache->loadEntity(name, keySuffix, true, veltro::ApiType::AEM, std::nullopt);
-    if (includingExpired || !stale) {
-        return stale ? std::optional<std::string>(stale->data) : std::nullopt;
+    auto stale = cache->loadEntity(name, keySuffix, true, kind, std::nullopt, language);
+    if (!stale) {
+        return std::nullopt;
     }
-    if (auto fresh = cache->loadEntity(name, keySuffix, false, veltro::ApiType::AEM, std::nullopt)) {
-        return fresh->data;
+    if (auto fresh = cache->loadEntity(name, keySuffix, false, kind, std::nullopt, language)) {
+        return bodyOf(std::move(fresh));
     }
-    // The disk cache drops an expired entry when asked for a fresh one; put it
-    // back, still expired, as the fallback of a failed download.
+    // The disk cache drops an expired entry when asked for a fresh one: put it back, still expired.
     auto expired = std::make_shared<veltro::CacheEntity>(stale->data, -1.0);
-    expired->type = veltro::ApiType::AEM;
-    cache->saveEntity(name, keySuffix, expired);
+    expired->type = kind;
+    cache->saveEntity(name, keySuffix, expired, std::move(language));
     return std::nullopt;
 }
 

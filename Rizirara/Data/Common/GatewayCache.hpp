@@ -58,12 +58,12 @@ struct GatewayCache {
                                  const veltro::ConnectionResponse& response, const std::string& language);
     // Every entry of the name: all key suffixes, session kinds and locales.
     static void clearAll(veltro::CacheNames name);
-    // Content-server documents: stored with the content lifetime (or its
-    // default), read back as content entries, expired ones too when asked.
-    static void saveContentDocument(veltro::CacheNames name, const std::string& keySuffix,
-                            const veltro::ConnectionResponse& response);
-    static std::optional<std::string> loadContentDocument(veltro::CacheNames name, const std::string& keySuffix,
-                                                  bool includingExpired);
+
+    // The unexpired entry's body, as load() with the kind and language gives
+    // it; an expired entry gives nothing too but stays on disk, still expired,
+    // for a read that falls back on it when its download fails.
+    static std::optional<std::string> loadKeepingExpired(veltro::CacheNames name, const std::string& keySuffix,
+                                                         veltro::ApiType kind, std::optional<std::string> language);
 
     // The memory cache: one table per sign-in state, no expiry.
     static std::optional<std::string> loadMemory(veltro::CacheNames name, const std::string& keySuffix);

@@ -1,6 +1,6 @@
 #include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
 
-#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStoreNetwork.hpp"
@@ -17,38 +17,31 @@ ContactUsRepositoryImpl::ContactUsRepositoryImpl()
 ContactUsRepositoryImpl::ContactUsRepositoryImpl(std::shared_ptr<ContactUsDataStore> contactUsDataStore)
     : contactUsDataStore(std::move(contactUsDataStore)) {}
 
-std::shared_ptr<CallbackReasonsEntity> ContactUsRepositoryImpl::getCachedCallbackReasons(const std::string& language,
-                                                                                         bool getExpiredContent) {
-    auto body = GatewayCache::loadContentDocument(CacheNames::callbackReasons, language, getExpiredContent);
-    return body ? CallbackReasonsEntity::parse(*body) : nullptr;
-}
-
 void ContactUsRepositoryImpl::getReasons(const std::string& language, ReasonsBlock success, FailureBlock failure,
                                          ShowStatusBlock showStatusBlock) {
-    if (auto fresh = getCachedCallbackReasons(language, false)) {
-        if (success) success(fresh);
-        return;
-    }
-    runThroughStatusBlock(showStatusBlock, [store = contactUsDataStore, language, success, failure] {
-        store->getReasons(
-            language,
-            [language, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                if (response) GatewayCache::saveContentDocument(CacheNames::callbackReasons, language, *response);
-                auto reasons = CallbackReasonsEntity::parse(response ? response->data : std::string());
-                if (!reasons) {
-                    if (failure) failure(RepositoryErrors::internal());
-                    return;
-                }
-                if (success) success(reasons);
-            },
-            [language, success, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                if (auto stale = getCachedCallbackReasons(language, true)) {
-                    if (success) success(stale);
-                    return;
-                }
-                if (failure) failure(RepositoryErrors::gateway(error));
-            });
-    });
+    // One copy per language, kept for the content-server lifetime. Only an
+    // answer that reads replaces it, so the copy read before answers an
+    // unreadable answer or a failed download, expired or not.
+    CachedGatewayRead<std::shared_ptr<CallbackReasonsEntity>> read;
+    read.name = CacheNames::callbackReasons;
+    read.keySuffix = language;
+    read.kind = veltro::ApiType::AEM;
+    read.language = language;
+    read.expiredOnFailure = true;
+    read.keepsExpired = true;
+    read.requiresSession = false;
+    read.function = "getReasons(_:success:failure:showStatusBlock:)";
+    read.undecodableLog = std::nullopt;
+    read.undecodableError = veltro::ErrorConstants::error_INTERNAL;
+    read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<CallbackReasonsEntity>> {
+        if (auto reasons = CallbackReasonsEntity::parse(body)) return reasons;
+        return std::nullopt;
+    };
+    read.send = [store = contactUsDataStore, language](veltro::ConnectionManager::SuccessBlock sent,
+                                                       veltro::ConnectionManager::FailureBlock failed) {
+        store->getReasons(language, std::move(sent), std::move(failed));
+    };
+    read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock failure,

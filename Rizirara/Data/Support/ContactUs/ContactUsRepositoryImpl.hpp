@@ -7,8 +7,8 @@
 
 namespace rizirara {
 
-// Caches the call-back reasons on disk per language (a stale copy answers
-// when the download fails), reads the early-life flag of the users answer
+// Caches the call-back reasons on disk per language (the copy answers, also
+// expired, when the download fails or does not read), reads the early-life flag of the users answer
 // and maps failures to ErrorEntity values.
 class ContactUsRepositoryImpl : public ContactUsRepository {
 public:
@@ -23,10 +23,6 @@ public:
                     ShowStatusBlock showStatusBlock) override;
 
     const std::shared_ptr<ContactUsDataStore> contactUsDataStore;
-
-private:
-    static std::shared_ptr<CallbackReasonsEntity> getCachedCallbackReasons(const std::string& language,
-                                                                           bool getExpiredContent);
 };
 
 // Adds the device's language to the reasons request.

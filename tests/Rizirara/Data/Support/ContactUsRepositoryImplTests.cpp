@@ -87,6 +87,24 @@ TEST_F(ContactUsTest, AnUnreadableReasonsAnswerFailsAndIsAskedForAgain) {
     EXPECT_EQ(result->calls, 2);
 }
 
+// An unreadable answer takes nothing away: the reasons read before still cover
+// it, and a failed download after it.
+TEST_F(ContactUsTest, AnUnreadableReasonsAnswerLeavesTheReadableCopy) {
+    fake->script(reasonsURL("en_us"), {Answer::respond(200, R"([{"code":"B","title":"Billing"}])"),
+                                       Answer::respond(200, R"({"code":"B"})"), Answer::respond(503, "")});
+    getReasons();
+    ASSERT_TRUE(result->reasons);
+    for (int download = 2; download <= 3; ++download) {
+        loop->advance(kContentLifetime + 1);
+        result->reasons.reset();
+        getReasons();
+        EXPECT_EQ(fake->requestCount(), static_cast<std::size_t>(download));
+        ASSERT_TRUE(result->reasons) << "download " << download;
+        EXPECT_EQ(result->reasons->callbackReasons.at(0).label, "Billing");
+        EXPECT_FALSE(result->error);
+    }
+}
+
 TEST_F(ContactUsTest, TheEarlyLifeFlagIsReadFromTheFirstUserOnly) {
     struct Case {
         const char* body;
