@@ -29,7 +29,7 @@ using ErrorPtr = std::shared_ptr<ErrorEntity>;
 
 constexpr const char* kCartDetailsOkTap = "CartDetails.OK";
 
-std::string pageText(std::string_view value) { return std::string(value); }
+std::string cartDetailsText(std::string_view value) { return std::string(value); }
 
 } // namespace cart_details_presenter
 
@@ -278,7 +278,7 @@ std::string CartDetailsPresenter::getPageName() const {
     std::string_view format = Pages::PAGE_NAME_CART_DETAILS;
     if (screen->detailType() == CartDetailsInputs::DetailType::offer) format = Pages::PAGE_NAME_FINANCING_OFFER_DETAILS;
     if (screen->detailType() == CartDetailsInputs::DetailType::confirm) format = Pages::PAGE_NAME_ORDER_DETAILS;
-    return StringFormatting::format(pageText(format), {SalesPresenter::getCartType()});
+    return StringFormatting::format(cartDetailsText(format), {SalesPresenter::getCartType()});
 }
 
 void CartDetailsPresenter::reportAnalytics() {
@@ -289,7 +289,7 @@ void CartDetailsPresenter::reportAnalytics() {
     }
     const auto products = getAnalyticsProductArray(getProductArray(*cart, false));
     lowerFunnelPageDisplayedAnalytics(
-        AnalyticsDictionary{{pageText(AnalyticsConstants::KeyDefinitions::KEY_APP_APP_PRODUCTS), products}},
+        AnalyticsDictionary{{cartDetailsText(AnalyticsConstants::KeyDefinitions::KEY_APP_APP_PRODUCTS), products}},
         getPageName());
 }
 
