@@ -229,7 +229,7 @@ void WelcomePresenter::initializeView() {
     screen->view()->setBackgroundColor(background);
     if (auto container = screen->containerView()) container->setBackgroundColor(background);
     if (auto label = screen->welcomeMessageLabel()) {
-        label->setAttributedText(welcomeText("Welcomescreen.message", FontStyle::H4, false, platform::FontWeight::light));
+        label->setAttributedText(welcomeText("Welcomescreen.message", FontStyle::H4, false, platform::FontWeight::thin));
     }
     if (auto label = screen->titleLabel()) label->setAttributedText(welcomeText("Welcomescreen.title", FontStyle::H3, true));
     if (auto label = screen->subTitleLabel()) {

@@ -87,7 +87,7 @@ TEST_F(WelcomePresenterTest, TheScreenShowsItsTextsAndPulsesWhileTheRoadRuns) {
         std::optional<platform::FontWeight> weight;
     };
     const Case cases[] = {
-        {welcome->welcomeMessageLabel(), "Welcomescreen.message", FontStyle::H4, false, platform::FontWeight::light},
+        {welcome->welcomeMessageLabel(), "Welcomescreen.message", FontStyle::H4, false, platform::FontWeight::thin},
         {welcome->titleLabel(), "Welcomescreen.title", FontStyle::H3, true, std::nullopt},
         {welcome->subTitleLabel(), "Welcomescreen.subtitle", FontStyle::H3, true, std::nullopt},
         {welcome->loadingLabel(), "Welcomescreen.authenticating", FontStyle::Body1, true, std::nullopt},
