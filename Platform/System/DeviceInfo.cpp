@@ -329,6 +329,12 @@ std::vector<std::string> DeviceInfo::currentPreferredLanguages() {
     return installedOrFacts().preferredLanguages;
 }
 
+bool DeviceInfo::currentFirstLanguageStartsWith(std::string_view prefix) {
+    std::lock_guard<std::mutex> lock(currentMutex());
+    const auto& languages = installedOrFacts().preferredLanguages;
+    return !languages.empty() && languages.front().starts_with(prefix);
+}
+
 std::string DeviceInfo::currentLocaleIdentifier() {
     std::lock_guard<std::mutex> lock(currentMutex());
     return installedOrFacts().localeIdentifier;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -76,6 +77,10 @@ struct DeviceInfo {
     // new id is still on its way to the disk.
     static std::vector<std::string> currentPreferredLanguages();
     static std::string currentLocaleIdentifier();
+    // Whether current().preferredLanguages begins with a language whose code
+    // begins with `prefix` ("es"), without copying the list: every localised
+    // text asks it.
+    static bool currentFirstLanguageStartsWith(std::string_view prefix);
     static void setCurrent(DeviceInfo info);
     static void reset();  // back to system()
 };

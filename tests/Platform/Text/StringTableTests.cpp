@@ -1,5 +1,6 @@
 #include "Platform/Text/StringTable.hpp"
 
+#include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,19 @@ TEST(TextStringTable, FormatFillsEachPlaceholderInTurnWithTheValuesGiven) {
     }
 }
 
+// The program's clock for one test, moved on by hand.
+struct ScopedVirtualClock {
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    ScopedVirtualClock() { Clock::setCurrent(clock); }
+    ~ScopedVirtualClock() { Clock::setCurrent(nullptr); }
+};
+
 // Tables in two folders are each read for their own text: one of the same
 // length but other words says its own, one that is a copy says the same, and a
-// table replaced by another text says the new one while the other folder's
-// stays as it was.
+// table replaced by another text says the new one once its check is due while
+// the other folder's stays as it was.
 TEST(TextStringTable, EachFolderSaysTheTextOfItsOwnTable) {
+    ScopedVirtualClock time;
     const std::filesystem::path home(std::getenv("VELTRO_HOME"));
     const auto first = home / "first";
     const auto second = home / "second";
@@ -76,9 +86,51 @@ TEST(TextStringTable, EachFolderSaysTheTextOfItsOwnTable) {
         *dated.modified += std::chrono::seconds(1);
         ASSERT_TRUE(AtomicFile::write(first / "Localizable_en.json", step.firstTable, dated));
         ASSERT_TRUE(AtomicFile::write(second / "Localizable_en.json", step.secondTable, dated));
+        time.clock->advance(StringTable::kRecheckSeconds);
         EXPECT_EQ(say(first), step.firstSays);
         EXPECT_EQ(say(second), step.secondSays);
         EXPECT_EQ(say(first), step.firstSays);
+    }
+}
+
+// Once read, a table is not looked at on disk until its check is due: texts
+// asked for meanwhile make no system call, so a table removed or replaced in
+// that time still says what was read, and says what the disk holds from the
+// check on. A table found missing is looked for at each text: one written
+// again says its words at once.
+TEST(TextStringTable, ATableIsLookedAtOnDiskOnlyOnceItsCheckIsDue) {
+    ScopedVirtualClock time;
+    const std::filesystem::path resources = std::filesystem::path(std::getenv("VELTRO_HOME")) / "checked";
+    ASSERT_TRUE(AppContainer::ensureDirectory(resources));
+    test::ScopedEnvironment env;
+    env.set("VELTRO_RESOURCES", resources.string());
+    const auto table = resources / "Localizable_en.json";
+    AtomicWriteOptions dated;
+    dated.modified = std::filesystem::file_time_type::clock::now();
+    ASSERT_TRUE(AtomicFile::write(table, R"({"Hello": "one"})", dated));
+    ASSERT_EQ(StringTable::text("Hello"), "one");
+
+    const struct {
+        const char* change;  // what the table becomes (nullptr: removed)
+        const char* meanwhile;
+        const char* onceDue;
+    } steps[] = {
+        {nullptr, "one", "Hello"},
+        {R"({"Hello": "two"})", "two", "two"},
+        {R"({"Hello": "three"})", "two", "three"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change ? step.change : "removed");
+        if (step.change) {
+            *dated.modified += std::chrono::seconds(1);
+            ASSERT_TRUE(AtomicFile::write(table, step.change, dated));
+        } else {
+            std::filesystem::remove(table);
+        }
+        time.clock->advance(StringTable::kRecheckSeconds / 2);
+        EXPECT_EQ(StringTable::text("Hello"), step.meanwhile);
+        time.clock->advance(StringTable::kRecheckSeconds);
+        EXPECT_EQ(StringTable::text("Hello"), step.onceDue);
     }
 }
 

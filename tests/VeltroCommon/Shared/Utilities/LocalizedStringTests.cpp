@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -22,8 +25,10 @@ protected:
         folder = fs::temp_directory_path() / ("veltro-strings-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         ::setenv("VELTRO_RESOURCES", folder.c_str(), 1);
+        platform::Clock::setCurrent(clock);
     }
     void TearDown() override {
+        platform::Clock::setCurrent(nullptr);
         platform::DeviceInfo::reset();
         ::unsetenv("VELTRO_RESOURCES");
         fs::remove_all(folder);
@@ -32,6 +37,8 @@ protected:
     void write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
     }
+    // Past the time a table read is taken as its file.
+    void checkDue() { clock->advance(platform::StringTable::kRecheckSeconds); }
     static void speak(std::vector<std::string> languages) {
         platform::DeviceInfo info = platform::DeviceInfo::current();
         info.preferredLanguages = std::move(languages);
@@ -39,6 +46,7 @@ protected:
     }
 
     fs::path folder;
+    std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
 };
 
 TEST_F(LocalizedStringTest, EachLanguageReadsItsOwnTableAndAMissingEntryGivesTheKey) {
@@ -60,26 +68,31 @@ TEST_F(LocalizedStringTest, EachLanguageReadsItsOwnTableAndAMissingEntryGivesThe
     EXPECT_EQ(getLocalizedString("Greeting"), "Hello");
 }
 
-// A table is kept once read; a table replaced on disk must be read again, and one
-// that is removed or spoiled gives keys back rather than the texts read before.
+// A table is kept once read; a table replaced on disk must be read again once
+// its check is due, and one that is removed or spoiled gives keys back rather
+// than the texts read before.
 TEST_F(LocalizedStringTest, AReplacedTableIsReadAgain) {
     speak({"en-US"});
     write("Localizable_en.json", R"({"Greeting":"Hello"})");
     ASSERT_EQ(getLocalizedString("Greeting"), "Hello");
 
     write("Localizable_en.json", R"({"Greeting":"Good morning"})");
+    checkDue();
     EXPECT_EQ(getLocalizedString("Greeting"), "Good morning");
 
     // Same size as before, so only the modification time tells the files apart.
     write("Localizable_en.json", R"({"Greeting":"Good evening"})");
     fs::last_write_time(folder / "Localizable_en.json",
                         fs::last_write_time(folder / "Localizable_en.json") + std::chrono::seconds(5));
+    checkDue();
     EXPECT_EQ(getLocalizedString("Greeting"), "Good evening");
 
     write("Localizable_en.json", R"({"Greeting":)");
+    checkDue();
     EXPECT_EQ(getLocalizedString("Greeting"), "Greeting");
 
     fs::remove(folder / "Localizable_en.json");
+    checkDue();
     EXPECT_EQ(getLocalizedString("Greeting"), "Greeting");
 }
 

@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -117,6 +118,8 @@ TEST_F(WhatsNewTest, TheHeadersLeadingPartIsSetInH3) {
     for (const auto& c : std::vector<Case>{{"What's new here", "What's", 6}, {"New", "A longer text", 3}, {"Plain", "", 0}}) {
         std::ofstream(resources / "Localizable_en.json")
             << nlohmann::json{{"WhatsNew.Header.Title", c.header}, {"WhatsNew.Header.LargeTexts", c.large}}.dump();
+        // A table read is taken as its file until its check is due.
+        loop->advance(platform::StringTable::kRecheckSeconds);
         auto page = show();
         ASSERT_TRUE(page);
         const auto& header = page->tableViewManager()->data()[0].listRowItems[2]->attributedTitle;
