@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Net/CurlLibrary.hpp"
 
 #include <curl/curl.h>
 #include <poll.h>
@@ -34,10 +35,8 @@ constexpr SteadyTime kNever = SteadyTime::max();
 // Idle easy handles kept for the next requests (their set-up is not free).
 constexpr std::size_t kSpareHandles = 4;
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl's functions: a transport runs only once the library is loaded.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
 
 bool isTokenChar(unsigned char c) {
     return std::isalnum(c) != 0 || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
@@ -116,7 +115,7 @@ std::string trim(std::string_view text) {
 }
 
 HttpError errorFor(CURLcode code, const char* detail) {
-    std::string message = (detail != nullptr && detail[0] != '\0') ? detail : curl_easy_strerror(code);
+    std::string message = (detail != nullptr && detail[0] != '\0') ? detail : curl().easy_strerror(code);
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         return {HttpError::timedOut, message};
@@ -208,8 +207,8 @@ struct Task {
     SteadyTime idleDeadline() const { return std::min(after(lastActivity, idle), after(began, total)); }
 
     ~Task() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-        if (fields != nullptr) curl_slist_free_all(fields);
+        if (easy != nullptr) curl().easy_cleanup(easy);
+        if (fields != nullptr) curl().slist_free_all(fields);
     }
 };
 
@@ -279,7 +278,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t upload
 }
 
 curl_slist* appendField(curl_slist* list, const std::string& line, bool& ok) {
-    curl_slist* next = curl_slist_append(list, line.c_str());
+    curl_slist* next = curl().slist_append(list, line.c_str());
     if (next == nullptr) ok = false;
     return next != nullptr ? next : list;
 }
@@ -290,7 +289,7 @@ bool configure(Task& task) {
     CURL* easy = task.easy;
     bool ok = true;
     const auto set = [&](CURLoption option, auto value) {
-        if (curl_easy_setopt(easy, option, value) != CURLE_OK) ok = false;
+        if (curl().easy_setopt(easy, option, value) != CURLE_OK) ok = false;
     };
 
     set(CURLOPT_PRIVATE, static_cast<void*>(&task));
@@ -353,7 +352,7 @@ HttpResult resultOf(Task& task, CURLcode code) {
         return errorFor(code, task.errorBuffer);
     }
     long status = 0;
-    curl_easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response;
     response.status = static_cast<int>(status);
     response.headers = std::move(task.responseHeaders);
@@ -439,8 +438,8 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     std::uint64_t mainWatch = 0;
 
     ~Impl() {
-        for (CURL* easy : spareHandles) curl_easy_cleanup(easy);
-        if (multi != nullptr) curl_multi_cleanup(multi);
+        for (CURL* easy : spareHandles) curl().easy_cleanup(easy);
+        if (multi != nullptr) curl().multi_cleanup(multi);
         if (epollFd >= 0) ::close(epollFd);
         if (mainSetFd >= 0) ::close(mainSetFd);
         if (wakeFd >= 0) ::close(wakeFd);
@@ -448,7 +447,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     }
 
     bool start() {
-        multi = curl_multi_init();
+        multi = curl().multi_init();
         epollFd = ::epoll_create1(EPOLL_CLOEXEC);
         mainSetFd = ::epoll_create1(EPOLL_CLOEXEC);
         wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -464,8 +463,8 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
                 return false;
             }
         }
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl().multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+        curl().multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
         return true;
     }
 
@@ -511,7 +510,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     // Whether the transfer's answer goes to the main queue.
     static bool answersToMain(CURL* easy) {
         void* owner = nullptr;
-        if (easy == nullptr || curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner) != CURLE_OK || owner == nullptr) {
+        if (easy == nullptr || curl().easy_getinfo(easy, CURLINFO_PRIVATE, &owner) != CURLE_OK || owner == nullptr) {
             return false;
         }
         const auto& queue = static_cast<Task*>(owner)->queue;
@@ -649,9 +648,9 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     void retire() {
         for (auto& task : retired) {
             if (task->easy == nullptr) continue;
-            if (task->added) curl_multi_remove_handle(multi, task->easy);
+            if (task->added) curl().multi_remove_handle(multi, task->easy);
             if (spareHandles.size() < kSpareHandles) {
-                curl_easy_reset(task->easy);
+                curl().easy_reset(task->easy);
                 spareHandles.push_back(std::exchange(task->easy, nullptr));
             }
         }
@@ -659,10 +658,10 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     }
 
     bool ownSockets(CURL* easy) {
-        return curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Impl::onOpen) == CURLE_OK &&
-               curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this)) == CURLE_OK &&
-               curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Impl::onClose) == CURLE_OK &&
-               curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this)) == CURLE_OK;
+        return curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Impl::onOpen) == CURLE_OK &&
+               curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this)) == CURLE_OK &&
+               curl().easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Impl::onClose) == CURLE_OK &&
+               curl().easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this)) == CURLE_OK;
     }
 
     // Starts the transfer; false when it could not be set up (then it was delivered).
@@ -672,14 +671,14 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
             task->easy = spareHandles.back();
             spareHandles.pop_back();
         } else {
-            task->easy = curl_easy_init();
+            task->easy = curl().easy_init();
         }
         if (task->easy == nullptr || !configure(*task) || !ownSockets(task->easy)) {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
             return false;
         }
         task->began = task->lastActivity = SteadyClock::now();
-        if (curl_multi_add_handle(multi, task->easy) != CURLM_OK) {
+        if (curl().multi_add_handle(multi, task->easy) != CURLM_OK) {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not start the request"});
             return false;
         }
@@ -730,7 +729,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
             // cancelled): the transfer leaves the multi handle now, which
             // closes its connection (an answer half read leaves it unusable),
             // so nothing more of it is read and the server sees it closed.
-            curl_multi_remove_handle(multi, task->easy);
+            curl().multi_remove_handle(multi, task->easy);
             task->added = false;
         }
         HttpResult result = code ? resultOf(*task, *code) : HttpResult(std::move(failure));
@@ -739,10 +738,10 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
 
     void collectFinished() {
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl().multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             void* owner = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
             const CURLcode code = message->data.result;
             if (owner != nullptr) {
                 finish(static_cast<Task*>(owner)->id, code);
@@ -754,10 +753,10 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     // when it next wants to run without one.
     void drive(curl_socket_t socket, int events) {
         int active = 0;
-        curl_multi_socket_action(multi, socket, events, &active);
+        curl().multi_socket_action(multi, socket, events, &active);
         collectFinished();
         long timeoutMs = -1;
-        curl_multi_timeout(multi, &timeoutMs);
+        curl().multi_timeout(multi, &timeoutMs);
         curlDeadline = timeoutMs < 0 ? kNever : SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
     }
 
@@ -872,8 +871,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
 };
 
 CurlTransport::CurlTransport() : impl_(std::make_shared<Impl>()) {
-    initCurlOnce();
-    if (impl_->start()) {
+    if (CurlLibrary::get() != nullptr && impl_->start()) {
         // The thread shares the state, so a transport released from its own
         // thread can let it finish.
         impl_->thread = std::thread([impl = impl_] { impl->run(); });
@@ -916,7 +914,9 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
         id = task->id = impl_->nextId++;
         if (!impl_->stopping) impl_->followMainLoop(mainLoop, fromMainLoop);
         if (!refusal && !impl_->thread.joinable()) {
-            refusal = HttpError{HttpError::unknown, "the network layer could not be started"};
+            const std::string library = CurlLibrary::failure();
+            refusal = HttpError{HttpError::unknown, library.empty() ? "the network layer could not be started"
+                                                                    : "the network library could not be loaded: " + library};
         }
         if (!refusal && impl_->stopping) {
             refusal = cancelledError();

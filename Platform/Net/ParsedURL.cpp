@@ -1,7 +1,6 @@
 #include "Platform/Net/ParsedURL.hpp"
 
-#include <curl/curl.h>
-
+#include "Platform/Net/CurlLibrary.hpp"
 #include "Platform/Text/Unicode.hpp"
 
 #include <algorithm>
@@ -12,16 +11,19 @@ namespace platform {
 
 namespace {
 
+// libcurl's functions: a link is parsed only once the library is loaded.
+const CurlLibrary& parsedURLCurl() { return *CurlLibrary::get(); }
+
 struct ParsedURLHandleFree {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    void operator()(CURLU* handle) const { parsedURLCurl().url_cleanup(handle); }
 };
 
 // One part of the link; nothing when the link has none.
 std::optional<std::string> parsedURLPart(CURLU* handle, CURLUPart part) {
     char* value = nullptr;
-    if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) return std::nullopt;
+    if (parsedURLCurl().url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) return std::nullopt;
     std::string text(value);
-    curl_free(value);
+    parsedURLCurl().free(value);
     return text;
 }
 
@@ -48,9 +50,11 @@ std::string parsedURLLowercased(std::string text) {
 } // namespace
 
 std::optional<ParsedURL> ParsedURL::parse(const std::string& text) {
-    std::unique_ptr<CURLU, ParsedURLHandleFree> handle(curl_url());
+    // Without the transport's library there is no parser to read it as the transport would.
+    if (CurlLibrary::get() == nullptr) return std::nullopt;
+    std::unique_ptr<CURLU, ParsedURLHandleFree> handle(parsedURLCurl().url());
     if (!handle || text.find('\0') != std::string::npos) return std::nullopt;
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (parsedURLCurl().url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return std::nullopt;
     }
     auto scheme = parsedURLPart(handle.get(), CURLUPART_SCHEME);

@@ -2,10 +2,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include "Platform/System/CryptoLibrary.hpp"
 
 #include <sys/random.h>
 
@@ -17,22 +14,25 @@ namespace platform {
 namespace {
 
 std::string digest(const EVP_MD* md, std::string_view bytes) {
+    const auto* crypto = CryptoLibrary::get();
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), out, &size, md, nullptr) != 1) {
+    if (crypto == nullptr || md == nullptr || crypto->Digest(bytes.data(), bytes.size(), out, &size, md, nullptr) != 1) {
         return {};
     }
     return std::string(reinterpret_cast<const char*>(out), size);
 }
 
 std::string mac(const EVP_MD* md, std::string_view key, std::string_view message) {
+    const auto* crypto = CryptoLibrary::get();
+    if (crypto == nullptr || md == nullptr) return {};
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     // HMAC() with a null key pointer would mean "reuse the context key"; give it a valid one.
     static const unsigned char empty = 0;
     const void* keyData = key.empty() ? static_cast<const void*>(&empty) : key.data();
     const auto* data = message.empty() ? &empty : reinterpret_cast<const unsigned char*>(message.data());
-    if (HMAC(md, keyData, static_cast<int>(key.size()), data, message.size(), out, &size) == nullptr) {
+    if (crypto->HMAC(md, keyData, static_cast<int>(key.size()), data, message.size(), out, &size) == nullptr) {
         return {};
     }
     return std::string(reinterpret_cast<const char*>(out), size);
@@ -80,16 +80,18 @@ std::string randomUUID() {
 
 // A digest method fetched from its provider (the legacy EVP_md5() and friends
 // are looked up again on every use); callers keep it for the whole run. The
-// legacy one when no provider answers.
-const EVP_MD* fetchMethod(const char* name, const EVP_MD* legacy) {
-    const EVP_MD* method = EVP_MD_fetch(nullptr, name, nullptr);
-    return method != nullptr ? method : legacy;
+// legacy one when no provider answers; none without the library.
+const EVP_MD* fetchMethod(const char* name, const EVP_MD* (*legacy)(const CryptoLibrary&)) {
+    const auto* crypto = CryptoLibrary::get();
+    if (crypto == nullptr) return nullptr;
+    const EVP_MD* method = crypto->MD_fetch(nullptr, name, nullptr);
+    return method != nullptr ? method : legacy(*crypto);
 }
 
 } // namespace
 
 std::string md5(std::string_view bytes) {
-    static const EVP_MD* method = fetchMethod("MD5", EVP_md5());
+    static const EVP_MD* method = fetchMethod("MD5", [](const CryptoLibrary& crypto) { return crypto.md5(); });
     return digest(method, bytes);
 }
 void prepareDigests() {
@@ -98,20 +100,27 @@ void prepareDigests() {
         // The worker is the pool's, not the crypto library's: what the library
         // keeps for the thread (made by the fetch) goes now, not when the
         // thread ends, which a short program's exit does not wait for.
-        OPENSSL_thread_stop();
+        if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
     });
 }
 std::string sha1(std::string_view bytes) {
-    static const EVP_MD* method = fetchMethod("SHA1", EVP_sha1());
+    static const EVP_MD* method = fetchMethod("SHA1", [](const CryptoLibrary& crypto) { return crypto.sha1(); });
     return digest(method, bytes);
 }
 std::string sha256(std::string_view bytes) {
-    static const EVP_MD* method = fetchMethod("SHA256", EVP_sha256());
+    static const EVP_MD* method =
+        fetchMethod("SHA256", [](const CryptoLibrary& crypto) { return crypto.sha256(); });
     return digest(method, bytes);
 }
 
-std::string hmacSha1(std::string_view key, std::string_view message) { return mac(EVP_sha1(), key, message); }
-std::string hmacSha256(std::string_view key, std::string_view message) { return mac(EVP_sha256(), key, message); }
+std::string hmacSha1(std::string_view key, std::string_view message) {
+    const auto* crypto = CryptoLibrary::get();
+    return crypto ? mac(crypto->sha1(), key, message) : std::string();
+}
+std::string hmacSha256(std::string_view key, std::string_view message) {
+    const auto* crypto = CryptoLibrary::get();
+    return crypto ? mac(crypto->sha256(), key, message) : std::string();
+}
 
 std::string hex(std::string_view bytes) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -199,7 +208,8 @@ std::string randomBytes(std::size_t count) {
         if (n < 0 && errno == EINTR) continue;
         // OpenSSL's, when the kernel's cannot serve.
         const std::size_t chunk = std::min<std::size_t>(count - done, 1u << 20);
-        if (RAND_bytes(p + done, static_cast<int>(chunk)) != 1) break;
+        const auto* crypto = CryptoLibrary::get();
+        if (crypto == nullptr || crypto->RAND_bytes(p + done, static_cast<int>(chunk)) != 1) break;
         done += chunk;
     }
     bytes.resize(done);
