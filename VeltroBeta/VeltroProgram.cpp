@@ -203,6 +203,13 @@ struct Program {
         }
     }
 
+    // The launch draws the window's first screen in `session` as soon as it
+    // has made it, before the rest of its steps.
+    void drawFirstFrameIn(platform::QtWindowSession& session) {
+        delegate->setFirstFrame(
+            [&session](const std::shared_ptr<platform::Window>& window) { session.drawFirstFrame(window); });
+    }
+
     // Calls `done` once standard input has ended and the screen has settled.
     void finishWhenAnswered(std::function<void()> done) { terminal->start(programInput(), std::move(done)); }
 
@@ -276,6 +283,7 @@ int VeltroProgram::run(int argc, char** argv) {
         } else {
             platform::QtWindowSession session(argc, argv);
             Program program;
+            program.drawFirstFrameIn(session);
             program.start(arguments, false);
             session.show(program.delegate->window());
             // A window someone sees stays open until it is closed.
@@ -320,6 +328,7 @@ std::unique_ptr<VeltroProgram> VeltroProgram::openWindow(int& argc, char** argv,
     std::unique_ptr<VeltroProgram> opened(new VeltroProgram());
     opened->lock_ = std::move(lock);
     opened->window_ = std::make_unique<Window>(argc, argv);
+    opened->window_->program.drawFirstFrameIn(opened->window_->session);
     opened->window_->program.start(Arguments{}, false);
     opened->window_->session.show(opened->window_->program.delegate->window());
     return opened;

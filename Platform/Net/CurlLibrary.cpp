@@ -1,6 +1,5 @@
 #include "Platform/Net/CurlLibrary.hpp"
 
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/CryptoLibrary.hpp"
 #include "Platform/System/LoadedLibrary.hpp"
 
@@ -72,16 +71,6 @@ const CurlLoad& loadedCurl() {
 const CurlLibrary* CurlLibrary::get() {
     const auto& once = loadedCurl();
     return once.library ? &*once.library : nullptr;
-}
-
-void CurlLibrary::prepare() {
-    DispatchQueue::global(QualityOfService::userInitiated)->async([] {
-        get();
-        // The worker is the pool's: what the crypto library kept for it while
-        // libcurl set up goes now, not when the thread ends, which a short
-        // program's exit does not wait for.
-        if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
-    });
 }
 
 std::string CurlLibrary::failure() { return loadedCurl().failure; }

@@ -10,8 +10,8 @@ namespace platform {
 // library loaded at its first use instead of with the program: libcurl and
 // the libraries it brings (TLS, Kerberos, LDAP, SSH, IDN: some twenty-five)
 // took a start as long to map and bind as all of the program's others, and
-// the first frame needs none of them. prepare() loads it on a worker ahead of
-// the first request; the first caller of get() meanwhile waits for it. The
+// the first frame needs none of them. The window's session loads it on a
+// worker ahead of the first request; a caller of get() meanwhile waits for it. The
 // library is set up once (curl_global_init) before any function is handed out.
 struct CurlLibrary {
     decltype(&::curl_easy_init) easy_init = nullptr;
@@ -39,8 +39,6 @@ struct CurlLibrary {
     // The library, loaded and set up (waiting for a load under way); null
     // when it cannot be loaded or lacks a function (why: failure()).
     static const CurlLibrary* get();
-    // Starts loading it on a worker, unless it is loaded or loading.
-    static void prepare();
     // Why get() answers null; empty while it does not.
     static std::string failure();
 };

@@ -22,8 +22,9 @@
 namespace platform {
 
 namespace {
-// Longest stretch of queued work run in one go, so input and painting keep up.
-constexpr auto kDrainBudget = std::chrono::milliseconds(50);
+// Longest stretch of queued work run in one go (a frame's time), so input and
+// painting keep up: Qt's events wait for no more than one item beyond it.
+constexpr auto kDrainBudget = std::chrono::milliseconds(16);
 // Longest timer wait, so a replaced clock is noticed.
 constexpr double kMaxWait = 60.0;
 } // namespace
@@ -32,6 +33,7 @@ struct QtRunLoop::Impl {
     std::mutex mutex;
     DeadlineQueue items;
     bool wakePending = false;
+    bool held = false;
     bool stopRequested = false;
     bool running = false;
     QObject receiver;  // lives on the main thread; wakes are queued to it
@@ -121,11 +123,23 @@ void QtRunLoop::unwatch(std::uint64_t token) {
     }
 }
 
+void QtRunLoop::hold() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->held = true;
+}
+
+void QtRunLoop::release() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->held = false;
+    impl_->wakeLocked();
+}
+
 std::size_t QtRunLoop::drain() {
     DispatchContext::LoopScope scope(this);
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->wakePending = false;
+        if (impl_->held) return 0;
     }
     const auto started = std::chrono::steady_clock::now();
     std::size_t ran = 0;

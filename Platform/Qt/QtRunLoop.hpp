@@ -29,6 +29,11 @@ public:
 
     // Runs due work now (what a wake does); returns how many items ran.
     std::size_t drain();
+    // While held, the loop runs no work (a wake does nothing) and Qt's events
+    // still come: a window drawn in the middle of the program's launch, whose
+    // posted work must wait for the launch's end. release() wakes it again.
+    void hold();
+    void release();
 
 private:
     struct Impl;

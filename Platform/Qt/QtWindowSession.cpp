@@ -5,7 +5,9 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Net/CurlLibrary.hpp"
 #include "Platform/System/Crypto.hpp"
+#include "Platform/System/CryptoLibrary.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/StringTable.hpp"
@@ -14,6 +16,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,9 +33,11 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -83,7 +89,11 @@ std::optional<std::string> waylandReason() {
 
 } // namespace
 
+// Longest wait at the session's end for the libraries' set-up on their worker.
+constexpr auto kLibrariesWait = std::chrono::seconds(10);
+
 struct QtWindowSession::Impl {
+    std::future<void> librariesReady;
     // Ends the session when its window is closed (the window manager's delete), when
     // Qt destroys the platform window for good, or when the X window is destroyed
     // under it. A platform window that Qt destroys and makes again at once (a web
@@ -209,8 +219,22 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
             std::call_once(*once, [] { FcInit(); });
         });
         DateFormatter::prepare();
-        prepareDigests();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+        // The transport's library (and with it the crypto library) loads on
+        // a worker while the first screen is built and drawn, ready for the
+        // launch's first request; not during Qt's start, whose own libraries
+        // (the platform's plugin) would wait for it.
+        auto ready = std::make_shared<std::promise<void>>();
+        impl_->librariesReady = ready->get_future();
+        DispatchQueue::global(QualityOfService::userInitiated)->async([ready] {
+            CurlLibrary::get();
+            prepareDigests();
+            // The worker is the pool's, not the crypto library's: what the
+            // library keeps for the thread goes now, not when the thread ends,
+            // which a short program's exit does not wait for.
+            if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
+            ready->set_value();
+        });
     }
     if (StringTable::spanish()) {
         auto words = std::make_unique<QTranslator>();
@@ -234,6 +258,9 @@ QtWindowSession::~QtWindowSession() {
     QtBiometricPrompt::uninstall();
     impl_->renderer.reset();
     if (RunLoop::main() == impl_->loop) RunLoop::setMain(nullptr);
+    // The libraries may still be setting up on their worker: the exit that
+    // follows would clean the crypto library up under them.
+    if (impl_->librariesReady.valid()) impl_->librariesReady.wait_for(kLibrariesWait);
 }
 
 bool QtWindowSession::isClosed() const { return impl_->closed; }
@@ -241,11 +268,36 @@ bool QtWindowSession::isClosed() const { return impl_->closed; }
 bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication::platformName().toStdString()); }
 
 void QtWindowSession::show(std::shared_ptr<Window> window) {
+    if (impl_->renderer) return;
     // What the program posted to the main queue while it launched (its window
     // made key and visible, the first screen's appearance and what that starts)
     // runs first: the widgets are then built once, as the first frame shows
     // them, rather than built for the views as they were and changed at once.
     impl_->loop->drain();
+    open(std::move(window));
+}
+
+void QtWindowSession::drawFirstFrame(std::shared_ptr<Window> window) {
+    if (impl_->renderer) return;
+    impl_->loop->hold();
+    open(std::move(window));
+    QWidget* root = impl_->renderer->widget();
+    if (isSeen()) {
+        // Qt draws the window as the display exposes it, in one of its own
+        // turns: they run, without the main queue's work, until it has been
+        // (or a second has passed: a display that never answers is not waited
+        // for), and what was drawn goes to the display.
+        const auto start = std::chrono::steady_clock::now();
+        const auto exposed = [root] { return root->windowHandle() && root->windowHandle()->isExposed(); };
+        while (!exposed() && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents, 10);
+        }
+        if (auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x->connection());
+    }
+    impl_->loop->release();
+}
+
+void QtWindowSession::open(std::shared_ptr<Window> window) {
     if (impl_->fontsRead) std::call_once(*impl_->fontsRead, [] { FcInit(); });
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);

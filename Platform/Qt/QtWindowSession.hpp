@@ -28,8 +28,15 @@ public:
 
     // Whether anyone can see the window.
     bool isSeen() const;
-    // Opens the window on the screens of `window`; it follows every change of the views.
+    // Opens the window on the screens of `window`; it follows every change of
+    // the views. What the program posted to the main queue before runs first
+    // (a window drawn already by drawFirstFrame() is taken as it is).
     void show(std::shared_ptr<Window> window);
+    // Opens the window on the screens of `window` at once and, on a display a
+    // person sees, returns once its first frame is drawn there: the views as
+    // they are now, the main queue's work left for later (the program asking
+    // is in the middle of its launch).
+    void drawFirstFrame(std::shared_ptr<Window> window);
     // Runs until the window is closed or destroyed, or finish() on a window nobody sees.
     void run();
     // Whether the window was closed or destroyed: the session is over.
@@ -40,6 +47,7 @@ public:
     QWidget* widget() const;
 
 private:
+    void open(std::shared_ptr<Window> window);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

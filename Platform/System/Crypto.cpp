@@ -94,15 +94,7 @@ std::string md5(std::string_view bytes) {
     static const EVP_MD* method = fetchMethod("MD5", [](const CryptoLibrary& crypto) { return crypto.md5(); });
     return digest(method, bytes);
 }
-void prepareDigests() {
-    DispatchQueue::global(QualityOfService::userInitiated)->async([] {
-        md5({});
-        // The worker is the pool's, not the crypto library's: what the library
-        // keeps for the thread (made by the fetch) goes now, not when the
-        // thread ends, which a short program's exit does not wait for.
-        if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
-    });
-}
+void prepareDigests() { md5({}); }
 std::string sha1(std::string_view bytes) {
     static const EVP_MD* method = fetchMethod("SHA1", [](const CryptoLibrary& crypto) { return crypto.sha1(); });
     return digest(method, bytes);

@@ -15,9 +15,10 @@ std::string sha1(std::string_view bytes);
 std::string sha256(std::string_view bytes);
 std::string hmacSha1(std::string_view key, std::string_view message);
 std::string hmacSha256(std::string_view key, std::string_view message);
-// Fetches the MD5 method (the caches' keys) on a worker: the first fetch sets
-// up the crypto library's providers, most of a millisecond, which a start-up
-// going on meanwhile would otherwise spend at its first cache key.
+// Fetches the MD5 method (the caches' keys) now, for a worker at the start:
+// the first fetch sets up the crypto library's providers, most of a
+// millisecond, which a start-up going on meanwhile would otherwise spend at
+// its first cache key.
 void prepareDigests();
 
 // Lower-case hexadecimal, two digits per byte.

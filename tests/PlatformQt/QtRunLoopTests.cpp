@@ -8,6 +8,8 @@
 #include "Platform/Qt/QtRunLoop.hpp"
 #include "tests/support/LoopbackServer.hpp"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -75,6 +78,32 @@ TEST_F(QtRunLoopTest, StopBeforeRunEndsTheNextRunAtOnce) {
     loop->post([&] { ++ran; });
     EXPECT_EQ(loop->drain(), 1u);
     EXPECT_EQ(ran, 1);
+}
+
+// A long run of queued work lets Qt's events (a click, a paint) in once it has
+// run for a frame's time (16 ms): of items of 4 ms each, no more than five run
+// before an event Qt had waiting, and the rest still run after it, in order.
+// The items take real time, as the budget is real time.
+TEST_F(QtRunLoopTest, QueuedWorkLetsQtsEventsInOnceAFrameHasPassed) {
+    constexpr int kItems = 30;
+    std::vector<int> ran;
+    int ranBeforeTheEvent = -1;
+    for (int i = 0; i < kItems; ++i) {
+        loop->post([&, i] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            ran.push_back(i);
+            if (i == kItems - 1) loop->stop();
+        });
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ranBeforeTheEvent = static_cast<int>(ran.size()); },
+                              Qt::QueuedConnection);
+    loop->run();
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(kItems));
+    EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
+    EXPECT_GE(ranBeforeTheEvent, 1);
+    EXPECT_LE(ranBeforeTheEvent, 5) << "Qt's event waited for " << ranBeforeTheEvent << " items of 4 ms";
 }
 
 // A watched descriptor is a socket notifier of Qt's loop: ready runs on the

@@ -178,9 +178,15 @@ void AppDelegate::injectFontStyles() {
 void AppDelegate::setupRootViewController() {
     window_ = std::make_shared<platform::Window>(platform::Screen::main()->bounds());
     window_->setRootViewController(std::make_shared<RootViewController>());
-    // The window shows (and its first screen appears, which starts the welcome
-    // road) once the launch has returned, as on the phone: the road needs the
-    // framework set up by the later steps.
+    // The welcome screen needs none of the later steps to be drawn: it is, at
+    // once, as it appears (the person sees it while the device signs in).
+    if (firstFrame_) {
+        window_->rootViewController()->beginAppearanceTransition(true, false);
+        firstFrame_(window_);
+    }
+    // The window shows (and its first screen has appeared, which starts the
+    // welcome road) once the launch has returned, as on the phone: the road
+    // needs the framework set up by the later steps.
     std::weak_ptr<platform::Window> weakWindow = window_;
     platform::DispatchQueue::main()->async([weakWindow] {
         if (auto window = weakWindow.lock()) window->makeKeyAndVisible();

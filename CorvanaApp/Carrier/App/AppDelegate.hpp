@@ -81,6 +81,13 @@ public:
     bool didFinishLaunching(const LaunchOptions& options = {});
     // The window with a new root screen, shown; the root loads its first child.
     void setupRootViewController();
+    // Draws the window at once, its first screen as it appears (the window
+    // session of a desktop program): with it, the first screen appears (its
+    // viewWillAppear) and is drawn before the rest of the launch runs; it
+    // still finishes appearing, and starts its road, once the launch has
+    // returned. Without it the window is drawn once it is shown.
+    using FirstFrame = std::function<void(const std::shared_ptr<platform::Window>&)>;
+    void setFirstFrame(FirstFrame draw) { firstFrame_ = std::move(draw); }
     // The framework's QA and debug modes and environment list for the build kind.
     void setupVeltroCommon();
     // The environment list of a build kind.
@@ -177,6 +184,7 @@ private:
     std::shared_ptr<platform::ImageView> taskSwitcherImageView_;
     std::shared_ptr<platform::LocationManager> locationManager_;
     std::function<bool()> outputIsTerminal_;
+    FirstFrame firstFrame_;
     int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
     // Counts the starts asked for and the stops: a waiting start goes on only while it is the latest.

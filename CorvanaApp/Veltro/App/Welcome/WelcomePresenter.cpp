@@ -72,6 +72,11 @@ std::shared_ptr<WelcomePresenter> WelcomePresenter::welcomeSelf() {
     return std::static_pointer_cast<WelcomePresenter>(shared_from_this());
 }
 
+void WelcomePresenter::prepareScene() {
+    initializeView();
+    startLoading();
+}
+
 void WelcomePresenter::presentScene() {
     const auto pass = beginLoadPass();
     initializeView();
@@ -263,6 +268,9 @@ void WelcomePresenter::createPulsateLayer() {
     const auto yellow = veltroui::Colors::appYellowColor();
     auto faded = yellow;
     faded.alpha = 0.3;
+    // The pair made before leaves first: loading again never shows two.
+    if (innerCALayer_) takeRing(innerCALayer_);
+    if (outerCALayer_) takeRing(outerCALayer_);
     innerCALayer_ = inner ? Pulsating::make(boundsOf(*inner), platform::Color::clear(), yellow, 4.0, false) : nullptr;
     outerCALayer_ = pulse ? Pulsating::make(boundsOf(*pulse), platform::Color::clear(), faded, 15.0, true) : nullptr;
     if (innerCALayer_ && outerCALayer_) {

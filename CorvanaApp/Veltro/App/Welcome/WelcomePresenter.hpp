@@ -36,6 +36,11 @@ public:
     std::shared_ptr<platform::View> outerCALayer() const { return outerCALayer_; }
     std::shared_ptr<ErrorEntity> magErrorEntity() const { return magErrorEntity_; }
 
+    // The screen as every road shows it at its start (its texts and the
+    // loading animation), for the frames drawn while it appears: the window
+    // draws the welcome screen before the launch has finished, and the road
+    // starts only once the screen has appeared.
+    void prepareScene();
     // The entry: from the session check.
     void presentScene() override;
     // Downloads the configuration, then signs the device in.

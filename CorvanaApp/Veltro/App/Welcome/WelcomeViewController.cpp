@@ -128,6 +128,8 @@ void WelcomeViewController::viewDidLoad() {
 void WelcomeViewController::viewWillAppear(bool animated) {
     AppBaseViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    // Whatever is drawn while it appears shows it loading, as the road will.
+    if (auto welcome = presenter()) welcome->prepareScene();
 }
 
 void WelcomeViewController::viewDidAppear(bool animated) {

@@ -120,6 +120,47 @@ TEST_F(WelcomePresenterTest, TheScreenShowsItsTextsAndPulsesWhileTheRoadRuns) {
     EXPECT_EQ(inner->lineWidth(), 4.0);
 }
 
+// The rings the screen holds: the Pulsating views of its two hosts.
+int ringsIn(const platform::View& host) {
+    int rings = 0;
+    for (const auto& view : host.subviews()) rings += std::dynamic_pointer_cast<Pulsating>(view) != nullptr;
+    return rings;
+}
+
+// A frame drawn while the screen appears (the window draws the welcome screen
+// before the launch has finished) shows it as the road will: its texts and one
+// pair of rings, the button area hidden; the road itself starts only once the
+// screen has appeared. However often it starts again (the screen appearing
+// again while it loads), one pair of rings shows.
+TEST_F(WelcomePresenterTest, TheScreenIsLoadingAsItAppearsAndTheRoadStartsOnceItHasAppeared) {
+    useAccount(std::nullopt);
+    window->setRootViewController(root);
+    root->beginAppearanceTransition(true, false);
+    auto welcome = std::dynamic_pointer_cast<WelcomeViewController>(root->current());
+    ASSERT_TRUE(welcome);
+    ASSERT_TRUE(welcome->titleLabel()->attributedText());
+    EXPECT_EQ(welcome->titleLabel()->attributedText()->string(), getLocalizedString("Welcomescreen.title"));
+    EXPECT_EQ(welcome->loadingLabel()->attributedText()->string(), getLocalizedString("Welcomescreen.authenticating"));
+    EXPECT_TRUE(welcome->buttonView()->isHidden());
+    EXPECT_EQ(ringsIn(*welcome->pulseView()), 1);
+    EXPECT_EQ(ringsIn(*welcome->innerLabelView()), 1);
+    loop->advance(3 * WelcomePresenter::kSuccessDelay);
+    EXPECT_EQ(root->tabBars, 0) << "no road before the screen has appeared";
+
+    root->endAppearanceTransition();
+    for (int again = 0; again < 2; ++again) {
+        welcome->beginAppearanceTransition(false, false);
+        welcome->endAppearanceTransition();
+        welcome->beginAppearanceTransition(true, false);
+        welcome->endAppearanceTransition();
+    }
+    EXPECT_EQ(ringsIn(*welcome->pulseView()), 1);
+    EXPECT_EQ(ringsIn(*welcome->innerLabelView()), 1);
+    EXPECT_EQ(welcome->presenter()->outerCALayer()->superview(), welcome->pulseView());
+    loop->advance(WelcomePresenter::kSuccessDelay);
+    EXPECT_EQ(root->tabBars, 1);
+}
+
 TEST_F(WelcomePresenterTest, AUsableSessionGoesToTheTabsAfterOneSecondWithoutARequest) {
     useAccount(std::nullopt);
     auto welcome = show();
