@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <QListView>
 #include <QStringList>
 #include <QStringListModel>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,17 +36,19 @@
 
 namespace benchsupport {
 
-// Posts a probe to the main queue every 10 ms from a thread of its own while
-// it lives; each probe notes how long it waited for the main thread. The
+// Posts a probe every 10 ms from a thread of its own while it lives, through
+// `post`, to run on the main thread; each probe notes how long it waited. The
 // longest wait is what a click would have waited at worst.
-class MainLoopGaps {
+class LoopGaps {
 public:
-    MainLoopGaps() : state_(std::make_shared<State>()) {
-        thread_ = std::thread([state = state_] {
+    using Post = std::function<void(std::function<void()>)>;
+
+    explicit LoopGaps(Post post) : state_(std::make_shared<State>()) {
+        thread_ = std::thread([state = state_, post = std::move(post)] {
             while (!state->stopping) {
                 const auto posted = Clock::now();
                 ++state->outstanding;
-                platform::RunLoop::main()->post([state, posted] {
+                post([state, posted] {
                     const double waited = nanosSince(posted);
                     double seen = state->longest.load();
                     while (waited > seen && !state->longest.compare_exchange_weak(seen, waited)) {
@@ -54,9 +59,9 @@ public:
             }
         });
     }
-    ~MainLoopGaps() { stop(); }
-    MainLoopGaps(const MainLoopGaps&) = delete;
-    MainLoopGaps& operator=(const MainLoopGaps&) = delete;
+    ~LoopGaps() { stop(); }
+    LoopGaps(const LoopGaps&) = delete;
+    LoopGaps& operator=(const LoopGaps&) = delete;
 
     // Stops posting; the probes still queued run at the loop's next turn.
     void stop() {
@@ -75,6 +80,23 @@ private:
     };
     std::shared_ptr<State> state_;
     std::thread thread_;
+};
+
+// The probes posted to the main queue: how long queued work waits.
+class MainLoopGaps : public LoopGaps {
+public:
+    MainLoopGaps() : LoopGaps([](std::function<void()> probe) { platform::RunLoop::main()->post(std::move(probe)); }) {}
+};
+
+// The probes posted to Qt's event loop on the main thread, as the window's
+// input reaches it: how long a click waits while the main queue's work runs
+// inside Qt's loop (QtRunLoop), which lets Qt's events in between its turns.
+class QtEventGaps : public LoopGaps {
+public:
+    QtEventGaps()
+        : LoopGaps([](std::function<void()> probe) {
+              QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(probe), Qt::QueuedConnection);
+          }) {}
 };
 
 // The texts a row shows (its labels', text views', buttons' and segments'), one line each.

@@ -106,6 +106,9 @@ public:
     }
 
     platform::TestRunLoop& loop() const { return *loop_; }
+    // The loop installed by the constructor, to install again after another.
+    const std::shared_ptr<platform::TestRunLoop>& loopShared() const { return loop_; }
+    platform::QtRenderer& renderer() const { return *renderer_; }
     // The Sandbox itself, for its control requests.
     sandbox::SandboxServer& server() const { return *sandbox_; }
     // One frame, ended as a turn of Qt's event loop ends it: Qt's posted

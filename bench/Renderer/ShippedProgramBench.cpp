@@ -49,6 +49,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -183,8 +184,10 @@ struct World {
     fs::path resources;
     fs::path seed;
 
-    // `sessionSeconds`, when given, is how long the Sandbox's sign-ins last.
-    bool start(benchmark::State& state, bool withBus, std::optional<int> sessionSeconds = std::nullopt) {
+    // `sessionSeconds`, when given, is how long the Sandbox's sign-ins last;
+    // `fixtures`, when given, are the Sandbox's instead of the shipped ones.
+    bool start(benchmark::State& state, bool withBus, std::optional<int> sessionSeconds = std::nullopt,
+               const std::optional<fs::path>& fixtures = std::nullopt) {
         run = benchsupport::runFolder().path() / "shipped";
         fs::create_directories(run);
         std::string why;
@@ -192,7 +195,8 @@ struct World {
             state.SkipWithError(why.c_str());
             return false;
         }
-        std::vector<std::string> server = {VELTRO_SANDBOX_PROGRAM, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES};
+        std::vector<std::string> server = {VELTRO_SANDBOX_PROGRAM, "--port", "0", "--fixtures",
+                                           fixtures ? fixtures->string() : std::string(VELTRO_SANDBOX_FIXTURES)};
         if (sessionSeconds) {
             for (const char* flag : {"--login-ttl", "--mag-ttl"}) {
                 server.push_back(flag);
@@ -548,6 +552,13 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
     state.counters["floor_rss_anonymous_mb"] = medianOf(floorAnonymous) / 1e6;
     state.counters["floor_vs_baseline"] = medianOf(floorTimes) / medianOf(bare);
     state.counters["ours_vs_floor"] = medianOf(beyondWaits) / medianOf(floorTimes);
+    // The three figures the launch is held to, against the bare window and the
+    // floor of the same run: the welcome screen's first frame against the bare
+    // window's whole launch, the tab bar beyond the designed waits against the
+    // floor's (ours_vs_floor), and the resident memory at the tab bar's frame
+    // beyond the floor's at its frame.
+    state.counters["first_frame_vs_baseline"] = medianOf(oursFirst) / medianOf(bare);
+    state.counters["rss_over_floor_mb"] = (medianOf(oursResident) - medianOf(floorResident)) / 1e6;
 }
 // As on a desktop, and as where no session bus runs (the D-Bus library then
 // starts one for the display with dbus-launch, in both programs).
@@ -820,6 +831,322 @@ void BM_MemoryOverFiveScreenRoundsInTheShippedProgram(benchmark::State& state) {
     program.stop();
 }
 BENCHMARK(BM_MemoryOverFiveScreenRoundsInTheShippedProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+// ---- A burst of keys in the chat's message field
+
+// The keys of a burst, and the keys typed one at a time before each length
+// the field is timed at.
+constexpr int kBurstKeys = 500;
+constexpr int kLoneKeys = 20;
+// The lengths the field is timed at: the longest line the chat service
+// carries (2,000 bytes: its text travels in the request's address, which a
+// server takes up to 8 KB of), and the burst of 5,900 keys a field that takes
+// any length met.
+const std::vector<int> kFieldLengths = {2000, 5900};
+// How long the field must stay undrawn for its last key to count as drawn.
+constexpr double kQuietSeconds = 1.0;
+// Drawing no wider than this is the caret's blink (Qt draws 10 px around it), not a key's.
+constexpr int kCaretWidth = 12;
+// Longest wait for a key or a burst to be drawn.
+constexpr double kDrawnLimitSeconds = 600;
+
+// Words of five letters and a space, as a person types them.
+std::string wordsOf(int length, int from = 0) {
+    std::string text;
+    for (int i = from; i < from + length; ++i) text += i % 6 == 5 ? ' ' : static_cast<char>('a' + i % 26);
+    return text;
+}
+
+// The top-level window of `pid` (or of its child) on `display`, None when it shows none.
+Window windowOf(Display* display, pid_t pid) {
+    Window root = DefaultRootWindow(display);
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = None;
+    if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && found == None; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                startedBy(processOf(display, children[i]), pid)) {
+                found = children[i];
+            }
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// What a program draws into one area of its window, as the X server's damage
+// extension reports it, on a connection of its own.
+class DrawnArea {
+public:
+    // `x`, `y`, `width`, `height`: the area on the screen.
+    DrawnArea(const std::string& displayName, pid_t pid, int x, int y, int width, int height) {
+        display_ = XOpenDisplay(displayName.c_str());
+        int error = 0;
+        if (!display_ || !XDamageQueryExtension(display_, &damageEvent_, &error)) return;
+        XSetErrorHandler(ignoreXErrors);
+        window_ = windowOf(display_, pid);
+        if (window_ == None) return;
+        Window child = None;
+        XTranslateCoordinates(display_, DefaultRootWindow(display_), window_, x, y, &x_, &y_, &child);
+        width_ = width;
+        height_ = height;
+        damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+        XSync(display_, False);
+    }
+    ~DrawnArea() {
+        if (damage_ != None) XDamageDestroy(display_, damage_);
+        if (display_) XCloseDisplay(display_);
+    }
+    DrawnArea(const DrawnArea&) = delete;
+    DrawnArea& operator=(const DrawnArea&) = delete;
+
+    bool ready() const { return damage_ != None; }
+    // Passes over what was drawn so far.
+    void forget() {
+        while (nextDrawn(0)) {
+        }
+    }
+    // When the area is next drawn into, within `seconds`.
+    std::optional<Clock::time_point> nextDrawn(double seconds) {
+        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        for (;;) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != damageEvent_ + XDamageNotify) continue;
+                const auto& area = reinterpret_cast<XDamageNotifyEvent&>(event).area;
+                if (area.width > kCaretWidth && area.x < x_ + width_ && area.x + area.width > x_ && area.y < y_ + height_ && area.y + area.height > y_) {
+                    return Clock::now();
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return std::nullopt;
+            pollfd waiting{ConnectionNumber(display_), POLLIN, 0};
+            ::poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 100)));
+        }
+    }
+    // When the area was last drawn into before it stayed undrawn for
+    // kQuietSeconds, the first drawing within `seconds`; nothing when it was
+    // not drawn, or never stayed undrawn, in that time.
+    std::optional<Clock::time_point> lastDrawn(double seconds) {
+        const auto start = Clock::now();
+        const auto first = nextDrawn(seconds);
+        return first ? settle(seconds - benchsupport::nanosSince(start) / 1e9, first) : std::nullopt;
+    }
+    // Waits until the area has stayed undrawn for kQuietSeconds, at most
+    // `seconds`; when it was last drawn into (`since` when not meanwhile).
+    std::optional<Clock::time_point> settle(double seconds, std::optional<Clock::time_point> since = std::nullopt) {
+        const auto start = Clock::now();
+        auto last = since;
+        while (benchsupport::nanosSince(start) < seconds * 1e9) {
+            const auto drawn = nextDrawn(kQuietSeconds);
+            if (!drawn) return last;
+            last = drawn;
+        }
+        return std::nullopt;
+    }
+
+private:
+    Display* display_ = nullptr;
+    Window window_ = None;
+    Damage damage_ = None;
+    int damageEvent_ = 0;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+
+// What typing at one length of the field came to.
+struct KeysAtLength {
+    double lastBurstKeyMs = -1;    // a key of the last burst before the length, its first key sent to its last drawn
+    double longestLoneKeyMs = -1;  // of kLoneKeys typed one at a time up to the length, each drawn before the next
+    double medianLoneKeyMs = -1;
+};
+
+// Types into the field under (x, y, width, height) on the screen until it
+// holds each of `lengths` in turn (ascending): bursts of kBurstKeys keys, each
+// drawn before the next, then kLoneKeys keys one at a time up to the length;
+// times the keys. Empty, with `failure`, when the window stopped drawing them.
+std::vector<KeysAtLength> typeToLengths(const std::string& display, pid_t pid, int x, int y, int width, int height,
+                                        const std::vector<int>& lengths, std::string& failure) {
+    std::vector<KeysAtLength> figures;
+    journeys::XInput keys(display);
+    DrawnArea field(display, pid, x, y, width, height);
+    if (!keys.ready() || !field.ready()) {
+        failure = "the field's window is not on the X server";
+        return {};
+    }
+    keys.click(x + width / 2, y + height / 2);
+    keys.key("a", false, true);
+    keys.key("BackSpace");
+    keys.sync();
+    field.settle(5);
+    int typed = 0;
+    for (const int length : lengths) {
+        KeysAtLength at;
+        while (typed < length - kLoneKeys) {
+            const int burst = std::min(kBurstKeys, length - kLoneKeys - typed);
+            field.forget();
+            const auto start = Clock::now();
+            keys.type(wordsOf(burst, typed));
+            const auto lastKey = field.lastDrawn(kDrawnLimitSeconds);
+            if (!lastKey) {
+                failure = "the burst after " + std::to_string(typed) + " characters was never drawn";
+                return {};
+            }
+            at.lastBurstKeyMs = std::chrono::duration<double, std::milli>(*lastKey - start).count() / burst;
+            typed += burst;
+        }
+        std::vector<double> lone;
+        for (char key : wordsOf(length - typed, typed)) {
+            field.forget();
+            const auto sent = Clock::now();
+            keys.type(std::string(1, key));
+            const auto drawn = field.nextDrawn(kDrawnLimitSeconds);
+            if (!drawn) {
+                failure = "a key alone after " + std::to_string(typed) + " characters was never drawn";
+                return {};
+            }
+            lone.push_back(std::chrono::duration<double, std::milli>(*drawn - sent).count());
+            field.settle(kDrawnLimitSeconds);
+            ++typed;
+        }
+        if (!lone.empty()) {
+            at.longestLoneKeyMs = *std::max_element(lone.begin(), lone.end());
+            at.medianLoneKeyMs = medianOf(lone);
+        }
+        figures.push_back(at);
+    }
+    return figures;
+}
+
+// The shipped fixtures in `folder`, every account's chat playing a
+// conversation that has the agent join, greet and then listen: no form of the
+// agent's takes the message field away while the keys are typed.
+fs::path fixturesWithAListeningAgent(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::copy(VELTRO_SANDBOX_FIXTURES, folder, fs::copy_options::recursive);
+    std::ofstream(folder / "chat" / "listening-agent.json") << R"({"events": [
+        {"state": "queued", "queueDepth": "1", "messageText": "You are next in line."},
+        {"state": "assigned", "agentID": "AGENT-21", "agentName": "Kim", "agent.alias": "Kim",
+         "event.agent_last_name": "Lee_34567890", "messageText": "Kim has joined the chat."},
+        {"agent.alias": "Kim", "messagetype": "chatLine", "messageText": "Hi, I am Kim. Take your time."}
+    ]})";
+    for (const auto& account : fs::directory_iterator(folder / "gateway" / "accounts")) {
+        std::ofstream(account.path() / "chat-service.json") << R"({"script": "chat/listening-agent.json"})";
+    }
+    return folder;
+}
+
+// The chat started as a person starts it from Support: a topic, a name, Start.
+const std::vector<Act>& openTheChat() {
+    static const std::vector<Act> acts = {
+        {"page tab", "Support", "", "Chat with us"},
+        {"", "Chat with us", "", "What can we help you with?"},
+        {"", "My bill", "", ""},
+        {"", "Name", "", "", "Alex Tester"},
+        {"push button", "Start", "text", "Message"},
+    };
+    return acts;
+}
+
+void BM_KeyBurstInTheChatFieldVersusABareField(benchmark::State& state) {
+    state.SetLabel("baseline: bare-text-field, a QTextEdit exec'd on xcb in the chat field's place, size and font");
+    World world;
+    if (!world.start(state, false, std::nullopt,
+                     fixturesWithAListeningAgent(benchsupport::runFolder().path() / "listening-fixtures"))) {
+        return;
+    }
+    const auto home = freshHome(world.run, world.seed, 1);
+    journeys::ShippedProgram program;
+    std::string why;
+    if (!program.start(world.display.name(), world.resources, home, world.run, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    journeys::XInput mouse(world.display.name());
+    std::string seen;
+    if (!mouse.ready() || !awaitShown(program, "page tab", "Dashboard", seen)) {
+        state.SkipWithError(("the Dashboard never showed; last seen: " + seen).c_str());
+        return;
+    }
+    for (const Act& act : openTheChat()) {
+        if (auto failure = perform(program, mouse, act); !failure.empty()) {
+            state.SkipWithError(("opening the chat: " + failure).c_str());
+            return;
+        }
+    }
+    // The agent in, greeting: the conversation still from then on.
+    if (!awaitShown(program, "", "Kim: Hi, I am Kim. Take your time.", seen, 120)) {
+        state.SkipWithError(("the agent never greeted; seen: " + seen).c_str());
+        return;
+    }
+    const auto field = awaitShown(program, "text", "Message", seen);
+    if (!field) {
+        state.SkipWithError(("the chat's message field never showed; seen: " + seen).c_str());
+        return;
+    }
+    std::vector<KeysAtLength> ours;
+    std::vector<KeysAtLength> bare;
+    for (auto _ : state) {
+        ours = typeToLengths(world.display.name(), program.pid(), field->x, field->y, field->width, field->height,
+                             kFieldLengths, why);
+        if (ours.empty()) {
+            state.SkipWithError(("the chat's field: " + why).c_str());
+            return;
+        }
+        // The bare field where the chat's was, as large, in its font (17 px).
+        Display* display = XOpenDisplay(world.display.name().c_str());
+        int fieldX = field->x;
+        int fieldY = field->y;
+        if (display) {
+            Window child = None;
+            XTranslateCoordinates(display, DefaultRootWindow(display), windowOf(display, program.pid()), field->x,
+                                  field->y, &fieldX, &fieldY, &child);
+            XCloseDisplay(display);
+        }
+        program.stop();
+        journeys::BackgroundProgram baseline;
+        if (!baseline.start({VELTRO_BARE_TEXT_FIELD, std::to_string(fieldX), std::to_string(fieldY),
+                             std::to_string(field->width), std::to_string(field->height), "17"},
+                            world.run / "bare-text-field.log", why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        int screenX = fieldX;
+        int screenY = fieldY;
+        if (Display* d = XOpenDisplay(world.display.name().c_str())) {
+            Window child = None;
+            XTranslateCoordinates(d, windowOf(d, baseline.pid()), DefaultRootWindow(d), fieldX, fieldY, &screenX,
+                                  &screenY, &child);
+            XCloseDisplay(d);
+        }
+        bare = typeToLengths(world.display.name(), baseline.pid(), screenX, screenY, field->width, field->height,
+                             kFieldLengths, why);
+        baseline.stop();
+        if (bare.empty()) {
+            state.SkipWithError(("the bare field: " + why).c_str());
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < kFieldLengths.size(); ++i) {
+        const std::string at = "_at_" + std::to_string(kFieldLengths[i]);
+        state.counters["last_burst_key_ms" + at] = ours[i].lastBurstKeyMs;
+        state.counters["longest_lone_key_ms" + at] = ours[i].longestLoneKeyMs;
+        state.counters["median_lone_key_ms" + at] = ours[i].medianLoneKeyMs;
+        state.counters["bare_last_burst_key_ms" + at] = bare[i].lastBurstKeyMs;
+        state.counters["bare_longest_lone_key_ms" + at] = bare[i].longestLoneKeyMs;
+        state.counters["bare_median_lone_key_ms" + at] = bare[i].medianLoneKeyMs;
+        state.counters["longest_lone_vs_bare" + at] =
+            bare[i].longestLoneKeyMs > 0 ? ours[i].longestLoneKeyMs / bare[i].longestLoneKeyMs : 0;
+    }
+    double load[3] = {};
+    ::getloadavg(load, 3);
+    state.counters["load_average"] = load[0];
+}
+BENCHMARK(BM_KeyBurstInTheChatFieldVersusABareField)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -14,6 +14,13 @@
 // left for the screen it opened over: the resident memory and the
 // live heap after it left against before it opened (resident_kept_mb,
 // heap_kept_mb; the peak between them, resident_peak_mb).
+//
+// The same load as in the program's window (BM_ViewAgreementsInTheWindowsLoop):
+// the main queue runs inside Qt's event loop (the window's QtRunLoop), the
+// renderer's updates are queued work of it and Qt paints in its own turns.
+// window_answer_ms is the longest a call posted to Qt's loop every 10 ms
+// waited, as a click does; queue_answer_ms the longest a probe posted to the
+// main queue waited.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +47,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ViewAgreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ViewAgreements/ZuvaViewAgreementsViewManager.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtRunLoop.hpp"
 #include "Platform/System/FreedMemory.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -107,13 +116,7 @@ public:
         screen_ = veltro::ZuvaViewAgreementsViewController::makeScene();
         root_->navigationController()->pushViewController(screen_, false);
         world_.draw();
-        // As in the window, every change of the page is drawn in a turn of its
-        // own: each slice of the load is followed by a frame.
-        platform::UIUpdates::setObserver([world = &world_, longest = longestFrame_] {
-            const auto start = Clock::now();
-            world->draw();
-            *longest = std::max(*longest, benchsupport::nanosSince(start));
-        });
+        drawEachChange();
         // The first load: every answer is in the response cache from now on.
         waitForPage();
     }
@@ -154,10 +157,43 @@ public:
         frameNanos += benchsupport::nanosSince(drawn);
         return true;
     }
+    // The same load pass as the window runs it: the main queue inside Qt's
+    // event loop, each change of the page an update of the renderer queued
+    // there, Qt's painting in its own turns. Then back to the benchmark's loop.
+    bool loadInTheWindowsLoop() {
+        earlier_ = firstRow();
+        auto windowLoop = std::make_shared<platform::QtRunLoop>();
+        platform::RunLoop::setMain(windowLoop);
+        platform::UIUpdates::setObserver([renderer = &world_.renderer()] { renderer->update(); });
+        // The program's clock goes on as the window's does: delayed work comes due.
+        const auto clock = world_.loop().clock();
+        const double clockStart = clock->monotonicSeconds();
+        const auto start = Clock::now();
+        const auto keepTime = [&] { clock->advanceTo(clockStart + benchsupport::nanosSince(start) / 1e9); };
+        screen_->presenter()->presentScene();
+        bool laidOut = false;
+        while (!(laidOut = pageLaidOut()) && benchsupport::nanosSince(start) < kAgreementsBenchWaitSeconds * 1e9) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            keepTime();
+        }
+        // Its last frame, then what is still queued on it.
+        QCoreApplication::processEvents();
+        while (windowLoop->drain() > 0) QCoreApplication::processEvents();
+        keepTime();
+        platform::RunLoop::setMain(world_.loopShared());
+        drawEachChange();
+        world_.draw();
+        return laidOut;
+    }
+    // Lets the probes still queued on Qt's loop run.
+    static void settleQt(const benchsupport::LoopGaps& gaps) {
+        const auto start = Clock::now();
+        while (!gaps.settled() && benchsupport::nanosSince(start) < 1e9) QCoreApplication::processEvents();
+    }
     // The longest of the frames drawn since the last call, in nanoseconds.
     double takeLongestFrame() { return std::exchange(*longestFrame_, 0.0); }
     // Lets the probes still queued run.
-    void settle(const benchsupport::MainLoopGaps& gaps) {
+    void settle(const benchsupport::LoopGaps& gaps) {
         world_.loop().runUntil([&] { return gaps.settled(); }, 1.0);
     }
     std::size_t requests() const { return world_.requests(); }
@@ -173,14 +209,22 @@ private:
         const auto& shown = screen_->stackView()->arrangedSubviews();
         return shown.empty() ? nullptr : shown.front();
     }
-    // Until the page is laid out anew, every contract of it.
+    // Whether the page is laid out anew, every contract of it.
+    bool pageLaidOut() const {
+        const auto manager = screen_->presenter()->zuvaViewAgreementsViewManager();
+        return firstRow() && firstRow() != earlier_ && manager && !manager->isLayingOut();
+    }
     bool waitForPage() {
-        return world_.loop().runUntil(
-            [&] {
-                const auto manager = screen_->presenter()->zuvaViewAgreementsViewManager();
-                return firstRow() && firstRow() != earlier_ && manager && !manager->isLayingOut();
-            },
-            kAgreementsBenchWaitSeconds);
+        return world_.loop().runUntil([&] { return pageLaidOut(); }, kAgreementsBenchWaitSeconds);
+    }
+    // As in the window, every change of the page is drawn in a turn of its
+    // own: each slice of the load is followed by a frame.
+    void drawEachChange() {
+        platform::UIUpdates::setObserver([world = &world_, longest = longestFrame_] {
+            const auto start = Clock::now();
+            world->draw();
+            *longest = std::max(*longest, benchsupport::nanosSince(start));
+        });
     }
 
     benchsupport::SandboxScreenWorld world_;
@@ -250,6 +294,40 @@ void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
 BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ViewAgreementsInTheWindowsLoop(benchmark::State& state) {
+    state.SetLabel("the load as in the window: the main queue inside Qt's event loop; window_answer_ms: the longest "
+                   "a call posted to Qt's loop every 10 ms waited, as a click");
+    const int contracts = static_cast<int>(state.range(0));
+    ViewAgreementsBench bench(contracts);
+    double total = 0;
+    double window = 0;
+    double queue = 0;
+    for (auto _ : state) {
+        benchsupport::QtEventGaps clicks;
+        benchsupport::MainLoopGaps queued;
+        const auto start = Clock::now();
+        if (!bench.loadInTheWindowsLoop()) {
+            state.SkipWithError(("the page was not laid out in time, rows " + std::to_string(bench.rows())).c_str());
+            return;
+        }
+        total += benchsupport::nanosSince(start);
+        clicks.stop();
+        queued.stop();
+        ViewAgreementsBench::settleQt(clicks);
+        bench.settle(queued);
+        window = std::max(window, clicks.longestNanos());
+        queue = std::max(queue, queued.longestNanos());
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["page_ns"] = total / n;
+    state.counters["per_contract_ns"] = total / n / contracts;
+    state.counters["rows"] = static_cast<double>(bench.rows());
+    state.counters["window_answer_ms"] = window / 1e6;
+    state.counters["queue_answer_ms"] = queue / 1e6;
+}
+BENCHMARK(BM_ViewAgreementsInTheWindowsLoop)->Arg(4)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewAgreementsInTheWindowsLoop)->Arg(4000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
