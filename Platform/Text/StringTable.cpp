@@ -132,7 +132,7 @@ std::shared_ptr<const nlohmann::json> stringsFor(const std::string& table, bool 
     auto strings = AppContainer::isPlainFileName(fileName) ? stringsOf(AppContainer::resourcesDirectory() / fileName)
                                                             : nullptr;
     if (entry == known.end()) {
-        entry = known.insert(known.end(), KnownTable{std::string(resources), table, spanish, nullptr, 0});
+        entry = known.insert(known.end(), KnownTable{std::string(resources), table, spanish, nullptr, 0, {}});
     }
     entry->strings = strings;
     entry->checkedAt = now;
