@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -414,6 +415,105 @@ TEST_F(AccountLandingPresenterTest, TheExplanationsOpenForTheirLeaseOrForUpgrade
     auto upgrade = std::dynamic_pointer_cast<veltro::AdditionalInfoViewController>(topScreen());
     ASSERT_TRUE(upgrade);
     EXPECT_EQ(upgrade->alertType(), veltro::AdditionalInfoViewController::AlertType::upgradeEligibility);
+}
+
+// What blocks the page and what does not: a failed contract, lines or
+// eligibility request covers the page with the refresh view and is reported
+// as an error page view of each failed request, with no page view of the page;
+// a failed shop content is only reported, and the page is built.
+TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePage) {
+    const std::string account = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions";
+    struct Case {
+        const char* name;
+        std::string url;
+        bool prefix;
+        bool built;
+        long errorViews;
+    };
+    const Case cases[] = {
+        {"the contracts", gateway(std::string("/api/digital/mobile/v1/contract/accounts/") + kAccount), true, false, 1},
+        // The current line is read from the list too: both requests fail.
+        {"the lines", gateway(account), false, false, 2},
+        {"the eligibility", gateway(account + "/SUB-1/upgrade-eligibility"), true, false, 1},
+        {"the shop content", content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"), false, true, 1},
+    };
+    const auto pageViews = [this](bool withPageData) {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& e) {
+            const std::string suffix = "Account : Account";
+            return e.kind == "page" && e.name.size() >= suffix.size() &&
+                   e.name.compare(e.name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                   e.data.count("app.upgradeEligible") == (withPageData ? 1u : 0u);
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        answerPage();
+        if (c.prefix) {
+            fake->scriptPrefix(c.url, Answer::respond(500, "{}"));
+        } else {
+            fake->script(c.url, Answer::respond(500, "{}"));
+        }
+        analytics->events.clear();
+        open();
+        auto presenter = screen->presenter();
+        EXPECT_EQ(!presenter->listrowSections().empty(), c.built);
+        EXPECT_EQ(static_cast<bool>(presenter->errorEntity()), !c.built);
+        EXPECT_EQ(presenter->refreshView() && presenter->refreshView()->superview(), !c.built);
+        EXPECT_EQ(pageViews(true), c.built ? 1 : 0) << "the page view only of a built page";
+        EXPECT_EQ(pageViews(false), c.errorViews) << "an error page view for each failed request";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The page view tells the first contract of the line: its months (no
+// remaining months read as "0") and its kind; a full-price contract is "No
+// Contract" with its months, no contract at all is "No Contract" alone.
+TEST_F(AccountLandingPresenterTest, ThePageViewTellsTheFirstContract) {
+    struct Case {
+        const char* name;
+        json contracts;
+        json eligibility;
+        std::map<std::string, std::string> expected;
+    };
+    const json loan = {{"contractType", "LOAN"}, {"contractTermInMonths", 24}, {"durationInMonths", 6}};
+    const json fullPrice = {{"contractType", "FULLPRICE"}, {"contractTermInMonths", 0}, {"durationInMonths", 3},
+                            {"timeRemainingInMonths", 2}};
+    const Case cases[] = {
+        {"a loan without remaining months", json::array({loan, fullPrice}), {{"eligible", true}},
+         {{"app.upgradeEligible", "yes"}, {"app.timeRemainingInMonths", "0"}, {"app.durationInMonths", "6"},
+          {"app.contractTermInMonths", "24"}, {"app.agreementContractType", "Loan Contract"}}},
+        {"a full price first", json::array({fullPrice, loan}), json::object(),
+         {{"app.upgradeEligible", "no"}, {"app.timeRemainingInMonths", "2"}, {"app.durationInMonths", "3"},
+          {"app.contractTermInMonths", "0"}, {"app.agreementContractType", "No Contract"}}},
+        {"no contract", json::array(), {{"eligible", false}},
+         {{"app.upgradeEligible", "no"}, {"app.agreementContractType", "No Contract"}}},
+    };
+    const std::string account = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        answerPage();
+        fake->scriptPrefix(gateway(std::string("/api/digital/mobile/v1/contract/accounts/") + kAccount),
+                           Answer::respond(200, json{{"contracts", c.contracts}}.dump()));
+        fake->scriptPrefix(gateway(account + "/SUB-1/upgrade-eligibility"), Answer::respond(200, c.eligibility.dump()));
+        analytics->events.clear();
+        open();
+        ASSERT_FALSE(screen->presenter()->listrowSections().empty());
+        const auto view = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                       [](const auto& e) { return e.kind == "page" && e.data.count("app.upgradeEligible"); });
+        ASSERT_NE(view, analytics->events.end());
+        for (const auto& [key, value] : c.expected) {
+            ASSERT_TRUE(view->data.count(key)) << key;
+            EXPECT_EQ(view->data.at(key), value) << key;
+        }
+        for (const char* key : {"app.timeRemainingInMonths", "app.durationInMonths", "app.contractTermInMonths"}) {
+            EXPECT_EQ(view->data.count(key), c.expected.count(key)) << key;
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace account_landing_presenter_tests
