@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
-#include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Data/Login/ForgotUsernameDataStoreNetwork.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
@@ -25,14 +25,12 @@ void ForgotUsernmeRepositoryImpl::postForgotUsername(const std::optional<std::st
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock, [store = datastore, phoneNumber, email, accountId, success, failure] {
-        store->postForgotUsername(
-            phoneNumber, email, accountId,
-            [success](std::shared_ptr<veltro::ConnectionResponse>) { if (success) success(true); },
-            [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                if (failure) failure(SalesRepositoryErrors::gateway(error));
-            });
-    });
+    GatewayWrite::run(
+        [store = datastore, phoneNumber, email, accountId](auto done, auto failed) {
+            store->postForgotUsername(phoneNumber, email, accountId, std::move(done), std::move(failed));
+        },
+        [success](std::shared_ptr<veltro::ConnectionResponse>) { if (success) success(true); }, failure,
+        showStatusBlock, ErrorReader::sales);
 }
 
 } // namespace rizirara

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Login/PasswordDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -20,35 +21,34 @@ PasswordRepositoryImpl::PasswordRepositoryImpl(std::string accountId, std::share
 
 void PasswordRepositoryImpl::forgotPassword(const std::string& userName, ForgotSuccess success,
                                             FailureBlock failure, ShowStatusBlock showStatusBlock) {
-    runThroughStatusBlock(showStatusBlock, [store = dataStore, accountId = accountId, userName, success, failure] {
-        store->forgotPassword(
-            accountId, userName,
-            [success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                auto entity = veltro::BaseEntity::parse<PasswordEntity>(response ? response->data : std::string());
-                if (!entity) {
-                    RepositoryErrors::logUndecodable("forgotPassword(userName:success:failure:showStatusBlock:)");
-                    if (failure) failure(SalesRepositoryErrors::parser());
-                    return;
-                }
-                if (success) success(std::move(entity));
-            },
-            [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                if (failure) failure(SalesRepositoryErrors::gateway(error));
-            });
-    });
+    GatewayWrite::run(
+        [store = dataStore, accountId = accountId, userName](auto done, auto failed) {
+            store->forgotPassword(accountId, userName, std::move(done), std::move(failed));
+        },
+        [success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+            auto entity = veltro::BaseEntity::parse<PasswordEntity>(response ? response->data : std::string());
+            // The reset names its request by this id: an answer without one
+            // cannot lead anywhere, so the person is told now, not after
+            // typing a new password the server then refuses.
+            if (!entity || !entity->transactionID || entity->transactionID->empty()) {
+                RepositoryErrors::logUndecodable("forgotPassword(userName:success:failure:showStatusBlock:)");
+                if (failure) failure(SalesRepositoryErrors::undecodable(ErrorReader::sales));
+                return;
+            }
+            if (success) success(std::move(entity));
+        },
+        failure, showStatusBlock, ErrorReader::sales);
 }
 
 void PasswordRepositoryImpl::resetPassword(const std::string& transactionID, const std::string& newPassword,
                                            ResetSuccess success, FailureBlock failure,
                                            ShowStatusBlock showStatusBlock) {
-    runThroughStatusBlock(showStatusBlock, [store = dataStore, transactionID, newPassword, success, failure] {
-        store->resetPassword(
-            transactionID, newPassword,
-            [success](std::shared_ptr<veltro::ConnectionResponse>) { if (success) success(true); },
-            [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                if (failure) failure(SalesRepositoryErrors::gateway(error));
-            });
-    });
+    GatewayWrite::run(
+        [store = dataStore, transactionID, newPassword](auto done, auto failed) {
+            store->resetPassword(transactionID, newPassword, std::move(done), std::move(failed));
+        },
+        [success](std::shared_ptr<veltro::ConnectionResponse>) { if (success) success(true); }, failure,
+        showStatusBlock, ErrorReader::sales);
 }
 
 } // namespace rizirara

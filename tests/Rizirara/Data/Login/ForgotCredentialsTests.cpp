@@ -68,9 +68,12 @@ TEST_F(ForgotCredentialsTest, ForgotPasswordSendsTheUserNameAndReadsTheTransacti
     EXPECT_EQ(statusBlockCalls, 1);
 }
 
+// An answer names the reset by a transaction id of its own; without one,
+// empty text included, nothing could be reset: a parser error.
 TEST_F(ForgotCredentialsTest, ATransactionAnswerWithoutTextIdIsAParserError) {
     captureDebugLog();
-    for (const char* body : {"{}", R"({"transactionId":42})", R"({"transactionId":null})", "not json"}) {
+    for (const char* body :
+         {"{}", R"({"transactionId":42})", R"({"transactionId":null})", R"({"transactionId":""})", "not json"}) {
         SCOPED_TRACE(body);
         fake->script(gateway(kForgotPassword), Answer::respond(200, body), "POST");
         PasswordInteractor interactor;
