@@ -125,6 +125,10 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json& json) {
         if (!json["malformed"].is_boolean()) return std::nullopt;
         fault.malformed = json["malformed"].get<bool>();
     }
+    if (json.contains("afterChange")) {
+        if (!json["afterChange"].is_boolean()) return std::nullopt;
+        fault.afterChange = json["afterChange"].get<bool>();
+    }
     if (json.contains("dropConnection")) {
         if (!json["dropConnection"].is_boolean()) return std::nullopt;
         fault.dropConnection = json["dropConnection"].get<bool>();
@@ -137,6 +141,7 @@ nlohmann::json Fault::toJson() const {
     json["status"] = status ? nlohmann::json(*status) : nlohmann::json(nullptr);
     json["times"] = times ? nlohmann::json(*times) : nlohmann::json(nullptr);
     json["body"] = body ? nlohmann::json(*body) : nlohmann::json(nullptr);
+    json["afterChange"] = afterChange;
     json["dropConnection"] = dropConnection;
     return json;
 }

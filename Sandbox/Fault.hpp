@@ -7,7 +7,8 @@
 
 namespace sandbox {
 
-// A fault injected on one route: a failure status, a body that is not JSON, a
+// A fault injected on one route: a failure status, a body that is not JSON
+// (in place of the route's answer, or after the route made its change), a
 // delay before the normal answer, or a connection closed instead of the
 // answer. `path` is a request path ("/a/b") or a route template ("/a/{id}");
 // `method` is matched without regard to case.
@@ -23,6 +24,9 @@ struct Fault {
     // (its change is made, the client never hears of it) or, with `status`,
     // the fault's (nothing is done).
     bool dropConnection = false;
+    // With `malformed`: the route answers and makes its change, and its answer
+    // keeps its status with `body` (or one that is not JSON) in place of its own.
+    bool afterChange = false;
 
     // "METHOD:PATH=VALUE" of the command line; VALUE must be a non-negative
     // integer. Nothing for a malformed flag value.
@@ -30,7 +34,7 @@ struct Fault {
     static std::optional<Fault> slowFromFlag(const std::string& flag);      // VALUE = milliseconds
     // "METHOD:PATH".
     static std::optional<Fault> malformedFromFlag(const std::string& flag);
-    // {method, path, status, body, malformed, delayMs, times, dropConnection}; nothing when
+    // {method, path, status, body, malformed, afterChange, delayMs, times, dropConnection}; nothing when
     // method or path is missing or a field has the wrong type.
     static std::optional<Fault> fromJson(const nlohmann::json& json);
 

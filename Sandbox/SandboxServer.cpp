@@ -323,7 +323,8 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
     }
     int delayMs = 0;
     bool dropConnection = false;
-    if (auto faulted = takeFault(request, delayMs, dropConnection)) {
+    std::optional<std::string> replacedBody;
+    if (auto faulted = takeFault(request, delayMs, dropConnection, replacedBody)) {
         faulted->delayMs = delayMs;
         faulted->dropConnection = dropConnection;
         return *faulted;
@@ -341,8 +342,13 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         response = RouteTable::sameMethod("GET", request.method) ? content(request) : notFound();
     }
     response.delayMs = delayMs;
-    // The route has made its change; the client never hears of it.
+    // The route has made its change; the client never hears of it, or hears
+    // an answer it cannot read.
     response.dropConnection = response.dropConnection || dropConnection;
+    if (replacedBody) {
+        response.body = *replacedBody;
+        response.contentType = "text/html; charset=utf-8";
+    }
     return response;
 }
 
@@ -393,7 +399,7 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
 }
 
 std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,
-                                                        bool& dropConnection) {
+                                                        bool& dropConnection, std::optional<std::string>& replacedBody) {
     const std::string path = request.path();
     std::lock_guard lock(mutex_);
     std::optional<SandboxResponse> answer;
@@ -407,6 +413,8 @@ std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& re
         if (it->status) {
             answer = it->body ? SandboxResponse{*it->status, *it->body}
                               : envelope(*it->status, std::to_string(*it->status), "Injected failure.");
+        } else if (it->malformed && it->afterChange) {
+            replacedBody = it->body.value_or(kMalformedBody);
         } else if (it->malformed) {
             answer = SandboxResponse{200, it->body.value_or(kMalformedBody), "text/html; charset=utf-8"};
         }

@@ -136,7 +136,10 @@ private:
     // Applies the matching faults (counting down their times): the delay of
     // the slowest, the answer of the latest that has one, and whether any
     // closes the connection instead of answering.
-    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs, bool& dropConnection);
+    // The fault's answer in place of the route's, if any; `replacedBody` the
+    // body that takes the place of the route's own once it has answered.
+    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs, bool& dropConnection,
+                                             std::optional<std::string>& replacedBody);
 
     SandboxResponse magToken(const RouteCall& call);
     SandboxResponse login(const RouteCall& call);

@@ -113,30 +113,44 @@ TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
-// A dropped connection loses the answer on its way back: the route has made
-// its change (a token issued) and the client gets no answer; with a status
-// the fault answers in the route's place, so nothing is done.
-TEST_F(SandboxFaults, ADroppedConnectionLosesTheAnswerAfterTheRouteOrInItsPlace) {
+// A dropped connection loses the answer on its way back, an unreadable one
+// reaches the client with a body that is not JSON: after the route, its change
+// is made (a token issued); with a status, or malformed alone, the fault
+// answers in the route's place, so nothing is done.
+TEST_F(SandboxFaults, ALostOrUnreadableAnswerComesAfterTheRouteOrInItsPlace) {
     const httplib::Headers device{{"client_id", keys().magClientKey}, {"mdn", "5550000001"}};
     struct Case {
         const char* fault;
         std::size_t issued;
+        bool heard;  // an answer reaches the client, 200 with a body that is not JSON
     };
     const Case cases[] = {
-        {R"({"method":"GET","path":"/","dropConnection":true,"times":1})", 1},
-        {R"({"method":"GET","path":"/","status":503,"dropConnection":true,"times":1})", 0},
+        {R"({"method":"GET","path":"/","dropConnection":true,"times":1})", 1, false},
+        {R"({"method":"GET","path":"/","status":503,"dropConnection":true,"times":1})", 0, false},
+        {R"({"method":"GET","path":"/","malformed":true,"times":1})", 0, true},
+        {R"({"method":"GET","path":"/","malformed":true,"afterChange":true,"times":1})", 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         server().reset();
         ASSERT_EQ(post("/__sandbox/faults", c.fault)->status, 200);
-        EXPECT_EQ(nlohmann::json::parse(get("/__sandbox/faults")->body).at(0).value("dropConnection", false), true);
+        const auto kept = nlohmann::json::parse(get("/__sandbox/faults")->body).at(0);
+        const auto posted = nlohmann::json::parse(c.fault);
+        for (const auto& [key, value] : posted.items()) EXPECT_EQ(kept.at(key), value) << key;
         auto res = get("/", device);
-        EXPECT_FALSE(res && res->status == 200 && !res->body.empty()) << "no answer reaches the client";
+        if (c.heard) {
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200);
+            EXPECT_TRUE(nlohmann::json::parse(res->body, nullptr, false).is_discarded()) << res->body;
+        } else {
+            EXPECT_FALSE(res && res->status == 200 && !res->body.empty()) << "no answer reaches the client";
+        }
         EXPECT_EQ(server().tokens().issued().size(), c.issued);
-        EXPECT_EQ(get("/", device)->status, 200) << "used up";
+        EXPECT_TRUE(nlohmann::json::parse(get("/", device)->body, nullptr, false).is_object()) << "used up";
     }
     EXPECT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","dropConnection":"yes"})")->status, 400);
+    EXPECT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","malformed":true,"afterChange":1})")->status,
+              400);
 }
 
 TEST_F(SandboxFaults, CountersCountCarrierRequestsOnly) {

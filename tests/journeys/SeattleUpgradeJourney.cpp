@@ -12,14 +12,16 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 constexpr const char* kPayment = "/api/digital/inappupgrade/orders/*/payment";
+constexpr const char* kConfirm = "/api/digital/inappupgrade/orders/*/confirm";
+constexpr const char* kConfirmRoute = "/api/digital/inappupgrade/orders/{cartId}/confirm";
 
 class SeattleUpgradeJourney : public journeys::DesktopLanguage {};
 
 // Alex upgrades the phone to a Testphone 13 bought outright and has it sent by
 // express shipping to Seattle. A new card billed at 99950 is refused, its
 // billing address is corrected and the order is placed, taxed at the ZIP code
-// the phone goes to. A second upgrade of the same line is not offered. The
-// desktop speaks English or Spanish.
+// the phone goes to; its confirmation does not come back readable. A second
+// upgrade of the same line is not offered. The desktop speaks English or Spanish.
 TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLineAgain) {
     Journey j;
     j.launch().answerTheFirstRun();
@@ -85,11 +87,16 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.type(Journey::copy("ZIP code"), "60613");
     j.click(next).waitFor(Journey::copy("Place order"));
     j.scrollToEnd().waitFor("$846.85");
+    // The gateway takes the order, but its answer comes back unreadable (a
+    // fault of the Sandbox's control): the window says the order was placed,
+    // and its OK ends the flow at the Shop's root, as a confirmation's does.
+    ASSERT_TRUE(j.sandbox().control("faults", {{"method", "POST"}, {"path", kConfirmRoute}, {"malformed", true},
+                                               {"afterChange", true}, {"times", 1}}));
     j.doubleClick(Journey::copy("Place order"));
-    j.waitForContaining("ORD-");
-    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
-    j.shot("confirmation");
-    j.scrollToEnd().click(Journey::word("OK")).waitFor(Journey::copy("Browse devices"));
+    j.waitFor(Journey::word("Sales.Order.PlacedNoConfirmation"));
+    EXPECT_EQ(j.sandbox().requests("POST", kConfirm).size(), 1u);
+    j.shot("placed-without-confirmation");
+    j.click(Journey::word("OK")).waitFor(Journey::copy("Browse devices"));
 
     // The line's upgrade is in progress: the line is not offered for another.
     j.clickInert(Journey::copy("Phones"), "the Shop shows the phones first").click(Journey::copy("All phones"));

@@ -10,7 +10,9 @@ using veltro::ErrorConstants;
 
 PaymentOutcomeRule::Outcome PaymentOutcomeRule::ofFailure(const std::shared_ptr<veltro::ErrorEntity>& error) {
     if (!error) return Outcome::refused;
-    if (error->code && *error->code == acceptedWithoutConfirmation) return Outcome::acceptedUnreadable;
+    if (error->code && (*error->code == acceptedWithoutConfirmation || *error->code == orderPlacedWithoutConfirmation)) {
+        return Outcome::acceptedUnreadable;
+    }
     switch (error->errorConstant) {
     case ErrorConstants::error_NETWORK_TIMEOUT:
     case ErrorConstants::error_SYSTEM:

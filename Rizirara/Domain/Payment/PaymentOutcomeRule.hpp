@@ -22,9 +22,11 @@ class PaymentOutcomeRule {
 public:
     enum class Outcome { accepted, acceptedUnreadable, unknown, refused };
 
-    // The code of the failure of a request the gateway accepted but whose
-    // answer could not be read (category error_PARSER, the answer's status).
+    // The codes of the failure of a request the gateway accepted but whose
+    // answer could not be read (category error_PARSER, the answer's status):
+    // a payment, and an order placed from the cart.
     static constexpr const char* acceptedWithoutConfirmation = "PAYMENT_ACCEPTED_CONFIRMATION_UNAVAILABLE";
+    static constexpr const char* orderPlacedWithoutConfirmation = "ORDER_PLACED_CONFIRMATION_UNAVAILABLE";
 
     // What a failure handed to a money road means; a missing error is refused.
     static Outcome ofFailure(const std::shared_ptr<veltro::ErrorEntity>& error);

@@ -36,6 +36,7 @@
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Payment/SalesPaymentInteractor.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesTermsAgreementOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
@@ -72,6 +73,7 @@ namespace {
 constexpr const char* kInvalidZipErrorCode = "270403AVS";
 constexpr const char* kPriceKey = "{{price}}";
 constexpr const char* kOutcomeUnknownKey = "Sales.Order.OutcomeUnknown";
+constexpr const char* kPlacedNoConfirmationKey = "Sales.Order.PlacedNoConfirmation";
 constexpr const char* kPPOIB = "PPOIB";
 
 ErrorPtr internalError() { return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL); }
@@ -636,7 +638,9 @@ void OrderSummaryPresenter::placeOrderWithApplePay(const platform::Payment& paym
             presenter->confirmOrder(direct, [weak, answer](const PaymentAttempt::Answer& confirmed) {
                 auto owner = weak.lock();
                 if (owner) owner->walletAnswer_ = confirmed;
-                answer(confirmed.accepted() && owner && owner->confirmEntity_ ? Status::success : Status::failure);
+                // The gateway took the order, also when its answer did not read:
+                // the sheet is told the payment went through.
+                answer(confirmed.accepted() ? Status::success : Status::failure);
             });
         },
         [weak, answer](ErrorPtr error) {
@@ -1023,8 +1027,33 @@ void OrderSummaryPresenter::confirmOrder(StatusBlock status, PaymentAttempt::Don
 }
 
 bool OrderSummaryPresenter::showOpenOutcome(const PaymentAttempt::Answer& answer) {
+    if (answer.outcome == PaymentAttempt::Outcome::acceptedUnreadable) {
+        orderPlacedUnconfirmed();
+        return true;
+    }
     if (answer.outcome == PaymentAttempt::Outcome::unknown && answer.error) reportErrorAnalytics(answer.error);
     return PaymentAttempt::showUnconfirmed(*this, answer.outcome, kOutcomeUnknownKey);
+}
+
+// The order is placed and its cart is gone, but there is no confirmation to
+// show: the screen says so, and its OK ends the flow at the root of the tab,
+// as the confirmation's own OK does, so nothing invites a second order.
+void OrderSummaryPresenter::orderPlacedUnconfirmed() {
+    auto screen = viewController();
+    if (!screen) return;
+    auto alert = veltroui::BaseAlertController::make(std::string(), getLocalizedString(kPlacedNoConfirmationKey),
+                                                     platform::AlertController::Style::alert);
+    std::weak_ptr<OrderSummaryViewController> weak = screen;
+    alert->addAction(platform::AlertAction::make(
+        getLocalizedString("OK"), platform::AlertAction::Style::standard, [weak](platform::AlertAction&) {
+            rizirara::ShoppingEntity::shared()->clear();
+            rizirara::ShoppingCartEntity::shared()->clear();
+            auto shown = weak.lock();
+            if (auto navigation = shown ? shown->navigationController() : nullptr) {
+                navigation->popToRootViewController(true);
+            }
+        }));
+    screen->present(alert, true);
 }
 
 void OrderSummaryPresenter::orderConfirmed() {

@@ -281,6 +281,7 @@ private:
     void orderConfirmed();
     // Shows a confirmation whose outcome is open; false for a plain accept or refusal.
     bool showOpenOutcome(const PaymentAttempt::Answer& answer);
+    void orderPlacedUnconfirmed();
     // The order button's guard is let go.
     void submissionEnded();
     void walletSheetClosed();

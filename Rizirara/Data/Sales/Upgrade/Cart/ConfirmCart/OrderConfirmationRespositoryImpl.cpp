@@ -60,7 +60,8 @@ void OrderConfirmationRespositoryImpl::postConfirmCart(OrderConfirmationBlock su
             if (!order) {
                 RepositoryErrors::logUndecodable("postConfirmCart(success:failure:showStatusBlock:)");
                 // The gateway took the order: the cart it came from is gone, so
-                // nothing may invite a second order from the old answers.
+                // nothing may invite a second order from the old answers. The
+                // failure says so (PaymentOutcomeRule reads it as accepted).
                 self->clearCache();
                 ShoppingCartEntity::shared()->clear();
                 auto error = std::make_shared<veltro::ErrorEntity>(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Rizirara/Data/Sales/Upgrade/Cart/ConfirmCart/OrderConfirmationDataStore.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationInteractor.hpp"
 
 namespace rizirara {
@@ -16,7 +17,7 @@ public:
     // The message of the error reported when the order was placed but its
     // confirmation could not be read.
     static constexpr const char* kConfirmationUnavailable = "order placed, confirmation unavailable";
-    static constexpr const char* kConfirmationUnavailableCode = "ORDER_PLACED_CONFIRMATION_UNAVAILABLE";
+    static constexpr const char* kConfirmationUnavailableCode = PaymentOutcomeRule::orderPlacedWithoutConfirmation;
 
     OrderConfirmationRespositoryImpl();
     explicit OrderConfirmationRespositoryImpl(std::shared_ptr<OrderConfirmationDataStore> dataStore)

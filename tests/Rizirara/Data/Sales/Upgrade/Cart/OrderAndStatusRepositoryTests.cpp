@@ -7,6 +7,7 @@
 
 #include "Rizirara/Data/Sales/Upgrade/Cart/CartStatus/CartStatusRepositoryImpl.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Cart/ConfirmCart/OrderConfirmationRespositoryImpl.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusInteractor.hpp"
 #include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
@@ -122,6 +123,8 @@ TEST_F(OrderTest, ARefusedOrderKeepsEverythingAndAnUnreadableConfirmationStillEn
     EXPECT_EQ(unreadable.error->errorConstant, ErrorConstants::error_PARSER);
     EXPECT_EQ(unreadable.error->code, OrderConfirmationRespositoryImpl::kConfirmationUnavailableCode);
     EXPECT_EQ(unreadable.error->message, OrderConfirmationRespositoryImpl::kConfirmationUnavailable);
+    // Every road that reads a failure reads this one as an order the gateway took.
+    EXPECT_EQ(PaymentOutcomeRule::ofFailure(unreadable.error), PaymentOutcomeRule::Outcome::acceptedUnreadable);
     expectSalesCachesDropped();
     EXPECT_FALSE(ShoppingCartEntity::shared()->cartID);
     // Nothing is left to confirm a second time.

@@ -311,6 +311,33 @@ TEST_F(OrderSummarySubmit, AConfirmationThatTimesOutIsNotSentAgain) {
     EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
 }
 
+// The gateway places the order but its answer does not read: the screen
+// says the order was placed, sends nothing more, and its OK ends the flow at
+// the tab's root with the shopping session and the cart gone.
+TEST_F(OrderSummarySubmit, AnOrderPlacedWithoutAReadableAnswerIsToldAsPlacedAndEndsTheFlow) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    confirmationUnreadable();
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_TRUE(sandboxCartEmpty()) << "the Sandbox placed the order";
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Sales.Order.PlacedNoConfirmation"));
+    EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("OK")}));
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("OK")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "the flow ended at the tab's root";
+    EXPECT_FALSE(rizirara::ShoppingEntity::shared()->flow);
+    EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->cartID);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+}
+
 // The card's billing address fails the check: Continue opens the update of
 // the card saved on the cart, Cancel keeps the summary.
 TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {

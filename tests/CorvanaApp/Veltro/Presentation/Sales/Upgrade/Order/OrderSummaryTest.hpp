@@ -114,6 +114,21 @@ protected:
         added.body = std::move(body);
         server->addFault(added);
     }
+    // The gateway places the order, but its answer does not read.
+    void confirmationUnreadable() {
+        sandbox::Fault added;
+        added.method = "POST";
+        added.path = std::string(kOrderRoute) + "confirm";
+        added.malformed = true;
+        added.afterChange = true;
+        added.times = 1;
+        server->addFault(added);
+    }
+    // The Sandbox's cart of the account holds nothing more.
+    bool sandboxCartEmpty() const {
+        const auto left = server->documents().get("100000001", "cart");
+        return !left || !left->is_object() || left->value("packages", nlohmann::json::array()).empty();
+    }
     // The stand-ins opened so far, by their storyboard's name.
     std::vector<std::shared_ptr<CheckoutEditStandIn>> openedNamed(const std::string& storyboard) const {
         std::vector<std::shared_ptr<CheckoutEditStandIn>> found;

@@ -104,6 +104,25 @@ TEST_F(OrderSummaryWallet, ARefusedConfirmationIsShownOnceAfterTheSheetCloses) {
     EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
 }
 
+// The gateway places the wallet's order but its answer does not read: the
+// sheet is told the payment went through, and once it has closed the screen
+// says the order was placed.
+TEST_F(OrderSummaryWallet, AnOrderPlacedWithoutAReadableAnswerIsAPaymentThatWentThrough) {
+    confirmationUnreadable();
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    loop->runUntilIdle();
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
+    EXPECT_TRUE(sandboxCartEmpty());
+    close(sheet);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Sales.Order.PlacedNoConfirmation"));
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+}
+
 // The type of the wallet's card is sent by the table; a type outside it as "UNKNOWN".
 TEST_F(OrderSummaryWallet, ACardTypeOutsideTheTableIsSentAsUnknown) {
     using Type = platform::PaymentMethodType;
