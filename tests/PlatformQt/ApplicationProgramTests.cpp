@@ -50,9 +50,24 @@ TEST_F(ApplicationProgram, TextModePrintsTheOutlineOfTheScreenAfterEachStep) {
     EXPECT_NE(wrong.err.find("usage: veltro-beta"), std::string::npos) << wrong.err;
 }
 
+// The screen printed last in `since`, after the prompt before it.
+std::string lastScreen(const std::string& since) {
+    const auto start = since.rfind("> ", since.size() - 3);
+    return start == std::string::npos ? since : since.substr(start);
+}
+
+// The number of "Continue" on a one-time page of the first run (the location
+// question, what's new, the campaign over the Dashboard); nothing elsewhere.
+std::optional<qttest::Reply> firstRunPage(const std::string& screen) {
+    static const std::regex goOn(R"((\d+)\) \[Continue\])");
+    std::smatch number;
+    if (!std::regex_search(screen, number, goOn)) return std::nullopt;
+    return qttest::Reply{number[1].str() + "\n"};
+}
+
 // A first start without a display, answered as a person reads the screens:
 // the number of "Continue" on each one-time screen, and the end of the input
-// once the tab bar shows the Dashboard.
+// once the tab bar shows the Dashboard with nothing over it.
 TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard) {
     struct Case {
         const char* name;
@@ -71,12 +86,13 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
         int answered = 0;
         const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
             if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+            // The campaign comes over the Dashboard: its Continue first.
+            if (auto page = firstRunPage(lastScreen(since))) {
+                ++answered;
+                return page;
+            }
             if (since.find("*Dashboard*") != std::string::npos) return qttest::Reply{"", true};
-            static const std::regex goOn(R"((\d+)\) \[Continue\])");
-            std::smatch number;
-            if (!std::regex_search(since, number, goOn)) return std::nullopt;
-            ++answered;
-            return qttest::Reply{number[1].str() + "\n"};
+            return std::nullopt;
         };
         const auto run = qttest::runDialog(VELTRO_BETA, env, c.arguments, c.streams, replies, std::chrono::seconds(90));
         ASSERT_TRUE(run.ended) << run.out << run.err;
@@ -84,7 +100,7 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
         EXPECT_EQ(run.status, 0) << "the tab bar was reached\n" << run.out << run.err;
         EXPECT_NE(run.out.find("screen: LocationPreferenceViewController"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("screen: DashboardViewController"), std::string::npos) << run.out;
-        EXPECT_GE(answered, 2) << "the location question and what's new";
+        EXPECT_GE(answered, 3) << "the location question, what's new and the campaign";
         // The screens and warnings go to the terminal; the debug log with its
         // request dumps goes to the log file, where a debug build keeps it (an
         // optimised build sends its debug messages to the system log).
@@ -138,18 +154,8 @@ std::optional<std::string> numberOf(const std::string& screen, const std::string
     return found;
 }
 
-// The screen printed last in `since`, after the prompt before it.
-std::string lastScreen(const std::string& since) {
-    const auto start = since.rfind("> ", since.size() - 3);
-    return start == std::string::npos ? since : since.substr(start);
-}
-
-// Not yet what a walk waits for: before its first step the number of
-// "Continue" on each one-time screen, else the screen again (an empty line), a while.
-qttest::Reply onwards(const std::string& screen, bool started, int& unexpected) {
-    static const std::regex goOn(R"((\d+)\) \[Continue\])");
-    std::smatch number;
-    if (!started && std::regex_search(screen, number, goOn)) return qttest::Reply{number[1].str() + "\n"};
+// Not yet what a walk waits for: the screen again (an empty line), a while.
+qttest::Reply onwards(int& unexpected) {
     if (++unexpected > 40) return qttest::Reply{"", true};
     return qttest::Reply{"\n"};
 }
@@ -183,6 +189,9 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
     const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
         if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
         const std::string screen = lastScreen(since);
+        if (next == 0) {
+            if (auto page = firstRunPage(screen)) return page;
+        }
         if (next < steps.size() && screen.find(steps[next].when) != std::string::npos) {
             seen += std::string(steps[next].when) + "\n";
             const auto* click = steps[next++].click;
@@ -190,7 +199,7 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
             if (auto number = numberOf(screen, click)) return qttest::Reply{*number + "\n"};
             return qttest::Reply{"", true};
         }
-        return onwards(screen, next > 0, unexpected);
+        return onwards(unexpected);
     };
     const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies,
                                        std::chrono::seconds(90));
@@ -216,7 +225,7 @@ struct Walk {
 };
 
 // The text mode without a display, walked through `steps` in order; before the
-// first step the one-time screens are answered by their Continue.
+// first step the one-time screens (and the campaign) are answered by their Continue.
 Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env, const std::vector<WalkStep>& steps,
                    std::chrono::seconds deadline) {
     Walk walk;
@@ -240,6 +249,9 @@ Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env,
         }
         if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
         const std::string screen = lastScreen(since);
+        if (walk.reached == 0) {
+            if (auto page = firstRunPage(screen)) return page;
+        }
         if (walk.reached < steps.size()) {
             const auto& step = steps[walk.reached];
             if (step.choose.empty() && since.find(step.when) != std::string::npos) {
@@ -256,7 +268,7 @@ Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env,
                 }
             }
         }
-        return onwards(screen, walk.reached > 0, unexpected);
+        return onwards(unexpected);
     };
     walk.run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies, deadline);
     return walk;

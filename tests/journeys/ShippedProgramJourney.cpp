@@ -104,40 +104,47 @@ protected:
     }
 
     // Each page of the first run is answered by a click on its Continue, a
-    // click that must bring the next screen, up to the tab bar, once the
-    // campaign's page came while the campaign runs; once it is over, no page
-    // of it shows. Every turn waits for one of the states the first run
-    // allows: a page's Continue, or the tab bar.
+    // click that must bring the next screen, up to the tab bar. While the
+    // campaign runs, its page comes over the tab bar and is closed by its own
+    // Continue; once it is over, no page of it shows. Every turn waits for
+    // one of the states the first run allows: a page's Continue, or the tab
+    // bar (with the campaign closed while it runs).
     void answerTheFirstRun() {
         const std::string tabBar = Journey::word("Tab.Dashboard");
         const std::string next = Journey::word("Continue");
-        const std::string campaign = Journey::campaignTitle();
+        const std::string campaignPage = Journey::campaignTitle();
         const bool runs = GetParam().campaign == journeys::Campaign::running;
-        bool campaignMet = false;
         const double deadline = seconds() + 3 * Journey::kWait;
         int answered = 0;
+        std::string inFront = "WelcomeViewController";
+        bool campaignClosed = false;
         for (;;) {
-            ASSERT_LT(seconds(), deadline) << "the tab bar never showed, or the running campaign's page never did; "
-                                           << "pages answered: " << answered << outline();
+            ASSERT_LT(seconds(), deadline) << "the tab bar never showed, or the running campaign's page never came "
+                                           << "over it and was closed; pages answered: " << answered << outline();
             ASSERT_TRUE(program_.running()) << "the program ended";
+            while (auto screen = program_.awaitScreen([](const std::string&) { return true; }, 0)) inFront = *screen;
             const auto shown = program_.shown();
-            if (find(shown, "", campaign)) {
-                ASSERT_TRUE(runs) << "the campaign's page showed, though it is over:" << outline();
-                campaignMet = true;
+            if (!runs) {
+                ASSERT_FALSE(find(shown, "", campaignPage)) << "the campaign's page showed, though it is over:" << outline();
             }
-            // The tab bar's tabs are read as tabs.
-            if (find(shown, "page tab", tabBar) && (campaignMet || !runs)) break;
+            // The tab bar's tabs are read as tabs; nothing of the tab bar is read while the campaign covers it.
+            if (find(shown, "page tab", tabBar) && (campaignClosed || !runs)) break;
             const auto page = find(shown, "push button", next);
             if (!page) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
             }
+            const bool campaign = inFront.rfind("CampaignViewController", 0) == 0;
             input_->click(page->x + page->width / 2, page->y + page->height / 2);
-            ASSERT_TRUE(program_.awaitScreen([](const std::string&) { return true; }, Journey::kWait))
-                << "the click on \"" << next << "\" at " << page->x << "," << page->y << " brought no new screen";
+            const auto after = program_.awaitScreen([](const std::string&) { return true; }, Journey::kWait);
+            ASSERT_TRUE(after) << "the click on \"" << next << "\" at " << page->x << "," << page->y
+                               << " brought no new screen";
+            inFront = *after;
+            campaignClosed = campaignClosed || campaign;
             ++answered;
         }
-        EXPECT_GE(answered, 2) << "the location question and what's new are each answered";
+        EXPECT_GE(answered, runs ? 3 : 2) << "the location question and what's new are each answered, and the "
+                                          << "campaign while it runs";
     }
 
     // What the window shows now, one line each, for a failure's message.

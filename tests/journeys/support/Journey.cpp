@@ -10,11 +10,13 @@
 
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -465,32 +467,53 @@ Journey& Journey::answerTheFirstRun() { return answerTheFirstRunWith(false); }
 
 Journey& Journey::answerTheFirstRunByKeys() { return answerTheFirstRunWith(true); }
 
+namespace {
+
+// Whether a screen lies inside the tab bar: it, or a screen holding it, is the tab bar.
+bool insideTheTabBar(std::shared_ptr<platform::ViewController> screen) {
+    for (; screen; screen = screen->parent()) {
+        if (std::dynamic_pointer_cast<platform::TabBarController>(screen)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Journey& Journey::answerTheFirstRunWith(bool byKeys) {
     // Each page of the first run is answered with its Continue, once: the page
-    // fades out while the next comes in. The tab bar ends it, once the
-    // campaign's page came while the campaign runs. Every turn of the loop
-    // waits for one of the states the first run allows (a page's Continue in
-    // sight, or the tab bar): a page that comes late, or the campaign's page
-    // between two pages or over the Dashboard, is answered as it comes.
+    // fades out while the next comes in. While the campaign runs, its page
+    // comes over the tab bar once it shows, never over a page of the first
+    // run, and the first run ends with it closed and the tab bar in front;
+    // once it is over, no page of it shows and the tab bar ends the first
+    // run. Every turn of the loop waits for one of the states the first run
+    // allows (a page's Continue in sight, or the tab bar): a page that comes
+    // late is answered as it comes.
     settleClick();
     const std::string step = byKeys ? "the first run by keys" : "the first run";
     const std::string tabBar = word("Tab.Dashboard");
     const std::string next = word("Continue");
-    const std::string campaign = campaignTitle();
-    bool campaignMet = false;
+    const std::string campaignPage = campaignTitle();
     const double deadline = now() + 3 * kWait;
+    bool campaignClosed = false;
     for (;;) {
-        if (shows(campaign)) {
-            if (campaign_ == Campaign::over) fail(step, "the campaign's page (\"" + campaign + "\") showed, though it is over");
-            campaignMet = true;
+        if (campaign_ == Campaign::over && shows(campaignPage)) {
+            fail(step, "the campaign's page (\"" + campaignPage + "\") showed, though it is over");
         }
-        if (shows(tabBar) && (campaignMet || campaign_ == Campaign::over)) break;
+        if (shows(tabBar) && (campaignClosed || campaign_ == Campaign::over)) break;
         if (now() > deadline) {
-            fail(step, shows(tabBar) ? "the campaign's page (\"" + campaign + "\") never showed, though it runs"
+            fail(step, shows(tabBar) ? "the campaign's page (\"" + campaignPage + "\") never came over the tab bar, though it runs"
                                      : "the tab bar (\"" + tabBar + "\") never showed");
         }
         auto found = locate(next, Match::exact, 0, true, 0.1);
         if (!found) continue;
+        const auto shown = views();
+        const auto inFront = shown ? shown->topViewController() : nullptr;
+        const bool campaign = std::dynamic_pointer_cast<veltro::CampaignViewController>(inFront) != nullptr;
+        if (campaign && !insideTheTabBar(inFront->presentingViewController())) {
+            fail(step, "the campaign came over " +
+                                      veltro::ScreenSteps::nameOf(inFront->presentingViewController()) +
+                                      ", a page of the first run, not over the tab bar");
+        }
         QPointer<QWidget> page = found->widget;
         if (!byKeys) {
             clickFound(*found, "click \"" + next + "\"", 1, true);
@@ -514,6 +537,7 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
             if (!page || QApplication::focusWidget() != page.data()) continue;
             press("Return");
         }
+        campaignClosed = campaignClosed || campaign;
         waitUntil([page] { return !page || ShownControls::partInSight(page).isEmpty() ||
                                   !ShownControls::uncoveredAt(page, ShownControls::partInSight(page).center()); },
                   "the page of the first run leaves");

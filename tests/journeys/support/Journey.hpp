@@ -92,11 +92,11 @@ public:
     // Shows `window` on this journey's X server in place of the program: the
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);
-    // Welcome, the location question (left off), the campaign and what's new
-    // up to the tab bar on the Dashboard, in the desktop's language. While
-    // the campaign runs, its page must come (before the tab bar or over the
-    // Dashboard) and is answered; once it is over, the program asks for it and
-    // no page of it shows.
+    // Welcome, the location question (left off) and what's new up to the tab
+    // bar on the Dashboard, in the desktop's language. While the campaign
+    // runs, its page must come over the tab bar, never over a page of the
+    // first run, and is answered; once it is over, the program asks for it
+    // and no page of it shows.
     Journey& answerTheFirstRun();
     // The same by the keyboard alone: Tab to each page's Continue, and once
     // the window stands still (the page before it gone), Return; the focus

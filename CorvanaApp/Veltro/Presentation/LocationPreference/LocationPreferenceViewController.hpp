@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "Platform/UI/TextViewDelegate.hpp"
 
@@ -24,8 +25,12 @@ class LocationPreferencePresenter;
 // start-up puts it at the root of a navigation stack, sets completionBlock to
 // the next step and presents the stack; "Continue" stores and sends the
 // answer, runs the block, then dismisses the stack. The content is rebuilt
-// every time the screen appears; the switch keeps the user's setting.
-class LocationPreferenceViewController : public AppBaseViewController, public platform::TextViewDelegate {
+// every time the screen appears; the switch keeps the user's setting. It
+// never shows a campaign and never asks whether the chat is offered.
+class LocationPreferenceViewController : public AppBaseViewController,
+                                         public platform::TextViewDelegate,
+                                         public CampaignMarker,
+                                         public ChatMarker {
 public:
     static constexpr const char* kStoryboard = "LocationPreference";
 

@@ -20,8 +20,8 @@ class WhatsNewPresenter;
 // The first scene of the storyboard "WhatsNew" (kStoryboard). The start-up
 // puts it at the root of a navigation stack, sets completionBlock to the next
 // step and shows the stack; "Continue" runs the block, then the screen asks
-// to be dismissed.
-class WhatsNewViewController : public AppBaseViewController {
+// to be dismissed. It never shows a campaign.
+class WhatsNewViewController : public AppBaseViewController, public CampaignMarker {
 public:
     static constexpr const char* kStoryboard = "WhatsNew";
 

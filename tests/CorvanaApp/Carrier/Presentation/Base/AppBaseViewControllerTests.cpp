@@ -9,10 +9,12 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -515,6 +517,15 @@ TEST_F(BaseScreenTest, ACampaignShowsOnceToAccountsItDoesNotExclude) {
     loop->runUntilIdle();
     modal->showCampaignScreen(content);
     EXPECT_FALSE(modal->presentedViewController());
+
+    // The first run's pages are never covered by a campaign.
+    const std::vector<std::shared_ptr<AppBaseViewController>> firstRun{WhatsNewViewController::makeScene(),
+                                                                        LocationPreferenceViewController::makeScene()};
+    for (const auto& page : firstRun) {
+        SCOPED_TRACE(kindOf(page));
+        push(page)->showCampaignScreen(content);
+        EXPECT_FALSE(page->presentedViewController());
+    }
 }
 
 TEST_F(BaseScreenTest, AFailedCampaignIsReportedAndShowsNothing) {
