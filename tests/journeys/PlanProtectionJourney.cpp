@@ -33,8 +33,9 @@ std::string money(double amount) {
 
 // Alex adds a line on the plan that comes with device protection and keeps the
 // protection when asked: the line holds it once, the cart lists its $15.00
-// once and the month costs what the Sandbox's price list makes it. The desktop
-// speaks English or Spanish.
+// once and the month costs what the Sandbox's price list makes it; the wall
+// of phones opens the cart from its Cart icon. The desktop speaks English or
+// Spanish.
 TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     Journey j;
     j.launch().answerTheFirstRun();
@@ -73,6 +74,16 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     j.shot("cart-details");
     EXPECT_EQ(j.shownContaining(Journey::copy("Carapex Device Protection")).size(), 1u);
     EXPECT_EQ(j.shownContaining("$15.00").size(), 1u);
+
+    // Back in the shop, the wall of phones shows the bar's Cart icon, which
+    // opens the cart that holds the line.
+    j.click(Journey::word("Back")).waitFor(Journey::copy("Review your cart"));
+    j.click(Journey::word("Cancel")).waitFor(Journey::copy("Browse devices"));
+    j.click(Journey::copy("All phones"));
+    j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
+    j.shot("phone-wall");
+    j.click(Journey::word("Accessibility.NavBarCartIcon.Label", "LocalizableAccessibility"));
+    j.waitFor(Journey::copy("Review your cart")).waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlanProtectionJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),

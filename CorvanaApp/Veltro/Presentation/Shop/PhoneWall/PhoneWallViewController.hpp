@@ -20,7 +20,7 @@ class PhoneWallPresenter;
 // The phone wall (storyboard "PhoneWall"): the devices offered for the
 // session's device type and filter, one card each, under the filter and sort
 // bar. It loads again every time it comes into view.
-class PhoneWallViewController : public SalesBaseViewController {
+class PhoneWallViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "PhoneWall";
     // The storyboard's scene: the screen, its presenter and its table manager.

@@ -10,6 +10,7 @@
 #include "Platform/UI/View.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 namespace veltro::testing {
 namespace cart_icon_sandbox_tests {
@@ -86,6 +87,27 @@ TEST_F(CartIconSandboxTest, TheIconSaysWhatTheCartHolds) {
         EXPECT_EQ(spokenCart(tab), "Cart, Has items");
     }
 }
+
+// Every screen of the shop flow up to the cart shows the icon, and it says
+// what the cart holds (the protection's disclosure and decline pages ask for
+// the cart too, but show nothing on the right of their bar).
+class ShopFlowCartIcon : public CartIconSandboxTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShopFlowCartIcon, TheScreenShowsTheCartIcon) {
+    auto screen = openCatalogueScreen(*this, catalogueScreen(GetParam()));
+    ASSERT_TRUE(screen);
+    auto icon = cartIcon(*screen);
+    ASSERT_TRUE(icon && icon->customView()) << GetParam() << " shows no cart icon";
+    const std::string spoken = icon->customView()->spokenText();
+    EXPECT_TRUE(spoken == "Cart, Empty" || spoken == "Cart, Has items") << spoken;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShopFlowCartIcon,
+                         ::testing::Values("PhoneWall", "ShoppingIntent", "ProductDetails", "DeviceOverview",
+                                           "PromoDetails", "PricingOptions", "SalesPlans", "CurrentDevice",
+                                           "AALTradeIn", "TradeInDeviceConditionDetails", "EquipmentProtection",
+                                           "QVSplashScreen", "QVProductDetails"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace cart_icon_sandbox_tests
 } // namespace veltro::testing

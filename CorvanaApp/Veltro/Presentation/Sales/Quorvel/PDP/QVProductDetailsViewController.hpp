@@ -11,7 +11,7 @@ namespace veltro {
 class QVProductDetailsPresenter;
 
 // The screen of the reservation product page (storyboard "QVProductDetails").
-class QVProductDetailsViewController : public PDPBaseViewController {
+class QVProductDetailsViewController : public PDPBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "QVProductDetails";
 

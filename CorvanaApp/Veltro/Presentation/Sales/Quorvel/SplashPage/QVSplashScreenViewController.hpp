@@ -26,7 +26,7 @@ class QVSplashScreenPresenter;
 // The reservation programme's information page (storyboard "QVSplashScreen"):
 // the banner, the header, two sub-headers and the numbered list in a scrolled
 // stack, the Continue button below it, hidden until the page is laid out.
-class QVSplashScreenViewController : public SalesBaseViewController {
+class QVSplashScreenViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "QVSplashScreen";
     static std::shared_ptr<QVSplashScreenViewController> makeScene();

@@ -19,7 +19,7 @@ class CurrentDevicePresenter;
 // (storyboard "CurrentDevice"): the line's device, one card per way of
 // settling the contract, and Continue below. Every appearance loads and builds
 // the page again.
-class CurrentDeviceViewController : public SalesListRowViewController {
+class CurrentDeviceViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "CurrentDevice";
 

@@ -20,7 +20,7 @@ class EquipmentProtectionPresenter;
 // important-disclosure row of the picked option, and skip and continue below.
 // Every appearance loads and builds the page again, also on the way back from
 // the disclosure or the decline page.
-class EquipmentProtectionViewController : public SalesListRowViewController {
+class EquipmentProtectionViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "EquipmentProtection";
 

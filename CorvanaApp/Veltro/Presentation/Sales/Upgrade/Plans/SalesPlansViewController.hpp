@@ -18,7 +18,7 @@ class SalesPlansPresenter;
 // The plan wall of the add-a-line flow (storyboard "SalesPlans"): a scrolled
 // stack of plan cards above the bottom bar with Continue. Every appearance
 // loads the plans again and rebuilds the page.
-class SalesPlansViewController : public SalesBaseViewController {
+class SalesPlansViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "SalesPlans";
 

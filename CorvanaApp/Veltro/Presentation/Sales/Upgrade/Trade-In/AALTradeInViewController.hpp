@@ -18,7 +18,7 @@ class AALTradeInPresenter;
 // The trade-in form of a new line (storyboard "AALTradeIn"): a scrolled
 // content stack that the form fills, above the base's bottom button area.
 // The presenter loads and builds the form once, when the view has loaded.
-class AALTradeInViewController : public SalesBaseViewController {
+class AALTradeInViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "AALTradeIn";
 

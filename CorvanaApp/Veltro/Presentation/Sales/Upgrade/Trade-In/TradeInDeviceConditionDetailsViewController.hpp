@@ -18,7 +18,7 @@ class TradeInDeviceConditionDetailsPresenter;
 // The trade-in form of a new line (storyboard "TradeInDeviceConditionDetails"): a scrolled
 // content stack that the form fills, above the base's bottom button area.
 // The presenter loads and builds the form once, when the view has loaded.
-class TradeInDeviceConditionDetailsViewController : public SalesBaseViewController {
+class TradeInDeviceConditionDetailsViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "TradeInDeviceConditionDetails";
 

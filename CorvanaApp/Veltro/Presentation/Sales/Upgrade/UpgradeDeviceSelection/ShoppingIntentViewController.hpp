@@ -13,7 +13,7 @@ class ShoppingIntentPresenter;
 // The shopping intent (storyboard "ShoppingIntent"): the first screen of the
 // upgrade flow, where the customer picks the line to upgrade or adds a line.
 // Its loads run every time it appears, also on the way back to it.
-class ShoppingIntentViewController : public SalesListRowViewController {
+class ShoppingIntentViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "ShoppingIntent";
     // The storyboard's scene: the screen, its presenter and its table manager.

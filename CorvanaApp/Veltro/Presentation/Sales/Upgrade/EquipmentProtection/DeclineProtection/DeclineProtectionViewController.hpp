@@ -22,7 +22,9 @@ class DeclineProtectionPresenter;
 // buttons, keep the option picked on the offer or go on without protection.
 // The sales flow sets the three inputs before the push; the close button in
 // place of back returns to the offer. Every appearance builds the page again.
-class DeclineProtectionViewController : public SalesListRowViewController, public DeclineProtectionInputs {
+class DeclineProtectionViewController : public SalesListRowViewController,
+                                        public DeclineProtectionInputs,
+                                        public CartMarker {
 public:
     static constexpr const char* kStoryboard = "DeclineProtection";
     static constexpr const char* kCloseImage = "close";

@@ -23,7 +23,7 @@ class ImportantDisclosurePresenter;
 // (storyboard "ImportantDisclosure"): its title in the navigation bar, its text
 // on a white page and one "OK" that goes back to the offer. The opener sets the
 // option's content before the push. The page shows no navigation-bar icons.
-class ImportantDisclosureViewController : public SalesListRowViewController {
+class ImportantDisclosureViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "ImportantDisclosure";
 

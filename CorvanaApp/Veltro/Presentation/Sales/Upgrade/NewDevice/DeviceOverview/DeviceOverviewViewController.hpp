@@ -16,7 +16,7 @@ class ListRowTableViewManager;
 // "DeviceOverview"): the product page sets the device's item and product and
 // the tapped section before it pushes the screen; the presenter loads and
 // builds the rows.
-class DeviceOverviewViewController : public SalesListRowViewController {
+class DeviceOverviewViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "DeviceOverview";
     // The sections of the device page's overview card.

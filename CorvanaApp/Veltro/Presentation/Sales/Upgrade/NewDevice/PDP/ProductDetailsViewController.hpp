@@ -11,7 +11,7 @@ namespace veltro {
 class ProductDetailsPresenter;
 
 // The screen of the new-device product page (storyboard "ProductDetails").
-class ProductDetailsViewController : public PDPBaseViewController {
+class ProductDetailsViewController : public PDPBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "ProductDetails";
 

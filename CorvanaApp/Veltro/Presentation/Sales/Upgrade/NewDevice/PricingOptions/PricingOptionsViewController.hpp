@@ -18,7 +18,7 @@ class PricingOptionsPresenter;
 // scrolled content stack that the presenter's layout fills, above the base's
 // bottom button area. The presenter loads once, when the view has loaded; a
 // return from a later step shows the screen as it was left.
-class PricingOptionsViewController : public SalesBaseViewController {
+class PricingOptionsViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "PricingOptions";
 

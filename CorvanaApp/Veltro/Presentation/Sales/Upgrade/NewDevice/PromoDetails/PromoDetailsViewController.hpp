@@ -16,7 +16,7 @@ class PromoDetailsPresenter;
 // The deals of the device on the product page (storyboard "PromoDetails"):
 // one section per promotion and an "OK" button; the presenter reads the item
 // from the shopping session.
-class PromoDetailsViewController : public SalesListRowViewController {
+class PromoDetailsViewController : public SalesListRowViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "PromoDetails";
 
