@@ -1,6 +1,8 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/NavigationBarAppearance.hpp"
 #include "Platform/Text/StringTable.hpp"
 
 #include <QBoxLayout>
@@ -19,7 +21,6 @@ namespace platform {
 namespace {
 // The room the title keeps before an item moves into the menu.
 constexpr int kTitleRoom = 72;
-constexpr int kTitlePixelSize = 17;
 constexpr int kSmallestTitlePixelSize = 13;
 // What the label's own frame and margins take besides the text.
 constexpr int kTitlePadding = 4;
@@ -29,10 +30,10 @@ QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(8, 4, 8, 4);
     title_ = new QLabel(this);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    bold.setPixelSize(kTitlePixelSize);
-    title_->setFont(bold);
+    // The application's title font, as its launch set the bars' appearance.
+    const QFont titleFont = QtViewStyle::font(NavigationBarAppearance::titleFont());
+    titlePixelSize_ = std::max(kSmallestTitlePixelSize, titleFont.pixelSize());
+    title_->setFont(titleFont);
     title_->setObjectName("navigationTitle");
     QtAccessibleViews::markHeading(title_);
     title_->setAlignment(Qt::AlignCenter);
@@ -145,7 +146,7 @@ void QtNavigationBar::fit() {
         more_->setVisible(shown < static_cast<int>(right_.size()));
     }
     const int room = std::max(0, width() - fixedWidth(shownRight_));
-    int pixelSize = kTitlePixelSize;
+    int pixelSize = titlePixelSize_;
     while (pixelSize > kSmallestTitlePixelSize && titleWidth(pixelSize) > room) --pixelSize;
     QFont font = title_->font();
     if (font.pixelSize() != pixelSize) {

@@ -12,8 +12,9 @@ class QToolButton;
 
 namespace platform {
 
-// A screen's navigation bar: the back button, the left items, the title in
-// the room left between them and the right items. It follows the window's
+// A screen's navigation bar: the back button, the left items, the title (in
+// the application's title font, NavigationBarAppearance) in the room left
+// between them and the right items. It follows the window's
 // width and never asks for more: a title short of room is drawn smaller
 // first; right items that leave it too little room for its whole text even
 // so move, the last first, into a "…" menu at the bar's end, whose entries
@@ -66,6 +67,8 @@ private:
     std::vector<QWidget*> leading_;
     std::vector<RightItem> right_;
     int shownRight_ = 0;
+    // The size of the title's letters when it has room (NavigationBarAppearance).
+    int titlePixelSize_ = 17;
     bool fitting_ = false;
 };
 

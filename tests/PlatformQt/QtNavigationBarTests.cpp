@@ -1,6 +1,7 @@
 #include "QtTestApplication.hpp"
 
 #include "Platform/Qt/QtNavigationBar.hpp"
+#include "Platform/UI/NavigationBarAppearance.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,6 +137,28 @@ TEST_F(QtNavigationBarTest, ALongerTitleIsDrawnSmallerBeforeItTakesAButtonsRoom)
     EXPECT_FALSE(bar->moreButton()->isVisible());
     EXPECT_EQ(title->text(), longer);
     EXPECT_LT(title->font().pixelSize(), 17);
+}
+
+// The title is drawn in the font the application's launch gave the bars,
+// and drawn smaller from that size when it is short of room.
+TEST(QtNavigationBarTitle, TheTitleTakesTheBarsAppearance) {
+    qtTestApplication();
+    platform::NavigationBarAppearance::setTitleFont({"DejaVu Sans", 20, platform::FontWeight::semibold});
+    QtNavigationBar bar(nullptr);
+    bar.resize(600, 44);
+    bar.setTitle("Dashboard");
+    bar.show();
+    QApplication::processEvents();
+    auto* title = bar.findChild<QLabel*>("navigationTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->font().pixelSize(), 20);
+    EXPECT_EQ(title->font().weight(), QFont::DemiBold);
+    EXPECT_EQ(title->font().family(), "DejaVu Sans");
+    bar.setTitle(QString::fromUtf8("Métodos de pago y pago automático de la cuenta"));
+    bar.resize(260, 44);
+    QApplication::processEvents();
+    EXPECT_LT(title->font().pixelSize(), 20);
+    EXPECT_EQ(title->font().weight(), QFont::DemiBold);
 }
 
 } // namespace qt_navigation_bar_tests

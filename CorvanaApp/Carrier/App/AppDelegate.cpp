@@ -30,6 +30,7 @@
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Rizirara/Domain/UserPreferences/UserPreferenceInteractorImpl.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
+#include "Platform/UI/NavigationBarAppearance.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Location/LocationManager.hpp"
 #include "Platform/Location/SystemGeocoder.hpp"
@@ -195,7 +196,9 @@ void AppDelegate::setupRootViewController() {
 
 void AppDelegate::initialize() {
     // No crash-report service runs on the desktop; the bars take their colours
-    // from the UI kit's renderers.
+    // from the UI kit's renderers and their title's font from its definer.
+    const auto title = ornamentable::FontDefinerProvider::sharedInstance()->getDefiner(ornamentable::FontStyle::NavTitle);
+    platform::NavigationBarAppearance::setTitleFont(title->getFont(title->getDefaultFontSize()));
 }
 
 std::string AppDelegate::environmentsFileName(BuildKind kind) {

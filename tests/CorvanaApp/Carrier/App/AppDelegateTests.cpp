@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UI/NavigationBarAppearance.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +85,9 @@ TEST_F(AppDelegateTest, AFirstLaunchShowsTheRootStoresWhatItCheckedAndReportsAnO
     EXPECT_EQ(defaults()->stringForKey("appversionInstalled"), kVersion);
     EXPECT_FALSE(cacheFileExists("MAG_config")) << "a new version starts with an empty response cache";
     EXPECT_TRUE(TouchIDManager::isTouchIDEnabled());
+    // The bars' title is the kit's navigation-title style: semibold in its face.
+    EXPECT_EQ(platform::NavigationBarAppearance::titleFont(),
+              (platform::Font{veltroui::Fonts::face, 17, platform::FontWeight::semibold}));
 
     auto launches = launchReports();
     ASSERT_EQ(launches.size(), 1u);
