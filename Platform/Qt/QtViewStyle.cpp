@@ -77,7 +77,8 @@ void QtViewStyle::styleBox(QWidget* w, const View& view, const QString& extra, s
     }
     QString style;
     if (view.backgroundColor()) style += "background-color:" + css(*view.backgroundColor()) + ";";
-    if (view.cornerRadius() > 0) style += QString("border-radius:%1px;").arg(view.cornerRadius());
+    // A sheet's radius is whole pixels: one with a fraction is dropped, and the corners drawn square.
+    if (view.cornerRadius() > 0) style += QString("border-radius:%1px;").arg(static_cast<int>(view.cornerRadius()));
     if (view.borderWidth() > 0) {
         style += QString("border:%1px solid %2;")
                      .arg(view.borderWidth())

@@ -27,6 +27,10 @@ public:
 
     static DeviceType currentDeviceType();
     static void setCurrentDeviceType(DeviceType type);
+    // What the height of a ring's bounds is divided by for its radius: a ring
+    // breathing out to 1.1 times its size then just fills its bounds.
+    static constexpr double kRingRadiusDivisor = 2.2;
+
     // The factor fixed sizes are multiplied by (screen width over 375 points).
     static double scaleFactor();
     static void setScaleFactor(double factor);

@@ -39,6 +39,7 @@
 #include "tests/support/RenderGrabs.hpp"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -869,6 +870,29 @@ TEST_F(QtRendererTest, AnUnarrangedSubviewStandsAtItsFrameOrCentredOnItsStack) {
                                         : QPoint(4, 6);
         EXPECT_EQ(spotWidget->pos(), expected);
     }
+}
+
+// A round view whose radius has a fraction (a circle of an odd number of
+// points) is drawn round: its corner is the background, its side the border.
+TEST_F(QtRendererTest, ACornerRadiusWithAFractionIsDrawnRound) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+    auto screen = std::make_shared<ViewController>();
+    auto box = std::make_shared<StackView>();
+    box->setFixedHeight(120);
+    auto circle = std::make_shared<View>(Rect{0, 0, 109, 109});
+    circle->setCornerRadius(54.5);
+    circle->setBorderWidth(15);
+    circle->setBorderColor(Color::black());
+    box->addSubview(circle);
+    screen->view()->addSubview(box);
+    auto renderer = shownAlone(window, screen);
+    renderer->update();
+    qttest::settle();
+    QWidget* drawn = renderer->widgetFor(*circle);
+    ASSERT_TRUE(drawn);
+    const QImage image = drawn->grab().toImage();
+    EXPECT_NE(image.pixelColor(3, 3), QColor(Qt::black)) << "the corner is drawn square";
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), QColor(Qt::black));
 }
 
 // A focused button is pressed by Return and Enter as by Space, in the screen

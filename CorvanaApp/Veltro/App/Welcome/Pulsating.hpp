@@ -2,17 +2,22 @@
 
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
-#include "Platform/UI/View.hpp"
+#include "Platform/UI/StackView.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace veltro {
 
-// A ring drawn over the given bounds: a full circle filled and stroked in the
-// given colours. With its animation it pulses for ever: it grows to 1.1 times
-// its size over 0.65 seconds, then back, eased out.
-class Pulsating : public platform::View {
+// A ring drawn over the given bounds: a full circle about their centre,
+// filled and stroked in the given colours, its radius the bounds' height over
+// the kit's ring divisor. With its animation it breathes for ever: it grows to
+// 1.1 times its size over 0.65 seconds, then back, eased out, about the
+// centre of its bounds, drawn frame by frame while it is on screen. The
+// circle is a view of its own placed by its frame (the ring holds it outside
+// any arrangement, as a stack does).
+class Pulsating : public platform::StackView {
 public:
     struct Pulse {
         std::string key = "pulsing";
@@ -23,27 +28,37 @@ public:
         bool repeatsForever = true;
         bool easeOut = true;
     };
+    // Frames drawn while the ring breathes, a second.
+    static constexpr double kFramesPerSecond = 30;
 
     Pulsating(platform::Rect bounds, platform::Color fillColor, platform::Color strokeColor, double lineWidth,
               bool addAnimation);
 
-    // Starts the pulse on a later turn of the main queue (after a hop through
-    // a background queue), as the ring is put on screen.
+    // Starts the breath on a later turn of the main queue (after a hop through
+    // a background queue), once the creator has put the ring on screen.
     static std::shared_ptr<Pulsating> make(platform::Rect bounds, platform::Color fillColor,
                                            platform::Color strokeColor, double lineWidth, bool addAnimation);
 
     platform::Color fillColor() const { return fillColor_; }
     platform::Color strokeColor() const { return strokeColor_; }
     double lineWidth() const { return lineWidth_; }
-    // The running pulse; none for a still ring, and none until it has started.
+    double radius() const { return radius_; }
+    // The drawn circle, in the ring's own coordinates.
+    const std::shared_ptr<platform::View>& circle() const { return circle_; }
+    // The running breath; none for a still ring, and none until it has started.
     const std::optional<Pulse>& pulse() const { return pulse_; }
-    // The ring's scale `seconds` after the pulse started (1 for a still ring).
+    // The ring's scale `seconds` after the breath started (1 for a still ring).
     double scaleAt(double seconds) const;
 
 private:
+    // Draws the circle at `scale` times its size about the bounds' centre.
+    void drawAt(double scale);
+
     platform::Color fillColor_;
     platform::Color strokeColor_;
     double lineWidth_;
+    double radius_;
+    std::shared_ptr<platform::View> circle_;
     std::optional<Pulse> pulse_;
 };
 

@@ -161,6 +161,48 @@ TEST_F(WelcomePresenterTest, TheScreenIsLoadingAsItAppearsAndTheRoadStartsOnceIt
     EXPECT_EQ(root->tabBars, 1);
 }
 
+// A breathing ring is drawn so: its circle grows about the centre of its
+// bounds to 1.1 times its size, stroke and all, and back, while a still ring
+// keeps its size; taken off the screen, it breathes no more.
+TEST_F(WelcomePresenterTest, ABreathingRingIsDrawnGrowingAndShrinkingAboutItsCentre) {
+    const platform::Rect bounds{0, 0, 160, 160};
+    auto host = std::make_shared<platform::View>(bounds);
+    auto outer = Pulsating::make(bounds, platform::Color::clear(), platform::Color::white(), 15.0, true);
+    auto inner = Pulsating::make(bounds, platform::Color::clear(), platform::Color::white(), 4.0, false);
+    host->addSubview(outer);
+    host->addSubview(inner);
+    loop->runUntilIdle();
+    ASSERT_TRUE(outer->pulse());
+    const platform::Rect rest = outer->circle()->frame();
+    const platform::Rect innerRest = inner->circle()->frame();
+    EXPECT_NEAR(rest.width, 2 * outer->radius(), 1.0);
+    EXPECT_DOUBLE_EQ(rest.x + rest.width / 2, 80);
+    EXPECT_DOUBLE_EQ(rest.y + rest.height / 2, 80);
+    struct Moment {
+        double seconds;
+        double scale;
+    };
+    double at = 0;
+    for (const Moment m : {Moment{0.65, 1.1}, Moment{1.3, 1.0}, Moment{1.95, 1.1}}) {
+        SCOPED_TRACE(m.seconds);
+        loop->advance(m.seconds - at);
+        at = m.seconds;
+        const auto drawn = outer->circle()->frame();
+        // Drawn to whole points of radius.
+        EXPECT_NEAR(drawn.width, 2 * outer->radius() * m.scale, 1.0);
+        EXPECT_EQ(drawn.height, drawn.width);
+        EXPECT_NEAR(drawn.x + drawn.width / 2, 80, 0.01);
+        EXPECT_NEAR(drawn.y + drawn.height / 2, 80, 0.01);
+        EXPECT_NEAR(outer->circle()->borderWidth(), 15.0 * m.scale, 0.1);
+        EXPECT_LE(drawn.width, bounds.width + 0.5) << "the breath stays inside the ring's bounds";
+        EXPECT_EQ(inner->circle()->frame(), innerRest);
+    }
+    outer->removeFromSuperview();  // as the road's end takes the rings off
+    const auto left = outer->circle()->frame();
+    loop->advance(0.3);
+    EXPECT_EQ(outer->circle()->frame(), left);
+}
+
 TEST_F(WelcomePresenterTest, AUsableSessionGoesToTheTabsAfterOneSecondWithoutARequest) {
     useAccount(std::nullopt);
     auto welcome = show();
