@@ -117,10 +117,6 @@ void FindStorePresenter::callApiWith(std::optional<double> latitude, std::option
     search(&rizirara::FindStoreInteractor::getAllStores, latitude, longitude, std::move(searchText));
 }
 
-void FindStorePresenter::searchTypedPlace(const std::string& searchText, const std::optional<platform::Coordinate>&) {
-    callApiWith(std::nullopt, std::nullopt, searchText);
-}
-
 void FindStorePresenter::search(StoresQuery query, std::optional<double> latitude, std::optional<double> longitude,
                                 std::optional<std::string> searchText) {
     const auto pass = beginLoadPass();

@@ -59,9 +59,6 @@ public:
     // A store search: at a position, or for a typed place.
     virtual void callApiWith(std::optional<double> latitude, std::optional<double> longitude,
                              std::optional<std::string> searchText);
-    // The search for a typed text once the geocoder has answered, with the
-    // place it found for the text, if any: here the text itself is searched.
-    virtual void searchTypedPlace(const std::string& searchText, const std::optional<platform::Coordinate>& place);
     virtual void callApiToFavoriteStore(const std::string& storeId);
     virtual void callApiToUnfavoriteStore();
     // Nothing before an answer: rebuilds the list and the pins from the

@@ -322,18 +322,17 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
         if (!screen || request != screen->geocodeRequest_) return;
         auto owner = screen->presenter();
         if (!owner) return;
-        std::optional<platform::Coordinate> place;
         if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
             const auto found = std::find_if(places->begin(), places->end(),
                                             [](const platform::Place& place) { return place.coordinate.has_value(); });
             if (found != places->end()) {
-                place = found->coordinate;
                 screen->lastSearchedLocation_ = *found->coordinate;
                 screen->initialSearchDone_ = true;
                 owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
             }
         }
-        owner->searchTypedPlace(text, place);
+        // The text itself is searched: the server finds the stores near what it names.
+        owner->callApiWith(std::nullopt, std::nullopt, text);
     });
 }
 

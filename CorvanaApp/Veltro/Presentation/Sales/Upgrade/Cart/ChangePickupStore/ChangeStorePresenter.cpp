@@ -47,17 +47,11 @@ void ChangeStorePresenter::callApiWith(std::optional<double> latitude, std::opti
     search(&rizirara::FindStoreInteractor::getStoresWithInventory, latitude, longitude, std::move(searchText));
 }
 
-void ChangeStorePresenter::searchTypedPlace(const std::string& searchText,
-                                            const std::optional<platform::Coordinate>& place) {
-    if (!place) return FindStorePresenter::searchTypedPlace(searchText, place);
-    callApiWith(place->latitude, place->longitude, searchText);
-}
-
 void ChangeStorePresenter::showAnswer(const std::optional<std::string>&) { displayStores(); }
 
 void ChangeStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& error) {
+    // The earlier answer stays: its list, its pins and the store the panel shows.
     reportErrorAnalytics(changeStoreText(SupportNames::PAGE_NAME_FIND_STORE_ERROR), error);
-    if (auto screen = changeStoreVC()) screen->forgetShownStore();
     std::weak_ptr<ChangeStorePresenter> weak = std::dynamic_pointer_cast<ChangeStorePresenter>(appBaseWeak().lock());
     indicateNotLoading([weak, error] {
         if (auto presenter = weak.lock()) presenter->handleError(error, presenter->viewController(), false);

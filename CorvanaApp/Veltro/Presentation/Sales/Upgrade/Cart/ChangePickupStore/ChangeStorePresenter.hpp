@@ -16,8 +16,9 @@ class ChangeStoreViewController;
 // listed by ChangeStoreViewBuilder and pinned on the locator's map (a
 // favourite store only when it can hand the devices over), a picked
 // store shows in the pickup-store panel, and its reports carry the checkout's
-// names. A failed search keeps the list but takes the picked store out of the
-// panel, so nothing from before the failure can be chosen unseen.
+// names. A typed text is searched as text (the server finds the stores near
+// the ZIP code or address it names). A failed search changes nothing shown:
+// the list, the pins and the panel keep the earlier answer.
 class ChangeStorePresenter : public FindStorePresenter, public SalesPresenter {
 public:
     std::shared_ptr<ChangeStoreViewController> changeStoreVC() const;
@@ -26,10 +27,6 @@ public:
 
     void callApiWith(std::optional<double> latitude, std::optional<double> longitude,
                      std::optional<std::string> searchText) override;
-    // A typed place the geocoder found is searched at its coordinates, so the
-    // stores near it come with their distance from it; a text it found no
-    // place for is searched as typed.
-    void searchTypedPlace(const std::string& searchText, const std::optional<platform::Coordinate>& place) override;
     void presentStoreDetails(const StoreDetails& storeDetails) override;
     // The list and the pins from the held answer; nothing without the
     // screen's page texts.

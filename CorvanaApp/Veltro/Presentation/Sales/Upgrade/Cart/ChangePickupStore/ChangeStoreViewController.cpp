@@ -135,14 +135,6 @@ void ChangeStoreViewController::showDetailsPanel(const FindStorePresenter::Store
     findStoreVC_->detailsPanelVisibility(FindStoreViewController::State::show);
 }
 
-void ChangeStoreViewController::forgetShownStore() {
-    currentStore_.reset();
-    if (findStoreVC_) {
-        findStoreVC_->detailsPanelVisibility(FindStoreViewController::State::hide);
-        findStoreVC_->deselectAnnotation();
-    }
-}
-
 void ChangeStoreViewController::selectShownStore() {
     // Only a store the panel shows can be chosen.
     if (!currentStore_) return;

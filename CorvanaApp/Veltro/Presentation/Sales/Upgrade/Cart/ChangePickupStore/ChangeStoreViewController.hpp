@@ -49,8 +49,6 @@ public:
     void removeFilters();
     void configureDetailsPanel();
     void showDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails);
-    // After a failed search: no store is shown in the panel any more.
-    void forgetShownStore();
 
     std::optional<std::string> navigationTitle() override;
     void viewDidLoad() override;

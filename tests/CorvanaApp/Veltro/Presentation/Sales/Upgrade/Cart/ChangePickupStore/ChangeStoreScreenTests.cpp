@@ -276,7 +276,9 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
         Names listed;
         const char* distance;
         bool byCaption;
-    } cases[] = {{"Lakeview", {"2101"}, "0.0", true}, {"60613", {"2101"}, "1.0", false}};
+        const char* query;
+    } cases[] = {{"Lakeview", {"2101"}, "0.0", true, "address=lakeview"},
+                 {"60613", {"2101"}, "1.0", false, "zipCode=60613"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto screen = openChangeStore(page);
@@ -289,7 +291,9 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
             if (requests[i].url.find("/stores?") != std::string::npos) searches.push_back(requests[i].url);
         }
         ASSERT_EQ(searches.size(), 1u) << joinedLog();
-        EXPECT_NE(searches.front().find("latitude="), std::string::npos) << searches.front();
+        // The text is searched as text, a ZIP code as a ZIP code: the server finds the stores near it.
+        EXPECT_EQ(searches.front().find("latitude="), std::string::npos) << searches.front();
+        EXPECT_NE(searches.front().find(c.query), std::string::npos) << searches.front();
         EXPECT_NE(searches.front().find("deviceIds=ITEM-TP13-256-MID"), std::string::npos) << searches.front();
         EXPECT_EQ(listed(*screen), c.listed) << "Lakeview, the one store near with the device to pick up";
         std::string distance;
@@ -370,9 +374,9 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     EXPECT_TRUE(shipping->appointments());
 }
 
-// A failed search takes the shown store out of the panel: the select
-// control can no longer choose a store from before the failure.
-TEST_F(ChangeStoreScreenTest, AFailedSearchLeavesNoStoreToChoose) {
+// A failed search changes nothing shown: the earlier list stays, and so does
+// the store the panel shows, which its select control still chooses.
+TEST_F(ChangeStoreScreenTest, AFailedSearchKeepsTheEarlierAnswerAndThePanelsStore) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
     auto shipping = page->presenter();
@@ -388,16 +392,15 @@ TEST_F(ChangeStoreScreenTest, AFailedSearchLeavesNoStoreToChoose) {
     ASSERT_TRUE(alert) << joinedLog();
     UIDriver::tapAlertAction(alert, alertTitles(alert).front());
     loop->runUntilIdle();
-    EXPECT_FALSE(screen->currentStore());
-    EXPECT_FALSE(screen->findStoreVC()->detailsPanelShown());
     EXPECT_EQ(listed(*screen), (Names{"2102", "2101"})) << "the earlier list stays";
-    ASSERT_TRUE(screen->selectStoreView());
-    EXPECT_FALSE(UIDriver::tap(screen->selectStoreView()->checkIconButton()).ok()) << "the panel has gone";
-    screen->selectStoreView()->buttonTap();
-    loop->runUntilIdle();
-    EXPECT_TRUE(page->presentedViewController()) << "nothing was chosen";
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->storeId, "2101");
+    EXPECT_TRUE(screen->findStoreVC()->detailsPanelShown());
+    EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Lakeview");
+    tapSelect(screen);
+    EXPECT_FALSE(page->presentedViewController()) << "the choice has closed";
     ASSERT_TRUE(shipping->selectedStore());
-    EXPECT_EQ(shipping->selectedStore()->storeId, "2102");
+    EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
 }
 
 // Slot loads run as load passes: the late answer of the store chosen first
