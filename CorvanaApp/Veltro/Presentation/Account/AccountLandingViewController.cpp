@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
@@ -17,7 +17,8 @@ namespace veltro {
 
 std::shared_ptr<AccountLandingViewController> AccountLandingViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<AccountLandingViewController>();
-    screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
+    // Its sections' names are drawn as headings, as the other tab landings' are.
+    screen->tableManager_ = std::make_shared<CustomSectionHeightLRTVM>();
     screen->table_ = std::make_shared<platform::TableView>();
     screen->table_->setAccessibilityIdentifier("accountLanding.table");
     screen->tableManager_->setTableView(screen->table_);
@@ -26,8 +27,8 @@ std::shared_ptr<AccountLandingViewController> AccountLandingViewController::make
     return screen;
 }
 
-std::shared_ptr<ListRowTableViewManager> AccountLandingViewController::tableViewManager() const {
-    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
+std::shared_ptr<CustomSectionHeightLRTVM> AccountLandingViewController::tableViewManager() const {
+    return std::dynamic_pointer_cast<CustomSectionHeightLRTVM>(tableViewManagerObject());
 }
 
 std::shared_ptr<AccountLandingPresenter> AccountLandingViewController::presenter() const {
@@ -110,7 +111,6 @@ void AccountLandingViewController::displayCTAActionListRow(const std::shared_ptr
 void AccountLandingViewController::layoutAreas() {
     if (!isViewLoaded()) return;
     const double width = platform::Screen::main()->bounds().width;
-    const double height = platform::Screen::main()->bounds().height;
     double y = 0;
     const auto place = [&](const std::shared_ptr<platform::View>& area, double areaHeight) {
         if (!area) return;
@@ -121,7 +121,9 @@ void AccountLandingViewController::layoutAreas() {
     place(subscriberContainer(), kSubscriberHeight);
     place(CTAContainer(), CTAContainerHeight_);
     place(contractCarouselContainer(), contractTileCarouselHeight_);
-    if (table_) table_->setFrame({0, y, width, std::max(0.0, height - y)});
+    // The table has no height of its own: it is as tall as its rows and
+    // headings, and the page scrolls as a whole.
+    if (table_) table_->setFrame({0, y, width, 0});
 }
 
 } // namespace veltro

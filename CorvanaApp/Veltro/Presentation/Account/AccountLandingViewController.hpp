@@ -22,7 +22,7 @@ namespace veltro {
 
 class AccountLandingPresenter;
 class TargetCarrierAlertView;
-class ListRowTableViewManager;
+class CustomSectionHeightLRTVM;
 
 // The account landing page: three areas above a table of rows (the line's
 // header, the call-to-action banner, the contract area). The page builder
@@ -57,7 +57,8 @@ public:
     std::shared_ptr<TargetCarrierAlertView> CTAView() const { return CTAView_; }
     void setCTAView(std::shared_ptr<TargetCarrierAlertView> banner) { CTAView_ = std::move(banner); }
 
-    std::shared_ptr<ListRowTableViewManager> tableViewManager() const;
+    // The page's table manager, which draws a named section's heading.
+    std::shared_ptr<CustomSectionHeightLRTVM> tableViewManager() const;
     std::shared_ptr<AccountLandingPresenter> presenter() const;
 
     void viewDidLoad() override;
@@ -86,7 +87,7 @@ private:
     std::shared_ptr<veltroui::SubscriberSelectTableViewCell> subscriberView_;
     std::shared_ptr<TargetCarrierAlertView> CTAView_;
     std::shared_ptr<platform::TableView> table_;
-    std::shared_ptr<ListRowTableViewManager> tableManager_;
+    std::shared_ptr<CustomSectionHeightLRTVM> tableManager_;
 };
 
 } // namespace veltro

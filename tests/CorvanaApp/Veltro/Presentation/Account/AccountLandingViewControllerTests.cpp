@@ -8,7 +8,12 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "VeltroUICommon/Views/SectionHeaderView.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace account_landing_view_controller_tests {
@@ -64,6 +69,25 @@ TEST_F(AccountLandingViewControllerTest, ReselectingTheTabScrollsToTheTopWithout
     EXPECT_EQ(table->contentOffset().y, 0);
     loop->runUntilIdle();
     EXPECT_TRUE(fake->requests().empty());
+}
+
+// A named section of the page is drawn with its name as a heading 50 points
+// high; a section without a name takes no room for one.
+TEST_F(AccountLandingViewControllerTest, ANamedSectionIsDrawnWithItsHeading) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    using Row = veltroui::ListRowItem;
+    screen->displayActionListRow({veltroui::ListRowSection("Manage", {Row::make({.id = "plans", .title = "Plans"})}),
+                                  veltroui::ListRowSection("", {Row::make({.id = "help", .title = "Help"})})});
+    auto manager = screen->tableViewManager();
+    ASSERT_TRUE(manager);
+    auto table = manager->tableView();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(manager->heightForHeaderInSection(*table, 0), std::optional<double>(50));
+    auto heading = std::dynamic_pointer_cast<veltroui::SectionHeaderView>(manager->viewForHeaderInSection(*table, 0));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->titleLabel()->text(), "Manage");
+    EXPECT_EQ(manager->heightForHeaderInSection(*table, 1), std::optional<double>(0));
 }
 
 // The servers answer nothing the page needs: no page is built and the
