@@ -99,8 +99,6 @@ private:
     void reset();
     // A failure of this load: recorded (the last one wins) and reported.
     void recordFailure(const std::shared_ptr<ErrorEntity>& error);
-    // A failed device load: recorded, and the filter back to that of the rows shown.
-    void recordDeviceFailure(const std::shared_ptr<ErrorEntity>& error);
     void getShopContentEntity(platform::DispatchGroup group, LoadPass pass);
     void getDevices(platform::DispatchGroup group, LoadPass pass, rizirara::ShopComponentsEntity::AEMDeviceType::DeviceTypeFilterKeys deviceType,
                     const std::string& filter);

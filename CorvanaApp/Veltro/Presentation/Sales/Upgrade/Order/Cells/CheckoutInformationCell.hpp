@@ -64,7 +64,6 @@ private:
     std::shared_ptr<platform::Label> incompleteLabel_;
     std::shared_ptr<platform::ImageView> dotImage_;
     std::shared_ptr<platform::ImageView> accessoryImageIcon_;
-    std::shared_ptr<platform::View> incompleteSpacer_;
     std::vector<std::shared_ptr<platform::Label>> detailLabels_;
     double completeBottom_;
     double incompleteBottom_;

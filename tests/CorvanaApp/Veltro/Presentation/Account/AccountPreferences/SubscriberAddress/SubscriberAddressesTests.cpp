@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -188,6 +189,62 @@ TEST_F(SubscriberAddressesTest, ContinueHandsOnAtMostTenLines) {
     EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Profile.Subscribers.Number.Limit.Message"));
     dismissAlert();
     EXPECT_EQ(topScreen(), choice);
+}
+
+// The form reads, top to bottom: its heading, then the five fields each
+// below a divider (a section break above the first, a full-width line above
+// the others), a section break, and Cancel beside Continue.
+TEST_F(SubscriberAddressesTest, TheAddressFormsRowsComeInOrder) {
+    auto form = formFor({0});
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->stackView());
+    // A row told by what it shows: a field by its placeholder, buttons by
+    // their titles, a heading by its text; a bare line is a divider.
+    const std::function<void(const std::shared_ptr<platform::View>&, std::string&)> describe =
+        [&](const std::shared_ptr<platform::View>& view, std::string& out) {
+            if (view->isHidden()) return;
+            if (auto field = std::dynamic_pointer_cast<ValidatingField>(view)) {
+                out += "field " + field->placeholder();
+                return;
+            }
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view)) {
+                out += (out.empty() ? "buttons " : " | ") + button->title(platform::ControlState::normal).value_or("");
+                return;
+            }
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && !label->text().empty()) {
+                out += "heading " + label->text();
+                return;
+            }
+            for (const auto& child : view->subviews()) describe(child, out);
+        };
+    std::vector<std::string> rows;
+    for (const auto& view : form->stackView()->arrangedSubviews()) {
+        std::string row;
+        describe(view, row);
+        if (row.empty()) row = view->layoutHints().margins.top == 8 ? "section break" : "line";
+        rows.push_back(row);
+    }
+    const auto text = [](const char* key) { return getLocalizedString(key); };
+    const std::vector<std::string> expected = {
+        "heading " + text("Change.Address.Subscriber.Alert.Title"),
+        "section break", "field " + text("BillingInfo.Address1Title"),
+        "line", "field " + text("BillingInfo.Address2Title"),
+        "line", "field " + text("BillingInfo.CityTitle"),
+        "line", "field " + text("BillingInfo.StateTitle"),
+        "line", "field " + text("BillingInfo.ZipCodeTitle"),
+        "section break",
+        "buttons " + text("Cancel") + " | " + text("Continue"),
+    };
+    EXPECT_EQ(rows, expected);
+    // Each field is the presenter's, in the same order.
+    auto p = form->presenter();
+    const std::shared_ptr<ValidatingField> fields[] = {p->addressField, p->apartmentNumberField, p->cityField,
+                                                       p->stateField, p->zipcodeField};
+    const auto& arranged = form->stackView()->arrangedSubviews();
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        ASSERT_TRUE(fields[i]) << i;
+        EXPECT_TRUE(fields[i]->isDescendant(*arranged.at(2 + 2 * i))) << i;
+    }
 }
 
 // The form's Continue needs the street, city and a five-digit ZIP code; the
