@@ -34,6 +34,7 @@ platform::Color Colors::callToActionFavoriteColor() { return rgb(0xE3, 0x1C, 0x7
 platform::Color Colors::shopDeviceTypeColor() { return rgb(0x00, 0x5C, 0xB9); }
 platform::Color Colors::shopDeviceTypeBackgroundColor() { return rgb(0xE6, 0xF0, 0xFA); }
 platform::Color Colors::lightGreyColor() { return rgb(0xF2, 0xF3, 0xF5); }
+platform::Color Colors::selectedChoiceBackgroundColor() { return rgb(0xE6, 0xF0, 0xFA); }
 platform::Color Colors::disableGray() { return rgb(0xA7, 0xAA, 0xAF); }
 platform::Color Colors::tabBarNormal() { return rgb(0x5F, 0x63, 0x68); }
 platform::Color Colors::tabBarSelected() { return rgb(0x00, 0x5C, 0xB9); }

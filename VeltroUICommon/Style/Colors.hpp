@@ -37,6 +37,9 @@ public:
     static platform::Color shopDeviceTypeBackgroundColor();
     // Row backgrounds of call-to-action rows.
     static platform::Color lightGreyColor();
+    // The ground of a picked choice (a card chosen among others): unlike the
+    // focus ring, which only outlines, it fills the card.
+    static platform::Color selectedChoiceBackgroundColor();
     // Texts of rows and cards that cannot be used.
     static platform::Color disableGray();
     // Choice buttons: the normal and the selected look.

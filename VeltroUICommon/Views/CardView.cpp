@@ -30,6 +30,16 @@ void CardView::setSelected(bool selected) {
     selected_ = selected;
     setBorderWidth(selected ? 2.0 : 0.0);
     setBorderColor(selected ? std::optional(Colors::appBlueColor()) : std::nullopt);
+    // The border alone would look like the keyboard's focus ring, which is
+    // drawn in the same blue: a picked card is filled as well.
+    if (background_) {
+        if (selected) {
+            groundUnselected_ = background_->backgroundColor();
+            background_->setBackgroundColor(Colors::selectedChoiceBackgroundColor());
+        } else {
+            background_->setBackgroundColor(groundUnselected_);
+        }
+    }
     setAccessibilityTraits(selected ? accessibilityTraits() | platform::AccessibilityTraits::selected
                                     : accessibilityTraits() & ~platform::AccessibilityTraits::selected);
 }

@@ -40,6 +40,8 @@ private:
     std::shared_ptr<platform::Button> overflow_;
     std::shared_ptr<platform::TapGestureRecognizer> tap_;
     bool selected_ = false;
+    // The card's own ground, given back when it is no longer picked.
+    std::optional<platform::Color> groundUnselected_;
 };
 
 } // namespace veltroui

@@ -189,6 +189,22 @@ TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {
     EXPECT_EQ(box->spokenText(), "checked");
 }
 
+// A picked card is filled with the picked ground (the keyboard's focus only
+// outlines); let go, it takes back the ground it had, a coloured card's too.
+TEST(KitViewsTest, APickedCardIsFilledAndGivesBackItsOwnGround) {
+    const auto red = platform::Color{1, 0, 0, 1};
+    for (const std::optional<platform::Color> own : {std::optional(Colors::appWhiteColor()), std::optional(red)}) {
+        auto card = StackViews::getCardView(std::make_shared<platform::View>());
+        card->backgroundView()->setBackgroundColor(own);
+        card->setSelected(true);
+        EXPECT_EQ(card->backgroundView()->backgroundColor(), Colors::selectedChoiceBackgroundColor());
+        EXPECT_EQ(card->borderColor(), Colors::appBlueColor());
+        card->setSelected(false);
+        EXPECT_EQ(card->backgroundView()->backgroundColor(), own);
+        EXPECT_EQ(card->borderWidth(), 0.0);
+    }
+}
+
 // The corner edit button: titled "Edit" unless told otherwise, and only the
 // latest action runs, once per tap.
 TEST(KitViewsTest, ACardsEditButtonRunsItsLatestActionOnce) {
