@@ -363,4 +363,58 @@ TEST_F(QtTableViewAdapterTest, ATableThatScrollsInsideItselfDrawsEveryRowInSight
     EXPECT_GT(qttest::saveGrab(root, "table-mixed-rows-at-end"), 1000u);
 }
 
+// The table's header and footer are drawn above and below its rows, in a
+// table with a height of its own as in one as tall as its rows, with rows or
+// none, and given before the table shows or after.
+TEST_F(QtTableViewAdapterTest, TheTablesHeaderAndFooterAreDrawnAroundItsRows) {
+    struct Case {
+        double height;
+        int rows;
+        bool givenLater;
+    };
+    for (const auto& c : {Case{300, 3, false}, Case{0, 3, false}, Case{300, 0, false}, Case{0, 0, false},
+                          Case{300, 3, true}, Case{0, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << "height " << c.height << ", rows " << c.rows << ", later " << c.givenLater);
+        auto stops = std::make_shared<Stops>(c.rows);
+        auto table = std::make_shared<TableView>(Rect{0, 0, 390, c.height});
+        table->registerCell("stop", [] { return std::make_shared<TableViewCell>(); });
+        table->setRowHeight(44);
+        table->setDataSource(stops);
+        const auto words = [](const std::string& text) {
+            auto label = std::make_shared<Label>();
+            label->setText(text);
+            label->setNumberOfLines(0);
+            return label;
+        };
+        auto header = words("Above the stops");
+        auto footer = words("Below the stops");
+        if (!c.givenLater) {
+            table->setTableHeaderView(header);
+            table->setTableFooterView(footer);
+        }
+        auto window = qttest::windowShowing(table, "Route");
+        QtRenderer renderer(window);
+        QWidget* root = renderer.widget();
+        root->show();
+        qttest::settle();
+        if (c.givenLater) {
+            table->setTableHeaderView(header);
+            table->setTableFooterView(footer);
+            renderer.update();
+            qttest::settle();
+        }
+        QWidget* top = renderer.widgetFor(*header);
+        QWidget* bottom = renderer.widgetFor(*footer);
+        ASSERT_TRUE(top && bottom);
+        EXPECT_TRUE(qttest::showsLabel(root, "Above the stops"));
+        EXPECT_TRUE(qttest::showsLabel(root, "Below the stops"));
+        EXPECT_GT(bottom->height(), 0);
+        if (c.rows > 0) {
+            QWidget* last = table->cellForRow({0, c.rows - 1}) ? renderer.widgetFor(*table->cellForRow({0, c.rows - 1})) : nullptr;
+            ASSERT_TRUE(last);
+            EXPECT_GE(qttest::placeIn(bottom, root).y(), qttest::placeIn(last, root).y() + last->height() - 1);
+        }
+    }
+}
+
 } // namespace qt_table_view_adapter_tests
