@@ -316,6 +316,14 @@ bool QtKeyboardFocus::focusFrom(const std::vector<QWidget*>& controls, std::size
 
 bool QtKeyboardFocus::focusFirstIn(QWidget* layer) { return focusFrom(controlsIn(layer), 0); }
 
+bool QtKeyboardFocus::focusLeadingField(QWidget* layer) {
+    const auto controls = controlsIn(layer);
+    if (controls.empty() || !startsEditing(controls.front())) return false;
+    // As reached by Tab: the field is told by its name before it starts editing.
+    controls.front()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool QtKeyboardFocus::focusFirstAfter(const QWidget* widget, QWidget* layer) {
     if (!widget || !layer) return false;
     const auto controls = controlsIn(layer);

@@ -46,6 +46,10 @@ public:
     // Focuses the first control of `layer` that is not a field to type in; false
     // when it has none. Placing the focus scrolls nothing: the screen shows as it was.
     static bool focusFirstIn(QWidget* layer);
+    // Focuses the first control of `layer` when it is a field to type in (a
+    // form come up over the screen reads from its top, as a dialog does); false
+    // when the layer starts with another control or has none.
+    static bool focusLeadingField(QWidget* layer);
     // Focuses `widget` when it is a control a person can reach; false otherwise.
     static bool focusIfReachable(QWidget* widget, QWidget* layer);
     // Focuses the first control of `layer` after `widget` in reading order that

@@ -1399,6 +1399,9 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (!mark) {
             const auto controls = QtKeyboardFocus::controlsIn(topLayer);
             if (std::find(controls.begin(), controls.end(), QApplication::focusWidget()) != controls.end()) return;
+            // A form come up as a sheet starts at its first field: a listener
+            // hears it from its top, never from the control after its fields.
+            if (QtSheetPanel::isSheet(topLayer) && QtKeyboardFocus::focusLeadingField(topLayer)) return;
         }
         if (!QtKeyboardFocus::focusFirstIn(topLayer)) topLayer->setFocus(Qt::OtherFocusReason);
     }

@@ -68,4 +68,6 @@ QWidget* QtSheetPanel::make(QWidget* parent, const QString& title,
     return layer;
 }
 
+bool QtSheetPanel::isSheet(const QWidget* layer) { return dynamic_cast<const SheetLayer*>(layer) != nullptr; }
+
 } // namespace platform

@@ -16,6 +16,8 @@ public:
     // The layer to stack over the window; `content` makes the sheet's content inside the sheet.
     static QWidget* make(QWidget* parent, const QString& title,
                          const std::function<QWidget*(QWidget* sheet)>& content);
+    // Whether `layer` is one that make() made.
+    static bool isSheet(const QWidget* layer);
 };
 
 } // namespace platform

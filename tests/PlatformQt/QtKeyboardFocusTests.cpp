@@ -1122,6 +1122,49 @@ TEST_F(QtKeyboardFocusTest, AFocusedControlLaidOutWithoutRoomHandsTheFocusOn) {
     }
 }
 
+// A form that comes up as a sheet starts at its first field, which begins
+// editing, as a dialog's does; a sheet that starts with a button starts there,
+// and a screen presented whole leaves its field to the person.
+TEST_F(QtKeyboardFocusTest, AFormSheetStartsAtItsFirstField) {
+    using Style = ViewController::ModalPresentationStyle;
+    struct Case {
+        const char* name;
+        Style style;
+        bool buttonFirst;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a form sheet", Style::overCurrentContext, false, "Card number"},
+        {"a sheet that starts with a button", Style::overCurrentContext, true, "Cancel"},
+        {"a screen presented whole", Style::fullScreen, false, "Cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BillingWindow billing;
+        show(billing);
+        auto sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(c.style);
+        sheet->setTitle("Credit card");
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        auto number = std::make_shared<TextField>();
+        number->setPlaceholder("Card number");
+        auto zip = std::make_shared<TextField>();
+        zip->setPlaceholder("ZIP code");
+        if (c.buttonFirst) column->addArrangedSubview(button("Cancel", [] {}));
+        column->addArrangedSubview(number);
+        column->addArrangedSubview(zip);
+        if (!c.buttonFirst) column->addArrangedSubview(button("Cancel", [] {}));
+        sheet->view()->addSubview(column);
+        billing.screen->present(sheet, false);
+        refresh();
+        EXPECT_EQ(focusedText().toStdString(), c.expected);
+        EXPECT_EQ(number->isEditing(), c.expected == std::string("Card number"));
+        EXPECT_FALSE(zip->isEditing());
+        renderer.reset();
+    }
+}
+
 // Tab past the last row in sight of a long list goes on to the next row,
 // scrolled into sight, not to the controls after the list; Shift+Tab comes
 // back the same way. So for a list that scrolls inside its own height and
@@ -1386,16 +1429,14 @@ TEST_F(QtKeyboardFocusTest, AChosenDayInASidewaysRowKeepsTheFocusAndTheRowShowsO
 
 // A sign-in form: the user name field and the password field side by side,
 // the password's box taller, both centred in their row (so the password's top
-// is higher), and Continue below them; the window's first screen, or a sheet
-// over a first screen that has a single button (`presented`, shown by present()).
+// is higher), and Continue below them; the window's first screen.
 struct SignInWindow {
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-    std::shared_ptr<ViewController> start = std::make_shared<ViewController>();
     std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
     std::shared_ptr<TextField> user = std::make_shared<TextField>();
     std::shared_ptr<TextField> password = std::make_shared<TextField>();
 
-    explicit SignInWindow(bool presented) {
+    SignInWindow() {
         form->setTitle("Sign in");
         user->setPlaceholder("User name");
         user->setFixedHeight(36);
@@ -1415,15 +1456,8 @@ struct SignInWindow {
         column->addArrangedSubview(row);
         column->addArrangedSubview(button("Continue", [] {}));
         form->view()->addSubview(column);
-        start->setTitle("Welcome");
-        start->view()->addSubview(button("Get started", [] {}));
-        window->setRootViewController(NavigationController::make(presented ? start : form));
+        window->setRootViewController(NavigationController::make(form));
         window->makeKeyAndVisible();
-    }
-
-    void present() {
-        form->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
-        start->present(form, false);
     }
 };
 
@@ -1434,29 +1468,22 @@ std::string focusedCaption(const QWidget* w) {
     return w ? w->accessibleName().toStdString() : std::string();
 }
 
-// A screen whose first control is a field, shown first or as a sheet over
-// another: the window's first focus passes the fields by (the focus coming to
-// a field begins editing it) and no field is being edited.
+// The window's first screen opens with a field: its first focus passes the
+// fields by (the focus coming to a field begins editing it) and no field is
+// being edited. (A sheet that opens with a field is a form that starts there.)
 TEST_F(QtKeyboardFocusTest, TheFirstFocusOfAScreenThatOpensWithAFieldEditsNothing) {
-    for (const bool presented : {false, true}) {
-        SCOPED_TRACE(presented ? "a sheet over another screen" : "the first screen");
-        SignInWindow signIn(presented);
-        show(signIn);
-        if (presented) {
-            signIn.present();
-            refresh();
-        }
-        EXPECT_EQ(focusedCaption(focused()), "Continue");
-        EXPECT_FALSE(signIn.user->isEditing());
-        EXPECT_FALSE(signIn.password->isEditing());
-    }
+    SignInWindow signIn;
+    show(signIn);
+    EXPECT_EQ(focusedCaption(focused()), "Continue");
+    EXPECT_FALSE(signIn.user->isEditing());
+    EXPECT_FALSE(signIn.password->isEditing());
 }
 
 // Controls side by side are read left to right even when the one on the
 // right starts higher: Tab goes from the user name to the password on its
 // right, then to Continue beneath them; Shift+Tab the other way.
 TEST_F(QtKeyboardFocusTest, TabGoesLeftToRightAcrossControlsSideBySideWhoseTopsDiffer) {
-    SignInWindow signIn(false);
+    SignInWindow signIn;
     show(signIn);
     auto* user = qttest::findShown<QLineEdit>(root, "User name");
     auto* password = qttest::findShown<QLineEdit>(root, "Password");

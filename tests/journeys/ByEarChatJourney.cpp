@@ -1,3 +1,4 @@
+#include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,12 @@ std::string agentSays(const char* agent, const char* line) { return Journey::cop
 // Alex chats about the bill by keys alone with a screen reader on: the topic
 // is an option picked, the agent's lines are heard as they come (the form's
 // question as it reads, not its markup), the ZIP code form is heard as a
-// dialog and answered, and the chat is ended.
-TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
+// dialog from its field and answered, the agent's Yes picked, the card form
+// heard from its first field, and the chat is ended. The desktop speaks
+// English or Spanish, and so do the agents and the reader's words for a state.
+class ByEarChatJourney : public journeys::DesktopLanguage {};
+
+TEST_P(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     const auto word = [](const char* key) { return Journey::word(key); };
     // The first run meets the campaign's page.
     Journey::meetTheCampaign(journeys::Campaign::running);
@@ -23,17 +28,17 @@ TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     j.listenWithScreenReader().launch();
     j.answerTheFirstRunByKeys();
     j.waitFor(word("Tab.Dashboard"));
-    j.signInByKeysFromTheMenu("owner1", "Hi, Alex");
+    j.signInByKeysFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     const auto chat = Journey::copy("Chat with us");
     const auto myBill = Journey::copy("My bill");
     j.tabTo(word("Tab.Support")).press("space").waitFor(chat);
     j.tabTo(chat).press("Return").waitFor(word("Chat.Connect.Specialist")).heard("notification " + word("Chat.Title"));
     j.tabTo(word("Chat.Customer.Name")).typeKeys("Alex Tester");
-    j.tabTo(myBill).heard(myBill).heardExactly("not selected radio button");
-    j.press("space").heardExactly("selected");
+    j.tabTo(myBill).heard(myBill).heardExactly(readerSays("not selected radio button", "no seleccionado radio button"));
+    j.press("space").heardExactly(readerSays("selected", "seleccionado"));
     // The topic chosen is said picked when the focus comes back to it.
-    j.tabTo(Journey::copy("My device")).tabTo(myBill, true).heard(myBill).heardExactly("selected radio button");
+    j.tabTo(Journey::copy("My device")).tabTo(myBill, true).heard(myBill).heardExactly(readerSays("selected radio button", "seleccionado radio button"));
     j.tabTo(word("Chat.Start.Title")).press("Return");
     j.waitFor(Journey::copy("Ann has joined the chat."), 40);
     // Each line is heard as it comes, wherever the focus is.
@@ -42,19 +47,37 @@ TEST(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     j.heard("notification " + agentSays("Ann", "Hi, I am Ann. How can I help?"));
     j.heard("notification " + agentSays("Ann", "What is the ZIP code of the account?"));
     const auto details = word("ChatVirtualAgent.StaticForms.TextEntryActionButton");
-    // The ZIP code form is a dialog named by its title; its field and its
-    // buttons are each said by their names as the focus reaches them.
+    // The ZIP code form is a dialog named by its title, which starts at its
+    // field; its buttons are each said by their names as the focus reaches them.
     const auto zipCode = word("ChatVirtualAgent.StaticFormsTitles.Zipcode");
     const auto cancel = word("ChatVirtualAgent.DynamicForms.CancelButton");
     const auto field = word("ChatVirtualAgent.DynamicForms.EnterZipcode");
     const auto goOn = word("ChatVirtualAgent.DynamicForms.ContinueButton");
-    j.tabTo(details).press("Return").waitFor(zipCode).heard(zipCode + " dialog").heard(cancel + " push button");
-    j.tabTo(field).heard(field).typeKeys("10001");
+    j.tabTo(details).press("Return").waitFor(zipCode).heard(zipCode + " dialog").heard(field + " text");
+    j.typeKeys("10001");
     j.tabTo(cancel).heard(cancel + " push button");
     j.tabTo(goOn).heard(goOn + " push button").press("Return").waitFor("10001");
     j.heard("notification " + agentSays("Ann", "Is this about your last bill?"));
+    // The agent's buttons come in a sheet of their own; Yes is picked by its key.
+    const auto select = word("ChatVirtualAgent.DynamicForms.ActionsButton");
+    const auto yes = Journey::copy("Yes");
+    j.tabTo(select).press("Return").waitFor(yes);
+    j.tabTo(yes).press("Return").waitFor(Journey::copy("Bo from billing joins the chat."), 40);
+    j.heard("notification " + agentSays("Bo", "Please enter the card you want to pay with."));
+    // The card form starts at its first field, the card number, heard before
+    // the expiry that follows it.
+    const auto card = word("ChatVirtualAgent.StaticFormsTitles.CreditCard");
+    const auto cardNumber = word("ChatVirtualAgent.DynamicFormsPlaceholders.CardNumber");
+    const auto expiry = word("ChatVirtualAgent.DynamicFormsPlaceholders.ExpiryDate");
+    j.tabTo(details).press("Return").waitFor(card).heard(card + " dialog").heardExactly(cardNumber + " text.");
+    j.shot("card-form");
+    j.press("Tab").heard(expiry);
+    j.press("Escape").waitGone(card);
     j.tabTo(word("End")).press("Return").waitFor(word("Done"));
     j.shot("ended");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ByEarChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
+                         journeys::DesktopLanguage::name);
 
 } // namespace by_ear_chat_journey
