@@ -103,8 +103,8 @@ TEST_F(MakePaymentRenderTest, TheFormShowsTheBillAmountDateMethodAndButtons) {
 
 
 // Tab into the amount: the field holds the amount to be edited, all of it
-// selected (what is typed replaces it); the keys typed then are said as the
-// amount they make, in dollars.
+// selected (what is typed replaces it), and says it in dollars as it showed
+// it; the keys typed then are said as the amount they make, in dollars.
 TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
     auto presenter = openForm();
     QApplication::setActiveWindow(root());
@@ -114,6 +114,9 @@ TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
     auto* amount = qobject_cast<QLineEdit*>(renderer->widgetFor(*presenter->amountField));
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->text(), "$86.40");
+    qttest::HeardAnnouncements heard(root());
+    loop->advance(2.0);
+    heard.take();  // the screen's title
     for (int i = 0; i < 20 && QApplication::focusWidget() != amount; ++i) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
         draw();
@@ -121,10 +124,8 @@ TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
     ASSERT_EQ(QApplication::focusWidget(), amount);
     EXPECT_EQ(amount->text(), "86.40") << "the amount as it is edited";
     EXPECT_EQ(amount->selectedText(), "86.40") << "what is typed replaces it";
-
-    qttest::HeardAnnouncements heard(root());
     loop->advance(2.0);
-    heard.take();
+    EXPECT_EQ(heard.take(), (std::vector<std::string>{"$86.40"})) << "the amount in dollars, as it showed";
     QTest::keyClicks(amount, "500");
     loop->runUntilIdle();
     draw();

@@ -96,8 +96,10 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("Tab").heard(word("Cvv.Title") + " password text");
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
-    // The field comes with the whole amount due in it, selected to type over.
-    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text").heard(readerSays("182.45 selected", "182.45 seleccionado"));
+    // The field comes with the whole amount due in it, selected to type over,
+    // and says it in dollars, as it showed it before its editing form.
+    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
+    j.heardEach({readerSays("182.45 selected", "182.45 seleccionado"), "notification $182.45"});
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.
     j.typeKeys("500").heard("$5.00");
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));

@@ -212,6 +212,12 @@ protected:
             UIDriver::tap(field);
             // Editing shows the whole text, also of a field that showed less of it.
             if (field->isEditing() && text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
+            // A field edited in a plainer form than it says its value (an amount's
+            // digits without their currency) says the value as it was shown.
+            if (field->isEditing() && !field->isSecureTextEntry() && !field->text().empty() &&
+                field->spokenValue() != field->text()) {
+                AccessibilityNotice::postAnnouncement(field->spokenValue());
+            }
         }
     }
     // A click on a picker field that lost its panel's focus opens it again.
