@@ -270,6 +270,28 @@ private:
         fit(table);
     }
 
+    // The widgets of the rows in sight stand in the canvas's list of children
+    // in the rows' order, which is the order a screen reader walks them in: a
+    // widget lent by a row that left sight to one coming in would otherwise be
+    // read where the row it drew before stood.
+    void keepInRowOrder(const std::vector<QWidget*>& placed) {
+        const QObjectList& children = canvas_->children();
+        qsizetype last = -1;
+        bool ordered = true;
+        for (QWidget* w : placed) {
+            const qsizetype at = w->parentWidget() == canvas_ ? children.indexOf(w) : last;
+            if (at < last) {
+                ordered = false;
+                break;
+            }
+            last = at;
+        }
+        if (ordered) return;
+        for (QWidget* w : placed) {
+            if (w->parentWidget() == canvas_) w->raise();
+        }
+    }
+
     // Places the rows in sight; gives back the rows of a table that scrolls
     // inside itself whose widgets now need another height than it measured.
     std::vector<IndexPath> placeRows(const TableView& table) {
@@ -278,6 +300,7 @@ private:
         const int width = canvas_->width();
         const bool lines = table.separatorStyle() == TableView::SeparatorStyle::singleLine;
         std::vector<Shown> now;
+        std::vector<QWidget*> placed;  // the widgets in sight, top to bottom
         canvas_->separators.clear();
         // How much taller the rows above came out than the table measured them.
         // Rows are measured once the table shows, laid out at its width.
@@ -329,8 +352,10 @@ private:
                 w->setGeometry(0, y, width, shownHeight);
                 context_.placed(*item.view, w);
                 now.push_back({item.view.get(), item.view});
+                placed.push_back(w);
             }
         }
+        keepInRowOrder(placed);
         for (const auto& old : shown_) {
             const bool stays = std::any_of(now.begin(), now.end(), [&](const Shown& s) { return s.key == old.key; });
             if (stays) continue;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -267,6 +268,68 @@ TEST_F(QtTableViewAdapterTest, ARowMeasuredAgainAfterItsTextChangedTakesItsNewHe
     EXPECT_EQ(lastRowTop(), lastTop) << "the rows above take the same room between them";
 }
 
+
+// A screen reader walks a table's rows in the order the window lists their
+// widgets. Scrolled down and back up by the wheel, rows coming into sight take
+// the widgets of rows that left it; the rows in sight are still listed top to
+// bottom, as they show.
+TEST_F(QtTableViewAdapterTest, TheRowsInSightAreListedInTheOrderTheyShow) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 40; ++i) {
+        lines->texts.push_back("Line " + std::to_string(i) + (i % 3 == 1 ? "\nand its second line" : ""));
+    }
+    auto table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
+    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(lines);
+    auto window = qttest::windowShowing(table, "Conversation");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    QWidget* tableWidget = renderer.widgetFor(*table);
+    ASSERT_TRUE(tableWidget);
+    auto* bar = tableWidget->findChild<QScrollBar*>();
+    ASSERT_TRUE(bar);
+    QWidget* port = bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
+    ASSERT_TRUE(port && port != bar);
+
+    const auto listedAsShown = [&](const std::string& where) -> ::testing::AssertionResult {
+        const QRect sight(qttest::placeIn(port, root), port->size());
+        std::vector<std::pair<qsizetype, int>> rows;  // place in the canvas's list, row
+        for (int r = 0; r < table->numberOfRows(0); ++r) {
+            auto cell = table->cellForRow({0, r});
+            QWidget* w = cell ? renderer.widgetFor(*cell) : nullptr;
+            if (!w || !w->isVisibleTo(root) || !QRect(qttest::placeIn(w, root), w->size()).intersects(sight)) continue;
+            rows.emplace_back(w->parentWidget()->children().indexOf(w), r);
+        }
+        if (rows.size() < 3) return ::testing::AssertionFailure() << where << ": few rows in sight";
+        std::sort(rows.begin(), rows.end());
+        std::string order;
+        for (const auto& [at, r] : rows) order += " " + std::to_string(r);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (rows[i].second < rows[i - 1].second) {
+                return ::testing::AssertionFailure() << where << ", rows as listed:" << order;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    EXPECT_TRUE(listedAsShown("at the top"));
+    const auto wheel = [&](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(QPointF(100, 100), port->mapToGlobal(QPointF(100, 100)), QPoint(),
+                              QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(tableWidget, &event);
+            qttest::settle();
+        }
+    };
+    wheel(-15);
+    ASSERT_GT(bar->value(), 0) << "the wheel scrolled the table";
+    EXPECT_TRUE(listedAsShown("down by the wheel"));
+    wheel(6);
+    EXPECT_TRUE(listedAsShown("back up by the wheel"));
+}
 
 // Rows of mixed lengths in a table that scrolls inside itself (a
 // conversation): the table places its rows, and gives them cells, by the
