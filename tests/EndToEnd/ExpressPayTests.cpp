@@ -35,8 +35,6 @@
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
-#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
-#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -223,7 +221,7 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(
                                                form->presentedViewController())); });
-    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
     EXPECT_EQ(alert->actions().size(), 1u) << "no retry is offered";
     EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/future-payments"), future + 1);
     EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/past-payments"), history + 1);
@@ -232,29 +230,27 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     loop_->runUntilIdle();
     EXPECT_EQ(requestsTo("POST", std::string(kPayments) + "/payment"), 1) << "nothing is posted again";
 
-    // The entry under the form offers no new payment while nobody knows whether this one went through.
-    EXPECT_FALSE(payButton(entry));
-    EXPECT_EQ(entryText(entry), getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
-
     ASSERT_TRUE(UIDriver::tapAlertButton(window_, alert->actions().front()->title()).ok());
     waitFor([&] { return selectedStack()->topViewController() == entry; });
-    // Back on the entry, the payments are read again and it says what the Sandbox has of them.
+    // Back on the entry, the account's payments are asked what became of it: the Sandbox took it
+    // before its answer was held, and the entry says so, with its confirmation number.
+    std::shared_ptr<platform::AlertController> told;
+    waitFor([&] {
+        return static_cast<bool>(told = std::dynamic_pointer_cast<platform::AlertController>(
+                                      entry->presentedViewController()));
+    });
     Outcome<std::vector<std::shared_ptr<rizirara::PastPaymentEntity>>> onRecord;
     rizirara::PastPaymentsInteractorImpl().getPastPayments(onRecord.receive(), onRecord.fail(), nullptr);
     waitFor(onRecord);
     ASSERT_TRUE(onRecord.value && !onRecord.value->empty());
     const auto& latest = *onRecord.value->front();
-    EXPECT_DOUBLE_EQ(latest.amount, 30.0) << "the Sandbox took the payment before its answer was held";
-    // The payment's day as the device shows a date, not the server's "2019-02-12".
-    const auto day = toDate(latest.date);
-    ASSERT_TRUE(day) << latest.date;
-    const std::string shownDay = toPaymentDateFormat(*day);
-    EXPECT_NE(shownDay, latest.date);
-    const std::string said = StringFormatting::format(getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
-                                                      {"$30.00", shownDay, latest.confirmationNumber.value_or("")});
-    waitFor([&] { return entryText(entry) == said; });
-    EXPECT_EQ(entryText(entry), said);
-    EXPECT_TRUE(payButton(entry)) << "once the payments have answered, the person may pay again";
+    EXPECT_DOUBLE_EQ(latest.amount, 30.0);
+    EXPECT_EQ(told->message().value_or(""),
+              StringFormatting::format(getLocalizedString("Billing.OpenPayment.Made"),
+                                       {"$30.00", latest.confirmationNumber.value_or("")}));
+    ASSERT_TRUE(UIDriver::tapAlertButton(window_, told->actions().front()->title()).ok());
+    waitFor([&] { return payButton(entry) != nullptr; });
+    EXPECT_EQ(entryText(entry), getLocalizedString("ExpressPay.OneTimePayment.Description"));
     EXPECT_EQ(requestsTo("POST", std::string(kPayments) + "/payment"), 1);
 }
 

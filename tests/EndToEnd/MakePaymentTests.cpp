@@ -435,7 +435,7 @@ TEST_F(MakePaymentEndToEnd, APaymentThatTimesOutIsReportedAsUnknownAfterTheHisto
     EXPECT_FALSE(shownAlert()) << "nothing before the time-out";
     loop_->advance(kPostTimeOut);
     waitForAlert();
-    EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     ASSERT_EQ(alert->actions().size(), 1u) << "no retry is offered";

@@ -20,9 +20,9 @@ class ExpressPayNoRepayJourney : public journeys::DesktopLanguage {};
 // Sandbox takes the payment but its answer is lost with the connection, and
 // the payments on record cannot be read at first: the form says nobody knows
 // whether it went through, and the entry offers no second payment until it
-// has read the payments and named the latest one. One payment is sent. The
-// desktop speaks English or Spanish.
-TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilTheLatestIsTold) {
+// has read the payments and told that this one went through. One payment is
+// sent. The desktop speaks English or Spanish.
+TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilItsOutcomeIsTold) {
     const std::string myAccount = Journey::word("Dashboard.DUPersonalizedTitle");
     Journey j;
     j.launch().answerTheFirstRun();
@@ -46,7 +46,7 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
     j.click(Journey::word("Continue")).waitFor(Journey::word("Billing.QuickPay.Authorize"));
-    const auto unknown = Journey::word("Billing.MakePayment.OutcomeUnknown");
+    const auto unknown = Journey::word("Billing.MakePayment.OutcomeOpen");
     j.click(Journey::word("Billing.QuickPay.Authorize")).waitFor(unknown, 60);
     j.shot("outcome-unknown");
 
@@ -59,12 +59,13 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
                                   "the entry checking the payments, without \"" + payBill + "\"");
     j.shot("checking");
 
-    // Come back to Billing, the payments answer: the latest one is named and
-    // a payment may be made again.
-    j.click(Journey::word("Tab.Dashboard")).waitFor(myAccount);
-    const auto latest = Journey::word("ExpressPay.OutcomeUnknown.LatestPayment");
-    j.click(Journey::word("Tab.Billing")).waitForContaining(latest.substr(0, latest.find("%@")) + "$30.00").waitFor(payBill);
-    j.shot("latest-payment-told");
+    // On the Dashboard the payments answer: it tells that the payment went
+    // through, with its confirmation number, and express pay offers a payment again.
+    const auto made = Journey::word("Billing.OpenPayment.Made");
+    j.click(Journey::word("Tab.Dashboard")).waitForContaining(made.substr(0, made.find("%@")) + "$30.00");
+    j.shot("payment-told");
+    j.click(Journey::word("OK")).waitFor(myAccount);
+    j.click(Journey::word("Tab.Billing")).waitFor(payBill);
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "one payment sent";
 }
 

@@ -19,8 +19,7 @@ class ExpressWalletJourney : public journeys::DesktopLanguage {};
 // The user of a line pays $50.00 by express pay with the desktop's wallet; the
 // payment's answer is held past the program's time-out, so nobody knows
 // whether it went through: the form says so, one payment was sent, and back on
-// express pay the latest payment on the account is told before another may be
-// made. The Dashboard the user lands on offers no button without a name. The
+// express pay what became of it is told before another may be made. The Dashboard the user lands on offers no button without a name. The
 // desktop speaks English or Spanish.
 TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTold) {
     const auto word = [](const char* key) { return Journey::word(key); };
@@ -43,7 +42,7 @@ TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAnd
     // The program gives the answer 45 seconds; the wallet's sheet then closes
     // on a payment it could not complete, and the form tells why.
     j.waitFor(word("Payment not completed"), 120);
-    j.click(word("Cancel")).waitFor(word("Billing.MakePayment.OutcomeUnknown"));
+    j.click(word("Cancel")).waitFor(word("Billing.MakePayment.OutcomeOpen"));
     j.shot("outcome-unknown");
     const auto payments = j.sandbox().requests("POST", kPayments);
     ASSERT_EQ(payments.size(), 1u);
@@ -59,13 +58,14 @@ TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAnd
     EXPECT_LT(std::abs(newest.value("amount", 0.0) - 50.0), 0.005) << newest;
     const auto confirmation = newest.value("confirmationNumber", "");
 
-    // OK: express pay tells the latest payment on the account, then offers to pay again.
+    // OK: express pay asks the account's payments and tells that this one
+    // went through, with its confirmation number, then offers to pay again.
     j.click(word("OK"));
-    const auto latest = word("ExpressPay.OutcomeUnknown.LatestPayment");
-    j.waitForContaining(latest.substr(0, latest.find("%@")) + "$50.00");
+    const auto made = word("Billing.OpenPayment.Made");
+    j.waitForContaining(made.substr(0, made.find("%@")) + "$50.00");
     j.waitForContaining(confirmation);
-    j.shot("latest-payment-told");
-    j.waitFor(word("Billing.Title"));
+    j.shot("payment-told");
+    j.click(word("OK")).waitFor(word("Billing.Title"));
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "nothing is sent again";
 }
 

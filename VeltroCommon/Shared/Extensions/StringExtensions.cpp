@@ -1,6 +1,8 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "Platform/Text/Calendar.hpp"
 #include "Platform/Text/DateFormatter.hpp"
@@ -133,6 +135,25 @@ std::optional<double> toDouble(const std::string& text, NumberNotation notation)
 
 std::string formatForValue(const std::string& text) {
     return removingAll(text, "$,");
+}
+
+std::string currencyText(double amount) {
+    if (!std::isfinite(amount)) return "$0.00";
+    const bool negative = amount < 0;
+    // Counted in doubles: an amount of more cents than 64 bits hold keeps its own digits.
+    const double magnitude = std::fabs(amount);
+    const bool centsHeld = std::isfinite(magnitude * 100.0);
+    const double cents = centsHeld ? std::round(magnitude * 100.0) : 0.0;
+    const double fractionCents = centsHeld ? std::fmod(cents, 100.0) : 0.0;
+    const double wholeDollars = centsHeld ? (cents - fractionCents) / 100.0 : std::trunc(magnitude);
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", wholeDollars);
+    std::string digits = whole;
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    char fraction[4];
+    std::snprintf(fraction, sizeof fraction, "%02d", static_cast<int>(fractionCents));
+    const bool zero = wholeDollars == 0 && fractionCents == 0;
+    return (negative && !zero ? "-$" : "$") + digits + "." + fraction;
 }
 
 std::optional<std::string> encodeToUTF8(const std::string& text) {

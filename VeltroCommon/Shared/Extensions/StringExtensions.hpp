@@ -34,6 +34,9 @@ bool isAmountValid(const std::string& text);
 std::optional<double> toDouble(const std::string& text, NumberNotation notation = NumberNotation::device);
 // Without any "$" and ",".
 std::string formatForValue(const std::string& text);
+// Dollars as a person reads them: "$1,234.50", "-$5.00"; "$0.00" for a
+// value that is not finite.
+std::string currencyText(double amount);
 // Trimmed and percent-encoded as one URL component: letters, marks and digits
 // of any script and "-", ".", "_", "~" stay, everything else becomes %XX per
 // UTF-8 byte; a lone "." or ".." is encoded too, so it never acts as a path

@@ -8,6 +8,8 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStoreNetwork.hpp"
+#include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
+#include "Rizirara/Data/Payment/Repository/OpenPaymentRepositoryImpl.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentCaches.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -63,9 +65,8 @@ void PaymentRepositoryImpl::postPayment(std::shared_ptr<WalletPaymentRequestEnti
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, success, failure] {
-        self->postPaymentMain(data, false, success, failure);
-    });
+    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, amount = paymentEntity->amount, success,
+                                            failure] { self->postPaymentMain(data, amount, false, success, failure); });
 }
 
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<OneTimePaymentRequestEntity> oneTimePaymentEntity,
@@ -76,15 +77,18 @@ void PaymentRepositoryImpl::postPayment(std::shared_ptr<OneTimePaymentRequestEnt
     }
     runThroughStatusBlock(
         showStatusBlock, [self = shared_from_this(), entity = std::move(oneTimePaymentEntity), success, failure] {
-            self->getEphemeralToken(
-                entity->number,
-                [self, entity, success, failure](std::string token) {
-                    const OneTimePaymentRequestEntity tokenized(entity->amount, entity->type, std::move(token),
-                                                                entity->securityCode, entity->expDate, entity->name,
-                                                                entity->zip, entity->isCardAOOwned);
-                    self->postPaymentMain(jsonOf(tokenized), true, success, failure);
-                },
-                failure);
+            // The card is exchanged for a token only for a payment that may go.
+            whenNoPaymentIsOpen(failure, [self, entity, success, failure] {
+                self->getEphemeralToken(
+                    entity->number,
+                    [self, entity, success, failure](std::string token) {
+                        const OneTimePaymentRequestEntity tokenized(entity->amount, entity->type, std::move(token),
+                                                                    entity->securityCode, entity->expDate,
+                                                                    entity->name, entity->zip, entity->isCardAOOwned);
+                        self->postPaymentMain(jsonOf(tokenized), entity->amount, true, success, failure);
+                    },
+                    failure);
+            });
         });
 }
 
@@ -96,28 +100,66 @@ void PaymentRepositoryImpl::postPayment(
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, success, failure] {
-        self->postPaymentMain(data, false, success, failure);
-    });
+    runThroughStatusBlock(showStatusBlock,
+                          [self = shared_from_this(), data, amount = oneTimeCheckingPaymentEntity->amount, success,
+                           failure] { self->postPaymentMain(data, amount, false, success, failure); });
 }
 
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<ApplePayRequestEntity> applePaypaymentEntity,
                                         PaymentBlock success, FailureBlock failure) {
-    postPaymentMain(applePaypaymentEntity ? jsonOf(*applePaypaymentEntity) : std::nullopt, false, std::move(success),
+    postPaymentMain(applePaypaymentEntity ? jsonOf(*applePaypaymentEntity) : std::nullopt,
+                    applePaypaymentEntity ? applePaypaymentEntity->amount : 0, false, std::move(success),
                     std::move(failure));
 }
 
-void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, bool oneTimeCard, PaymentBlock success,
-                                            FailureBlock failure) {
+void PaymentRepositoryImpl::whenNoPaymentIsOpen(FailureBlock failure, std::function<void()> pay) {
     const auto account = veltro::SessionRepository::sharedInstance()->currentAccountData();
-    if (!data || !account || !account->isGovernmentAccount()) {
+    if (!account) {
+        pay();
+        return;
+    }
+    const std::string accountId = account->accountId();
+    if (!OpenPaymentLedger::open(accountId)) {
+        pay();
+        return;
+    }
+    // The history is asked within the caller's progress: no status block of its own.
+    OpenPaymentRepositoryImpl().resolve(
+        accountId,
+        [failure, pay](OpenPaymentResolution resolution) {
+            if (auto refused = resolution.refusal()) {
+                if (failure) failure(std::move(refused));
+                return;
+            }
+            pay();
+        },
+        nullptr);
+}
+
+void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, double amount, bool oneTimeCard,
+                                            PaymentBlock success, FailureBlock failure) {
+    if (!data) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    whenNoPaymentIsOpen(failure, [self = shared_from_this(), data, amount, oneTimeCard, success, failure] {
+        self->sendPayment(*data, amount, oneTimeCard, success, failure);
+    });
+}
+
+void PaymentRepositoryImpl::sendPayment(const std::string& data, double amount, bool oneTimeCard,
+                                        PaymentBlock success, FailureBlock failure) {
+    const auto account = veltro::SessionRepository::sharedInstance()->currentAccountData();
+    if (!account || !account->isGovernmentAccount()) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
     const std::string accountId = account->accountId();
     const std::string isGuestPay = account->role() == veltro::AccountRoleType::device_user ? "true" : "false";
+    // Kept before it leaves: a program that ends before the answer finds it open at its next start.
+    OpenPaymentLedger::sending(accountId, amount);
     dataStore->postPayment(
-        *data, accountId, isGuestPay, *account->isGovernmentAccount(),
+        data, accountId, isGuestPay, *account->isGovernmentAccount(),
         [accountId, oneTimeCard, success, failure](std::shared_ptr<ConnectionResponse> response) {
             // The gateway took the payment: what it changed is stale whether
             // or not its answer reads, and is dropped before anyone is told.
@@ -126,6 +168,8 @@ void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, boo
             }
             PaymentCaches::paymentsAreStale(accountId);
             auto payment = veltro::BaseEntity::parse<PaymentEntity>(response ? response->data : std::string());
+            OpenPaymentLedger::settled(accountId, payment ? std::optional<std::string>(payment->confirmation)
+                                                          : std::nullopt);
             if (!payment) {
                 if (failure) failure(acceptedWithoutConfirmationError(response));
                 return;
@@ -134,8 +178,18 @@ void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, boo
         },
         // Without an answer that can be trusted nobody knows whether the
         // gateway took the payment: the balance and the payments are read
-        // afresh. A refusal changed nothing.
-        GatewayWrite::moneyFailure(failure, [accountId] { PaymentCaches::paymentsAreStale(accountId); }));
+        // afresh, and the payment stays open until the history tells. A
+        // refusal changed nothing.
+        [accountId, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+            auto entity = RepositoryErrors::gateway(error);
+            if (PaymentOutcomeRule::ofFailure(entity) == PaymentOutcomeRule::Outcome::unknown) {
+                PaymentCaches::paymentsAreStale(accountId);
+                OpenPaymentLedger::leftOpen(accountId);
+            } else {
+                OpenPaymentLedger::settled(accountId, std::nullopt);
+            }
+            if (failure) failure(std::move(entity));
+        });
 }
 
 // ---- Policy and future payments

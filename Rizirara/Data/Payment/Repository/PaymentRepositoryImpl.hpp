@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ namespace rizirara {
 // the same caches before its failure is handed on, so the reload the screen
 // then asks for reads the server. The balance, history and payments to come
 // are dropped for every session kind.
+//
+// One bill payment per account at a time, by every road: a payment is kept
+// with its account (`OpenPaymentLedger`) before it leaves and until its answer
+// says how it ended; one whose answer was lost stays open, over a restart
+// too. While a payment of the account is on its way, or open and the history
+// cannot tell yet what became of it (`OpenPaymentRepositoryImpl`), another
+// fails without being sent, with the code and words of
+// `OpenPaymentResolution::refusal()`; so does one meeting an open payment the
+// history now shows made.
 class PaymentRepositoryImpl : public PaymentRepository, public std::enable_shared_from_this<PaymentRepositoryImpl> {
 public:
     static constexpr const char* actorId = "APP";
@@ -74,8 +84,15 @@ public:
     std::shared_ptr<PaymentDataStore> dataStore;
 
 private:
-    // Posts the bill payment; `oneTimeCard` also drops the cached stored methods.
-    void postPaymentMain(std::optional<std::string> data, bool oneTimeCard, PaymentBlock success, FailureBlock failure);
+    // Runs `pay` when the session's account may take a bill payment now;
+    // otherwise `failure` gets the refusal and nothing is sent.
+    static void whenNoPaymentIsOpen(FailureBlock failure, std::function<void()> pay);
+    // Posts the bill payment of `amount`; `oneTimeCard` also drops the cached stored methods.
+    void postPaymentMain(std::optional<std::string> data, double amount, bool oneTimeCard, PaymentBlock success,
+                         FailureBlock failure);
+    // Sends it, kept open with its account until its answer says how it ended.
+    void sendPayment(const std::string& data, double amount, bool oneTimeCard, PaymentBlock success,
+                     FailureBlock failure);
     void postPayoffMain(bool partialPayment, std::optional<std::string> postData, PayOffBlock success,
                         FailureBlock failure);
 };

@@ -9,6 +9,7 @@
 
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
@@ -278,6 +279,8 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
         EXPECT_FALSE(cached(CacheNames::pastPayments));
         EXPECT_FALSE(cached(CacheNames::futurePayments));
         EXPECT_TRUE(cached(CacheNames::paymentMethods));
+        // Each case's payment is the only one left open.
+        OpenPaymentLedger::settled(kAccount, std::nullopt);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraSubscriberCardManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraUtils.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -174,6 +175,10 @@ void DashboardPresenter::checkLumoraStatus() {
     platform::DispatchGroup group;
     reset();
     getLumoraStatus(group, pass);
+    // What became of a payment left open is told, and its figures read afresh, before the bill card loads.
+    group.enter();
+    OpenPaymentNotice::first(appBaseWeak(), nullptr, OpenPaymentNotice::Road::landing, nullptr,
+                             [group](const rizirara::OpenPaymentResolution&) mutable { group.leave(); });
     // A load that never completes must not keep the page alive: the group's
     // waiting block holds the presenter weakly.
     std::weak_ptr<DashboardPresenter> weak = self();

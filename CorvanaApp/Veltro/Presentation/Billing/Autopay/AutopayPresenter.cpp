@@ -8,6 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/StoredMethodChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
@@ -59,6 +60,15 @@ void AutopayPresenter::reset() {
 void AutopayPresenter::presentScene() {
     reset();
     const LoadPass pass = beginLoadPass();
+    std::weak_ptr<AutopayPresenter> weak = self();
+    // Automatic payment's first payment is a payment of the bill too: nothing
+    // is offered before what became of a payment left open is known.
+    OpenPaymentNotice::first(appBaseWeak(), OpenPaymentNotice::Road::form, loadingBlock(), pass, [weak, pass] {
+        if (auto presenter = weak.lock()) presenter->loadForm(pass);
+    });
+}
+
+void AutopayPresenter::loadForm(LoadPass pass) {
     platform::DispatchGroup group;
     getPaymentMethods(group, pass, loadingBlock());
     const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};

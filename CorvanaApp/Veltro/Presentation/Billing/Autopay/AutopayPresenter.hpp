@@ -105,6 +105,8 @@ public:
     }
 
 private:
+    // The form's loads of the pass, then the form.
+    void loadForm(LoadPass pass);
     std::shared_ptr<AutopayPresenter> self();
     rizirara::ShowStatusBlock loadingBlock(bool blockUI = false);
     void reset();

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewModelBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -141,6 +142,15 @@ void BillingLandingPresenter::resetCTA() {
 void BillingLandingPresenter::callPaymentApi() {
     reset();
     const LoadPass pass = beginLoadPass();
+    // What became of a payment left open is told, and its figures (the
+    // thanks for it too) read afresh, before the page loads.
+    std::weak_ptr<BillingLandingPresenter> weak = self();
+    OpenPaymentNotice::first(appBaseWeak(), OpenPaymentNotice::Road::landing, loadingBlock(), pass, [weak, pass] {
+        if (auto landing = weak.lock()) landing->loadPage(pass);
+    });
+}
+
+void BillingLandingPresenter::loadPage(LoadPass pass) {
     platform::DispatchGroup group;
     getCalltoAction(pass);
     getBillingCard(group, pass);

@@ -112,6 +112,8 @@ private:
     rizirara::ShowStatusBlock loadingBlock();
     void reset();
     void callPaymentApi();
+    // The page's loads of the pass, once a payment left open is told.
+    void loadPage(LoadPass pass);
     void pageLoaded(LoadPass pass);
     void getCalltoAction(LoadPass pass);
     void getBillingCard(platform::DispatchGroup group, LoadPass pass);

@@ -81,6 +81,11 @@ public:
     static Reload storedMethods(std::shared_ptr<rizirara::PaymentMethodInteractor> methods);
     static Reload inTurn(Reload first, Reload second);
 
+    // What a bill payment's road says of a try of unknown outcome: the
+    // domain keeps it open with the account, and no other payment of the
+    // account goes before it is known what became of it.
+    static constexpr const char* kBillPaymentOpenKey = "Billing.MakePayment.OutcomeOpen";
+
     // Shows what a screen says after a try it could not confirm, and closes
     // the screen once the alert is dismissed: "accepted, no confirmation" or
     // `unknownMessageKey`. False (nothing shown) for a plainly accepted or a

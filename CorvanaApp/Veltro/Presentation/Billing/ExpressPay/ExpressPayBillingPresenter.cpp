@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewModelBuilder.hpp"
@@ -9,8 +10,6 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
-#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -35,28 +34,6 @@ std::shared_ptr<ExpressPayBillingViewController> ExpressPayBillingPresenter::vie
 
 void ExpressPayBillingPresenter::setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor) {
     paymentInteractor_ = std::move(interactor);
-}
-
-void ExpressPayBillingPresenter::setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor) {
-    pastPaymentsInteractor_ = std::move(interactor);
-}
-
-void ExpressPayBillingPresenter::paymentOutcomeIsOpen() {
-    paymentOutcomeOpen_ = true;
-    paymentsAnswered_ = false;
-    latestPayment_.reset();
-    // The list under the form offers no payment from now on until the payments have been read.
-    createExpressPayScreen();
-}
-
-void ExpressPayBillingPresenter::paymentSent() {
-    paymentInFlight_ = true;
-    createExpressPayScreen();
-}
-
-void ExpressPayBillingPresenter::paymentAnswered() {
-    paymentInFlight_ = false;
-    createExpressPayScreen();
 }
 
 rizirara::ShowStatusBlock ExpressPayBillingPresenter::loadingBlock() {
@@ -103,24 +80,13 @@ void ExpressPayBillingPresenter::callAPi() {
                                              presenter->allowedNetworks_ = std::move(networks);
                                          }
                                      });
-    if (paymentOutcomeOpen_) {
-        if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
-        group.enter();
-        auto leave = std::make_shared<std::function<void()>>([group]() mutable { group.leave(); });
-        pastPaymentsInteractor_->getPastPayments(
-            [weak, leave](std::vector<std::shared_ptr<rizirara::PastPaymentEntity>> payments) {
-                if (auto presenter = weak.lock()) {
-                    presenter->paymentsAnswered_ = true;
-                    presenter->latestPayment_ = payments.empty() ? nullptr : payments.front();
-                }
-                if (*leave) std::exchange(*leave, nullptr)();
-            },
-            [leave](std::shared_ptr<ErrorEntity>) {
-                // No answer: the button stays away; the next appearance reads again.
-                if (*leave) std::exchange(*leave, nullptr)();
-            },
-            loadingBlock());
-    }
+    group.enter();
+    auto leave = [group]() mutable { group.leave(); };
+    OpenPaymentNotice::first(appBaseWeak(), openPaymentInteractor_, OpenPaymentNotice::Road::landing, loadingBlock(),
+                             [weak, leave](const rizirara::OpenPaymentResolution& resolution) mutable {
+                                 if (auto presenter = weak.lock()) presenter->paymentOutcomeOpen_ = !resolution.mayPay();
+                                 leave();
+                             });
     group.notify(platform::DispatchQueue::main(), [weak] {
         auto presenter = weak.lock();
         if (!presenter) return;

@@ -9,9 +9,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
@@ -89,6 +88,15 @@ void ExpressPayPaymentMethodPresenter::reset() {
 
 void ExpressPayPaymentMethodPresenter::presentScene() {
     reset();
+    std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
+    // Nothing is offered before what became of a payment left open is known.
+    OpenPaymentNotice::first(appBaseWeak(), nullptr, OpenPaymentNotice::Road::form, loadingBlock(),
+                             [weak](const rizirara::OpenPaymentResolution&) {
+                                 if (auto presenter = weak.lock()) presenter->loadForm();
+                             });
+}
+
+void ExpressPayPaymentMethodPresenter::loadForm() {
     platform::DispatchGroup group;
     const PaymentFormLoads::Pass load{appBaseWeak(), group, std::nullopt, loadingBlock()};
     std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
@@ -312,7 +320,6 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
         using Outcome = MakePaymentSubmission::Outcome;
         const bool accepted = result.outcome == Outcome::paid || result.outcome == Outcome::receivedWithoutConfirmation;
         if (accepted || result.outcome == Outcome::unknown) keep->paid_ = true;
-        if (auto entry = keep->entry()) entry->paymentAnswered();
         keep->indicateNotLoading([keep, result] {
             switch (result.outcome) {
             case Outcome::paid: {
@@ -329,8 +336,8 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
                 PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::acceptedUnreadable);
                 return;
             case Outcome::unknown:
-                if (auto entry = keep->entry()) entry->paymentOutcomeIsOpen();
-                PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::unknown);
+                PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::unknown,
+                                                PaymentAttempt::kBillPaymentOpenKey);
                 return;
             case Outcome::refused:
             case Outcome::invalid:
@@ -345,22 +352,6 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
     });
     if (!sent) return;
     if (continueButton) continueButton->setEnabled(false);
-    if (auto shown = entry()) shown->paymentSent();
-}
-
-std::shared_ptr<ExpressPayBillingPresenter> ExpressPayPaymentMethodPresenter::entry() {
-    if (auto kept = entry_.lock()) return kept;
-    auto screen = viewController();
-    auto stack = screen ? screen->navigationController() : nullptr;
-    if (!stack) return nullptr;
-    for (const auto& shown : stack->viewControllers()) {
-        auto entry = std::dynamic_pointer_cast<ExpressPayBillingViewController>(shown);
-        if (auto presenter = entry ? entry->presenter() : nullptr) {
-            entry_ = presenter;
-            return presenter;
-        }
-    }
-    return nullptr;
 }
 
 // --- Wallet ------------------------------------------------------------------
@@ -430,8 +421,7 @@ void ExpressPayPaymentMethodPresenter::walletSheetFinished(
     }
     if (walletOutcome_ == Outcome::unknown) {
         errorEntity_.reset();
-        if (auto shown = entry()) shown->paymentOutcomeIsOpen();
-        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown, PaymentAttempt::kBillPaymentOpenKey);
         return;
     }
     if (errorEntity_) {

@@ -30,7 +30,6 @@ class ExpandableView;
 namespace veltro {
 
 class AcceptedBrandsTableViewCell;
-class ExpressPayBillingPresenter;
 class ExpressPayPaymentMethodViewController;
 class ExpressPayPaymentMethodViewManager;
 class MakePaymentSubmission;
@@ -58,7 +57,9 @@ public:
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
 
     // --- Loading ---
-    // Once per screen: the policy and the networks together, then the form.
+    // Once per screen, once what became of a payment of the account left
+    // open is known (`OpenPaymentNotice`): the policy and the networks
+    // together, then the form.
     void presentScene() override;
     // The brands of the guest limits of the policy's first bill-pay entry, in
     // policy order, without repeats.
@@ -113,10 +114,8 @@ private:
     void launchReviewPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body);
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);
     void walletSheetFinished(const std::shared_ptr<platform::PaymentAuthorizationViewController>& sheet);
-    // The express payment entry under the form, if it was opened from there
-    // (kept from the moment a payment is sent, so it still hears the answer
-    // once the form has been left).
-    std::shared_ptr<ExpressPayBillingPresenter> entry();
+    // The policy and the networks together, then the form.
+    void loadForm();
     std::optional<double> amountValue() const;
     // The payments to come, then the history: what a payment of unknown outcome reloads.
     PaymentAttempt::Reload paymentsReload();
@@ -126,7 +125,6 @@ private:
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
     std::shared_ptr<ExpressPayPaymentMethodViewManager> viewManager_;
     std::shared_ptr<MakePaymentSubmission> submission_;
-    std::weak_ptr<ExpressPayBillingPresenter> entry_;
     std::shared_ptr<MakePaymentWalletSheet> walletSheet_;
     std::shared_ptr<ErrorEntity> errorEntity_;
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;

@@ -192,7 +192,8 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
         case Outcome::unknown:
             presenter->paymentOutcomeIsOpen();
             presenter->reportErrorAnalytics(result.error);
-            PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::unknown);
+            PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::unknown,
+                                            PaymentAttempt::kBillPaymentOpenKey);
             return;
         case Outcome::refused:
             presenter->reportErrorAnalytics(result.error);
@@ -285,7 +286,8 @@ void MakePaymentPresenter::walletSheetFinished(const MakePaymentWalletSheet::Res
     case Outcome::unknown:
         paymentOutcomeIsOpen();
         reportErrorAnalytics(result.error);
-        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown,
+                                            PaymentAttempt::kBillPaymentOpenKey);
         return;
     }
 }

@@ -11,6 +11,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/StoredMethodChoice.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
@@ -91,6 +92,14 @@ void MakePaymentPresenter::reset() {
 void MakePaymentPresenter::callAPI() {
     reset();
     const LoadPass pass = beginLoadPass();
+    std::weak_ptr<MakePaymentPresenter> weak = self();
+    // Nothing is offered before what became of a payment left open is known.
+    OpenPaymentNotice::first(appBaseWeak(), OpenPaymentNotice::Road::form, loadingBlock(), pass, [weak, pass] {
+        if (auto p = weak.lock()) p->loadForm(pass);
+    });
+}
+
+void MakePaymentPresenter::loadForm(LoadPass pass) {
     platform::DispatchGroup group;
     const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
     std::weak_ptr<MakePaymentPresenter> weak = self();

@@ -64,7 +64,8 @@ public:
 
     std::shared_ptr<MakePaymentViewController> makePaymentViewController() const;
 
-    // Appearance: one loading pass.
+    // Appearance: one loading pass, once what became of a payment of the
+    // account left open is known (`OpenPaymentNotice`).
     void presentScene() override;
     void callAPI();
 
@@ -188,6 +189,8 @@ public:
     void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor);
 
 private:
+    // The form's loads of the pass, then the form.
+    void loadForm(LoadPass pass);
     std::shared_ptr<MakePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
     void reset();

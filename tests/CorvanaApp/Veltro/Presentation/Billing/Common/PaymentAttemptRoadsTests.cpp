@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
@@ -22,6 +23,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
@@ -171,7 +173,7 @@ std::vector<Road> roads() {
     std::vector<Road> all;
     {
         Road road{"MakePaymentStoredCard", "MakePayment", "POST", std::string(kPay) + "/payment", kPaymentReloads,
-                  "Billing.MakePayment.OutcomeUnknown"};
+                  "Billing.MakePayment.OutcomeOpen"};
         road.pay = [](MoneyRoadScreen& t, const auto& screen) {
             auto presenter = makePayment(screen);
             ASSERT_TRUE(presenter);
@@ -186,7 +188,7 @@ std::vector<Road> roads() {
     }
     {
         Road road{"MakePaymentWalletSheet", "MakePayment", "POST", std::string(kPay) + "/payment", kPaymentReloads,
-                  "Billing.MakePayment.OutcomeUnknown"};
+                  "Billing.MakePayment.OutcomeOpen"};
         road.pay = [](MoneyRoadScreen& t, const auto& screen) {
             auto presenter = makePayment(screen);
             ASSERT_TRUE(presenter && presenter->isApplePaySupported());
@@ -216,7 +218,7 @@ std::vector<Road> roads() {
     }
     {
         Road road{"ExpressPayCard", "ExpressPayPaymentMethod", "POST", std::string(kPay) + "/payment", kPaymentReloads,
-                  "Billing.MakePayment.OutcomeUnknown"};
+                  "Billing.MakePayment.OutcomeOpen"};
         road.pay = [](MoneyRoadScreen& t, const auto& screen) {
             auto presenter = express(screen);
             ASSERT_TRUE(presenter && presenter->amountField);
@@ -306,6 +308,65 @@ TEST_P(EveryMoneyRoad, APostWithoutAnAnswerTimesOutReloadsFromTheServerAndIsNotS
     EXPECT_EQ(alert->message().value_or(""), getLocalizedString(road.unknownMessage));
     EXPECT_EQ(alertTitles(alert), std::vector<std::string>{getLocalizedString("OK")}) << "no retry";
     EXPECT_FALSE(std::dynamic_pointer_cast<PaymentConfirmationViewController>(topScreen()));
+}
+
+// A bill payment left open on one road (the owner's Make a payment, its answer
+// lost) is what every road to paying that account asks about first, the
+// device user's express pay among them: while the account's payments cannot
+// be read, each road says so and closes, sending nothing; once they are read
+// the first road to look tells that the payment went through, and the next
+// offers a payment as ever.
+TEST_F(MoneyRoadScreen, APaymentLeftOpenOnOneRoadIsAskedAboutByEveryRoadBeforeItOffersAnother) {
+    auto first = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
+    ASSERT_TRUE(makePayment(first));
+    silence("POST", std::string(kPay) + "/payment");
+    tap(makePayment(first)->nextButton);
+    tapText("Billing.QuickPay.Authorize");
+    loop->advance(kTimeOut + 1);
+    ASSERT_TRUE(alertOver(first));
+    EXPECT_EQ(alertOver(first)->message().value_or(""), getLocalizedString(PaymentAttempt::kBillPaymentOpenKey));
+    // The account's payments cannot be read for a while (the Billing tab, back in sight, asks too).
+    sandbox::Fault unread;
+    unread.method = "GET";
+    unread.path = std::string(kPay) + "/past-payments";
+    unread.status = 503;
+    server->addFault(unread);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alertOver(first), alertTitles(alertOver(first)).front()).ok());
+    loop->runUntilIdle();
+
+    const std::string still = platform::StringTable::format("Billing.OpenPayment.Open", {"$182.45"});
+    for (const char* road : {"ExpressPayPaymentMethod", "Autopay", "MakePayment"}) {
+        SCOPED_TRACE(road);
+        const auto& entry = catalogueScreen(road);
+        auto screen = openCatalogueScreen(*this, entry);
+        ASSERT_TRUE(screen);
+        auto alert = alertOver(screen);
+        ASSERT_TRUE(alert) << "the road says what is known before it offers a payment";
+        EXPECT_EQ(alert->message().value_or(""), still);
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_NE(selectedStack()->topViewController(), screen) << "and closes";
+    }
+    EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 1);
+
+    server->clearFaults();
+    const auto booked = server->documents().get("100000001", "billing");
+    ASSERT_TRUE(booked);
+    const auto number = (*booked)["pastPayments"][0].value("confirmationNumber", "");
+    ASSERT_FALSE(number.empty()) << "the Sandbox took the payment before its answer was held";
+    // The Billing tab under the form is the first to look; it tells.
+    auto express = openCatalogueScreen(*this, catalogueScreen("ExpressPayPaymentMethod"));
+    auto told = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->message().value_or(""), platform::StringTable::format("Billing.OpenPayment.Made", {"$182.45", number}));
+    ASSERT_TRUE(UIDriver::tapAlertAction(told, alertTitles(told).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), express) << "a payment may be made now";
+    leaveCatalogueScreen(*this, catalogueScreen("ExpressPayPaymentMethod"));
+    auto again = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
+    EXPECT_FALSE(alertOver(again)) << "told once";
+    EXPECT_TRUE(makePayment(again)->nextButton);
+    EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 1);
 }
 
 // The gateway takes the enrolment but its answer does not read: the page

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
-#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
-#include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
-#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "Rizirara/Domain/Payment/OpenPaymentInteractor.hpp"
 
 #include <fstream>
 #include <memory>
@@ -65,20 +62,25 @@ public:
     std::optional<bool> askedAsGuest;
 };
 
-// The account's payments as the entry reads them: a list, or a failure.
-class ScriptedHistory : public rizirara::PastPaymentsInteractor {
+// What became of the account's payment left open, as the entry is told.
+class ScriptedOpenPayment : public rizirara::OpenPaymentInteractor {
 public:
-    void getPastPayments(PastPaymentsBlock success, rizirara::FailureBlock failure, rizirara::ShowStatusBlock) override {
-        ++asked;
-        if (fails) {
-            failure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM));
-            return;
-        }
-        success(payments);
+    void resolveOpenPayment(ResolutionBlock done, rizirara::ShowStatusBlock) override {
+        auto answer = resolution;
+        platform::DispatchQueue::main()->async([answer, done] { done(answer); });
     }
-    int asked = 0;
-    bool fails = false;
-    std::vector<std::shared_ptr<rizirara::PastPaymentEntity>> payments;
+    static rizirara::OpenPaymentResolution of(rizirara::OpenPaymentResolution::State state, double amount) {
+        rizirara::OpenPaymentResolution resolution;
+        resolution.state = state;
+        if (state != rizirara::OpenPaymentResolution::State::none) {
+            rizirara::OpenPaymentEntity payment;
+            payment.accountId = "100000001";
+            payment.amount = amount;
+            resolution.payment = payment;
+        }
+        return resolution;
+    }
+    rizirara::OpenPaymentResolution resolution;
 };
 
 class ExpressPayEntryTest : public veltro::testing::ScreenTest {
@@ -230,49 +232,38 @@ TEST_F(ExpressPayEntryTest, AFailedDeviceUserQuestionStillShowsThePayButton) {
     EXPECT_FALSE(entry->presenter()->isApplePayEligible());
 }
 
-// A payment the form could not confirm: the entry offers no new payment until
-// a read of the payments has answered; it then shows the latest one on record
-// (or that there is none) with the pay button. A read that fails keeps the
-// button away, and the next appearance reads again.
-TEST_F(ExpressPayEntryTest, AfterAPaymentOfUnknownOutcomeTheEntryReadsThePaymentsBeforeOfferingAnother) {
+// While a payment of the account is on its way or of unknown outcome, the
+// entry says it is checking and offers no payment; a load that finds it
+// settled offers one again, and one found made is told over the entry first.
+TEST_F(ExpressPayEntryTest, TheEntryOffersNoPaymentWhileOneOfTheAccountIsOpen) {
     using veltro::getLocalizedString;
-    auto history = std::make_shared<ScriptedHistory>();
-    entry->presenter()->setPastPaymentsInteractor(history);
+    using Resolved = rizirara::OpenPaymentResolution::State;
+    auto open = std::make_shared<ScriptedOpenPayment>();
+    entry->presenter()->setOpenPaymentInteractor(open);
+    struct Case {
+        Resolved state;
+        bool offered;
+        bool told;
+    };
+    const Case cases[] = {{Resolved::none, true, false},   {Resolved::sending, false, false},
+                          {Resolved::open, false, false},  {Resolved::made, true, true},
+                          {Resolved::notMade, true, true}};
     show();
-    entry->viewDidAppear(false);
-    loop->runUntilIdle();
-    ASSERT_TRUE(payButton());
-    EXPECT_EQ(history->asked, 0) << "no read before an outcome is open";
-
-    entry->presenter()->paymentOutcomeIsOpen();
-    EXPECT_FALSE(payButton());
-    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
-
-    history->fails = true;
-    entry->viewDidAppear(false);
-    loop->runUntilIdle();
-    EXPECT_EQ(history->asked, 1);
-    EXPECT_FALSE(payButton()) << "the payments did not answer";
-    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
-
-    history->fails = false;
-    entry->viewDidAppear(false);
-    loop->runUntilIdle();
-    EXPECT_EQ(history->asked, 2);
-    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.NoPayment"));
-    EXPECT_TRUE(payButton());
-
-    auto paid = veltro::BaseEntity::parse<rizirara::PastPaymentEntity>(
-        R"({"amount": 30, "confirmationNumber": "CNF-100000001-4", "date": "2026-12-28"})");
-    ASSERT_TRUE(paid);
-    history->payments = {paid};
-    entry->viewDidAppear(false);
-    loop->runUntilIdle();
-    EXPECT_EQ(rows().at(3), "3: " + veltro::StringFormatting::format(
-                                        getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
-                                        {"$30.00", "12/28/26", "CNF-100000001-4"}))
-        << "the day as the device shows a date, not the server's \"2026-12-28\"";
-    EXPECT_TRUE(payButton());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        open->resolution = ScriptedOpenPayment::of(c.state, 30);
+        entry->viewDidAppear(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(static_cast<bool>(payButton()), c.offered);
+        EXPECT_EQ(rows().at(3), "3: " + getLocalizedString(c.offered ? "ExpressPay.OneTimePayment.Description"
+                                                                       : "ExpressPay.OutcomeUnknown.Checking"));
+        auto alert = std::dynamic_pointer_cast<platform::AlertController>(entry->presentedViewController());
+        EXPECT_EQ(static_cast<bool>(alert), c.told);
+        if (!alert) continue;
+        EXPECT_EQ(alert->message().value_or(""), open->resolution.told());
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("OK")).ok());
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace express_pay_billing_presenter_tests

@@ -246,35 +246,6 @@ TEST_F(ExpressPayFormTest, TheCardPaymentIsPostedOnceWhileItsAnswerIsAwaited) {
     EXPECT_EQ(analyticsText().find("737"), std::string::npos);
 }
 
-// The express pay entry the form was opened from offers no second payment
-// while the first one's post is unanswered, even once the form is left; the
-// answer brings its pay button back.
-TEST_F(ExpressPayFormTest, TheEntryUnderTheFormOffersNoPaymentWhileThePostIsUnanswered) {
-    auto entry = veltro::ExpressPayBillingViewController::makeScene();
-    push(entry);
-    entry->presenter()->paymentAnswered();  // the entry shows its rows, the pay button among them
-    const auto offersPayment = [&entry] {
-        for (const auto& section : entry->tableViewManager()->data()) {
-            for (const auto& row : section.listRowItems) {
-                if (std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(row)) return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(offersPayment());
-    open(false);
-    payFilledCard();
-    ASSERT_EQ(payments->kinds.size(), 1u);
-    EXPECT_FALSE(offersPayment()) << "the post is unanswered";
-
-    selectedStack()->popToViewController(entry, false);
-    loop->runUntilIdle();
-    EXPECT_FALSE(offersPayment()) << "back on the entry, the post still unanswered";
-    payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "DECLINED"));
-    loop->runUntilIdle();
-    EXPECT_TRUE(offersPayment()) << "refused: nothing was paid, a payment may be made";
-}
-
 // Once typed, the card number's field shows only its last four digits.
 TEST_F(ExpressPayFormTest, TheCardNumberShowsOnlyItsLastFourDigits) {
     open(false);
@@ -495,9 +466,9 @@ TEST_F(ExpressPayFormTest, ACardPaymentWithoutAClearAnswerReloadsThePaymentsAndO
     };
     const Case cases[] = {
         {"timed out", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT),
-         "Billing.MakePayment.OutcomeUnknown"},
+         "Billing.MakePayment.OutcomeOpen"},
         {"server failed", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM, "P-503", "busy", 503),
-         "Billing.MakePayment.OutcomeUnknown"},
+         "Billing.MakePayment.OutcomeOpen"},
         {"accepted, answer unreadable", rizirara::PaymentOutcomeRule::acceptedUnreadable(200),
          "Billing.MakePayment.ReceivedNoConfirmation"},
     };
@@ -549,7 +520,7 @@ TEST_F(ExpressPayFormTest, AWalletPaymentThatTimedOutIsNotTriedAgain) {
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alert->message(), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
     EXPECT_FALSE(continueEnabled());
     EXPECT_FALSE(confirmation());
 }

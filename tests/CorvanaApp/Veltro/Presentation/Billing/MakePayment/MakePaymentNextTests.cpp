@@ -307,11 +307,11 @@ TEST_F(MakePaymentNextTest, APaymentWhoseFateIsUnclearReloadsThePaymentsAndOffer
         std::string message;
     };
     const Case cases[] = {
-        {"timed out", error(veltro::ErrorConstants::error_NETWORK_TIMEOUT), "Billing.MakePayment.OutcomeUnknown"},
+        {"timed out", error(veltro::ErrorConstants::error_NETWORK_TIMEOUT), "Billing.MakePayment.OutcomeOpen"},
         {"accepted, answer unreadable",
          error(veltro::ErrorConstants::error_PARSER, rizirara::PaymentRepositoryImpl::acceptedWithoutConfirmation),
          "Billing.MakePayment.ReceivedNoConfirmation"},
-        {"server failed", error(veltro::ErrorConstants::error_SYSTEM), "Billing.MakePayment.OutcomeUnknown"},
+        {"server failed", error(veltro::ErrorConstants::error_SYSTEM), "Billing.MakePayment.OutcomeOpen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -388,7 +388,7 @@ TEST_F(MakePaymentNextTest, TheWalletWarnsFirstAndACancelledOrUnclearSheetShowsN
     EXPECT_EQ(answers->historyLoads, history + 1);
     ASSERT_TRUE(sheet->close());
     loop->runUntilIdle();
-    EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
     EXPECT_FALSE(confirmation());
 }
 
