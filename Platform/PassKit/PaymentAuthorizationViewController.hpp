@@ -130,6 +130,10 @@ public:
     // The sheet's close button (Done after paying, Cancel before): tells the
     // delegate the sheet is finished; refused while an answer is awaited.
     bool close();
+    // While an answer is awaited the sheet stays, whatever would close it;
+    // otherwise a person's close (Escape) is its own close, which tells the delegate.
+    bool refusesToClose() const override { return state_ == State::authorising; }
+    bool requestClose() override { return close(); }
 
     void loadView() override;
     std::string className() const override { return "PaymentAuthorizationViewController"; }

@@ -1408,24 +1408,29 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     // Escape, when the focused control leaves it: the alert in front answers
     // it itself; a pushed screen goes back (as its back control does); a
-    // sheet, a search or a screen presented over the others closes.
+    // sheet, a search or a screen presented over the others is asked to close
+    // (ViewController::requestClose). While the window holds the input back
+    // (what the person asked for is under way) or the screen in front refuses
+    // to close (the wallet's sheet authorising), Escape does nothing.
     bool escape() {
         std::vector<std::shared_ptr<ViewController>> presented;
         presentedChain(window->rootViewController(), presented);
         const auto front = presented.empty() ? nullptr : presented.back();
         if (std::dynamic_pointer_cast<AlertController>(front)) return false;
+        if (window->holdsInputBack() || (front && front->refusesToCloseWithin())) return true;
         if (auto search = std::dynamic_pointer_cast<SearchController>(front)) {
             return UIDriver::cancelSearch(search->searchBar()).ok();
         }
         auto top = window->topViewController();
         auto nav = top ? top->navigationController() : nullptr;
         if (nav && nav->topViewController() == top) {
+            if (top->refusesToCloseWithin()) return true;
             const auto& item = top->navigationItem();
             const bool ownLeftItem = !item.leftBarButtonItems().empty() && !item.leftItemsSupplementBackButton();
             if (nav->viewControllers().size() > 1 || (front && ownLeftItem)) return UIDriver::goBack(nav).ok();
         }
         if (!front || !front->presentingViewController()) return false;
-        front->dismiss(true);
+        front->requestClose();
         return true;
     }
 

@@ -12,6 +12,7 @@
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Window.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -98,10 +99,13 @@ struct QtWindowSession::Impl {
     // Qt destroys the platform window for good, or when the X window is destroyed
     // under it. A platform window that Qt destroys and makes again at once (a web
     // page's view needs a surface of another kind) is the same window still open.
+    // A close asked while what the window shows refuses to go (a payment under
+    // way: Window::refusesToClose) is refused; the window stays.
     class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
     public:
         explicit WindowWatch(std::function<void()> closed) : closed_(std::move(closed)) {}
         QPointer<QWidget> window;
+        std::weak_ptr<Window> views;
 
         bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
             if (type != "xcb_generic_event_t" || !window) return false;
@@ -115,6 +119,10 @@ struct QtWindowSession::Impl {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Close) {
+                if (auto shown = views.lock(); shown && shown->refusesToClose()) {
+                    event->ignore();
+                    return true;
+                }
                 closed_();
             } else if (event->type() == QEvent::WindowStateChange && watched == window.data()) {
                 followMinimized(window->isMinimized());
@@ -299,6 +307,7 @@ void QtWindowSession::drawFirstFrame(std::shared_ptr<Window> window) {
 
 void QtWindowSession::open(std::shared_ptr<Window> window) {
     if (impl_->fontsRead) std::call_once(*impl_->fontsRead, [] { FcInit(); });
+    impl_->watch->views = window;
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);
     QtDesktopLinks::install(*Application::shared());

@@ -230,6 +230,21 @@ void ViewController::showPresentationsInWindow() {
     controller->showPresentationsInWindow();
 }
 
+bool ViewController::requestClose() {
+    if (refusesToClose()) return false;
+    dismiss(true);
+    return true;
+}
+
+bool ViewController::refusesToCloseWithin() const {
+    if (refusesToClose()) return true;
+    if (presented_ && presented_->refusesToCloseWithin()) return true;
+    for (const auto& child : children_) {
+        if (child && child->refusesToCloseWithin()) return true;
+    }
+    return false;
+}
+
 void ViewController::dismiss(bool animated, Completion completion) {
     if (presented_) {
         dismissPresented(animated, std::move(completion));

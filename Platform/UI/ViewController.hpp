@@ -91,6 +91,20 @@ public:
     // their presenter shows (the window calls this when a root comes in or shows).
     void showPresentationsInWindow();
 
+    // --- Closing ---
+    // Whether the screen must stay now. A person's ways of closing it (Escape,
+    // the window's close, a new start's link, which begins the road anew) ask
+    // first, and one that refuses stays. None refuses by default; the wallet's
+    // sheet does while it authorises a payment.
+    virtual bool refusesToClose() const { return false; }
+    // A person asks this presented screen to go (Escape): it is dismissed
+    // unless it refuses; a screen with a close of its own goes that way (the
+    // wallet's sheet tells its merchant, who dismisses it). True when it goes.
+    virtual bool requestClose();
+    // Whether this screen, a child shown with it or a screen presented over
+    // either refuses to close.
+    bool refusesToCloseWithin() const;
+
     // --- Appearance ---
     AppearanceState appearanceState() const { return appearance_; }
     bool isVisible() const { return appearance_ == AppearanceState::appeared; }

@@ -60,6 +60,15 @@ std::shared_ptr<ViewController> Window::topScreenFrom(std::shared_ptr<ViewContro
     return top;
 }
 
+bool Window::refusesToClose() const { return holdsInputBack() || (root_ && root_->refusesToCloseWithin()); }
+
+bool Window::holdsInputBack() const {
+    for (const auto& overlay : subviews()) {
+        if (!overlay->owningViewController() && !overlay->isHidden() && overlay->blocksInteractionBelow()) return true;
+    }
+    return false;
+}
+
 void Window::showPresentedView(const std::shared_ptr<View>& view) {
     view->setBlocksInteractionBelow(true);
     addSubview(view);

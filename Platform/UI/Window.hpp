@@ -27,6 +27,13 @@ public:
     // The screen a user sees of `controller`: down its navigation stack, its
     // selected tab, the child it shows whole, and what each of those presented.
     static std::shared_ptr<ViewController> topScreenFrom(std::shared_ptr<ViewController> controller);
+    // Whether what the window shows may not go now: one of its screens
+    // refuses (ViewController::refusesToClose), or an overlay holds the input
+    // back while what the person asked for is under way (a payment's
+    // "Processing"). The window's close, Escape and a new start's link ask it.
+    bool refusesToClose() const;
+    // The overlay that holds the input back (not a presented screen's view), when one shows.
+    bool holdsInputBack() const;
 
     // Used by presentations.
     void showPresentedView(const std::shared_ptr<View>& view);

@@ -1,5 +1,6 @@
 #include "QtRenderTestSupport.hpp"
 
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -558,6 +559,71 @@ TEST_F(QtKeyboardFocusTest, EscapeGoesBackOrClosesAndTheFocusReturns) {
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(billing.screen->presentedViewController());
     EXPECT_EQ(focusedText(), "Pay bill");
+}
+
+// Escape asks the screen in front before it closes it: the wallet's sheet
+// closes by its own Cancel (its merchant hears of it) while it waits for a
+// card, and stays while it authorises a payment; and while the window holds
+// the input back under a payment's "Processing", Escape leaves the pushed
+// screen beneath where it is.
+TEST_F(QtKeyboardFocusTest, EscapeLeavesAScreenAtWorkOnAPaymentWhereItIs) {
+    struct Merchant final : PaymentAuthorizationViewControllerDelegate {
+        ResultHandler answer;
+        int finished = 0;
+        void paymentAuthorizationViewControllerDidAuthorizePayment(PaymentAuthorizationViewController&, const Payment&,
+                                                                   ResultHandler handler) override {
+            answer = std::move(handler);
+        }
+        void paymentAuthorizationViewControllerDidFinish(PaymentAuthorizationViewController& sheet) override {
+            ++finished;
+            sheet.dismiss(false);
+        }
+    };
+    PaymentAuthorizationViewController::setWalletAvailable(true);
+    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
+    BillingWindow billing;
+    show(billing);
+    auto merchant = std::make_shared<Merchant>();
+    const auto wallet = [&] {
+        auto sheet = PaymentAuthorizationViewController::make({"merchant", "US", "USD", {PKPaymentNetwork::visa}, {}});
+        sheet->setDelegate(merchant);
+        billing.screen->present(sheet, false);
+        refresh();
+        return sheet;
+    };
+    auto waiting = wallet();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(billing.screen->presentedViewController()) << "a sheet waiting for a card closes";
+    EXPECT_EQ(merchant->finished, 1) << "by its own Cancel";
+
+    auto authorising = wallet();
+    ASSERT_TRUE(authorising->authorize(PKPaymentNetwork::visa));
+    refresh();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(billing.screen->presentedViewController(), authorising) << "the sheet stays while it authorises";
+    EXPECT_EQ(merchant->finished, 1);
+    merchant->answer({PaymentAuthorizationStatus::success});
+    refresh();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(billing.screen->presentedViewController()) << "answered, it closes";
+
+    auto form = std::make_shared<ViewController>();
+    form->setTitle("Pay by card");
+    form->view()->addSubview(button("Continue", [] {}));
+    billing.nav->pushViewController(form, false);
+    auto processing = std::make_shared<View>();
+    processing->setBlocksInteractionBelow(true);
+    processing->addSubview(label("Processing"));
+    billing.window->addSubview(processing);
+    refresh();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(billing.nav->topViewController(), form) << "no going back under the payment's Processing";
+    processing->removeFromSuperview();
+    refresh();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(billing.nav->topViewController(), billing.screen);
+    PaymentAuthorizationViewController::setWalletAvailable(false);
+    PaymentAuthorizationViewController::setWalletNetworks({});
 }
 
 // A sheet that closes as it goes on to a screen pushed beneath it (a bill's

@@ -6,6 +6,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -171,6 +172,60 @@ TEST_F(QtWindowSessionRun, ClosingTheWindowFromOutsideEndsTheRun) {
     EXPECT_TRUE(runEndsAfter(session, [root] {
         if (root) QCoreApplication::postEvent(root->windowHandle(), new QCloseEvent);
     }));
+}
+
+// While what the window shows refuses to go, the window manager's delete is
+// refused and the window stays: the wallet's sheet authorising a payment, an
+// overlay holding the input back while a payment is under way. Once they let
+// go, the next close ends the run.
+TEST_F(QtWindowSessionRun, AWindowWhosePaymentIsUnderWayStaysOpen) {
+    struct Merchant final : PaymentAuthorizationViewControllerDelegate {
+        ResultHandler answer;
+        void paymentAuthorizationViewControllerDidAuthorizePayment(PaymentAuthorizationViewController&, const Payment&,
+                                                                   ResultHandler handler) override {
+            answer = std::move(handler);
+        }
+        void paymentAuthorizationViewControllerDidFinish(PaymentAuthorizationViewController& sheet) override {
+            sheet.dismiss(false);
+        }
+    };
+    PaymentAuthorizationViewController::setWalletAvailable(true);
+    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    auto window = plainWindow();
+    session.show(window);
+    QPointer<QWidget> root = session.widget();
+    auto merchant = std::make_shared<Merchant>();
+    auto sheet = PaymentAuthorizationViewController::make({"merchant", "US", "USD", {PKPaymentNetwork::visa}, {}});
+    ASSERT_TRUE(sheet);
+    sheet->setDelegate(merchant);
+    window->rootViewController()->present(sheet, false);
+    auto overlay = std::make_shared<View>();
+    bool refusedWhileAuthorising = false;
+    bool refusedWhileHeldBack = false;
+    const auto close = [root] {
+        QCloseEvent asked;
+        if (root) QCoreApplication::sendEvent(root->windowHandle(), &asked);
+    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+        close();
+        refusedWhileAuthorising = !session.isClosed();
+        merchant->answer({PaymentAuthorizationStatus::success});
+        overlay->setBlocksInteractionBelow(true);
+        window->addSubview(overlay);
+        close();
+        refusedWhileHeldBack = !session.isClosed();
+        overlay->removeFromSuperview();
+        close();
+    });
+    EXPECT_TRUE(runEndsAfter(session, [] {}));
+    EXPECT_TRUE(refusedWhileAuthorising);
+    EXPECT_TRUE(refusedWhileHeldBack);
+    EXPECT_TRUE(session.isClosed());
+    PaymentAuthorizationViewController::setWalletAvailable(false);
+    PaymentAuthorizationViewController::setWalletNetworks({});
 }
 
 TEST_F(QtWindowSessionRun, DestroyingThePlatformWindowEndsTheRun) {

@@ -10,6 +10,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
@@ -57,6 +58,22 @@ void RootViewController::install(const std::shared_ptr<platform::ViewController>
 }
 
 void RootViewController::loadInitialViewController(std::optional<std::string> deeplinkURL) {
+    if (auto shown = window(); shown && shown->refusesToClose()) {
+        const bool retrying = waitingStart_.has_value();
+        waitingStart_ = std::move(deeplinkURL);
+        if (retrying) return;
+        std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+        const auto retry = [weak] {
+            auto self = weak.lock();
+            if (!self || !self->waitingStart_) return;
+            auto link = std::move(*self->waitingStart_);
+            self->waitingStart_.reset();
+            self->loadInitialViewController(std::move(link));
+        };
+        platform::DispatchQueue::main()->asyncAfter(kStartRetrySeconds, retry);
+        return;
+    }
+    waitingStart_.reset();
     deepLink_ = std::move(deeplinkURL);
     animateTransition(makeWelcomeScreen());
 }

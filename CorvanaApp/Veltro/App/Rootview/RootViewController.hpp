@@ -48,8 +48,13 @@ public:
     // when the user leaves it. Nothing when that screen is not the what's-new screen.
     virtual void showWhatsNew(std::function<void()> completion = {});
     // Keeps the link (replacing one waiting, also by none) and starts again at
-    // a new welcome screen.
+    // a new welcome screen. While what the window shows refuses to go (a
+    // payment under way: Window::refusesToClose) the road does not start anew:
+    // the start waits, with its link, and is tried again every half second.
     virtual void loadInitialViewController(std::optional<std::string> deeplinkURL = std::nullopt);
+    // A start waits for the window's screens to let go.
+    bool startIsWaiting() const { return waitingStart_.has_value(); }
+    static constexpr double kStartRetrySeconds = 0.5;
     // Swaps the shown child for `controller` with the cross-dissolve, on the
     // main queue's clock; the completion runs once the swap is done.
     virtual void animateTransition(const std::shared_ptr<platform::ViewController>& controller,
@@ -65,6 +70,8 @@ private:
 
     std::shared_ptr<platform::ViewController> current_;
     std::optional<std::string> deepLink_;
+    // The link of a start that waits (itself optional: a start without one).
+    std::optional<std::optional<std::string>> waitingStart_;
 };
 
 } // namespace veltro

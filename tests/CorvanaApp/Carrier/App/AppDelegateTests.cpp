@@ -21,6 +21,7 @@
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Location/SystemGeocoder.hpp"
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/SystemLog.hpp"
@@ -637,6 +638,51 @@ TEST_F(AppDelegateTest, OutsideEntriesReportTheirLaunchAndRestartAtWelcomeWithTh
         }
     }
     AppSearchIndex::setSharedInstance(std::make_shared<AppSearchIndex>());
+}
+
+// A quick action or a link handed to the running window while its wallet
+// sheet authorises a payment does not tear the sheet down: the start waits
+// with its link, and the road starts again once the sheet's answer came.
+TEST_F(AppDelegateTest, AStartFromOutsideWaitsWhileAPaymentIsBeingAuthorised) {
+    struct Merchant final : platform::PaymentAuthorizationViewControllerDelegate {
+        ResultHandler answer;
+        void paymentAuthorizationViewControllerDidAuthorizePayment(platform::PaymentAuthorizationViewController&,
+                                                                   const platform::Payment&,
+                                                                   ResultHandler handler) override {
+            answer = std::move(handler);
+        }
+        void paymentAuthorizationViewControllerDidFinish(platform::PaymentAuthorizationViewController&) override {}
+    };
+    platform::PaymentAuthorizationViewController::setWalletAvailable(true);
+    platform::PaymentAuthorizationViewController::setWalletNetworks({platform::PKPaymentNetwork::visa});
+    auto delegate = launch();
+    auto root = delegate->rootViewController();
+    auto paying = std::make_shared<platform::ViewController>();
+    root->switchToViewController(paying);
+    auto merchant = std::make_shared<Merchant>();
+    auto sheet = platform::PaymentAuthorizationViewController::make(
+        {"merchant", "US", "USD", {platform::PKPaymentNetwork::visa}, {}});
+    ASSERT_TRUE(sheet);
+    sheet->setDelegate(merchant);
+    paying->present(sheet, false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(sheet->authorize(platform::PKPaymentNetwork::visa));
+
+    delegate->performActionFor("quickaction:paybill");
+    delegate->open("veltro://app/usage");
+    loop->advance(5);
+    EXPECT_EQ(root->currentViewController(), paying) << "the road did not start again under the sheet";
+    EXPECT_EQ(paying->presentedViewController(), sheet);
+    EXPECT_TRUE(root->startIsWaiting());
+
+    merchant->answer({platform::PaymentAuthorizationStatus::success});
+    loop->advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<WelcomeStandIn>(root->currentViewController()))
+        << "once the sheet lets go, the road starts again";
+    EXPECT_EQ(root->deepLink(), "veltro://app/usage") << "with the last link handed over";
+    EXPECT_FALSE(root->startIsWaiting());
+    platform::PaymentAuthorizationViewController::setWalletAvailable(false);
+    platform::PaymentAuthorizationViewController::setWalletNetworks({});
 }
 
 // ---- Life cycle
