@@ -170,6 +170,12 @@ bool viewAnswersTaps(const View& view) {
     return false;
 }
 
+// How long a new screen is in sight before a click acts on it (QtRenderer::freshScreenSeconds).
+double& freshScreenSecondsValue() {
+    static double seconds = 0.35;
+    return seconds;
+}
+
 // Set on the widgets whose clicks become taps on their views.
 constexpr const char* kWatchesTaps = "veltroWatchesTaps";
 
@@ -283,6 +289,42 @@ struct QtRenderer::Impl final : QtRenderContext {
         }
     };
 
+    // The rule of a click on a screen just come into sight (freshScreenSeconds).
+    class FreshScreenClicks final : public QObject {
+    public:
+        QWidget* root = nullptr;
+        double shownAt = -1e9;
+
+        void screenShown() {
+            shownAt = Clock::current()->monotonicSeconds();
+            if (root) root->setProperty(kScreenShownAtProperty, shownAt);
+        }
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            const auto type = event->type();
+            if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+                type != QEvent::MouseButtonRelease) {
+                return false;
+            }
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || !root || (widget != root && !root->isAncestorOf(widget))) return false;
+            const auto button = static_cast<QMouseEvent*>(event)->button();
+            if (type == QEvent::MouseButtonRelease) {
+                if ((unheard & button) == 0) return false;
+                unheard &= ~button;
+                return true;
+            }
+            if (Clock::current()->monotonicSeconds() - shownAt >= freshScreenSecondsValue()) return false;
+            unheard |= button;
+            return true;
+        }
+
+    private:
+        // The buttons whose press went unheard: their release does too.
+        Qt::MouseButtons unheard;
+    };
+
     struct Node {
         std::weak_ptr<View> view;
         QPointer<QWidget> widget;
@@ -306,6 +348,10 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::vector<std::weak_ptr<ViewController>> sheetsShown;
     TapFilter tapFilter;
     ReturnPresses returnPresses;
+    FreshScreenClicks freshScreenClicks;
+    // The screen on top and the layers of screens (sheets, alerts) over it when the chrome was last built.
+    std::weak_ptr<ViewController> shownScreen;
+    std::size_t shownScreenLayers = 0;
     std::unordered_map<const View*, Node> nodes;
     std::map<Shape, std::vector<Waiting>> waiting;
     // The widgets of trees that are gone, for the trees built in their place
@@ -1158,6 +1204,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             backdrop->layout()->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
+        const std::size_t screenLayers = stack.size();
         // A notice's banner hangs at its place over the top of the window, outside the layers,
         // so the screen around it still takes input; other overlays are centred on a layer.
         std::vector<QWidget*> banners;
@@ -1201,6 +1248,12 @@ struct QtRenderer::Impl final : QtRenderContext {
         // does not show whole yet (the screen coming in under a dissolve) is in
         // front of the window's own top screen, which is still the one going.
         topScreen = presented.empty() ? window->topViewController() : Window::topScreenFrom(presented.back());
+        // A new screen in sight: the screen on top changed, or a sheet or alert came or went over it.
+        if (topScreen.lock() != shownScreen.lock() || screenLayers != shownScreenLayers) {
+            shownScreen = topScreen;
+            shownScreenLayers = screenLayers;
+            freshScreenClicks.screenShown();
+        }
         followLayers(focusBefore, layersBefore, ownersBefore, screenBefore);
     }
 
@@ -1641,6 +1694,10 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 };
 
+double QtRenderer::freshScreenSeconds() { return freshScreenSecondsValue(); }
+
+void QtRenderer::setFreshScreenSeconds(double seconds) { freshScreenSecondsValue() = seconds; }
+
 void QtRenderer::prepareProcess() {
     // A widget that moves is copied to its new place only when no sibling
     // overlaps it, and finding that out goes through every sibling drawn above
@@ -1678,6 +1735,8 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     impl_->announcer = std::make_shared<QtAnnouncer>(impl_->root);
     impl_->returnPresses.root = impl_->root;
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
+    impl_->freshScreenClicks.root = impl_->root;
+    QCoreApplication::instance()->installEventFilter(&impl_->freshScreenClicks);
     impl_->keyboard = std::make_unique<QtKeyboardFocus>(
         impl_->root, QtKeyboardFocus::Hooks{[impl = impl_.get()]() -> QWidget* { return impl->topLayer; },
                                             [impl = impl_.get()] { return impl->escape(); },
@@ -1698,6 +1757,7 @@ QtRenderer::~QtRenderer() {
     AccessibilityNotice::setListener({});
     AccessibilityNotice::setAnnouncementListener({});
     QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);
+    QCoreApplication::instance()->removeEventFilter(&impl_->freshScreenClicks);
     UIUpdates::setObserver(nullptr);
     impl_->keyboard.reset();
     delete impl_->root;

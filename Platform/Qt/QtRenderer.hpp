@@ -61,6 +61,19 @@ public:
     QWidget* widgetFor(const View& view) const;
     const Stats& stats() const;
 
+    // A click that arrives before a new screen has been in sight long enough
+    // to be seen does not act on it: for this long after the screen on top
+    // changed, or a sheet or alert came or went over it, a press of a mouse
+    // button in the window (and its release) is taken by nobody. The second
+    // click of a double click on a button that opens a screen lands on the
+    // screen it opened, which a person never aimed at. 0.35 s by default; the
+    // tests that click as soon as a screen is built set 0.
+    static double freshScreenSeconds();
+    static void setFreshScreenSeconds(double seconds);
+    // On the window's widget: when (the platform clock's monotonic seconds)
+    // the screen in front came into sight, for whoever aims a click.
+    static constexpr const char* kScreenShownAtProperty = "veltroScreenShownAt";
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -73,6 +73,7 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
 #include "Platform/Dispatch/Timer.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/UIUpdates.hpp"
@@ -382,6 +383,9 @@ Outcome coldLaunch(const std::vector<Act>& acts) {
     int argc = 1;
     char* argv[] = {programName(), nullptr};
     platform::QtWindowSession session(argc, argv);
+    // The walk clicks each screen as soon as it shows: the time a person takes
+    // to see a new screen before a click counts (QtRenderer::freshScreenSeconds) is no part of the launch.
+    platform::QtRenderer::setFreshScreenSeconds(0);
     outcome.residentBeforeScreens = static_cast<double>(benchsupport::residentBytes());
     veltro::AppStoryboards::registerAll();
     auto delegate = std::make_shared<veltro::AppDelegate>();

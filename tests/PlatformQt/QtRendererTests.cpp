@@ -721,6 +721,82 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     EXPECT_EQ(fixture.payTaps, 1);
 }
 
+// A double click on a button that opens a screen: the second click comes
+// while the new screen is fresh, before a person could have seen it, and the
+// control now under the pointer (the confirmation's OK at the place of Place
+// order) is not pressed; a click once the screen has been in sight a moment
+// is. A sheet or alert that comes up counts as a new screen too.
+TEST_F(QtRendererTest, AClickOnAScreenJustComeIntoSightDoesNotActOnIt) {
+    QtRenderer::setFreshScreenSeconds(0.35);
+    int placed = 0;
+    int confirmed = 0;
+    int alertAnswered = 0;
+    auto confirmation = std::make_shared<ViewController>();
+    confirmation->setTitle("Order placed");
+    auto ok = std::make_shared<Button>(Rect{20, 300, 300, 44});
+    ok->setTitle("OK");
+    ok->addAction(ControlEvent::touchUpInside, [&confirmed] { ++confirmed; });
+    confirmation->view()->addSubview(ok);
+    auto summary = std::make_shared<ViewController>();
+    summary->setTitle("Order summary");
+    auto place = std::make_shared<Button>(Rect{20, 300, 300, 44});
+    place->setTitle("Place order");
+    auto nav = NavigationController::make(summary);
+    place->addAction(ControlEvent::touchUpInside, [&] {
+        ++placed;
+        nav->pushViewController(confirmation, false);
+    });
+    summary->view()->addSubview(place);
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    renderer.setAutoUpdate(true);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    loop->advance(1);
+    qttest::settle();
+
+    auto* placeButton = findWidget<QPushButton>(root, "Place order");
+    ASSERT_TRUE(placeButton);
+    const QPoint at = root->mapFromGlobal(placeButton->mapToGlobal(placeButton->rect().center()));
+    QTest::mouseClick(root->childAt(at), Qt::LeftButton, {}, root->childAt(at)->mapFrom(root, at));
+    loop->runUntilIdle();
+    qttest::settle();
+    ASSERT_EQ(placed, 1);
+    ASSERT_TRUE(findWidget<QPushButton>(root, "OK")) << "the confirmation is in sight";
+    loop->advance(0.1);
+    QWidget* under = root->childAt(at);
+    ASSERT_TRUE(under);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root, at));
+    loop->runUntilIdle();
+    EXPECT_EQ(confirmed, 0) << "the second click of the double click does not press OK";
+    loop->advance(0.3);
+    under = root->childAt(at);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root, at));
+    loop->runUntilIdle();
+    EXPECT_EQ(confirmed, 1) << "a click once the screen was in sight presses it";
+
+    auto alert = AlertController::make("Leave?", "");
+    alert->addAction(AlertAction::make("Stay", AlertAction::Style::cancel, [&](AlertAction&) { ++alertAnswered; }));
+    confirmation->present(alert, false);
+    loop->runUntilIdle();
+    qttest::settle();
+    auto* stay = findWidget<QPushButton>(root, "Stay");
+    ASSERT_TRUE(stay);
+    EXPECT_DOUBLE_EQ(root->property(QtRenderer::kScreenShownAtProperty).toDouble(),
+                     Clock::current()->monotonicSeconds())
+        << "the window tells when the screen in front came into sight";
+    QTest::mouseClick(stay, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_EQ(alertAnswered, 0) << "nor an alert's button the moment it came up";
+    loop->advance(0.4);
+    QTest::mouseClick(stay, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_EQ(alertAnswered, 1);
+}
+
 // A read-only text that answers taps (small print whose whole text is a
 // link) takes a click as a tap and says what it reads; a link inside a text
 // opens through its delegate; a plain text's click runs nothing.

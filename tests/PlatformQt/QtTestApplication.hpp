@@ -1,12 +1,18 @@
 #pragma once
 
+#include "Platform/Qt/QtRenderer.hpp"
+
 #include <QApplication>
 
 #include <cstdlib>
 
 // One offscreen Qt application for the whole test program (no display needed).
+// The tests click a screen as soon as it is built: a click is not held back
+// while a new screen is fresh (QtRenderer::freshScreenSeconds), unless a test
+// says so.
 inline QApplication& qtTestApplication() {
     static QApplication* app = [] {
+        platform::QtRenderer::setFreshScreenSeconds(0);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the web pages' engine
         static int argc = 1;

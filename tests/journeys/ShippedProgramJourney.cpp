@@ -1,3 +1,4 @@
+#include "Platform/Qt/QtRenderer.hpp"
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/SandboxProcess.hpp"
@@ -86,10 +87,19 @@ protected:
         return false;
     }
 
+    // A person aims once a screen has been in sight long enough to be seen:
+    // the window takes no click before (QtRenderer::freshScreenSeconds). What
+    // the screen reader is told lags a little behind what shows.
+    static void aim() {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(static_cast<int>(platform::QtRenderer::freshScreenSeconds() * 1000) + 50));
+    }
+
     // Clicks the middle of what shows `name`, once it shows.
     bool click(const std::string& role, const std::string& name) {
         const auto found = awaitShown(role, name);
         if (!found) return false;
+        aim();
         input_->click(found->x + found->width / 2, found->y + found->height / 2);
         input_->sync();
         return true;
@@ -135,6 +145,7 @@ protected:
                 continue;
             }
             const bool campaign = inFront.rfind("CampaignViewController", 0) == 0;
+            aim();
             input_->click(page->x + page->width / 2, page->y + page->height / 2);
             const auto after = program_.awaitScreen([](const std::string&) { return true; }, Journey::kWait);
             ASSERT_TRUE(after) << "the click on \"" << next << "\" at " << page->x << "," << page->y

@@ -130,9 +130,14 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     // The summary pays with the card just added: its date and its billing address.
     j.click(next).waitFor("09/29").waitForContaining("1200 W Addison St Apt 3");
 
-    // Placing the order accepts its terms; a double click confirms it once.
-    j.scrollToEnd().doubleClick(placeOrder);
+    // Placing the order accepts its terms; a double click confirms it once,
+    // and its second click, landing on the confirmation the moment it comes
+    // into sight, does nothing there (its OK, or the order's details, sit
+    // where Place order was).
+    j.scrollToEnd().doubleClickIntoTheNextScreen(placeOrder);
     j.waitForContaining("ORD-");
+    j.shot("after-the-double-click");
+    EXPECT_EQ(j.screen(), "OrderConfirmationViewController") << "the confirmation stays, nothing over it";
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
     const auto payment = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment");
     ASSERT_EQ(payment.size(), 1u);

@@ -11,7 +11,9 @@
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/Text/StringTable.hpp"
@@ -875,6 +877,33 @@ Journey& Journey::doubleClick(const std::string& wanted) {
     return clickFound(*found, step, 2, true);
 }
 
+Journey& Journey::doubleClickIntoTheNextScreen(const std::string& wanted) {
+    settleClick();
+    const std::string step = "double-click \"" + wanted + "\", the second click as the next screen comes";
+    auto found = locate(wanted, Match::exact, 0, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    focusWindowOf(found->widget, step);
+    awaitScreenSeen();
+    const QPoint at = found->shown.center();
+    const std::string before = fingerprint(true);
+    const std::string screenBefore = screen();
+    int releases = counter->releases;
+    input_->click(at.x(), at.y());
+    awaitInput(releases + 1, 0, 0);
+    // The second click the moment the screen the first one opened is in front.
+    for (const double started = now(); screen() == screenBefore;) {
+        if (now() - started > kWait) fail(step, "the first click brought no other screen");
+        turn(5);
+    }
+    releases = counter->releases;
+    input_->click(at.x(), at.y());
+    awaitInput(releases + 1, 0, 0);
+    pendingClick_ = PendingClick{step, text(found->text), before, now(), false};
+    sweep(step);
+    return *this;
+}
+
 Journey& Journey::clickInert(const std::string& wanted, const std::string& why) {
     settleClick();
     const std::string step = "click \"" + wanted + "\" (shows nothing: " + why + ")";
@@ -890,12 +919,13 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     std::string before = fingerprint(true);
     for (int attempt = 0;; ++attempt) {
         focusWindowOf(found.widget, step);
+        awaitScreenSeen();
         const QPoint at = found.shown.center();
         before = fingerprint(true);
         const int releases = counter->releases;
         const std::string screenBefore = screen();
         counter->releasedOn = nullptr;
-        input_->click(at.x(), at.y(), count);
+        input_->click(at.x(), at.y(), count, 1, count > 1 ? kDoubleClickGapMs : 0);
         awaitInput(releases + count, 0, 0);
         QWidget* took = counter->releasedOn;
         QWidget* aimed = found.widget;
@@ -927,6 +957,7 @@ void Journey::clickIntoField(const std::string& field, const std::string& step) 
     QWidget* editor = ShownControls::editorFor(found->widget);
     if (!editor) fail(step, "\"" + field + "\" is no field");
     focusWindowOf(editor, step);
+    awaitScreenSeen();
     const QRect shown = ShownControls::partInSight(editor);
     const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
     input_->click(shown.center().x(), shown.center().y());
@@ -1007,6 +1038,16 @@ Journey& Journey::press(const std::string& key) {
     awaitInput(0, keys + 1, 0);
     turn(50);
     sweep("press " + key);
+    return *this;
+}
+
+Journey& Journey::closeWindow() {
+    settleClick();
+    QWidget* top = window();
+    if (!top) fail("close the window", "no window is open");
+    input_->askToClose(static_cast<unsigned long>(top->winId()));
+    turn(100);
+    sweep("close the window");
     return *this;
 }
 
@@ -1098,6 +1139,7 @@ Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
     const std::string step = "drag \"" + wanted + "\"";
     auto found = locate(wanted, Match::exact, 0, false, kWait);
     if (!found) fail(step, "nothing in sight shows it");
+    awaitScreenSeen();
     const QPoint at = found->shown.center();
     const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
     input_->drag(at.x(), at.y(), at.x() + dx, at.y() + dy);
@@ -1292,6 +1334,17 @@ std::vector<std::string> Journey::shownContaining(const std::string& fragment) {
 }
 
 // ---- The window
+
+void Journey::awaitScreenSeen() {
+    QWidget* top = window();
+    if (!top) return;
+    const double seen = platform::QtRenderer::freshScreenSeconds();
+    for (const double started = now(); now() - started < kSteadyAtMost;) {
+        const QVariant shownAt = top->property(platform::QtRenderer::kScreenShownAtProperty);
+        if (!shownAt.isValid() || platform::Clock::current()->monotonicSeconds() - shownAt.toDouble() >= seen) return;
+        turn();
+    }
+}
 
 void Journey::turn(int milliseconds) {
     QEventLoop loop;

@@ -137,7 +137,13 @@ public:
     // Clicks the control showing `text` (dx, dy) pixels from its middle, a
     // point inside what is in sight of it: a place on a map beside its pin.
     Journey& clickAside(const std::string& text, int dx, int dy);
+    // Two clicks a person's double click apart (kDoubleClickGapMs).
     Journey& doubleClick(const std::string& text);
+    static constexpr int kDoubleClickGapMs = 150;
+    // A double click whose second click lands the moment the screen the first
+    // one opened comes into sight (as on a machine where that screen comes
+    // sooner than the second click), at the same point.
+    Journey& doubleClickIntoTheNextScreen(const std::string& text);
     // A click that shows nothing, and why that is right.
     Journey& clickInert(const std::string& text, const std::string& why);
     // Clicks the middle of the in-app web page titled `title`, once it is
@@ -163,6 +169,10 @@ public:
     Journey& pasteInto(const std::string& field);
     // A key by its X name: "Return", "Escape", "Tab".
     Journey& press(const std::string& key);
+    // Closes the window as a person does with the window manager's close
+    // button; what follows (the program ends, or the window stays) is for the
+    // journey's next step to wait for.
+    Journey& closeWindow();
     // Presses Tab (Shift+Tab when `backwards`) until the focused control shows
     // `text` (its title, its field's placeholder, a text inside it or its
     // spoken name); fails when a whole round never reaches it.
@@ -296,6 +306,10 @@ private:
     // the text a field shows only while edited): a click's answer is none of those.
     std::string fingerprint(bool answers = false);
     void turn(int milliseconds = 25);
+    // A person aims at what a screen shows once it has been in sight long
+    // enough to be seen: the window takes no click before
+    // (QtRenderer::freshScreenSeconds), so a click waits for that.
+    void awaitScreenSeen();
     void awaitInput(int releases, int keyReleases, int wheels);
     void sweep(const std::string& step);
     // How the texts and controls in sight are laid out (ShownLayout), once the window stands still.

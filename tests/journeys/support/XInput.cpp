@@ -57,18 +57,32 @@ void XInput::sync() {
     if (display_) XSync(display_, False);
 }
 
+void XInput::askToClose(unsigned long window) {
+    if (!display_) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    sync();
+}
+
 void XInput::moveTo(int x, int y) {
     if (!display_) return;
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     sync();
 }
 
-void XInput::click(int x, int y, int count, int button) {
+void XInput::click(int x, int y, int count, int button, int gapMs) {
     if (!display_) return;
     aboutToSend();
     moveTo(x, y);
     for (int i = 0; i < count; ++i) {
-        XTestFakeButtonEvent(display_, button, True, CurrentTime);
+        // The server waits the delay before it takes the press in.
+        XTestFakeButtonEvent(display_, button, True, i > 0 && gapMs > 0 ? gapMs : CurrentTime);
         XTestFakeButtonEvent(display_, button, False, CurrentTime);
     }
     sync();

@@ -22,8 +22,10 @@ public:
     std::function<void()> beforeInput;
 
     void moveTo(int x, int y);
-    // Presses and releases the button (1 left, 3 right) `count` times in a row at (x, y).
-    void click(int x, int y, int count = 1, int button = 1);
+    // Presses and releases the button (1 left, 3 right) `count` times in a row
+    // at (x, y), each press after the first `gapMs` milliseconds after the one
+    // before (a person's double click is a tenth of a second or two apart).
+    void click(int x, int y, int count = 1, int button = 1, int gapMs = 0);
     // Presses at (x, y), moves to (toX, toY) in steps, releases there.
     void drag(int x, int y, int toX, int toY);
     // Wheel steps at (x, y): downwards when `steps` is positive.
@@ -42,6 +44,9 @@ public:
     // Gives the X window `window` that size, as a window manager does when a
     // person drags the window's edge or maximises it.
     void resizeWindow(unsigned long window, int width, int height);
+    // What a window manager sends when a person closes the window `window`
+    // (its close button, Alt+F4): WM_DELETE_WINDOW of WM_PROTOCOLS.
+    void askToClose(unsigned long window);
 
 private:
     void aboutToSend() {
