@@ -117,6 +117,9 @@ private:
     static std::optional<SandboxResponse> payer(BillingLedger& ledger, const RouteCall& call, const json& body,
                                                 const std::string& account, Payer& found) {
         if (isText(body, "paymentMethodId")) {
+            // The account's stored methods pay for a signed-in user only: a
+            // device session pays with a card or the wallet (express pay).
+            if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return refused;
             const auto id = body["paymentMethodId"].get<std::string>();
             for (const auto& method : ledger.read(account)->value("paymentMethods", json::array())) {
                 if (method.value("id", "") == id) {

@@ -18,6 +18,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -129,10 +130,17 @@ TEST_F(BillingLandingEndToEnd, TheBillingTabShowsTheBillCardTheCallToActionAndTh
 }
 
 // The call to action of the Sandbox's Billing tab ("Your bill is ready")
-// names the one-time payment, which a tap on it opens.
-TEST_F(BillingLandingEndToEnd, TheBillsCallToActionOpensTheOneTimePayment) {
+// names the one-time payment, which a tap on it opens once the owner has
+// signed in: the device session alone pays no bill with the stored methods.
+TEST_F(BillingLandingEndToEnd, TheBillsCallToActionOpensTheOneTimePaymentAfterASignIn) {
     ASSERT_TRUE(UIDriver::waitForText(window_, "Your bill is ready", 5));
     ASSERT_TRUE(UIDriver::tapText(window_, "Your bill is ready").ok()) << UIDriver::lastResult().reason();
+    std::shared_ptr<LoginVC> login;
+    waitFor([&] { return static_cast<bool>(login = std::dynamic_pointer_cast<LoginVC>(stack_->topViewController())); });
+    ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), "owner1"));
+    ASSERT_TRUE(UIDriver::typeText(login->passwordField(), "test-owner1-pass"));
+    loop_->advance(LoginVC::kButtonCheckDelay);
+    ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
     waitFor([&] { return static_cast<bool>(std::dynamic_pointer_cast<MakePaymentViewController>(stack_->topViewController())); });
 }
 

@@ -66,8 +66,9 @@ constexpr double kPostTimeOut = 45.0;
 constexpr int kNoAnswerMs = 10 * 60 * 1000;
 
 // Account 100000001 (total due 182.45, a primary Visa "Everyday card" and a
-// checking account) paying through the screens over the Sandbox, in a window
-// whose root screen holds the bill card.
+// checking account) paying through the screens over the Sandbox, its owner
+// signed in (the one-time payment and the stored methods are a signed-in
+// user's), in a window whose root screen holds the bill card.
 class MakePaymentEndToEnd : public DeviceSessionEndToEnd {
 protected:
     void SetUp() override {
@@ -80,6 +81,7 @@ protected:
                                       [](std::function<void()> work) { work(); });
         waitFor(configured);
         ASSERT_TRUE(configured.value) << configured.code();
+        ASSERT_NO_FATAL_FAILURE(signInUser("owner1"));
 
         window_ = std::make_shared<platform::Window>();
         root_ = std::make_shared<AppBaseViewController>();

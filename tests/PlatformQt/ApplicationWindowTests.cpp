@@ -156,7 +156,7 @@ TEST_F(ApplicationWindow, AStoppedSandboxShowsWelcomesErrorAndARetryReachesTheTa
 // sign-in (its alert answered, or still up) goes back through the welcome
 // screen as it does from the Dashboard: the sheet goes with the tab bar that
 // presented it and the new tab bar shows the action's tab, with nothing of the
-// old sheet left in the window.
+// old sheet left in the window; pay bill then asks for a sign-in of its own.
 TEST_F(ApplicationWindow, AQuickActionOverARefusedSignInShowsItsTab) {
     using platform::UIDriver;
     for (const bool answered : {true, false}) {
@@ -199,7 +199,12 @@ TEST_F(ApplicationWindow, AQuickActionOverARefusedSignInShowsItsTab) {
         ASSERT_TRUE(billing) << "the Billing tab never came; on top: " << (shownOnTop ? typeid(*shownOnTop).name() : "nothing");
         QWidget* oldSheet = renderer_->widgetFor(*login->view());
         EXPECT_FALSE(oldSheet && oldSheet->isVisible()) << "the refused sign-in's sheet still shows";
-        EXPECT_FALSE(std::dynamic_pointer_cast<veltro::LoginVC>(top())) << "a sign-in over the Billing tab";
+        // Pay bill pays with the account's stored methods: it asks for a sign-in
+        // of its own first, a new one, not the refused one left over.
+        auto asked = std::dynamic_pointer_cast<veltro::LoginVC>(top());
+        ASSERT_TRUE(asked) << "pay bill asks for a sign-in first";
+        EXPECT_NE(asked, login) << "the refused sign-in is gone";
+        EXPECT_TRUE(asked->completionBlock()) << "the sign-in goes on to pay bill";
         // Back to the Dashboard for the next road.
         delegate_->getTabController()->setAccountTabIndex();
     }

@@ -192,6 +192,9 @@ const Language kEnglish{"English", "en_US",
                             {"save", "Save"},
                             {"back", "Back"},
                             {"pay.open", "Make a payment"},
+                            {"login.user", "User name"},
+                            {"login.password", "Password"},
+                            {"login.signIn", "Sign in"},
                             {"pay.amount", "Payment amount"},
                             {"pay.next", "Next"},
                             {"pay.tooSmall", "The amount must be at least $5."},
@@ -261,6 +264,9 @@ const Language kSpanish{"Spanish", "es_US",
                             {"save", "Guardar"},
                             {"back", "Atrás"},
                             {"pay.open", "Hacer un pago"},
+                            {"login.user", "Nombre de usuario"},
+                            {"login.password", "Contraseña"},
+                            {"login.signIn", "Iniciar sesión"},
                             {"pay.amount", "Monto del pago"},
                             {"pay.next", "Siguiente"},
                             {"pay.tooSmall", "El monto debe ser de al menos $5."},
@@ -344,8 +350,13 @@ TEST_P(TextModeRoad, ARefusedTextKeepsTheOldValueAndSaysWhyAndAFormsTitleTakesNo
 // shows its error, was gone).
 TEST_P(TextModeRoad, AnAmountTheFieldRefusesKeepsTheAmountAndOneOutOfBoundsSaysWhyNextIsOff) {
     const std::string amount = "<" + word("pay.amount");
+    const std::string user = "<" + word("login.user");
+    // Paying with the account's stored methods takes a full sign-in first.
     const std::vector<Typed> steps = {
         {word("tabs.dashboard"), {word("pay.open")}},
+        {user + ": >", {user}, "owner1"},
+        {user + ": owner1>", {"<" + word("login.password")}, "test-owner1-pass"},
+        {"[" + word("login.signIn") + "]", {word("login.signIn")}},
         {amount + ": $182.45>", {amount}, "5.555"},
         {word("said.point"), {amount}, "-5"},
         {word("said.minus"), {amount}, "abc"},

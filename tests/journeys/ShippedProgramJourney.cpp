@@ -197,8 +197,8 @@ TEST_P(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
 // time, which hands it to the running window. The window goes back through
 // its start to pay bill, as it does from the Dashboard: the refused sign-in
 // and its alert go with the tab bar that presented them, and the window
-// answers: pay bill's controls can be reached, Back leaves it for Billing,
-// and the sign-in form takes the owner's right password.
+// answers: pay bill's own sign-in takes the owner's right password, pay
+// bill's controls can be reached, and Back leaves it for Billing.
 TEST_P(ShippedProgramJourney, AQuickActionHandedOverWhileARefusedSignInShowsLeavesTheWindowAnswering) {
     answerTheFirstRun();
     if (HasFatalFailure()) return;
@@ -219,26 +219,21 @@ TEST_P(ShippedProgramJourney, AQuickActionHandedOverWhileARefusedSignInShowsLeav
         [](const std::string& line) { return line == "veltro-beta: handed the entry to the running window"; }, run_,
         Journey::kWait);
     ASSERT_TRUE(handed) << "the second start did not hand the quick action to the running window";
-    ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "MakePaymentViewController"; },
-                                     Journey::kWait))
-        << "pay bill never opened";
-    ASSERT_TRUE(awaitShown("push button", Journey::word("Cancel")))
-        << "pay bill shows nothing a person can reach:" << outline();
-    ASSERT_TRUE(click("push button", Journey::word("Back")));
-    ASSERT_TRUE(awaitShown("", Journey::word("Billing.Summary.YourTotalDue"))) << "Back never left pay bill:" << outline();
-
-    ASSERT_TRUE(click("", profile));
-    ASSERT_TRUE(click("", Journey::word("Overflow.Login"))) << "the profile menu never offered sign-in:" << outline();
+    // Pay bill pays with the account's stored methods: a sign-in of its own
+    // first, answered, and the window answers it.
+    ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "LoginVC"; }, Journey::kWait))
+        << "pay bill never asked for the sign-in";
     ASSERT_TRUE(type(userName, "owner1")) << "no sign-in form answers:" << outline();
     ASSERT_TRUE(type(password, Journey::passwordOf("owner1")));
     ASSERT_TRUE(click("push button", signIn)) << "Sign in is off with both fields filled:" << outline();
-    for (const double until = seconds() + Journey::kWait;
-         seconds() < until && sandbox_.requests("POST", "/api/digital/auth/authentication").size() < 2;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(awaitGone(userName)) << "the sign-in form never went:" << outline();
+    ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "MakePaymentViewController"; },
+                                     Journey::kWait))
+        << "pay bill never opened";
     EXPECT_EQ(sandbox_.requests("POST", "/api/digital/auth/authentication").size(), 2u);
-    EXPECT_TRUE(awaitShown("", Journey::word("Billing.Summary.YourTotalDue"))) << outline();
+    ASSERT_TRUE(awaitShown("push button", Journey::word("Cancel")))
+        << "pay bill shows nothing a person can reach:" << outline();
+    ASSERT_TRUE(click("push button", Journey::word("Back")));
+    EXPECT_TRUE(awaitShown("", Journey::word("Billing.Summary.YourTotalDue"))) << "Back never left pay bill:" << outline();
     EXPECT_TRUE(program_.running());
 }
 

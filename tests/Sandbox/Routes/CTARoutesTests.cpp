@@ -13,6 +13,12 @@ using nlohmann::json;
 
 class CTARoutes : public AccountRoutesFixture {
 protected:
+    // The owner, signed in, pays with the account's stored Visa.
+    void payAsTheOwner(double amount) {
+        token_ = login("owner1", "test-owner1-pass")["access_token"].get<std::string>();
+        answer("POST", "/api/digital/pay/accounts/100000001/payment?isGuestPay=false&isUsgBan=false", 200,
+               json{{"amount", amount}, {"paymentMethodId", "PM-100000001-1"}}.dump());
+    }
     static std::string cta(const std::string& line, const std::string& query,
                            const std::string& account = "100000001") {
         return "/api/digital/v1/cta/accounts/" + account + "/subscriptions/" + line + "/cta?" + query;
@@ -72,8 +78,7 @@ TEST_F(CTARoutes, TheUpgradeOfferGoesOnlyToALineThatMayUpgrade) {
 TEST_F(CTARoutes, TheBillingBannerThanksForTodaysPaymentInRealTimeOnly) {
     const std::string line = "SUB-100000001-01";
     EXPECT_EQ(answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200)["id"], "cta-billing");
-    answer("POST", "/api/digital/pay/accounts/100000001/payment?isGuestPay=false&isUsgBan=false", 200,
-           json{{"amount", 42.5}, {"paymentMethodId", "PM-100000001-1"}}.dump());
+    payAsTheOwner(42.5);
     const auto paid = answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200);
     EXPECT_EQ(paid["title"], "Thank you for your payment of $42.50");
     EXPECT_EQ(paid["subtitle"], "Received Feb 12");
@@ -104,8 +109,7 @@ TEST_F(CTARoutes, ASpanishLocaleReadsTheBannersInSpanish) {
     EXPECT_EQ(tablet["title"], "Agrega una funda con teclado");
     EXPECT_EQ(answer("GET", cta(line, "tab=Billing&realTimeInd=false"), 200, "", spanish)["subtitle"],
               "$182.45 vence el 24 de feb");
-    answer("POST", "/api/digital/pay/accounts/100000001/payment?isGuestPay=false&isUsgBan=false", 200,
-           json{{"amount", 42.5}, {"paymentMethodId", "PM-100000001-1"}}.dump());
+    payAsTheOwner(42.5);
     const auto paid = answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200, "", spanish);
     EXPECT_EQ(paid["title"], "Gracias por tu pago de $42.50");
     EXPECT_EQ(paid["subtitle"], "Recibido el 12 de feb");

@@ -28,7 +28,9 @@ protected:
     static bool shows(const std::string& pdf, const std::string& text) {
         return pdf.find("(" + text + ") Tj") != std::string::npos;
     }
+    // The owner, signed in, pays with the account's stored Visa.
     void pay(const std::string& path, double amount, const std::string& sequence = "") {
+        token_ = login("owner1", "test-owner1-pass")["access_token"].get<std::string>();
         json body = {{"paymentMethodId", "PM-100000001-1"}, {"amount", amount}};
         if (!sequence.empty()) body["sequenceNumber"] = sequence;
         answer("POST", std::string(kPay) + path, 200, body.dump());

@@ -14,9 +14,15 @@ using nlohmann::json;
 constexpr const char* kPay = "/api/digital/pay/accounts/100000001";
 constexpr const char* kMastercard = "5555555555554444";
 
-// Account 100000001's wallet, payments and payoffs, with the card tokenizer.
+// Account 100000001's wallet, payments and payoffs, with the card tokenizer,
+// for its owner signed in.
 class PaymentRoutes : public AccountRoutesFixture {
 protected:
+    void SetUp() override {
+        AccountRoutesFixture::SetUp();
+        token_ = ownersToken();
+    }
+    std::string ownersToken() { return login("owner1", "test-owner1-pass").value("access_token", ""); }
     std::string cardToken(const std::string& number = kMastercard) {
         return answer("POST", "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens", 200,
                       json{{"pan", number}}.dump())["token"]
@@ -65,6 +71,7 @@ TEST_F(PaymentRoutes, CardsReachTheGatewayOnlyAsFreshTokens) {
     EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(token).dump())), "INVALID_CARD_TOKEN");
     const auto late = cardToken();
     loop->advance(301);
+    token_ = ownersToken();  // the sign-in's own time is up too
     EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(late).dump())), "INVALID_CARD_TOKEN");
     EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(cardToken("4000000000000002")).dump())), "CARD_DECLINED");
 }
@@ -171,6 +178,27 @@ TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
         EXPECT_EQ(errorCodeOf(answer("POST", r.target, 400, r.body.dump())), r.code);
     }
     EXPECT_EQ(answer("GET", std::string(kPay) + "/past-payments", 200).size(), 6u);
+}
+
+// The account's stored methods pay for a signed-in user only: the device
+// session of the phone (what the app holds before a sign-in) is refused one,
+// and nothing is paid; it pays with a card, as express pay does.
+TEST_F(PaymentRoutes, AStoredMethodPaysOnlyAfterASignIn) {
+    token_ = magToken("5555550100");
+    const json before = status();
+    for (const auto& target : {payURL(), std::string(kPay) + "/subscriptions/SUB-100000001-01/payoff"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(errorCodeOf(answer("POST", target, 403,
+                                     payment(20, {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}})
+                                         .dump())),
+                  "403_SIGN_IN_REQUIRED");
+    }
+    EXPECT_EQ(status(), before);
+    answer("POST", payURL(), 200, payment(20, card(cardToken())).dump());
+    EXPECT_EQ(status()["totalDue"], before.value("totalDue", 0.0) - 20);
+
+    token_ = ownersToken();
+    answer("POST", payURL(), 200, payment(20, {{"paymentMethodId", "PM-100000001-1"}}).dump());
 }
 
 // The wallet stand-in's fixture token pays for the network it names; any

@@ -1,9 +1,11 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
-#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayChoiceSheet.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -14,6 +16,7 @@
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -190,11 +193,13 @@ void BillingCardManager::makePayment() {
     runPayTap(kMakePaymentTap, [weak = weak_from_this()] {
         auto self = weak.lock();
         auto screen = self ? self->viewController() : nullptr;
-        auto navigation = screen ? screen->navigationController() : nullptr;
-        if (!navigation) return;
-        if (auto payment = Utils::getStoryboardInitialViewController(kMakePaymentStoryboard)) {
-            navigation->pushViewController(payment, true);
-        }
+        if (!screen || !screen->navigationController()) return;
+        // Through the action handler, as every road to the one-time payment:
+        // the screen asks for a full sign-in first when nobody is signed in.
+        ActionHandler::execute(veltroui::ListRowItem::make({.id = kMakePaymentStoryboard,
+                                                            .action = rizirara::Action::NAV,
+                                                            .actionURI = std::string(kMakePaymentStoryboard)}),
+                               screen);
     });
 }
 

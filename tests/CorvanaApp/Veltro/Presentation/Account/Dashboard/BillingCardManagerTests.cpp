@@ -27,6 +27,8 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace veltro::testing {
@@ -303,6 +305,10 @@ TEST_F(BillingCardManagerTest, CachedAnswersShowNoLoadingIndicatorAndStillBuildT
     EXPECT_EQ(presenter->loadingShown, shown);
 }
 
+// The full card's pay button opens the one-time payment, which pays with
+// the account's stored methods: the device session of the owner's phone (the
+// Dashboard before any sign-in) asks for the sign-in first, as the Billing
+// tab's row does; signed in, the payment opens at once.
 TEST_F(BillingCardManagerTest, TheFullCardsPayButtonPushesTheOneTimePaymentScreenWithoutAnalytics) {
     answerRole("ACCOUNT_OWNER");
     answerBill();
@@ -310,6 +316,16 @@ TEST_F(BillingCardManagerTest, TheFullCardsPayButtonPushesTheOneTimePaymentScree
     auto pay = findCardButton(delivered->card, getLocalizedString("Billing.Summary.MakePayment"));
     ASSERT_TRUE(pay);
     analytics->events.clear();
+    pay->sendActions(platform::ControlEvent::touchUpInside);
+    loop->runUntilIdle();
+    auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
+    ASSERT_TRUE(login) << "the sign-in first";
+    EXPECT_TRUE(login->completionBlock()) << "signed in there, it goes on to the payment";
+    selectedStack()->popToViewController(screen, false);
+    loop->runUntilIdle();
+
+    SessionRepository::sharedInstance()->setLoginSession(
+        *OAuthEntity::fromData({{"access_token", "login-token"}, {"expires_in", 3600}}));
     pay->sendActions(platform::ControlEvent::touchUpInside);
     loop->runUntilIdle();
     auto payment = std::dynamic_pointer_cast<veltro::MakePaymentViewController>(topScreen());
