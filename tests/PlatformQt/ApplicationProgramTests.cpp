@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "Platform/Qt/QtDesktopLinks.hpp"
+#include "Sandbox/Fault.hpp"
 
 #include <unistd.h>
 
@@ -227,7 +228,7 @@ struct Walk {
 // The text mode without a display, walked through `steps` in order; before the
 // first step the one-time screens (and the campaign) are answered by their Continue.
 Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env, const std::vector<WalkStep>& steps,
-                   std::chrono::seconds deadline) {
+                   std::chrono::seconds deadline, const std::function<bool()>& terminateWhen = {}) {
     Walk walk;
     const char* toType = nullptr;
     int unexpected = 0;
@@ -270,7 +271,8 @@ Walk walkByNumbers(const std::map<std::string, std::optional<std::string>>& env,
         }
         return onwards(unexpected);
     };
-    walk.run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies, deadline);
+    walk.run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies, deadline,
+                                 terminateWhen);
     return walk;
 }
 
@@ -360,6 +362,45 @@ TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
     EXPECT_NE(run.out.find("[x] Carapex Device Protection"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[ ] Carapex Basic"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("[x] Carapex Basic"), std::string::npos) << run.out;
+}
+
+// The owner pays the bill by numbers; the program is ended (SIGTERM) as soon
+// as the payment has reached the Sandbox, which holds its answer. The payment
+// stays open with the account over the restart: started again, the program
+// asks the account's payments, tells on the Dashboard that it went through,
+// and Billing thanks for it. Before, the restarted program knew nothing of it.
+TEST_F(ApplicationProgram, APaymentLeftOpenByAProgramEndedMidwayIsToldWhenItStartsAgain) {
+    const std::string pay = "/api/digital/pay/accounts/100000001/payment";
+    sandbox::Fault held;
+    held.method = "POST";
+    held.path = pay;
+    held.delayMs = 60 * 1000;
+    held.times = 1;
+    sandbox_.addFault(held);
+    const auto env = environmentWithoutDisplay("ended");
+    const std::vector<WalkStep> paying = {
+        {"*Dashboard*", {"Make a payment"}},
+        {"<User name: >", {"<User name"}, "owner1"},
+        {"<Password: >", {"<Password"}, "test-owner1-pass"},
+        {"[Sign in]", {"Sign in"}},
+        {"== Make a payment ==", {"Next"}},
+        {"Review your payment", {"Authorize"}},
+    };
+    const auto ended = walkByNumbers(env, paying, std::chrono::seconds(120),
+                                     [&] { return sandbox_.requestCount("POST", pay) == 1; });
+    EXPECT_EQ(ended.reached, paying.size()) << "reached:\n" << ended.seen << "\n" << ended.run.out;
+    ASSERT_EQ(sandbox_.requestCount("POST", pay), 1);
+
+    const std::string told = "Your payment of $182.45 went through. Its confirmation number is CNF-100000001-4.";
+    const std::vector<WalkStep> again = {
+        {told.c_str(), {"OK"}},
+        {"*Dashboard*", {"Billing"}},
+        {"Thank you for your payment of $182.45", {}},
+    };
+    const auto restarted = walkByNumbers(env, again, std::chrono::seconds(90));
+    ASSERT_TRUE(restarted.run.ended) << restarted.run.out << restarted.run.err;
+    EXPECT_EQ(restarted.reached, again.size()) << "reached:\n" << restarted.seen << "\n" << restarted.run.out;
+    EXPECT_EQ(sandbox_.requestCount("POST", pay), 1) << "nothing was paid again";
 }
 
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {

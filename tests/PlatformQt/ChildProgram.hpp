@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -70,12 +71,15 @@ using Replier = std::function<std::optional<Reply>(const std::string& since)>;
 // input (without one the input is empty). On a terminal, standard output and
 // error both arrive in `out` (the terminal is its standard streams, not its
 // controlling terminal: it stays in the test's session). A program still
-// running after `deadline` is killed and reported as not ended. It runs in
-// the test's process group, which the test runner ends with the test however
-// the test ends (its time limit included): nothing it starts outlives the test.
+// running after `deadline` is killed and reported as not ended. Once
+// `terminateWhen` holds (asked every tenth of a second), the program is sent
+// SIGTERM, as a person's desktop ends it. It runs in the test's process group,
+// which the test runner ends with the test however the test ends (its time
+// limit included): nothing it starts outlives the test.
 inline ChildRun runDialog(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
                           std::vector<std::string> arguments, Streams streams, const Replier& reply,
-                          std::chrono::seconds deadline = std::chrono::seconds(60)) {
+                          std::chrono::seconds deadline = std::chrono::seconds(60),
+                          const std::function<bool()>& terminateWhen = {}) {
     auto entries = childEnvironment(changes);
     auto envp = childPointers(entries);
     arguments.insert(arguments.begin(), program);
@@ -134,6 +138,7 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
     int open = err[0] >= 0 ? 2 : 1;
     std::size_t replied = 0;
     bool killed = false;
+    bool terminated = false;
     while (open > 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -141,7 +146,12 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
             killed = true;
             break;
         }
-        if (::poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
+        if (terminateWhen && !terminated && terminateWhen()) {
+            ::kill(pid, SIGTERM);
+            terminated = true;
+        }
+        const long wait = terminateWhen && !terminated ? std::min<long>(left.count(), 100) : left.count();
+        if (::poll(fds, 2, static_cast<int>(wait)) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char buffer[4096];

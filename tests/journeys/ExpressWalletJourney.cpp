@@ -16,31 +16,38 @@ constexpr const char* kPayments = "/api/digital/pay/accounts/*/payment";
 
 class ExpressWalletJourney : public journeys::DesktopLanguage {};
 
-// The user of a line pays $50.00 by express pay with the desktop's wallet; the
-// payment's answer is held past the program's time-out, so nobody knows
-// whether it went through: the form says so, one payment was sent, and back on
-// express pay what became of it is told before another may be made. The Dashboard the user lands on offers no button without a name. The
-// desktop speaks English or Spanish.
+// The user of a line pays $50.00 from the Dashboard's "Pay bill" with the
+// desktop's wallet; the Sandbox takes the payment and holds its answer 60
+// seconds, past the program's time-out of 45. While the sheet says
+// "Processing", neither Escape nor the window's close takes it away; then
+// the form says nobody knows yet whether it went through. Back on the
+// Dashboard the account's payments are asked, and it tells that the payment
+// went through, with its confirmation number, before a second try at "Pay
+// bill" is offered; one payment was sent. The desktop speaks English or Spanish.
 TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTold) {
     const auto word = [](const char* key) { return Journey::word(key); };
     setenv("VELTRO_SIMULATED_WALLET", "visa,mastercard", 1);
     Journey j;
     j.launch().answerTheFirstRun();
-    j.signInFromTheMenu("device1", word("Dashboard.DUPersonalizedTitle"));
+    const auto myAccount = word("Dashboard.DUPersonalizedTitle");
+    j.signInFromTheMenu("device1", myAccount);
 
-    // The Sandbox takes the payment and holds its answer for ten minutes.
     ASSERT_TRUE(j.sandbox().control("faults", {{"method", "POST"},
                                                {"path", "/api/digital/pay/accounts/{accountId}/payment"},
-                                               {"delayMs", 10 * 60 * 1000},
+                                               {"delayMs", 60 * 1000},
                                                {"times", 1}}));
 
-    j.click(word("Tab.Billing")).waitFor(word("ExpressPay.OneTimePayment.Description"));
-    j.click(word("Billing.Title")).waitFor(word("ApplePay.Title"));
+    const auto payBill = word("Billing.Title");
+    j.click(payBill).waitFor(word("ApplePay.Title"));
     j.click(word("ApplePay.Title")).waitFor(word("Billing.PaymentAmount.Label"));
     j.type(word("Billing.PaymentAmount.Label"), "50.00");
     j.click(word("Continue")).click(Journey::wordWith("Pay with %@", {"Visa"})).waitFor(word("Processing"));
-    // The program gives the answer 45 seconds; the wallet's sheet then closes
-    // on a payment it could not complete, and the form tells why.
+    // While it says "Processing" the sheet stays, by Escape and by the
+    // window's own close (the sweep after each fails a program that ended).
+    j.press("Escape").closeWindow();
+    j.shot("processing-stays");
+    // The program gives the answer 45 seconds; the wallet's sheet then says
+    // the payment could not be completed, and the form tells why.
     j.waitFor(word("Payment not completed"), 120);
     j.click(word("Cancel")).waitFor(word("Billing.MakePayment.OutcomeOpen"));
     j.shot("outcome-unknown");
@@ -58,14 +65,17 @@ TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAnd
     EXPECT_LT(std::abs(newest.value("amount", 0.0) - 50.0), 0.005) << newest;
     const auto confirmation = newest.value("confirmationNumber", "");
 
-    // OK: express pay asks the account's payments and tells that this one
-    // went through, with its confirmation number, then offers to pay again.
+    // OK: back on the Dashboard, which asks the account's payments and tells
+    // that this one went through, with its confirmation number.
     j.click(word("OK"));
     const auto made = word("Billing.OpenPayment.Made");
     j.waitForContaining(made.substr(0, made.find("%@")) + "$50.00");
     j.waitForContaining(confirmation);
     j.shot("payment-told");
-    j.click(word("OK")).waitFor(word("Billing.Title"));
+    // The second try at "Pay bill" comes after that, and sends nothing by itself.
+    j.click(word("OK")).waitFor(myAccount);
+    j.click(payBill).waitFor(word("ApplePay.Title"));
+    j.click(word("Cancel")).waitFor(payBill);
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "nothing is sent again";
 }
 

@@ -14,8 +14,9 @@ using journeys::Journey;
 class WalletPaymentJourney : public journeys::DesktopLanguage {};
 
 // Alex's desktop has a wallet with a Visa and a MasterCard (the platform's
-// setting); Alex pays the bill with it from the Billing tab. The desktop
-// speaks English or Spanish.
+// setting); Alex pays the bill with it from the Billing tab, and Escape while
+// the sheet says "Processing" does not take it away. The desktop speaks
+// English or Spanish.
 TEST_P(WalletPaymentJourney, AlexPaysTheBillWithTheDesktopsWallet) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const auto payWith = [](const char* network) { return Journey::wordWith("Pay with %@", {network}); };
@@ -34,7 +35,14 @@ TEST_P(WalletPaymentJourney, AlexPaysTheBillWithTheDesktopsWallet) {
     j.click(word("Cancel")).waitGone(payWith("Visa"));
     EXPECT_TRUE(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").empty()) << "Cancel pays nothing";
 
-    j.click(word("Next")).click(payWith("Visa")).waitFor(word("Done"));
+    // The Sandbox holds its answer three seconds: while the sheet says
+    // "Processing", Escape leaves it where it is, and its Done comes.
+    ASSERT_TRUE(j.sandbox().control("faults", {{"method", "POST"},
+                                               {"path", "/api/digital/pay/accounts/{accountId}/payment"},
+                                               {"delayMs", 3000},
+                                               {"times", 1}}));
+    j.click(word("Next")).click(payWith("Visa")).waitFor(word("Processing"));
+    j.press("Escape").waitFor(word("Done"));
     j.click(word("Done")).waitFor(word("Payment.Confirmation.Success"));
     EXPECT_TRUE(j.shows("$182.45"));
     EXPECT_TRUE(j.shows(wallet));
