@@ -147,4 +147,23 @@ std::string BillingLedger::confirmation(nlohmann::json& document, const std::str
     return prefix + std::to_string(next);
 }
 
+void BillingLedger::settleAutomaticPayment(nlohmann::json& document) {
+    auto payments = document.find("futurePayments");
+    if (payments == document.end() || !payments->is_array()) return;
+    const auto& status = document["financialStatus"];
+    const double due = status.value("totalDue", 0.0);
+    const std::string dueDate = status.value("dueDate", "");
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto payment : *payments) {
+        const bool forThisBill = payment.is_object() && payment.value("paymentType", "") == "AUTOPAY" &&
+                                 !dueDate.empty() && payment.value("date", "") == dueDate;
+        if (forThisBill) {
+            if (due <= 0) continue;
+            if (payment.value("amount", 0.0) > due) payment["amount"] = cents(due);
+        }
+        kept.push_back(std::move(payment));
+    }
+    *payments = std::move(kept);
+}
+
 } // namespace sandbox

@@ -64,6 +64,10 @@ public:
     // A new confirmation number of the account, "CNF-<account>-<n>", numbered on
     // from its payment history.
     static std::string confirmation(nlohmann::json& document, const std::string& accountId);
+    // After a payment made by hand: the automatic payment scheduled for the
+    // open bill (on its due date) takes only what is still due, and none is
+    // left once the bill is paid, so that the bill is never paid twice.
+    static void settleAutomaticPayment(nlohmann::json& document);
 
 private:
     SandboxServer& server_;

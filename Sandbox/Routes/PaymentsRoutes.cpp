@@ -191,6 +191,7 @@ private:
             status["pastDue"] = status.value("pastDueAmount", 0.0) > 0;
             status["lastPayment"] = *amount;
             status["recentPaymentsTotal"] = BillingLedger::cents(status.value("recentPaymentsTotal", 0.0) + *amount);
+            BillingLedger::settleAutomaticPayment(document);
             const auto confirmation = BillingLedger::confirmation(document, account);
             auto& history = document["pastPayments"];
             if (!history.is_array()) history = json::array();

@@ -143,6 +143,44 @@ TEST_F(PaymentRoutes, AutomaticPaymentSchedulesOnlyAnOpenBillOnItsDueDate) {
     }
 }
 
+// A bill paid by hand is not paid again by its automatic payment: paying the
+// whole amount due (or more) takes the bill's AUTOPAY payment away, paying
+// part of it leaves the automatic payment only what is still due. The person's
+// own scheduled payment stays as it was.
+TEST_F(PaymentRoutes, ABillPaidByHandIsNotPaidAgainAutomatically) {
+    struct Case {
+        const char* what;
+        double paid;
+        double automaticLeft;  // 0: none left
+    };
+    const Case cases[] = {
+        {"the whole amount due", 182.45, 0},
+        {"more than is due", 200, 0},
+        {"part of it", 50, 132.45},
+        {"all but a cent", 182.44, 0.01},
+    };
+    const std::string visa = std::string(kPay) + "/payment-methods/PM-100000001-1";
+    const json byHand = {{"paymentMethodId", "PM-100000001-2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWorld();
+        token_ = ownersToken();
+        answer("PUT", visa, 200, json{{"type", "CREDIT_CARD"}, {"isAutopay", true}}.dump());
+        const json before = answer("GET", std::string(kPay) + "/future-payments", 200);
+        ASSERT_EQ(before.size(), 2u);
+        ASSERT_EQ(before[1]["paymentType"], "AUTOPAY");
+        answer("POST", payURL(), 200, payment(c.paid, byHand).dump());
+
+        json expected = json::array({before[0]});
+        if (c.automaticLeft > 0) {
+            json automatic = before[1];
+            automatic["amount"] = c.automaticLeft;
+            expected.push_back(automatic);
+        }
+        EXPECT_EQ(answer("GET", std::string(kPay) + "/future-payments", 200), expected);
+    }
+}
+
 TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
     auto paid = answer("POST", payURL(), 200, payment(50, {{"paymentMethodId", "PM-100000001-1"}}).dump());
     EXPECT_EQ(paid["confirmation"], "CNF-100000001-4") << "numbered on from the history's CNF-100000001-3";
