@@ -1,7 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardViewBuilder.hpp"
