@@ -144,8 +144,19 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
             }
-            const bool campaign = inFront.rfind("CampaignViewController", 0) == 0;
+            // The window takes a click only once the page has been in sight a
+            // moment; a page that came meanwhile (the campaign over the tab bar)
+            // is looked at afresh, so the click is on what shows and the page it
+            // answers is known.
             aim();
+            bool came = false;
+            while (auto screen = program_.awaitScreen([](const std::string&) { return true; }, 0)) {
+                inFront = *screen;
+                came = true;
+            }
+            if (came) continue;
+            const bool campaign =
+                inFront.rfind("CampaignViewController", 0) == 0 || (runs && find(shown, "", campaignPage));
             input_->click(page->x + page->width / 2, page->y + page->height / 2);
             const auto after = program_.awaitScreen([](const std::string&) { return true; }, Journey::kWait);
             ASSERT_TRUE(after) << "the click on \"" << next << "\" at " << page->x << "," << page->y
