@@ -12,6 +12,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/LumoraContent/LumoraContentEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/QuorvelInteractor.hpp"

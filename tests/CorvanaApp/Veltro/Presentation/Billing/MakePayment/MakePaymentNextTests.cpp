@@ -8,6 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
