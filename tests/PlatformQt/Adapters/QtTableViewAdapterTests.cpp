@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,33 @@ public:
 };
 
 using QtTableViewAdapterTest = qttest::QtWindowTest;
+
+// Rows of text in a table 500 points tall that scrolls inside itself, shown in
+// a window: the table's widget, its scroll bar and the port its rows show in
+// (null where the window drew no such table).
+struct Conversation {
+    std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
+    std::shared_ptr<Window> window;
+    std::unique_ptr<QtRenderer> renderer;
+    QWidget* root = nullptr;
+    QWidget* tableWidget = nullptr;
+    QScrollBar* bar = nullptr;
+    QWidget* port = nullptr;
+
+    explicit Conversation(const std::shared_ptr<Notes>& lines) {
+        table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+        table->setDataSource(lines);
+        window = qttest::windowShowing(table, "Conversation");
+        renderer = std::make_unique<QtRenderer>(window);
+        root = renderer->widget();
+        root->show();
+        qttest::settle();
+        tableWidget = renderer->widgetFor(*table);
+        bar = tableWidget ? tableWidget->findChild<QScrollBar*>() : nullptr;
+        QWidget* beside = bar ? bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0) : nullptr;
+        port = beside != bar ? beside : nullptr;
+    }
+};
 
 // The rows that have a widget a person could see.
 int shownRows(QWidget* root, const std::string& prefix) {
@@ -278,20 +306,14 @@ TEST_F(QtTableViewAdapterTest, TheRowsInSightAreListedInTheOrderTheyShow) {
     for (int i = 0; i < 40; ++i) {
         lines->texts.push_back("Line " + std::to_string(i) + (i % 3 == 1 ? "\nand its second line" : ""));
     }
-    auto table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
-    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
-    table->setDataSource(lines);
-    auto window = qttest::windowShowing(table, "Conversation");
-    QtRenderer renderer(window);
-    QWidget* root = renderer.widget();
-    root->show();
-    qttest::settle();
-    QWidget* tableWidget = renderer.widgetFor(*table);
-    ASSERT_TRUE(tableWidget);
-    auto* bar = tableWidget->findChild<QScrollBar*>();
-    ASSERT_TRUE(bar);
-    QWidget* port = bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
-    ASSERT_TRUE(port && port != bar);
+    Conversation shown(lines);
+    ASSERT_TRUE(shown.port) << "the table shows with its scroll bar beside its rows";
+    const auto& table = shown.table;
+    auto& renderer = *shown.renderer;
+    QWidget* root = shown.root;
+    QWidget* tableWidget = shown.tableWidget;
+    QScrollBar* bar = shown.bar;
+    QWidget* port = shown.port;
 
     const auto listedAsShown = [&](const std::string& where) -> ::testing::AssertionResult {
         const QRect sight(qttest::placeIn(port, root), port->size());
@@ -347,20 +369,14 @@ TEST_F(QtTableViewAdapterTest, ATableThatScrollsInsideItselfDrawsEveryRowInSight
         if (i % 7 == 3) text += "\nand a second paragraph\nand a third";
         lines->texts.push_back(text);
     }
-    auto table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
-    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
-    table->setDataSource(lines);
-    auto window = qttest::windowShowing(table, "Conversation");
-    QtRenderer renderer(window);
-    QWidget* root = renderer.widget();
-    root->show();
-    qttest::settle();
-    QWidget* tableWidget = renderer.widgetFor(*table);
-    ASSERT_TRUE(tableWidget);
-    auto* bar = tableWidget->findChild<QScrollBar*>();
-    ASSERT_TRUE(bar);
-    QWidget* port = bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
-    ASSERT_TRUE(port && port != bar);
+    Conversation shown(lines);
+    ASSERT_TRUE(shown.port) << "the table shows with its scroll bar beside its rows";
+    const auto& table = shown.table;
+    auto& renderer = *shown.renderer;
+    QWidget* root = shown.root;
+    QWidget* tableWidget = shown.tableWidget;
+    QScrollBar* bar = shown.bar;
+    QWidget* port = shown.port;
 
     // The rows drawn in sight, top to bottom, against the table's own places.
     const auto everyRowDrawn = [&](const std::string& where) -> ::testing::AssertionResult {
