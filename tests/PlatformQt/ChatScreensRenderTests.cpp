@@ -321,7 +321,9 @@ TEST_F(ChatScreensRenderTest, HugeAgentLinesHoldTheWindowLittleAndTheNextLineCom
         while (text.size() < size) text += "The charge on my bill this month is higher than the plan. ";
         text.resize(size);
         const double spent = agentSays(text);
-        EXPECT_LT(spent, 0.1) << size << " bytes held the window's thread " << spent << " s";
+        // The window's thread's own time, under the sanitizers and beside other
+        // work: about 0.06 s; reading the line there took 1.3 s for ten megabytes.
+        EXPECT_LT(spent, 0.5) << size << " bytes held the window's thread " << spent << " s";
         auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(
             chat->tableView()->cellForRow({0, chat->tableView()->numberOfRows(0) - 1}));
         ASSERT_TRUE(cell);
