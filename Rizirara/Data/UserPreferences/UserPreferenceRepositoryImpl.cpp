@@ -5,6 +5,7 @@
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/UserPreferences/UserPreferenceDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -90,15 +91,18 @@ void UserPreferenceRepositoryImpl::saveUserLocationPreference(std::shared_ptr<Us
         pref->timeStamp = veltro::toUnixFormat(platform::Clock::current()->now());
     }
     const auto archive = enablePendingFlag(*pref);
-    dataStore_->saveUserLocationPreference(
-        pref, accountId, subscriberId, *pref->timeStamp,
+    const std::string timeStamp = *pref->timeStamp;
+    GatewayWrite::run(
+        [store = dataStore_, pref, accountId, subscriberId, timeStamp](veltro::ConnectionManager::SuccessBlock sent,
+                                                                       veltro::ConnectionManager::FailureBlock failed) {
+            store->saveUserLocationPreference(pref, accountId, subscriberId, timeStamp, std::move(sent),
+                                              std::move(failed));
+        },
         [archive, success](std::shared_ptr<veltro::ConnectionResponse>) {
             if (archive) removePendingIf(*archive);
             if (success) success();
         },
-        [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-            if (failure) failure(RepositoryErrors::gateway(error));
-        });
+        std::move(failure), nullptr);
 }
 
 } // namespace rizirara
