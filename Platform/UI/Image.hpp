@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Image {
     std::shared_ptr<const std::vector<unsigned char>> data;
 
     static Image named(std::string name) { return Image{std::move(name), nullptr}; }
+    // The application's image by that name when its resources hold one (a
+    // picture or a drawing), else nothing.
+    static std::optional<Image> namedIfPresent(const std::string& name);
     static Image fromData(std::vector<unsigned char> bytes, std::string source = {}) {
         return Image{std::move(source), std::make_shared<const std::vector<unsigned char>>(std::move(bytes))};
     }

@@ -38,6 +38,7 @@
 #include "Platform/System/Console.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -398,11 +399,7 @@ void AppDelegate::removePendingNotifications() {
 void AppDelegate::addTaskSwitcherView() {
     removeTaskSwitcherView();
     if (!window_) return;
-    const auto images = platform::AppContainer::resourcesDirectory() / "Images";
-    std::error_code ignored;
-    const bool found = std::filesystem::is_regular_file(images / (std::string(kTaskSwitcherImage) + ".svg"), ignored) ||
-                       std::filesystem::is_regular_file(images / (std::string(kTaskSwitcherImage) + ".png"), ignored);
-    if (!found) return;
+    if (!platform::Image::namedIfPresent(std::string(kTaskSwitcherImage))) return;
     window_->endEditing(false);
     auto cover = std::make_shared<platform::ImageView>(window_->frame());
     cover->setImageNamed(kTaskSwitcherImage);

@@ -1,13 +1,10 @@
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchIndex.hpp"
 
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/SearchableIndex.hpp"
+#include "Platform/UI/Image.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-
-#include <filesystem>
-#include <system_error>
 
 namespace veltro {
 
@@ -18,11 +15,6 @@ std::shared_ptr<AppSearchIndex>& sharedAppSearchIndex() {
     return *index;
 }
 
-bool appIndexImageExists(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(platform::AppContainer::resourcesDirectory() / "Images" / (name + ".svg"),
-                                            error);
-}
 
 } // namespace
 
@@ -123,7 +115,7 @@ void AppSearchIndex::addSearchItem(const std::string& identifier, const std::str
     if (auto bundle = info.find("CFBundleIdentifier"); bundle != info.end()) item.domainIdentifier = bundle->second;
     item.title = title;
     item.contentDescription = desc;
-    if (appIndexImageExists(imageStr)) item.thumbnailImageName = imageStr;
+    if (platform::Image::namedIfPresent(imageStr)) item.thumbnailImageName = imageStr;
     item.keywords = keywords;
     platform::SearchableIndex::defaultIndex()->indexSearchableItems({item}, [](std::optional<std::string> error) {
         if (error) showDebugMessage(*error);

@@ -7,8 +7,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ContractTileActions.hpp"
 #include "Ornamentable/StyledLabel.hpp"
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityEntity.hpp"
@@ -25,7 +25,6 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,14 +49,6 @@ template <typename Cell>
 std::shared_ptr<Cell> contractTileCell(const std::string& nibName) {
     ApplicationListRowCells::registerAll();
     return std::dynamic_pointer_cast<Cell>(Utils::getViewFromNib(nibName));
-}
-
-// One of the application's images, when it has one by that name.
-std::optional<platform::Image> contractTileImage(const std::string& name) {
-    std::error_code error;
-    const auto file = platform::AppContainer::resourcesDirectory() / "Images" / (name + ".svg");
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    return platform::Image::named(name);
 }
 
 platform::AttributedString contractTileText(const std::string& text, FontStyle style) {
@@ -259,7 +250,7 @@ void ContractTileBuilder::addLearnMoreRow(platform::StackView& tile, std::option
     label->setTextColor(platform::Color::white());
     label->setFont(veltroui::Fonts::regularRegular());
     auto button = cell->button();
-    if (auto image = contractTileImage(ListRowTableViewCell11::kTooltipImage)) {
+    if (auto image = platform::Image::namedIfPresent(ListRowTableViewCell11::kTooltipImage)) {
         button->setImage(*image, platform::ControlState::normal);
     }
     button->setTintColor(veltroui::Colors::appYellowColor());
@@ -294,9 +285,9 @@ std::shared_ptr<platform::StackView> ContractTileBuilder::createPendingAgreement
         auto button = cell->button();
         std::optional<platform::Image> badge;
         if (Language().getPreferredLanguage() == rawValue(PossibleLanguages::Spanish)) {
-            badge = contractTileImage(kPendingImageSpanish);
+            badge = platform::Image::namedIfPresent(kPendingImageSpanish);
         }
-        if (!badge) badge = contractTileImage(kPendingImageEnglish);
+        if (!badge) badge = platform::Image::namedIfPresent(kPendingImageEnglish);
         if (badge) button->setImage(*badge, platform::ControlState::normal);
         button->setUserInteractionEnabled(false);
         header->setAccessibilityLabel(title + "Pending");
