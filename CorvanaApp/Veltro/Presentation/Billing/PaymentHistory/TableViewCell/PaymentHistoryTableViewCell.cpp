@@ -16,7 +16,8 @@ namespace veltro {
 
 namespace {
 
-constexpr const char* kAutopayMark = " (Autopay)";
+// What follows the date of an automatic payment, in the device's language.
+std::string autopayMark() { return " (" + getLocalizedString("Billing.PastPayments.Autopay") + ")"; }
 
 std::shared_ptr<platform::Label> paymentHistoryLabel() {
     auto label = std::make_shared<platform::Label>();
@@ -73,7 +74,7 @@ void PaymentHistoryTableViewCell::configure(const std::shared_ptr<veltroui::List
     veltroui::ListRowTableViewCell::configure(item);
     const bool autopay = payment->cellstyle == PaymentHistoryTableViewCellStyle::LightStyleWithAutopay;
     if (autopay) {
-        dateLabel_->setText(payment->paymentDateString.value_or("") + kAutopayMark);
+        dateLabel_->setText(payment->paymentDateString.value_or("") + autopayMark());
     } else {
         dateLabel_->setText(payment->paymentDateString.value_or(""));
     }

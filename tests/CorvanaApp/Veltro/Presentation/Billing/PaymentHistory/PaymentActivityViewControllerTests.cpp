@@ -13,12 +13,15 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace veltro::testing {
 namespace payment_activity_view_controller_tests {
 
 using nlohmann::json;
+using rizirara::GatewayCache;
 using rizirara::testing::Answer;
 
 class PaymentActivityTest : public ScreenTest {
@@ -78,6 +81,37 @@ TEST_F(PaymentActivityTest, ThePaymentsShowAsRowsAndTheHistoryLoadsOncePerScreen
     loop->runUntilIdle();
     EXPECT_EQ(paymentActivityPages().size(), 2u);
     EXPECT_EQ(requestsTo(historyURL()), 1);
+}
+
+// An automatic payment's date is marked in the device's language (a Spanish
+// history read "(Autopay)" after the date); the other rows carry no mark.
+TEST_F(PaymentActivityTest, AnAutomaticPaymentIsMarkedInTheDevicesLanguage) {
+    copyTheApplicationsTexts(resources, {"en", "es"});
+    json history = payments(2);
+    history[0]["autopayInd"] = true;
+    const struct {
+        bool spanish;
+        const char* marked;
+    } cases[] = {{false, " (Autopay)"}, {true, " (Pago automático)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spanish ? "Spanish" : "English");
+        speakSpanish(c.spanish);
+        GatewayCache::clearAll(veltro::CacheNames::pastPayments);
+        fake->script(historyURL(), Answer::respond(200, history.dump()));
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        auto table = screen->tableView();
+        ASSERT_EQ(table->numberOfRows(0), 4);
+        auto automatic = std::dynamic_pointer_cast<PaymentHistoryTableViewCell>(table->cellForRow({0, 0}));
+        auto other = std::dynamic_pointer_cast<PaymentHistoryTableViewCell>(table->cellForRow({0, 2}));
+        ASSERT_TRUE(automatic && other);
+        const std::string date = other->dateLabel()->text();
+        EXPECT_FALSE(date.empty());
+        EXPECT_EQ(automatic->dateLabel()->text(), date + c.marked);
+        EXPECT_NE(automatic->paymentAccessibilityElement()->accessibilityLabel().find(date + c.marked), std::string::npos);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 TEST_F(PaymentActivityTest, WithoutPaymentsOneRowSaysSo) {
