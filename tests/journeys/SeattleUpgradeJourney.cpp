@@ -37,9 +37,26 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click(Journey::copy("Pay the full price")).click(next).waitFor(Journey::copy("Turn in your leased device"));
     j.click(Journey::copy("Turn in your leased device")).click(next).waitFor(Journey::copy("Review your cart"));
 
-    // The personal information as it stands; the phone goes to Seattle by express.
-    j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Billing address"));
-    j.click(next).waitFor(Journey::copy("Standard shipping"));
+    // The personal information as it stands goes to the order; a second
+    // checkout finds it there. A last name changed on it and taken back after
+    // the delivery step reaches the order as taken back.
+    const std::string checkout = Journey::copy("Checkout", "chkOutBtnTxt");
+    const std::string billing = Journey::copy("Billing address");
+    const std::string standard = Journey::copy("Standard shipping");
+    const std::string lastName = Journey::copy("Last name");
+    const std::string back = Journey::word("Back");
+    j.click(checkout).waitFor(billing);
+    j.click(next).waitFor(standard);
+    j.click(back).waitFor(billing);
+    j.click(back).waitFor(Journey::copy("Review your cart"));
+    j.click(checkout).waitFor(billing);
+    j.type(lastName, "Rivers").click(next).waitFor(standard);
+    j.click(back).waitFor(billing);
+    j.type(lastName, "Rivera").click(next).waitFor(standard);
+    const auto named = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/account");
+    ASSERT_FALSE(named.empty());
+    EXPECT_NE(named.back()["body"].get<std::string>().find("\"Rivera\""), std::string::npos) << named.back()["body"];
+    // The phone goes to Seattle by express.
     j.click(Journey::copy("Edit")).waitFor(Journey::copy("Street address"));
     j.type(Journey::copy("Street address"), "1201 3rd Ave").type(Journey::copy("Apt, suite or unit"), "Suite 400");
     j.type(Journey::copy("City"), "Seattle").click("IL").waitFor(done).click("WA").click(done);
@@ -47,7 +64,7 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click(next).waitForContaining("Seattle, WA 98101");
     // A shipping method other than the one offered first changes the total; the notice says so.
     j.click(Journey::copy("Express shipping")).click(next).waitFor(Journey::copy("Shipping price changed"));
-    j.click(next).waitFor(Journey::copy("Place order"));
+    j.click(next).waitFor(Journey::copy("Place order")).waitFor("Jordan Rivera");
     const auto shipping = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/shipping");
     ASSERT_FALSE(shipping.empty());
     EXPECT_NE(shipping.back()["body"].get<std::string>().find("98101"), std::string::npos) << shipping.back()["body"];

@@ -308,15 +308,24 @@ void SalesPersonalInfoPresenter::save(std::function<void()> done) {
         handleError(internalError(), viewController(), false);
         return done();
     }
+    // What the order holds once the save went through: the record as sent,
+    // with the parts the order does not let change as they were loaded. A
+    // later Continue compares with it, so that a change taken back is sent too.
+    auto held = std::make_shared<rizirara::PersonalInfoEntity>(*record);
+    if (!cartStatusEntity_->isUpdationAllowedFor(Section::CONTACT_INFO)) held->contact = personalInfoEntity_->contact;
+    if (!cartStatusEntity_->isUpdationAllowedFor(Section::BILLING_ADDRESS_INFO)) {
+        held->address = personalInfoEntity_->address;
+    }
     std::weak_ptr<SalesPersonalInfoPresenter> weak = self();
     upgradePersonalInfoInteractor_->savePersonalInfo(
         *cartStatusEntity_, record,
-        [weak, done] {
+        [weak, done, held] {
             auto presenter = weak.lock();
             if (!presenter) return done();
-            presenter->indicateNotLoading([weak, done] {
+            presenter->indicateNotLoading([weak, done, held] {
                 auto shown = weak.lock();
                 if (!shown) return done();
+                shown->personalInfoEntity_ = held;
                 shown->isAddressModified_ = false;
                 shown->handleNextVC(done);
             });

@@ -221,6 +221,43 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) 
     }
 }
 
+// A change sent and then taken back before the order is placed reaches the
+// order too: back from the delivery step, the name typed as it first was is
+// sent again, as the order now holds the changed one.
+TEST_F(SalesPersonalInfoScreenTest, AChangeTakenBackAfterItWasSentIsSentAgain) {
+    // The order takes the contact once, so that the next form finds it held.
+    auto first = openForm();
+    ASSERT_TRUE(first);
+    tapContinue(first);
+    ASSERT_EQ(accountPosts().size(), 1u);
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    for (const char* lastName : {"Moreno", "Rivera"}) {
+        SCOPED_TRACE(lastName);
+        const auto before = accountPosts().size();
+        ASSERT_TRUE(UIDriver::replaceText(presenter->lastNameField(), lastName).ok());
+        loop->runUntilIdle();
+        tapContinue(form);
+        const auto posts = accountPosts();
+        ASSERT_EQ(posts.size(), before + 1);
+        EXPECT_EQ(bodyOf(posts.back())["name"]["lastName"], lastName);
+        ASSERT_TRUE(Sales::isKindOf(*selectedStack()->topViewController(), "SalesShippingViewController"));
+        // Back from the delivery step to the form as it was left.
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        ASSERT_EQ(selectedStack()->topViewController(), form);
+    }
+    // Nothing changed since the last save: Continue moves on without a request.
+    const auto before = accountPosts().size();
+    tapContinue(form);
+    EXPECT_EQ(accountPosts().size(), before);
+    EXPECT_EQ(deliveryScreens, 4);
+}
+
 // An address handed back by the address form is sent by the next Continue
 // although name and contact are unchanged, and the billing row shows it.
 TEST_F(SalesPersonalInfoScreenTest, AnAddressHandedBackIsSentByContinue) {
