@@ -965,8 +965,16 @@ void OrderSummaryPresenter::postAutoUpgradeInfo(platform::DispatchGroup group, S
     auto decision = std::make_shared<rizirara::AutoUpgradeAgreementStatus>(
         autoUpgradeOptions_->deviceTemplates.front().uniqueId, toggle && toggle->isOn());
     group.enter();
+    std::weak_ptr<OrderSummaryPresenter> weak = self();
+    // The choice saved is the one the next submit compares with, also when
+    // this order is then refused and a refresh of the status fails.
     rizirara::AutoUpgradeInteractorImpl().postAutoUpgrade(
-        decision, [group](bool) mutable { group.leave(); }, saveFailure(group, false), std::move(status));
+        decision,
+        [weak, group, decision](bool) mutable {
+            if (auto presenter = weak.lock()) presenter->autoUpgradeAgreementsStatus_ = decision;
+            group.leave();
+        },
+        saveFailure(group, false), std::move(status));
 }
 
 void OrderSummaryPresenter::placeOrder() {

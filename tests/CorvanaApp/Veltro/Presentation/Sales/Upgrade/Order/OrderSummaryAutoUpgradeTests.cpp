@@ -1,5 +1,7 @@
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
+#include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
@@ -46,6 +48,57 @@ TEST_F(OrderSummaryAutoUpgrade, AFlipRefreshesTheStatusAndAFailedRefreshKeepsThe
         }
         server->clearFaults();
     }
+}
+
+// What the order button saved is what the next one compares the switch with:
+// the switch flipped and saved with an order the gateway refused, then flipped
+// back while the status cannot be read, is saved again, and the order placed
+// carries the choice the switch shows.
+TEST_F(OrderSummaryAutoUpgrade, AChoiceSavedWithARefusedOrderAndTakenBackIsSavedAgain) {
+    // The order holds a choice for its device: not enrolled.
+    auto first = presenterOf(openSummary());
+    ASSERT_TRUE(first && first->autoUpgradeOptions() && !first->autoUpgradeOptions()->deviceTemplates.empty());
+    bool held = false;
+    rizirara::AutoUpgradeInteractorImpl().postAutoUpgrade(
+        std::make_shared<rizirara::AutoUpgradeAgreementStatus>(
+            first->autoUpgradeOptions()->deviceTemplates.front().uniqueId, false),
+        [&held](bool) { held = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(held);
+    const auto decisions = sent("POST", kStatusPart);
+
+    auto presenter = presenterOf(reopen());
+    ASSERT_TRUE(presenter);
+    auto toggle = presenter->enrollAutoUpgradeSwitch();
+    ASSERT_TRUE(toggle);
+    const bool loaded = toggle->isOn();
+    ASSERT_FALSE(loaded) << "the switch shows the order's choice";
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    fault("POST", "/api/digital/inappupgrade/orders/{cartId}/confirm", 400);
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    ASSERT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+    auto refused = shownAlert();
+    ASSERT_TRUE(refused) << "the refused order is told";
+    refused->dismiss(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(sent("POST", kStatusPart), decisions + 1);
+    EXPECT_EQ(lastBody("POST", kStatusPart)["agreements"][0]["accepted"], !loaded);
+    server->clearFaults();
+
+    fault("GET", kStatusRoute, 500);
+    ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(toggle->isOn(), loaded);
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+    ASSERT_EQ(sent("POST", kStatusPart), decisions + 2) << "the choice taken back is saved";
+    EXPECT_EQ(lastBody("POST", kStatusPart)["agreements"][0]["accepted"], loaded);
 }
 
 // The terms line of the card shows the content's dialog text in an alert;
