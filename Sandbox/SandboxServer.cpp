@@ -283,6 +283,24 @@ void SandboxServer::log(const std::string& line) const {
 
 // ---- Answers
 
+namespace {
+
+// A gateway answer to a Spanish locale ("es_US", "es-US") carries the Spanish
+// copy of the English texts the fixtures and routes write (gateway/copy-es.json),
+// its refusals' descriptions too, which the application shows as they stand.
+SandboxResponse inCustomersLanguage(const SandboxServer& server, const SandboxRequest& request,
+                                    SandboxResponse response) {
+    if (request.header("locale").value_or("").rfind("es", 0) != 0) return response;
+    if (response.contentType.rfind("application/json", 0) != 0) return response;
+    auto document = veltro::JSONParser::parse(response.body);
+    if (!document) return response;
+    SpanishCopy(RouteAnswers::fixtureObject(server, "gateway/copy-es.json")).apply(*document);
+    response.body = RouteAnswers::jsonText(*document);
+    return response;
+}
+
+} // namespace
+
 SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
     // No request may end the server: whatever a route throws on input it did
     // not expect becomes a 500 answer, and the next request is served.
@@ -303,7 +321,7 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
             received_.push_back({request.method, path, request.rawQuery().value_or(""),
                                  request.body.substr(0, kReceivedBodyBytes)});
         }
-        SandboxResponse response = answer(request);
+        SandboxResponse response = inCustomersLanguage(*this, request, answer(request));
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
             (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : "") +
             (response.dropConnection ? ", connection closed instead" : ""));
@@ -313,7 +331,8 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
     } catch (...) {
         log(request.method + " " + request.path() + " -> 500");
     }
-    return envelope(500, "500_INTERNAL_SERVER_ERROR", "The server could not answer the request.");
+    return inCustomersLanguage(*this, request,
+                               envelope(500, "500_INTERNAL_SERVER_ERROR", "The server could not answer the request."));
 }
 
 SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
@@ -352,23 +371,6 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
     return response;
 }
 
-namespace {
-
-// A gateway answer to a Spanish locale ("es_US", "es-US") carries the Spanish
-// copy of the English texts the fixtures write (gateway/copy-es.json).
-SandboxResponse inCustomersLanguage(const SandboxServer& server, const SandboxRequest& request,
-                                    SandboxResponse response) {
-    if (request.header("locale").value_or("").rfind("es", 0) != 0) return response;
-    if (response.contentType.rfind("application/json", 0) != 0) return response;
-    auto document = veltro::JSONParser::parse(response.body);
-    if (!document) return response;
-    SpanishCopy(RouteAnswers::fixtureObject(server, "gateway/copy-es.json")).apply(*document);
-    response.body = RouteAnswers::jsonText(*document);
-    return response;
-}
-
-} // namespace
-
 SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const SandboxRequest& request) {
     const Route& route = match.route;
     const bool signedRequest = route.requiresSignature || request.header("authorization").has_value();
@@ -392,10 +394,9 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
         }
         const auto account = call.parameters.find("accountId");
         const std::string& accountId = account != call.parameters.end() ? account->second : call.token->owner.accountId;
-        return inCustomersLanguage(*this, request, gatewayFixture(accountId, route.fixture));
+        return gatewayFixture(accountId, route.fixture);
     }
-    SandboxResponse response = route.handler ? route.handler(call) : notFound();
-    return route.server == ServerKind::Gateway ? inCustomersLanguage(*this, request, std::move(response)) : response;
+    return route.handler ? route.handler(call) : notFound();
 }
 
 std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,

@@ -48,7 +48,7 @@ std::vector<std::string> idsOf(const std::string& list) {
 }
 
 SandboxResponse unknownId(const std::string& id) {
-    return RouteAnswers::error(404, "404_NOT_FOUND", "No content for " + id + ".");
+    return RouteAnswers::error(404, "404_NOT_FOUND", "No content has this id: " + id);
 }
 
 // {"data": [entry of each id]} from a document of id -> entry; plans wrap

@@ -104,7 +104,7 @@ TEST_F(SandboxHostileRequests, AnEchoedIdThatIsNotUtf8IsAnsweredWithItsBytesRepl
     EXPECT_EQ(res->status, 404);
     const auto body = nlohmann::json::parse(res->body, nullptr, false);
     ASSERT_FALSE(body.is_discarded()) << res->body;
-    EXPECT_EQ(body["errors"][0]["message"], "No content for \xef\xbf\xbd.");
+    EXPECT_EQ(body["errors"][0]["message"], "No content has this id: \xef\xbf\xbd");
     EXPECT_TRUE(stillServes());
 }
 

@@ -674,6 +674,57 @@ TEST_F(SandboxShippedFixtures, TheGatewayAnswersASpanishLocaleWithItsSpanishCopy
     }
 }
 
+// A refusal's description, which the application shows as it stands, is in
+// the customer's language: a wrong password, a user-name recovery that finds
+// nobody (the credential services' own error body) and a token the gateway no
+// longer knows (refused before any route answers) were English to a Spanish
+// locale.
+TEST_F(SandboxShippedFixtures, ARefusalIsDescribedInTheCustomersLanguage) {
+    const auto session = login("owner1", "test-owner1-pass");
+    ASSERT_TRUE(session.contains("access_token"));
+    const std::string token = session["access_token"];
+    const std::string signIn = json{{"username", "owner1"},
+                                    {"password", "not-the-password"},
+                                    {"client_id", keys().loginClientKey},
+                                    {"grant_type", "password"}}
+                                   .dump();
+    const std::string nobody = json{{"ptn", "5559999999"}}.dump();
+    const struct {
+        const char* name;
+        std::string method;
+        std::string target;
+        std::string body;
+        std::optional<std::string> token;
+        int status;
+        json::json_pointer description;
+        const char* english;
+        const char* spanish;
+    } cases[] = {
+        {"wrong password", "POST", "/api/digital/auth/authentication", signIn, std::nullopt, 401,
+         json::json_pointer("/errors/0/message"), "The user name or password is not correct.",
+         "El nombre de usuario o la contraseña no son correctos."},
+        {"user-name recovery of nobody", "POST",
+         "/api/digital/mobile/v1/credentialmgmt/accounts/100000001/forgot/username", nobody, token, 404,
+         json::json_pointer("/error/errors/0/errorDescription"), "No user with these details on the account.",
+         "No hay un usuario con estos datos en la cuenta."},
+        {"unknown token", "GET", "/api/digital/accounts/100000001", "", std::string("not-a-token"), 401,
+         json::json_pointer("/errors/0/message"), "The access token is not valid.",
+         "El token de acceso no es válido."},
+    };
+    for (const auto& c : cases) {
+        for (const char* locale : {"en_us", "es_us"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + locale);
+            const auto headers = sandboxtest::gatewayHeaders(c.method, c.target, c.body, c.token, keys(), locale);
+            auto res = c.method == "POST" ? post(c.target, c.body, headers) : get(c.target, headers);
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, c.status) << res->body;
+            const json body = json::parse(res->body, nullptr, false);
+            ASSERT_TRUE(body.contains(c.description)) << res->body;
+            EXPECT_EQ(body[c.description].dump(), json(std::string(locale) == "es_us" ? c.spanish : c.english).dump());
+        }
+    }
+}
+
 // The support site's search finds the topic pages for the words a person
 // types about the bill, the phone and the plan, says so when nothing
 // matches, and shows the words typed as text.

@@ -203,9 +203,9 @@ TEST_P(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
     EXPECT_TRUE(program_.running());
 }
 
-// The owner's sign-in from the profile menu is refused; while its alert
-// shows, the desktop's "Pay bill" quick action starts the program a second
-// time, which hands it to the running window. The window goes back through
+// The owner's sign-in from the profile menu is refused, in the desktop's
+// language; while its alert shows, the desktop's "Pay bill" quick action
+// starts the program a second time, which hands it to the running window. The window goes back through
 // its start to pay bill, as it does from the Dashboard: the refused sign-in
 // and its alert go with the tab bar that presented them, and the window
 // answers: pay bill's own sign-in takes the owner's right password, pay
@@ -224,6 +224,9 @@ TEST_P(ShippedProgramJourney, AQuickActionHandedOverWhileARefusedSignInShowsLeav
     ASSERT_TRUE(type(password, "not-the-password"));
     ASSERT_TRUE(click("push button", signIn));
     ASSERT_TRUE(awaitShown("push button", Journey::word("OK"))) << "the refusal never showed:" << outline();
+    // The gateway's description of the refusal, in the desktop's language.
+    ASSERT_TRUE(awaitShown("", Journey::word("The user name or password is not correct.")))
+        << "the refusal is not in the desktop's language:" << outline();
 
     const auto handed = program_.startAgain(
         {"--open", "quickaction:paybill"},
