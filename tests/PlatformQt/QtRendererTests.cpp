@@ -15,6 +15,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -1106,6 +1107,40 @@ TEST_F(QtRendererTest, TheBarsOwnControlsAreNamedInTheDevicesLanguage) {
         auto* more = renderer->widget()->findChild<QToolButton*>("barMoreButton");
         ASSERT_TRUE(more);
         EXPECT_EQ(more->accessibleName().toStdString(), c.more);
+    }
+    DeviceInfo::reset();
+}
+
+// Pull to refresh, drawn as a button over the scrolling content, says its
+// words in the device's language, idle and while the content reloads: it said
+// "Refresh" and "Refreshing…" on a Spanish desktop.
+TEST_F(QtRendererTest, TheRefreshButtonSpeaksTheDevicesLanguage) {
+    const struct {
+        const char* language;
+        const char* idle;
+        const char* busy;
+    } cases[] = {{"en-US", "Refresh", "Refreshing\u2026"}, {"es-US", "Actualizar", "Actualizando\u2026"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto device = DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        DeviceInfo::setCurrent(device);
+        auto scroll = std::make_shared<ScrollView>();
+        auto control = std::make_shared<RefreshControl>();
+        scroll->setRefreshControl(control);
+        QtRenderer renderer(qttest::windowShowing(scroll, "Usage"));
+        renderer.widget()->show();
+        qttest::settle();
+        auto* button = qobject_cast<QPushButton*>(renderer.widgetFor(*control));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text().toStdString(), c.idle);
+        control->beginRefreshing();
+        renderer.update();
+        EXPECT_EQ(button->text().toStdString(), c.busy);
+        EXPECT_FALSE(button->isEnabled());
+        control->endRefreshing();
+        renderer.update();
+        EXPECT_EQ(button->text().toStdString(), c.idle);
     }
     DeviceInfo::reset();
 }

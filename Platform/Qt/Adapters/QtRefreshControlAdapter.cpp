@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtRefreshControlAdapter.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -8,8 +9,17 @@
 
 namespace platform {
 
+namespace {
+
+// The button's words in the device's language, for a control idle or refreshing.
+QString refreshWords(bool refreshing) {
+    return QString::fromStdString(StringTable::text(refreshing ? "Desktop.Refresh.Busy" : "Desktop.Refresh"));
+}
+
+} // namespace
+
 QWidget* QtRefreshControlAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* button = new QPushButton("Refresh", parent);
+    auto* button = new QPushButton(refreshWords(false), parent);
     QObject::connect(button, &QPushButton::clicked, button, [button] {
         if (auto control = boundView(button)) {
             UIDriver::pullToRefresh(std::dynamic_pointer_cast<ScrollView>(control->superview()));
@@ -21,7 +31,7 @@ QWidget* QtRefreshControlAdapter::create(QtRenderContext&, const std::shared_ptr
 void QtRefreshControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto control = std::static_pointer_cast<RefreshControl>(view);
     auto* button = static_cast<QPushButton*>(widget);
-    button->setText(control->isRefreshing() ? "Refreshing\u2026" : "Refresh");
+    button->setText(refreshWords(control->isRefreshing()));
     button->setEnabled(!control->isRefreshing());
 }
 
