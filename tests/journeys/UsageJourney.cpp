@@ -34,6 +34,20 @@ TEST_P(UsageJourney, AlexLeavesTheLineChooserByBackThenPicksTheTablet) {
     j.shot("tablet");
 }
 
+// The phone's usage does not load once: the tab says so, and its refresh
+// button, in the desktop's language, loads it again.
+TEST_P(UsageJourney, AUsagePageThatDidNotLoadComesBackByItsRefreshButton) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    constexpr const char* kUsage = "/api/digital/v1/subscriptions/accounts/{accountId}/subscriptions/{subscriberId}/usage";
+    ASSERT_TRUE(j.sandbox().control("faults", {{"method", "GET"}, {"path", kUsage}, {"status", 500}, {"times", 1}}));
+    j.click(Journey::word("Tab.Usage")).waitFor(Journey::word("RefreshView.Message"));
+    j.shot("usage-did-not-load");
+    j.click(Journey::word("Desktop.Refresh")).waitForContaining("21.5 / 50.0");
+    j.shot("usage-refreshed");
+}
+
 INSTANTIATE_TEST_SUITE_P(, UsageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
