@@ -26,6 +26,21 @@ TEST_P(SignInJourney, TheOwnerSignsInFromTheProfileMenuAndTheTabsAnswer) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/auth/authentication").size(), 1u);
 }
 
+// A locked user's sign-in is refused with the gateway's reason, in the
+// desktop's language, and the form stays for another try.
+TEST_P(SignInJourney, ALockedUsersSignInIsRefusedInTheDesktopsLanguage) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"));
+    j.click(Journey::word("Overflow.Login"));
+    const std::string userName = Journey::word("Login.Username.PlaceHolder");
+    j.waitFor(userName).type(userName, "locked1");
+    j.type(Journey::word("Login.Password.PlaceHolder"), Journey::passwordOf("locked1"));
+    j.click(Journey::word("Settings.SignIn")).waitFor(Journey::copy("The user is locked."));
+    j.shot("locked");
+    j.click(Journey::word("OK")).waitGone(Journey::copy("The user is locked.")).waitFor(userName);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SignInJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 
