@@ -175,11 +175,14 @@ void UpdateCartPaymentPresenter::carrierTextFieldDidEndEditing(platform::TextFie
     }
 }
 
+// Return goes on down the form. The apartment's Return goes to the city
+// below it, not past it to the state, whose list would cover the form; the
+// city's goes past the state's list to the ZIP code.
 void UpdateCartPaymentPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {
     const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
         {expirationDateField, address1Field},
         {address1Field, address2Field},
-        {address2Field, stateField},
+        {address2Field, cityField},
         {cityField, zipCodeField},
     };
     for (const auto& [from, to] : moves) {

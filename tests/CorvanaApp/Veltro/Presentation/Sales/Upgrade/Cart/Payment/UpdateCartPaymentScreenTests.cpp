@@ -135,4 +135,32 @@ TEST_F(StoredCardScreen, ARefusedPostKeepsTheForm) {
     EXPECT_TRUE(saveEnabled(owner));
 }
 
+// Return in a typed field of the address goes on down the form: from the
+// street to the apartment, from the apartment to the city (not past it to the
+// state's list), from the city to the ZIP code; in the ZIP code it goes nowhere.
+TEST_F(StoredCardScreen, ReturnGoesDownTheAddressWithoutSkippingTheCity) {
+    auto owner = open("W-VISA-1111");
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(owner->address1Field);
+    const struct {
+        std::shared_ptr<veltro::ValidatingField> from;
+        std::shared_ptr<veltro::ValidatingField> to;
+    } moves[] = {
+        {owner->address1Field, owner->address2Field},
+        {owner->address2Field, owner->cityField},
+        {owner->cityField, owner->zipCodeField},
+        {owner->zipCodeField, nullptr},
+    };
+    for (const auto& move : moves) {
+        ASSERT_TRUE(UIDriver::tap(move.from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_TRUE(move.from->isEditing());
+        ASSERT_TRUE(UIDriver::pressReturn(move.from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(move.from->isEditing());
+        if (move.to) EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+        EXPECT_FALSE(owner->stateField->isEditing()) << "Return in " << move.from->placeholder();
+    }
+}
+
 } // namespace update_cart_payment_screen_tests
