@@ -68,8 +68,26 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     ASSERT_FALSE(shippings.empty());
     EXPECT_NE(shippings.back()["body"].get<std::string>().find("STANDARD"), std::string::npos) << shippings.back()["body"];
 
-    // The stored card pays once its security code is typed.
+    // The stored card pays once its security code is typed. The first time the
+    // card's billing address is not verified (as the carrier's server may
+    // answer): Continue opens the card's page (the cart holds no stored card
+    // yet: the card being paid with), where Return in the apartment's field
+    // does not open the state's list over the form; Save pays with it and
+    // comes back.
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "POST"},
+                   {"path", "/api/digital/inappupgrade/orders/{cartId}/payment"},
+                   {"status", 400},
+                   {"body", {{"error", {{"errors", {{{"code", "270403AVS"},
+                                                     {"message", "The billing address could not be verified."}}}}}}}},
+                   {"times", 1}}));
     j.type(Journey::copy("Security code"), "123");
+    j.scrollToEnd().click(Journey::copy("Place order")).waitFor(Journey::word("Sales.Payment.InvalidAddress"));
+    j.click(Journey::word("Continue")).waitFor(Journey::word("Sales.Update.Payment.Title"));
+    const std::string apartment = Journey::copy("Apt, suite or unit");
+    j.type(apartment, "Apt 2").press("Return").focusIsOn(apartment);
+    j.shot("stored-card-return");
+    j.type(Journey::copy("Security code"), "123").click(Journey::copy("Save")).waitFor(Journey::copy("Place order"));
     j.scrollToEnd().shot("terms");
     std::string agreement =
         Journey::copy("By placing your order, you agree to the installment purchase agreement for ${deviceName}.");

@@ -1187,10 +1187,16 @@ void OrderSummaryPresenter::showInvalidAddressError() {
         getLocalizedString("Continue"), platform::AlertAction::Style::standard, [weak](platform::AlertAction&) {
             auto presenter = weak.lock();
             if (!presenter) return;
-            // The update screen changes the billing address of the card saved on the cart.
+            // The update screen changes the billing address of the card saved on the cart;
+            // a cart that holds no stored card yet (its first payment was the one refused)
+            // has the card the summary pays with changed instead of an error.
             auto payment = presenter->paymentInfo_;
             std::optional<std::string> walletId;
-            if (payment && payment->accountCreditCardInfo) walletId = payment->accountCreditCardInfo->walletEntryUniqueID;
+            if (payment && payment->accountCreditCardInfo) {
+                walletId = payment->accountCreditCardInfo->walletEntryUniqueID;
+            } else if (storedCard(presenter->paymentOptions_, presenter->selectedWalletId_)) {
+                walletId = presenter->selectedWalletId_;
+            }
             openEdit(presenter->viewController(), SalesControllerManager::getUpdateCartPaymentStoryboard(),
                      [payment, walletId](CheckoutEditInputs& edit) {
                          edit.setPaymentInfo(payment);

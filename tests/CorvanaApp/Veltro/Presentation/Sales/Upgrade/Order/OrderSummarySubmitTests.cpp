@@ -338,6 +338,17 @@ TEST_F(OrderSummarySubmit, AnOrderPlacedWithoutAReadableAnswerIsToldAsPlacedAndE
     EXPECT_EQ(sent("POST", "/confirm"), 1u);
 }
 
+// The cart's personal information at a ZIP code the address check refuses:
+// a card paid without an address of its own is billed there.
+void giveTheBuyerAnUnverifiableAddress(sandbox::SandboxServer& server) {
+    sandbox::CheckoutCart::storeSection(
+        server, "100000001", "account",
+        {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
+         {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
+         {"address", {{"address1", "1 Unknown Rd"}, {"city", "Nowhere"}, {"state", "AK"}, {"zip", "99950"}}}},
+        "");
+}
+
 // The card's billing address fails the check: Continue opens the update of
 // the card saved on the cart, Cancel keeps the summary.
 TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
@@ -350,12 +361,7 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
         [&stored] { stored = true; }, [](auto) {}, nullptr);
     loop->runUntilIdle();
     ASSERT_TRUE(stored);
-    sandbox::CheckoutCart::storeSection(
-        *server, "100000001", "account",
-        {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
-         {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
-         {"address", {{"address1", "1 Unknown Rd"}, {"city", "Nowhere"}, {"state", "AK"}, {"zip", "99950"}}}},
-        "");
+    giveTheBuyerAnUnverifiableAddress(*server);
     forgetCachedAnswers();
     screen = reopen();
     auto presenter = presenterOf(screen);
@@ -384,6 +390,31 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
     ASSERT_EQ(update.size(), 1u);
     EXPECT_EQ(update[0]->walletId, "W-VISA-1111");
     EXPECT_TRUE(update[0]->paymentInfo);
+    EXPECT_EQ(topScreen(), update[0]);
+}
+
+// A cart that holds no stored card yet (the refused payment was its first):
+// Continue opens the update of the card the summary pays with, not a page
+// that finds no card and closes with an error.
+TEST_F(OrderSummarySubmit, AnUnverifiableFirstPaymentOffersToUpdateTheChosenCard) {
+    ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
+    giveTheBuyerAnUnverifiableAddress(*server);
+    forgetCachedAnswers();
+    screen = reopen();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter);
+    ASSERT_FALSE(presenter->paymentInfo() && presenter->paymentInfo()->accountCreditCardInfo);
+    chooseStoredCard(*presenter, "W-AMEX-0005", "1234");
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Continue")).ok());
+    loop->runUntilIdle();
+    auto update = openedNamed("UpdateCartPayment");
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_EQ(update[0]->walletId, "W-AMEX-0005");
     EXPECT_EQ(topScreen(), update[0]);
 }
 
