@@ -38,7 +38,7 @@ TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePay
 
     j.click(billing).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
-    j.type(word("EditPayment.Amount"), "182.45");
+    j.type(word("Billing.PaymentAmount.Label"), "182.45");
     j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
     j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     ASSERT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);

@@ -97,11 +97,15 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // The list of methods gave its place to the form: Escape goes back to the payment.
     j.press("Escape").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
     // The field comes with the whole amount due in it, selected to type over,
-    // and says it in dollars, as it showed it before its editing form.
-    j.tabTo(word("EditPayment.Amount")).heard(word("EditPayment.Amount") + " text");
+    // and says it in dollars, as it showed it before its editing form; it is
+    // named by the caption over it.
+    j.tabTo(word("Billing.PaymentAmount.Label")).heard(word("Billing.PaymentAmount.Label") + " text");
     j.heardEach({readerSays("182.45 selected", "182.45 seleccionado"), "notification $182.45"});
     // The keys are echoed one by one; the amount the field makes of them is said in dollars.
     j.typeKeys("500").heard("$5.00");
+    // Its caption stays over the amount it now holds.
+    j.waitFor("5.00");
+    EXPECT_TRUE(j.showsAbove(word("Billing.PaymentAmount.Label"), "5.00"));
     j.tabTo(word("Next")).press("Return").waitForContaining(word("EditPayment.PastDueWarningMessage"));
     j.heard(word("Payment.Warning.Title")).heard(word("EditPayment.PastDueWarningMessage"));
     j.shot("warning");

@@ -25,7 +25,10 @@ TEST_P(OverPaymentJourney, AlexPaysMoreThanTheBillAndSeesTheCreditOnTheBillCard)
 
     j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
-    j.type(word("EditPayment.Amount"), "200.00");
+    // The field is found by its caption, which stays over the amount it holds.
+    j.type(word("Billing.PaymentAmount.Label"), "200.00").waitFor("200.00");
+    EXPECT_TRUE(j.showsAbove(word("Billing.PaymentAmount.Label"), "200.00"));
+    j.shot("amount");
     // Next warns that the amount is over the total due; Continue goes on.
     j.click(word("Next")).waitForContaining(word("EditPayment.TotalDueWarningMessage"));
     j.shot("over-payment-warning");

@@ -4,7 +4,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/CollectionHelpers.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
@@ -160,17 +160,21 @@ void MakePaymentViewManager::addPaymentDetails() {
     if (!stack) return;
     std::weak_ptr<MakePaymentPresenter> weak = owner;
 
-    // The amount, in its display form.
-    amountRow_ = StackViewRowBuilders::addTextFieldView(*stack, false);
+    // The amount, in its display form, under its caption: the number alone
+    // would not say what it is, to a person or to a screen reader.
+    amountRow_ = StackViewRowBuilders::addTextFieldWithLabelView(*stack);
     const auto& amountRow = amountRow_;
-    owner->amountField = amountRow ? amountRow->textboxEntry() : nullptr;
+    owner->amountField = amountRow ? amountRow->valueTextField() : nullptr;
     if (owner->amountField) {
-        owner->amountField->setPlaceholder(getLocalizedString("EditPayment.Amount"));
-        owner->amountField->decorateAmount();
-        owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
+        amountRow->nameLabel()->setAttributedText(
+            StyledText::getAttributedText(getLocalizedString("Billing.PaymentAmount.Label"), FontStyle::Body1));
         owner->amountField->setText(owner->postPaymentAmount()
                                         ? veltroui::Formatters::formatForCurrencyDisplay(*owner->postPaymentAmount())
                                         : std::string());
+        owner->amountField->decorateAmount();
+        owner->amountField->setReturnKeyType(platform::ReturnKeyType::next);
+        owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
+        amountRow->setCustomAccessibility(true);
     }
     // Today's date: a tap explains that only today can be chosen.
     auto dateRow = makePaymentTwoLabelRow(getLocalizedString("EditPayment.Date"),
@@ -204,11 +208,13 @@ void MakePaymentViewManager::addPaymentDetails() {
     if (!owner->oneTimeCredit() && !owner->oneTimeChecking() && entity && entity->expDate &&
         hasExpirationDateExpired(*entity->expDate)) {
         StackViews::addDividerView(*stack, veltroui::DividerStyle::inset);
-        expiryRow_ = StackViewRowBuilders::addTextFieldView(*stack, false);
+        expiryRow_ = StackViewRowBuilders::addTextFieldWithLabelView(*stack);
         const auto& expiryRow = expiryRow_;
-        owner->expirydateField = expiryRow ? expiryRow->textboxEntry() : nullptr;
+        owner->expirydateField = expiryRow ? expiryRow->valueTextField() : nullptr;
         if (owner->expirydateField) {
-            owner->expirydateField->setPlaceholder(getLocalizedString("EditPayment.ExpirationDate"));
+            expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
+                getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));
+            owner->expirydateField->setAccessibilityLabel(getLocalizedString("ManagePayment.ExpirationDate.Title"));
             owner->expirydateField->decorateExpDate();
             owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
             owner->expirydateField->set(expiryRow, owner->carrierTextFieldDelegate());

@@ -16,7 +16,7 @@ namespace veltro {
 
 class CreditCardOwnershipView;
 class ListRowTermsAndConditionsTableViewCell;
-class ListRowText01TableViewCell;
+class ListRowTextField01TableViewCell;
 class MakePaymentPresenter;
 
 // Fills the make-payment screen's stack: the bill summary card, the payment
@@ -47,8 +47,8 @@ private:
     std::shared_ptr<ListRowTermsAndConditionsTableViewCell> checkingTerms_;
     // The amount's and the expiry's rows: their fields reach them (weakly)
     // to show an error under the field, so they live as long as they are shown.
-    std::shared_ptr<ListRowText01TableViewCell> amountRow_;
-    std::shared_ptr<ListRowText01TableViewCell> expiryRow_;
+    std::shared_ptr<ListRowTextField01TableViewCell> amountRow_;
+    std::shared_ptr<ListRowTextField01TableViewCell> expiryRow_;
 };
 
 } // namespace veltro

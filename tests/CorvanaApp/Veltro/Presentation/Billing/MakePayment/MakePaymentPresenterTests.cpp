@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -9,12 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace make_payment_presenter_tests {
 
@@ -144,6 +147,36 @@ TEST_F(MakePaymentTest, AnExpiredStoredCardNeedsAFutureExpiryBeforeNext) {
     presenter()->expirydateField->setText("04/28");
     presenter()->carrierTextFieldChanged(*presenter()->expirydateField);
     EXPECT_TRUE(nextEnabled());
+}
+
+// A field that holds a number says what the number is: its caption stays
+// shown over it, and a screen reader names the field by that caption.
+TEST_F(MakePaymentTest, TheAmountAndExpiryFieldsKeepTheirCaptionsWhileTheyHoldAValue) {
+    answers->methods = {method("PM-1", true, "true", "CREDIT_CARD", "01/26")};
+    open();
+    struct Case {
+        std::shared_ptr<veltro::ValidatingField> field;
+        std::string caption;
+        std::string value;
+    };
+    for (const Case& c : {Case{presenter()->amountField, veltro::getLocalizedString("Billing.PaymentAmount.Label"), "$80.00"},
+                          Case{presenter()->expirydateField,
+                               veltro::getLocalizedString("ManagePayment.ExpirationDate.Title"), "01/26"}}) {
+        ASSERT_TRUE(c.field) << c.caption;
+        EXPECT_EQ(c.field->text(), c.value);
+        auto row = c.field->parentView();
+        ASSERT_TRUE(row) << c.caption;
+        const auto shown = veltro::testing::shownTexts(row->contentView());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.caption), shown.end()) << c.caption << " not shown over " << c.value;
+        EXPECT_EQ(platform::AccessibleName::of(*c.field), c.caption);
+    }
+    // Still there once the person has typed another amount.
+    typeAmount("500");
+    ASSERT_TRUE(UIDriver::endEditing(presenter()->amountField).ok());
+    const auto shown = veltro::testing::shownTexts(screen->stackview());
+    const auto caption = std::find(shown.begin(), shown.end(), veltro::getLocalizedString("Billing.PaymentAmount.Label"));
+    ASSERT_NE(caption, shown.end()) << "no caption over " << presenter()->amountField->text();
+    EXPECT_EQ(platform::AccessibleName::of(*presenter()->amountField), *caption);
 }
 
 TEST_F(MakePaymentTest, WithoutStoredMethodsTheWalletBecomesTheDefault) {
