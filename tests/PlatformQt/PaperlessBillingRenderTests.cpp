@@ -55,7 +55,7 @@ TEST_F(PaperlessBillingRenderTest, TheEnrolmentPageAndItsConfirmation) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Deliver to"));
     EXPECT_TRUE(qttest::showsLabel(root(), "555-555-0100"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "ENGLISH"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "English"));
     EXPECT_GT(qttest::saveGrab(root(), "paperless-enrol"), 0u);
 
     auto confirmation = std::dynamic_pointer_cast<veltro::ConfirmationEBillViewController>(

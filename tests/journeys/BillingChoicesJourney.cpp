@@ -99,6 +99,8 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
     j.click(word("Tab.Billing")).waitFor(Journey::copy("Go paperless"));
     j.click(Journey::copy("Go paperless")).waitFor(where);
+    // The bill's language is named in the desktop's words.
+    j.waitFor(word("EBill.Language.English"));
     j.shot("paperless");
     // Where the bill goes: the lines' numbers, or a new e-mail address; Back keeps the choice.
     j.click(word("EBill.Enroll.DeliverTo")).waitFor(word("EBill.New.Email"));

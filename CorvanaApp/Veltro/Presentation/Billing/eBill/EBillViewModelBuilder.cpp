@@ -9,7 +9,6 @@
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Configuration/WebURLKeys.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -66,7 +65,12 @@ std::shared_ptr<veltroui::ListRowItem> EBillViewModelBuilder::deliveryRow(
 
 std::shared_ptr<veltroui::ListRowItem> EBillViewModelBuilder::languageRow(
     std::optional<rizirara::EBillEntity::Language> language) const {
-    const auto shown = language ? std::optional<std::string>(std::string(rawValue(*language))) : std::nullopt;
+    // The language by its name in the desktop's words, not the settings' code ("SPANISH").
+    std::optional<std::string> shown;
+    if (language) {
+        shown = getLocalizedString(*language == rizirara::EBillEntity::Language::spanish ? "EBill.Language.Spanish"
+                                                                                         : "EBill.Language.English");
+    }
     return ebillChoiceRow("LANGUAGE", "EBill.Language", shown,
                           veltroui::ListRowCellIdentifier::LIST_ROW_CELL_09.identifier);
 }

@@ -273,7 +273,7 @@ TEST_F(EBillPresenterTest, ChoicesSurviveTheReloadAndTheLanguageScreenGetsEnglis
     language->spanishInvoiceDelegate()->spanishLanguageSelected();
     selectedStack()->popViewController(false);
     loop->runUntilIdle();
-    EXPECT_EQ(row(screen, "LANGUAGE")->subTitle, std::optional<std::string>("SPANISH"));
+    EXPECT_EQ(row(screen, "LANGUAGE")->subTitle, std::optional<std::string>("EBill.Language.Spanish"));
     EXPECT_EQ(row(screen, "EBILL_METHOD")->subTitle, std::optional<std::string>("sam@example.com"));
     EXPECT_TRUE(saveEnabled(screen));
 
