@@ -28,7 +28,7 @@ void signInAsMorgan(Journey& j) {
 void payAllThatIsDue(Journey& j, const std::string& amount) {
     const auto word = [](const char* key) { return Journey::word(key); };
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
-    j.type(word("EditPayment.Amount"), amount);
+    j.type(word("Billing.PaymentAmount.Label"), amount);
     j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
     j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);

@@ -177,7 +177,7 @@ void MakePaymentViewManager::addPaymentDetails() {
         amountRow->setCustomAccessibility(true);
     }
     // Today's date: a tap explains that only today can be chosen.
-    auto dateRow = makePaymentTwoLabelRow(getLocalizedString("EditPayment.Date"),
+    auto dateRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentDate.Label"),
                                           toPaymentDateFormat(platform::Clock::current()->now()));
     dateRow->contentView()->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto target = weak.lock()) target->dateFieldClicked();
@@ -187,7 +187,7 @@ void MakePaymentViewManager::addPaymentDetails() {
 
     // The payment method row: the chooser when a method is there, else the add screen.
     const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
-    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("EditPayment.PaymentMethod"), methodText);
+    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText);
     const bool opensChooser = hasMethod;
     methodRow->contentView()->addGestureRecognizer(
         std::make_shared<platform::TapGestureRecognizer>([weak, opensChooser](auto&) {
