@@ -827,6 +827,33 @@ TEST_F(SandboxShippedFixtures, EachKindOfDeviceOfTheShopHasAFilterAndADeviceForS
     }
 }
 
+// A filter card of the Shop shows its picture alone, so the picture carries the
+// filter's title in words: each filter of a language has a picture of its own,
+// served, and the Spanish content names Spanish ones (the four "All ..."
+// filters shared one picture of three phones without a word, in either
+// language, and "All phones" stood beside "New arrivals" as two unnamed phones).
+TEST_F(SandboxShippedFixtures, EachShopFilterHasAPictureOfItsOwnInItsLanguage) {
+    std::map<std::string, std::set<std::string>> pictures;
+    for (const char* language : {"en", "es"}) {
+        const auto shop = fixture(std::string("content/") + language +
+                                  "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json");
+        std::size_t filters = 0;
+        for (const auto& kind : shop.value("items", json::array())) {
+            for (const auto& filter : kind.value("filters", json::array())) {
+                const std::string picture = filter.value("image", "");
+                SCOPED_TRACE(std::string(language) + " " + filter.value("title", "") + " " + picture);
+                ++filters;
+                EXPECT_TRUE(pictures[language].insert(picture).second) << "another filter shows the same picture";
+                EXPECT_EQ(picture.ends_with("-es.png"), std::string(language) == "es");
+                auto res = get(picture);
+                ASSERT_TRUE(res);
+                EXPECT_EQ(res->status, 200);
+            }
+        }
+        EXPECT_EQ(filters, 5u) << language;
+    }
+}
+
 // Every device for sale is the same device everywhere the world names it:
 // its catalogue content in both languages (with its colour and its pictures
 // on disk), the texts of each of its payment options in both languages, and

@@ -42,6 +42,20 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
 
     // The Shop's phones, the line to upgrade, and the wall of phones.
     j.click(Journey::word("Tab.Shop")).waitFor(browse);
+    // A filter card is its picture alone: the phones' two cards show pictures
+    // that carry their titles, in the desktop's language.
+    const std::string language = GetParam().locale.rfind("es", 0) == 0 ? "-es" : "";
+    for (const std::string picture : {"all-phones", "new-arrivals"}) {
+        const std::string wanted = "/content/dam/veltro/shop/" + picture + language + ".png";
+        j.waitUntil(
+            [&] {
+                const auto asked = j.sandbox().requests();
+                return std::any_of(asked.begin(), asked.end(), [&](const auto& request) {
+                    return request.value("method", "") == "GET" && request.value("path", "").ends_with(wanted);
+                });
+            },
+            "the filter card's picture " + wanted);
+    }
     j.shot("shop-wide");
     j.clickInert(Journey::copy("Phones"), "the Shop shows the phones first").click(Journey::copy("All phones"));
     j.click("Alex's phone").waitFor("Testphone 13");
