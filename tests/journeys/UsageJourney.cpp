@@ -48,6 +48,30 @@ TEST_P(UsageJourney, AUsagePageThatDidNotLoadComesBackByItsRefreshButton) {
     j.shot("usage-refreshed");
 }
 
+// Alex opens the shared data card over each line's share, then, from the row
+// the tab shows because the plan changed in this bill period, reads the usage
+// under each plan of the period by its dates, and comes back to the tab.
+TEST_P(UsageJourney, AlexReadsEachLinesShareAndTheUsageUnderEachPlanOfThisPeriod) {
+    const std::string span = Journey::word("PreviousUsage.PlanDateSpan");
+    const std::string planDates = span.substr(0, span.find("%@"));
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    j.click(Journey::word("Tab.Usage")).waitForContaining("21.5 / 50.0");
+    // The shared pool opens over the phone's share and the tablet's.
+    j.click(Journey::copy("Shared data")).waitForContaining("555-555-0101").waitFor("7.5GB");
+    j.shot("shared");
+
+    j.click(Journey::copy("Previous plan usage")).waitFor(Journey::word("Previous Plan Usage"));
+    // The plan that ended in this period, then the one after it, each with the line's number.
+    j.waitForContaining(planDates).waitFor(Journey::copy("High-speed data")).waitFor("1.75 GB");
+    j.shot("plans");
+    j.scrollToEnd().waitFor(Journey::copy("Travel pass data")).waitFor("120 MB");
+    EXPECT_TRUE(j.showsAbove(Journey::copy("High-speed data"), Journey::copy("Travel pass data")))
+        << "the earlier plan comes first";
+    j.click(Journey::word("Back")).waitForContaining("21.5 / 50.0");
+}
+
 INSTANTIATE_TEST_SUITE_P(, UsageJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),
                          journeys::DesktopLanguage::name);
 
