@@ -164,6 +164,30 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     EXPECT_EQ(j.applicationLog().find("4111111111111111"), std::string::npos) << "the card number is never logged";
 }
 
+// Alex starts an upgrade, thinks better of it on the wall of phones: the
+// menu's "Leave shopping" asks first, No keeps the wall, Yes brings the Shop
+// back and a new start of the flow begins with a fresh choice of line.
+TEST_P(UpgradeJourney, AlexLeavesTheShopFlowFromTheWallOfPhones) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
+    const std::string browse = Journey::copy("Browse devices");
+    const std::string menu = Journey::word("Accessibility.NavBarOVerflowIcon.Lbl", "LocalizableAccessibility");
+    const std::string leave = Journey::word("Sales.Leave.Shopping");
+    const std::string question = Journey::word("Sales.Upgrade.Cancel.Message");
+    j.click(Journey::word("Tab.Shop")).waitFor(browse);
+    j.click(Journey::copy("All phones")).click("Alex's phone").waitFor("Testphone 13");
+
+    j.click(menu).click(leave).waitFor(question);
+    j.shot("question");
+    j.click(Journey::word("No")).waitGone(question).waitFor("Testphone 13");
+    j.click(menu).click(leave).waitFor(question);
+    j.click(Journey::word("Yes")).waitFor(browse);
+    EXPECT_FALSE(j.shows("Testphone 13"));
+    // The session is new: the flow starts again at the choice of a line.
+    j.click(Journey::copy("All phones")).waitFor("Alex's phone");
+}
+
 INSTANTIATE_TEST_SUITE_P(, UpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 

@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -39,6 +40,13 @@ void presentInitialScene(const Screen& screen, const std::string& storyboard) {
     if (auto scene = Utils::getStoryboardInitialViewController(storyboard)) screen->present(scene, true);
 }
 
+// A screen of the shop flow: leaving the flow, once the person confirms.
+std::shared_ptr<AlertAction> buildLeaveShoppingButton(const Screen& screen) {
+    return overflowMenuAction("Sales.Leave.Shopping", AlertAction::Style::standard, screen, [](const Screen& shown) {
+        if (auto* sales = dynamic_cast<Sales*>(shown.get())) sales->handleShoppingCancel();
+    });
+}
+
 } // namespace
 
 void OverflowMenu::show(const Screen& screen, bool withLogin) {
@@ -55,6 +63,7 @@ void OverflowMenu::show(const Screen& screen, bool withLogin) {
         menu->addAction(buildManageAccountButton(screen, presenter->profileActionListItem()));
     }
     menu->addAction(buildAppSettingsButton(screen));
+    if (dynamic_cast<Sales*>(screen.get())) menu->addAction(buildLeaveShoppingButton(screen));
     if (showRefreshButton(*screen)) menu->addAction(buildAppRefreshButton(screen));
     if (withLogin) menu->addAction(buildAuthenticationButton(screen));
     menu->addAction(buildCancelButton());

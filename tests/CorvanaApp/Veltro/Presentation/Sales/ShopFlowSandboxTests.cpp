@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
@@ -106,15 +108,25 @@ TEST_F(ShopFlowSandboxTest, FromAShopFilterToTheProductPageAndBack) {
     loop->runUntilIdle();
     EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-256-MID");
 
-    // Leaving the flow from the page: "Yes" goes back to the Shop tab's root.
-    auto top = std::dynamic_pointer_cast<Sales>(selectedStack()->topViewController());
-    ASSERT_TRUE(top);
-    top->handleShoppingCancel();
-    loop->runUntilIdle();
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "Yes").ok()) << UIDriver::lastResult().reason();
-    loop->runUntilIdle();
+    // Leaving the flow from the page's menu: "No" stays, "Yes" goes back to the Shop tab's root.
+    auto shown = std::dynamic_pointer_cast<AppBaseViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(shown);
+    const std::string leave = getLocalizedString("Sales.Leave.Shopping");
+    for (const char* answer : {"No", "Yes"}) {
+        shown->showNonLoginOverflowMenu();
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), leave).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), getLocalizedString("Sales.Upgrade.Cancel.Message"));
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, getLocalizedString(answer)).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        if (std::string(answer) == "No") {
+            EXPECT_EQ(selectedStack()->topViewController(), shown) << "No stays on the page";
+            EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-256-MID") << "and keeps the choices";
+        }
+    }
     EXPECT_EQ(selectedStack()->topViewController(), shopRoot);
     EXPECT_FALSE(ShoppingEntity::shared()->itemId);
     EXPECT_FALSE(ShoppingEntity::shared()->flow);
