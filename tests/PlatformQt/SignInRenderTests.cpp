@@ -8,6 +8,7 @@
 #include "Platform/Qt/QtBiometricPrompt.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -72,14 +74,14 @@ protected:
         BiometricDevice::reset();
         Storyboard::unregisterAll();
     }
-    // Shows `screen` in a navigation stack in a 390-point-wide window.
-    QWidget* show(const std::shared_ptr<ViewController>& screen, double height) {
-        window_ = std::make_shared<Window>(Rect{0, 0, 390, height});
+    // Shows `screen` in a navigation stack in a window 390 points wide unless told.
+    QWidget* show(const std::shared_ptr<ViewController>& screen, double height, double width = 390) {
+        window_ = std::make_shared<Window>(Rect{0, 0, width, height});
         window_->setRootViewController(NavigationController::make(screen));
         window_->makeKeyAndVisible();
         renderer_ = std::make_unique<QtRenderer>(window_);
         QWidget* root = renderer_->widget();
-        root->resize(390, static_cast<int>(height));
+        root->resize(static_cast<int>(width), static_cast<int>(height));
         root->show();
         loop->advance(0.2);
         renderer_->update();
@@ -198,6 +200,33 @@ TEST_F(SignInRenderTest, TheSignInScreensControlsAreNamedForAScreenReader) {
     auto* back = root->findChild<QPushButton*>("backButton");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->accessibleName(), "Back");
+}
+
+// At a phone's width the sign-in form fits the window in either language: the
+// row that leads to the forgotten user name and password wraps the longer
+// title instead of pushing the form past the window's side, which scrolled the
+// whole Spanish form sideways ("Olvidé", "Nombre de usuario", "Contraseña").
+TEST_F(SignInRenderTest, TheFormFitsAPhonesWidthInEitherLanguage) {
+    for (const char* language : {"en-US", "es-US"}) {
+        SCOPED_TRACE(language);
+        auto device = DeviceInfo::current();
+        device.preferredLanguages = {language};
+        DeviceInfo::setCurrent(device);
+        auto login = veltro::AppBaseViewController::fromInterfaceFile<veltro::LoginVC>();
+        login->setPresenterObject(std::make_shared<KeptLogin>());
+        QWidget* root = show(login, 760, 375);
+        for (const std::shared_ptr<View> view :
+             std::vector<std::shared_ptr<View>>{login->usernameField(), login->usernameButton(), login->passwordButton()}) {
+            QWidget* widget = renderer_->widgetFor(*view);
+            ASSERT_TRUE(widget);
+            const QRect placed(widget->mapTo(root, QPoint(0, 0)), widget->size());
+            EXPECT_LE(placed.right(), 375 - 16) << widget->accessibleName().toStdString();
+        }
+        for (auto* bar : root->findChildren<QScrollBar*>()) {
+            EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisibleTo(root)) << "a sideways scroll bar";
+        }
+    }
+    DeviceInfo::reset();
 }
 
 // The sign-in screen in the window after a wrong password was typed and sent:

@@ -24,7 +24,7 @@ namespace {
 constexpr int kIconHeight = 20;
 // The width a button asks for at least, though its title be longer: beyond it
 // the title wraps, unless a single word of it is longer still.
-constexpr int kLeastWrappedWidth = 160;
+constexpr int kLeastWrappedWidth = 120;
 
 // A button whose title is one line while it has the room; given less width
 // than that line, the title goes on as many lines as it needs (broken between
