@@ -241,7 +241,7 @@ protected:
     void acceptEnrolment(const std::shared_ptr<TouchIDSplashViewController>& splash) {
         auto status = splash->touchIDSplashPresenter()->statusController();
         ASSERT_TRUE(status);
-        ASSERT_TRUE(UIDriver::tapButton(splash->acceptButton()));
+        ASSERT_TRUE(UIDriver::tapText(window_, TouchIDSplashPresenter::biometricText("TouchID.Button.UseTouchID")).ok());
         // The sensor answers, then the set-up; the person looks on.
         int steps = 0;
         while (!step([&] { return status->isTransient(); }, 0.05) && ++steps < 400) {

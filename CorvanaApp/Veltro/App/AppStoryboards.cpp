@@ -153,13 +153,7 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene("Login", "LoginVC", makeLogin);
     // The biometric enrolment page the sign-in hands over to.
     Storyboard::registerScene(
-        "TouchIDSplash", "TouchIDSplash",
-        [] {
-            auto splash = AppBaseViewController::fromInterfaceFile<TouchIDSplashViewController>();
-            splash->setPresenterObject(std::make_shared<TouchIDSplashPresenter>());
-            return splash;
-        },
-        true);
+        "TouchIDSplash", "TouchIDSplash", [] { return TouchIDSplashViewController::makeScene(); }, true);
     // Native recovery: the forgot-password screen, which replaces itself with
     // the reset-password scene, and the forgot-user-name screen.
     Storyboard::registerScene(

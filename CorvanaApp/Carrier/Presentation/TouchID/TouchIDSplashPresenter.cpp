@@ -4,6 +4,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewModelBuilder.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -51,6 +52,7 @@ std::shared_ptr<TouchIDSplashViewController> TouchIDSplashPresenter::touchIDSpla
 
 void TouchIDSplashPresenter::presentScene() {
     reportAnalytics(std::nullopt, std::nullopt);
+    if (auto page = touchIDSplashViewController()) page->displayActionListRow(TouchIDSplashViewModelBuilder().build(splashSelf()));
     reportTouchIdSpalsh();
 }
 

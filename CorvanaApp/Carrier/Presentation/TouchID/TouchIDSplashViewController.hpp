@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
 #include "VeltroCommon/Domain/Session/AccountRoleType.hpp"
 
 #include <functional>
@@ -8,10 +8,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class Button;
-class Label;
-}
 namespace veltroui {
 class ListRowItem;
 }
@@ -24,8 +20,11 @@ class TouchIDSplashPresenter;
 // sign-in: it offers to turn on sign-in with the device's biometrics, then
 // hands over to what the sign-in was for (the row that asked for it, or the
 // completion). The sign-in screen sets the five inputs before pushing it.
-class TouchIDSplashViewController : public AppBaseViewController {
+class TouchIDSplashViewController : public ListRowViewController {
 public:
+    // The storyboard's scene: the page with its presenter and table.
+    static std::shared_ptr<TouchIDSplashViewController> makeScene();
+
     std::optional<AccountRoleType> userRole() const { return userRole_; }
     void setUserRole(std::optional<AccountRoleType> role) { userRole_ = role; }
     // The user name to enrol (as typed at sign-in).
@@ -39,8 +38,6 @@ public:
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
 
     std::shared_ptr<TouchIDSplashPresenter> touchIDSplashPresenter() const;
-    std::shared_ptr<platform::Button> acceptButton() const { return acceptButton_; }
-    std::shared_ptr<platform::Button> declineButton() const { return declineButton_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -53,10 +50,6 @@ private:
     std::shared_ptr<veltroui::ListRowItem> loginIntercept_;
     std::optional<bool> shouldPopVC_;
     std::function<void()> completionBlock_;
-    std::shared_ptr<platform::Label> heading_;
-    std::shared_ptr<platform::Label> explanation_;
-    std::shared_ptr<platform::Button> acceptButton_;
-    std::shared_ptr<platform::Button> declineButton_;
 };
 
 } // namespace veltro

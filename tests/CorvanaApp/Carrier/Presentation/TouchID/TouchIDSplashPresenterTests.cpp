@@ -7,9 +7,13 @@
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
@@ -54,6 +58,7 @@ protected:
         }
         return false;
     }
+    static std::string notNow() { return getLocalizedString("TouchID.Button.NotNow"); }
     // Shared with the completion blocks handed out, which may outlive the fixture.
     std::shared_ptr<int> completionCount = std::make_shared<int>(0);
 };
@@ -65,7 +70,7 @@ TEST_F(TouchIDSplashTest, NotNowTurnsTheSettingOffUnlessBiometricSignInIsActiveT
         TouchIDManager::setIsTouchIDActive(active);
         auto below = push(std::make_shared<PlainScreen>());
         auto page = pushPage(true);
-        ASSERT_TRUE(UIDriver::tapButton(page->declineButton()));
+        ASSERT_TRUE(UIDriver::tapText(window, notNow()).ok());
         loop->runUntilIdle();
         EXPECT_EQ(TouchIDManager::isTouchIDEnabled(), active);
         EXPECT_TRUE(std::dynamic_pointer_cast<RowScreen>(topScreen()));
@@ -79,16 +84,68 @@ TEST_F(TouchIDSplashTest, NotNowTurnsTheSettingOffUnlessBiometricSignInIsActiveT
 TEST_F(TouchIDSplashTest, ThePopFlagOnlyPopsAndWithoutARowTheCompletionRuns) {
     auto below = push(std::make_shared<PlainScreen>());
     auto page = pushPage(true, true);
-    ASSERT_TRUE(UIDriver::tapButton(page->declineButton()));
+    ASSERT_TRUE(UIDriver::tapText(window, notNow()).ok());
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), below);
     EXPECT_EQ(*completionCount, 0);
 
     auto alone = pushPage(false);
-    ASSERT_TRUE(UIDriver::tapButton(alone->declineButton()));
+    ASSERT_TRUE(UIDriver::tapText(window, notNow()).ok());
     loop->runUntilIdle();
     EXPECT_EQ(*completionCount, 1);
     EXPECT_FALSE(std::dynamic_pointer_cast<RowScreen>(topScreen()));
+}
+
+// The page is one section of the kit's rows, in the device's biometry: room,
+// the red symbol, the heading, the explanation, the note, then the two buttons;
+// tapping the right one asks the sensor.
+TEST_F(TouchIDSplashTest, ThePageIsOneSectionOfRowsInTheDevicesBiometry) {
+    struct Case {
+        platform::BiometryType device;
+        const char* kind;
+        const char* image;
+        const char* note;
+    };
+    for (const Case& c : {Case{platform::BiometryType::touchID, "Touch ID", "ios_touch_id_red", "Settings.TouchID.Text"},
+                          Case{platform::BiometryType::faceID, "Face ID", "ios_face_id_red", "Settings.FaceID.Text"}}) {
+        SCOPED_TRACE(c.kind);
+        platform::BiometricDevice::simulate(c.device);
+        auto page = pushPage(false);
+        loop->runUntilIdle();
+        auto manager = page->tableViewManager();
+        ASSERT_TRUE(manager && manager->dataManager());
+        const auto& shown = *manager->dataManager();
+        ASSERT_EQ(shown.numberOfSections(), 1);
+        std::vector<double> room;
+        std::vector<std::string> texts;
+        std::shared_ptr<TwoButtonsDetailItem> buttons;
+        std::optional<std::string> image;
+        for (int row = 0; row < shown.numberOfRows(0); ++row) {
+            auto item = shown.item({0, row});
+            if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(item)) {
+                room.push_back(spacer->height);
+            } else if (auto pair = std::dynamic_pointer_cast<TwoButtonsDetailItem>(item)) {
+                buttons = pair;
+            } else if (item->imageName) {
+                image = item->imageName;
+            } else if (item->attributedTitle) {
+                texts.push_back(item->attributedTitle->string());
+            }
+        }
+        EXPECT_EQ(room, (std::vector<double>{100, 35, 15, 30, 50}));
+        EXPECT_EQ(image, std::optional<std::string>(c.image));
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(TouchIDManager::getBiometricTypeText(), c.kind);
+        EXPECT_EQ(texts[0], TouchIDSplashPresenter::biometricText("TouchID.SignIn"));
+        EXPECT_EQ(texts[1], TouchIDSplashPresenter::biometricText("TouchID.Splash.FirstTitle"));
+        EXPECT_EQ(texts[2], getLocalizedString(c.note));
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(buttons->leftButtonTitle, std::optional<std::string>(notNow()));
+        EXPECT_EQ(buttons->rightButtonTitle,
+                  std::optional<std::string>(TouchIDSplashPresenter::biometricText("TouchID.Button.UseTouchID")));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace touch_id_splash_presenter_tests
