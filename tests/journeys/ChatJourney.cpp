@@ -178,13 +178,24 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.shot("new-chat");
 }
 
-// Alex asks about the device and does not give the agent leave to look at
-// the account's devices: the agent says so, and asks nothing about them.
+// Alex fills in the set-up form, looks at Settings from the menu and comes
+// back to the form as it was left: the name and the e-mail address typed, the topic
+// picked, Start ready. Alex asks about the device and does not give the agent
+// leave to look at the account's devices: the agent says so, and asks nothing
+// about them.
 TEST_P(ChatJourney, AlexsCancelLeadsWhereItsWordsSay) {
     const std::string cancel = word("ChatVirtualAgent.DynamicForms.CancelButton");
+    const std::string topics = word("Chat.Connect.Specialist");
     Journey j;
     ChatPage::signInAsAlex(j);
-    ChatPage::start(j, "My device", "Alex Tester");
+    j.click(word("Tab.Support")).click(Journey::copy("Chat with us")).waitFor(topics);
+    j.click(Journey::copy("My device")).type(word("Chat.Customer.Name"), "Alex Tester");
+    j.type(word("Chat.Customer.Email"), "alex@example.com");
+    j.click(Journey::word("Accessibility.NavBarOVerflowIcon.Lbl", "LocalizableAccessibility"))
+        .click(word("Overflow.Settings"))
+        .waitFor(word("Settings.Privacy.PrivacyPolicy"));
+    j.click(word("Close")).waitFor(topics).waitFor("Alex Tester").waitFor("alex@example.com").shot("form-kept");
+    j.click(word("Chat.Start.Title")).waitFor(greeting("Alex Tester"));
     j.waitFor(Journey::copy("Dee has joined the chat."), 40);
     seesTheNewLine(j, agentSays("Dee", "May I look at the devices on your account?"), cancel);
     j.click(cancel).waitFor(word("ChatVirtualAgent.Forms.Cancelled"));

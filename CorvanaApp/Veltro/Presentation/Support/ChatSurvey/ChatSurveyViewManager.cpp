@@ -39,12 +39,19 @@ void ChatSurveyViewManager::build(std::vector<rizirara::ChatReasonsContentEntity
     if (!stack) return;
     std::stable_sort(actionList.begin(), actionList.end(),
                      [](const auto& a, const auto& b) { return a.code < b.code; });
+    // The form is built again each time it shows (the reasons may have
+    // changed); what was typed before stays in its fields.
+    const auto typed = [](const std::shared_ptr<ValidatingField>& field) { return field ? field->text() : std::string(); };
+    const std::string name = typed(owner->customerNameField());
+    const std::string email = typed(owner->customerEmailField());
     using veltroui::StackViews;
     StackViews::clearStack(*stack);
     StackViews::addHeader(*stack, getLocalizedString("Chat.Customer.Placeholder"));
     setName(StackViewRowBuilders::addTextFieldView(*stack, false));
     StackViews::addHeader(*stack, getLocalizedString("Chat.Customer.Email.Question"));
     setEmail(StackViewRowBuilders::addTextFieldView(*stack, false));
+    if (auto field = owner->customerNameField(); field && !name.empty()) field->setText(name);
+    if (auto field = owner->customerEmailField(); field && !email.empty()) field->setText(email);
     StackViews::addHeader(*stack, getLocalizedString("Chat.Connect.Specialist"));
 
     auto manager = screen->tableViewmanager();

@@ -228,6 +228,49 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
     EXPECT_TRUE(engagements().empty());
 }
 
+// What was typed on the set-up form stays there: after a refused start (the
+// error shown, the form kept) and once the form shows again after something
+// else was shown in its place (it is built anew each time it shows), the
+// name, the e-mail and the topic are as left, and Start starts the chat.
+TEST_F(ChatFlow, TheSetUpFormKeepsWhatWasTypedWhenItComesBack) {
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    fillForm(*survey, {.name = "Alex Tester", .email = "alex@example.com", .reasonRow = 1});
+    auto keeps = [&](const char* step) {
+        SCOPED_TRACE(step);
+        auto presenter = survey->presenter();
+        ASSERT_TRUE(presenter && presenter->customerNameField() && presenter->customerEmailField());
+        EXPECT_EQ(presenter->customerNameField()->text(), "Alex Tester");
+        EXPECT_EQ(presenter->customerEmailField()->text(), "alex@example.com");
+        ASSERT_TRUE(presenter->rightButton());
+        EXPECT_TRUE(presenter->rightButton()->isEnabled()) << "Start, with the topic still picked";
+    };
+    server->addFault({.method = "POST",
+                      .path = "/api/digital/treatment/v1/accounts/{accountId}/chat-engagement",
+                      .status = 500,
+                      .times = 1});
+    ASSERT_TRUE(UIDriver::tapButton(survey->presenter()->rightButton()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert()) << "the refused start is told";
+    ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), shownAlert()->actions().front()->title()));
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), survey);
+    keeps("after the refused start");
+
+    tabs->setSelectedIndex(kSupportTab);
+    loop->runUntilIdle();
+    tabs->setSelectedIndex(kChatIconTab);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), survey);
+    keeps("shown again");
+
+    ASSERT_TRUE(UIDriver::tapButton(survey->presenter()->rightButton()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(chatOnTop());
+    EXPECT_EQ(ChatInteractorImpl().getCustomerName(), "Alex Tester");
+}
+
 // Six poll time-outs in a row: five are retried, the sixth ends the chat
 // with the system-error line.
 TEST_F(ChatFlow, SixPollTimeOutsEndTheChatWithTheSystemErrorLine) {
