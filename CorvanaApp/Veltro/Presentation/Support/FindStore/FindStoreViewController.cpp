@@ -339,12 +339,15 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
 void FindStoreViewController::findStoresHereClick() {
     auto owner = presenter();
     if (!owner) return;
+    findStoresHereButton_->setHidden(true);
+    // The stores of the place the map shows, wherever the person is.
+    setSectionHeader(getLocalizedString("FindStore.SectionHeader.LatLongSearch"));
     const auto centre = mapView_->centerCoordinate();
     lastSearchedLocation_ = centre;
-    setSectionHeader(getLocalizedString("FindStore.SectionHeader.UserLocation"));
     owner->callApiWith(centre.latitude, centre.longitude, std::nullopt);
+    // The list no longer answers what the search field held.
+    searchBar_->setText("");
     owner->searchViaMapAnalytics();
-    findStoresHereButton_->setHidden(true);
 }
 
 // --- Search panel --------------------------------------------------------------------

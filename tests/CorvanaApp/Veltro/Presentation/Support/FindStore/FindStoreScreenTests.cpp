@@ -356,7 +356,8 @@ TEST_F(FindStoreScreenTest, EachFilterSetListsTheStoresOfferingAllItsServices) {
 
 // The map moved by a person from where the last search was: past 25 km the
 // button offers a search there; the search runs at the map's centre, the
-// header says so and the button goes until the map moves that far again.
+// header says so, the search field is emptied and the button goes until the
+// map moves that far again.
 TEST_F(FindStoreScreenTest, AMapMovedPast25KmOffersToFindStoresThere) {
     location->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
     location->setLastLocation(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}});
@@ -377,15 +378,20 @@ TEST_F(FindStoreScreenTest, AMapMovedPast25KmOffersToFindStoresThere) {
         loop->runUntilIdle();
         EXPECT_EQ(!screen->findStoresHereButton()->isHidden(), move.offered);
     }
-    // 26.7 km south of Lakeview, past Hyde Park: a search there.
+    // A typed search, then the map taken 26.7 km south of Lakeview, past
+    // Hyde Park: a search there, of the place the map shows, not of the
+    // person's place nor of the text typed before.
+    searchFor(screen, "Lakeview");
+    ASSERT_EQ(storeSearches(), 2u);
     ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{41.70, -87.60}).ok());
     loop->runUntilIdle();
     ASSERT_FALSE(screen->findStoresHereButton()->isHidden());
     ASSERT_TRUE(UIDriver::tapButton(screen->findStoresHereButton()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
-    EXPECT_EQ(storeSearches(), 2u);
+    EXPECT_EQ(storeSearches(), 3u);
     EXPECT_EQ(screen->presenter()->lastSearch(), (FindStorePresenter::LastSearch{41.70, -87.60, std::nullopt}));
-    EXPECT_EQ(screen->sectionHeader(), getLocalizedString("FindStore.SectionHeader.UserLocation"));
+    EXPECT_EQ(screen->sectionHeader(), getLocalizedString("FindStore.SectionHeader.LatLongSearch"));
+    EXPECT_EQ(screen->searchBar()->text(), "");
     EXPECT_TRUE(screen->findStoresHereButton()->isHidden());
     EXPECT_EQ(listedStores(*screen).front(), kFavouriteStore);
     EXPECT_EQ(listedStores(*screen).size(), 2u) << "the favourite and Lakeview, the only other store with sales";
