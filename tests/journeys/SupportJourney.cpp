@@ -103,6 +103,9 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     j.click(word("FindStore.Page.Title")).waitUntil([&] { return j.shows(search) && j.shows(near); },
                                                     "the search form and the list's header in sight without scrolling");
     j.shot("store-locator");
+    // Without the person's place, the map offers its own: the list is of that area, not "near you".
+    j.click(word("FindStore.FindStoresHere.Button")).waitFor(word("FindStore.SectionHeader.LatLongSearch"));
+    j.waitGone(near).shot("stores-in-this-area");
     j.type(search, "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.type(search, "60613").press("Return").waitFor("1.0 mi.");
     j.click(word("FindStore.Repair.Filter")).waitFor("Veltro Lakeview");
