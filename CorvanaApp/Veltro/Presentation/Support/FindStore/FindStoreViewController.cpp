@@ -584,8 +584,12 @@ std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewVie
     if (!pin) return nullptr;
     auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
     const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
+    // Every store is a yellow marker with its name under it; the favourite's glyph tells it apart.
+    view->animatesWhenAdded = true;
+    view->markerTintColor = veltroui::Colors::appYellowColor();
+    view->glyphTintColor = platform::Color::black();
+    view->titleVisibility = platform::MapAnnotationView::TitleVisibility::visible;
     view->glyphImage = platform::Image::named(favourite ? "pin-favorite" : "pin-fan");
-    view->markerTintColor = favourite ? veltroui::Colors::callToActionFavoriteColor() : veltroui::Colors::appBlackColor();
     return view;
 }
 

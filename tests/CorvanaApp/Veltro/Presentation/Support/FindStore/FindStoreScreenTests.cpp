@@ -18,6 +18,7 @@
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/MapAnnotationView.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseIn.hpp"
@@ -243,6 +244,26 @@ TEST_F(FindStoreScreenTest, ALateAnswerOfAnOvertakenSearchChangesNothing) {
     EXPECT_EQ(screen->presenter()->lastSearch().searchText, std::optional<std::string>("60657"));
     EXPECT_EQ(screen->sectionHeader(),
               StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {"60657"}));
+}
+
+// Every store's pin is a yellow marker with a black glyph and the store's
+// name always under it; the favourite's glyph is its own.
+TEST_F(FindStoreScreenTest, EachPinIsAYellowMarkerNamedByItsStore) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    searchFor(screen, "60657");
+    ASSERT_EQ(screen->annotations().size(), 2u);
+    for (const auto& [pin, glyph] : {std::pair{screen->annotations()[0], "pin-favorite"},
+                                     std::pair{screen->annotations()[1], "pin-fan"}}) {
+        SCOPED_TRACE(pin->identifier());
+        auto view = screen->mapView()->viewFor(pin);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->markerTintColor, std::optional(veltroui::Colors::appYellowColor()));
+        EXPECT_EQ(view->glyphTintColor, std::optional(platform::Color::black()));
+        EXPECT_EQ(view->titleVisibility, platform::MapAnnotationView::TitleVisibility::visible);
+        ASSERT_TRUE(view->glyphImage);
+        EXPECT_EQ(view->glyphImage->name, glyph);
+    }
 }
 
 // One store of the answer that does not read (its latitude a number, not
