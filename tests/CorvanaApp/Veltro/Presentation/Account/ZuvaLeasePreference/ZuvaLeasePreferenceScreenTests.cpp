@@ -76,6 +76,19 @@ protected:
         }
         return nullptr;
     }
+    // The ids of the rows drawn with the check mark.
+    std::vector<std::string> checked() const {
+        std::vector<std::string> ids;
+        auto table = screen->tableView();
+        const auto& data = screen->zuvaTableViewManager()->data();
+        for (int row = 0; !data.empty() && row < table->numberOfRows(0); ++row) {
+            auto cell = table->cellForRow({0, row});
+            if (cell && cell->accessoryType() == platform::TableViewCell::AccessoryType::checkmark) {
+                ids.push_back(data.front().listRowItems[static_cast<std::size_t>(row)]->id);
+            }
+        }
+        return ids;
+    }
     bool inStack() const {
         for (const auto& shown : selectedStack()->viewControllers()) {
             if (shown == screen) return true;
@@ -158,6 +171,7 @@ TEST_F(LeasePreferenceScreen, ARemadeSaveRowKeepsThePicksSave) {
     screen->viewWillAppear(false);
     loop->runUntilIdle();
     EXPECT_TRUE(saveEnabled()) << "a rebuilt page keeps the pick";
+    EXPECT_EQ(checked(), std::vector<std::string>{"UPGRADE"}) << "and shows it";
 }
 
 // A refused save stays with the pick and Save usable; the code "345" counts
