@@ -209,6 +209,18 @@ TEST_P(ChatJourney, AlexsCancelLeadsWhereItsWordsSay) {
     EXPECT_EQ(forms[0], (json{{"Automaton-Datapass", "User cancelled form"}}));
 }
 
+// The chat is closed: Alex's start meets the splash that says so, in the
+// desktop's language, its Done too, and Done goes back to Support.
+TEST_P(ChatJourney, AClosedChatSaysSoAndDoneGoesBack) {
+    Journey j;
+    ChatPage::signInAsAlex(j);
+    ASSERT_TRUE(j.sandbox().control("chat-service", {{"accountId", "100000001"}, {"chat_status", "offline"}}));
+    j.click(word("Tab.Support")).click(Journey::copy("Chat with us")).waitFor(word("Chat.Connect.Specialist"));
+    j.click(Journey::copy("My bill")).type(word("Chat.Customer.Name"), "Alex Tester");
+    j.click(word("Chat.Start.Title")).waitFor(word("Chat.Offline.Message")).waitFor(word("Done")).shot("chat-closed");
+    j.click(word("Done")).waitFor(Journey::copy("Chat with us"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChatJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),
                          journeys::DesktopLanguage::name);
 

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashPresenter.hpp"
 #include "Platform/UI/AttributedString.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -32,7 +33,7 @@ std::vector<veltroui::ListRowSection> ChatSplashViewModelBuilder::build(
     std::weak_ptr<ChatSplashPresenter> weak = presenter;
     veltroui::ListRowButtonItem::ButtonParams done;
     done.id = "11";
-    done.title = "Done";
+    done.title = getLocalizedString("Done");
     done.action = rizirara::Action::NAV;
     done.actionURI = "DoneButton";
     done.template_ = ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;

@@ -271,6 +271,21 @@ TEST_F(ChatFlow, TheSetUpFormKeepsWhatWasTypedWhenItComesBack) {
     EXPECT_EQ(ChatInteractorImpl().getCustomerName(), "Alex Tester");
 }
 
+// On a Spanish desktop the splash's button reads in Spanish, as every other
+// word of it does.
+TEST_F(ChatFlow, TheSplashSpeaksTheDesktopsLanguage) {
+    unsetenv("VELTRO_RESOURCES");
+    const auto bundled = platform::AppContainer::resourcesDirectory() / "Localizable_es.json";
+    setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+    std::filesystem::copy_file(bundled, resources / "Localizable_es.json", std::filesystem::copy_options::overwrite_existing);
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    setChatService({{"chat_status", "offline"}});
+    EXPECT_FALSE(startChat());
+    ASSERT_TRUE(std::dynamic_pointer_cast<veltro::ChatSplashViewController>(topScreen()));
+    EXPECT_TRUE(UIDriver::findText(window, "Listo"));
+    EXPECT_FALSE(UIDriver::findText(window, "Done"));
+}
+
 // Six poll time-outs in a row: five are retried, the sixth ends the chat
 // with the system-error line.
 TEST_F(ChatFlow, SixPollTimeOutsEndTheChatWithTheSystemErrorLine) {
