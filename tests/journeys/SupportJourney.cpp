@@ -140,7 +140,10 @@ TEST_P(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
     j.shot("directions-link");
     // The person copies the link to open it by hand.
     j.click(word("Desktop.LinkNotOpened.Copy")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), directions);
+    // The clipboard is the X server's: it holds the link once the server has
+    // taken the program's claim to it, which a busy machine may not have done yet.
+    j.waitUntil([&directions] { return QGuiApplication::clipboard()->text().toStdString() == directions; },
+                "the link is on the clipboard");
     j.click(word("FindStore.Call.Button")).waitFor(calls + "312-555-0101");
     j.click(word("OK")).waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:312-555-0101");
     j.click(word("OK")).waitGone(QtDesktopLinks::linkNotOpenedTitle());
