@@ -250,6 +250,24 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
             sub["currentSubscriberInfo"]["loanDetails"] = {{"deviceRemainingAmount", cents(item.value("fullPrice", 0.0) - down)},
                                                           {"currentDeviceItemId", package["itemId"]}};
         }
+        // The line's device contract settled as chosen: what that costs today
+        // or each month (PriceList::total counts it), and, unless a financed
+        // upgrade names the device of its PPOIB agreement there, the device
+        // it settles.
+        if (isUpgrade && package.contains("ptn") && package.contains("deviceReturn")) {
+            const auto& settled = package["deviceReturn"];
+            const auto option = settled.value("option", json::object());
+            json terms = {{"contractTerminationOption", option.value("contractTerminationOption", "")}};
+            for (const char* key : {"contractTerminationTodaysAmount", "contractTerminationMonthlyAmount",
+                                    "contractTerminationStampTax"}) {
+                if (option.contains(key) && option[key].is_number()) terms[key] = option[key];
+            }
+            auto& loan = sub["currentSubscriberInfo"]["loanDetails"];
+            if (!loan.is_object()) {
+                loan = {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", settled.value("currentDeviceItemId", "")}};
+            }
+            loan["contractTerminationDetails"] = std::move(terms);
+        }
         packages.push_back({{"packageId", package["packageId"]},
                             {"packageType", package["packageType"]},
                             {"subpackages", json::array({sub})}});
@@ -375,6 +393,26 @@ std::optional<std::string> optionalText(const json& object, const char* key) {
     return it->get<std::string>();
 }
 
+// The way of settling the device contract of the account's line with this
+// number that the contract-termination lookup offers under `mode`, with the
+// line's device: {option, currentDeviceItemId}; nothing when not offered.
+std::optional<json> returnOption(const SandboxServer& server, const std::string& accountId, const std::string& ptn,
+                                 const std::string& mode) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array()) return std::nullopt;
+    for (const auto& line : *lines) {
+        if (!line.is_object() || line.value("ptn", "") != ptn) continue;
+        const auto info = CheckoutCart::terminationInfo(server, line.value("id", ""));
+        for (const auto& option : info.value("contractTerminationOptions", json::array())) {
+            if (option.is_object() && option.value("contractTerminationOption", "") == mode) {
+                return json{{"option", option}, {"currentDeviceItemId", line.value("itemId", "")}};
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // The package of an add or update body, checked against the sale items;
 // a refusal when the body describes no package the carrier sells.
 std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::string& accountId,
@@ -434,6 +472,20 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
             problems.emplace_back("LINE_NOT_FOUND", "The line is not on the account.");
         }
         stored["ptn"] = *ptn;
+        // How the line's device contract is settled: one of the ways the
+        // contract-termination lookup offers the line, kept with the package
+        // so that the cart carries its amounts.
+        const auto& subscriber = sub["currentSubscriberInfo"];
+        if (subscriber.contains("loanDetails")) {
+            const auto& loan = subscriber["loanDetails"];
+            const auto mode = loan.is_object() ? optionalText(loan, "deviceReturnMode") : std::nullopt;
+            if (!mode) return RouteAnswers::badRequest();
+            if (auto settled = returnOption(server, accountId, *ptn, *mode)) {
+                stored["deviceReturn"] = std::move(*settled);
+            } else {
+                problems.emplace_back("RETURN_MODE_NOT_OFFERED", "The line's device cannot be settled that way.");
+            }
+        }
     } else {
         const auto plan = sub.contains("plan") && sub["plan"].is_object() ? optionalText(sub["plan"], "planSOCSKU")
                                                                            : std::nullopt;
@@ -712,6 +764,13 @@ void CheckoutCart::storeSection(SandboxServer& server, const std::string& accoun
         if (std::find(done.begin(), done.end(), completes) == done.end()) done.push_back(completes);
     }
     storeCart(server, accountId, std::move(cart));
+}
+
+json CheckoutCart::terminationInfo(const SandboxServer& server, const std::string& subscriptionId) {
+    const auto fixture = RouteAnswers::fixtureObject(server, "sales/eligibility-contract-termination.json");
+    const auto given = fixture.value("lines", json::object()).value(subscriptionId, json::object());
+    return given.contains("contractTerminationInfo") ? given["contractTerminationInfo"]
+                                                     : fixture.value("default", json::object());
 }
 
 SandboxResponse CheckoutCart::errorList(int status, const std::string& code, const std::string& message) {

@@ -55,6 +55,12 @@ struct CheckoutCart {
     static bool upgradesAtFullPriceOnly(const SandboxServer& server, const std::string& accountId,
                                         const std::string& subscriptionId);
 
+    // What the line's device contract asks of an upgrade, as the
+    // contract-termination lookup answers it: {contractTerminationStatus,
+    // contractTerminationOptions} from sales/eligibility-contract-termination.json,
+    // the fixture's default for a line it does not list.
+    static nlohmann::json terminationInfo(const SandboxServer& server, const std::string& subscriptionId);
+
     // The three shapes of the sales error body: {"error":{"errors":[{code,
     // message}]}}, {"error":{"errors":{errorCode, errorDescription}}} and
     // {code, message}.

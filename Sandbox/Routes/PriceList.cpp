@@ -135,6 +135,9 @@ void PriceList::total(json& details, double taxRate) {
     double monthly = 0;
     double oneTime = 0;
     double credits = 0;
+    double settled = 0;
+    double settlementTax = 0;
+    bool settlementTaxed = false;
     eachPricedSubpackage(details, [&](json& sub) {
         const json device = sub.value("device", json::object());
         const json price = device.is_object() ? device.value("devicePrice", json::object()) : json::object();
@@ -149,6 +152,20 @@ void PriceList::total(json& details, double taxRate) {
         for (const auto& credit : priceArray(sub, "macDiscounts")) {
             if (credit.value("macStatus", "") != "SYSTEM_REMOVED_MAC") credits += std::max(0.0, priceNumber(credit, "amount"));
         }
+        // The line's device contract settled with the upgrade: paid off or
+        // turned in today, or its balance in installments on the bill (whose
+        // stamp tax the first bill carries).
+        const json subscriber = sub.value("currentSubscriberInfo", json::object());
+        const json loan = subscriber.is_object() ? subscriber.value("loanDetails", json::object()) : json::object();
+        const json terms = loan.is_object() ? loan.value("contractTerminationDetails", json::object()) : json::object();
+        if (terms.is_object()) {
+            settled += std::max(0.0, priceNumber(terms, "contractTerminationTodaysAmount"));
+            monthly += std::max(0.0, priceNumber(terms, "contractTerminationMonthlyAmount"));
+            if (terms.contains("contractTerminationStampTax")) {
+                settlementTaxed = true;
+                settlementTax += std::max(0.0, priceNumber(terms, "contractTerminationStampTax"));
+            }
+        }
     });
     auto& price = details["cartPrice"];
     const double shipping = cents(priceNumber(price, "shippingCharge"));
@@ -157,8 +174,13 @@ void PriceList::total(json& details, double taxRate) {
     price["totalTax"] = tax;
     price["totalTaxesAndFees"] = tax;
     price["shippingCharge"] = shipping;
-    price["todaysTotalCharge"] = cents(devicesToday + shipping + tax);
-    price["firstMonthInvoiceTotalCharge"] = cents(bill + oneTime);
+    price["todaysTotalCharge"] = cents(devicesToday + settled + shipping + tax);
+    price["firstMonthInvoiceTotalCharge"] = cents(bill + oneTime + settlementTax);
+    if (settlementTaxed) {
+        price["totalTaxesOnPPOIB"] = cents(settlementTax);
+    } else {
+        price.erase("totalTaxesOnPPOIB");
+    }
     price["subsequentMonthsInvoiceTotalCharge"] = cents(bill);
     price["totalMonthlyPriceBeforeDiscount"] = cents(monthly);
 }

@@ -44,10 +44,12 @@ struct PriceList {
     static double taxRate(const SandboxServer& server, const std::string& zip);
     // The totals of the cart's details (GET /carts answer) made from its
     // rows, the shipping charge in its cartPrice kept: today the devices'
-    // prices today less their one-time deals, the shipping, and the tax of
+    // prices today less their one-time deals, what settling an upgraded
+    // line's device contract costs today, the shipping, and the tax of
     // `taxRate` on the devices' part; each month (the first one too) the
-    // installments, the services and the plans less the monthly credits,
-    // before the taxes of the bill.
+    // installments, the services, the plans and a settled contract's
+    // installments less the monthly credits, before the taxes of the bill;
+    // the first month also that settlement's stamp tax (totalTaxesOnPPOIB).
     static void total(nlohmann::json& details, double taxRate);
     // The cart's details paid with `offer`: its down payment is shared out
     // over the devices in installments, due today with each, and comes off

@@ -121,8 +121,7 @@ SandboxResponse contractTermination(SandboxServer& server, const RouteCall& call
     for (const char* key : {"openContractItemID", "openContractESN"}) {
         if (given.contains(key)) subscription[key] = given[key];
     }
-    const auto info = given.contains("contractTerminationInfo") ? given["contractTerminationInfo"]
-                                                                : fixture.value("default", json::object());
+    const auto info = CheckoutCart::terminationInfo(server, subscriberId);
     return RouteAnswers::json({{"contractSubscriptionTerminationInfo",
                                 json::array({{{"subscriptionInfo", subscription}, {"contractTerminationInfo", info}}})}});
 }

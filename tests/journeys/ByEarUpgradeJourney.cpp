@@ -75,12 +75,13 @@ TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo(copy("Continue shopping")).heard(copy("Continue shopping") + " push button");
 
     // The financing offer the cart came with (the Sandbox holds the second)
-    // is said picked, with what it costs today; the recommended one is not.
+    // is said picked, with what it costs today ($100.00 down, its 7 % tax and
+    // the $120.50 of the turn-in); the recommended one is not.
     const std::string offer = copy("Offer");
     j.tabTo(Journey::copy("Checkout", "chkOutBtnTxt"), true).press("Return").waitFor(copy("Recommended"));
     j.heard(arrives(word("Sales.Financing.Title")));
     j.tabTo(offer + " 1").heard(offer + " 1").heardExactly(notPicked);
-    j.tabTo(offer + " 2").heard(copy("Pay today") + ", $107.00").heardExactly(picked);
+    j.tabTo(offer + " 2").heard(copy("Pay today") + ", $227.50").heardExactly(picked);
     j.shot("offers");
     j.tabTo(next, true).press("Return").waitFor(copy("Billing address")).heard(arrives(word("Sales.PersonalInfo.Title")));
     j.tabTo(next, true).press("Return").waitFor(copy("Pick up in a store")).heard(arrives(word("Sales.Delivery.Title")));

@@ -137,8 +137,9 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     see(j, Journey::copy("Order summary"));
     // Due today: the $100.00 down and the tax of the Lakeview store's ZIP
     // code, 10.25 %, where the phone is picked up (at Alex's Springfield
-    // address, 7 %, it would be $107.00).
-    see(j, "$110.25");
+    // address, 7 %, it would be $107.00), and the $120.50 of turning the
+    // leased phone in: $230.75.
+    see(j, "$230.75");
     j.shot("summary");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);

@@ -3,6 +3,7 @@
 #include "tests/journeys/support/ShownTexts.hpp"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,14 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Pay the full price"));
     j.click(Journey::copy("Pay the full price")).click(next).waitFor(Journey::copy("Turn in your leased device"));
     j.click(Journey::copy("Turn in your leased device")).click(next).waitFor(Journey::copy("Review your cart"));
+    // What the turn-in costs is due today, and the day's lines of the cart's
+    // details list it under the line's phone (its name and the words on two lines).
+    j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title"));
+    j.click(Journey::copy("Due today")).waitForContaining(Journey::copy("Your current device"));
+    EXPECT_EQ(j.shownContaining(Journey::copy("Your current device")),
+              std::vector<std::string>{"Testphone 12 " + Journey::copy("Your current device")});
+    j.waitFor("$120.50").shot("details-due-today");
+    j.click(Journey::word("Back")).waitFor(Journey::copy("Review your cart"));
 
     // The personal information as it stands goes to the order; a second
     // checkout finds it there. A last name changed on it and taken back after
@@ -71,8 +80,9 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     EXPECT_NE(shipping.back()["body"].get<std::string>().find("EXPRESS"), std::string::npos) << shipping.back()["body"];
     // Today, from the price list: the phone's $799.99 less $50.00 off when
     // upgrading is $749.99; Seattle's 10.25 % of it is $76.87 (76.873975);
-    // express shipping $19.99: $749.99 + $76.87 + $19.99 = $846.85.
-    j.scrollToEnd().waitFor("$846.85");
+    // express shipping $19.99; turning the leased phone in $120.50:
+    // $749.99 + $76.87 + $19.99 + $120.50 = $967.35.
+    j.scrollToEnd().waitFor("$967.35");
     j.shot("order-summary-seattle");
 
     // A new card billed in Ketchikan, 99950: its billing address is refused.
@@ -103,7 +113,7 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click(next).waitFor(Journey::copy("Card number"));
     j.type(Journey::copy("ZIP code"), "60613");
     j.click(next).waitFor(Journey::copy("Place order"));
-    j.scrollToEnd().waitFor("$846.85");
+    j.scrollToEnd().waitFor("$967.35");
     // The gateway takes the order, but its answer comes back unreadable (a
     // fault of the Sandbox's control): the window says the order was placed,
     // and its OK ends the flow at the Shop's root, as a confirmation's does.

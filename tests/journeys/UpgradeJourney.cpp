@@ -97,7 +97,9 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     EXPECT_EQ((*cart)["packages"][0]["contractId"], "ITEM-TP13-256-MID-FIN36");
 
     // The cart's details, and the cart again from the bar's Cart icon on the Dashboard.
+    // Turning the leased phone in costs $120.50 today: the cart's total due today counts it.
     j.resizeTo(375);
+    j.waitFor("$120.50");
     j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title"));
     j.click(Journey::word("Back")).waitFor(cartTitle);
     j.click(Journey::word("Cancel")).waitFor(browse);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct Rows {
     double devicesToday = 0;
     double monthly = 0;
     double oneTime = 0;
+    // The upgraded line's device contract settled: today, each month, and
+    // the stamp tax of its installments on the first bill.
+    double settledToday = 0;
+    double settlementTax = 0;
 };
 
 Rows rowsOf(const json& details) {
@@ -82,6 +87,12 @@ Rows rowsOf(const json& details) {
             if (sub["macDiscounts"].is_array()) {
                 for (const auto& credit : sub["macDiscounts"]) rows.monthly -= credit["amount"].get<double>();
             }
+            const auto terms = sub.value("currentSubscriberInfo", json::object())
+                                   .value("loanDetails", json::object())
+                                   .value("contractTerminationDetails", json::object());
+            rows.settledToday += terms.value("contractTerminationTodaysAmount", 0.0);
+            rows.monthly += terms.value("contractTerminationMonthlyAmount", 0.0);
+            rows.settlementTax += terms.value("contractTerminationStampTax", 0.0);
         }
     }
     return rows;
@@ -96,11 +107,13 @@ void expectTotalsOfRows(const json& details, double rate, const std::string& wha
     const double tax = total["totalTax"].get<double>();
     // Rounded to the cent: at most half a cent off (8.875 is charged 8.88).
     EXPECT_NEAR(tax, rate * rows.devicesToday, 0.005 + 1e-9) << what;
-    EXPECT_NEAR(total["todaysTotalCharge"].get<double>(), rows.devicesToday + total["shippingCharge"].get<double>() + tax,
-                0.001)
+    EXPECT_NEAR(total["todaysTotalCharge"].get<double>(),
+                rows.devicesToday + rows.settledToday + total["shippingCharge"].get<double>() + tax, 0.001)
         << what;
     EXPECT_NEAR(total["subsequentMonthsInvoiceTotalCharge"].get<double>(), rows.monthly, 0.001) << what;
-    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), rows.monthly + rows.oneTime, 0.001) << what;
+    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), rows.monthly + rows.oneTime + rows.settlementTax,
+                0.001)
+        << what;
 }
 
 json package(const std::string& type, const std::string& item, const std::string& contract, const std::string& plan,
@@ -116,6 +129,69 @@ json package(const std::string& type, const std::string& item, const std::string
         sub["portInIntent"] = false;
     }
     return {{"packages", {{{"packageType", type}, {"packageSource", "XQN"}, {"subpackages", {sub}}}}}};
+}
+
+// The way the upgraded line's leased phone is settled is one the line is
+// offered (sales/eligibility-contract-termination.json), and the cart carries
+// it: what it costs today or each month is in the totals, the first bill has
+// the stamp tax of installments on the bill, and the device it settles is the
+// line's own (a financed phone's loan details name the new phone, whose
+// installment agreement they name). A way the line is not offered is refused,
+// as is a mode that is no text.
+TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
+    struct Case {
+        std::string mode;
+        std::string contract;
+        double today;
+        double monthly;
+        std::optional<double> stampTax;
+        std::string settledDevice;
+    };
+    // The Testphone 13 on 24 months (nothing down, $33.34 a month less the
+    // $5.00 device credit) or bought outright ($799.99 less $50.00 off, taxed
+    // 7 % in Springfield).
+    const std::string financed = "ITEM-TP13-128-MID-FIN24";
+    const std::string outright = "ITEM-TP13-128-MID-FULL";
+    const std::vector<Case> cases{
+        {"LEASE_TURN_IN", financed, 120.50, 28.34, std::nullopt, "ITEM-TP13-128-MID"},
+        {"LEASE_PAY_OFF", financed, 480.00, 28.34, std::nullopt, "ITEM-TP13-128-MID"},
+        {"CREATE_PPO_IB", financed, 0, 28.34 + 20.00, 1.50, "ITEM-TP13-128-MID"},
+        {"LEASE_TURN_IN", outright, 749.99 + 52.50 + 120.50, 0, std::nullopt, "ITEM-100000001-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode + " " + c.contract);
+        freshWorld();
+        answer("PUT", "/api/digital/inappupgrade/carts/CURRENT", 200, json{{"shoppingZipCode", "62701"}}.dump());
+        auto body = package("UPG", "ITEM-TP13-128-MID", c.contract, "", {}, false);
+        body["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"] = {{"deviceReturnMode", c.mode}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
+               body.dump());
+        const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        expectTotalsOfRows(cart, 0.07, "the cart");
+        const auto& price = cart["cartPrice"];
+        // The settlement is not taxed with the phone.
+        EXPECT_NEAR(price["totalTax"].get<double>(), c.contract == outright ? 52.50 : 0, 0.001);
+        EXPECT_NEAR(price["todaysTotalCharge"].get<double>(), c.today, 0.001);
+        EXPECT_NEAR(price["subsequentMonthsInvoiceTotalCharge"].get<double>(), c.monthly, 0.001);
+        EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
+        if (c.stampTax) EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
+        const auto& loan = cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"];
+        EXPECT_EQ(loan["currentDeviceItemId"], c.settledDevice);
+        EXPECT_EQ(loan["contractTerminationDetails"]["contractTerminationOption"], c.mode);
+    }
+
+    freshWorld();
+    for (const json& mode : {json("LOAN_PAY_OFF"), json(7)}) {
+        SCOPED_TRACE(mode.dump());
+        auto body = package("UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}, false);
+        body["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"] = {{"deviceReturnMode", mode}};
+        const auto refused =
+            answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01",
+                   mode.is_string() ? 422 : 400, body.dump());
+        if (mode.is_string()) EXPECT_EQ(refused["error"]["errors"][0]["code"], "RETURN_MODE_NOT_OFFERED") << refused;
+    }
+    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+    EXPECT_TRUE(cart["packages"].empty()) << "nothing was added";
 }
 
 // The upgrade and add-a-line carts a person can make, with and without a
