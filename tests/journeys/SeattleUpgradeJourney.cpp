@@ -36,6 +36,11 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
     j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Pay the full price"));
     j.click(Journey::copy("Pay the full price")).click(next).waitFor(Journey::copy("Turn in your leased device"));
+    // The turn-in says what it costs: paid with the order.
+    std::string turnIn = Journey::copy("Pay ${amountOwed} with this order and turn your ${deviceName} in.");
+    turnIn.replace(turnIn.find("${amountOwed}"), 13, "$120.50");
+    turnIn.replace(turnIn.find("${deviceName}"), 13, "Testphone 12");
+    j.waitFor(turnIn);
     j.click(Journey::copy("Turn in your leased device")).click(next).waitFor(Journey::copy("Review your cart"));
     // What the turn-in costs is due today, and the day's lines of the cart's
     // details list it under the line's phone (its name and the words on two lines).

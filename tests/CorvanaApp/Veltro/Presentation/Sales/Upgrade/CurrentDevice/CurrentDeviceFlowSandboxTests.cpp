@@ -80,8 +80,9 @@ TEST_F(CurrentDeviceFlowSandboxTest, CancellingThePurchaseOptionIsConfirmedFirst
 
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->title(), std::optional<std::string>("Cancel your protection plan?"));
-        EXPECT_EQ(alert->message(), std::optional<std::string>("This option cancels your protection plan."));
+        EXPECT_EQ(alert->title(), std::optional<std::string>("Cancel your monthly installments?"));
+        EXPECT_EQ(alert->message(), std::optional<std::string>(
+                                       "This option ends the monthly installments you pay for your current device on your bill."));
         EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{"Go back", "Yes, continue"}));
         EXPECT_EQ(posted(kPackages), before) << "nothing is added before the answer";
         ASSERT_TRUE(UIDriver::tapAlertAction(alert, each.answer));
