@@ -24,6 +24,7 @@
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -47,6 +48,19 @@
 namespace platform {
 
 namespace {
+
+// A view's children in the order they are laid out: a stack's arranged
+// views in its order (one inserted above the others is read first), then any
+// other subview; another view's subviews as they were added.
+std::vector<std::shared_ptr<View>> childrenInOrder(const View& v) {
+    const auto* stack = dynamic_cast<const StackView*>(&v);
+    if (!stack) return {v.subviews().begin(), v.subviews().end()};
+    std::vector<std::shared_ptr<View>> ordered(stack->arrangedSubviews().begin(), stack->arrangedSubviews().end());
+    for (const auto& child : v.subviews()) {
+        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
+    }
+    return ordered;
+}
 
 // The accessible name when the view has one, else what it shows.
 std::string nameOf(const View& view, const std::string& shown) {
@@ -478,7 +492,7 @@ public:
             }
             return;
         }
-        for (const auto& child : v->subviews()) view(child, depth);
+        for (const auto& child : childrenInOrder(*v)) view(child, depth);
     }
 
     void table(const std::shared_ptr<TableView>& table, int depth) {

@@ -615,6 +615,29 @@ TEST(OutlineRenderer, ACardIsNumberedByWhatItShowsAndAPictureByItsName) {
     EXPECT_EQ(outline.actions.size(), 5u) << outline.text;
 }
 
+// A stack is read in the order it lays its views out: a card's header
+// inserted above rows added before it comes first, and a divider moved to
+// the end comes last (the text mode listed them in the order they were added).
+TEST(OutlineRenderer, AStackIsReadInTheOrderItLaysItsViewsOut) {
+    OneScreen shown;
+    auto card = std::make_shared<StackView>();
+    const auto label = [](const char* text) {
+        auto made = std::make_shared<Label>();
+        made->setText(text);
+        return made;
+    };
+    auto moved = label("Estimated taxes");
+    card->addArrangedSubview(moved);
+    card->addArrangedSubview(label("Shipping"));
+    card->insertArrangedSubview(label("Taxes and fees"), 0);
+    card->addArrangedSubview(moved);
+    shown.screen->view()->addSubview(card);
+    shown.loop->runUntilIdle();
+
+    const auto text = OutlineRenderer::render(*shown.window);
+    EXPECT_NE(text.find("Taxes and fees\nShipping\nEstimated taxes\n"), std::string::npos) << text;
+}
+
 // Takes the taps around a card only (a sheet closed by a tap outside it).
 class OutsideTheCard : public GestureRecognizerDelegate {
 public:
