@@ -90,6 +90,16 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.scrollToEnd().waitFor("$967.35");
     j.shot("order-summary-seattle");
 
+    // The line below the order cancels it and goes back to the cart, which
+    // still holds the phone; the checkout starts again from there, the
+    // delivery as it was left.
+    j.click(Journey::copy("Cancel this order and go back to your cart")).waitFor(Journey::copy("Review your cart"));
+    j.waitFor("Testphone 13").shot("cart-after-cancel");
+    j.click(checkout).waitFor(billing);
+    j.click(next).waitForContaining("Seattle, WA 98101");
+    j.click(next).waitFor(Journey::copy("Place order"));
+    j.scrollToEnd().waitFor("$967.35");
+
     // A new card billed in Ketchikan, 99950: its billing address is refused.
     j.clickNth(Journey::copy("Edit"), 2).waitFor(Journey::copy("Add a payment method"));
     j.click(Journey::copy("Add a payment method")).waitFor(Journey::copy("Card number"));
