@@ -22,6 +22,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
+#include "tests/support/SpanishRegister.hpp"
 
 namespace shipped_fixtures_tests {
 
@@ -367,6 +368,50 @@ TEST_F(SandboxShippedFixtures, NoSpanishContentLabelIsLeftInEnglish) {
         if (spanish.is_discarded() || english.is_discarded()) return;  // the shape test reports those
         wordsLeftInEnglish(english, spanish, spanishPath, found);
     });
+    std::string all;
+    for (const auto& line : found) all += "\n  " + line;
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+// Every string of a JSON document, with where it is.
+void forEachText(const json& value, const std::string& at, const std::function<void(const std::string&, const std::string&)>& visit) {
+    if (value.is_object()) {
+        for (const auto& [name, entry] : value.items()) forEachText(entry, at + "." + name, visit);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) forEachText(value[i], at + "[" + std::to_string(i) + "]", visit);
+    } else if (value.is_string()) {
+        visit(value.get<std::string>(), at);
+    }
+}
+
+// The Sandbox's Spanish speaks to the person as "tú", as the application does:
+// its content, its gateway's copy, its chats and its web pages (the payment
+// choices said "Pague mensualmente", the port-in "Traiga su número" and
+// "Obtenga un número nuevo").
+TEST_F(SandboxShippedFixtures, TheSpanishSpeaksToThePersonAsTu) {
+    std::vector<std::string> found;
+    const auto check = [&found](const std::string& text, const std::string& at) {
+        for (const auto& word : testsupport::ustedWords(text)) found.push_back(at + ": \"" + word + "\" in " + text);
+    };
+    std::vector<std::string> documents{"gateway/copy-es.json"};
+    forEachSpanishContentDocument([&documents](const std::string& spanish, const std::string&) { documents.push_back(spanish); });
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    for (const auto& entry : std::filesystem::directory_iterator(fixtures / "chat")) {
+        if (entry.path().filename().string().ends_with("-es.json")) documents.push_back("chat/" + entry.path().filename().string());
+    }
+    for (const auto& path : documents) {
+        const auto document = fixture(path);
+        ASSERT_FALSE(document.is_discarded()) << path;
+        forEachText(document, path, check);
+    }
+    int pages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / "web" / "es")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".html") continue;
+        std::ifstream page(entry.path(), std::ios::binary);
+        check(std::string(std::istreambuf_iterator<char>(page), {}), entry.path().lexically_relative(fixtures).string());
+        ++pages;
+    }
+    EXPECT_GT(pages, 0);
     std::string all;
     for (const auto& line : found) all += "\n  " + line;
     EXPECT_TRUE(found.empty()) << all;

@@ -11,6 +11,10 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/support/SpanishRegister.hpp"
+#include "tests/support/TestPaths.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace veltro {
 namespace localized_string_tests {
@@ -94,6 +98,24 @@ TEST_F(LocalizedStringTest, AReplacedTableIsReadAgain) {
     fs::remove(folder / "Localizable_en.json");
     checkDue();
     EXPECT_EQ(getLocalizedString("Greeting"), "Greeting");
+}
+
+// The Spanish tables the application ships speak to the person as "tú", as
+// the rest of its Spanish does ("¿Desea eliminar … de sus métodos de pago?",
+// "elimínelo y agréguelo de nuevo" and "contáctenos" spoke as "usted").
+TEST(ShippedSpanishTables, SpeakToThePersonAsTu) {
+    for (const char* table : {"Localizable_es.json", "LocalizableAccessibility_es.json", "AppIndex_es.json"}) {
+        SCOPED_TRACE(table);
+        std::ifstream file(fs::path(VELTRO_SHIPPED_RESOURCES) / table, std::ios::binary);
+        ASSERT_TRUE(file) << "not shipped";
+        const auto texts = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(texts.is_object()) << "not a table";
+        for (const auto& [key, text] : texts.items()) {
+            if (!text.is_string()) continue;
+            const auto found = testsupport::ustedWords(text.get<std::string>());
+            EXPECT_TRUE(found.empty()) << key << ": " << text.get<std::string>() << " (" << found.front() << ")";
+        }
+    }
 }
 
 } // namespace localized_string_tests
