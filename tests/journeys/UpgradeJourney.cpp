@@ -139,6 +139,8 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click(journeys::ShownTexts::monthName(9)).click("2029").click(done);
     j.type(zipCode, "60613").type(Journey::copy("Security code"), "123");
     j.click(edit).waitFor(streetAddress);
+    // The card's billing address as offered, with no second line, is nothing to save until it is changed.
+    j.waitForDisabled(next);
     j.type(streetAddress, "1200 W Addison St").type(Journey::copy("Apt, suite or unit"), "Apt 3");
     j.type(Journey::copy("City"), "Chicago").click("NY").waitFor(done).click("IL").click(done);
     j.type(zipCode, "60613").shot("billing-address");

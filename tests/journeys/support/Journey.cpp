@@ -1295,6 +1295,17 @@ Journey& Journey::waitGone(const std::string& wanted, double seconds) {
     return waitUntil([&] { return !shows(wanted); }, "\"" + wanted + "\" goes", seconds);
 }
 
+Journey& Journey::waitForDisabled(const std::string& wanted, double seconds) {
+    return waitUntil(
+        [&] {
+            for (const auto& c : candidates(QString::fromStdString(wanted), Match::exact)) {
+                if (c.inSight && !c.covered && c.control && !c.enabled) return true;
+            }
+            return false;
+        },
+        "\"" + wanted + "\" shows off", seconds);
+}
+
 Journey& Journey::waitUntil(const std::function<bool()>& done, const std::string& what, double seconds) {
     const double deadline = now() + seconds;
     while (!done()) {

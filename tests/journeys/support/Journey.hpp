@@ -210,6 +210,9 @@ public:
     Journey& waitForDocumentPage(double seconds = kWait);
     // Waits until nothing in sight shows `text`.
     Journey& waitGone(const std::string& text, double seconds = kWait);
+    // Until the control showing `text` is in sight, uncovered and off: greyed
+    // out, as a button that waits for something a person must do first.
+    Journey& waitForDisabled(const std::string& text, double seconds = kWait);
     // Waits until `done` holds, turning the window meanwhile; fails saying `what`.
     Journey& waitUntil(const std::function<bool()>& done, const std::string& what, double seconds = kWait);
     // Whether `text` shows in sight now.

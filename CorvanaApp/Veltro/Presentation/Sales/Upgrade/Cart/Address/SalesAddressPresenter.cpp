@@ -88,7 +88,10 @@ void SalesAddressPresenter::getAemContent(platform::DispatchGroup group, LoadPas
 void SalesAddressPresenter::passEnded(LoadPass pass) {
     if (aemEntity_ && !aemError_) {
         viewManager()->buildUI();
-        updateSaveButton();
+        // Save waits for an edit (the values the rows were given are none),
+        // unless the opener's order lacks the address: the address as opened completes it.
+        auto screen = viewController();
+        if (screen && screen->savesUnchangedAddress()) updateSaveButton();
         loadSucceeded(pass);
         return;
     }

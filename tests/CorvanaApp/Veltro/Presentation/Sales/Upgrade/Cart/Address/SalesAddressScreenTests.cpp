@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressDelegate.hpp"
@@ -94,6 +96,67 @@ protected:
 
     std::shared_ptr<AddressOpener> opener = std::make_shared<AddressOpener>();
 };
+
+// Each row shows its label from the content as a floating title and the
+// opened address's value as stored, takes its keyboard, autofill hint,
+// validator and return key, and is the field the presenter checks; an address
+// without a second line leaves that field empty. Save starts off, titled by
+// the content.
+TEST_F(SalesAddressScreenTest, EachRowShowsItsLabelAndValueAndIsTheFieldThePresenterChecks) {
+    using Kind = TextFieldValidationType::Kind;
+    auto opened = std::make_shared<rizirara::AddressEntity>("1200 W Addison St", std::nullopt, std::nullopt, "60613",
+                                                            "Chicago", "IL");
+    auto form = openForm(opened);
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    ASSERT_TRUE(presenter->aemEntity());
+    const auto& texts = presenter->aemEntity()->components.componentProperties;
+    const struct {
+        Row row;
+        std::string placeholder;
+        std::string value;
+        platform::KeyboardType keyboard;
+        TextContentType content;
+        Kind kind;
+        platform::ReturnKeyType returnKey;
+        std::shared_ptr<ValidatingField> checked;
+    } rows[] = {
+        {Row::address1, texts.addressLabel, "1200 W Addison St", platform::KeyboardType::standard,
+         TextContentType::streetAddressLine1, Kind::Empty, platform::ReturnKeyType::next, presenter->address1Field()},
+        {Row::address2, texts.address2LabelText, "", platform::KeyboardType::standard,
+         TextContentType::streetAddressLine2, Kind::Empty, platform::ReturnKeyType::next, presenter->address2Field()},
+        {Row::city, texts.billingAddressCity, "Chicago", platform::KeyboardType::standard, TextContentType::addressCity,
+         Kind::Empty, platform::ReturnKeyType::next, presenter->cityField()},
+        {Row::state, texts.billingAddressState, "IL", platform::KeyboardType::standard, TextContentType::addressState,
+         Kind::TwoLetterState, platform::ReturnKeyType::next, presenter->stateField()},
+        {Row::zip, texts.billingAddressZip, "60613", platform::KeyboardType::numberPad, TextContentType::postalCode,
+         Kind::ZIP, platform::ReturnKeyType::done, presenter->zipCodeField()},
+    };
+    std::set<std::string> placeholders;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.placeholder);
+        auto cell = presenter->viewManager()->row(r.row);
+        ASSERT_TRUE(cell);
+        auto entry = cell->textboxEntry();
+        ASSERT_TRUE(entry);
+        EXPECT_FALSE(r.placeholder.empty());
+        placeholders.insert(r.placeholder);
+        EXPECT_EQ(entry->placeholder(), r.placeholder);
+        EXPECT_TRUE(cell->showHeadPlaceHolder());
+        EXPECT_EQ(entry->text(), r.value);
+        EXPECT_EQ(entry->keyboardType(), r.keyboard);
+        EXPECT_EQ(entry->textContentType(), r.content);
+        EXPECT_TRUE(entry->hasKind(r.kind));
+        EXPECT_FALSE(entry->isOptionalField());
+        EXPECT_EQ(entry->returnKeyType(), r.returnKey);
+        EXPECT_EQ(entry, r.checked);
+    }
+    EXPECT_EQ(placeholders.size(), std::size(rows)) << "each row its own label";
+    auto save = presenter->saveButton();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->title(platform::ControlState::normal), std::optional<std::string>(texts.continueButtonText));
+    EXPECT_FALSE(save->isEnabled());
+}
 
 // Save follows the address: off as opened, on for a real change, off again
 // when the change is undone; an address without a state (or a ZIP code of
