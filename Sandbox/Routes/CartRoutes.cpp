@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -616,11 +617,12 @@ std::optional<json> storedSection(const json& cart, const char* name) {
     return *found;
 }
 
-// The buyer's personal information as the checkout stored it.
-json confirmedContact(const json& cart) {
+// The buyer's personal information as the checkout stored it, else the
+// account holder's own.
+json confirmedContact(const SandboxServer& server, const std::string& accountId, const json& cart) {
     auto account = storedSection(cart, "account");
     if (account && account->value("contact", json()).is_object()) return *account;
-    return {{"contact", {{"email", "customer@example.com"}}}};
+    return CheckoutCart::holder(server, accountId);
 }
 
 // The card number shown as its last four digits.
@@ -672,7 +674,7 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     }
     const json items = table(server);
     json order = {{"payment", confirmedPayment(cart)},
-                  {"contact", confirmedContact(cart)},
+                  {"contact", confirmedContact(server, found.accountId, cart)},
                   {"orderConfirmationId", "ORD-" + cartId},
                   {"cart", details(server, items, cart)},
                   {"delivery", storedSection(cart, "delivery").value_or(json{{"deliveryType", "STH"}})}};
@@ -742,6 +744,73 @@ std::optional<std::string> CheckoutCart::upgradeRefusal(const SandboxServer& ser
         return given["failureCode"].get<std::string>();
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The text fields of `from` named by `keys` that hold a non-empty string.
+json filled(const json& from, std::initializer_list<const char*> keys) {
+    json kept = json::object();
+    for (const char* key : keys) {
+        if (!text(from, key).empty()) kept[key] = from[key];
+    }
+    return kept;
+}
+
+json objectAt(const json& from, const char* key) {
+    auto found = from.find(key);
+    return found != from.end() && found->is_object() ? *found : json::object();
+}
+
+// The e-mail address of the account's owner in its users document (else of
+// its first user who has one).
+std::string ownerEmail(const SandboxServer& server, const std::string& accountId) {
+    const auto users = server.documents().get(accountId, "users");
+    if (!users || !users->is_array()) return {};
+    std::string anyone;
+    for (const auto& user : *users) {
+        if (!user.is_object() || text(user, "email").empty()) continue;
+        if (anyone.empty()) anyone = text(user, "email");
+        const auto contexts = user.value("accountSecurityContexts", json::array());
+        for (const auto& context : contexts.is_array() ? contexts : json::array()) {
+            if (context.is_object() && text(context, "accountId") == accountId &&
+                text(context, "role") == "ACCOUNT_OWNER") {
+                return text(user, "email");
+            }
+        }
+    }
+    return anyone;
+}
+
+json primaryLine(const SandboxServer& server, const std::string& accountId) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array()) return json::object();
+    for (const auto& line : *lines) {
+        if (line.is_object() && flag(line, "primary")) return line;
+    }
+    return json::object();
+}
+
+} // namespace
+
+json CheckoutCart::holder(const SandboxServer& server, const std::string& accountId) {
+    const auto account = server.documents().get(accountId, "account");
+    const auto billing = server.documents().get(accountId, "billing");
+    const json contact = billing && billing->is_object() ? objectAt(*billing, "billingContact") : json::object();
+    const json line = primaryLine(server, accountId);
+    json holder = json::object();
+    const json name = account && account->is_object() ? filled(*account, {"firstName", "lastName"}) : json::object();
+    if (!name.empty()) holder["name"] = name;
+    json reach = json::object();
+    const std::string phone = text(contact, "phoneNumber", text(line, "ptn"));
+    if (!phone.empty()) reach["phone"] = phone;
+    const std::string email = ownerEmail(server, accountId);
+    if (!email.empty()) reach["email"] = email;
+    if (!reach.empty()) holder["contact"] = reach;
+    const json& addressOf = objectAt(contact, "address").empty() ? line : contact;
+    const json address = filled(objectAt(addressOf, "address"), {"address1", "address2", "city", "state", "zip"});
+    if (!address.empty()) holder["address"] = address;
+    return holder;
 }
 
 std::optional<json> CheckoutCart::section(SandboxServer& server, const std::string& accountId, const std::string& name) {

@@ -42,6 +42,14 @@ struct CheckoutCart {
     static void storeSection(SandboxServer& server, const std::string& accountId, const std::string& name,
                              nlohmann::json body, const std::string& completes = "");
 
+    // The account holder's personal information as the checkout starts with
+    // it, in the shape of the order's "account" section: the account's name
+    // (account document), the account owner's e-mail address (users
+    // document), and the phone number and address of the billing contact
+    // (billing document), else of the account's primary line (subscriptions
+    // document). What the account's documents lack is left out.
+    static nlohmann::json holder(const SandboxServer& server, const std::string& accountId);
+
     // Why the account's line may not be upgraded, as every lookup and the
     // cart say it: "PENDING_UPGRADE_TRANSACTION" once an order upgrading it
     // is placed, else the failure code sales/eligibility.json gives the line;

@@ -14,8 +14,11 @@
 // shipping methods on offer, the delivery kinds on offer and the delivery
 // choice (ship home, or pick up in a store of stores/stores.json, whose name,
 // address, hours and time zone the choice is completed with). Each GET
-// answers what the last POST stored for the cart, else the default of
-// sales/checkout.json; each POST completes its checkout section.
+// answers what the last POST stored for the cart, else the default: the
+// personal information is the account holder's own (CheckoutCart::holder),
+// the shipping goes to the holder's address by the method of
+// sales/checkout.json, and the rest is sales/checkout.json's; each POST
+// completes its checkout section.
 namespace sandbox {
 
 namespace {
@@ -25,8 +28,21 @@ using nlohmann::json;
 constexpr const char* kOrderOfCart = "/api/digital/inappupgrade/orders/{cartId}/";
 constexpr const char* kCartOfCart = "/api/digital/inappupgrade/carts/{cartId}/";
 
-json defaults(const SandboxServer& server, const char* name) {
+json offered(const SandboxServer& server, const char* name) {
     return RouteAnswers::fixtureObject(server, "sales/checkout.json").value(name, json());
+}
+
+// The section as it stands before the account's first write.
+json defaults(const SandboxServer& server, const std::string& accountId, const char* name) {
+    const std::string section = name;
+    if (section == "account") return CheckoutCart::holder(server, accountId);
+    json answer = offered(server, name);
+    if (section == "shipping") {
+        if (!answer.is_object()) answer = json::object();
+        const json holder = CheckoutCart::holder(server, accountId);
+        if (holder.contains("address")) answer["alternateShippingAddress"] = holder["address"];
+    }
+    return answer;
 }
 
 bool isFilled(const json& object, const char* key) {
@@ -47,7 +63,7 @@ SandboxResponse invalid(const std::string& message) {
 SandboxResponse readSection(SandboxServer& server, const RouteCall& call, const char* name) {
     auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
-    return RouteAnswers::json(CheckoutCart::section(server, cart.accountId, name).value_or(defaults(server, name)));
+    return RouteAnswers::json(CheckoutCart::section(server, cart.accountId, name).value_or(defaults(server, cart.accountId, name)));
 }
 
 SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
@@ -59,7 +75,7 @@ SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
     if (name == body->end() || !name->is_object() || !isFilled(*name, "firstName") || !isFilled(*name, "lastName")) {
         return invalid("A first and a last name are needed.");
     }
-    auto stored = CheckoutCart::section(server, cart.accountId, "account").value_or(defaults(server, "account"));
+    auto stored = CheckoutCart::section(server, cart.accountId, "account").value_or(defaults(server, cart.accountId, "account"));
     json section = {{"name", *name}};
     // What the body leaves out stays as it was.
     for (const char* key : {"contact", "address"}) {
@@ -88,12 +104,12 @@ SandboxResponse saveShipping(SandboxServer& server, const RouteCall& call) {
     if (cart.refusal) return *cart.refusal;
     auto body = RouteAnswers::jsonObject(call.request.body);
     if (!body) return invalid("The body is not a JSON object.");
-    const json offered = defaults(server, "shippingOptions").value("shippingOptions", json::array());
+    const json methods = offered(server, "shippingOptions").value("shippingOptions", json::array());
     const json code = body->value("code", json());
     bool known = false;
-    for (const auto& option : offered) known = known || (code.is_string() && option.value("code", "") == code);
+    for (const auto& option : methods) known = known || (code.is_string() && option.value("code", "") == code);
     if (!known) return invalid("Choose one of the shipping methods on offer.");
-    auto stored = CheckoutCart::section(server, cart.accountId, "shipping").value_or(defaults(server, "shipping"));
+    auto stored = CheckoutCart::section(server, cart.accountId, "shipping").value_or(defaults(server, cart.accountId, "shipping"));
     json section = {{"code", code}};
     if (body->contains("alternateShippingAddress")) {
         if (!isFilledAddress((*body)["alternateShippingAddress"])) return invalid("The shipping address is incomplete.");
@@ -156,7 +172,7 @@ SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
 SandboxResponse deliveryOptions(SandboxServer& server, const RouteCall& call) {
     auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
-    json options = defaults(server, "deliveryOptions");
+    json options = offered(server, "deliveryOptions");
     return RouteAnswers::json(options.is_array() ? options : json::array());
 }
 

@@ -68,7 +68,7 @@ protected:
 TEST_F(CheckoutSections, TheOrderIsPlacedWithTheSectionsTheBuyerFilled) {
     auto info = personalInfo();
     ASSERT_TRUE(info && info->address);
-    EXPECT_EQ(info->name.firstName, "Jordan");
+    EXPECT_EQ(info->name.firstName, "Alex");
 
     auto changed = std::make_shared<PersonalInfoEntity>(
         rizirara::SalesCustomerName{"Ada", "Lovelace"}, rizirara::SalesCustomerContact{"3125550199", "ada@example.com"},

@@ -204,7 +204,7 @@ TEST_F(OrderSummarySandboxRenderTest, AtAPhonesWidthNothingScrollsSidewaysAndThe
     // The address may go on on the next line after its "@" and "." in the narrow column beside Edit.
     bool addressShown = false;
     for (auto* label : root()->findChildren<QLabel*>()) {
-        if (label->isVisibleTo(root()) && qttest::labelText(label).remove(QChar(0x200B)).contains("jordan.rivera@example.com")) addressShown = true;
+        if (label->isVisibleTo(root()) && qttest::labelText(label).remove(QChar(0x200B)).contains("owner1@example.com")) addressShown = true;
     }
     EXPECT_TRUE(addressShown);
     auto* cancel = qttest::findShown<QLabel>(root(), "Cancel this order and go back to your cart");

@@ -26,8 +26,8 @@ TEST_F(SalesAddressRenderTest, TheFormShowsTheAddressWithSaveOff) {
     EXPECT_FALSE(save->isEnabled());
     // Every field that holds text has its title right above it.
     const std::pair<QString, QString> fields[] = {
-        {"Street address", "1200 W Addison St"}, {"Apt, suite or unit", "Apt 3"}, {"City", "Chicago"},
-        {"State", "IL"}, {"ZIP code", "60613"}};
+        {"Street address", "100 N 5th St"}, {"Apt, suite or unit", "Apt 3"}, {"City", "Springfield"},
+        {"State", "IL"}, {"ZIP code", "62701"}};
     for (const auto& [title, value] : fields) EXPECT_TRUE(qttest::showsTitledField(root(), title, value));
     EXPECT_GT(qttest::saveGrab(root(), "sales-address"), 0u);
 }

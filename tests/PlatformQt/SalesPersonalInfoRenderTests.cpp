@@ -37,10 +37,10 @@ TEST_F(SalesPersonalInfoRenderTest, TheFormShowsTheBuyerAndTheBillingAddressCard
 TEST_F(SalesPersonalInfoRenderTest, EachFieldKeepsItsTitleAboveItWhileItHoldsText) {
     ASSERT_TRUE(veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesPersonalInfo")));
     draw();
-    const std::pair<QString, QString> fields[] = {{"First name", "Jordan"},
+    const std::pair<QString, QString> fields[] = {{"First name", "Alex"},
                                                   {"Last name", "Rivera"},
-                                                  {"Phone number", "312-555-0142"},
-                                                  {"Email", "jordan.rivera@example.com"}};
+                                                  {"Phone number", "555-555-0100"},
+                                                  {"Email", "owner1@example.com"}};
     for (const auto& [title, value] : fields) EXPECT_TRUE(qttest::showsTitledField(root(), title, value));
 
     auto* firstName = qttest::findShown<QLineEdit>(root(), "First name");

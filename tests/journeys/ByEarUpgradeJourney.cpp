@@ -87,7 +87,13 @@ TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo(next, true).press("Return").waitFor(copy("Pick up in a store")).heard(arrives(word("Sales.Delivery.Title")));
     // The delivery options are said as options; the one chosen by Space says so.
     j.tabTo(copy("Pick up in a store")).heard(copy("Pick up in a store")).heardExactly(notPicked);
-    j.press("space").waitFor("Veltro Lakeview").heardExactly(nowPicked);
+    const std::string findStore = Journey::copy("Find a store", "bopuisFindStoreText");
+    j.press("space").waitFor(findStore).heardExactly(nowPicked);
+    // No store within reach of Alex's Springfield address has the phone: Lakeview is found by its ZIP code.
+    j.tabTo(findStore).press("Return").waitFor(word("FindStore.Searchbar.Placeholder"));
+    j.tabTo(word("FindStore.Searchbar.Placeholder")).typeKeys("60613").press("Return").waitFor("1.0 mi.");
+    j.tabTo("Veltro Lakeview").press("Return").waitFor(copy("Choose this store"));
+    j.tabTo(copy("Choose this store")).press("space").waitFor(copy("Pickup day"));
     // The pickup's day and time are options too, each said picked as Space picks it.
     const std::string day = SandboxProcess::shownDay(1);
     j.tabTo(day).heard(day).heardExactly(notPicked);

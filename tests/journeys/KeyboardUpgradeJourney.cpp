@@ -115,18 +115,20 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     j.tabTo(next).press("Return");
     see(j, Journey::copy("Pick up in a store"));
     j.shot("delivery");
-    // A pickup at the Lakeview store, found by its ZIP code, on the first day and time offered.
+    // A pickup at the Lakeview store, found by its ZIP code (none within
+    // reach of Alex's Springfield address has the phone), on the first day
+    // and time offered.
+    const std::string findStore = Journey::copy("Find a store", "bopuisFindStoreText");
     j.tabTo(Journey::copy("Pick up in a store")).press("Return");
-    see(j, "Veltro Lakeview");
-    j.tabTo(Journey::copy("Change store")).press("Return");
+    see(j, findStore);
+    j.tabTo(findStore).press("Return");
     see(j, Journey::word("FindStore.Searchbar.Placeholder"));
     j.tabTo(Journey::word("FindStore.Searchbar.Placeholder")).typeKeys("60613").press("Return");
     see(j, "1.0 mi.");
     j.shot("stores");
-    // Found again, it is the store already chosen; Cancel keeps it.
     j.tabTo("Veltro Lakeview").press("Return");
-    see(j, Journey::copy("Store selected"));
-    j.tabTo(Journey::word("Cancel")).press("Return");
+    see(j, Journey::copy("Choose this store"));
+    j.tabTo(Journey::copy("Choose this store")).press("space");
     see(j, Journey::copy("Pickup day"));
     j.shot("pickup");
     // Choosing the day draws the times anew; the focus stays among the days.
@@ -140,6 +142,8 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     // address, 7 %, it would be $107.00), and the $120.50 of turning the
     // leased phone in: $230.75.
     see(j, "$230.75");
+    // The order's personal information is the signed-in person's own.
+    see(j, "Alex Rivera");
     j.shot("summary");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);

@@ -78,7 +78,7 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     j.click(next).waitForContaining("Seattle, WA 98101");
     // A shipping method other than the one offered first changes the total; the notice says so.
     j.click(Journey::copy("Express shipping")).click(next).waitFor(Journey::copy("Shipping price changed"));
-    j.click(next).waitFor(Journey::copy("Place order")).waitFor("Jordan Rivera");
+    j.click(next).waitFor(Journey::copy("Place order")).waitFor("Alex Rivera");
     const auto shipping = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/shipping");
     ASSERT_FALSE(shipping.empty());
     EXPECT_NE(shipping.back()["body"].get<std::string>().find("98101"), std::string::npos) << shipping.back()["body"];
@@ -119,14 +119,15 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     ASSERT_FALSE(refused.empty());
     EXPECT_NE(refused.back()["body"].get<std::string>().find("99950"), std::string::npos) << refused.back()["body"];
 
-    // OK keeps the card's form; its billing address corrected to Chicago, the order is placed.
+    // OK keeps the card's form; its billing address corrected to the account's own in Springfield, the
+    // order is placed.
     j.click(Journey::word("OK")).waitFor(Journey::copy("Card number"));
     j.click(Journey::copy("Edit")).waitFor(Journey::copy("Street address"));
-    j.type(Journey::copy("Street address"), "1200 W Addison St");
-    j.type(Journey::copy("City"), "Chicago").click("AK").waitFor(done).click("IL").click(done);
-    j.type(Journey::copy("ZIP code"), "60613");
+    j.type(Journey::copy("Street address"), "100 N 5th St");
+    j.type(Journey::copy("City"), "Springfield").click("AK").waitFor(done).click("IL").click(done);
+    j.type(Journey::copy("ZIP code"), "62701");
     j.click(next).waitFor(Journey::copy("Card number"));
-    j.type(Journey::copy("ZIP code"), "60613");
+    j.type(Journey::copy("ZIP code"), "62701");
     j.click(next).waitFor(Journey::copy("Place order"));
     j.scrollToEnd().waitFor("$967.35");
     // The gateway takes the order, but its answer comes back unreadable (a

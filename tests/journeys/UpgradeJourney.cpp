@@ -113,15 +113,19 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Recommended"));
     j.click(next).waitFor(Journey::copy("Billing address"));
     j.click(next).waitFor(pickUp);
-    // The store near the buyer's ZIP code that has the phone comes chosen; the person looks for it again.
-    j.click(pickUp).waitFor(store).shot("pickup").click(Journey::copy("Change store"));
+    // No store within reach of Alex's Springfield address has the phone; the
+    // person looks for one by name and by ZIP code and chooses Lakeview.
+    const std::string findStore = Journey::copy("Find a store", "bopuisFindStoreText");
+    j.click(pickUp).waitFor(findStore).shot("pickup").click(findStore);
     j.type(storeSearch, "Lakeview").press("Return").waitFor(store);
     j.type(storeSearch, "60613").press("Return").waitFor("1.0 mi.");
-    // Found again, it is the store already chosen; Cancel keeps it.
-    j.click(store).waitFor(Journey::copy("Store selected"));
-    j.click(Journey::word("Cancel")).waitFor(Journey::copy("Pickup day"));
+    j.click(store).waitFor(Journey::copy("Choose this store"));
+    j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day"));
     j.click(SandboxProcess::shownDay(1)).click("9:30 AM");
     j.click(next).waitFor(placeOrder);
+    // The order's personal information is the signed-in person's own: Alex's
+    // name and the e-mail address of Alex's profile.
+    j.waitFor("Alex Rivera").waitForContaining("owner1@example.com");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);
     for (const char* section : {"HC_OFFERS_INFO", "CONTACT_INFO", "DELIVERY_INFO"}) {

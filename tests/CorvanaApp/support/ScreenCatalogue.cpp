@@ -573,8 +573,8 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("SalesAddress", [](SandboxScreenTest& t) -> Screen {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene<SalesAddressViewController>(t, Tab::shop, "SalesAddress", {}, [](auto& form) {
-            form.setAddressToChange(std::make_shared<rizirara::AddressEntity>("1200 W Addison St", "Apt 3", std::nullopt,
-                                                                              "60613", "Chicago", "IL"));
+            form.setAddressToChange(std::make_shared<rizirara::AddressEntity>("100 N 5th St", "Apt 3", std::nullopt,
+                                                                              "62701", "Springfield", "IL"));
         });
     });
     // The viewer of the financed device's agreement document, downloaded as the list does.

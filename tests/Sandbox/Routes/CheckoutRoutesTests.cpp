@@ -29,12 +29,55 @@ protected:
                 {"storeId", "2101"},
                 {"storeAppointment", "Tue, 04 Mar 2031 16:00:00 GMT"},
                 {"contactInformation",
-                 {{"firstName", "Jordan"},
+                 {{"firstName", "Alex"},
                   {"lastName", "Rivera"},
-                  {"contactNumber", "3125550142"},
-                  {"emailAddress", "jordan.rivera@example.com"}}}};
+                  {"contactNumber", "5555550100"},
+                  {"emailAddress", "owner1@example.com"}}}};
     }
 };
+
+// Checkout starts with the personal information of the person whose account
+// the cart is: the account's name, its owner's e-mail address, its billing
+// contact's phone number and address, which is where the devices ship until
+// another address is saved. What the person saves goes into the order.
+TEST_F(CheckoutRoutes, ThePersonalInformationStartsAsTheAccountHoldersOwn) {
+    struct Case {
+        std::string user;
+        json account;
+    };
+    const auto holder = [](const char* first, const char* last, const char* phone, const char* email, json address) {
+        return json{{"name", {{"firstName", first}, {"lastName", last}}},
+                    {"contact", {{"phone", phone}, {"email", email}}},
+                    {"address", std::move(address)}};
+    };
+    const std::vector<Case> cases{
+        {"owner1", holder("Alex", "Rivera", "5555550100", "owner1@example.com",
+                          {{"address1", "100 N 5th St"}, {"city", "Springfield"}, {"state", "IL"}, {"zip", "62701"}})},
+        {"multi1", holder("Morgan", "Manybans", "5555550400", "multi1@example.com",
+                          {{"address1", "400 E Monroe St"}, {"city", "Georgetown"}, {"state", "TX"}, {"zip", "78626"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        freshWorld();
+        token_ = login(c.user, "test-" + c.user + "-pass").value("access_token", "");
+        ASSERT_FALSE(token_.empty());
+        EXPECT_EQ(answer("GET", std::string(kOrder) + "account", 200), c.account);
+        const auto shipping = answer("GET", std::string(kOrder) + "shipping", 200);
+        EXPECT_EQ(shipping["alternateShippingAddress"], c.account["address"]);
+        EXPECT_EQ(shipping["code"], "STANDARD");
+
+        // A change of name keeps the holder's contact and address; a saved
+        // shipping address is the one that stands.
+        json renamed = c.account;
+        renamed["name"] = {{"firstName", "Sam"}, {"lastName", "Other"}};
+        answer("POST", std::string(kOrder) + "account", 200, json{{"name", renamed["name"]}}.dump());
+        EXPECT_EQ(answer("GET", std::string(kOrder) + "account", 200), renamed);
+        const json elsewhere = {{"address1", "1 Main St"}, {"city", "Anytown"}, {"state", "IL"}, {"zip", "62702"}};
+        answer("POST", std::string(kOrder) + "shipping", 200,
+               json{{"code", "STANDARD"}, {"alternateShippingAddress", elsewhere}}.dump());
+        EXPECT_EQ(answer("GET", std::string(kOrder) + "shipping", 200)["alternateShippingAddress"], elsewhere);
+    }
+}
 
 // Each delivery write completes the delivery; a device picked up in a store
 // is shipped nowhere, so the pickup leaves no shipping choice to make, while

@@ -79,17 +79,17 @@ TEST_F(SalesPaymentRoutes, TheExpiredStoredCardIsOfferedButRefused) {
 TEST_F(SalesPaymentRoutes, APaymentIsRefusedWhileTheBillingZipFailsVerification) {
     fillCart();
     const auto billedAt = [this](const std::string& zip) {
-        json account = {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
-                        {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
+        json account = {{"name", {{"firstName", "Alex"}, {"lastName", "Rivera"}}},
+                        {"contact", {{"phone", "5555550100"}, {"email", "owner1@example.com"}}},
                         {"address",
-                         {{"address1", "1200 W Addison St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", zip}}}};
+                         {{"address1", "100 N 5th St"}, {"city", "Springfield"}, {"state", "IL"}, {"zip", zip}}}};
         answer("POST", std::string(kOrder) + "account", 200, account.dump());
     };
     billedAt("99950");
     EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard("W-VISA-1111", "123").dump(), v2())),
               "270403AVS");
     EXPECT_FALSE(isComplete("PAYMENT_INFO"));
-    billedAt("60613");
+    billedAt("62701");
     answer("POST", payment(), 200, storedCard("W-VISA-1111", "123").dump(), v2());
     EXPECT_TRUE(isComplete("PAYMENT_INFO"));
 

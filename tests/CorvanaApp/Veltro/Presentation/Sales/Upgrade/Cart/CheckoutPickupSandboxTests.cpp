@@ -260,7 +260,7 @@ TEST_F(CheckoutPickupSandboxTest, EachFormOpenedFromTheSummaryReturnsToIt) {
     ASSERT_FALSE(shownAlert()) << joinedLog();
 
     // The contact card's Edit: the form saves and the summary is back on top.
-    auto contact = summaryCard(summary, "Jordan Rivera");
+    auto contact = summaryCard(summary, "Alex Rivera");
     ASSERT_TRUE(contact) << ::testing::PrintToString(shownTexts(summary->stackView()));
     tap(contact->overflowButton());
     auto info = top<SalesPersonalInfoViewController>();

@@ -343,8 +343,8 @@ TEST_F(OrderSummarySubmit, AnOrderPlacedWithoutAReadableAnswerIsToldAsPlacedAndE
 void giveTheBuyerAnUnverifiableAddress(sandbox::SandboxServer& server) {
     sandbox::CheckoutCart::storeSection(
         server, "100000001", "account",
-        {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
-         {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
+        {{"name", {{"firstName", "Alex"}, {"lastName", "Rivera"}}},
+         {"contact", {{"phone", "5555550100"}, {"email", "owner1@example.com"}}},
          {"address", {{"address1", "1 Unknown Rd"}, {"city", "Nowhere"}, {"state", "AK"}, {"zip", "99950"}}}},
         "");
 }

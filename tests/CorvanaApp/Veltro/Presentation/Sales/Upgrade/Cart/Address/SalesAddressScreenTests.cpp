@@ -229,7 +229,7 @@ TEST_F(SalesAddressScreenTest, EditFromThePersonalInformationRoundTrip) {
         loop->runUntilIdle();
         auto form = std::dynamic_pointer_cast<SalesAddressViewController>(selectedStack()->topViewController());
         ASSERT_TRUE(form);
-        EXPECT_EQ(field(form, Row::address1)->text(), "1200 W Addison St");
+        EXPECT_EQ(field(form, Row::address1)->text(), "100 N 5th St");
         EXPECT_EQ(field(form, Row::state)->text(), "IL");
         // The cart as the checkout begins lacks the billing address (its card
         // says incomplete): Save takes the prefilled address as it is. Once
@@ -251,7 +251,7 @@ TEST_F(SalesAddressScreenTest, EditFromThePersonalInformationRoundTrip) {
         ASSERT_TRUE(saved.ok()) << saved.reason();
         loop->runUntilIdle();
         ASSERT_EQ(selectedStack()->topViewController(), info);
-        EXPECT_EQ(billing->subTitleLabel()->text(), "1200 W Addison St " + apartment + "\nChicago, IL 60613");
+        EXPECT_EQ(billing->subTitleLabel()->text(), "100 N 5th St " + apartment + "\nSpringfield, IL 62701");
         const auto before = accountPosts();
         ASSERT_TRUE(UIDriver::tapButton(info->presenter()->continueButton()).ok());
         loop->runUntilIdle();

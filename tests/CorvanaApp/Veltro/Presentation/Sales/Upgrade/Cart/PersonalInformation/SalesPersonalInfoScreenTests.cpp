@@ -36,8 +36,8 @@ using platform::UIDriver;
 constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
 
 // The default line's one-device upgrade in the Sandbox cart, whose order
-// holds Jordan Rivera, 3125550142, jordan.rivera@example.com and a Chicago
-// billing address (sales/checkout.json). The delivery step is a stand-in
+// starts with the account holder's own record: Alex Rivera, 5555550100,
+// owner1@example.com and the Springfield billing address. The delivery step is a stand-in
 // that counts how often it was made.
 struct Opening {
     bool popOnCompletion = false;
@@ -109,13 +109,13 @@ TEST_F(SalesPersonalInfoScreenTest, TheFormShowsTheOrdersRecordAndContinueIsOn) 
     ASSERT_TRUE(form);
     auto presenter = form->presenter();
     ASSERT_TRUE(presenter->firstNameField());
-    EXPECT_EQ(presenter->firstNameField()->text(), "Jordan");
+    EXPECT_EQ(presenter->firstNameField()->text(), "Alex");
     EXPECT_EQ(presenter->lastNameField()->text(), "Rivera");
-    EXPECT_EQ(presenter->phoneField()->text(), "312-555-0142");
-    EXPECT_EQ(presenter->emailField()->text(), "jordan.rivera@example.com");
+    EXPECT_EQ(presenter->phoneField()->text(), "555-555-0100");
+    EXPECT_EQ(presenter->emailField()->text(), "owner1@example.com");
     auto billing = presenter->viewManager()->billingAddress();
     ASSERT_TRUE(billing);
-    EXPECT_EQ(billing->subTitleLabel()->text(), "1200 W Addison St Apt 3\nChicago, IL 60613");
+    EXPECT_EQ(billing->subTitleLabel()->text(), "100 N 5th St \nSpringfield, IL 62701");
     EXPECT_TRUE(presenter->continueButton()->isEnabled());
     EXPECT_EQ(presenter->continueButton()->title(platform::ControlState::normal), checkoutTexts().continueButtonText);
     EXPECT_EQ(accountPosts().size(), 0u);
@@ -171,16 +171,16 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) 
         std::optional<std::string> sentEmail;
     };
     const Case cases[] = {
-        {"nothing changed while the order lacks it", Field::firstName, "Jordan", false, "Rivera",
-         "jordan.rivera@example.com"},
-        {"nothing changed", Field::firstName, "Jordan", false, std::nullopt, std::nullopt},
-        {"spaces around a name", Field::firstName, "  Jordan\t", true, std::nullopt, std::nullopt},
-        {"the phone without dashes", Field::phone, "3125550142", false, std::nullopt, std::nullopt},
-        {"a new last name", Field::lastName, "Moreno Diaz", false, "Moreno Diaz", "jordan.rivera@example.com"},
+        {"nothing changed while the order lacks it", Field::firstName, "Alex", false, "Rivera",
+         "owner1@example.com"},
+        {"nothing changed", Field::firstName, "Alex", false, std::nullopt, std::nullopt},
+        {"spaces around a name", Field::firstName, "  Alex\t", true, std::nullopt, std::nullopt},
+        {"the phone without dashes", Field::phone, "5555550100", false, std::nullopt, std::nullopt},
+        {"a new last name", Field::lastName, "Moreno Diaz", false, "Moreno Diaz", "owner1@example.com"},
         {"a new last name with spaces around it", Field::lastName, " Moreno\t", true, "Moreno",
-         "jordan.rivera@example.com"},
-        {"the e-mail in capitals", Field::email, "Jordan.Rivera@example.com", false, "Moreno",
-         "Jordan.Rivera@example.com"},
+         "owner1@example.com"},
+        {"the e-mail in capitals", Field::email, "Owner1@example.com", false, "Moreno",
+         "Owner1@example.com"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,7 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) 
         if (c.sentLastName) {
             ASSERT_EQ(posts.size(), postsBefore + 1);
             const auto body = bodyOf(posts.back());
-            EXPECT_EQ(body["name"]["firstName"], "Jordan");
+            EXPECT_EQ(body["name"]["firstName"], "Alex");
             EXPECT_EQ(body["name"]["lastName"], *c.sentLastName);
             EXPECT_EQ(body["contact"]["email"], *c.sentEmail);
         } else {

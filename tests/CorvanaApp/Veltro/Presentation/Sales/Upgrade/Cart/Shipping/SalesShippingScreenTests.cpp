@@ -187,7 +187,7 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSave
     EXPECT_EQ(nlohmann::json::parse(deliveries[0]), nlohmann::json({{"deliveryType", "STH"}}));
     const auto shipping = nlohmann::json::parse(shippings[0]);
     EXPECT_EQ(shipping.value("code", ""), "STANDARD");
-    EXPECT_EQ(shipping["alternateShippingAddress"].value("address1", ""), "1200 W Addison St");
+    EXPECT_EQ(shipping["alternateShippingAddress"].value("address1", ""), "100 N 5th St");
     const auto& requests = transport->requests();
     const auto at = [&requests](const std::string& ending) {
         return std::find_if(requests.begin(), requests.end(), [&ending](const auto& request) {
@@ -327,8 +327,8 @@ TEST_F(SalesShippingScreenTest, ASavedPickupIsGivenAgainToTheOrderThatLacksIt) {
     bool saved = false;
     auto pickup = std::make_shared<rizirara::DeliveryEntity>(
         rizirara::DeviceDeliveryType::PIS, 15, std::string("2101"), toUTC(*toLocalDate(kFirstDayEarly)),
-        rizirara::DeliveryEntity::AppointmentContactInformation("Jordan", "Rivera", "3125550142",
-                                                                "jordan.rivera@example.com"));
+        rizirara::DeliveryEntity::AppointmentContactInformation("Alex", "Rivera", "5555550100",
+                                                                "owner1@example.com"));
     rizirara::SalesDeliveryInteractor().updateCartDelivery(pickup, [&saved] { saved = true; }, [](auto) {}, nullptr);
     loop->runUntilIdle();
     ASSERT_TRUE(saved);
