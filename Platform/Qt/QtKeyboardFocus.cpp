@@ -353,6 +353,12 @@ bool QtKeyboardFocus::focusIfReachable(QWidget* widget, QWidget* layer) {
     return true;
 }
 
+bool QtKeyboardFocus::focusIntoSight(QWidget* widget, QWidget* layer) {
+    if (!focusIfReachable(widget, layer)) return false;
+    bringIntoSight(widget);
+    return true;
+}
+
 bool QtKeyboardFocus::startsEditing(const QWidget* widget) {
     // A field whose value is picked waits for a key or a click.
     if (qobject_cast<const QLineEdit*>(widget)) {

@@ -52,6 +52,9 @@ public:
     static bool focusLeadingField(QWidget* layer);
     // Focuses `widget` when it is a control a person can reach; false otherwise.
     static bool focusIfReachable(QWidget* widget, QWidget* layer);
+    // Focuses `widget` when it is a control a person can reach in `layer`, and
+    // scrolls the lists and pages around it so that it shows; false otherwise.
+    static bool focusIntoSight(QWidget* widget, QWidget* layer);
     // Focuses the first control of `layer` after `widget` in reading order that
     // is not a field to type in (what an answer to the widget put below it);
     // false when `widget` is not among its controls or nothing follows it.

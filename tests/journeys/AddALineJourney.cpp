@@ -71,9 +71,10 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     // The stored card pays once its security code is typed. The first time the
     // card's billing address is not verified (as the carrier's server may
     // answer): Continue opens the card's page (the cart holds no stored card
-    // yet: the card being paid with), where Return in the apartment's field
-    // does not open the state's list over the form; Save pays with it and
-    // comes back.
+    // yet: the card being paid with). Its billing address is walked by
+    // Return, the keyboard going with it: from the apartment to the city, past
+    // the state's list to the ZIP code, where Return (Done) leaves it. Save
+    // pays with the card and comes back.
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "POST"},
                    {"path", "/api/digital/inappupgrade/orders/{cartId}/payment"},
@@ -85,8 +86,11 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.scrollToEnd().click(Journey::copy("Place order")).waitFor(Journey::word("Sales.Payment.InvalidAddress"));
     j.click(Journey::word("Continue")).waitFor(Journey::word("Sales.Update.Payment.Title"));
     const std::string apartment = Journey::copy("Apt, suite or unit");
-    j.type(apartment, "Apt 2").press("Return").focusIsOn(apartment);
+    const std::string city = Journey::copy("City");
+    const std::string zipCode = Journey::copy("ZIP code");
+    j.type(apartment, "Apt 2").press("Return").focusIsOn(city);
     j.shot("stored-card-return");
+    j.press("Return").focusIsOn(zipCode).press("Return").focusIsOn(zipCode);
     j.type(Journey::copy("Security code"), "123").click(Journey::copy("Save")).waitFor(Journey::copy("Place order"));
     j.scrollToEnd().shot("terms");
     std::string agreement =

@@ -123,6 +123,18 @@ public:
         }
     }
 
+    // The form moved the editing here from the field where Return was
+    // pressed: as when Tab comes to it, the field shows its whole text as
+    // edited and selected (what is typed replaces a stored value); a picker
+    // it opens takes the keys, as one opened by a key does.
+    void takeFocusFromReturn() {
+        auto field = QtViewAdapter::bound<TextField>(this);
+        if (!field || !field->isEditing()) return;
+        if (text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
+        if (field->picksItsValue()) openedByKey_ = true;
+        else selectAll();
+    }
+
     void closePanel() {
         follow(false);
         if (!panel_) return;
@@ -316,9 +328,22 @@ private:
     static constexpr int kMarkRoom = 24;
 };
 
+// Return in `from` moved the form's editing on to another field (the
+// field's Next): the keyboard goes there too. A field that only ended its
+// editing (Done) keeps the focus, and so does one whose successor a person
+// cannot reach in the window.
+void followEditingFrom(QtRenderContext& context, FieldEdit* from, const std::shared_ptr<TextField>& field) {
+    auto next = View::currentFirstResponder();
+    if (!field || !next || next == field || !from->hasFocus()) return;
+    QWidget* to = context.widgetOf(next.get());
+    if (!to || to == from) return;
+    if (!QtKeyboardFocus::focusIntoSight(to, from->window())) return;
+    if (auto* edit = dynamic_cast<FieldEdit*>(to)) edit->takeFocusFromReturn();
+}
+
 } // namespace
 
-QWidget* QtTextFieldAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
+QWidget* QtTextFieldAdapter::create(QtRenderContext& context, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* edit = new FieldEdit(parent);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         auto field = bound<TextField>(edit);
@@ -332,7 +357,11 @@ QWidget* QtTextFieldAdapter::create(QtRenderContext&, const std::shared_ptr<View
         // amount) is said too; a secret never is.
         if (field->text() != before && !field->isSecureTextEntry()) AccessibilityNotice::postAnnouncement(field->spokenValue());
     });
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] { UIDriver::pressReturn(bound<TextField>(edit)); });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit, &context] {
+        auto field = bound<TextField>(edit);
+        UIDriver::pressReturn(field);
+        followEditingFrom(context, edit, field);
+    });
     return edit;
 }
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 namespace qt_text_field_adapter_tests {
@@ -41,6 +43,8 @@ private:
 };
 
 struct AddressForm {
+    std::shared_ptr<TextField> street = std::make_shared<TextField>();
+    std::shared_ptr<TextField> apartment = std::make_shared<TextField>();
     std::shared_ptr<TextField> city = std::make_shared<TextField>();
     std::shared_ptr<TextField> state = std::make_shared<TextField>();
     std::shared_ptr<TextField> zip = std::make_shared<TextField>();
@@ -52,6 +56,8 @@ struct AddressForm {
         picker->setDataSource(states);
         picker->setDelegate(states);
         state->setInputView(picker);
+        street->setPlaceholder("Street address");
+        apartment->setPlaceholder("Apt, suite or unit");
         city->setPlaceholder("City");
         state->setPlaceholder("State");
         zip->setPlaceholder("ZIP code");
@@ -59,7 +65,7 @@ struct AddressForm {
         column->setAxis(StackView::Axis::vertical);
         column->setSpacing(12);
         column->setLayoutMargins({16, 16, 16, 16});
-        for (const auto& field : {city, state, zip}) column->addArrangedSubview(field);
+        for (const auto& field : {street, apartment, city, state, zip}) column->addArrangedSubview(field);
         // Pushed over the profile: an Escape that reached the window would go back.
         auto profile = std::make_shared<ViewController>();
         profile->setTitle("Profile");
@@ -206,6 +212,92 @@ TEST_F(QtTextFieldAdapterTest, APickerFieldOpensItsPickerBelowItAndShowsThePick)
     qttest::settle();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(field->text(), "Texas");
+}
+
+// Return ("Next") goes on down the form, as its screen says; the last
+// field's Return ("Done") ends the editing.
+struct NextByReturn : TextFieldDelegate {
+    std::vector<std::weak_ptr<TextField>> order;
+    bool textFieldShouldReturn(TextField& field) override {
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+            auto next = order[i + 1].lock();
+            if (order[i].lock().get() == &field && next) return next->becomeFirstResponder();
+        }
+        field.resignFirstResponder();
+        return true;
+    }
+};
+
+// Return in a field moves the window's keyboard to the field the form went
+// on to, and what is typed next lands there, over what it held; a picker
+// field gone on to opens with its list taking the keys; Done keeps the focus
+// on its field. The form moving its editing by itself (a load) takes no
+// keyboard from the person.
+TEST_F(QtTextFieldAdapterTest, TheKeyboardFollowsReturnToTheFieldTheFormGoesOnTo) {
+    AddressForm form;
+    auto nextByReturn = std::make_shared<NextByReturn>();
+    for (const auto& field : {form.street, form.apartment, form.city, form.state, form.zip}) {
+        field->setDelegate(nextByReturn);
+        nextByReturn->order.push_back(field);
+    }
+    QtRenderer renderer(form.window);
+    showActive(renderer);
+    auto* street = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.street));
+    auto* apartment = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.apartment));
+    auto* city = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.city));
+    auto* state = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.state));
+    auto* zip = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.zip));
+    ASSERT_TRUE(street && apartment && city && state && zip);
+
+    form.apartment->setText("Apt 9");  // the stored address's, typed over
+    street->setFocus(Qt::TabFocusReason);
+    refresh(renderer);
+    ASSERT_TRUE(form.street->isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "1200 W Addison St");
+    const std::pair<QLineEdit*, const char*> typedOn[] = {{apartment, "Apt 3"}, {city, "Chicago"}};
+    for (const auto& [next, typed] : typedOn) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        refresh(renderer);
+        EXPECT_EQ(QApplication::focusWidget(), next) << "Return goes on to " << next->accessibleName().toStdString();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        refresh(renderer);
+        EXPECT_EQ(next->text(), typed);
+    }
+    EXPECT_EQ(form.street->text(), "1200 W Addison St") << "nothing more typed into the street";
+    EXPECT_EQ(form.apartment->text(), "Apt 3");
+    EXPECT_EQ(form.city->text(), "Chicago");
+
+    // On to the state: its list opens and takes the keys; Return there picks and closes it.
+    QTest::keyClick(city, Qt::Key_Return);
+    refresh(renderer);
+    EXPECT_TRUE(form.state->isEditing());
+    QWidget* panel = QtTextFieldAdapter::pickerPanel(state);
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto* list = panel->findChild<QListWidget*>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(QApplication::focusWidget(), list) << "the state's list takes the keys";
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    refresh(renderer);
+    EXPECT_EQ(QApplication::focusWidget(), state);
+    EXPECT_FALSE(form.state->text().empty());
+
+    // The last field's Return ends the editing; the keyboard stays on it.
+    zip->setFocus(Qt::TabFocusReason);
+    refresh(renderer);
+    QTest::keyClicks(zip, "60613");
+    QTest::keyClick(zip, Qt::Key_Return);
+    refresh(renderer);
+    EXPECT_FALSE(form.zip->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), zip) << "Done leaves the focus on the field";
+
+    // A form that moves its editing without the person's Return takes no keyboard.
+    street->setFocus(Qt::TabFocusReason);
+    refresh(renderer);
+    ASSERT_TRUE(form.street->isEditing());
+    ASSERT_TRUE(form.apartment->becomeFirstResponder());
+    refresh(renderer);
+    EXPECT_EQ(QApplication::focusWidget(), street);
 }
 
 } // namespace qt_text_field_adapter_tests
