@@ -3,6 +3,7 @@
 #include "tests/journeys/support/ShownTexts.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -137,7 +138,9 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const std::string addPayment = Journey::copy("Add a payment method");
     j.scrollToEnd().clickNth(edit, 2).waitFor(addPayment);
     j.click(addPayment).waitFor(cardNumber);
-    j.type(Journey::copy("Name on card"), "Alex Tester");
+    // The name as the card has it, with its apostrophe, hyphen and accent.
+    const std::string holder = "Alex O'Brien-Pe\xC3\xB1" "a";
+    j.type(Journey::copy("Name on card"), holder);
     j.type(cardNumber, "4111 1111 1111 1111");
     j.click(Journey::copy("Expiration date")).waitFor(done);
     j.click(journeys::ShownTexts::monthName(9)).click("2029").click(done);
@@ -164,6 +167,10 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const auto payment = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment");
     ASSERT_EQ(payment.size(), 1u);
     EXPECT_NE(payment[0]["body"].get<std::string>().find("Addison"), std::string::npos) << "paid with the new card";
+    const auto paid = nlohmann::json::parse(payment[0]["body"].get<std::string>(), nullptr, false);
+    const auto card = paid.is_object() ? paid.value("orderCreditCardInfo", nlohmann::json::object()) : nlohmann::json();
+    EXPECT_EQ(card.is_object() ? card.value("nameOnCard", "") : "", holder)
+        << "the name on the card reaches the server as typed: " << payment[0]["body"];
     j.shot("confirmation");
     // OK ends the flow at the root of the tab the cart was opened from.
     j.scrollToEnd().click(Journey::word("OK")).waitFor(greeting);

@@ -17,9 +17,14 @@ inline constexpr std::string_view SIGNIN_FAILURE_INVALID = "Sign in Failure-Inva
 inline constexpr std::string_view NAV_BAR_IMAGE = "veltro-fan-navbar";
 inline constexpr std::string_view DEFAULT_PLACEHOLDER_SMALL_IMAGE = "ic_default";
 
-// Letters, U+00A0 NO-BREAK SPACE and SPACE (UTF-8).
+// Letters, U+00A0 NO-BREAK SPACE and SPACE (UTF-8). A name takes letters of
+// any alphabet besides (with their marks) and ACCEPTED_NAME_PUNCTUATION.
 inline constexpr std::string_view ACCEPTED_NAME_CHARACTERS =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xC2\xA0 ";
+// What a person's name may hold between its letters: the apostrophe, typed
+// (') or typographic (U+2019), the hyphen and the full stop ("O'Brien",
+// "Smith-Jones", "St. John").
+inline constexpr std::string_view ACCEPTED_NAME_PUNCTUATION = "'\xE2\x80\x99-.";
 inline constexpr std::string_view NUMBER_ONLY = "0123456789";
 inline constexpr int ACCEPTED_CHARACTER_LIMIT = 255;
 

@@ -375,5 +375,26 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
     }
 }
 
+// A person's name as it is written, apostrophe, hyphen, accent or a letter of
+// another alphabet in it, is taken and kept as sent, in the personal
+// information and in a pickup's contact.
+TEST_F(CheckoutRoutes, NamesAreTakenAsTheyAreWritten) {
+    fillCart();
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"Se\xC3\xA1n", "O'Brien"}, {"Ana", "Smith-Jones"}, {"Jos\xC3\xA9", "Pe\xC3\xB1" "a"},
+        {"Martin", "King Jr."}, {"Zo\xC3\xAB", "O\xE2\x80\x99" "Neil"}, {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Petrov"}};
+    for (const auto& [first, last] : names) {
+        SCOPED_TRACE(first + " " + last);
+        const json name = {{"firstName", first}, {"lastName", last}};
+        const auto saved = answer("POST", std::string(kOrder) + "account", 200, json{{"name", name}}.dump());
+        EXPECT_EQ(saved["name"], name);
+        EXPECT_EQ(answer("GET", std::string(kOrder) + "account", 200)["name"], name);
+        auto pickup = pickupAtLakeview();
+        pickup["contactInformation"]["firstName"] = first;
+        pickup["contactInformation"]["lastName"] = last;
+        answer("POST", std::string(kOrder) + "delivery", 200, pickup.dump());
+    }
+}
+
 } // namespace checkout_routes_tests
 } // namespace sandboxtest

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -34,26 +35,15 @@ bool asciiDigitsOnly(std::string_view text) {
     return true;
 }
 
-// Whether every scalar of the text is one of `allowed` (UTF-8); an ill-formed
-// byte never is.
-bool scalarsWithin(const std::string& text, std::string_view allowed) {
-    const auto allowedPoints = platform::Unicode::decode(allowed);
-    for (const auto& point : platform::Unicode::decode(text)) {
-        if (!point.valid) {
-            return false;
-        }
-        bool found = false;
-        for (const auto& candidate : allowedPoints) {
-            if (candidate.value == point.value) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            return false;
-        }
+// The scalars of `characters` as members of a pattern's character class.
+std::string classMembers(std::string_view characters) {
+    std::string out;
+    for (const auto& point : platform::Unicode::decode(characters)) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "\\x{%04X}", static_cast<unsigned>(point.value));
+        out += hex;
     }
-    return true;
+    return out;
 }
 
 std::string removingCharacters(std::string text, std::string_view characters) {
@@ -61,8 +51,23 @@ std::string removingCharacters(std::string text, std::string_view characters) {
     return text;
 }
 
+// A name: letters of any alphabet with their marks, spaces, and the
+// apostrophes, hyphen and full stop between them; never a digit or another symbol.
 const platform::Regex& namePattern() {
-    static const platform::Regex regex(R"(^[A-Za-z]*[\p{L}\p{M}\p{Nl}\s]*$)");
+    static const platform::Regex regex("^[\\p{L}\\p{M}\\p{Nl}\\s" + classMembers(ACCEPTED_NAME_PUNCTUATION) + "]*$");
+    return regex;
+}
+
+const platform::Regex& nameLetterPattern() {
+    static const platform::Regex regex(R"([\p{L}\p{M}\p{Nl}])");
+    return regex;
+}
+
+// What may be typed into a name: letters and marks of any alphabet,
+// ACCEPTED_NAME_CHARACTERS (the spaces among them) and ACCEPTED_NAME_PUNCTUATION.
+const platform::Regex& nameCharactersPattern() {
+    static const platform::Regex regex("^[\\p{L}\\p{M}" + classMembers(ACCEPTED_NAME_CHARACTERS) +
+                                       classMembers(ACCEPTED_NAME_PUNCTUATION) + "]*$");
     return regex;
 }
 
@@ -160,8 +165,9 @@ bool isCvvValid(const std::string& text) {
     return (text.size() == 3 || text.size() == 4) && asciiDigitsOnly(text);
 }
 
+// At least one letter: punctuation alone ("-", "'") is no name.
 bool isValidName(const std::string& text) {
-    return !trim(text).empty() && namePattern().matchesWhole(text);
+    return !trim(text).empty() && namePattern().matchesWhole(text) && nameLetterPattern().findsMatch(text);
 }
 
 bool isValidPhoneNumber(const std::string& text) {
@@ -286,7 +292,8 @@ bool checkDefaultLength(const std::string& text) {
 bool checkNumeric(const std::string& text) { return asciiDigitsOnly(text); }
 
 bool checkSpecialCharacter(const std::string& text) {
-    return scalarsWithin(text, ACCEPTED_NAME_CHARACTERS) && checkDefaultLength(text);
+    // An ill-formed byte is never a character of a name.
+    return platform::Unicode::isValidUTF8(text) && nameCharactersPattern().matchesWhole(text) && checkDefaultLength(text);
 }
 
 } // namespace veltro

@@ -115,11 +115,51 @@ TEST(TextFieldValidationType, LimitsSayWhatAFieldMayHold) {
         EXPECT_EQ(TextFieldValidationType::make(c.kind)->restrictInput(c.text), c.expected)
             << nameOf(c.kind) << " \"" << c.text << "\"";
     }
-    auto name = TextFieldValidationType::make(Kind::Name);
-    EXPECT_TRUE(name->liveInputCheck("Mary Ann"));
-    EXPECT_FALSE(name->liveInputCheck("O'Neil"));
-    EXPECT_FALSE(name->liveInputCheck("Zo\xC3\xAB"));
     EXPECT_TRUE(TextFieldValidationType::make(Kind::Email)->liveInputCheck("'"));
+}
+
+// A person's name as it is written, in any alphabet: what is typed goes in
+// (a run of keys, or a whole name pasted) and the name is valid; a digit or
+// another symbol is refused as it is typed, and a name of punctuation alone
+// is not valid.
+TEST(TextFieldValidationType, ANameTakesTheLettersApostrophesAndHyphensOfRealNames) {
+    struct NameCase {
+        std::string text;
+        bool typed;
+        bool valid;
+    };
+    const std::vector<NameCase> cases{
+        {"Mary Ann", true, true},
+        {"O'Brien", true, true},
+        {"O\xE2\x80\x99" "Brien", true, true},
+        {"Smith-Jones", true, true},
+        {"Pe\xC3\xB1" "a", true, true},
+        {"Jos\xC3\xA9", true, true},
+        {"Zo\xC3\xAB", true, true},
+        {"Jos" "e\xCC\x81", true, true},
+        {"Martin Luther King Jr.", true, true},
+        {"\xC3\x81lvaro de la Pe\xC3\xB1" "a", true, true},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true, true},
+        {"-", true, false},
+        {"'", true, false},
+        {"Anna2", false, false},
+        {"Jo@n", false, false},
+        {"Ann_Lee", false, false},
+        {"Ann/Lee", false, false},
+        {"Ann\xF0\x9F\x98\x80", false, false},
+    };
+    auto name = TextFieldValidationType::make(Kind::Name);
+    for (const auto& c : cases) {
+        EXPECT_EQ(name->liveInputCheck(c.text), c.typed) << "typing \"" << c.text << "\"";
+        EXPECT_EQ(name->validateInput(c.text), c.valid) << "\"" << c.text << "\"";
+    }
+    for (const char* key : {"'", "\xE2\x80\x99", "-", ".", " ", "\xC3\xB1"}) {
+        EXPECT_TRUE(name->liveInputCheck(key)) << "the key \"" << key << "\"";
+    }
+    for (const char* key : {"1", "@", "#", "_", "/", "\""}) {
+        EXPECT_FALSE(name->liveInputCheck(key)) << "the key \"" << key << "\"";
+    }
+    EXPECT_FALSE(name->liveInputCheck(std::string(256, 'a'))) << "the length limit holds";
 }
 
 // An expiry date is a real month and year and not a past month; a month 13 or

@@ -32,8 +32,10 @@ TEST(InputValidators, PresenceNameAndPhoneRules) {
               {{"", false}, {"   ", false}, {"word\xF0\x9F\x98\x80", false}, {"word\xE2\x98\x80", false},
                {"caf\xC3\xA9", true}, {"word\xF0\x9F\xA9\xB0", true}});
     expectAll("isValidName", isValidName,
-              {{"Mary-Ann", false}, {"O'Neil", false}, {"Jos\xC3\xA9 Mar\xC3\xAD" "a", true},
-               {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true}, {"  Anna Lee  ", true}, {"   ", false}, {"Anna2", false}});
+              {{"Mary-Ann", true}, {"O'Neil", true}, {"O\xE2\x80\x99" "Brien", true}, {"St. John", true},
+               {"Jos\xC3\xA9 Mar\xC3\xAD" "a", true}, {"Pe\xC3\xB1" "a", true},
+               {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true}, {"  Anna Lee  ", true}, {"   ", false}, {"Anna2", false},
+               {"Jo@n", false}, {"Ann_Lee", false}, {"-", false}, {"' .", false}});
     expectAll("isValidPhoneNumber", isValidPhoneNumber,
               {{"(555)123-4567", true}, {"+5551234567", true}, {"(555) 123-4567", false}, {"15551234567", false}});
     expectAll("isValidUsername", isValidUsername, {{"user_1", true}, {"user1", false}, {"user 12", false}});
@@ -139,7 +141,9 @@ TEST(InputValidators, EveryExpiryTheServerSendsReadsAsADate) {
 TEST(InputValidators, InputLimits) {
     expectAll("checkSpecialCharacter", checkSpecialCharacter,
               {{"", true}, {"ab cd", true}, {"ab\xC2\xA0" "cd", true}, {"ab3", false}, {std::string(256, 'a'), false},
-               {"\xC3\xA9", false}});
+               {"\xC3\xA9", true}, {"O'", true}, {"\xE2\x80\x99", true}, {"-", true}, {".", true},
+               {"e\xCC\x81", true}, {"\xD0\x98", true}, {"@", false}, {"_", false}, {"\"", false}, {"\xE2\x80\x93", false},
+               {"\xF0\x9F\x98\x80", false}, {"\xC3", false}, {"\t", false}});
     expectAll("checkNumeric", checkNumeric, {{"", true}, {"123", true}, {"12 3", false}});
     expectAll("checkPhoneNumber", checkPhoneNumber, {{"555-123-4567", true}, {"55512345678", false}});
     expectAll("checkRoutingNumber", checkRoutingNumber, {{"1234567890", true}, {"12345678901", false}});
