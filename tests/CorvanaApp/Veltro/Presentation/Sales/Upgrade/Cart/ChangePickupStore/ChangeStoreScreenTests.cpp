@@ -31,6 +31,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "Sandbox/Fault.hpp"
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
@@ -61,6 +62,12 @@ protected:
         platform::Geocoder::setShared(std::make_shared<platform::FakeGeocoder>());
         signInUser("owner1");
         ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+        // The buyer has saved a Wrigleyville address (60613): the pickup's
+        // stores are searched near it, and Lakeview, a mile away, has the device.
+        auto buyer = sandbox::CheckoutCart::holder(*server, "100000001");
+        buyer["address"] = {{"address1", "1200 W Addison St"}, {"address2", "Apt 3"}, {"city", "Chicago"},
+                            {"state", "IL"}, {"zip", "60613"}};
+        sandbox::CheckoutCart::storeSection(*server, "100000001", "account", buyer);
     }
     void TearDown() override {
         platform::Geocoder::setShared(nullptr);
