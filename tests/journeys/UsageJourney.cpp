@@ -67,6 +67,9 @@ TEST_P(UsageJourney, AlexReadsEachLinesShareAndTheUsageUnderEachPlanOfThisPeriod
     j.waitForContaining(planDates).waitFor(Journey::copy("High-speed data")).waitFor("1.75 GB");
     j.shot("plans");
     j.scrollToEnd().waitFor(Journey::copy("Travel pass data")).waitFor("120 MB");
+    // The page's end comes into sight, its last row with its value (in
+    // Spanish the plans' headings take two lines each).
+    j.waitFor(Journey::copy("Travel pass minutes")).waitFor("12");
     EXPECT_TRUE(j.showsAbove(Journey::copy("High-speed data"), Journey::copy("Travel pass data")))
         << "the earlier plan comes first";
     j.click(Journey::word("Back")).waitForContaining("21.5 / 50.0");

@@ -307,12 +307,32 @@ private:
         int taller = 0;
         const bool settled = isVisible();
         const bool scrollsInside = table.frame().height > 0;
+        // A row that came out taller keeps that height out of sight, so the
+        // rows below and the table's own height stay where they were: counted
+        // only while in sight, the growth went as the screen scrolled it away,
+        // the table shrank, the screen's scrolling moved back, the row came
+        // into sight and grew again, and the two never settled (the last row
+        // of a long page stayed below the window's edge). Another set of rows,
+        // or another width, measures anew.
+        const auto& items = table.items();
+        const std::pair<std::size_t, int> rowsNow{items.size(), width};
+        if (scrollsInside || rowsNow != grownFor_ ||
+            QtViewStyle::px(table.contentSize().height) != grownForHeight_) {
+            grown_.clear();
+            grownFor_ = rowsNow;
+            grownForHeight_ = QtViewStyle::px(table.contentSize().height);
+        }
         if (!sight.isEmpty()) {
-            for (const auto& item : table.items()) {
-                if (!item.view) continue;
+            for (std::size_t index = 0; index < items.size(); ++index) {
+                const auto& item = items[index];
+                const auto kept = grown_.find(index);
+                const int keptGrowth = kept == grown_.end() ? 0 : kept->second;
                 const int y = QtViewStyle::px(item.y) + taller;
                 int height = QtViewStyle::px(item.height);
-                if (y + height < sight.top() || y > sight.bottom()) continue;
+                if (!item.view || y + height + keptGrowth < sight.top() || y > sight.bottom()) {
+                    taller += keptGrowth;
+                    continue;
+                }
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
                 // A row that fits its content takes the height its widgets
@@ -337,10 +357,21 @@ private:
                         } else {
                             askedAgain_.erase(item.view.get());
                         }
-                    } else if (needed > height) {
-                        taller += needed - height;
-                        height = needed;
+                    } else {
+                        // In sight, the row is as tall as it now needs; out of
+                        // sight, as tall as it last was.
+                        const int growth = std::max(0, needed - height);
+                        if (growth > 0) {
+                            grown_[index] = growth;
+                            taller += growth;
+                            height += growth;
+                        } else {
+                            grown_.erase(index);
+                        }
                     }
+                } else if (keptGrowth > 0) {
+                    taller += keptGrowth;
+                    height += keptGrowth;
                 }
                 int shownHeight = height;
                 if (line && height > 1) {
@@ -523,6 +554,9 @@ private:
     std::unordered_map<const View*, Measured> measured_;  // the rows shown or measured
     std::unordered_map<const View*, std::pair<int, int>> askedAgain_;  // needed and placed heights last asked of
     int taller_ = 0;
+    std::unordered_map<std::size_t, int> grown_;  // a row's growth over the table's measure, by its place
+    std::pair<std::size_t, int> grownFor_{0, -1};  // the rows and width that growth is of
+    int grownForHeight_ = -1;                      // and the table's measured height
     int measuredWidth_ = -1;              // the rows' width at the last measure
     bool missed_ = false;                 // a row was asked for while the window could not tell
     bool applying_ = false;
