@@ -309,8 +309,9 @@ void SalesPersonalInfoPresenter::save(std::function<void()> done) {
         return done();
     }
     // What the order holds once the save went through: the record as sent,
-    // with the parts the order does not let change as they were loaded. A
-    // later Continue compares with it, so that a change taken back is sent too.
+    // with the contact and billing address kept as loaded where the order does
+    // not let them change. A later Continue compares with it, so that a change
+    // taken back is sent too.
     auto held = std::make_shared<rizirara::PersonalInfoEntity>(*record);
     if (!cartStatusEntity_->isUpdationAllowedFor(Section::CONTACT_INFO)) held->contact = personalInfoEntity_->contact;
     if (!cartStatusEntity_->isUpdationAllowedFor(Section::BILLING_ADDRESS_INFO)) {
