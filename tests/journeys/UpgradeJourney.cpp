@@ -74,6 +74,28 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Testphone 13").waitFor(addToCart);
     j.click("(87 " + Journey::copy("Reviews", "pdpReviewsLbl") + ")").waitForWebPage(Journey::copy("Reviews"));
     j.click(Journey::word("Back")).waitFor(addToCart);
+    // The page's pictures, each of its overview rows and its deals open a
+    // screen of their own, which its own button closes.
+    const std::string pictures = Journey::word("Accessibility.DeviceGalleryPages.Lbl", "LocalizableAccessibility");
+    j.click(Journey::word("Sales.Device.Details.MoreImages")).waitFor(pictures).shot("pictures");
+    j.click(Journey::word("Accessibility.DeviceGalleryClose.Lbl", "LocalizableAccessibility")).waitGone(pictures);
+    j.waitFor(addToCart);
+    const std::string close = Journey::copy("Close", "closedetailsbuttontext");
+    // The device's own texts, as the Sandbox's content in each language holds them.
+    const bool spanish = !language.empty();
+    for (const auto& [row, body] :
+         {std::pair{"Overview", spanish ? "El Testphone 13 con 128 GB." : "The Testphone 13 with 128 GB."},
+          std::pair{"Specifications", spanish ? "Pantalla : 6,1 pulg." : "Display : 6.1 in"},
+          std::pair{"What's in the box", spanish ? "Dispositivo, cable USB-C" : "Device, USB-C cable"}}) {
+        j.click(Journey::copy(row)).waitForContaining(body).waitFor(close);
+        j.shot(std::string("overview-") + row);
+        j.click(close).waitFor(addToCart);
+    }
+    // The deals of the page's first pricing, 36 months: its monthly credit,
+    // described with its legal text.
+    const std::string credit = Journey::copy("Credits stop if the installments are paid off early or the line is cancelled.");
+    j.clickContaining(Journey::copy("See all deals")).waitForContaining(credit).shot("deals");
+    j.click(Journey::word("OK")).waitFor(addToCart);
     // The page leads with the price the wall showed: the lowest monthly payment.
     j.click("256 GB").waitFor("$25.00");
     j.clickInert(Journey::copy("Midnight"), "the page shows Midnight first");
