@@ -131,7 +131,16 @@ TEST_F(CartInteractorTest, CartDetailsFillTheHolderBeforeTheirContentLoads) {
     EXPECT_EQ(ShoppingCartEntity::shared()->cartDetailsEntity, loaded.value);
     EXPECT_EQ(fake->requestCount(), 1u);  // nothing to load content for
 
-    // Content that cannot be loaded fails the call, with the cart kept.
+    veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+    fake->script(cart(), Answer::respond(200, CartFixtures::cart({"ITEM-A"}, "CART-7").dump()));
+    fake->scriptPrefix(kContent, Answer::respond(200, json{{"devices", json::array()}}.dump()));
+    run<std::shared_ptr<CartDetailsEntity>>([this](auto success, auto failure) {
+        CartInteractor().getCartDetails(success, failure, countingStatusBlock());
+    });
+    ASSERT_TRUE(ShoppingCartEntity::shared()->deviceDetailsContent);
+
+    // Content that cannot be loaded fails the call, with the cart kept and
+    // the earlier cart's device content gone.
     veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
     fake->script(cart(), Answer::respond(200, CartFixtures::cart({"ITEM-A"}, "CART-8").dump()));
     fake->scriptPrefix(kContent, Answer::respond(500, ""));
