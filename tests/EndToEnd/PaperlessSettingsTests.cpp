@@ -169,7 +169,7 @@ TEST_F(PaperlessSettingsEndToEnd, CancellingWithTheWarningReturnsToPaper) {
     waitForRows(*cancel);
     auto save = cancel->singleSelectManager()->rightButton();
     ASSERT_TRUE(save);
-    EXPECT_FALSE(save->isEnabled()) << "nothing chosen yet";
+    EXPECT_TRUE(save->isEnabled()) << "the plain paper statement shows as chosen";
     tapRow(*cancel, "DETAILED_BILL");
     EXPECT_TRUE(UIDriver::findText(window_, "Detailed paper bill: $2.00 a month"));
     ASSERT_TRUE(cancel->singleSelectManager()->rightButton()->isEnabled());

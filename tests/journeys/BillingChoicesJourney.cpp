@@ -90,8 +90,9 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
 }
 
 // Alex opens paperless billing: the bill goes by text to the line's number,
-// in English, and Save enrols the account. The desktop speaks English or
-// Spanish; the bill's language stays English as the account has it.
+// in English, and Save enrols the account; then Alex goes back to the plain
+// paper statement. The desktop speaks English or Spanish; the bill's language
+// stays English as the account has it.
 TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     const std::string where = word("EBill.Enroll.Text1");
     Journey j;
@@ -122,6 +123,22 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
               std::string::npos)
         << settings.dump();
     EXPECT_EQ(settings.value("billLanguage", ""), "ENGLISH") << settings.dump();
+    j.click(word("OK")).waitFor(word("Tab.Billing"));
+
+    // Back to paper: the plain paper statement shows as chosen with its
+    // price, and Save sends it without a tap on either format.
+    j.click(Journey::copy("Paperless billing")).waitFor(word("EBill.Cancel"));
+    j.click(word("EBill.Cancel")).waitFor(word("EBill.Paper.Detail.Statement"));
+    j.waitFor(Journey::copy("Summary paper bill: free"));
+    j.shot("back-to-paper");
+    j.click(word("Save")).waitFor(word("Ebill.Cancel.Message"));
+    j.shot("on-paper");
+    const auto after = j.sandbox().document(kOwnerAccount, "billing");
+    ASSERT_TRUE(after);
+    EXPECT_EQ((*after)["ebill"].value("billDeliveryType", ""), "Paper") << (*after)["ebill"].dump();
+    const auto& changes = (*after)["ebillChanges"];
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().value("optedForMail", true), false) << changes.back().dump();
     j.click(word("OK")).waitFor(word("Tab.Billing"));
 }
 

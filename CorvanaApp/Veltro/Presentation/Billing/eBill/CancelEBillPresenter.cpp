@@ -179,16 +179,18 @@ void CancelEBillPresenter::doubleCheckCancelEBill(std::function<void()> done) {
 }
 
 std::shared_ptr<rizirara::EBillRequestEntity> CancelEBillPresenter::cancellationRequest() const {
-    if (!ebillEntity_ || !isDetailedBill_) return nullptr;
+    if (!ebillEntity_) return nullptr;
     const auto& options = ebillEntity_->ebillOptions;
     return std::make_shared<rizirara::EBillRequestEntity>(
         std::string(veltro::rawValue(ebillEntity_->billFormatType)), false, false, false,
-        options ? options->emailId : std::nullopt, options ? options->phoneNumber : std::nullopt, isDetailedBill_,
+        options ? options->emailId : std::nullopt, options ? options->phoneNumber : std::nullopt,
+        // The format shown as chosen: the plain paper statement until the user taps the other.
+        isDetailedBill_.value_or(false),
         std::string(veltro::rawValue(ebillEntity_->billLanguage)));
 }
 
 void CancelEBillPresenter::cancelEBill(std::function<void()> done) {
-    // Nothing is sent without loaded settings or before the user picked a format.
+    // Nothing is sent without loaded settings.
     auto request = cancellationRequest();
     if (!request) {
         if (done) done();

@@ -19,8 +19,9 @@ class CancelEBillViewController;
 
 // Loads the bill summary and the paperless settings together on every
 // appearance, keeps the paper format the user picks, and sends the return to
-// a paper bill: only once a format is chosen, exactly the format shown, one
-// request at a time with the screen blocked until it answers. An account with
+// a paper bill: exactly the format shown as chosen (the plain paper statement
+// until the user taps the detailed one), one request at a time with the
+// screen blocked until it answers. An account with
 // the automatic-payment discount is warned first.
 class CancelEBillPresenter : public AppBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
 public:
@@ -29,7 +30,8 @@ public:
 
     std::shared_ptr<CancelEBillViewController> viewController() const;
 
-    // Nothing until the user picks: true for the detailed paper statement.
+    // Nothing until the user picks (shown as the plain paper statement): true
+    // for the detailed paper statement.
     std::optional<bool> isDetailedBill() const { return isDetailedBill_; }
     bool isASLCustomer() const { return isASLCustomer_; }
     std::shared_ptr<rizirara::EBillEntity> ebillEntity() const { return ebillEntity_; }
@@ -45,8 +47,8 @@ public:
     virtual void doubleCheckCancelEBill(std::function<void()> done);
     // Sends the return to paper; `done` runs once it answered (or at once when nothing is sent).
     virtual void cancelEBill(std::function<void()> done = {});
-    // The request for the loaded settings and the chosen format; nothing
-    // without settings or before a format is chosen.
+    // The request for the loaded settings and the format shown as chosen;
+    // nothing without settings.
     std::shared_ptr<rizirara::EBillRequestEntity> cancellationRequest() const;
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 

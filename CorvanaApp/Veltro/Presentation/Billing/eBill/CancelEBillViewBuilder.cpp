@@ -70,7 +70,7 @@ std::vector<veltroui::ListRowSection> CancelEBillViewBuilder::build(
              dividerItem_,
              cancelEBillText(getLocalizedString("EBill.Enroll.Text1"), ornamentable::FontStyle::SectionTitle),
              dividerItem_,
-             cancelEBillOption(CancelEBillPresenter::kPaperRow, "EBill.Paper.Statement", choice == false),
+             cancelEBillOption(CancelEBillPresenter::kPaperRow, "EBill.Paper.Statement", !detailed),
              veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth, platform::Color::white()),
              cancelEBillOption(CancelEBillPresenter::kDetailedRow, "EBill.Paper.Detail.Statement", detailed),
              dividerItem_,

@@ -2,13 +2,14 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillTableViewManager.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
 std::shared_ptr<CancelEBillViewController> CancelEBillViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<CancelEBillViewController>();
-    screen->useSceneTable(std::make_shared<SingleSelectLRTVM>());
+    screen->useSceneTable(std::make_shared<CancelEBillTableViewManager>());
     screen->setPresenterObject(std::make_shared<CancelEBillPresenter>());
     return screen;
 }

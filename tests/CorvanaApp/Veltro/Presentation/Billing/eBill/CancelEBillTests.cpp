@@ -72,17 +72,17 @@ protected:
     }
 };
 
-// A new screen shows no format as chosen and keeps Save disabled; each
-// choice takes the chosen look, shows its price and enables Save.
-TEST_F(CancelEBillTest, SaveWaitsForAChoiceAndTheLooksFollowIt) {
+// A new screen shows the plain paper statement as chosen, its price and Save
+// enabled; each tap takes the chosen look and shows its price.
+TEST_F(CancelEBillTest, APaperStatementIsChosenUntilTheOtherIsTapped) {
     auto screen = openCancel();
     EXPECT_EQ(rowIds(shownSections(*screen)),
               (std::vector<std::string>{"-", " ", "-", " ", "-", "PAPER_BILL", "-", "DETAILED_BILL", "-", " ", "~", "7"}));
-    EXPECT_EQ(styleOf(*screen, "PAPER_BILL"), ListRowStyle::style6);
+    EXPECT_EQ(styleOf(*screen, "PAPER_BILL"), ListRowStyle::style4);
     EXPECT_EQ(styleOf(*screen, "DETAILED_BILL"), ListRowStyle::style6);
     EXPECT_EQ(priceShown(*screen), "Summary: free");
     ASSERT_TRUE(save(*screen));
-    EXPECT_FALSE(save(*screen)->isEnabled());
+    EXPECT_TRUE(save(*screen)->isEnabled());
 
     struct Step {
         const char* row;
@@ -102,17 +102,9 @@ TEST_F(CancelEBillTest, SaveWaitsForAChoiceAndTheLooksFollowIt) {
     EXPECT_TRUE(sentBodies().empty());
 }
 
-// Save before a choice sends nothing: the request would not say which paper bill.
-TEST_F(CancelEBillTest, NothingIsSentBeforeAChoice) {
-    auto screen = openCancel();
-    screen->presenter()->saveClicked();
-    loop->runUntilIdle();
-    EXPECT_TRUE(sentBodies().empty());
-    EXPECT_EQ(topScreen(), screen);
-}
-
-// Save sends the format shown, every paperless delivery off, the loaded
-// format type, language and targets; then the cancel confirmation shows.
+// Save sends the format shown as chosen (the plain paper statement before
+// any tap), every paperless delivery off, the loaded format type, language
+// and targets; then the cancel confirmation shows.
 TEST_F(CancelEBillTest, SendsTheShownChoiceAndConfirms) {
     struct Case {
         const char* row;
@@ -127,15 +119,20 @@ TEST_F(CancelEBillTest, SendsTheShownChoiceAndConfirms) {
         {"PAPER_BILL", settings("eBill", {{"eBillOptions", nullptr}, {"billFormatType", "CONSUMER"}}),
          {{"billFormatType", "CONSUMER"}, {"enrolledInEBill", false}, {"enrolledInEMail", false},
           {"enrolledInText", false}, {"optedForMail", false}, {"billLanguage", "SPANISH"}}},
+        {nullptr, settings("eBill"),
+         {{"billFormatType", "BUSINESS"}, {"enrolledInEBill", false}, {"enrolledInEMail", false},
+          {"enrolledInText", false}, {"emailId", "pat@example.com"}, {"phoneNumber", "4255550177"},
+          {"optedForMail", false}, {"billLanguage", "SPANISH"}}},
     };
     for (const auto& c : cases) {
         fake->clearRequests();
+        const std::string what = c.row ? c.row : "no tap";
         auto screen = openCancel(c.ebill);
-        ASSERT_TRUE(tapRow(*screen, c.row)) << c.row;
+        if (c.row) ASSERT_TRUE(tapRow(*screen, c.row)) << what;
         tapSave(*screen);
-        ASSERT_EQ(sentBodies(), std::vector<json>{c.body}) << c.row;
+        ASSERT_EQ(sentBodies(), std::vector<json>{c.body}) << what;
         auto confirmation = std::dynamic_pointer_cast<ConfirmationEBillViewController>(topScreen());
-        ASSERT_TRUE(confirmation) << c.row;
+        ASSERT_TRUE(confirmation) << what;
         EXPECT_EQ(confirmation->isCancelConfirmation(), true);
         EXPECT_EQ(confirmation->selectedEBillMethod(), std::nullopt);
     }
