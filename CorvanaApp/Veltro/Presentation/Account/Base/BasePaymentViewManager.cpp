@@ -3,11 +3,13 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Base/BasePaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Base/BasePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Base/PaymentMethodCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentAddCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "Platform/Dispatch/Clock.hpp"
@@ -20,7 +22,6 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
-#include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
@@ -90,10 +91,21 @@ std::shared_ptr<platform::View> BasePaymentViewManager::changePaymentButton() {
 
 std::shared_ptr<platform::View> BasePaymentViewManager::addPaymentButton() {
     if (!addPaymentButton_) {
-        auto row = std::make_shared<veltroui::ListRowTableViewCell10>();
+        ManagePaymentAddCell::registerNib();
+        auto row = std::dynamic_pointer_cast<ManagePaymentAddCell>(Utils::getViewFromNib(ManagePaymentAddCell::kNibName));
+        if (!row) {
+            addPaymentButton_ = std::shared_ptr<platform::View>();
+            return nullptr;
+        }
+        row->titleLabel()->setFont(veltroui::FontStyles::GetFont(FontStyle::H3));
         row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
-        row->titleLabel()->setAttributedText(
-            StyledText::getAttributedText(getLocalizedString("ManagePayment.AddPayment.Title"), FontStyle::H3));
+        row->titleLabel()->setText(getLocalizedString("ManagePayment.AddPayment.Title"));
+        // Its "+" opens the form for a new method, as a tap anywhere on the card does.
+        std::weak_ptr<BasePaymentPresenter> weak = basePresenter_;
+        row->addButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
+            if (auto presenter = weak.lock()) presenter->goToAddPayment();
+        });
+        row->setCustomAccessibility();
         addPaymentButton_ = row->contentView();
     }
     return *addPaymentButton_;

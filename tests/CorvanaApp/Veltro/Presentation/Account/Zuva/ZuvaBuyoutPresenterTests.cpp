@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Account/Base/BasePaymentViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -444,6 +445,23 @@ TEST_F(ZuvaBuyoutScreen, TheFiguresAndContinueFollowTheLeaseAndTheMethod) {
         loop->runUntilIdle();
     }
 }
+
+// Without a stored method or a wallet the card offers to add a method: its
+// "+" and a tap on the card both open the form for a new one. (One way per
+// test: the form's own loading stays over the window in these fakes.)
+class ZuvaBuyoutWithoutAMethod : public ZuvaBuyoutScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ZuvaBuyoutWithoutAMethod, TheCardOpensTheFormForANewMethod) {
+    open();
+    ASSERT_TRUE(shows("Add a payment method"));
+    EXPECT_FALSE(continueEnabled());
+    ASSERT_TRUE(UIDriver::tapText(window, GetParam()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::AddPaymentMethodViewController>(topScreen()));
+    EXPECT_TRUE(payments->kinds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPlusOrCard, ZuvaBuyoutWithoutAMethod, ::testing::Values("+", "Add a payment method"));
 
 TEST_F(ZuvaBuyoutScreen, CancelLeavesWithoutPaying) {
     answers->methods = {method("PM-1")};
