@@ -325,6 +325,41 @@ struct QtRenderer::Impl final : QtRenderContext {
         Qt::MouseButtons unheard;
     };
 
+    // A press that reaches a screen's holder, none of its controls having
+    // taken it (on a label, the screen's background, the space between its
+    // rows), is a touch on the screen's own view: the screen hears of it.
+    class ScreenPresses final : public QObject {
+    public:
+        ScreenPresses(QWidget* holder, std::weak_ptr<ViewController> screen)
+            : QObject(holder), screen_(std::move(screen)) {
+            holder->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (object != parent() || event->type() != QEvent::MouseButtonPress) return false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            auto screen = screen_.lock();
+            if (!screen || !screen->isViewLoaded()) return false;
+            // A press on a view inside the screen that answers taps (a card, a
+            // row) is that view's, though no widget of it took the press; the
+            // screen's own view is the screen's, whatever it answers.
+            auto* holder = static_cast<QWidget*>(parent());
+            const View* own = screen->view().get();
+            for (QWidget* w = holder->childAt(mouse->position().toPoint()); w && w != holder; w = w->parentWidget()) {
+                const auto view = QtViewAdapter::boundView(w);
+                if (view.get() == own) break;
+                if (view && viewAnswersTaps(*view)) return false;
+            }
+            screen->touchesBegan();
+            return false;
+        }
+
+    private:
+        std::weak_ptr<ViewController> screen_;
+    };
+
     struct Node {
         std::weak_ptr<View> view;
         QPointer<QWidget> widget;
@@ -1039,6 +1074,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             }
             if (!tabs->isTabBarHidden()) tabBar(tabs, holder, layout);
         } else if (c && fitting) {
+            new ScreenPresses(holder, c);
             auto* scroll = new QtScrollBox(holder);
             auto* page = new QWidget(scroll);
             auto* pageLayout = new QVBoxLayout(page);
@@ -1047,6 +1083,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             scroll->setWidget(page);
             layout->addWidget(scroll, 1);
         } else if (c && scrollsItself(*c->view())) {
+            new ScreenPresses(holder, c);
             // The window's room is what the screen gets: what its views ask for
             // never makes the window taller.
             auto* page = new QWidget(holder);
@@ -1057,6 +1094,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             measured(*c->view(), page, pageLayout);
             layout->addWidget(page, 1);
         } else if (c) {
+            new ScreenPresses(holder, c);
             // The screen scrolls when its content is taller than the window.
             auto* scroll = new QScrollArea(holder);
             scroll->setWidgetResizable(true);

@@ -43,6 +43,9 @@ public:
     virtual void viewDidAppear(bool animated) {}
     virtual void viewWillDisappear(bool animated) {}
     virtual void viewDidDisappear(bool animated) {}
+    // A press on the screen that none of its controls took (its own view,
+    // a label, the space between rows); nothing by default.
+    virtual void touchesBegan() {}
     // The class's name (for logs).
     virtual std::string className() const;
     // Whether a text field of this screen may run an edit-menu command; a

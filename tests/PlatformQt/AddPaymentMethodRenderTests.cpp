@@ -93,15 +93,20 @@ TEST_F(AddPaymentMethodRenderTest, TheCardFormShowsItsFieldsSwitchesButtonsAndAc
 
 // The window has nothing to scan a card with: no camera beside the number, and
 // a click beside the field opens no panel, so the form neither grows nor
-// scrolls and the number typed stays.
+// scrolls and the number typed stays. The click ends the number's editing, and
+// the row is as tall as it is whenever the number is not being edited.
 TEST_F(AddPaymentMethodRenderTest, AClickBesideTheCardNumberOpensNoScanner) {
     auto presenter = openCardForm();
     ASSERT_TRUE(presenter->expandableView);
     QWidget* camera = renderer->widgetFor(*presenter->expandableView->expandControl());
     EXPECT_FALSE(camera && camera->isVisible()) << "a camera that opens nothing";
     ASSERT_TRUE(platform::UIDriver::replaceText(presenter->cardNumberField, "4111").ok());
-    const QRect number = boxOf(*presenter->cardNumberField);
+    ASSERT_TRUE(platform::UIDriver::endEditing(presenter->cardNumberField).ok());
+    draw();
     const QRect row = boxOf(*presenter->expandableView);
+    ASSERT_TRUE(presenter->cardNumberField->becomeFirstResponder());
+    draw();
+    const QRect number = boxOf(*presenter->cardNumberField);
     ASSERT_FALSE(number.isEmpty());
     const QPoint beside(std::min(row.right() - 4, number.right() + 12), number.center().y());
     QWidget* under = root()->childAt(beside);
@@ -111,6 +116,7 @@ TEST_F(AddPaymentMethodRenderTest, AClickBesideTheCardNumberOpensNoScanner) {
     EXPECT_FALSE(presenter->expandableView->isExpanded());
     EXPECT_FALSE(presenter->viewManager()->cardScannerView()->superview()) << "the scanner's panel opened";
     EXPECT_EQ(boxOf(*presenter->expandableView).height(), row.height());
+    EXPECT_FALSE(presenter->cardNumberField->isEditing());
     EXPECT_EQ(presenter->cardNumberField->text(), "4111");
 }
 

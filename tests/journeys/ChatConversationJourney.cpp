@@ -179,8 +179,12 @@ TEST_P(ChatConversationJourney, AlexsAutopayChoicesReadInTheDesktopsLanguage) {
 
     ChatPage::seesTheNewLine(j, ChatPage::agentSays("Eve", "First, please verify the account."), select);
     j.click(select).waitFor(word("Chat.StaticFormsTitles.VerifyAccountInfo"));
+    // A click on the sheet's title, away from the field, ends its editing: the
+    // number is laid out as a phone number.
     j.type(word("BillingInfo.PhoneNumberTitle"), "5555550100")
-        .type(word("Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer"), "Blue heron")
+        .click(word("Chat.StaticFormsTitles.VerifyAccountInfo"))
+        .waitFor("555-555-0100");
+    j.type(word("Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer"), "Blue heron")
         .click(submit);
     ChatPage::seesTheNewLine(j, ChatPage::agentSays("Eve", "Please enter your PIN or security answer."), select);
     j.click(select).waitFor(word("Chat.StaticFormTitles.PinOrSecurityAnswer"));

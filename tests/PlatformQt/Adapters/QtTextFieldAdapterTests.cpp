@@ -2,6 +2,9 @@
 
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -298,6 +301,83 @@ TEST_F(QtTextFieldAdapterTest, TheKeyboardFollowsReturnToTheFieldTheFormGoesOnTo
     ASSERT_TRUE(form.apartment->becomeFirstResponder());
     refresh(renderer);
     EXPECT_EQ(QApplication::focusWidget(), street);
+}
+
+// A screen that ends its editing when a press reaches its own view, as the
+// application's screens do.
+class PressedScreen : public ViewController {
+public:
+    int presses = 0;
+    void touchesBegan() override {
+        ++presses;
+        view()->endEditing(true);
+    }
+};
+
+// A press that none of the screen's controls take (on a label, on the
+// screen's background) reaches the screen, and its field's editing ends; one
+// on a field, a button or a view that answers taps is theirs alone.
+TEST_F(QtTextFieldAdapterTest, APressNoControlTakesReachesTheScreenAndEndsItsEditing) {
+    auto screen = std::make_shared<PressedScreen>();
+    auto heading = std::make_shared<Label>();
+    heading->setText("Where should we ship it?");
+    auto street = std::make_shared<TextField>();
+    street->setPlaceholder("Street address");
+    auto card = std::make_shared<Label>();
+    card->setText("Use the saved address");
+    int cardTaps = 0;
+    card->setUserInteractionEnabled(true);
+    card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&cardTaps](GestureRecognizer&) { ++cardTaps; }));
+    auto save = std::make_shared<Button>();
+    save->setTitle("Save", ControlState::normal);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(12);
+    column->setLayoutMargins({16, 16, 16, 16});
+    for (const auto& view : std::vector<std::shared_ptr<View>>{heading, street, card, save}) column->addArrangedSubview(view);
+    screen->setTitle("Shipping");
+    screen->view()->addSubview(column);
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    showActive(renderer);
+    auto* field = qobject_cast<QLineEdit*>(renderer.widgetFor(*street));
+    QWidget* headingWidget = renderer.widgetFor(*heading);
+    QWidget* cardWidget = renderer.widgetFor(*card);
+    auto* saveWidget = qobject_cast<QAbstractButton*>(renderer.widgetFor(*save));
+    ASSERT_TRUE(field && headingWidget && cardWidget && saveWidget);
+
+    const auto typeInTheField = [&] {
+        QTest::mouseClick(field, Qt::LeftButton);
+        refresh(renderer);
+        ASSERT_TRUE(street->isEditing());
+        QTest::keyClicks(field, "12");
+        refresh(renderer);
+    };
+    typeInTheField();
+    QTest::mouseClick(headingWidget, Qt::LeftButton);
+    refresh(renderer);
+    EXPECT_EQ(screen->presses, 1) << "a press on a label is the screen's";
+    EXPECT_FALSE(street->isEditing());
+    EXPECT_EQ(street->text(), "12");
+
+    typeInTheField();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::mouseClick(cardWidget, Qt::LeftButton);
+    QTest::mouseClick(saveWidget, Qt::LeftButton);
+    refresh(renderer);
+    EXPECT_EQ(cardTaps, 1);
+    EXPECT_EQ(screen->presses, 1) << "presses on the field, the card and the button are theirs";
+    EXPECT_TRUE(street->isEditing());
+
+    // Below the last control: the screen's own background.
+    QWidget* top = field->window();
+    const QPoint below = saveWidget->mapTo(top, QPoint(saveWidget->width() / 2, saveWidget->height() + 40));
+    QTest::mouseClick(top->childAt(below), Qt::LeftButton, {}, top->childAt(below)->mapFrom(top, below));
+    refresh(renderer);
+    EXPECT_EQ(screen->presses, 2) << "a press on the background is the screen's";
+    EXPECT_FALSE(street->isEditing());
 }
 
 } // namespace qt_text_field_adapter_tests

@@ -147,6 +147,10 @@ void AppBaseViewController::viewDidDisappear(bool animated) {
     if (stateDelegate_) stateDelegate_->viewDidDisappear();
 }
 
+void AppBaseViewController::touchesBegan() {
+    if (isViewLoaded()) view()->endEditing(true);
+}
+
 void AppBaseViewController::handleURLParameters(const std::map<std::string, std::any>&) {}
 
 void AppBaseViewController::addKeyboardNotificationObserver() {

@@ -110,6 +110,9 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    // A press on the screen's own view ends the editing in it: the field
+    // being typed in gives up its editing as it does on Done.
+    void touchesBegan() override;
 
     // Deep-link parameters; nothing in the base.
     virtual void handleURLParameters(const std::map<std::string, std::any>& parameters);

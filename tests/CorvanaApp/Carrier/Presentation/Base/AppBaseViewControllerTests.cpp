@@ -20,6 +20,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Keyboard.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -192,6 +193,23 @@ TEST_F(BaseScreenTest, TheKeyboardLiftsTheScrollViewAlsoOfACoveredScreen) {
     loop->runUntilIdle();
     EXPECT_EQ(scroll->contentInset(), platform::EdgeInsets{});
     EXPECT_EQ(scroll->contentOffset().y, 0);
+}
+
+// A press on the screen's own view ends the editing in it, as Done does; a
+// field of another screen keeps its editing.
+TEST_F(BaseScreenTest, APressOnTheScreensOwnViewEndsItsEditing) {
+    auto [screen, presenter] = makeScreen<PlainScreen>();
+    auto field = std::make_shared<platform::TextField>();
+    screen->view()->addSubview(field);
+    push(screen);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    screen->touchesBegan();
+    EXPECT_FALSE(field->isEditing());
+
+    auto [other, otherPresenter] = makeScreen<PlainScreen>();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    other->touchesBegan();
+    EXPECT_TRUE(field->isEditing()) << "a press on another screen";
 }
 
 TEST_F(BaseScreenTest, ModalMeansPresentedOrOutsideAnyStack) {
