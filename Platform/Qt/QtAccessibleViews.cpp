@@ -241,6 +241,7 @@ public:
             if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
             if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
             if ((view->accessibilityTraits() & AccessibilityTraits::header) != 0) return headingOrKind();
+            if ((view->accessibilityTraits() & AccessibilityTraits::readByKeys) != 0) return QAccessible::StaticText;
         }
         if (widget()->property(kHeadingProperty).toBool()) return headingOrKind();
         if (auto* label = qobject_cast<QLabel*>(widget())) {
@@ -1092,6 +1093,8 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
     }
     if (QtAccessibleViews::tapsOnlyBeside(view)) return QAccessible::NoRole;
     const auto traits = view.accessibilityTraits();
+    // A line to read by keys is read, never pressed.
+    if ((traits & AccessibilityTraits::readByKeys) != 0 && !answersTaps(view)) return QAccessible::NoRole;
     if ((traits & AccessibilityTraits::choice) != 0) return QAccessible::RadioButton;
     // A row is a list item, unless it says it is a button or a link (it opens something outside the list).
     const bool pressed = (traits & (AccessibilityTraits::button | AccessibilityTraits::link)) != 0;

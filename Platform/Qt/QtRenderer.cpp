@@ -622,12 +622,15 @@ struct QtRenderer::Impl final : QtRenderContext {
     // edited stays so). An adjustable one keeps the focus its adapter gave it.
     // A row whose control at its end does what the row does (a switch) is
     // reached at that control, named and with its state: one stop for both.
+    // A line to read by keys is a stop too, said by its label.
     static void takesFocusForTaps(const View& view, QWidget* w) {
         if (!w->property(kWatchesTaps).toBool()) return;
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
+        const bool readByKeys = (view.accessibilityTraits() & AccessibilityTraits::readByKeys) != 0 &&
+                                !view.accessibilityLabel().empty();
         const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
                                        : QtAccessibleViews::reachedAtItsControl(view) ? Qt::NoFocus
-                                       : viewAnswersTaps(view)         ? Qt::TabFocus
+                                       : viewAnswersTaps(view) || readByKeys ? Qt::TabFocus
                                                                    : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
     }

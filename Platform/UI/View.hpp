@@ -39,6 +39,9 @@ struct AccessibilityTraits {
     static constexpr std::uint32_t choice = 1u << 10;
     // A button that stays on or off (a store locator's filter): on while the control is selected.
     static constexpr std::uint32_t toggle = 1u << 11;
+    // A line to read that the keyboard reaches all the same (a line of a
+    // conversation): a stop said by its label, which nothing acts on.
+    static constexpr std::uint32_t readByKeys = 1u << 12;
 };
 
 // Simple layout hints a renderer honours: fixed or minimum sizes and inner margins.

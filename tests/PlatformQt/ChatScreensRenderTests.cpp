@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
@@ -174,16 +175,17 @@ TEST_F(ChatScreensRenderTest, TheNewestLineComesIntoSightUnlessThePersonScrolled
     EXPECT_TRUE(lastLineInSight(*chat)) << "the person's own line comes into sight";
 }
 
-// The lines are read as they come, not stopped at by Tab: only a line of the
-// customer's that did not reach the agent is a stop (a tap sends it again),
-// and it is none once it is delivered and its row drawn again.
-TEST_F(ChatScreensRenderTest, TabStopsOnlyAtALineToSendAgain) {
+// Each line of the conversation is a stop of the keyboard, said by who said
+// it and its words, so that a person can go back over what was said: read,
+// not pressed. A line of the customer's that did not reach the agent is a
+// button (a tap sends it again), and is read once more when it is delivered.
+TEST_F(ChatScreensRenderTest, EachLineIsAStopSaidByWhoSaidItAndItsWords) {
     auto chat = startChat();
     ASSERT_TRUE(chat);
     pollUntilStep(4);
     auto unsent = veltro::MessageViewModel::make("Is my bill paid?", true);
     unsent->notDelivered = true;
-    chat->appendChatWith(veltro::MessageViewModel::make("The agent's answer, with a few words more.", false));
+    chat->appendChatWith(veltro::MessageViewModel::make("Ann: The agent's answer, with a few words more.", false));
     chat->appendChatWith(veltro::MessageViewModel::make("My question", true));
     chat->appendChatWith(unsent);
     draw();
@@ -193,17 +195,27 @@ TEST_F(ChatScreensRenderTest, TabStopsOnlyAtALineToSendAgain) {
         for (const auto& shown : chat->tableView()->visibleCells()) {
             auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(shown);
             QWidget* w = cell ? renderer->widgetFor(*cell) : nullptr;
-            if (w && std::find(stops.begin(), stops.end(), w) != stops.end()) {
-                met.push_back(cell->messageTextView()->text().substr(0, 16));
-            }
+            if (!w || std::find(stops.begin(), stops.end(), w) == stops.end()) continue;
+            auto* face = QAccessible::queryAccessibleInterface(w);
+            const bool read = face && face->role() == QAccessible::StaticText;
+            met.push_back((read ? "read " : "pressed ") + (face ? face->text(QAccessible::Name).toStdString() : ""));
         }
         return met;
     };
-    EXPECT_EQ(rowStops(), (std::vector<std::string>{"Is my bill paid?"}));
+    const auto yours = [](const std::string& words) {
+        return veltro::StringFormatting::format(veltro::getLocalizedString("Chat.Message.FromYou"), {words});
+    };
+    const auto last = rowStops();
+    ASSERT_GE(last.size(), 3u);
+    const std::vector<std::string> newest(last.end() - 3, last.end());
+    EXPECT_EQ(newest, (std::vector<std::string>{"read Ann: The agent's answer, with a few words more.",
+                                                "read " + yours("My question"),
+                                                "pressed " + yours("Is my bill paid?\n" + veltro::getLocalizedString(
+                                                                             "Chat.Message.NotDelivered"))}));
     unsent->notDelivered = false;
     chat->reloadTable();
     draw();
-    EXPECT_EQ(rowStops(), std::vector<std::string>{});
+    EXPECT_EQ(rowStops().back(), "read " + yours("Is my bill paid?"));
 }
 
 // Rows scrolled away lend their cells and widgets to the rows coming in; every

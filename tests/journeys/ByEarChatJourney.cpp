@@ -15,8 +15,9 @@ std::string agentSays(const char* agent, const char* line) { return Journey::cop
 // Alex chats about the bill by keys alone with a screen reader on: the topic
 // is an option picked, the agent's lines are heard as they come (the form's
 // question as it reads, not its markup), the ZIP code form is heard as a
-// dialog from its field and answered, the agent's Yes picked, the card form
-// heard from its first field, and the chat is ended. The desktop speaks
+// dialog from its field and answered, the agent's Yes picked, the lines gone
+// back over by keys, each heard with who said it, the card form heard from
+// its first field, and the chat is ended. The desktop speaks
 // English or Spanish, and so do the agents and the reader's words for a state.
 class ByEarChatJourney : public journeys::DesktopLanguage {};
 
@@ -64,6 +65,13 @@ TEST_P(ByEarChatJourney, AlexChatsByKeysAndHearsEachLine) {
     j.tabTo(select).press("Return").waitFor(yes);
     j.tabTo(yes).press("Return").waitFor(Journey::copy("Bo from billing joins the chat."), 40);
     j.heard("notification " + agentSays("Bo", "Please enter the card you want to pay with."));
+    // Alex goes back over what was said, line by line: each is heard with who said it.
+    const auto askedAboutTheBill = agentSays("Ann", "Is this about your last bill?");
+    const auto alexSaid = Journey::wordWith("Chat.Message.FromYou", {"10001"});
+    j.tabTo(askedAboutTheBill, true).heard(askedAboutTheBill);
+    j.press("Up").heard(alexSaid);
+    j.tabTo(agentSays("Ann", "Hi, I am Ann. How can I help?"), true).heard(agentSays("Ann", "Hi, I am Ann. How can I help?"));
+    j.shot("going-back-over-the-lines");
     // The card form starts at its first field, the card number, heard before
     // the expiry that follows it.
     const auto card = word("ChatVirtualAgent.StaticFormsTitles.CreditCard");

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
@@ -23,6 +24,14 @@ constexpr double kBubbleFreeSide = 60;
 constexpr double kBubbleTailWidth = 10;
 
 } // namespace
+
+std::string ChatCell::spokenLine(const MessageViewModel& message, const std::string& shown) {
+    if (shown.empty()) return {};
+    // The agent's line starts with the agent's name, as its bubble shows it;
+    // the customer's own says it is theirs.
+    if (!message.isSelfMsg) return shown;
+    return StringFormatting::format(getLocalizedString("Chat.Message.FromYou"), {StringFormatting::FormatArgument(shown)});
+}
 
 std::optional<std::string> ChatCell::cutForBubble(const std::string& text) {
     if (text.size() <= kMaximumShownBytes) return std::nullopt;
@@ -91,11 +100,17 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         if (cut && !message.isSelfMsg) text->append(cutNote, plain);
     }
     messageTextView_->setAttributedText(text);
-    // A line is read (it was told as it came), not acted on: no stop for the
-    // keyboard. One that did not reach the agent is sent again by a tap.
+    // A line is read (it was told as it came), not acted on; the keyboard
+    // still reaches it, so that a person going back over the conversation
+    // hears who said each line and its words. One that did not reach the
+    // agent is sent again by a tap.
     const bool resends = message.isSelfMsg && message.notDelivered && !message.refused;
-    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::staticText;
-    setAccessibilityTraits(resends ? traits : traits | platform::AccessibilityTraits::staticText);
+    const auto traits = accessibilityTraits() &
+                        ~(platform::AccessibilityTraits::staticText | platform::AccessibilityTraits::readByKeys);
+    setAccessibilityTraits(resends ? traits
+                                   : traits | platform::AccessibilityTraits::staticText |
+                                         platform::AccessibilityTraits::readByKeys);
+    setAccessibilityLabel(spokenLine(message, text ? text->string() : std::string()));
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;
     designBubbleFor(type);
     arrangeBubblePositionFor(type);

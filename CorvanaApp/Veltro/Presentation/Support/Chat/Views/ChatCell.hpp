@@ -45,6 +45,9 @@ public:
     // What a bubble lays out of `text`: at most kMaximumShownBytes, cut where
     // a character starts. Nothing when the whole text fits.
     static std::optional<std::string> cutForBubble(const std::string& text);
+    // What a screen reader says of a line that shows `shown`: the agent's
+    // line as it reads (the agent's name first), the customer's own as theirs.
+    static std::string spokenLine(const MessageViewModel& message, const std::string& shown);
     // The nib "ChatCell".
     static void registerNib();
 
