@@ -15,8 +15,9 @@ class ByEarStoreJourney : public journeys::DesktopLanguage {};
 // turns its Sales filter off and on again: the filter is heard as a box
 // ticked while it is on, and each turn is said. Then the stores near a ZIP
 // code, heard as they come, and one store's details: its name, address,
-// hours and services. The desktop speaks English or Spanish, and so does
-// the reader's word for the state.
+// hours and services. Then the map, heard by its name, moved by its keys
+// until it offers the stores where it shows, and those found. The desktop
+// speaks English or Spanish, and so does the reader's word for the state.
 TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     const auto word = [](const char* key) { return Journey::word(key); };
     const std::string on = readerSays("checked", "marcada");
@@ -48,6 +49,20 @@ TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
             word("FindStore.RepairHours.Header") + ": " + Journey::copy("Mon-Fri 10-18") + ". " + word("FindStore.Sales.Filter") + ", " + word("FindStore.Repair.Filter") + ", " +
             word("FindStore.Payment.Filter"));
     j.shot("store-details");
+
+    // The map is heard by its name and moved by its keys: farther out, then
+    // west, well past where the stores were searched, it offers to find the
+    // stores where it shows, and they are told as they come.
+    const auto map = Journey::word("Accessibility.FindStore.Map.Lbl", "LocalizableAccessibility");
+    const auto here = word("FindStore.FindStoresHere.Button");
+    const auto inThisArea = word("FindStore.SectionHeader.LatLongSearch");
+    j.tabTo(map, true).heard(map);
+    j.press("minus").press("Left").press("Left").press("Left").waitFor(here);
+    j.shot("map-moved-by-keys");
+    // Heard before the list is looked at: scrolling to it is input of its own.
+    j.tabTo(here).heard(here).press("Return").heard("notification " + inThisArea + ": Veltro Lakeview");
+    j.waitFor(inThisArea);
+    j.shot("stores-in-this-area");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ByEarStoreJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),

@@ -6,6 +6,7 @@
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
@@ -113,6 +114,9 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::OpenHandCursor);
         setMouseTracking(false);
+        // Reached by Tab; its arrows are its own, not the window's steps between controls.
+        setFocusPolicy(Qt::StrongFocus);
+        setProperty("veltroTakesArrows", true);
     }
 
     void setPreferredHeight(int height) {
@@ -184,6 +188,14 @@ protected:
         }
         auto map = QtViewAdapter::bound<MapView>(this);
         if (map) UIDriver::tapMap(map, toView(*map, event->position()));
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        auto map = QtViewAdapter::bound<MapView>(this);
+        const auto region =
+            map ? QtMapViewAdapter::regionForKey(map->region(), event->key(), map->isZoomEnabled()) : std::nullopt;
+        if (!region) return QWidget::keyPressEvent(event);
+        event->accept();
+        UIDriver::moveMap(map, *region);
     }
     // The corner buttons keep their distance from the right edge.
     // The map hears the room the window gives it, so its points are the scene's.
@@ -323,6 +335,33 @@ private:
 };
 
 } // namespace
+
+std::optional<CoordinateRegion> QtMapViewAdapter::regionForKey(const CoordinateRegion& region, int key, bool zooms) {
+    CoordinateRegion moved = region;
+    const double north = region.span.latitudeDelta / 4;
+    const double east = region.span.longitudeDelta / 4;
+    switch (key) {
+        case Qt::Key_Up: moved.center.latitude += north; break;
+        case Qt::Key_Down: moved.center.latitude -= north; break;
+        case Qt::Key_Left: moved.center.longitude -= east; break;
+        case Qt::Key_Right: moved.center.longitude += east; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (!zooms) return std::nullopt;
+            moved.span = {region.span.latitudeDelta / 2, region.span.longitudeDelta / 2};
+            return moved;
+        case Qt::Key_Minus:
+            if (!zooms) return std::nullopt;
+            moved.span = {std::min(180.0, region.span.latitudeDelta * 2), std::min(360.0, region.span.longitudeDelta * 2)};
+            return moved;
+        default: return std::nullopt;
+    }
+    // North and south stop at the poles; east and west go round the earth.
+    moved.center.latitude = std::clamp(moved.center.latitude, -90.0, 90.0);
+    if (moved.center.longitude > 180.0) moved.center.longitude -= 360.0;
+    if (moved.center.longitude < -180.0) moved.center.longitude += 360.0;
+    return moved;
+}
 
 QWidget* QtMapViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     return new MapCanvas(parent);

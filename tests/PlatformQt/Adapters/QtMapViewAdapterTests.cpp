@@ -1,6 +1,7 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Qt/Adapters/QtMapViewAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -14,6 +15,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -97,18 +100,24 @@ struct Scene {
     ~Scene() { LocationProvider::setShared(nullptr); }
 };
 
-// Clicks on the scene take the driver's road: a pin picked, a drag moving
-// the map, a drag on the panel reaching its pan, typing and return searching.
-TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
-    Scene scene;
-    auto window = qttest::windowShowing(scene.column, "Find a store");
-    QtRenderer renderer(window);
+// Shows the renderer's window at a phone's size, drawn and settled.
+QWidget* shown(QtRenderer& renderer) {
     QWidget* root = renderer.widget();
     root->resize(390, 700);
     root->show();
     qttest::settle();
     renderer.update();
     qttest::settle();
+    return root;
+}
+
+// Clicks on the scene take the driver's road: a pin picked, a drag moving
+// the map, a drag on the panel reaching its pan, typing and return searching.
+TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
+    Scene scene;
+    auto window = qttest::windowShowing(scene.column, "Find a store");
+    QtRenderer renderer(window);
+    QWidget* root = shown(renderer);
 
     QWidget* canvas = renderer.widgetFor(*scene.map);
     ASSERT_TRUE(canvas);
@@ -157,6 +166,79 @@ TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(scene.bar->text(), "60657");
     EXPECT_EQ(scene.recorder->events.back(), "search 60657");
+}
+
+// A named map is a stop of the keyboard after the search field, said by its
+// name; there its arrows move it as a drag does (the delegate hears each move)
+// and "+" and "-" bring it nearer and farther.
+TEST_F(QtMapViewAdapterTest, ANamedMapIsReachedByTabAndMovedByItsKeys) {
+    Scene scene;
+    scene.map->setAccessibilityLabel("Map of the stores");
+    auto window = qttest::windowShowing(scene.column, "Find a store");
+    QtRenderer renderer(window);
+    QWidget* root = shown(renderer);
+    QWidget* canvas = renderer.widgetFor(*scene.map);
+    ASSERT_TRUE(canvas);
+    auto* field = qttest::findShown<QLineEdit>(root, "ZIP code or city");
+    ASSERT_TRUE(field);
+    field->setFocus();
+    for (int i = 0; i < 4 && QApplication::focusWidget() != canvas; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), canvas) << "Tab never reached the map";
+    auto* face = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Map of the stores");
+
+    const CoordinateRegion start = scene.map->region();
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QTest::keyClick(canvas, Qt::Key_Up);
+    EXPECT_NEAR(scene.map->centerCoordinate().longitude, start.center.longitude + start.span.longitudeDelta / 4, 1e-9);
+    EXPECT_NEAR(scene.map->centerCoordinate().latitude, start.center.latitude + start.span.latitudeDelta / 4, 1e-9);
+    EXPECT_EQ(QApplication::focusWidget(), canvas) << "the arrows stay the map's";
+    QTest::keyClick(canvas, Qt::Key_Plus);
+    EXPECT_NEAR(scene.map->region().span.latitudeDelta, start.span.latitudeDelta / 2, 1e-9);
+    QTest::keyClick(canvas, Qt::Key_Minus);
+    QTest::keyClick(canvas, Qt::Key_Minus);
+    EXPECT_NEAR(scene.map->region().span.latitudeDelta, start.span.latitudeDelta * 2, 1e-9);
+}
+
+// What each key makes of a region; a map that does not zoom keeps its span.
+TEST(QtMapViewAdapterKeys, EachKeyMovesOrZoomsTheRegion) {
+    const CoordinateRegion chicago{{41.9, -87.6}, {0.4, 0.8}};
+    struct Case {
+        int key;
+        bool zooms;
+        std::optional<CoordinateRegion> wanted;
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, true, CoordinateRegion{{42.0, -87.6}, {0.4, 0.8}}},
+        {Qt::Key_Down, true, CoordinateRegion{{41.8, -87.6}, {0.4, 0.8}}},
+        {Qt::Key_Left, true, CoordinateRegion{{41.9, -87.8}, {0.4, 0.8}}},
+        {Qt::Key_Right, false, CoordinateRegion{{41.9, -87.4}, {0.4, 0.8}}},
+        {Qt::Key_Plus, true, CoordinateRegion{{41.9, -87.6}, {0.2, 0.4}}},
+        {Qt::Key_Equal, true, CoordinateRegion{{41.9, -87.6}, {0.2, 0.4}}},
+        {Qt::Key_Minus, true, CoordinateRegion{{41.9, -87.6}, {0.8, 1.6}}},
+        {Qt::Key_Plus, false, std::nullopt},
+        {Qt::Key_Minus, false, std::nullopt},
+        {Qt::Key_A, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = QtMapViewAdapter::regionForKey(chicago, c.key, c.zooms);
+        ASSERT_EQ(got.has_value(), c.wanted.has_value()) << "key " << c.key;
+        if (!got) continue;
+        EXPECT_NEAR(got->center.latitude, c.wanted->center.latitude, 1e-9) << "key " << c.key;
+        EXPECT_NEAR(got->center.longitude, c.wanted->center.longitude, 1e-9) << "key " << c.key;
+        EXPECT_NEAR(got->span.latitudeDelta, c.wanted->span.latitudeDelta, 1e-9) << "key " << c.key;
+        EXPECT_NEAR(got->span.longitudeDelta, c.wanted->span.longitudeDelta, 1e-9) << "key " << c.key;
+    }
+    // Far out, the map stops at the poles, goes round the date line and spans at most the earth.
+    const CoordinateRegion far{{89.0, 179.0}, {120.0, 300.0}};
+    EXPECT_EQ(QtMapViewAdapter::regionForKey(far, Qt::Key_Up, true)->center.latitude, 90.0);
+    EXPECT_NEAR(QtMapViewAdapter::regionForKey(far, Qt::Key_Right, true)->center.longitude, -106.0, 1e-9);
+    const auto widest = QtMapViewAdapter::regionForKey(far, Qt::Key_Minus, true);
+    EXPECT_EQ(widest->span.latitudeDelta, 180.0);
+    EXPECT_EQ(widest->span.longitudeDelta, 360.0);
 }
 
 // A pin that shows a callout: its title and subtitle in a bubble over it, the

@@ -134,6 +134,8 @@ void FindStoreViewController::loadView() {
 
     mapView_ = std::make_shared<platform::MapView>();
     mapView_->setFixedHeight(kMapHeightAtTop);
+    // Named for a screen reader: the keys move it, to search where it shows.
+    mapView_->setAccessibilityLabel(getLocalizedString("Accessibility.FindStore.Map.Lbl", "LocalizableAccessibility"));
     userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
     userTrackingButton_->setHidden(true);
     findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
