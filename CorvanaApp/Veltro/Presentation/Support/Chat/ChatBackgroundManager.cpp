@@ -84,14 +84,13 @@ void ChatBackgroundManager::getMessageFromAgent() {
                 self->scheduleNextPoll();
             });
         },
+        // A failure is tried again in 2 s for as long as the chat is alive: it
+        // counts for nothing here, so the screen, back, does not find the
+        // chat's limit of failures used up by the time it was away.
         [weak, chain](std::shared_ptr<ErrorEntity>) {
             platform::DispatchQueue::main()->async([weak, chain] {
                 auto self = weak.lock();
                 if (!self || self->chain_ != chain) return;
-                if (rizirara::ChatInteractorImpl().shouldTerminateChat()) {
-                    self->chainRunning_ = false;
-                    return;
-                }
                 self->scheduleNextPoll();
             });
         });

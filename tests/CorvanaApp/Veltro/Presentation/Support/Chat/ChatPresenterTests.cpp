@@ -210,9 +210,10 @@ TEST_F(ChatPresenterTest, ASecondFormReplacesTheControlShown) {
     EXPECT_EQ(button->currentTitle(), veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton"));
 }
 
-// The background poller: a second start keeps one chain; the chain ends after
-// the chat domain's limit of failures in a row, and when the chat is closed.
-TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndStopsAtTheFailureLimit) {
+// The background poller: a second start keeps one chain; failures are tried
+// again every 2 seconds while the chat is alive, without counting against the
+// chat's limit of failures.
+TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndRetriesFailures) {
     auto chat = startChat();
     ASSERT_TRUE(chat);
     chat->presenter()->keepCheckingForMessagesInBackground();
@@ -222,11 +223,12 @@ TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndStopsAtTheFailureLi
     loop->advance(10);
     EXPECT_LE(polls() - first, 6) << "one poll every 2 seconds";
 
-    fail("GET", kMessagePath, 500, std::nullopt);
+    fail("GET", kMessagePath, 500, 12);
     const int failing = polls();
-    loop->advance(60);
-    EXPECT_FALSE(poller->isPolling());
-    EXPECT_EQ(polls() - failing, 6) << "five failures retried, the sixth ends the chain";
+    loop->advance(30);
+    EXPECT_TRUE(poller->isPolling());
+    EXPECT_GE(polls() - failing, 12) << "each failure tried again 2 s later";
+    EXPECT_FALSE(ChatInteractorImpl().shouldTerminateChat()) << "the failures away from the screen counted";
 }
 
 TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {
