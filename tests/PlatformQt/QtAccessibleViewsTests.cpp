@@ -1023,6 +1023,34 @@ TEST_F(QtAccessibleViewsTest, ARowsNameTakenByItsSwitchIsSaidOnce) {
     }
 }
 
+// A locked switch is off for the keys and a screen reader as for the
+// pointer: said disabled, no Tab stop; unlocked again, it is both once more.
+TEST_F(QtAccessibleViewsTest, ALockedSwitchIsSaidDisabledAndIsNoStop) {
+    auto toggle = std::make_shared<Switch>();
+    toggle->setAccessibilityLabel("Save to my wallet");
+    toggle->setOn(true);
+    toggle->setEnabled(false);
+    screen->view()->addSubview(toggle);
+    loop->runUntilIdle();
+    renderer->update();
+    QWidget* widget = renderer->widgetFor(*toggle);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isEnabled());
+    EXPECT_TRUE(faceOf(*toggle)->state().disabled);
+    const auto isStop = [&] {
+        const auto stops = QtKeyboardFocus::controlsIn(renderer->widgetFor(*screen->view()));
+        return std::find(stops.begin(), stops.end(), widget) != stops.end();
+    };
+    EXPECT_FALSE(isStop());
+    toggle->setEnabled(true);
+    loop->runUntilIdle();
+    renderer->update();
+    EXPECT_TRUE(widget->isEnabled());
+    EXPECT_FALSE(faceOf(*toggle)->state().disabled);
+    EXPECT_TRUE(isStop());
+    toggle->removeFromSuperview();
+}
+
 // A field in its caption's row: the row, made one element named by the
 // caption, and the column inside it that holds the caption and the field are
 // no panels of that name (a screen reader said "Street address panel." twice

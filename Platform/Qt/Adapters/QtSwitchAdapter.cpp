@@ -139,6 +139,9 @@ void QtSwitchAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view,
     const auto tint = control->onTintColor() ? control->onTintColor() : view->tintColor();
     const bool enabled = control->isEnabled() && view->isUserInteractionEnabled();
     static_cast<SwitchTrack*>(widget)->showState(control->isOn(), enabled, tint ? QtViewStyle::color(*tint) : kOnTint);
+    // A locked switch (the wallet's "save" one, say) is off for the keys and
+    // for a screen reader as it is for the pointer: no stop that does nothing.
+    widget->setEnabled(enabled);
 }
 
 } // namespace platform
