@@ -37,6 +37,11 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     j.click(Journey::word("Billing.ExpirationDate.Label")).waitFor(Journey::word("Done"));
     j.click(journeys::ShownTexts::monthName(10)).click("2030").click(Journey::word("Done"));
     j.type(Journey::word("ZIP"), "60657").type(Journey::word("Cvv.Title"), "846");
+    // What each field holds is read under its caption.
+    j.waitFor("60657");
+    EXPECT_TRUE(j.showsAbove(Journey::word("NameOnCard.title"), "Jordan Tester"));
+    EXPECT_TRUE(j.showsAbove(Journey::word("Billing.ExpirationDate.Label"), "10/30"));
+    EXPECT_TRUE(j.showsAbove(Journey::word("ZIP"), "60657"));
     j.shot("card-form");
 
     // The payment is stored, then its connection closes; the payments read

@@ -33,8 +33,8 @@ namespace veltro {
 namespace {
 using AddPaymentDecorate = void (ValidatingField::*)();
 
-// The field of a text row set up for the form: placeholder, mask tag, kind,
-// return key and the shared delegate. Gives the field (none without a row).
+// The field of a text row set up for the form: placeholder (also its
+// caption over a value), mask tag, kind, return key and the shared delegate. Gives the field (none without a row).
 template <typename Row>
 std::shared_ptr<ValidatingField> addPaymentConfigureField(const std::shared_ptr<Row>& row,
                                                          const std::shared_ptr<AddPaymentMethodPresenter>& presenter,
@@ -48,6 +48,9 @@ std::shared_ptr<ValidatingField> addPaymentConfigureField(const std::shared_ptr<
     ((*field).*decorate)();
     field->setReturnKeyType(returnKey);
     field->set(row, presenter ? presenter->carrierTextFieldDelegate() : nullptr);
+    // The caption stays over the field once it holds a value: a name, a
+    // number or a date alone would not say which of the card's it is.
+    row->setShowHeadPlaceHolder(true);
     return field;
 }
 

@@ -46,6 +46,8 @@ std::shared_ptr<ValidatingField> expressPayField(const std::shared_ptr<Row>& row
     ((*field).*decorate)();
     field->setReturnKeyType(returnKey);
     field->set(row, presenter ? presenter->carrierTextFieldDelegate() : nullptr);
+    // The caption stays over the field once it holds a value.
+    row->setShowHeadPlaceHolder(true);
     return field;
 }
 } // namespace

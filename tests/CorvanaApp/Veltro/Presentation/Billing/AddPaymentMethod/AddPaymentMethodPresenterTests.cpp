@@ -280,6 +280,37 @@ TEST_F(AddPaymentMethodTest, SwitchingFormsKeepsTheCardNumberOnlyAndReportsEachF
     EXPECT_EQ(forms, expected);
 }
 
+// A filled field keeps its caption over what it holds, and is named by it:
+// "Ana Gomez", "•••• 1111" or "98101" alone would not say which field it is.
+TEST_F(AddPaymentMethodTest, EachFilledFieldKeepsItsCaptionOverItsValue) {
+    const auto captioned = [](const std::shared_ptr<veltro::ValidatingField>& field, const char* key) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->placeholder(), veltro::getLocalizedString(key)) << "the field is named by its caption";
+        auto cell = field->parentView();
+        ASSERT_TRUE(cell);
+        // As the window lays the field out to draw it.
+        field->setNeedsLayout();
+        field->layoutIfNeeded();
+        EXPECT_TRUE(cell->showsHeadPlaceholder()) << "no caption over \"" << field->text() << "\"";
+        EXPECT_EQ(cell->headPlaceholder()->text(), veltro::getLocalizedString(key));
+    };
+    open();
+    fillCard();
+    type(presenter->nicknameField, "Travel");
+    captioned(presenter->nameField, "NameOnCard.title");
+    captioned(presenter->cardNumberField, "Credit.details");
+    captioned(presenter->expirationDateField, "Billing.ExpirationDate.Label");
+    captioned(presenter->zipcodeField, "ZIP");
+    captioned(presenter->cvvField, "Cvv.Title");
+    captioned(presenter->nicknameField, "Nickname.title");
+    selectChecking();
+    type(presenter->routingNumberField, kRouting);
+    type(presenter->accountNumberField, "123456789");
+    captioned(presenter->routingNumberField, "routingNumbertitle.title");
+    captioned(presenter->accountNumberField, "accuntNumber.title");
+}
+
 TEST_F(AddPaymentMethodTest, MissingOwnershipTextsOrAFailedMethodsLoadShowAnErrorAndBuildNothing) {
     configuration->strings.erase("POOF_Disclaimer");
     open();

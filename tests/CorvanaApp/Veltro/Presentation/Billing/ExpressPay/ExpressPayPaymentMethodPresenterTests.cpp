@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
@@ -25,6 +26,7 @@
 #include "Platform/System/CaptureDevice.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
@@ -254,6 +256,26 @@ TEST_F(ExpressPayFormTest, TheCardNumberShowsOnlyItsLastFourDigits) {
     const auto shown = presenter()->cardNumberField->displayText();
     EXPECT_EQ(shown.find("41111111"), std::string::npos) << shown;
     EXPECT_NE(shown.find("1111"), std::string::npos) << shown;
+}
+
+// Each filled card field keeps its caption over what it holds.
+TEST_F(ExpressPayFormTest, EachFilledCardFieldKeepsItsCaptionOverItsValue) {
+    open(false);
+    const std::pair<std::shared_ptr<veltro::ValidatingField>, const char*> fields[] = {
+        {presenter()->nameField, "NameOnCard.title"}, {presenter()->cardNumberField, "Credit.details"},
+        {presenter()->zipCodeField, "ZIP"},          {presenter()->cvvField, "Cvv.Title"}};
+    type(presenter()->nameField, "Riley Park");
+    type(presenter()->cardNumberField, kVisa);
+    type(presenter()->zipCodeField, "98101");
+    type(presenter()->cvvField, "737");
+    for (const auto& [field, key] : fields) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(field && field->parentView());
+        field->setNeedsLayout();
+        field->layoutIfNeeded();
+        EXPECT_TRUE(field->parentView()->showsHeadPlaceholder()) << "no caption over \"" << field->text() << "\"";
+        EXPECT_EQ(field->parentView()->headPlaceholder()->text(), veltro::getLocalizedString(key));
+    }
 }
 
 // A scan fills the number and puts the expiry in the field's MM/yy form; a
