@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/SurveyManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
@@ -460,7 +461,8 @@ void ManagePaymentPresenter::displayRemovePayAlert() {
         message = getLocalizedString("ManagePayment.RemoveAutoPayPaymentMethodWarningMessage");
     } else {
         message = getLocalizedString("ManagePayment.RemovePaymentMethodWarningMessage");
-        const std::string name = currentPaymentEntity_ ? currentPaymentEntity_->nickname.value_or("") : "";
+        const std::string name =
+            currentPaymentEntity_ ? PaymentAmountChecks::storedMethodName(*currentPaymentEntity_) : std::string();
         if (const auto at = message.find("%@"); at != std::string::npos) message.replace(at, 2, name);
     }
     auto alert = veltroui::BaseAlertController::make(getLocalizedString("ManagePayment.RemovePaymentMethodWarningTitle"),

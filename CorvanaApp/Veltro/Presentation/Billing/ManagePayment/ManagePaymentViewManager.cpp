@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardTableViewCell.hpp"
@@ -96,7 +97,8 @@ void ManagePaymentViewManager::setupView(const std::shared_ptr<rizirara::Payment
     using veltroui::Colors;
     cell->clickableView()->setBackgroundColor(Colors::appWhiteColor());
     cell->accessoryButton()->setHidden(true);
-    cell->titleLabel()->setText(method->nickname.value_or(""));
+    // A method saved without a nickname is named by its kind and last digits.
+    cell->titleLabel()->setText(PaymentAmountChecks::storedMethodName(*method));
     cell->titleLabel()->setFont(veltroui::Fonts::lightXXLarge());
     cell->titleLabel()->setTextColor(Colors::appBlackColor());
 

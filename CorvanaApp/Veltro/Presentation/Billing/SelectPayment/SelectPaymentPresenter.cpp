@@ -5,6 +5,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSelectPaymentDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -190,8 +191,11 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::applePayOption() 
 std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getPaymentListRowItem(
     const rizirara::PaymentMethodEntity& method) {
     const bool expired = method.isExpired();
+    // A method saved without a nickname is named by its kind and last digits.
     std::optional<platform::AttributedString> title;
-    if (method.nickname) title = StyledText::getAttributedText(*method.nickname, ornamentable::FontStyle::CellTitle);
+    if (const auto name = PaymentAmountChecks::storedMethodName(method); !name.empty()) {
+        title = StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle);
+    }
     // Only the last four digits of a number are ever shown.
     std::optional<platform::AttributedString> number;
     if (method.number) {

@@ -612,6 +612,28 @@ TEST_F(ManagePaymentTest, RemovalIsRefusedWhileAPaymentOtherThanTheAutomaticOneD
     }
 }
 
+// A method saved without a nickname (none, or a blank one) is named by its
+// kind and last digits: in its row's header, read out, and when it is removed.
+TEST_F(ManagePaymentTest, AMethodSavedWithoutANicknameIsNamedByItsKindAndLastDigits) {
+    json blank = card("PM-1", "");
+    json account = {{"id", "PM-2"},          {"type", "CHECKING_ACCOUNT"}, {"creditCardType", "CHECKING"},
+                    {"number", "*****6789"}, {"isPrimary", false},         {"isAutopay", false}};
+    answers->methods = {stored(blank), stored(account)};
+    open();
+    auto header = [&](const std::string& id) {
+        return std::dynamic_pointer_cast<platform::View>(row(id)->headerStackView()->arrangedSubviews().front());
+    };
+    ASSERT_TRUE(header("PM-1") && header("PM-2"));
+    EXPECT_TRUE(UIDriver::findText(window, "Visa-*1111"));
+    EXPECT_TRUE(UIDriver::findText(window, "Checking-*6789"));
+    EXPECT_TRUE(header("PM-1")->accessibilityLabel().ends_with("|Visa-*1111")) << header("PM-1")->accessibilityLabel();
+    tapHeader("PM-1");
+    presenter()->removeButtonTapped();
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Remove Visa-*1111?");
+}
+
 // --- The summary cell -------------------------------------------------------------------------
 
 TEST_F(ManagePaymentTest, TheSummaryIsReadOutFromWhatItShows) {

@@ -141,8 +141,12 @@ TEST_F(SelectPaymentTest, AMethodRowShowsItsNameTheLastFourDigitsAndTheExpiredLi
     json bare = method("PM-3", "CREDIT_CARD", "08/39");
     bare.erase("nickname");
     bare.erase("number");
+    // Saved without a nickname: named by its kind and last digits.
+    json unnamed = method("PM-4", "CREDIT_CARD", "08/39", "************1111");
+    unnamed["nickname"] = "";
+    unnamed["creditCardType"] = "VISA";
     answer(json::array({method("PM-1", "CREDIT_CARD", "08/39", "4111111111111234"),
-                        method("PM-2", "CHECKING_ACCOUNT", "02/26", "****5678"), bare}),
+                        method("PM-2", "CHECKING_ACCOUNT", "02/26", "****5678"), bare, unnamed}),
            false);
     openList();
     auto card = std::dynamic_pointer_cast<veltro::ListRowSelectPaymentDetailItem>(rows().at(1));
@@ -163,6 +167,9 @@ TEST_F(SelectPaymentTest, AMethodRowShowsItsNameTheLastFourDigitsAndTheExpiredLi
     ASSERT_TRUE(nameless);
     EXPECT_FALSE(nameless->attributedTitle);
     EXPECT_FALSE(nameless->attributedSubTitle);
+    auto unnamedRow = std::dynamic_pointer_cast<veltro::ListRowSelectPaymentDetailItem>(rows().at(7));
+    ASSERT_TRUE(unnamedRow && unnamedRow->attributedTitle);
+    EXPECT_EQ(unnamedRow->attributedTitle->string(), "Visa-*1111");
     // What the table shows: the last four digits only.
     EXPECT_TRUE(UIDriver::findText(window, "\u2022\u2022\u2022\u20221234"));
     EXPECT_FALSE(UIDriver::findText(window, "4111111111111234", platform::TextMatch::contains));
