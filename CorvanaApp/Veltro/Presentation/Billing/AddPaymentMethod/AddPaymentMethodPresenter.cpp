@@ -111,17 +111,33 @@ void AddPaymentMethodPresenter::presentScene() {
 void AddPaymentMethodPresenter::formLoaded(LoadPass pass) {
     if (!isCurrentLoadPass(pass)) return;
     if (errorEntity_) {
+        keepTheShownForm();
         failLoad(pass, errorEntity_, false);
         return;
     }
     if (!isFirstPayment_ || !segmentType) return;
     viewManager()->buildUI(*segmentType, *isFirstPayment_);
+    builtSegment_ = segmentType;
     loadSucceeded(pass);
     if (*segmentType == PaymentMethodSegmentType::CreditCard) {
         reportAddCCAnalytics();
     } else {
         reportAddACHAnalytics();
     }
+}
+
+// A switch of form whose load failed leaves the form that was on screen: the
+// segment says it again and its fields are checked and saved as before, so
+// that Save never sends the other form's fields, nor stays stuck.
+void AddPaymentMethodPresenter::keepTheShownForm() {
+    if (!builtSegment_ || builtSegment_ == segmentType) return;
+    segmentType = builtSegment_;
+    auto screen = viewController();
+    if (auto segment = screen ? screen->paymentTypeSelectionSegment() : nullptr) {
+        segment->setSelectedSegmentIndex(*builtSegment_ == PaymentMethodSegmentType::CreditCard ? 0 : 1);
+    }
+    segmentInTransition = false;
+    userInputValidated();
 }
 
 void AddPaymentMethodPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass,

@@ -125,6 +125,8 @@ private:
     void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void formLoaded(LoadPass pass);
+    // After a failed load the segment goes back to the form on screen.
+    void keepTheShownForm();
     bool isCardForm() const;
     void openHelpPage(const std::string& accountType);
     // Each starts its request and calls `done` once it answered (or at once when nothing was sent).
@@ -158,6 +160,8 @@ private:
     std::optional<std::string> poofQuestion_;
     std::optional<bool> isFirstPayment_;
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
+    // The form last built, none before the first.
+    std::optional<PaymentMethodSegmentType> builtSegment_;
 };
 
 } // namespace veltro

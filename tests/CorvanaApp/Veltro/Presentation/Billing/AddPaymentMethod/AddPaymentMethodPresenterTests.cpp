@@ -330,6 +330,32 @@ TEST_F(AddPaymentMethodTest, MissingOwnershipTextsOrAFailedMethodsLoadShowAnErro
     EXPECT_NE(std::find(names.begin(), names.end(), "page:Add Payment Method"), names.end());
 }
 
+// A switch to the checking form whose load fails leaves the card form on
+// screen: the segment says card again, and Save still saves that card (not
+// the checking form it was asked for), its rule running again.
+TEST_F(AddPaymentMethodTest, AFailedSwitchOfFormsKeepsTheCardFormAndItsSaveRule) {
+    fake->script(addURL(), platform::FakeTransport::Answer::respond(200, json{{"id", "pm-78"}}.dump()), "POST");
+    open();
+    fillCard();
+    answerOwnership(true);
+    ASSERT_TRUE(saveEnabled());
+    configuration->error = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL);
+    selectChecking();
+    EXPECT_TRUE(shownAlert()) << "the failed load is told";
+    EXPECT_EQ(screen->paymentTypeSelectionSegment()->selectedSegmentIndex(), 0);
+    EXPECT_EQ(presenter->segmentType, veltro::PaymentMethodSegmentType::CreditCard);
+    EXPECT_FALSE(presenter->routingNumberField);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(shownAlert(), shownAlert()->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    type(presenter->zipcodeField, "981");
+    EXPECT_FALSE(saveEnabled()) << "the card form's rule runs again";
+    type(presenter->zipcodeField, "98101");
+    ASSERT_TRUE(saveEnabled());
+    tapSave();
+    ASSERT_EQ(requestsTo(addURL()).size(), 1u);
+    EXPECT_EQ(bodyOf(requestsTo(addURL())[0]).value("type", ""), "CREDIT_CARD");
+}
+
 // ---- Saving ------------------------------------------------------------------------------
 
 TEST_F(AddPaymentMethodTest, ACardSavedToTheWalletSendsItsTokenAndHandsBackTheNewId) {
