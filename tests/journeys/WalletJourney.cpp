@@ -16,10 +16,12 @@ constexpr const char* kMethods = "/api/digital/pay/accounts/*/payment-methods";
 class WalletJourney : public journeys::DesktopLanguage {};
 
 // Alex keeps a new Visa card in the wallet, saved without a nickname: each
-// field of the form keeps its caption over what it holds, and the wallet
-// names the card by its kind and last digits. Alex then removes it, asked
-// about it by that name. The desktop speaks English or Spanish.
-TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndRemovesItByItsName) {
+// field of the form keeps its caption over what it holds, and the card is
+// named by its kind and last digits wherever it shows: in the wallet, in the
+// question before it would be removed (Alex keeps it), in the list of
+// methods automatic payment can use and on the confirmation of the
+// automatic payment it then pays. The desktop speaks English or Spanish.
+TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndFindsItByItsName) {
     const auto word = [](const char* key) { return Journey::word(key); };
     Journey j;
     j.launch().answerTheFirstRun();
@@ -48,18 +50,33 @@ TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndRemovesItByItsName) {
     const auto added = j.sandbox().requests("POST", kMethods);
     ASSERT_EQ(added.size(), 1u);
 
-    // Removing it asks by that name; once removed, the wallet no longer lists it.
+    // Removing it asks by that name; Alex keeps it after all.
     j.click(card).waitFor(word("ManagePayment.Delete.Title"));
-    j.click(word("ManagePayment.Delete.Title"))
-        .waitFor(Journey::wordWith("ManagePayment.RemovePaymentMethodWarningMessage", {card}));
+    const auto question = Journey::wordWith("ManagePayment.RemovePaymentMethodWarningMessage", {card});
+    j.click(word("ManagePayment.Delete.Title")).waitFor(question);
     j.shot("remove-question");
-    j.click(word("ManagePayment.Delete.Title")).waitGone(card, 30);
-    j.shot("removed");
-    EXPECT_EQ(j.sandbox().requests("DELETE", "/api/digital/pay/accounts/*/payment-methods/*").size(), 1u);
+    j.click(word("Cancel")).waitGone(question);
+    EXPECT_TRUE(j.sandbox().requests("DELETE", "/api/digital/pay/accounts/*/payment-methods/*").empty());
+
+    // Automatic payment offers it by that name, and its confirmation tells
+    // the enrolment with it.
+    const std::string setUp = Journey::copy("Set up automatic payment");
+    j.click(word("Back")).waitFor(setUp);
+    j.click(setUp).waitFor(word("Autopay.Description"));
+    j.click("Everyday card").waitFor(word("PaymentMethod.autopay.Description"));
+    j.click(card).waitFor(word("Autopay.Description"));
+    j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Autopay.Confirmation.AutoPaySuccess"));
+    j.waitFor(card);
+    j.shot("enrolled");
+    const auto sent = j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string path = sent[0]["path"];
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
     for (const auto& method : (*billing)["paymentMethods"]) {
-        EXPECT_NE(method.value("number", ""), "************1881") << method;
+        if (method.value("number", "") != "************1881") continue;
+        EXPECT_TRUE(method.value("isAutopay", false)) << method;
+        EXPECT_NE(path.find(method.value("id", "?")), std::string::npos) << path;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/AutoPaymentConfirmationViewEntityBuilder.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewEntityBuilder.hpp"
 #include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -14,14 +15,16 @@ std::vector<veltroui::ListRowSection> AutoPaymentConfirmationViewEntityBuilder::
     using Rows = PaymentConfirmationViewEntityBuilder;
     const auto gap = Rows::spacer();
     auto ok = Rows::okButton(std::move(dismissViewBlock));
+    // A method saved without a nickname is named by its kind and last digits;
+    // only a method with neither leaves "OK" alone.
     const auto& method = autoPayInfo.selectedPaymentMethod;
-    if (!method || !method->nickname) {
+    const std::string name = method ? PaymentAmountChecks::storedMethodName(*method) : std::string();
+    if (name.empty()) {
         showDebugMessage("Error in autopay confirmation " + autoPayInfo.description());
         return Rows::section({ok});
     }
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{Rows::header("Autopay.Confirmation.AutoPaySuccess"), gap,
-                                                             Rows::detail("Payment.Confirmation.PaymentMethod",
-                                                                          *method->nickname),
+                                                             Rows::detail("Payment.Confirmation.PaymentMethod", name),
                                                              gap};
     // The day the form named. Without it the day of the next automatic
     // payment is not known: the row is left out rather than showing a day

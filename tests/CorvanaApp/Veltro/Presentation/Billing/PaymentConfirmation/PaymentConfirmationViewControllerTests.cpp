@@ -53,9 +53,10 @@ protected:
         return {.amount = 42.5, .date = "3/3/26", .confirmation = "CNF-77", .paymentMethodNickName = "Visa-*1111",
                 .type = type};
     }
-    static std::shared_ptr<rizirara::PaymentMethodEntity> storedMethod(std::optional<std::string> nickname) {
-        json value = {{"id", "PM-9"}, {"type", "CREDIT_CARD"}, {"number", "4111111111111111"},
-                      {"securityCode", "737"}};
+    static std::shared_ptr<rizirara::PaymentMethodEntity> storedMethod(std::optional<std::string> nickname,
+                                                                        bool withNumber = true) {
+        json value = {{"id", "PM-9"}, {"type", "CREDIT_CARD"}, {"securityCode", "737"}};
+        if (withNumber) value["number"] = "4111111111111111";
         if (nickname) value["nickname"] = *nickname;
         return std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(value));
     }
@@ -256,15 +257,29 @@ TEST_F(PaymentConfirmationTest, AnAutomaticPaymentShowsItsMethodAndTheNextPaymen
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+    // A card saved without a nickname (none, or a blank one) is named by its
+    // kind and last digits, and the enrolment is told as for any other.
+    for (const std::optional<std::string> nickname : {std::optional<std::string>(), std::optional<std::string>(" ")}) {
+        AutoPayInfo info{.financialStatus = bill(std::nullopt, 0),
+                         .paymentMethods = std::nullopt,
+                         .selectedPaymentMethod = storedMethod(nickname),
+                         .availableMacDiscount = std::nullopt};
+        auto screen = open(Type::autopay, std::nullopt, info);
+        EXPECT_EQ(shownRows(screen),
+                  (std::vector<std::string>{head, t("Payment.Confirmation.PaymentMethod") + "=Visa-*1111", "OK", note}));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
-// A method without a name gives "OK" alone; the debug line names the
-// enrolment without the card's number or security code.
+// A method with neither a nickname nor a number to name it by gives "OK"
+// alone; the debug line names the enrolment without the card's number
+// (the list of methods holds it) or security code.
 TEST_F(PaymentConfirmationTest, AnUnnamedAutomaticPaymentMethodLeavesOkAloneAndLogsNoNumber) {
     captureDebugLog();
     AutoPayInfo info{.financialStatus = bill("2026-04-15"),
                      .paymentMethods = std::vector{storedMethod(std::nullopt)},
-                     .selectedPaymentMethod = storedMethod(std::nullopt),
+                     .selectedPaymentMethod = storedMethod(std::nullopt, false),
                      .availableMacDiscount = 5.0f};
     auto sections = veltro::AutoPaymentConfirmationViewEntityBuilder().build(info, [] {});
     loop->runUntilIdle();
