@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/MessageView.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace veltro::testing {
 namespace cart_summary_screen_tests {
@@ -217,6 +225,215 @@ TEST_F(CartSummaryScreenTest, WithoutAccountDataTheLoadDoesNotWaitForTheProgramm
     SessionRepository::setSharedInstance(held);
     EXPECT_TRUE(ended) << "the load ended";
     EXPECT_EQ(cart->presenter()->isLumoraLive(), std::optional<bool>(false));
+}
+
+// What a removal reports: the dialog as the cart's "Remove Package Modal",
+// the confirmation as its action (the cart's count before the removal, the
+// package's device and services, no order type), and a failed removal as an
+// error of the modal alone.
+TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto cart = openCart();
+    ASSERT_TRUE(cart);
+    const auto details = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->packages.size(), 2u);
+    const auto& first = details->packages[0];
+    std::string products = ";" + first.subpackage.device.itemID + ";1;;";
+    for (const auto& service : first.subpackage.services) products += ",;" + service.serviceSOCSKU + ";1;;";
+    // The events of that kind whose name (after the site's sections) is `name`.
+    const auto named = [this](const std::string& kind, const std::string& name) {
+        std::vector<ScreenAnalytics::Event> found;
+        const std::string tail = " : " + name;
+        for (const auto& event : analytics->events) {
+            if (event.kind == kind && event.name.size() >= tail.size() &&
+                event.name.compare(event.name.size() - tail.size(), tail.size(), tail) == 0) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    };
+
+    fail("DELETE", kPackageRoute);
+    analytics->events.clear();
+    auto buttons = removeButtons(*cart);
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(UIDriver::tapButton(buttons[0]).ok()) << UIDriver::lastResult().reason();
+    EXPECT_EQ(named("page", "Upgrade - Remove Package Modal").size(), 1u);
+    tapAlert("Yes, remove");
+    const auto confirmed = named("action", "Remove Package from Cart");
+    ASSERT_EQ(confirmed.size(), 1u);
+    const auto& data = confirmed[0].data;
+    EXPECT_EQ(data.at("app.siteSubSubSection"), "Checkout");
+    EXPECT_EQ(data.at("app.devicesInAppCart"), "2");
+    EXPECT_EQ(data.at("&&products"), products);
+    EXPECT_EQ(data.at("app.scRemove"), "1");
+    EXPECT_EQ(data.count("app.orderType"), 0u);
+    tapAlert("OK");
+    std::vector<std::string> failures;
+    for (const auto& event : analytics->events) {
+        const auto error = event.data.find("app.errorHandling");
+        if (event.kind != "page" || error == event.data.end() || error->second != "1") continue;
+        failures.push_back(event.data.count("app.pageWithMessage") ? event.data.at("app.pageWithMessage") : "?");
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{"Remove Package Modal"});
+    EXPECT_EQ(removeButtons(*cart).size(), 2u) << "nothing was removed";
+}
+
+// Under the packages the reservation programme's notice: while its phones are
+// live it lets the account get in line or manage its reservation; while only
+// pre-orders are taken, only an account holding a reservation sees it.
+TEST_F(CartSummaryScreenTest, TheReservationNoticeFollowsTheProgrammeAndTheAccountsReservations) {
+    const auto reserved = nlohmann::json::parse(R"({"reservations": [{"uid": 7001, "subscriberId": "SUB-100000001-02",
+        "itemId": "QV-TAB-11-128-GRAY", "deviceType": "TABLETS", "flow": "UPGRADE", "status": "Reserved"}]})");
+    const auto none = nlohmann::json{{"reservations", nlohmann::json::array()}};
+    struct Case {
+        const char* name;
+        bool quorvelLive;
+        bool preOrderLive;
+        bool hasReservation;
+        std::optional<std::string> notice;
+    };
+    const Case cases[] = {
+        {"phones live, a reservation", true, false, true, "Manage your reservation"},
+        {"phones live, none", true, false, false, "Get in line"},
+        {"pre-orders, a reservation", false, true, true, "Manage your reservation"},
+        {"pre-orders, none", false, true, false, std::nullopt},
+        {"not live", false, false, true, std::nullopt},
+    };
+    ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigManager::setConfigurationDict({{"quorvel_live", c.quorvelLive ? "true" : "false"},
+                                             {"pre_order_live", c.preOrderLive ? "true" : "false"}});
+        server->documents().put("100000001", "lumora-reservations", c.hasReservation ? reserved : none);
+        forgetCachedAnswers();
+        auto cart = openCart();
+        ASSERT_TRUE(cart);
+        ASSERT_FALSE(shownAlert());
+        const auto texts = shownTexts(cart->stackView());
+        std::vector<std::string> notices;
+        for (const char* text : {"Manage your reservation", "Get in line"}) {
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) notices.push_back(text);
+        }
+        EXPECT_EQ(notices, c.notice ? std::vector<std::string>{*c.notice} : std::vector<std::string>{});
+        // The notice stands between the packages and Continue shopping.
+        const auto shop = std::find(texts.begin(), texts.end(), "Continue shopping");
+        ASSERT_NE(shop, texts.end());
+        if (c.notice) EXPECT_EQ(*(shop - 1), *c.notice);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// --- The page laid out from a cart -----------------------------------------------------
+
+using rizirara::testing::CartFixtures;
+
+// The review cart laid out (not loaded) from the cart `json` as the gateway
+// describes it, with the Sandbox's cart page texts; no catalogue content.
+class CartSummaryLayoutTest : public CartSummaryTest {
+protected:
+    struct Page {
+        std::shared_ptr<CartSummaryViewController> screen;
+        std::shared_ptr<CartSummaryViewManager> manager;
+    };
+
+    Page layOut(const nlohmann::json& json) {
+        auto content = sandboxCartContent(*this);
+        EXPECT_TRUE(content);
+        auto shared = rizirara::ShoppingCartEntity::shared();
+        shared->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(json));
+        shared->deviceDetailsContent = nullptr;
+        Page page;
+        page.screen = CartSummaryViewController::makeScene();
+        EXPECT_TRUE(page.screen->view());
+        auto presenter = page.screen->presenter();
+        presenter->setViewControllerObject(page.screen);
+        page.manager = std::make_shared<CartSummaryViewManager>(
+            presenter, page.screen, content ? content->components.componentProperties : CartContent{}, nullptr);
+        page.manager->build(false);
+        return page;
+    }
+
+    using CartContent = rizirara::CartContentEntity::ComponentProperties;
+};
+
+// A cart the gateway lists errors for shows its first error (or, without a
+// message, the application's own) in red under the header, and cannot be
+// checked out; Cancel still leads away. A cart without errors has no notice
+// and can be checked out.
+TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut) {
+    const std::string fallback = "There is a problem with your cart. Please call us to check out.";
+    struct Case {
+        const char* name;
+        std::optional<nlohmann::json> status;
+        std::optional<std::string> notice;
+    };
+    const Case cases[] = {
+        {"an error with its message",
+         nlohmann::json{{"errors", {{{"errorMessage", "The Testphone 13 is no longer available."}}}}},
+         "The Testphone 13 is no longer available."},
+        {"an error without a message", nlohmann::json{{"errors", {nlohmann::json::object()}}}, fallback},
+        {"three errors",
+         nlohmann::json{{"errors", {{{"errorMessage", "First"}}, {{"errorMessage", "Second"}}, {{"errorMessage", "Third"}}}}},
+         "First"},
+        {"an empty list of errors", nlohmann::json{{"errors", nlohmann::json::array()}}, std::nullopt},
+        {"a status without errors", nlohmann::json::object(), std::nullopt},
+        {"no status", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto json = CartFixtures::cart({"ITEM-TP13-128-MID"});
+        if (c.status) json["status"] = *c.status;
+        const auto page = layOut(json);
+        const auto texts = shownTexts(page.screen->stackView());
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[0], "Review your cart");
+        std::vector<std::string> red;
+        for (const auto& notice : viewsOfKind<veltroui::MessageView>(page.screen->stackView())) {
+            const auto& label = *notice->messageLabel();
+            if (label.textColor() == veltroui::Colors::appRedColor() && !label.text().empty()) red.push_back(label.text());
+        }
+        EXPECT_EQ(red, c.notice ? std::vector<std::string>{*c.notice} : std::vector<std::string>{});
+        if (c.notice) EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        auto buttons = page.manager->checkoutButtons();
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));
+        EXPECT_EQ(buttons->rightButton()->isEnabled(), !c.notice);
+        EXPECT_TRUE(buttons->leftButton()->isEnabled());
+    }
+}
+
+// Each package's row says what it is: a new line shows its plan, an upgrade
+// the line it upgrades and the services it adds, in the cart's order.
+TEST_F(CartSummaryLayoutTest, EachRowNamesItsLineAndWhatComesWithIt) {
+    auto json = CartFixtures::cart({"ITEM-A", "ITEM-B", "ITEM-C"});
+    auto& upgrade = json["packages"][0]["subpackages"][0];
+    upgrade["currentSubscriberInfo"] = {{"ptn", "3125550101"}};
+    upgrade["services"] = nlohmann::json::array({CartFixtures::service("CPXPLUS"), CartFixtures::service("INTL", "CARRY_FORWARD"),
+                           CartFixtures::service("HOTSPOT")});
+    auto& newLine = json["packages"][1];
+    newLine["packageType"] = "GROSS_ADD";
+    newLine["subpackages"][0]["plan"] = {{"name", "Unlimited Plus"}};
+    newLine["subpackages"][0]["services"] = nlohmann::json::array({CartFixtures::service("CPXBASIC")});
+    json["packages"][2]["subpackages"][0]["services"] = nlohmann::json::array({CartFixtures::service("CPXBASIC")});
+    const auto page = layOut(json);
+
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& view : page.screen->stackView()->arrangedSubviews()) {
+        const auto buttons = viewsOfKind<platform::Button>(view);
+        const bool row = std::any_of(buttons.begin(), buttons.end(), [](const auto& button) {
+            return button->title(platform::ControlState::normal) == std::optional<std::string>(kRemove);
+        });
+        if (row) rows.push_back(shownTexts(view));
+    }
+    const std::vector<std::vector<std::string>> expected{
+        {"Upgrade for 312-555-0101", " | ", "CPXPLUS name ,INTL name ,HOTSPOT name"},
+        {"New line", " | ", "Unlimited Plus"},
+        {"Upgrade for ", " | ", "CPXBASIC name"},
+    };
+    EXPECT_EQ(rows, expected);
 }
 
 } // namespace cart_summary_screen_tests
