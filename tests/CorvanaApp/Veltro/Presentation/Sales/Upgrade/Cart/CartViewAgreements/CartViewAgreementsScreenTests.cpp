@@ -20,6 +20,17 @@
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewManager.hpp"
+#include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace veltro::testing {
 namespace cart_view_agreements_screen_tests {
@@ -134,6 +145,66 @@ TEST_F(CartViewAgreementsScreenTest, AViewerWithoutItsFileShowsTheErrorAlert) {
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// The list laid out from a cart and its agreements: the payoffs of the lines'
+// current devices (PPOIB, exactly so written) under the installment header in
+// their order, each named by the line's device under loan; every other
+// agreement under the lease header, named by the device bought; a row names
+// nothing the cart does not tell, yet opens its own agreement; the OK button
+// stands third in the bar, and a second build shows the same once.
+TEST_F(CartViewAgreementsScreenTest, PayoffsComeFirstAndEachRowNamesTheDeviceItCovers) {
+    using rizirara::testing::CartFixtures;
+    auto cart = CartFixtures::cart({"ITEM-A", "ITEM-B", "ITEM-C"});
+    cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"] = {
+        {"ptn", "3125550101"}, {"loanDetails", {{"deviceRemainingAmount", 120.5}, {"currentDeviceItemId", "ITEM-OLD"}}}};
+    auto shared = rizirara::ShoppingCartEntity::shared();
+    shared->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cart));
+    nlohmann::json devices = nlohmann::json::array();
+    for (const auto& [item, name] : {std::pair{"ITEM-A", "Testphone 13"}, {"ITEM-B", "Testphone 14"}, {"ITEM-OLD", "Testphone 11"}}) {
+        devices.push_back({{"groupName", name}, {"groupId", std::string("G-") + item}, {"reviewcount", "0"},
+                           {"averagerating", "0"}, {"deviceDetails", {{{"skuColorData", {{{"ensembleId", item}}}}}}}});
+    }
+    const nlohmann::json catalogue = {{"devices", devices}};
+    shared->deviceDetailsContent = std::make_shared<rizirara::DevicesContentEntity>(veltro::Decoder(catalogue));
+    const auto agreement = [](const std::string& id, const std::string& type) {
+        return nlohmann::json{{"uniqueId", id}, {"required", true}, {"contractTermInfo", {{"contractType", {{"type", type}}}}}};
+    };
+    const nlohmann::json options = {
+        {"specificContractAgreements",
+         {agreement("S-ITEM-A_PPOIB", "PPOIB"), agreement("S-ITEM-B", "EIP"), agreement("S-ITEM-C_PPOIB", "PPOIB"),
+          agreement("S-ITEM-A", "ppoib"), agreement("S-ITEM-X", "LEASE")}},
+        {"commonContractAgreements", {{{"key", "TERMS"}, {"required", true}}}}};
+    const rizirara::SalesDeviceAgreementOptionsEntity agreements{veltro::Decoder(options)};
+    auto content = sandboxCartContent(*this);
+    ASSERT_TRUE(content);
+
+    auto list = CartViewAgreementsViewController::makeScene();
+    ASSERT_TRUE(list->view());
+    auto presenter = list->presenter();
+    ASSERT_TRUE(presenter);
+    presenter->setViewControllerObject(list);
+    CartViewAgreementsViewManager(presenter, content->components.componentProperties).buildUI(agreements);
+    CartViewAgreementsViewManager manager(presenter, content->components.componentProperties);
+    manager.buildUI(agreements);
+
+    const std::vector<std::string> page{"Installment agreements", "Testphone 11", "Lease agreements", "Testphone 14",
+                                        "Testphone 13"};
+    EXPECT_EQ(shownTexts(list->stackView()), page);
+    std::vector<std::string> ids;
+    for (const auto& recognizer : rowRecognizers(list)) {
+        const auto* id = std::static_pointer_cast<IdentifiedViewTapGestureRecognizer>(recognizer)->viewIDAs<std::string>();
+        ids.push_back(id ? *id : "?");
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"S-ITEM-A_PPOIB", "S-ITEM-C_PPOIB", "S-ITEM-B", "S-ITEM-A", "S-ITEM-X"}));
+    // Each row is followed by its divider: two headers, five rows, five dividers.
+    EXPECT_EQ(list->stackView()->arrangedSubviews().size(), 12u);
+    ASSERT_TRUE(manager.okButton());
+    const auto bar = list->bottomStackView()->arrangedSubviews();
+    ASSERT_GE(bar.size(), 3u);
+    EXPECT_EQ(bar[2], manager.okButton()->contentView());
+    EXPECT_EQ(manager.okButton()->button()->title(platform::ControlState::normal), std::optional<std::string>("OK"));
+    EXPECT_EQ(viewsOfKind<platform::Button>(list->bottomStackView()).size(), 1u);
 }
 
 } // namespace cart_view_agreements_screen_tests
