@@ -73,10 +73,12 @@ SandboxResponse plans(SandboxServer& server, const RouteCall& call) {
                      {"planBasePrice", base},
                      {"planFinalPrice", final},
                      {"nonMACDiscounts", json::array()}};
+        // A credit offered with the plan is new: none of its months has been
+        // applied yet, so the offer carries no applied count (a count of 0
+        // would read "0 of 24 months remaining", a credit already used up).
         if (financed && plan.contains("financedCredit")) {
             json credit = plan["financedCredit"];
             credit["macStatus"] = "NEW_MAC";
-            credit["appliedCount"] = 0;
             line["planMACList"] = json::array({credit});
         }
         json entry = {{"planDetails",

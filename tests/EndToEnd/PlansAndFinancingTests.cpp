@@ -63,7 +63,7 @@ TEST_F(PlansAndFinancing, PlansOfAFinancedPhoneCarryTheirCreditAndOptions) {
     EXPECT_EQ(unlimited.planDetails.linesDetail.at(0).planSOCSKU, "UNLPLUS");
     auto promotions = unlimited.planDetails.linesDetail[0].getPromotions();
     ASSERT_EQ(promotions.size(), 1u);
-    EXPECT_EQ(promotions[0]->MACDiscount->title, "Plan credit 0 of 24 months remaining");
+    EXPECT_EQ(promotions[0]->MACDiscount->title, "Plan credit");
     ASSERT_TRUE(unlimited.planWithAddOns);
     EXPECT_EQ(unlimited.planWithAddOns->at(0).service.serviceSOCSKU, "CPXPLUS");
     EXPECT_DOUBLE_EQ(unlimited.planWithAddOns->at(0).planWithSocFinalPrice, 85.0);

@@ -34,6 +34,12 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     // The plans, one plan's details, and protection kept after a look at going without.
     j.waitFor("Unlimited Start");
     j.clickNth(Journey::copy("Plan details"), 1).waitFor(Journey::copy("Select and continue"));
+    // The plan's offer: a credit of which no month has been applied yet, so
+    // no count of months used up or remaining.
+    j.waitForContaining(Journey::copy("Plan credit"));
+    for (const auto& offer : j.shownContaining(Journey::copy("Plan credit"))) {
+        EXPECT_EQ(offer.find("24"), std::string::npos) << offer;
+    }
     j.click(Journey::copy("Select and continue")).waitFor(Journey::copy("Choose protection"));
     j.click(Journey::copy("No protection")).waitFor(Journey::copy("Keep protection"));
     j.click(Journey::copy("Keep protection")).waitFor(Journey::copy("Review your cart"));

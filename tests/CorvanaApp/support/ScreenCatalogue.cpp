@@ -185,7 +185,7 @@ void showUnlimitedPlusWithBasicProtection(PlanDetailsViewController& page) {
            {"description", "A monthly credit while the device is financed"},
            {"legalese", "Ends when the line is cancelled or the device is paid off early & is <b>not</b> combinable with "
                         "other plan credits."},
-           {"displayPriority", 1}, {"macStatus", "NEW_MAC"}, {"appliedCount", 0}}}}};
+           {"displayPriority", 1}, {"macStatus", "NEW_MAC"}}}}};
     const nlohmann::json plan = {{"planDetails",
                                   {{"planName", "Unlimited Plus"}, {"planType", "INDIVIDUAL"}, {"existingInAccount", false},
                                    {"totalBasePrice", 80.0}, {"totalFinalPrice", 70.0},
