@@ -9,6 +9,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ TEST_F(CartReviewRenderTest, TheCartShowsItsTotalsAndAPackageRowEach) {
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Checkout"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Cancel"));
+    // The link under the packages reads from where the totals' texts start,
+    // not pushed against its card's right edge.
+    const auto* link = qttest::findShown<QLabel>(root(), "Continue shopping");
+    const auto* monthly = qttest::findShown<QLabel>(root(), "Monthly");
+    ASSERT_TRUE(link && monthly);
+    EXPECT_NEAR(link->mapTo(root(), QPoint(0, 0)).x(), monthly->mapTo(root(), QPoint(0, 0)).x(), 8);
     EXPECT_GT(qttest::saveGrab(root(), "review-cart"), 0u);
 }
 

@@ -70,6 +70,12 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     // $15.00, less the $5.00 monthly device credit.
     j.waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
     j.shot("cart");
+    // The link under the package reads from where the totals' texts start,
+    // not pushed against its card's right edge.
+    const auto link = j.shownAt(Journey::copy("Continue shopping"));
+    const auto monthly = j.shownAt(Journey::copy("Monthly"));
+    ASSERT_TRUE(link && monthly);
+    EXPECT_NEAR(link->left(), monthly->left(), 8);
     j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::copy("Carapex Device Protection"));
     j.shot("cart-details");
     EXPECT_EQ(j.shownContaining(Journey::copy("Carapex Device Protection")).size(), 1u);

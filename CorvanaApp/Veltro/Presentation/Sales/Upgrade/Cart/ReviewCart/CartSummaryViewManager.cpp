@@ -75,9 +75,13 @@ void onTouch(platform::Button& button, std::weak_ptr<CartSummaryPresenter> targe
     });
 }
 
-// A blue link-like notice: icon tinted, blue text on white.
+// A blue link-like notice: icon tinted, blue text on white, its text where
+// the cards' texts start. Without an icon the icon's place is left out, so
+// the text does not stand pushed against the card's right edge.
 void styleAsLink(veltroui::MessageView& view) {
     view.iconImageView()->setTintColor(veltroui::Colors::appBlueColor());
+    if (!view.iconImageView()->image()) view.iconView()->setHidden(true);
+    view.setLayoutMargins({12, 16, 12, 16});
     view.messageLabel()->setTextColor(veltroui::Colors::appBlueColor());
     view.setBackgroundColor(veltroui::Colors::appWhiteColor());
 }
