@@ -392,14 +392,14 @@ TEST(HarnessChecks, ABlankWebPageFailsTheWaitAndTheClickForIt) {
 // On a Spanish desktop, an English word of the tables inside a Spanish line
 // is reported with the line, and so is a line of such words alone (no text
 // of the tables reads so); the same line all in Spanish, a line of neither
-// language (a name and an amount) and one English word alone (a person's
-// own, in an address) are not.
+// language (a name and an amount), one English word alone (a person's
+// own, in an address) and a plan's name are not.
 TEST(HarnessChecks, TheSweepReportsAnEnglishWordInsideASpanishLine) {
     Journey::speakLanguage("es_US.UTF-8");
     const auto messages = walked(
         [](Form& form) {
             for (const char* line : {"Límite: $1,025.50 of $2,000.00", "Límite: $1,025.50 de $2,000.00", "Alex Tester $84.20",
-                                     "PAYMENT DUE", "Unit 4"}) {
+                                     "PAYMENT DUE", "Unit 4", "Detalles del plan, Unlimited Start"}) {
                 auto label = std::make_shared<Label>();
                 label->setText(line);
                 form.column->addArrangedSubview(label);
@@ -413,6 +413,7 @@ TEST(HarnessChecks, TheSweepReportsAnEnglishWordInsideASpanishLine) {
     EXPECT_FALSE(anyHolds(messages, {"Límite: $1,025.50 de"})) << joined(messages);
     EXPECT_FALSE(anyHolds(messages, {"Alex Tester"})) << joined(messages);
     EXPECT_FALSE(anyHolds(messages, {"Unit 4"})) << joined(messages);
+    EXPECT_FALSE(anyHolds(messages, {"Unlimited Start"})) << "a plan's name is the carrier's in either language";
 }
 
 // The layout sweep: a text cut short with "…", an amount split over two

@@ -183,6 +183,8 @@ Translations::Translations() {
     // language (the lines' nicknames, the people's names and addresses) are
     // the world's words, of neither language.
     for (const auto& document : accountDocuments) keptAsTheyAre(document);
+    // The plans' names ("Unlimited Start") are the carrier's names for them in either language.
+    keptAsTheyAre(readJSON(fixtures / "sales/plans.json"));
     // The Spanish months as the program's dates name them ("1 de may de 2025")
     // are Spanish words, whatever English text holds the same letters.
     for (const auto& month : platform::DateFormatter("MMM", "es_US", "UTC").shortMonthSymbols()) {
@@ -261,9 +263,10 @@ void Translations::pair(const std::string& english, const std::string& spanish, 
 }
 
 void Translations::keptAsTheyAre(const json& document) {
-    // What a person named or was named: a line's nickname, a person's name, a device's model, an address.
+    // What a person named or was named: a line's nickname, a person's name, a device's model, an address;
+    // and what the carrier named: a plan.
     static const std::set<std::string> kOwnFields = {"nickname", "firstname", "lastname", "username",
-                                                     "modelname", "address1", "address2", "city"};
+                                                     "modelname", "address1", "address2", "city", "planname"};
     if (document.is_array()) {
         for (const auto& value : document) keptAsTheyAre(value);
         return;
