@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+
+namespace veltro::testing {
+namespace order_confirmation_sections_tests {
+
+using nlohmann::json;
+
+// The content server's entry of one service: its SKU level and its product level.
+json serviceEntry(const std::string& name, const std::optional<std::string>& note) {
+    json product = {{"title", name},
+                    {"cmsdisplayname", name},
+                    {"serviceshortdescription", "Short"},
+                    {"servicelongdescription", "Long"},
+                    {"removalmessage", "Remove?"},
+                    {"termsandconditions", "Terms apply."},
+                    {"priceaddendum", "per month"}};
+    if (note) product["servicenote"] = *note;
+    return json::array({{{"values", {{"ensembleid", "SOC-" + name}}}}, {{"values", product}}});
+}
+
+// The checkout content's three headings.
+OrderConfirmationViewBuilder::Properties properties() {
+    OrderConfirmationViewBuilder::Properties properties;
+    properties.servicesNextStepsHeader = "What happens next";
+    properties.tradeInHeader = "Your trade-in";
+    properties.tradeInContent = "";
+    properties.promoInformationHeader = "Your promotions";
+    return properties;
+}
+
+// A confirmation's builder without a screen.
+std::shared_ptr<OrderConfirmationViewBuilder> builder() {
+    return OrderConfirmationViewBuilder::make(nullptr, properties(), {});
+}
+
+std::string textOf(const std::shared_ptr<veltroui::ListRowItem>& row) {
+    return row && row->attributedTitle ? row->attributedTitle->string() : std::string("<no text>");
+}
+
+bool isDivider(const std::shared_ptr<veltroui::ListRowItem>& row) {
+    return std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(row) != nullptr;
+}
+
+class OrderConfirmationSections : public ::testing::Test {
+protected:
+    void TearDown() override { rizirara::ShoppingCartEntity::shared()->serviceContentEntity.reset(); }
+    static void holdServices(const std::vector<json>& entries) {
+        auto content = rizirara::ServiceContentEntity::fromJSON({{"data", entries}});
+        ASSERT_TRUE(content || entries.empty());
+        rizirara::ShoppingCartEntity::shared()->serviceContentEntity = content;
+    }
+};
+
+// The next steps join the notes of the cart's services in their order, each
+// after its service's name; a service without a note adds nothing, not even
+// the empty line between two notes. No note at all is no section.
+TEST_F(OrderConfirmationSections, NextStepsJoinTheNotesOfTheServicesThatHaveOne) {
+    const struct {
+        const char* name;
+        std::vector<json> services;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"no service content", {}, std::nullopt},
+        {"no note", {serviceEntry("Hotspot", std::string()), serviceEntry("Texting", std::nullopt)}, std::nullopt},
+        {"a note, none, a note",
+         {serviceEntry("Protection", std::string("Claims within 24 hours.")), serviceEntry("Hotspot", std::string()),
+          serviceEntry("Basic", std::string("Claims within 48 hours."))},
+         std::string("Protection: Claims within 24 hours.\n\nBasic: Claims within 48 hours.")},
+        {"the unset marker", {serviceEntry("Texting", std::string("string.class"))}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        holdServices(c.services);
+        const auto next = builder()->buildNextStepsSection(properties());
+        ASSERT_EQ(next.has_value(), c.text.has_value());
+        if (!next) continue;
+        EXPECT_EQ(next->sectionName, "What happens next");
+        ASSERT_EQ(next->listRowItems.size(), 2u);
+        EXPECT_EQ(textOf(next->listRowItems[0]), *c.text);
+        EXPECT_TRUE(isDivider(next->listRowItems[1]));
+    }
+}
+
+// A promotion's row: its title and an empty line in the title font, then its
+// instructions read as HTML; without instructions no row, whatever its title.
+// A credit's title is its confirmation title only, a discount's its
+// confirmation's title or else its own. Instructions too long to read leave
+// the body empty and keep the row. Rows in the cart's order, one divider last.
+TEST_F(OrderConfirmationSections, EachPromotionWithInstructionsIsARowUnderItsTitle) {
+    auto body = rizirara::testing::CartFixtures::cart({"ITEM-A"});
+    auto& sub = body["packages"][0]["subpackages"][0];
+    const std::string unreadable(256 * 1024 + 1, 'a');
+    sub["macDiscounts"] = json::array({
+        {{"macId", "CREDIT"}, {"macStatus", "NEW_MAC"}, {"macType", "DEVICE"}, {"amount", 5}, {"title", "Monthly credit"},
+         {"confirm", {{"displayPriority", 1}, {"title", "Device credit"}, {"instructions", "Starts on your <b>next</b> bill."}}}},
+        {{"macId", "UNTITLED"}, {"macStatus", "NEW_MAC"}, {"macType", "SOC"}, {"amount", 5},
+         {"confirm", {{"displayPriority", 2}, {"instructions", "Shows on every bill."}}}},
+        {{"macId", "SILENT"}, {"macStatus", "NEW_MAC"}, {"macType", "SOC"}, {"amount", 5}, {"title", "Plan credit"},
+         {"confirm", {{"displayPriority", 3}, {"title", "Plan credit"}}}},
+    });
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array({
+        {{"amount", 10}, {"promotionId", "OWN-TITLE"}, {"title", "Trade-in bonus"},
+         {"confirm", {{"displayPriority", 4}, {"instructions", "Send your old phone."}}}},
+        {{"amount", 10}, {"promotionId", "NEW-TITLE"}, {"title", "Old title"},
+         {"confirm", {{"displayPriority", 5}, {"newTitle", "Storage deal"}, {"instructions", "Applied at checkout."}}}},
+        {{"amount", 10}, {"promotionId", "TOO-LONG"}, {"title", "Long read"},
+         {"confirm", {{"displayPriority", 6}, {"instructions", unreadable}}}},
+    });
+    const auto cart = BaseEntity::parse<rizirara::CartDetailsEntity>(body.dump());
+    ASSERT_TRUE(cart);
+    const auto section = builder()->buildPromoSection(*cart, properties());
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->sectionName, "Your promotions");
+    const std::vector<std::string> expected{
+        "Device credit:\n\nStarts on your next bill.", "Shows on every bill.", "Trade-in bonus:\n\nSend your old phone.",
+        "Storage deal:\n\nApplied at checkout.", "Long read:\n\n"};
+    ASSERT_EQ(section->listRowItems.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& row = section->listRowItems[i];
+        EXPECT_EQ(textOf(row), expected[i]) << i;
+        EXPECT_EQ(row->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier);
+    }
+    EXPECT_TRUE(isDivider(section->listRowItems.back()));
+    // The title line is in the title's font, the instructions in the body's.
+    const auto& first = *section->listRowItems.front()->attributedTitle;
+    EXPECT_EQ(first.attributesAt(0).font, veltroui::FontStyles::GetFont(ornamentable::FontStyle::CellTitle));
+    EXPECT_EQ(first.attributesAt(first.string().find("Starts")).font,
+              veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1, false, platform::FontWeight::light));
+
+    // Nothing with instructions is no section.
+    sub["macDiscounts"] = json::array({sub["macDiscounts"][2]});
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array();
+    const auto titlesOnly = BaseEntity::parse<rizirara::CartDetailsEntity>(body.dump());
+    ASSERT_TRUE(titlesOnly);
+    EXPECT_FALSE(builder()->buildPromoSection(*titlesOnly, properties()));
+}
+
+// The trade-in section is there even without its text; the page decides whether it shows.
+TEST_F(OrderConfirmationSections, TheTradeInSectionIsAlwaysMade) {
+    const auto section = builder()->buildTradeInSection(properties());
+    EXPECT_EQ(section.sectionName, "Your trade-in");
+    ASSERT_EQ(section.listRowItems.size(), 2u);
+    EXPECT_EQ(textOf(section.listRowItems[0]), "");
+    EXPECT_TRUE(isDivider(section.listRowItems[1]));
+}
+
+} // namespace order_confirmation_sections_tests
+} // namespace veltro::testing
