@@ -67,7 +67,12 @@ void ChangePINPresenter::presentScene() {
             shown.isHandset_ = loaded.isHandset;
             if (!shown.securityEntity_) {
                 showDebugMessage("Security Entity not found in Profile", std::nullopt, __FILE__, __func__, __LINE__);
-                shown.failLoad(pass, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), true);
+                // A profile that could not be had says why (no network, a sign-in that ended); one without
+                // its security section is the internal error.
+                shown.failLoad(pass,
+                               loaded.profileError ? loaded.profileError
+                                                   : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
+                               true);
                 return;
             }
             shown.loadSucceeded(pass);

@@ -20,8 +20,10 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/SecurityQuestions/SecurityEntity.hpp"
+#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -32,6 +34,7 @@ namespace change_pin_tests {
 
 constexpr const char* kSecurityPath = "/api/digital/accounts/100000001/security";
 constexpr const char* kNotificationPath = "/api/digital/accounts/100000001/notification";
+constexpr const char* kProfilePath = "/api/digital/sub/accounts/100000001/subscriptions/{subscriberId}/profile";
 constexpr const char* kCurrentPin = "739164";
 constexpr const char* kPhoneNumber = "5555550100";
 constexpr const char* kTabletNumber = "5555550101";
@@ -79,6 +82,14 @@ protected:
         loop->runUntilIdle();
     }
     int puts() const { return server->requestCount("PUT", kSecurityPath); }
+    // The screen's page views, "Change PIN" with its self-service start.
+    std::size_t pageViews() const {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto started = event.data.find("app.selfServiceInitiation");
+            return event.kind == "page" && event.name.find("Change PIN") != std::string::npos &&
+                   started != event.data.end() && started->second == "1";
+        });
+    }
 
     std::shared_ptr<platform::ViewController> below;
     std::shared_ptr<ChangePINViewController> form;
@@ -223,6 +234,63 @@ TEST_F(ChangePINTest, TextMeMyPinSendsOneRequest) {
         reported |= event.kind == "action" && event.name.find("Text me my PIN") != std::string::npos;
     }
     EXPECT_TRUE(reported);
+}
+
+// A change that fails for another reason than the PIN shows its error and
+// keeps the screen, the fields and Save as they were; the next Save sends
+// again. The screen's page is reported on every appearance, also when a
+// screen over it goes.
+TEST_F(ChangePINTest, AnotherFailureOfTheChangeIsShownAndTheScreenStays) {
+    open();
+    EXPECT_EQ(pageViews(), 1u);
+    server->addFault({"PUT", kSecurityPath, 500, std::string("{}"), false, 0, 1});
+    enter(kCurrentPin, "135790", "135790");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    auto failure = shownAlert();
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->title(), getLocalizedString("ChangePIN.InvalidMessage"));
+    closeAlert(failure);
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(presenter->newpinTextField()->text(), "135790");
+    EXPECT_TRUE(presenter->saveButton()->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(puts(), 2);
+    closeAlert(shownAlert());
+    EXPECT_EQ(topScreen(), below);
+
+    open();
+    const auto shown = pageViews();
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    form->navigationController()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(pageViews(), shown + 1);
+}
+
+// A profile that cannot be had says why (here, the answer took too long), not
+// "Something went wrong"; the screen builds nothing and leaves with the alert.
+TEST_F(ChangePINTest, AProfileThatCannotBeHadSaysWhyAndTheScreenLeaves) {
+    forgetCachedAnswers();
+    sandbox::Fault slow;
+    slow.method = "GET";
+    slow.path = kProfilePath;
+    slow.delayMs = 120000;
+    server->addFault(slow);
+    form = std::dynamic_pointer_cast<ChangePINViewController>(
+        Utils::getStoryboardInitialViewController(ChangePINViewController::kStoryboard));
+    ASSERT_TRUE(form);
+    push(form);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    loop->advance(46);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_NETWORK_TIMEOUT));
+    EXPECT_TRUE(form->stackView()->arrangedSubviews().empty());
+    closeAlert(alert);
+    EXPECT_EQ(topScreen(), below);
 }
 
 // Cancel leaves without a request.
