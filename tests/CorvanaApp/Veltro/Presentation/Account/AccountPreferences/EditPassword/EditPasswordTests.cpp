@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -125,6 +127,26 @@ TEST_F(EditPasswordTest, CancelSendsNothing) {
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), below);
     EXPECT_EQ(puts(), 0);
+}
+
+// The screen's page is reported each time it comes into view, also when a
+// screen over it goes, with the self-service start of a password change.
+TEST_F(EditPasswordTest, ThePageIsReportedOnEveryAppearance) {
+    const auto pageViews = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto type = event.data.find("app.selfServiceType");
+            return event.kind == "page" && event.name.find("Change Password") != std::string::npos &&
+                   event.data.count("app.selfServiceInitiation") && type != event.data.end() &&
+                   type->second == "Password";
+        });
+    };
+    EXPECT_EQ(pageViews(), 1);
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    form->navigationController()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(pageViews(), 2);
 }
 
 } // namespace edit_password_tests
