@@ -15,8 +15,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/View/SubscriberAddressView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
@@ -29,6 +31,7 @@
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressScreensTest.hpp"
 #include "tests/CorvanaApp/support/ApplicationTexts.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace veltro::testing {
 namespace edit_billing_address_tests {
@@ -307,6 +310,35 @@ TEST_F(EditBillingAddressTest, NotAllLinesOpensThePageOfLines) {
     EXPECT_EQ(rows[0]->cityStateZip()->text(), "Springfield, IL 62701");
     EXPECT_EQ(page->newAddress()->address->address1, "12 ELM STREET");
     EXPECT_EQ(countShown(builder->buttonBar()), "0 lines selected");
+}
+
+// The cards read an address as a person writes it: each word capitalised
+// (also after a digit), a second line only when there is one, the ZIP+4 when
+// there is one, the state as stored.
+TEST_F(EditBillingAddressTest, TheAddressCardsReadAsAnAddressIsWritten) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    using Address = rizirara::BillingAddressEntity;
+    const auto current = std::make_shared<Address>(std::nullopt, "123 MAIN ST", "APT 4B", "KANSAS CITY", std::nullopt,
+                                                   "MO", "64105", "1234");
+    const auto fresh = std::make_shared<Address>(std::nullopt, "9 o'NEIL AVE", "", "st. louis", std::nullopt, "mo",
+                                                 "63101", "");
+    page->presenter()->viewBuilder()->build({}, current, fresh);
+    const auto cards = viewsOfKind<SubscriberAddressView>(page->stackView());
+    ASSERT_EQ(cards.size(), 2u);
+    const struct {
+        const char* heading;
+        const char* street;
+        const char* place;
+    } expected[] = {
+        {"Change.Address.Current.Address", "123 Main St\nApt 4b", "Kansas City, MO 64105-1234"},
+        {"Change.Address.New.Address", "9 O'neil Ave", "St. Louis, mo 63101"},
+    };
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->title()->text(), getLocalizedString(expected[i].heading));
+        EXPECT_EQ(cards[i]->address()->text(), expected[i].street);
+        EXPECT_EQ(cards[i]->cityStateZip()->text(), expected[i].place);
+    }
 }
 
 // The count and the select-all title follow the check boxes.
