@@ -25,9 +25,10 @@ std::string manage(const char* row) { return rowButton("AccountPreferences.Manag
 // sign-in screen first, and Back from it shows nothing of the profile. Signed
 // in there, Alex is on the profile and changes the user name, the password
 // (and signs in with it, again by "Your profile" after signing out), the
-// e-mail, the PIN, the security question, the billing address and a line's
-// address; the Sandbox keeps each change and the hub shows it. The desktop
-// speaks English or Spanish.
+// e-mail, the PIN, the security question, the billing address (for every
+// line, then for one line ticked on the page of lines) and a line's address;
+// the Sandbox keeps each change and the hub shows it. The desktop speaks
+// English or Spanish.
 TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
     const std::string profile = Journey::copy("Your profile");
@@ -131,6 +132,29 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
                                                            : "Change.Address.Multiple.Subscriber.Selected",
                                  {count});
     };
+
+    // The billing address again, for one line only: the page of lines shows
+    // where they move from and to, and none is chosen until a box is ticked.
+    j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street);
+    j.type(street, "300 Pine Street");
+    // (The switch by its key: a click on its caption does nothing.)
+    j.tabTo(word("Change.Address.Update.All")).press("space");
+    j.click(word("Continue")).waitFor(chooseAddress);
+    j.click(word("Continue")).waitFor(word("Change.Address.title")).waitFor(selected("0"));
+    j.waitFor(word("Change.Address.Current.Address")).waitFor("215 Oak Street\nUnit 4");
+    j.waitFor(word("Change.Address.New.Address")).waitFor("300 Pine Street\nUnit 4");
+    j.click("Jordan's phone").waitFor(selected("1"));
+    j.shot("lines-that-follow-the-new-billing-address");
+    j.click(save).waitFor(word("Change.Address.Success.Alert.Title")).click(ok);
+    j.waitFor(holder).waitForContaining("300 PINE STREET");
+    const auto moved = j.sandbox().document(kOwnerAccount, "subscriptions");
+    ASSERT_TRUE(moved && moved->is_array());
+    for (const auto& line : *moved) {
+        const auto street = line.value("address", nlohmann::json::object()).value("address1", "");
+        EXPECT_EQ(street, line.value("nickName", "") == "Jordan's phone" ? "300 PINE STREET" : "215 OAK STREET")
+            << "only the ticked line follows: " << line.value("id", "");
+    }
+
     j.click(edit("Profile.Subscriber.Addresses")).waitFor("Jordan's phone");
     j.click("Jordan's phone").waitFor(selected("1"));
     j.click("Jordan's phone").waitFor(selected("0"));
@@ -144,7 +168,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     EXPECT_EQ(j.shownContaining("88 RIVER ROAD"), std::vector<std::string>{"88 RIVER ROAD"})
         << "no apartment: no separator after the street";
     j.click(save).waitFor(word("Change.Address.Success.Alert.Title")).click(ok);
-    j.waitFor(holder).waitForContaining("215 OAK STREET");
+    j.waitFor(holder).waitForContaining("300 PINE STREET");
     j.click(edit("Profile.Subscriber.Addresses")).waitForContaining("88 River Road");
     j.click(back).waitFor(holder);
 
@@ -159,7 +183,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     EXPECT_EQ((*security)["question"]["content"], "In what city were you born?");
     const auto billing = j.sandbox().document(kOwnerAccount, "billing");
     ASSERT_TRUE(billing);
-    EXPECT_EQ((*billing)["billingContact"]["address"]["address1"], "215 OAK STREET");
+    EXPECT_EQ((*billing)["billingContact"]["address"]["address1"], "300 PINE STREET");
     const auto subscriptions = j.sandbox().document(kOwnerAccount, "subscriptions");
     ASSERT_TRUE(subscriptions && subscriptions->is_array() && !subscriptions->empty());
     for (const auto& line : *subscriptions) EXPECT_EQ(line["address"]["address1"], "88 RIVER ROAD") << line["id"];
