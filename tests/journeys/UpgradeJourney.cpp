@@ -194,6 +194,8 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     EXPECT_EQ(card.is_object() ? card.value("nameOnCard", "") : "", holder)
         << "the name on the card reaches the server as typed: " << payment[0]["body"];
     j.shot("confirmation");
+    // What follows the order comes under the headings the content gives it.
+    j.waitFor(Journey::copy("Your trade-in")).waitFor(Journey::copy("What happens next"));
     // OK ends the flow at the root of the tab the cart was opened from.
     j.scrollToEnd().click(Journey::word("OK")).waitFor(greeting);
     const auto emptied = j.sandbox().document(kOwnerAccount, "cart");

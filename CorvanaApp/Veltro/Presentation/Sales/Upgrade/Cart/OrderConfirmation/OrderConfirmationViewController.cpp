@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -14,7 +15,8 @@ namespace veltro {
 
 std::shared_ptr<OrderConfirmationViewController> OrderConfirmationViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<OrderConfirmationViewController>();
-    screen->useSceneTable(std::make_shared<ListRowTableViewManager>());
+    // The trade-in, next-steps and promotion sections are headed by their names.
+    screen->useSceneTable(std::make_shared<CustomSectionHeightLRTVM>());
     screen->setPresenterObject(std::make_shared<OrderConfirmationPresenter>());
     return screen;
 }

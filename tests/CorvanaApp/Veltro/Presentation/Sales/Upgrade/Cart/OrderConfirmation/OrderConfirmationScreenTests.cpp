@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
@@ -33,12 +34,14 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "VeltroUICommon/Views/SectionHeaderView.hpp"
 #include "tests/CorvanaApp/support/PlacedOrder.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
@@ -208,6 +211,34 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->order);
     EXPECT_EQ(purchases(), 1u);
+}
+
+// The sections that tell what follows the order are headed by the names the
+// content gives them; the confirmation and the appointment have none.
+TEST_F(OrderConfirmationScreenTest, TheSectionsAfterTheOrderAreHeadedByTheirNames) {
+    ASSERT_TRUE(placeSandboxOrder(*this));
+    // The order's protection, with its note.
+    auto services = rizirara::ServiceContentEntity::fromJSON(
+        {{"data",
+          {{{{"values", {{"ensembleid", "PROTECT"}}}},
+            {{"values",
+              {{"title", "Protection"}, {"cmsdisplayname", "Protection"}, {"serviceshortdescription", "Covered"},
+               {"servicelongdescription", "Covered"}, {"removalmessage", "Remove?"}, {"termsandconditions", "Terms apply."},
+               {"servicenote", "Claims within 24 hours."}, {"priceaddendum", "per month"}}}}}}}});
+    ASSERT_TRUE(services);
+    rizirara::ShoppingCartEntity::shared()->serviceContentEntity = services;
+    auto page = open();
+    ASSERT_TRUE(page);
+    auto manager = page->orderConfirmationTableViewManager();
+    auto table = page->tableView();
+    ASSERT_TRUE(manager && table);
+    std::vector<std::string> headings;
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        if (manager->heightForHeaderInSection(*table, section).value_or(0.0) <= 0.0) continue;
+        auto heading = std::dynamic_pointer_cast<veltroui::SectionHeaderView>(manager->viewForHeaderInSection(*table, section));
+        headings.push_back(heading ? heading->titleLabel()->text() : "<no heading view>");
+    }
+    EXPECT_EQ(headings, std::vector<std::string>{"What happens next"});
 }
 
 // A content page that fails leaves no dead end: the order's number and amount
