@@ -53,7 +53,7 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
     j.click("Testphone 12")
         .click(Journey::wordWith("Purchase.Options.Monthly.Installment.Title", {"12"}))
         .click(word("Next"));
-    j.waitFor(installment).waitFor("$40.04");
+    j.waitFor(installment).waitFor("$40.04").waitFor(word("Installment.Agreement.Section.Header"));
     j.clickContaining(word("Sales.T&C.Title"));
     j.waitUntil([&] { return showsDocument(j); }, "the terms show");
     j.click(word("Back")).waitFor(installment);

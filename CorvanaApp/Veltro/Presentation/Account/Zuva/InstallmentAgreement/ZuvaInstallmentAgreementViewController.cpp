@@ -2,13 +2,15 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/InstallmentAgreement/ZuvaInstallmentAgreementPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
 std::shared_ptr<ZuvaInstallmentAgreementViewController> ZuvaInstallmentAgreementViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<ZuvaInstallmentAgreementViewController>();
-    screen->useSceneTable(std::make_shared<ListRowTableViewManager>());
+    // The agreement's page is headed by its section's name.
+    screen->useSceneTable(std::make_shared<CustomSectionHeightLRTVM>());
     screen->setPresenterObject(std::make_shared<ZuvaInstallmentAgreementPresenter>());
     return screen;
 }

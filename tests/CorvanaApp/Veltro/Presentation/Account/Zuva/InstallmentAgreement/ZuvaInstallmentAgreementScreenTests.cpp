@@ -34,7 +34,8 @@ protected:
                     {"Cancel", "Cancel"},
                     {"Agree", "Agree"},
                     {"Ok", "OK"},
-                    {"Success", "Success"}});
+                    {"Success", "Success"},
+                    {"Installment.Agreement.Section.Header", "Installment agreement"}});
         answers->contracts = json::array({withAgreement(lease(4, "Testpen")), withAgreement(lease(1, "Testphone 12"))});
         answers->document = resources / "loan.pdf";
         std::ofstream(*answers->document) << "%PDF-1.4 loan";
@@ -86,6 +87,7 @@ TEST_F(InstallmentAgreementScreen, AgreeSignsTheShownLoanOnceAndConfirms) {
         EXPECT_TRUE(shows(text)) << text;
     }
     EXPECT_FALSE(shows("Testpen")) << "another lease of the line";
+    EXPECT_TRUE(shows("Installment agreement")) << "the page's heading";
     EXPECT_EQ(answers->loansAskedFor, std::vector<int>{1});
     ASSERT_TRUE(agreeButton());
     EXPECT_TRUE(agreeButton()->isEnabled());
@@ -106,6 +108,7 @@ TEST_F(InstallmentAgreementScreen, AgreeSignsTheShownLoanOnceAndConfirms) {
     EXPECT_TRUE(shows("Agreement accepted"));
     EXPECT_TRUE(shows("Testphone 12"));
     EXPECT_FALSE(shows("Agree")) << "the confirmation has no Agree";
+    EXPECT_FALSE(shows("Installment agreement")) << "nor the agreement's heading";
     EXPECT_EQ(answers->contractLoads, loads) << "the confirmation is built from what is held";
     EXPECT_EQ(eventsNamed("Installment Agreement Confirmation Page"), 1);
 
