@@ -639,6 +639,10 @@ std::string perform(journeys::ShippedProgram& program, journeys::XInput& mouse, 
             if (attempt > 0) continue;
             return "nothing to click named \"" + act.name + "\"; seen: " + seen;
         }
+        // A click with nothing to show for it is not clicked again: it waits
+        // out the window's rule that a screen just come into sight hears no
+        // click (a third of a second), so that it is not lost to it.
+        if (act.until.empty() && attempt == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
         mouse.click(target->x + target->width / 2, target->y + target->height / 2);
         if (!act.typed.empty()) {
             mouse.key("a", false, true);  // over what the field holds
