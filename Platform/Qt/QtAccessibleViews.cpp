@@ -1078,7 +1078,12 @@ bool QtAccessibleViews::reachedAtItsControl(const View& view) {
     if (dynamic_cast<const Control*>(&view) || !answersTaps(view) || !view.isUserInteractionEnabled()) return false;
     const auto& held = view.subviews();
     if (held.empty()) return false;
-    const auto& toggle = usableToggle(held.front()) ? held.front() : held.back();
+    // At its start or its end, or held there by a plain view of its own (a
+    // caption beside a switch in its box).
+    auto toggle = usableToggle(held.front()) ? held.front() : held.back();
+    if (!usableToggle(toggle) && !dynamic_cast<const Control*>(toggle.get()) && toggle->subviews().size() == 1) {
+        toggle = toggle->subviews().front();
+    }
     return usableToggle(toggle) && !holdsAnotherControl(view, toggle.get());
 }
 

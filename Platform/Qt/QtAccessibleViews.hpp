@@ -48,7 +48,8 @@ public:
 
     // Whether a row is reached at its toggle (a switch, a check box) that
     // takes the row's clicks and keys: a cell's accessory, or the one control
-    // of a row that answers taps, drawn at its start or its end. The toggle is
+    // of a row that answers taps, drawn at its start or its end (itself, or
+    // the one view of a plain box there). The toggle is
     // the stop, said with its state; the row is none and says nothing itself.
     static bool reachedAtItsControl(const View& view);
 

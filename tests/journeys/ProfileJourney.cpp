@@ -137,8 +137,8 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // where they move from and to, and none is chosen until a box is ticked.
     j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street);
     j.type(street, "300 Pine Street");
-    // (The switch by its key: a click on its caption does nothing.)
-    j.tabTo(word("Change.Address.Update.All")).press("space");
+    // A click on the switch's caption flips it, as a click on the switch does.
+    j.click(word("Change.Address.Update.All"));
     j.click(word("Continue")).waitFor(chooseAddress);
     j.click(word("Continue")).waitFor(word("Change.Address.title")).waitFor(selected("0"));
     j.waitFor(word("Change.Address.Current.Address")).waitFor("215 Oak Street\nUnit 4");

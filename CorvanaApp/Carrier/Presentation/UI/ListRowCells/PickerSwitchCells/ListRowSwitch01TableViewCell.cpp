@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/AccessibilityContainerView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 
@@ -30,6 +31,18 @@ void ListRowSwitch01TableViewCell::awakeFromNib() {
     awake_ = true;
     setSelectionStyle(SelectionStyle::none);
     containerView_->awakeFromNib();
+    std::weak_ptr<ListRowSwitch01TableViewCell> weak =
+        std::static_pointer_cast<ListRowSwitch01TableViewCell>(shared_from_this());
+    captionTap_ = std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->flipByCaption();
+    });
+    stack_->addGestureRecognizer(captionTap_);
+}
+
+void ListRowSwitch01TableViewCell::flipByCaption() {
+    if (!switchControl_->isEnabled()) return;
+    switchControl_->setOn(!switchControl_->isOn(), true);
+    switchControl_->sendActions(platform::ControlEvent::valueChanged);
 }
 
 void ListRowSwitch01TableViewCell::detachFromItem() {
@@ -113,6 +126,7 @@ void ListRowSwitch01TableViewCell::enableSwitch(bool enabled) {
 }
 
 void ListRowSwitch01TableViewCell::setCustomAccessibility() {
+    if (captionTap_) captionTap_->setEnabled(switchControl_->isEnabled());
     containerView_->setAccessibilityLabel(switchTitle_->text());
     containerView_->setAccessibilityValue();
 }

@@ -13,6 +13,10 @@ namespace platform {
 class Switch;
 }
 
+namespace platform {
+class TapGestureRecognizer;
+}
+
 namespace veltro {
 
 class AccessibilityContainerView;
@@ -60,10 +64,14 @@ public:
 
 private:
     void detachFromItem();
+    // A click on the row's caption flips the switch, as a click on the switch does.
+    void flipByCaption();
 
     std::shared_ptr<platform::Switch> switchControl_;
     std::shared_ptr<ornamentable::StyledLabel> switchTitle_;
     std::shared_ptr<AccessibilityContainerView> containerView_;
+    // On while the switch can be flipped.
+    std::shared_ptr<platform::TapGestureRecognizer> captionTap_;
     bool originalSwitchValue_ = false;
     std::shared_ptr<Switch01Item> switch01Item_;
     std::function<void(bool)> completionBlock_;

@@ -65,6 +65,26 @@ TEST(SwitchRow, ConfiguringShowsTheItemAndAFlipReachesListenerCallbackAndItem) {
     EXPECT_FALSE(row.cell->hasValueChanged());
 }
 
+// A click on the row's caption flips its switch as a click on the switch
+// does; a switch that cannot be flipped leaves the row nothing to click.
+TEST(SwitchRow, ACaptionClickFlipsTheSwitchItCaptions) {
+    Row row;
+    auto item = row.item("paperless", true);
+    row.cell->configure(item);
+    testsupport::ShownScreen shown(row.cell->contentView());
+    ASSERT_TRUE(UIDriver::tap(row.cell->switchTitle()).ok());
+    EXPECT_FALSE(row.cell->switchControl()->isOn());
+    EXPECT_EQ(row.listener->heard, std::vector<std::string>{"paperless off"});
+    EXPECT_EQ(row.completions, std::vector<bool>{false});
+    EXPECT_EQ(item->switchOn, false);
+    EXPECT_EQ(row.cell->containerView()->accessibilityValue(), "Off");
+
+    item->enableSwitch(false);
+    EXPECT_FALSE(UIDriver::tap(row.cell->switchTitle()).ok()) << "a locked switch's caption answers no click";
+    EXPECT_FALSE(row.cell->switchControl()->isOn());
+    EXPECT_EQ(row.listener->heard.size(), 1u);
+}
+
 TEST(SwitchRow, TheItemMovesAndEnablesItsSwitchFromCode) {
     Row row;
     auto item = row.item("analytics", false, false);
