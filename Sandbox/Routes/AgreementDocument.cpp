@@ -122,6 +122,27 @@ std::string AgreementDocument::cartDevice(const json& subpackage, const std::str
     return write(content, spanish);
 }
 
+std::string AgreementDocument::lineDevice(const json& subpackage, const std::string& agreementId,
+                                          const std::string& deviceName, int months, const std::string& today,
+                                          bool spanish) {
+    const DocumentText words(spanish);
+    const json subscriber = subpackage.value("currentSubscriberInfo", json::object());
+    const json loan = subscriber.value("loanDetails", json::object());
+    const json settlement = loan.value("contractTerminationDetails", json::object());
+    Content content;
+    content.title = words.say("Installment purchase agreement", "Contrato de compra a plazos");
+    content.number = agreementId;
+    content.line = std::string(words.say("Line ", "Línea ")) + DocumentText::phone(text(subscriber, "ptn"));
+    content.device = deviceName;
+    const double installment = numberAt(settlement, "contractTerminationMonthlyAmount");
+    content.terms.push_back({words.say("Remaining balance", "Saldo pendiente"),
+                             DocumentText::money(numberAt(loan, "deviceRemainingAmount"))});
+    if (months > 0) content.terms.push_back({words.say("Term", "Plazo"), monthsText(words, months)});
+    content.terms.push_back({words.say("Monthly installment", "Pago mensual"), DocumentText::money(installment)});
+    if (months > 0) content.payments = monthly(DocumentText::monthsAfter(today, 1), months, installment, 0);
+    return write(content, spanish);
+}
+
 std::string AgreementDocument::write(const Content& content, bool spanish) {
     const DocumentText words(spanish);
     PdfWriter pdf([words](int page, int pages) { return words.pageOf(page, pages); },

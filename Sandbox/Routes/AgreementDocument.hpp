@@ -34,6 +34,13 @@ public:
     static std::string cartDevice(const nlohmann::json& subpackage, const std::string& agreementId, int term,
                                   const std::string& today, bool spanish);
 
+    // The PPOIB agreement `agreementId` that goes on paying the upgraded
+    // line's own device `deviceName` in the monthly installments the cart's
+    // subpackage settles it with, over `months` months from the bill after
+    // `today`.
+    static std::string lineDevice(const nlohmann::json& subpackage, const std::string& agreementId,
+                                  const std::string& deviceName, int months, const std::string& today, bool spanish);
+
 private:
     struct Payment {
         std::string dueDate;

@@ -13,14 +13,16 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The agreement sections of the current cart: the device agreements (one per
-// device: a financed device signs a PPOIB agreement "<subPackageId>_PPOIB",
-// a device paid in full a retail agreement "<subPackageId>", plus the order's
-// common agreements of sales/agreements.json), the terms and pricing
-// agreements of that fixture, the device-agreement document of each device
-// agreement, and the automatic-upgrade options (the upgrade packages) and
-// the buyer's decision. An acceptance must accept every required agreement
-// listed; each accepted section counts as complete in the cart status. The
-// two device-agreement requests need "version: v2".
+// device bought: "<subPackageId>", an installment agreement "EIP" for a
+// financed device, a retail agreement "RETAIL" for one paid in full; and,
+// listed first, a PPOIB agreement "<subPackageId>_PPOIB" for an upgraded
+// line whose own device is settled in monthly installments, CREATE_PPO_IB or
+// RETAIN_PPO_IB; plus the order's common agreements of sales/agreements.json),
+// the terms and pricing agreements of that fixture, the document of each
+// device agreement, and the automatic-upgrade options (the upgrade packages)
+// and the buyer's decision. An acceptance must accept every required
+// agreement listed; each accepted section counts as complete in the cart
+// status. The two device-agreement requests need "version: v2".
 namespace sandbox {
 
 namespace {
@@ -36,14 +38,34 @@ std::optional<SandboxResponse> versionRefusal(const RouteCall& call) {
     return CheckoutCart::errorList(400, "UNSUPPORTED_VERSION", "This resource needs the header version: v2.");
 }
 
+constexpr const char* kPurchaseOptionSuffix = "_PPOIB";
+
 bool financedDevice(const json& sub) {
     return sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") == "EIP";
 }
 
-// The id of a device subpackage's agreement: "<subPackageId>_PPOIB" when it is financed.
-std::string agreementIdOf(const json& sub) {
-    const auto subPackageId = sub.value("subPackageId", "");
-    return financedDevice(sub) ? subPackageId + "_PPOIB" : subPackageId;
+// How the upgraded line's own device is settled in the cart; empty for a new line.
+json settlementOf(const json& sub) {
+    const auto subscriber = sub.value("currentSubscriberInfo", json::object());
+    const auto loan = subscriber.is_object() ? subscriber.value("loanDetails", json::object()) : json::object();
+    const auto terms = loan.is_object() ? loan.value("contractTerminationDetails", json::object()) : json::object();
+    return terms.is_object() ? terms : json::object();
+}
+
+// Whether the line's own device goes on in monthly installments: its PPOIB.
+bool settledInInstallments(const json& sub) {
+    const auto option = settlementOf(sub).value("contractTerminationOption", "");
+    return option == "CREATE_PPO_IB" || option == "RETAIN_PPO_IB";
+}
+
+// The account's line with this number, {} when it has none.
+json lineOf(const SandboxServer& server, const std::string& accountId, const std::string& ptn) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array() || ptn.empty()) return json::object();
+    for (const auto& line : *lines) {
+        if (line.is_object() && line.value("ptn", "") == ptn) return line;
+    }
+    return json::object();
 }
 
 // The months of the sale item's contract that a device subpackage is bought on
@@ -64,16 +86,24 @@ int termOf(const SandboxServer& server, const json& sub) {
 }
 
 json deviceAgreements(const SandboxServer& server, const CheckoutCart& cart) {
-    json specific = json::array();
+    json settlements = json::array();
+    json devices = json::array();
     for (const auto& package : cart.details.value("packages", json::array())) {
         for (const auto& sub : package.value("subpackages", json::array())) {
-            const bool financed = financedDevice(sub);
-            specific.push_back({{"uniqueId", agreementIdOf(sub)},
-                                {"required", true},
-                                {"contractTermInfo", {{"contractType", {{"type", financed ? "PPOIB" : "RETAIL"}}}}}});
+            const auto subPackageId = sub.value("subPackageId", "");
+            if (settledInInstallments(sub)) {
+                settlements.push_back({{"uniqueId", subPackageId + kPurchaseOptionSuffix},
+                                       {"required", true},
+                                       {"contractTermInfo", {{"contractType", {{"type", "PPOIB"}}}}}});
+            }
+            devices.push_back({{"uniqueId", subPackageId},
+                               {"required", true},
+                               {"contractTermInfo",
+                                {{"contractType", {{"type", financedDevice(sub) ? "EIP" : "RETAIL"}}}}}});
         }
     }
-    json options = {{"specificContractAgreements", specific}};
+    for (auto& agreement : devices) settlements.push_back(std::move(agreement));
+    json options = {{"specificContractAgreements", settlements}};
     const auto common = fixture(server).value("commonContractAgreements", json::array());
     if (!common.empty()) options["commonContractAgreements"] = common;
     return options;
@@ -137,20 +167,49 @@ private:
         return RouteAnswers::json(fixture(server_).value("pricing", json{{"agreementTemplates", json::array()}}));
     }
 
-    // The agreement of the cart's device, made from the cart as it is now.
+    // The agreement of the cart's device, or of the line's own device it
+    // settles in installments, made from the cart as it is now.
     SandboxResponse document(const RouteCall& call, const CheckoutCart& cart) {
         const auto id = call.parameters.at("commerceItemId");
+        const bool spanish = RouteAnswers::inSpanish(call.request);
         for (const auto& package : cart.details.value("packages", json::array())) {
             for (const auto& sub : package.value("subpackages", json::array())) {
-                if (!sub.is_object() || agreementIdOf(sub) != id) continue;
-                const int term = financedDevice(sub) ? termOf(server_, sub) : 0;
-                SandboxResponse response{200, AgreementDocument::cartDevice(sub, id, term, BillingLedger::today(),
-                                                                            RouteAnswers::inSpanish(call.request))};
+                if (!sub.is_object()) continue;
+                const auto subPackageId = sub.value("subPackageId", "");
+                std::string file;
+                if (id == subPackageId) {
+                    const int term = financedDevice(sub) ? termOf(server_, sub) : 0;
+                    file = AgreementDocument::cartDevice(sub, id, term, BillingLedger::today(), spanish);
+                } else if (id == subPackageId + kPurchaseOptionSuffix && settledInInstallments(sub)) {
+                    file = settlementDocument(cart, sub, id, spanish);
+                } else {
+                    continue;
+                }
+                SandboxResponse response{200, std::move(file)};
                 response.contentType = "application/pdf";
                 return response;
             }
         }
         return CheckoutCart::errorList(404, "AGREEMENT_NOT_FOUND", "No agreement document for this item.");
+    }
+
+    // The line's own device in the installments its settlement chose, over
+    // the months the contract-termination lookup offers them.
+    std::string settlementDocument(const CheckoutCart& cart, const json& sub, const std::string& id, bool spanish) {
+        const auto subscriber = sub.value("currentSubscriberInfo", json::object());
+        const auto line = lineOf(server_, cart.accountId, subscriber.value("ptn", ""));
+        const auto settlement = settlementOf(sub);
+        int months = 0;
+        for (const auto& option : CheckoutCart::terminationInfo(server_, line.value("id", ""))
+                                      .value("contractTerminationOptions", json::array())) {
+            const auto duration = option.is_object() ? option.find("contractTerminationDurationInMonths") : option.end();
+            if (option.is_object() &&
+                option.value("contractTerminationOption", "") == settlement.value("contractTerminationOption", "") &&
+                duration != option.end() && duration->is_number_integer()) {
+                months = std::max(0, duration->get<int>());
+            }
+        }
+        return AgreementDocument::lineDevice(sub, id, line.value("modelName", ""), months, BillingLedger::today(), spanish);
     }
 
     SandboxResponse acceptDevices(const RouteCall& call, const CheckoutCart& cart) {

@@ -198,7 +198,6 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
                 contract = PriceList::inFlow(candidate, isUpgrade ? "UPGRADE" : "GROSS_ADD");
             }
         }
-        const double down = PriceList::today(contract);
         const double perMonth = contract.value("monthly", 0.0);
         upgrade |= isUpgrade;
         grossAdd |= !isUpgrade;
@@ -245,16 +244,10 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
             }
         }
         if (package.contains("ptn")) sub["currentSubscriberInfo"] = {{"ptn", package["ptn"]}};
-        // A financed upgrade puts the line's device under a loan: the device the
-        // line's PPOIB agreement covers.
-        if (isUpgrade && package.contains("ptn") && contract.value("term", 0) > 0) {
-            sub["currentSubscriberInfo"]["loanDetails"] = {{"deviceRemainingAmount", cents(item.value("fullPrice", 0.0) - down)},
-                                                          {"currentDeviceItemId", package["itemId"]}};
-        }
-        // The line's device contract settled as chosen: what that costs today
-        // or each month (PriceList::total counts it), and, unless a financed
-        // upgrade names the device of its PPOIB agreement there, the device
-        // it settles.
+        // The line's own device under its contract, settled as chosen: the
+        // device, what remains on it, and what settling it costs today or
+        // each month (PriceList::total counts it). The device being bought
+        // is the subpackage's "device", never the loan's.
         if (isUpgrade && package.contains("ptn") && package.contains("deviceReturn")) {
             const auto& settled = package["deviceReturn"];
             const auto option = settled.value("option", json::object());
@@ -263,11 +256,11 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
                                     "contractTerminationStampTax"}) {
                 if (option.contains(key) && option[key].is_number()) terms[key] = option[key];
             }
-            auto& loan = sub["currentSubscriberInfo"]["loanDetails"];
-            if (!loan.is_object()) {
-                loan = {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", settled.value("currentDeviceItemId", "")}};
-            }
-            loan["contractTerminationDetails"] = std::move(terms);
+            const auto remaining = settled.find("deviceRemainingAmount");
+            sub["currentSubscriberInfo"]["loanDetails"] = {
+                {"deviceRemainingAmount", remaining != settled.end() && remaining->is_number() ? *remaining : json(0)},
+                {"currentDeviceItemId", settled.value("currentDeviceItemId", "")},
+                {"contractTerminationDetails", std::move(terms)}};
         }
         packages.push_back({{"packageId", package["packageId"]},
                             {"packageType", package["packageType"]},
@@ -394,9 +387,24 @@ std::optional<std::string> optionalText(const json& object, const char* key) {
     return it->get<std::string>();
 }
 
+// What remains to be paid on a line's device under contract: what paying its
+// loan or lease off today costs, 0 when no pay-off is offered.
+double payOffAmount(const json& terminationInfo) {
+    for (const auto& option : terminationInfo.value("contractTerminationOptions", json::array())) {
+        if (!option.is_object()) continue;
+        const auto code = option.value("contractTerminationOption", "");
+        const auto today = option.find("contractTerminationTodaysAmount");
+        if ((code == "LOAN_PAY_OFF" || code == "LEASE_PAY_OFF") && today != option.end() && today->is_number()) {
+            return today->get<double>();
+        }
+    }
+    return 0;
+}
+
 // The way of settling the device contract of the account's line with this
 // number that the contract-termination lookup offers under `mode`, with the
-// line's device: {option, currentDeviceItemId}; nothing when not offered.
+// line's device: {option, currentDeviceItemId, deviceRemainingAmount};
+// nothing when not offered.
 std::optional<json> returnOption(const SandboxServer& server, const std::string& accountId, const std::string& ptn,
                                  const std::string& mode) {
     const auto lines = server.documents().get(accountId, "subscriptions");
@@ -406,7 +414,9 @@ std::optional<json> returnOption(const SandboxServer& server, const std::string&
         const auto info = CheckoutCart::terminationInfo(server, line.value("id", ""));
         for (const auto& option : info.value("contractTerminationOptions", json::array())) {
             if (option.is_object() && option.value("contractTerminationOption", "") == mode) {
-                return json{{"option", option}, {"currentDeviceItemId", line.value("itemId", "")}};
+                return json{{"option", option},
+                            {"currentDeviceItemId", line.value("itemId", "")},
+                            {"deviceRemainingAmount", payOffAmount(info)}};
             }
         }
         return std::nullopt;

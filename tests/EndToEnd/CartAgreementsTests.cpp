@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -37,8 +39,9 @@ using platform::UIDriver;
 using rizirara::ShoppingEntity;
 
 // owner1's cart holds an upgrade of line 1 to the Testphone 13 256 GB in 24
-// installments and one of line 2 to the Testphone 12 256 GB paid in full; the
-// agreement list is pushed over a screen of the shop as the checkout does.
+// installments, the line's leased Testphone 12 going on in installments
+// (CREATE_PPO_IB), and one of line 2 to the Testphone 12 256 GB paid in full;
+// the agreement list is pushed over a screen of the shop as the checkout does.
 class CartAgreementsTest : public SalesCartEndToEnd {
 protected:
     void SetUp() override {
@@ -48,7 +51,8 @@ protected:
         platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
                                                       "spring-upgrade-2026");
         ASSERT_NO_FATAL_FAILURE(signInUser("owner1"));
-        ASSERT_NO_FATAL_FAILURE(addUpgrade("5555550100", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN24"));
+        ASSERT_NO_FATAL_FAILURE(addUpgrade("5555550100", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN24",
+                                           rizirara::ContractTerminationInfoEntity::ContractTerminationOption::createPPOIB));
         ASSERT_NO_FATAL_FAILURE(addUpgrade("5555550101", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FULL"));
         Outcome<std::shared_ptr<rizirara::CartDetailsEntity>> details;
         rizirara::CartInteractor().getCartDetails(details.receive(), details.fail(), nullptr);
@@ -66,12 +70,14 @@ protected:
         platform::Storyboard::unregisterAll();
         SalesCartEndToEnd::TearDown();
     }
-    void addUpgrade(const std::string& ptn, const std::string& itemId, const std::string& contractId) {
+    void addUpgrade(const std::string& ptn, const std::string& itemId, const std::string& contractId,
+                    std::optional<rizirara::ContractTerminationInfoEntity::ContractTerminationOption> settled = {}) {
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
         auto session = ShoppingEntity::shared();
         session->itemId = itemId;
         session->contractPricing = rizirara::testing::contractPricing(contractId, false);
         session->ptn = ptn;
+        session->deviceReturnMode = settled;
         putIntoCart();
     }
 
@@ -157,20 +163,22 @@ protected:
     std::shared_ptr<platform::NavigationController> stack_;
 };
 
-// The list: the PPOIB agreement first under the loan header, the retail one
-// under the lease header, each named after its device. A double click on a row
+// The list: the PPOIB agreement first under the loan header, named after the
+// line's own phone it goes on paying, then the new phones' agreements under
+// the other header, each named after the phone bought. A double click on a row
 // downloads once and pushes one viewer, over a screen that took no input
 // meanwhile; the document is kept in one owner-only file however often it is
 // opened; closing the preview comes back to the list; OK closes the list.
 TEST_F(CartAgreementsTest, EachAgreementOpensItsOwnerOnlyDocumentOnceAndOkClosesTheList) {
     auto list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(texts(list), (std::vector<std::string>{"Installment agreements", "Testphone 13", "Lease agreements",
-                                                     "Testphone 12"}));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"Current device installment agreements", "Testphone 12",
+                                                     "New device agreements", "Testphone 13", "Testphone 12"}));
     auto shown = rows(list);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0].second.ends_with("-P1-1_PPOIB")) << shown[0].second;
-    EXPECT_TRUE(shown[1].second.ends_with("-P2-1")) << shown[1].second;
+    EXPECT_TRUE(shown[1].second.ends_with("-P1-1")) << shown[1].second;
+    EXPECT_TRUE(shown[2].second.ends_with("-P2-1")) << shown[2].second;
     EXPECT_EQ(okButton(list)->title(platform::ControlState::normal), "OK");
 
     for (int opening = 1; opening <= 2; ++opening) {
@@ -190,9 +198,9 @@ TEST_F(CartAgreementsTest, EachAgreementOpensItsOwnerOnlyDocumentOnceAndOkCloses
         EXPECT_EQ(stack_->topViewController(), list);
     }
 
-    auto retail = open(list, shown[1].first, 1);
+    auto retail = open(list, shown[2].first, 1);
     ASSERT_TRUE(retail);
-    EXPECT_EQ(retail->file().filename(), shown[1].second + "salesDeviceAgreement.pdf");
+    EXPECT_EQ(retail->file().filename(), shown[2].second + "salesDeviceAgreement.pdf");
     EXPECT_EQ(agreementFiles().size(), 2u) << "one file per agreement";
     ASSERT_TRUE(UIDriver::goBack(stack_).ok());
     loop_->runUntilIdle();

@@ -160,9 +160,9 @@ protected:
         auto devices = acceptAll(&Agreements::getDeviceAgreementOptions, &Agreements::postDeviceAgreementOptions);
         ASSERT_TRUE(devices);
         ASSERT_EQ(devices->specificContractAgreements.size(), 1u);
-        // A financed phone signs the installment agreement of its package.
-        EXPECT_EQ(devices->specificContractAgreements[0].contractTermInfo.contractType.type,
-                  rizirara::SalesDeviceAgreementOptionsEntity::PPOIBcontractType);
+        // A financed phone signs the installment agreement of its package; the
+        // line's own phone is settled no way that asks for a PPOIB.
+        EXPECT_EQ(devices->specificContractAgreements[0].contractTermInfo.contractType.type, "EIP");
         acceptAll(&Agreements::getTermsAgreementOptions, &Agreements::postTermsAgreementOptions);
         acceptAll(&Agreements::getPricingAgreementOptions, &Agreements::postPricingAgreementOptions);
 

@@ -34,7 +34,7 @@ TEST_F(CartAgreementsRenderTest, TheListNamesEachDeviceUnderItsHeader) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("CartViewAgreements")));
     ASSERT_TRUE(screen);
     draw();
-    for (const char* text : {"Installment agreements", "Testphone 13", "Lease agreements", "Testphone 12"}) {
+    for (const char* text : {"Current device installment agreements", "Testphone 12", "New device agreements", "Testphone 13"}) {
         EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));

@@ -100,7 +100,7 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.type(Journey::copy("Security code"), "123").click(Journey::copy("Save")).waitFor(Journey::copy("Place order"));
     j.scrollToEnd().shot("terms");
     std::string agreement =
-        Journey::copy("By placing your order, you agree to the installment purchase agreement for ${deviceName}.");
+        Journey::copy("By placing your order, you agree to the device agreement for ${deviceName}.");
     agreement.replace(agreement.find("${deviceName}"), 13, "Testphone 13");
     EXPECT_FALSE(j.shownContaining(agreement).empty())
         << "the new line's agreement names its phone";

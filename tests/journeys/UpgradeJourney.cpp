@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace upgrade_journey {
 
@@ -124,6 +125,10 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.resizeTo(375);
     j.waitFor("$120.50");
     j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title"));
+    // The day's lines name the phone turned in, the line's own, never the one bought.
+    j.click(Journey::copy("Due today")).waitForContaining(Journey::copy("Your current device"));
+    EXPECT_EQ(j.shownContaining(Journey::copy("Your current device")),
+              std::vector<std::string>{"Testphone 12 " + Journey::copy("Your current device")});
     j.click(Journey::word("Back")).waitFor(cartTitle);
     j.click(Journey::word("Cancel")).waitFor(browse);
     j.click(Journey::word("Tab.Dashboard")).waitFor(greeting);

@@ -537,9 +537,10 @@ std::vector<CatalogueScreen> makeCatalogue() {
         auto stack = std::dynamic_pointer_cast<platform::NavigationController>(step->presentedViewController());
         return stack ? stack->topViewController() : nullptr;
     }, Leave::dismiss);
-    // The checkout's device agreements of a cart with a financed and a full-price device.
+    // The checkout's device agreements of a cart with a financed and a
+    // full-price device, line 1's own phone going on in installments.
     add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
-        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t, kLineOnesPhoneInInstallments)) return nullptr;
         return pushScene(t, Tab::shop, "CartViewAgreements");
     });
     // The checkout summary of a financed upgrade whose sections are all filled in.
@@ -577,9 +578,9 @@ std::vector<CatalogueScreen> makeCatalogue() {
                                                                               "62701", "Springfield", "IL"));
         });
     });
-    // The viewer of the financed device's agreement document, downloaded as the list does.
+    // The viewer of the installment agreement of line 1's own phone, downloaded as the list does.
     add("LoanAgreements", [](SandboxScreenTest& t) -> Screen {
-        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t, kLineOnesPhoneInInstallments)) return nullptr;
         const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
         std::optional<std::filesystem::path> file;
         rizirara::SalesAgreementInteractorImpl().getDeviceAgreementPdf(
@@ -754,12 +755,14 @@ namespace {
 // account's cart, the cart's details and device content loaded into the
 // shared cart. The added package's id; empty when the Sandbox refused.
 std::string putUpgradeIntoCart(SandboxScreenTest& test, const std::string& ptn, const std::string& itemId,
-                               const std::string& contractId) {
+                               const std::string& contractId,
+                               std::optional<rizirara::ContractTerminationInfoEntity::ContractTerminationOption> settled = {}) {
     rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
     auto session = rizirara::ShoppingEntity::shared();
     session->itemId = itemId;
     session->contractPricing = rizirara::testing::contractPricing(contractId, false);
     session->ptn = ptn;
+    session->deviceReturnMode = settled;
     std::shared_ptr<rizirara::AddedPackageToCartEntity> added;
     rizirara::CartInteractor().addPackage([&added](auto package) { added = std::move(package); }, [](auto) {}, nullptr);
     test.loop->runUntilIdle();
@@ -777,8 +780,11 @@ std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test) {
     return putUpgradeIntoCart(test, "5555550100", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN24");
 }
 
-bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test) {
-    if (putFinancedUpgradeIntoCart(test).empty()) return false;
+bool putFinancedAndFullPriceUpgradesIntoCart(
+    SandboxScreenTest& test, std::optional<rizirara::ContractTerminationInfoEntity::ContractTerminationOption> lineOnesPhone) {
+    if (putUpgradeIntoCart(test, "5555550100", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN24", lineOnesPhone).empty()) {
+        return false;
+    }
     if (putUpgradeIntoCart(test, "5555550101", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FULL").empty()) return false;
     const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
     return cart && cart->packages.size() == 2;

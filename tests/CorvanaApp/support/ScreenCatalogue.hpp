@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 
 namespace platform {
 class ViewController;
@@ -63,10 +66,16 @@ void leaveCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry)
 // (the Sandbox then asks for a financing offer). The added package's id;
 // empty when the Sandbox refused.
 std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test);
-// That financed upgrade and an upgrade of line 2 to the Testphone 12 256 GB
-// paid in full, with the cart's details and device content loaded into the
-// shared cart, as the checkout holds them. False when the Sandbox refused.
-bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test);
+// That financed upgrade (line 1's own leased phone settled as `lineOnesPhone`
+// says, when given) and an upgrade of line 2 to the Testphone 12 256 GB paid
+// in full, with the cart's details and device content loaded into the shared
+// cart, as the checkout holds them. False when the Sandbox refused.
+bool putFinancedAndFullPriceUpgradesIntoCart(
+    SandboxScreenTest& test,
+    std::optional<rizirara::ContractTerminationInfoEntity::ContractTerminationOption> lineOnesPhone = std::nullopt);
+// Line 1's leased phone going on in monthly installments: its PPOIB agreement.
+inline constexpr auto kLineOnesPhoneInInstallments =
+    rizirara::ContractTerminationInfoEntity::ContractTerminationOption::createPPOIB;
 // New lines on the plans, in order, put into the signed-in account's cart
 // (Testphone 13 128 GB Midnight and Testphone 12 256 GB by turns, paid in
 // full), with the cart's details and device content loaded into the shared

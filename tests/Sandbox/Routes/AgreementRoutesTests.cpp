@@ -16,24 +16,31 @@ protected:
     std::string order(const std::string& rest) const { return std::string(kOrder) + rest; }
 };
 
+// One agreement per device bought, under its subpackage's id: installments
+// for the financed upgrade, retail for the new line's phone paid in full.
+// Neither line settles a device in installments, so there is no PPOIB.
 TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
     fillCart();
     EXPECT_EQ(salesErrorCode(answer("GET", order("agreements/options/devices"), 400)), "UNSUPPORTED_VERSION");
     auto options = answer("GET", order("agreements/options/devices"), 200, "", v2());
-    ASSERT_EQ(options["specificContractAgreements"].size(), 2u);
+    ASSERT_EQ(options["specificContractAgreements"].size(), 2u) << options;
     const auto financed = options["specificContractAgreements"][0];
-    EXPECT_EQ(financed["contractTermInfo"]["contractType"]["type"], "PPOIB");
-    EXPECT_EQ(financed["uniqueId"], cartId + "-P1-1_PPOIB");
+    EXPECT_EQ(financed["contractTermInfo"]["contractType"]["type"], "EIP");
+    EXPECT_EQ(financed["uniqueId"], cartId + "-P1-1");
     EXPECT_EQ(options["specificContractAgreements"][1]["uniqueId"], cartId + "-P2-1");
+    EXPECT_EQ(options["specificContractAgreements"][1]["contractTermInfo"]["contractType"]["type"], "RETAIL");
     ASSERT_TRUE(options.contains("commonContractAgreements"));
 
     // The document of each listed agreement, and of nothing else.
-    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1-1_PPOIB"));
+    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1-1"));
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->status, 200);
     EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
     EXPECT_EQ(pdf->body.rfind("%PDF", 0), 0u);
-    answer("GET", order("agreements/devices/pdf/" + cartId + "-P9"), 404);
+    EXPECT_NE(pdf->body.find("(Testphone 13"), std::string::npos) << "the phone being bought";
+    for (const auto& unlisted : {"-P9", "-P1-1_PPOIB"}) {
+        answer("GET", order("agreements/devices/pdf/" + cartId + unlisted), 404);
+    }
 
     json acceptance = {{"specificContractAgreements", {{{"uniqueId", financed["uniqueId"]}, {"accepted", true}}}}};
     EXPECT_EQ(salesErrorCode(answer("POST", order("agreements/devices"), 400, acceptance.dump(), v2())),
@@ -44,6 +51,40 @@ TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
     answer("POST", order("agreements/devices"), 400, acceptance.dump());
     answer("POST", order("agreements/devices"), 200, acceptance.dump(), v2());
     EXPECT_TRUE(isComplete("DEVICE_AGREEMENT_INFO"));
+}
+
+// An upgrade that goes on paying the line's own leased phone in installments
+// (CREATE_PPO_IB) lists, first, that PPOIB agreement: its document is about
+// the line's Testphone 12 at $20.00 a month over the 24 months offered, while
+// the financed new phone keeps its own installment agreement.
+TEST_F(AgreementRoutes, AnUpgradeSettlingTheLinesPhoneInInstallmentsListsItsPPOIBFirst) {
+    json upgrade = {{"packages",
+                     {{{"packageType", "UPG"},
+                       {"packageSource", "XQN"},
+                       {"subpackages",
+                        {{{"device",
+                           {{"itemID", "ITEM-TP13-128-MID"},
+                            {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FIN24"}}},
+                            {"offerGroupInfo", json::object()}}},
+                          {"currentSubscriberInfo",
+                           {{"ptn", "5555550100"}, {"loanDetails", {{"deviceReturnMode", "CREATE_PPO_IB"}}}}}}}}}}}};
+    answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
+           upgrade.dump());
+    cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();
+    const auto listed = answer("GET", order("agreements/options/devices"), 200, "", v2())["specificContractAgreements"];
+    ASSERT_EQ(listed.size(), 2u) << listed;
+    EXPECT_EQ(listed[0]["uniqueId"], cartId + "-P1-1_PPOIB");
+    EXPECT_EQ(listed[0]["contractTermInfo"]["contractType"]["type"], "PPOIB");
+    EXPECT_EQ(listed[1]["uniqueId"], cartId + "-P1-1");
+    EXPECT_EQ(listed[1]["contractTermInfo"]["contractType"]["type"], "EIP");
+
+    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1-1_PPOIB"));
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200);
+    for (const auto* text : {"(Testphone 12)", "(Installment purchase agreement)", "(24 months)", "($20.00)"}) {
+        EXPECT_NE(pdf->body.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(pdf->body.find("Testphone 13"), std::string::npos) << "the new phone is not what it pays";
 }
 
 TEST_F(AgreementRoutes, TermsAndPricingAcceptEveryRequiredTemplate) {

@@ -177,10 +177,10 @@ json package(const std::string& type, const std::string& item, const std::string
 // The way the upgraded line's leased phone is settled is one the line is
 // offered (sales/eligibility-contract-termination.json), and the cart carries
 // it: what it costs today or each month is in the totals, the first bill has
-// the stamp tax of installments on the bill, and the device it settles is the
-// line's own (a financed phone's loan details name the new phone, whose
-// installment agreement they name). A way the line is not offered is refused,
-// as is a mode that is no text.
+// the stamp tax of installments on the bill, and the loan details name the
+// line's own phone and what remains on it (its lease's pay-off), however the
+// new phone is bought. A way the line is not offered is refused, as is a mode
+// that is no text.
 TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
     struct Case {
         std::string mode;
@@ -188,7 +188,6 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         double today;
         double monthly;
         std::optional<double> stampTax;
-        std::string settledDevice;
     };
     // The Testphone 13 on 24 months (nothing down, $33.34 a month less the
     // $5.00 device credit) or bought outright ($799.99 less $50.00 off, taxed
@@ -196,10 +195,10 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
     const std::string financed = "ITEM-TP13-128-MID-FIN24";
     const std::string outright = "ITEM-TP13-128-MID-FULL";
     const std::vector<Case> cases{
-        {"LEASE_TURN_IN", financed, 120.50, 28.34, std::nullopt, "ITEM-TP13-128-MID"},
-        {"LEASE_PAY_OFF", financed, 480.00, 28.34, std::nullopt, "ITEM-TP13-128-MID"},
-        {"CREATE_PPO_IB", financed, 0, 28.34 + 20.00, 1.50, "ITEM-TP13-128-MID"},
-        {"LEASE_TURN_IN", outright, 749.99 + 52.50 + 120.50, 0, std::nullopt, "ITEM-100000001-01"},
+        {"LEASE_TURN_IN", financed, 120.50, 28.34, std::nullopt},
+        {"LEASE_PAY_OFF", financed, 480.00, 28.34, std::nullopt},
+        {"CREATE_PPO_IB", financed, 0, 28.34 + 20.00, 1.50},
+        {"LEASE_TURN_IN", outright, 749.99 + 52.50 + 120.50, 0, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode + " " + c.contract);
@@ -219,7 +218,8 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
         if (c.stampTax) EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
         const auto& loan = cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"];
-        EXPECT_EQ(loan["currentDeviceItemId"], c.settledDevice);
+        EXPECT_EQ(loan["currentDeviceItemId"], "ITEM-100000001-01") << "the line's own Testphone 12";
+        EXPECT_EQ(loan["deviceRemainingAmount"], 480.0);
         EXPECT_EQ(loan["contractTerminationDetails"]["contractTerminationOption"], c.mode);
     }
 

@@ -10,17 +10,18 @@ namespace {
 
 using OrderSummaryAgreements = OrderSummaryTest;
 
-// The financed device's one installment agreement opens its document at
-// once; the cart has no lease agreement, so that link does nothing.
-TEST_F(OrderSummaryAgreements, TheInstallmentLinkOpensTheOneDocumentAndTheLeaseLinkNothing) {
+// The financed device's one agreement opens its document at once; the line's
+// own phone goes on in no installments, so the cart has no PPOIB agreement
+// and that link does nothing.
+TEST_F(OrderSummaryAgreements, TheDeviceAgreementLinkOpensTheOneDocumentAndTheInstallmentPurchaseLinkNothing) {
     auto screen = openSummary();
     auto presenter = presenterOf(screen);
     ASSERT_TRUE(presenter && presenter->deviceAgreementOptions());
     ASSERT_EQ(presenter->deviceAgreementOptions()->specificContractAgreements.size(), 1u);
-    presenter->showLeasePDF();
+    presenter->showIBPPOPDF();
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);
-    presenter->showIBPPOPDF();
+    presenter->showLeasePDF();
     loop->runUntilIdle();
     // The viewer, pushed right above the summary (it shows the document in its preview).
     const auto stack = selectedStack()->viewControllers();

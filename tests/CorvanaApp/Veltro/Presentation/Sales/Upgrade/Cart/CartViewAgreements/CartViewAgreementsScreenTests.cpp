@@ -188,7 +188,7 @@ TEST_F(CartViewAgreementsScreenTest, PayoffsComeFirstAndEachRowNamesTheDeviceItC
     CartViewAgreementsViewManager manager(presenter, content->components.componentProperties);
     manager.buildUI(agreements);
 
-    const std::vector<std::string> page{"Installment agreements", "Testphone 11", "Lease agreements", "Testphone 14",
+    const std::vector<std::string> page{"Current device installment agreements", "Testphone 11", "New device agreements", "Testphone 14",
                                         "Testphone 13"};
     EXPECT_EQ(shownTexts(list->stackView()), page);
     std::vector<std::string> ids;
