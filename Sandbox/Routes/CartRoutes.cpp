@@ -180,6 +180,21 @@ double taxRateOf(const SandboxServer& server, const json& cart) {
     return PriceList::taxRate(server, taxZipOf(cart));
 }
 
+// Whether a new line's package brings its number: added with the port-in
+// intent, and not set up with a new number since (the number set-up's
+// "LCA"), so its port-in credit holds.
+bool bringsNumber(const json& cart, const json& package) {
+    if (!package.value("portInIntent", false)) return false;
+    const auto sections = cart.value("sections", json::object());
+    const auto setup = sections.is_object() ? sections.value("numberSetup", json::object()) : json::object();
+    const auto lines = setup.is_object() ? setup.value("subscriptionPortInInfo", json::array()) : json::array();
+    const auto subPackageId = package.value("packageId", "") + "-1";
+    for (const auto& line : lines.is_array() ? lines : json::array()) {
+        if (line.is_object() && line.value("uniqueId", "") == subPackageId) return line.value("selectedLineType", "") != "LCA";
+    }
+    return true;
+}
+
 // The cart as the gateway describes it, its totals the sums of its rows
 // (PriceList::total): today the devices' down payments less their one-time
 // deals, the shipping and the tax of the cart's ZIP code on the devices;
@@ -198,6 +213,7 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
                 contract = PriceList::inFlow(candidate, isUpgrade ? "UPGRADE" : "GROSS_ADD");
             }
         }
+        if (!isUpgrade && bringsNumber(cart, package)) contract = PriceList::withPortIn(contract, item);
         const double perMonth = contract.value("monthly", 0.0);
         upgrade |= isUpgrade;
         grossAdd |= !isUpgrade;
@@ -505,6 +521,7 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
             return RouteAnswers::badRequest();
         }
         stored["planSOCSKU"] = *plan;
+        stored["portInIntent"] = sub["portInIntent"].get<bool>();
     }
     if (!problems.empty()) {
         json list = json::array();

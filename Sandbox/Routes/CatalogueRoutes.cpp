@@ -56,8 +56,8 @@ json pricing(const json& contract) {
             {"todaysTotal", PriceList::today(contract)},
             {"baseMonthlyPayment", amount(contract, "monthly")},
             {"baseTodaysTotal", PriceList::baseToday(contract)},
-            {"finalMonthlyPayment", amount(contract, "monthly")},
-            {"portInDiscount", false}};
+            {"finalMonthlyPayment", PriceList::finalMonthly(contract)},
+            {"portInDiscount", PriceList::hasPortInCredit(contract)}};
 }
 
 // How a look-up prices the items: not at all, every contract, or (the
@@ -65,13 +65,15 @@ json pricing(const json& contract) {
 // contracts bought outright alone.
 enum class Priced { no, every, fullPriceOnly };
 
-// The item as a look-up of `flow` answers it (its pricings as `priced` says).
-json itemAnswer(const std::string& id, const json& item, Priced priced, const std::string& flow) {
+// The item as a look-up of `flow` answers it (its pricings as `priced` says,
+// with the port-in credit for a new line that brings its number, `portIn`).
+json itemAnswer(const std::string& id, const json& item, Priced priced, const std::string& flow, bool portIn) {
     json pricings = json::array();
     if (priced != Priced::no) {
         for (const auto& contract : item.value("contracts", json::array())) {
             if (priced == Priced::fullPriceOnly && contract.value("term", 0) > 0) continue;
-            pricings.push_back(pricing(PriceList::inFlow(contract, flow)));
+            const json offered = PriceList::inFlow(contract, flow);
+            pricings.push_back(pricing(portIn ? PriceList::withPortIn(offered, item) : offered));
         }
         PriceList::offerOrder(pricings);
     }
@@ -84,11 +86,11 @@ json itemAnswer(const std::string& id, const json& item, Priced priced, const st
 
 // The groups of the items that `keep` accepts, products and items in id order.
 template <typename Keep>
-json groups(const json& items, Priced priced, const std::string& flow, Keep keep) {
+json groups(const json& items, Priced priced, const std::string& flow, bool portIn, Keep keep) {
     std::map<std::string, std::map<std::string, json>> byGroup;
     for (const auto& [id, item] : items.items()) {
         if (keep(id, item)) {
-            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced, flow));
+            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced, flow, portIn));
         }
     }
     json list = json::array();
@@ -170,6 +172,12 @@ Priced pricingFor(const SandboxServer& server, const RouteCall& call, const std:
     return Priced::every;
 }
 
+// Whether the look-up prices a new line that brings its number.
+bool bringsNumber(const std::map<std::string, std::string>& query) {
+    const auto intent = query.find("portInIntent");
+    return query.at("flow") == "GROSS_ADD" && intent != query.end() && intent->second == "true";
+}
+
 SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     const auto query = RouteAnswers::query(call.request);
     if (auto refusal = refused(server, call, query, false, false)) {
@@ -178,7 +186,7 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
         return RouteAnswers::salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
     }
-    json list = groups(saleItems(server), Priced::no, "", [](const std::string&, const json&) { return true; });
+    json list = groups(saleItems(server), Priced::no, "", false, [](const std::string&, const json&) { return true; });
     for (auto& group : list) {
         for (auto& product : group["products"]) product.erase("items");
     }
@@ -200,7 +208,7 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
                               ? pricingFor(server, call, query)
                               : Priced::no;
     auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
-    const json found = groups(items, priced, query.at("flow"), sameGroup);
+    const json found = groups(items, priced, query.at("flow"), bringsNumber(query), sameGroup);
     return RouteAnswers::json({{"deviceDetails", lookedUpFirst(found, itemId, priced)}});
 }
 
@@ -218,7 +226,7 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return text(item, "deviceType") == type &&
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
-    json list = groups(saleItems(server), pricingFor(server, call, query), query.at("flow"), matches);
+    json list = groups(saleItems(server), pricingFor(server, call, query), query.at("flow"), bringsNumber(query), matches);
     return RouteAnswers::json({{"devices", list}});
 }
 

@@ -16,6 +16,10 @@ using nlohmann::json;
 
 // The credit a device in installments earns on each monthly bill.
 constexpr double kMonthlyDeviceCredit = 5.0;
+// The credit a new line's device in installments earns on each monthly bill
+// when the line brings its number.
+constexpr double kMonthlyPortInCredit = 10.0;
+constexpr const char* kPortInCreditKey = "portInCredit";
 
 double priceNumber(const json& object, const char* key) {
     if (!object.is_object()) return 0.0;
@@ -85,16 +89,45 @@ double PriceList::today(const json& contract) {
 json PriceList::monthlyCredits(const json& contract) {
     const int term = contract.is_object() ? contract.value("term", 0) : 0;
     if (term <= 0) return json::array();
-    return json::array({{{"macId", "MAC-" + text(contract, "contractId")},
-                         {"macStatus", "NEW_MAC"},
-                         {"macType", "DEVICE"},
-                         {"amount", kMonthlyDeviceCredit},
-                         {"duration", term},
-                         {"title", "Monthly device credit"},
-                         {"description", priceMoney(kMonthlyDeviceCredit) + " off each monthly bill for the " +
-                                             std::to_string(term) + " months of the installments."},
-                         {"legalese", "Credits stop if the installments are paid off early or the line is cancelled."},
-                         {"displayPriority", 1}}});
+    const auto credit = [term](std::string id, double amount, const char* title, const char* legalese, int priority) {
+        return json{{"macId", std::move(id)},
+                    {"macStatus", "NEW_MAC"},
+                    {"macType", "DEVICE"},
+                    {"amount", amount},
+                    {"duration", term},
+                    {"title", title},
+                    {"description", priceMoney(amount) + " off each monthly bill for the " + std::to_string(term) +
+                                        " months of the installments."},
+                    {"legalese", legalese},
+                    {"displayPriority", priority}};
+    };
+    json credits = json::array({credit("MAC-" + text(contract, "contractId"), kMonthlyDeviceCredit, "Monthly device credit",
+                                       "Credits stop if the installments are paid off early or the line is cancelled.", 1)});
+    if (hasPortInCredit(contract)) {
+        credits.push_back(credit("MAC-PORTIN-" + text(contract, "contractId"), kMonthlyPortInCredit,
+                                 "Bring your number credit", "The line must bring its number from another carrier.", 2));
+    }
+    return credits;
+}
+
+json PriceList::withPortIn(const json& contract, const json& item) {
+    if (!contract.is_object() || contract.value("term", 0) <= 0 || !item.is_object()) return contract;
+    const auto traits = item.find("deviceCharacteristics");
+    if (traits == item.end() || !traits->is_array() ||
+        std::find(traits->begin(), traits->end(), "PARTICIPATES_IN_PORT_IN_DISCOUNT") == traits->end()) {
+        return contract;
+    }
+    json offered = contract;
+    offered[kPortInCreditKey] = kMonthlyPortInCredit;
+    return offered;
+}
+
+bool PriceList::hasPortInCredit(const json& contract) {
+    return contract.is_object() && priceNumber(contract, kPortInCreditKey) > 0;
+}
+
+double PriceList::finalMonthly(const json& contract) {
+    return cents(std::max(0.0, priceNumber(contract, "monthly") - priceNumber(contract, kPortInCreditKey)));
 }
 
 void PriceList::offerOrder(json& contractPricings) {

@@ -27,6 +27,17 @@ struct PriceList {
     // in installments earns one for the months of its term), as the catalogue
     // and the cart list them.
     static nlohmann::json monthlyCredits(const nlohmann::json& contract);
+    // The contract of `item` offered to a new line that brings its number:
+    // a device that takes part in the port-in discount
+    // (PARTICIPATES_IN_PORT_IN_DISCOUNT), bought in installments, earns the
+    // port-in credit each month of its term (one more of monthlyCredits, and
+    // off the installment the catalogue shows as final). Any other contract
+    // comes back as it is.
+    static nlohmann::json withPortIn(const nlohmann::json& contract, const nlohmann::json& item);
+    // Whether the contract carries that credit.
+    static bool hasPortInCredit(const nlohmann::json& contract);
+    // The installment the catalogue shows as final: less the port-in credit.
+    static double finalMonthly(const nlohmann::json& contract);
 
     // The order a device's contract pricings are offered in, the same in every
     // look-up (so the device wall and the device's page lead with the same

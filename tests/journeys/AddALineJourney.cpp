@@ -29,7 +29,13 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
     j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
     j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Bring your number"));
-    j.click(Journey::copy("Pay monthly for 24 months")).click(Journey::word("Continue"));
+    // Bringing a number takes $10.00 off each of the 24 installments of
+    // $33.34; a new number pays them in full.
+    const std::string withTheNumber = Journey::copy("Pay monthly for 24 months with your number");
+    j.waitFor(withTheNumber).waitFor("$23.34").shot("pricing-bringing-the-number");
+    j.click(Journey::copy("Get a new number")).waitFor(Journey::copy("Pay monthly for 24 months")).waitGone("$23.34");
+    j.click(Journey::copy("Bring your number")).waitFor(withTheNumber).waitFor("$23.34");
+    j.click(withTheNumber).click(Journey::word("Continue"));
 
     // The plans, one plan's details, and protection kept after a look at going without.
     j.waitFor("Unlimited Start");
@@ -51,9 +57,10 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     // The plan came with Carapex Basic; the protection kept takes its place, so
     // the line holds one protection and the month is the price list's: 24
     // installments of $33.34, Unlimited Plus at $80.00 less $10.00, the kept
-    // protection's $15.00, less the $5.00 device credit: $113.34.
+    // protection's $15.00, less the $5.00 device credit and the $10.00 credit
+    // of a line that brings its number: $103.34.
     EXPECT_EQ((*cart)["packages"][0]["services"], nlohmann::json::array({"CPXPLUS"})) << (*cart)["packages"][0];
-    j.waitFor("$113.34");
+    j.waitFor("$103.34");
 
     // The new line brings its number.
     j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Get a new number"));

@@ -46,7 +46,7 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
     j.click("Testphone 13").waitFor(Journey::copy("Add to cart"));
     j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Bring your number"));
-    j.click(Journey::copy("Pay monthly for 24 months")).click(Journey::word("Continue"));
+    j.click(Journey::copy("Pay monthly for 24 months with your number")).click(Journey::word("Continue"));
     j.waitFor("Unlimited Start");
     j.click(Journey::copy("Unlimited Plus with Carapex Device Protection")).click(Journey::word("Continue"));
     j.waitFor(Journey::copy("Choose protection"));
@@ -67,8 +67,9 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
 
     // The month from the price list: the phone's 24 installments of $33.34,
     // Unlimited Plus at $80.00 less its $10.00 discount, the protection's
-    // $15.00, less the $5.00 monthly device credit.
-    j.waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
+    // $15.00, less the $5.00 monthly device credit and the $10.00 credit of a
+    // line that brings its number.
+    j.waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00 - 10.00));
     j.shot("cart");
     // The link under the package reads from where the totals' texts start,
     // not pushed against its card's right edge.
@@ -89,7 +90,7 @@ TEST_P(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
     j.click(Journey::copy("Add new phone")).waitFor("Testphone 13");
     j.shot("phone-wall");
     j.click(Journey::word("Accessibility.NavBarCartIcon.Label", "LocalizableAccessibility"));
-    j.waitFor(Journey::copy("Review your cart")).waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
+    j.waitFor(Journey::copy("Review your cart")).waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00 - 10.00));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlanProtectionJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),

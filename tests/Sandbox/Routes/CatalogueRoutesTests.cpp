@@ -227,5 +227,87 @@ TEST_F(CatalogueRoutes, AnItemListsItsOwnTraits) {
     }
 }
 
+// A new line that brings its number gets the port-in credit on a device that
+// takes part in it, bought in installments: $10.00 off each month, shown as
+// the final installment and listed as a monthly credit, in the look-up and
+// in the cart, until the number set-up gives the line a new number. A new
+// number, an upgrade, a device paid in full or one that takes no part gets
+// no credit.
+TEST_F(CatalogueRoutes, ANewLineThatBringsItsNumberGetsThePortInCreditUntilItTakesANewNumber) {
+    const auto credits = [](const json& list) {
+        std::vector<std::string> titles;
+        for (const auto& credit : list) titles.push_back(credit["title"]);
+        return titles;
+    };
+    const std::vector<std::string> deviceCredit{"Monthly device credit"};
+    const std::vector<std::string> withPortIn{"Monthly device credit", "Bring your number credit"};
+    struct Case {
+        std::string item, contract, flow;
+        bool bringsNumber;
+        double finalMonthly;
+        std::vector<std::string> credits;
+    };
+    for (const auto& c : {Case{"ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "GROSS_ADD", true, 23.34, withPortIn},
+                          Case{"ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "GROSS_ADD", false, 33.34, deviceCredit},
+                          Case{"ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "UPGRADE", true, 33.34, deviceCredit},
+                          Case{"ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL", "GROSS_ADD", true, 0, {}},
+                          Case{"ITEM-TP13-128-SKY", "ITEM-TP13-128-SKY-FIN24", "GROSS_ADD", true, 33.34, deviceCredit}}) {
+        SCOPED_TRACE(c.contract + " " + c.flow + (c.bringsNumber ? " bringing a number" : " with a new number"));
+        const auto group = answer("GET",
+                                  "/api/digital/lookup/accounts/100000001/devices/deviceitems/" + c.item +
+                                      "?defaultSKUPrice=ALL_PRICING&flow=" + c.flow +
+                                      "&subscriberId=SUB-100000001-01&portInIntent=" + (c.bringsNumber ? "true" : "false"),
+                                  200)["deviceDetails"][0];
+        const json* pricing = nullptr;
+        for (const auto& each : group["products"][0]["items"][0]["contractPricings"]) {
+            if (each["contractInfo"]["contractId"] == c.contract) pricing = &each;
+        }
+        ASSERT_NE(pricing, nullptr);
+        const bool credited = c.credits.size() == 2;
+        EXPECT_EQ((*pricing)["portInDiscount"], credited);
+        EXPECT_DOUBLE_EQ((*pricing)["finalMonthlyPayment"].get<double>(), c.finalMonthly);
+        EXPECT_EQ(credits((*pricing)["macDiscounts"]), c.credits);
+    }
+
+    // The cart of a new line on the 24 months (on a plan free to take a new
+    // number): $10.00 less each month while it brings its number.
+    const auto monthOf = [&](bool bringsNumber) {
+        answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        const json body = {{"packages",
+                            {{{"packageType", "GROSS_ADD"},
+                              {"packageSource", "XQN"},
+                              {"subpackages",
+                               {{{"device",
+                                  {{"itemID", "ITEM-TP13-128-MID"},
+                                   {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FIN24"}}},
+                                   {"offerGroupInfo", json::object()}}},
+                                 {"plan", {{"planSOCSKU", "UNLPLUS"}}},
+                                 {"portInIntent", bringsNumber}}}}}}}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, body.dump());
+        return answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+    };
+    const auto newNumber = monthOf(false);
+    const auto brought = monthOf(true);
+    const auto& sub = brought["packages"][0]["subpackages"][0];
+    EXPECT_EQ(credits(sub["macDiscounts"]), withPortIn);
+    EXPECT_NEAR(brought["cartPrice"]["subsequentMonthsInvoiceTotalCharge"].get<double>(),
+                newNumber["cartPrice"]["subsequentMonthsInvoiceTotalCharge"].get<double>() - 10.00, 0.001);
+
+    // The number set-up decides: the number brought keeps the credit, a new number ends it.
+    const std::string cartId = brought["cartId"];
+    const std::string line = sub["subPackageId"];
+    const auto setUp = [&](const json& entry) {
+        answer("POST", "/api/digital/inappupgrade/orders/" + cartId + "/number-setup", 200,
+               json{{"validateAccountInfoOffline", false}, {"subscriptionPortInInfo", {entry}}}.dump());
+        return answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+    };
+    const auto ported = setUp({{"uniqueId", line}, {"selectedLineType", "PORT"}, {"ptn", "3125550199"}});
+    EXPECT_EQ(ported["cartPrice"], brought["cartPrice"]);
+    const auto renumbered = setUp({{"uniqueId", line}, {"selectedLineType", "LCA"}});
+    EXPECT_EQ(credits(renumbered["packages"][0]["subpackages"][0]["macDiscounts"]), deviceCredit);
+    EXPECT_EQ(renumbered["cartPrice"]["subsequentMonthsInvoiceTotalCharge"],
+              newNumber["cartPrice"]["subsequentMonthsInvoiceTotalCharge"]);
+}
+
 } // namespace catalogue_routes_tests
 } // namespace sandboxtest
