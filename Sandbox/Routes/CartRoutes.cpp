@@ -879,6 +879,10 @@ SandboxResponse CheckoutCart::errorTopLevel(int status, const std::string& code,
     return RouteAnswers::json({{"code", code}, {"message", message}}, status);
 }
 
+SandboxResponse CheckoutCart::notAName() {
+    return errorList(400, "INVALID_NAME", "A name holds only letters, spaces, apostrophes, hyphens and full stops.");
+}
+
 void markCartSectionsComplete(SandboxServer& server, const std::string& accountId) {
     std::lock_guard lock(writes());
     auto cart = cartOf(server, accountId);

@@ -75,6 +75,9 @@ struct CheckoutCart {
     static SandboxResponse errorList(int status, const std::string& code, const std::string& message);
     static SandboxResponse errorObject(int status, const std::string& code, const std::string& message);
     static SandboxResponse errorTopLevel(int status, const std::string& code, const std::string& message);
+    // The refusal of a name not written as a person's name is
+    // (veltro::PersonName): 400 "INVALID_NAME".
+    static SandboxResponse notAName();
 };
 
 } // namespace sandbox

@@ -8,6 +8,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/PersonName.hpp"
 
 // The order sections of the current cart other than agreements and payment:
 // the buyer's personal information ("account"), the shipping choice and the
@@ -59,6 +60,14 @@ SandboxResponse invalid(const std::string& message) {
     return CheckoutCart::errorList(400, "INVALID_REQUEST", message);
 }
 
+// Whether the first and last name of `object` are written as a person's
+// name is (a digit, a symbol or an emoji in it is refused, as the carrier's
+// server does); both are filled already.
+bool namesAPerson(const json& object) {
+    return veltro::PersonName::isWritten(object["firstName"].get<std::string>()) &&
+           veltro::PersonName::isWritten(object["lastName"].get<std::string>());
+}
+
 // The section's stored body, or its default.
 SandboxResponse readSection(SandboxServer& server, const RouteCall& call, const char* name) {
     auto cart = CheckoutCart::of(server, call);
@@ -75,6 +84,7 @@ SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
     if (name == body->end() || !name->is_object() || !isFilled(*name, "firstName") || !isFilled(*name, "lastName")) {
         return invalid("A first and a last name are needed.");
     }
+    if (!namesAPerson(*name)) return CheckoutCart::notAName();
     auto stored = CheckoutCart::section(server, cart.accountId, "account").value_or(defaults(server, cart.accountId, "account"));
     json section = {{"name", *name}};
     // What the body leaves out stays as it was.
@@ -148,6 +158,7 @@ SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
             !isFilled(contact, "contactNumber") || !isFilled(contact, "emailAddress")) {
             return invalid("Pick-up needs the contact of whoever collects the device.");
         }
+        if (!namesAPerson(contact)) return CheckoutCart::notAName();
         auto found = pickUpStore(server, (*body)["storeId"].get<std::string>());
         if (!found) return CheckoutCart::errorList(404, "STORE_NOT_FOUND", "No such store.");
         section = *body;

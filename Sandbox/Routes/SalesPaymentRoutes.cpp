@@ -16,6 +16,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/PersonName.hpp"
 
 // The payment section of the current cart ("version: v2" on all three): the
 // payment options of sales/payment.json, and the payment of the order, which
@@ -188,7 +189,10 @@ private:
             kept["orderCreditCardInfo"] = {{"creditCardType", card["creditCardType"]},
                                            {"creditCardNumber", std::string(number->size() - 4, '*') + number->substr(number->size() - 4)},
                                            {"expirationDate", card.value("expirationDate", json())}};
-            if (isText(card, "nameOnCard")) kept["orderCreditCardInfo"]["nameOnCard"] = card["nameOnCard"];
+            if (isText(card, "nameOnCard")) {
+                if (!veltro::PersonName::isWritten(card["nameOnCard"].get<std::string>())) return CheckoutCart::notAName();
+                kept["orderCreditCardInfo"]["nameOnCard"] = card["nameOnCard"];
+            }
         } else if (type == "APPLE_PAY") {
             const auto wallet = body->value("applePayInfo", json::object());
             for (const char* key : {"displayName", "network", "paymentType", "paymentData", "transactionIdentifier"}) {

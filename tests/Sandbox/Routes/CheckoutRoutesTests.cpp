@@ -396,5 +396,37 @@ TEST_F(CheckoutRoutes, NamesAreTakenAsTheyAreWritten) {
     }
 }
 
+// What no person's name holds (a digit, a symbol, an emoji, a tab or a line
+// break, punctuation alone) is refused, as the carrier's server does, with
+// words in the customer's language; in the personal information, in a
+// pickup's contact and on a card, and nothing of it is kept.
+TEST_F(CheckoutRoutes, WhatNoNameHoldsIsRefusedInTheCustomersLanguage) {
+    fillCart();
+    const json kept = answer("GET", std::string(kOrder) + "account", 200)["name"];
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"Ann3", "Lee"}, {"Ann", "L33"}, {"R2-D2", "Droid"}, {"Ann@", "Lee"}, {"Ann", "Lee#"},
+        {"Ann\xF0\x9F\x98\x80", "Lee"}, {"Ann\tMarie", "Lee"}, {"Ann", "Lee\nSmith"}, {"'", "Lee"}, {"Ann", "-."}};
+    for (const auto& [first, last] : names) {
+        SCOPED_TRACE(first + " " + last);
+        const json name = {{"firstName", first}, {"lastName", last}};
+        const auto refused = answer("POST", std::string(kOrder) + "account", 400, json{{"name", name}}.dump());
+        EXPECT_EQ(salesErrorCode(refused), "INVALID_NAME");
+        auto pickup = pickupAtLakeview();
+        pickup["contactInformation"]["firstName"] = first;
+        pickup["contactInformation"]["lastName"] = last;
+        EXPECT_EQ(salesErrorCode(answer("POST", std::string(kOrder) + "delivery", 400, pickup.dump())), "INVALID_NAME");
+    }
+    EXPECT_EQ(answer("GET", std::string(kOrder) + "account", 200)["name"], kept) << "nothing refused is kept";
+
+    const json name = {{"firstName", "Ann3"}, {"lastName", "Lee"}};
+    for (const auto& [locale, words] :
+         {std::pair<std::string, std::string>{"en_US", "A name holds only letters, spaces, apostrophes, hyphens and full stops."},
+          {"es_US", "Un nombre solo lleva letras, espacios, ap\xC3\xB3strofos, guiones y puntos."}}) {
+        const auto refused =
+            answer("POST", std::string(kOrder) + "account", 400, json{{"name", name}}.dump(), {{"locale", locale}});
+        EXPECT_EQ(refused["error"]["errors"][0]["message"], words) << locale;
+    }
+}
+
 } // namespace checkout_routes_tests
 } // namespace sandboxtest

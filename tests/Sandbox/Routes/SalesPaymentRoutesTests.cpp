@@ -143,5 +143,19 @@ TEST_F(SalesPaymentRoutes, ANewCardComesAsASingleUseToken) {
     EXPECT_TRUE(isComplete("PAYMENT_INFO"));
 }
 
+// The name on a new card is a person's name as the checkout takes one: one
+// with a digit in it is refused and the card is not kept.
+TEST_F(SalesPaymentRoutes, TheNameOnACardIsAPersonsName) {
+    fillCart();
+    auto card = newCard(cardToken());
+    card["orderCreditCardInfo"]["nameOnCard"] = "Alex R1vera";
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, card.dump(), v2())), "INVALID_NAME");
+    EXPECT_FALSE(isComplete("PAYMENT_INFO"));
+    card = newCard(cardToken());
+    card["orderCreditCardInfo"]["nameOnCard"] = "Alex O'Rivera";
+    answer("POST", payment(), 200, card.dump(), v2());
+    EXPECT_EQ(answer("GET", payment(), 200, "", v2())["orderCreditCardInfo"]["nameOnCard"], "Alex O'Rivera");
+}
+
 } // namespace sales_payment_routes_tests
 } // namespace sandboxtest

@@ -19,6 +19,7 @@
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/PersonName.hpp"
 
 namespace veltro {
 
@@ -53,16 +54,6 @@ std::string removingCharacters(std::string text, std::string_view characters) {
 
 // A name: letters of any alphabet with their marks, spaces, and the
 // apostrophes, hyphen and full stop between them; never a digit or another symbol.
-const platform::Regex& namePattern() {
-    static const platform::Regex regex("^[\\p{L}\\p{M}\\p{Nl}\\s" + classMembers(ACCEPTED_NAME_PUNCTUATION) + "]*$");
-    return regex;
-}
-
-const platform::Regex& nameLetterPattern() {
-    static const platform::Regex regex(R"([\p{L}\p{M}\p{Nl}])");
-    return regex;
-}
-
 // What may be typed into a name: letters and marks of any alphabet,
 // ACCEPTED_NAME_CHARACTERS (the spaces among them) and ACCEPTED_NAME_PUNCTUATION.
 const platform::Regex& nameCharactersPattern() {
@@ -165,10 +156,9 @@ bool isCvvValid(const std::string& text) {
     return (text.size() == 3 || text.size() == 4) && asciiDigitsOnly(text);
 }
 
-// At least one letter: punctuation alone ("-", "'") is no name.
-bool isValidName(const std::string& text) {
-    return !trim(text).empty() && namePattern().matchesWhole(text) && nameLetterPattern().findsMatch(text);
-}
+// The rule the carrier's servers hold a name to; at least one letter:
+// punctuation alone ("-", "'") is no name.
+bool isValidName(const std::string& text) { return !trim(text).empty() && PersonName::isWritten(text); }
 
 bool isValidPhoneNumber(const std::string& text) {
     return tenDigitsPattern().matchesWhole(removingCharacters(text, "-()+"));

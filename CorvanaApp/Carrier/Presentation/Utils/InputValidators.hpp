@@ -27,7 +27,8 @@ bool isStringValid(const std::string& other);
 bool isZipCodeValid(const std::string& text);
 // A card security code: 3 or 4 ASCII digits, nothing else.
 bool isCvvValid(const std::string& text);
-// Not blank, letters of any script, marks and white space only.
+// Not blank, and written as a person's name is (PersonName: letters and
+// marks of any script, space separators, ' ’ - . and a letter at least).
 bool isValidName(const std::string& text);
 // 10 digits once "-", "(", ")" and "+" are removed.
 bool isValidPhoneNumber(const std::string& text);

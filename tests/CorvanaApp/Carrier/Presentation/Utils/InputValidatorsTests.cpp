@@ -35,7 +35,9 @@ TEST(InputValidators, PresenceNameAndPhoneRules) {
               {{"Mary-Ann", true}, {"O'Neil", true}, {"O\xE2\x80\x99" "Brien", true}, {"St. John", true},
                {"Jos\xC3\xA9 Mar\xC3\xAD" "a", true}, {"Pe\xC3\xB1" "a", true},
                {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true}, {"  Anna Lee  ", true}, {"   ", false}, {"Anna2", false},
-               {"Jo@n", false}, {"Ann_Lee", false}, {"-", false}, {"' .", false}});
+               {"Jo@n", false}, {"Ann_Lee", false}, {"-", false}, {"' .", false}, {"Ann\xC2\xA0Lee", true},
+               {"Louis \xE2\x85\xA9\xE2\x85\xA3", true}, {"Ann\tLee", false}, {"Ann\nLee", false},
+               {"Ann\xF0\x9F\x98\x80", false}, {"\xD9\xA3", false}, {"Ann\xFF", false}});
     expectAll("isValidPhoneNumber", isValidPhoneNumber,
               {{"(555)123-4567", true}, {"+5551234567", true}, {"(555) 123-4567", false}, {"15551234567", false}});
     expectAll("isValidUsername", isValidUsername, {{"user_1", true}, {"user1", false}, {"user 12", false}});
