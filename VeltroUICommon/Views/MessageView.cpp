@@ -8,11 +8,20 @@
 
 namespace veltroui {
 
+namespace {
+constexpr double kIconWidth = 24;
+} // namespace
+
 std::shared_ptr<MessageView> MessageView::make() {
     auto view = std::make_shared<MessageView>();
     view->setAxis(Axis::horizontal);
     view->setSpacing(8);
     view->iconHolder_ = std::make_shared<platform::View>();
+    // The icon's column is as wide as the icon: the message, not the icon,
+    // takes the rest of the row.
+    platform::LayoutHints column;
+    column.width = kIconWidth;
+    view->iconHolder_->setLayoutHints(column);
     view->icon_ = std::make_shared<platform::ImageView>();
     view->iconHolder_->addSubview(view->icon_);
     view->message_ = std::make_shared<platform::Label>();

@@ -9,6 +9,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,28 @@ TEST_F(CartDetailsRenderTest, EachSegmentWithItsPackagesAndTheTotalsBox) {
         EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Done"));
         EXPECT_GT(qttest::saveGrab(root(), segment.grab), 0u);
     }
+}
+
+// A package's heading reads from the left, right after its icon, as the
+// closing card's "Taxes and fees" does; the icon takes no more room than its own.
+TEST_F(CartDetailsRenderTest, APackagesHeadingStartsBesideItsIconAtTheLeft) {
+    auto screen = std::dynamic_pointer_cast<veltro::CartDetailsViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("CartDetails")));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(platform::UIDriver::selectSegment(screen->segmentControl(), 1).ok());
+    loop->runUntilIdle();
+    draw();
+    const QLabel* taxes = qttest::findShown<QLabel>(root(), "Taxes and fees");
+    ASSERT_TRUE(taxes);
+    int headings = 0;
+    for (const auto* label : root()->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root()) || !qttest::labelText(label).startsWith("Upgrade for")) continue;
+        ++headings;
+        const int indent = qttest::placeIn(label, root()).x() - qttest::placeIn(taxes, root()).x();
+        EXPECT_LE(indent, 40) << qttest::labelText(label).toStdString() << " starts " << indent << " px right of the taxes' heading";
+    }
+    EXPECT_EQ(headings, 2);
+    EXPECT_GT(qttest::saveGrab(root(), "cart-details-headings"), 0u);
 }
 
 } // namespace cart_details_render_tests

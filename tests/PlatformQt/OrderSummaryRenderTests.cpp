@@ -89,6 +89,33 @@ TEST_F(OrderSummaryRenderTest, EachCardsEditSitsAtItsTopRight) {
     }
 }
 
+// The shipping card's city, state and ZIP code sit side by side at their own
+// widths ("Springfield IL 62701"), and the card's billing address with an
+// empty second line has no blank before its line break.
+TEST_F(OrderSummaryRenderTest, AnAddressReadsAsOneWritesIt) {
+    auto card = walletCard("W1", "4111111111111111", "12/99");
+    card["defaultWalletAddress"]["address2"] = "";
+    setWallet(nlohmann::json::array({card}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO}, {Section::PAYMENT_INFO});
+    build();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "9 Card Rd\nSpringfield, IL 62701"));
+    EXPECT_FALSE(qttest::showsLabel(root(), " \n"));
+    const QLabel* city = qttest::findShown<QLabel>(root(), "Springfield");
+    const QLabel* state = qttest::findShown<QLabel>(root(), "IL");
+    const QLabel* zip = qttest::findShown<QLabel>(root(), "62701");
+    ASSERT_TRUE(city && state && zip);
+    // The room between a text's end and the next one's start.
+    const auto gap = [this](const QLabel* before, const QLabel* after) {
+        const int end = qttest::placeIn(before, root()).x() + before->fontMetrics().horizontalAdvance(qttest::labelText(before));
+        return qttest::placeIn(after, root()).x() - end;
+    };
+    EXPECT_LE(gap(city, state), 8);
+    EXPECT_LE(gap(state, zip), 8);
+    EXPECT_EQ(qttest::placeIn(city, root()).y(), qttest::placeIn(zip, root()).y()) << "one line";
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-addresses"), 0u);
+}
+
 TEST_F(OrderSummaryRenderTest, NoCardGivesTheAddPaymentCardAndMissingContactNoTerms) {
     setStatus({Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO, Section::AGREEMENT_TERMS_INFO}, {Section::CONTACT_INFO});
     build();

@@ -53,7 +53,8 @@ std::shared_ptr<AddressEntity> AddressEntity::copy() const {
 
 std::string AddressEntity::description() const {
     std::string text = address1;
-    if (address2) text += " " + *address2;
+    // An empty second line (as a form or a server may send it) is no line.
+    if (address2 && !address2->empty()) text += " " + *address2;
     return text + "\n" + city + ", " + state + " " + zip;
 }
 

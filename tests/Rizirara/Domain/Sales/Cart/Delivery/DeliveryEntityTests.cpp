@@ -87,7 +87,8 @@ TEST(AddressEntity, DecodesWritesComparesAndDescribes) {
     const auto body = withEmpty.postDictionary();
     EXPECT_FALSE(body.count("address2"));
     EXPECT_EQ(body.at("zip"), "");
-    EXPECT_EQ(withEmpty.description(), "1 Main St \nSpringfield, MO ");
+    // An empty second line is no line, in the description as in the body.
+    EXPECT_EQ(withEmpty.description(), "1 Main St\nSpringfield, MO ");
     const AddressEntity full("1 Main St", std::string("Apt 4"), std::nullopt, "65801", "Springfield", "MO");
     EXPECT_EQ(full.description(), "1 Main St Apt 4\nSpringfield, MO 65801");
     auto other = std::make_shared<AddressEntity>("1 Main St", std::string("Apt 4"), std::nullopt, "65801",

@@ -200,9 +200,8 @@ void SalesPersonalInfoViewManager::setBillingAddress(std::shared_ptr<ListRowTabl
     }
     auto info = owner ? owner->personalInfoEntity() : nullptr;
     if (info && info->address) {
-        const auto& address = *info->address;
-        billingAddress_->subTitleLabel()->setText(address.address1 + " " + address.address2.value_or("") + "\n" +
-                                                  address.city + ", " + address.state + " " + address.zip);
+        // As the order summary writes it: an empty second line leaves no blank.
+        billingAddress_->subTitleLabel()->setText(info->address->description());
     }
 }
 

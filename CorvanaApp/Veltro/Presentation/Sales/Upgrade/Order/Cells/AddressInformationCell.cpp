@@ -15,7 +15,13 @@ AddressInformationCell::AddressInformationCell(double completeBottom)
     place->addArrangedSubview(cityLabel_);
     place->addArrangedSubview(stateLabel_);
     place->addArrangedSubview(zipLabel_);
-    addLines({addressLabel_, place});
+    // The city, state and ZIP code keep their own widths, side by side at the
+    // left: the card's width would otherwise be shared out between them.
+    auto line = std::make_shared<platform::StackView>();
+    line->setAxis(platform::StackView::Axis::vertical);
+    line->setAlignment(platform::StackView::Alignment::leading);
+    line->addArrangedSubview(place);
+    addLines({addressLabel_, line});
     setDetailLabels({subTitle1(), subTitle2(), addressLabel_, cityLabel_, zipLabel_, stateLabel_});
 }
 

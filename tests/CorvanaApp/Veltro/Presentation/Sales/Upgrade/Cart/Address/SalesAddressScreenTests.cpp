@@ -204,7 +204,7 @@ TEST_F(SalesAddressScreenTest, SaveHandsTheAddressBackAndRemovesOnlyTheForm) {
     form->presenter()->saveButtonClick();
     loop->runUntilIdle();
     ASSERT_EQ(opener->saved.size(), 1u);
-    EXPECT_EQ(opener->saved.front()->description(), "3600 N Clark St \nChicago, IL 60613");
+    EXPECT_EQ(opener->saved.front()->description(), "3600 N Clark St\nChicago, IL 60613") << "no second line, no blank";
     EXPECT_EQ(selectedStack()->topViewController(), above);
     for (const auto& screen : selectedStack()->viewControllers()) EXPECT_NE(screen, form);
     EXPECT_EQ(selectedStack()->viewControllers().size(), 3u) << "root, opener, the screen above";

@@ -115,7 +115,7 @@ TEST_F(SalesPersonalInfoScreenTest, TheFormShowsTheOrdersRecordAndContinueIsOn) 
     EXPECT_EQ(presenter->emailField()->text(), "owner1@example.com");
     auto billing = presenter->viewManager()->billingAddress();
     ASSERT_TRUE(billing);
-    EXPECT_EQ(billing->subTitleLabel()->text(), "100 N 5th St \nSpringfield, IL 62701");
+    EXPECT_EQ(billing->subTitleLabel()->text(), "100 N 5th St\nSpringfield, IL 62701");
     EXPECT_TRUE(presenter->continueButton()->isEnabled());
     EXPECT_EQ(presenter->continueButton()->title(platform::ControlState::normal), checkoutTexts().continueButtonText);
     EXPECT_EQ(accountPosts().size(), 0u);
