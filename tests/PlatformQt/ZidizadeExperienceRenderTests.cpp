@@ -139,7 +139,7 @@ TEST_F(ZidizadeExperienceRenderTest, ARefusedSearchSaysSoUnderTheBar) {
     ASSERT_TRUE(typed.ok()) << typed.reason();
     loop->runUntilIdle();
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("ReportIssue.Search.Failed"))));
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("APPLE_ADDRESS_SEARCH_FAILURE"))));
     EXPECT_FALSE(qttest::showsLabel(root(), "Chicago, IL, 60657"));
     EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-search-refused"), 0u);
 }

@@ -73,9 +73,9 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     j.click(word("ReportIssue.Button.Select")).waitFor("Chicago, IL, 60613");
 
     // A search whose answer the places service garbles (each of the four
-    // keys of "6061") says so, and shows no places of the text before it;
-    // the next text that answers shows its own.
-    const auto searchFailed = word("ReportIssue.Search.Failed");
+    // keys of "6061") says so in the person's words, and shows no places of
+    // the text before it; the next text that answers shows its own.
+    const auto searchFailed = word("APPLE_ADDRESS_SEARCH_FAILURE");
     j.click(word("ReportIssueSummary.Location.Map")).waitFor(word("ReportIssue.Button.Select"));
     j.type(search, "606").waitFor("Chicago, IL, 60657");
     ASSERT_TRUE(j.sandbox().control(

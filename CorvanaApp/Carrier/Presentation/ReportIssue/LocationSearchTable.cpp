@@ -52,9 +52,12 @@ void LocationSearchTable::updateSearchResults(platform::SearchController& search
         },
         // The places found for an earlier text are not this text's: the list
         // empties and says the search failed.
-        [weak, search](std::shared_ptr<ErrorEntity>) {
+        [weak, search](std::shared_ptr<ErrorEntity> error) {
             auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
             if (!self || search != self->latestSearch_) return;
+            self->failure_ = error && error->message && !error->message->empty()
+                                 ? *error->message
+                                 : getLocalizedString("ReportIssue.Search.Failed");
             self->showResults({}, true);
         });
 }
@@ -78,7 +81,7 @@ std::shared_ptr<platform::TableViewCell> LocationSearchTable::cellForRowAt(platf
     auto cell = table.dequeueReusableCell(kCellIdentifier, indexPath);
     if (!cell) return std::make_shared<veltroui::BaseTableViewCell>();
     if (failed_) {
-        cell->textLabel()->setText(getLocalizedString("ReportIssue.Search.Failed"));
+        cell->textLabel()->setText(failure_);
         cell->detailTextLabel()->setText("");
         cell->setAccessibilityLabel("");
         return cell;

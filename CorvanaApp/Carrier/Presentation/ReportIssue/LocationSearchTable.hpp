@@ -72,6 +72,8 @@ private:
     std::vector<rizirara::MapPlacemark> matchingItems_;
     // The search that completed last failed.
     bool failed_ = false;
+    // What the failed search's row says: the failure's own words.
+    std::string failure_;
     unsigned latestSearch_ = 0;
     std::weak_ptr<platform::MapView> mapView_;
     std::optional<std::string> addressLine_;

@@ -5,6 +5,7 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace rizirara {
 
@@ -136,10 +137,11 @@ void DeviceLocator::addressSearchWithText(const std::string& text, const Coordin
         std::lock_guard lock(mutex_);
         searcher = searcher_;
     }
+    // The failure says so in the person's language; its code is the search's own.
     auto fail = [failure](int code) {
         if (failure) {
             failure(std::make_shared<ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, std::to_string(code),
-                                                  std::string("APPLE_ADDRESS_SEARCH_FAILURE")));
+                                                  veltro::getLocalizedString("APPLE_ADDRESS_SEARCH_FAILURE")));
         }
     };
     if (!searcher) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Location/DeviceLocator.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Location/LocationServices.hpp"
+#include "tests/support/TestPaths.hpp"
 
 namespace rizirara {
 namespace location_services_tests {
@@ -163,6 +168,32 @@ TEST_F(LocationServicesTest, AddressSearchFailuresAreExternal) {
     services->addressSearchWithText("fail", CoordinateRegion{}, nullptr, [&error](auto e) { error = e; });
     EXPECT_EQ(error->code, "4");
     EXPECT_EQ(error->statusCode, 999);
+}
+
+// A failed search says so in the person's language, in words of the shipped
+// tables (never their key), and keeps the search's own code.
+TEST_F(LocationServicesTest, AFailedSearchSaysSoInThePersonsLanguage) {
+    const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+    const auto resources = platform::AppContainer::resourcesDirectory();
+    for (const char* table : {"Localizable_en.json", "Localizable_es.json"}) {
+        std::error_code same;
+        if (std::filesystem::equivalent(shipped / table, resources / table, same)) continue;
+        std::filesystem::copy_file(shipped / table, resources / table, std::filesystem::copy_options::overwrite_existing);
+    }
+    locator->setAddressSearcher([](const std::string&, const CoordinateRegion&, auto done) { done(std::nullopt, 4); });
+    for (const auto& [language, words] :
+         {std::pair<std::string, std::string>{"en-US", "The place search failed. Please try again."},
+          {"es-MX", "La b\xC3\xBAsqueda de lugares fall\xC3\xB3. Vuelve a intentarlo."}}) {
+        SCOPED_TRACE(language);
+        platform::DeviceInfo device = platform::DeviceInfo::current();
+        device.preferredLanguages = {language};
+        platform::DeviceInfo::setCurrent(device);
+        std::shared_ptr<veltro::ErrorEntity> error;
+        services->addressSearchWithText("Main", CoordinateRegion{}, nullptr, [&error](auto e) { error = e; });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, words);
+        EXPECT_EQ(error->code, "4");
+    }
 }
 
 } // namespace location_services_tests

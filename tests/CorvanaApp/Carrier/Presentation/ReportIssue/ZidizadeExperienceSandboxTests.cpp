@@ -636,7 +636,8 @@ TEST_F(ZidizadeExperienceSandboxTest, ARefusedPlaceSearchSaysSoAndShowsNoEarlier
     ASSERT_TRUE(searchController);
     auto results = std::dynamic_pointer_cast<LocationSearchTable>(searchController->searchResultsController());
     ASSERT_TRUE(results);
-    const auto failed = getLocalizedString("ReportIssue.Search.Failed");
+    // The failure's own words, never its key.
+    const auto failed = getLocalizedString("APPLE_ADDRESS_SEARCH_FAILURE");
     ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "606").ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     ASSERT_FALSE(results->matchingItems().empty());
