@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseLayer.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtDesktopLinks.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -17,8 +18,10 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 
 #include <QAccessible>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -170,6 +173,30 @@ TEST_F(FindStoreRenderTest, AFilterIsAToggleSaidOnOrOff) {
     EXPECT_EQ(plain->role(), QAccessible::Button);
     EXPECT_FALSE(plain->state().checkable);
     platform::QtAccessibleViews::tellThrough({});
+}
+
+// A filter that is on is filled to its edges: no lighter frame of the
+// platform's button drawn around its fill.
+TEST_F(FindStoreRenderTest, AFilterThatIsOnIsFilledToItsEdges) {
+    auto screen = openAtLakeviewPin();
+    ASSERT_TRUE(screen);
+    using Filter = veltro::FindStoreViewController::StoreFilter;
+    if (!screen->isFilterOn(Filter::sales)) ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::sales)).ok());
+    loop->runUntilIdle();
+    draw();
+    ASSERT_TRUE(screen->isFilterOn(Filter::sales));
+    QWidget* sales = renderer->widgetFor(*screen->filterButton(Filter::sales));
+    ASSERT_TRUE(sales);
+    const QImage shown = qttest::pixels(sales);
+    const QColor fill = shown.pixelColor(shown.width() / 2, shown.height() - 3);
+    EXPECT_TRUE(qttest::alike(fill, platform::QtViewStyle::color(veltroui::Colors::appYellowColor()), 12)) << fill.name().toStdString();
+    for (const QPoint edge : {QPoint(2, shown.height() / 2), QPoint(shown.width() - 3, shown.height() / 2),
+                              QPoint(shown.width() / 2, 2), QPoint(shown.width() / 2, shown.height() - 3)}) {
+        EXPECT_TRUE(qttest::alike(shown.pixelColor(edge), fill, 12))
+            << edge.x() << "," << edge.y() << ": " << shown.pixelColor(edge).name().toStdString() << " beside the fill "
+            << fill.name().toStdString();
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "find-store-filter-on"), 0u);
 }
 
 // By keys alone: the ZIP searched, a store of the list chosen with Return.

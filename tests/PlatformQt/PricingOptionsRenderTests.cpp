@@ -10,12 +10,16 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pricing_options_render_tests {
 
@@ -54,6 +58,31 @@ TEST_F(PricingOptionsRenderTest, TheUpgradeShowsItsCardsTheFirstChosenAndContinu
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-details"), 0u);
     scrollToEnd(*screen);
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-end"), 0u);
+}
+
+// The picked card is filled in one colour behind all its rows: no white rows
+// with its fill showing only between them as bands.
+TEST_F(PricingOptionsRenderTest, ThePickedCardIsFilledInOneColour) {
+    ASSERT_TRUE(open("PricingOptions"));
+    const QLabel* title = qttest::findShown<QLabel>(root(), "Pay monthly for 36 months with a trade-in");
+    ASSERT_TRUE(title);
+    // What the window shows, as its grab has it.
+    ASSERT_GT(qttest::saveGrab(root(), "pricing-options-picked"), 0u);
+    const QImage shown((qttest::renderOutputDirectory() / "pricing-options-picked.png").c_str());
+    ASSERT_FALSE(shown.isNull());
+    const QPoint at = qttest::placeIn(title, root());
+    // Down the card, a little left of its title, from above the title to the
+    // details link: the light colours met there, text and lines aside.
+    const int x = at.x() - 3;
+    std::vector<QColor> grounds;
+    for (int y = at.y() - 12; y < at.y() + 150 && y < shown.height(); ++y) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c.red() < 200 || c.green() < 200 || c.blue() < 200) continue;
+        if (std::none_of(grounds.begin(), grounds.end(), [&](const QColor& g) { return qttest::alike(g, c, 6); })) {
+            grounds.push_back(c);
+        }
+    }
+    EXPECT_EQ(grounds.size(), 1u) << "the picked card shows " << grounds.size() << " light colours down its left side";
 }
 
 // The details link opens and closes its option's details: a screen reader

@@ -54,6 +54,8 @@ std::shared_ptr<platform::StackView> optionColumn() {
 }
 
 // A list-row cell of the nib, its content view ready to be laid into a card.
+// A card's rows are clear: the card's own ground (white, or a picked card's
+// fill) shows evenly behind them.
 std::shared_ptr<veltroui::ListRowTableViewCell10> textCell() {
     auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell10>(Utils::getViewFromNib(kOptionNameNib));
     if (!cell) return nullptr;
@@ -61,7 +63,7 @@ std::shared_ptr<veltroui::ListRowTableViewCell10> textCell() {
     cell->valueLabel()->setHidden(true);
     cell->iconView()->setHidden(true);
     cell->titleLabel()->setNumberOfLines(0);
-    cell->contentView()->setBackgroundColor(Colors::appWhiteColor());
+    cell->contentView()->setBackgroundColor(platform::Color::clear());
     return cell;
 }
 
@@ -264,7 +266,7 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getPricingDetailView(
 
     auto cell = std::dynamic_pointer_cast<DueViewTableViewCell>(Utils::getViewFromNib(DueViewTableViewCell::kNibName));
     if (!cell) return nullptr;
-    cell->contentView()->setBackgroundColor(Colors::appWhiteColor());
+    cell->contentView()->setBackgroundColor(platform::Color::clear());
     cell->dueTodayLabel()->setAttributedText(StyledText::getAttributedText(texts->dueLabeltext, FontStyle::Legal));
     cell->dueTodayValueLabel()->setAttributedText(
         StyledText::getAttributedText(today, FontStyle::H4, std::nullopt, FontWeight::semibold));
@@ -365,7 +367,7 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getShowDetailsButton(
     auto spacing = cell->spacing();
     spacing.bottom = 0;
     cell->setSpacing(spacing);
-    cell->contentView()->setBackgroundColor(Colors::appWhiteColor());
+    cell->contentView()->setBackgroundColor(platform::Color::clear());
     auto button = cell->actionButton();
     const auto& texts = newDeviceContent();
     button->setTitle(texts ? std::optional<std::string>(texts->paymentOptionsViewOfferLink) : std::nullopt);
