@@ -418,13 +418,23 @@ TEST_F(CheckoutRoutes, WhatNoNameHoldsIsRefusedInTheCustomersLanguage) {
     }
     EXPECT_EQ(answer("GET", std::string(kOrder) + "account", 200)["name"], kept) << "nothing refused is kept";
 
-    const json name = {{"firstName", "Ann3"}, {"lastName", "Lee"}};
-    for (const auto& [locale, words] :
-         {std::pair<std::string, std::string>{"en_US", "A name holds only letters, spaces, apostrophes, hyphens and full stops."},
-          {"es_US", "Un nombre solo lleva letras, espacios, ap\xC3\xB3strofos, guiones y puntos."}}) {
+    // A name that holds a digit, and one without a last name.
+    const struct {
+        json name;
+        const char* locale;
+        const char* words;
+    } refusals[] = {
+        {{{"firstName", "Ann3"}, {"lastName", "Lee"}}, "en_US",
+         "A name holds only letters, spaces, apostrophes, hyphens and full stops."},
+        {{{"firstName", "Ann3"}, {"lastName", "Lee"}}, "es_US",
+         "Un nombre solo lleva letras, espacios, ap\xC3\xB3strofos, guiones y puntos."},
+        {{{"firstName", "Ann"}, {"lastName", ""}}, "en_US", "A first and a last name are needed."},
+        {{{"firstName", "Ann"}, {"lastName", ""}}, "es_US", "Se necesitan un nombre y un apellido."},
+    };
+    for (const auto& c : refusals) {
         const auto refused =
-            answer("POST", std::string(kOrder) + "account", 400, json{{"name", name}}.dump(), {{"locale", locale}});
-        EXPECT_EQ(refused["error"]["errors"][0]["message"], words) << locale;
+            answer("POST", std::string(kOrder) + "account", 400, json{{"name", c.name}}.dump(), {{"locale", c.locale}});
+        EXPECT_EQ(refused["error"]["errors"][0]["message"], c.words) << c.locale << " " << c.name;
     }
 }
 
