@@ -53,21 +53,31 @@ void PrintTo(const ComposeCase& c, std::ostream* os) { *os << c.name; }
 
 class DebugLogCompose : public ::testing::TestWithParam<ComposeCase> {};
 
-TEST_P(DebugLogCompose, ConsoleShowsTheComposedText) {
+TEST_P(DebugLogCompose, BothOutputsShowTheComposedText) {
     const auto& c = GetParam();
+    {
+        LogCapture log;
+        VeltroCommon::shared()->setIsDebugMode(true);
+        showDebugMessage(c.message, c.error, c.file, c.function, c.line);
+        log.drain();
+        ASSERT_EQ(log.console.size(), 1u);
+        EXPECT_EQ(log.console[0], c.expected);
+        EXPECT_TRUE(log.systemLog.empty());
+    }
     LogCapture log;
-    VeltroCommon::shared()->setIsDebugMode(true);
+    VeltroCommon::shared()->setIsDebugMode(false);
     showDebugMessage(c.message, c.error, c.file, c.function, c.line);
     log.drain();
-    ASSERT_EQ(log.console.size(), 1u);
-    EXPECT_EQ(log.console[0], c.expected);
-    EXPECT_TRUE(log.systemLog.empty());
+    EXPECT_TRUE(log.console.empty());
+    // An empty text makes no system-log entry.
+    EXPECT_EQ(log.systemLog, c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DebugLogCompose,
     ::testing::Values(
         ComposeCase{"MessageOnly", "hello", std::nullopt, "", "", 0, "hello"},
+        ComposeCase{"SinglePercentSign", "%", std::nullopt, "", "", 0, "%"},
         ComposeCase{"PercentSignsAndBraces", "100% {x} \\n %@ %s", std::nullopt, "", "", 0, "100% {x} \\n %@ %s"},
         ComposeCase{"EmptyMessage", "", std::nullopt, "", "", 0, ""},
         ComposeCase{"WithError", "load", PlatformError{"Net", -1001, "timed out"}, "", "", 0,
