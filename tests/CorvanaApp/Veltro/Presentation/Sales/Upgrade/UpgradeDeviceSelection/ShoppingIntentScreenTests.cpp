@@ -314,6 +314,27 @@ TEST_F(ShoppingIntentScreenTest, UpgradingALineWithAReservationInTheCampaignCarr
     EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
 }
 
+// The reservations are asked for only while the programme is live, and then
+// the page cannot do without them; otherwise their failure cannot stop it.
+TEST_F(ShoppingIntentScreenTest, AFailedReservationsLoadStopsThePageOnlyWhileTheProgrammeIsLive) {
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "not live");
+        fail("/api/digital/mobile/v1/lumora/reservations");
+        auto screen = open(ShoppingEntity::DeviceType::tablets, "owner1", [live] {
+            const std::string on = live ? "true" : "false";
+            veltro::ConfigManager::setConfigurationDict({{"quorvel_live", on}, {"pre_order_live", on}});
+            ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+        });
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(static_cast<bool>(shownAlert()), live);
+        EXPECT_EQ(rows(*screen).empty(), live);
+        if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        server->clearFaults();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // What a tap on Alex's phone does when the eligibility answer says this of the line.
 TEST_F(ShoppingIntentScreenTest, ATapOnALineFollowsItsFailureCodeThenItsDeviceType) {
     enum class Outcome { reviewCart, message, nothing, deviceWall };
