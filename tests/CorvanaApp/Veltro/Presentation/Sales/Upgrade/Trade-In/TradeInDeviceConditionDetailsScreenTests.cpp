@@ -110,6 +110,32 @@ TEST_F(DeviceConditionPage, AFailedLineClosesThePage) {
     EXPECT_NE(topScreen(), screen);
 }
 
+// The line and the page content both fail: the line's error is the one shown,
+// once, and the page closes after it.
+TEST_F(DeviceConditionPage, WhenTheLineAndThePageFailTheLinesErrorIsShownOnce) {
+    const auto failing = [this](const char* path, const char* message) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 500;
+        fault.body = std::string(R"({"errors":[{"code":"DOWN","message":")") + message + R"("}]})";
+        server->addFault(fault);
+    };
+    failing("/api/digital/sub/accounts/{accountId}/subscriptions", "Your line could not be read.");
+    failing("/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json",
+            "The page could not be read.");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(shown(screen, "555-555-0100"), 0u);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Your line could not be read.");
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert()) << "no second error";
+    EXPECT_NE(topScreen(), screen);
+}
+
 // The device line: colour words capitalised, storage value and unit run together.
 TEST(TradeInDeviceLine, ColourAndStorage) {
     struct Case {
