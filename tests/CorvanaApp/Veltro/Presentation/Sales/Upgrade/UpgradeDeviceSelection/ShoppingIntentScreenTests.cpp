@@ -3,6 +3,7 @@
 // content, and the catalogue content of each line's device.
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,7 +74,7 @@ protected:
     }
 
     // The Shop tab's "All phones" (or tablets' "All tablets"): the session as the Shop tab writes it.
-    std::shared_ptr<ShoppingIntentViewController> open(ShoppingEntity::DeviceType type, const std::string& user = "owner1",
+    std::shared_ptr<ShoppingIntentViewController> open(std::optional<ShoppingEntity::DeviceType> type, const std::string& user = "owner1",
                                                        const std::function<void()>& beforeShowing = {}) {
         signInUser(user);
         rebuildTabs();
@@ -116,12 +119,25 @@ protected:
         ASSERT_TRUE(UIDriver::tapText(window, text).ok()) << text << ": " << UIDriver::lastResult().reason();
         loop->runUntilIdle();
     }
-    void fail(const std::string& path, int status = 500) {
+    // The GET answers `status`, with `body` in place of the route's answer when given.
+    void fail(const std::string& path, int status = 500, std::optional<std::string> body = std::nullopt) {
         sandbox::Fault fault;
         fault.method = "GET";
         fault.path = path;
         fault.status = status;
+        fault.body = std::move(body);
         server->addFault(fault);
+    }
+    // The eligibility answer of owner1 with Alex's phone alone, of this device type and eligibility.
+    static nlohmann::json alexsLineAlone(const char* deviceType,
+                                         const nlohmann::json& eligibility = {{"eligibilityDetermined", true}}) {
+        return {{"ban", "100000001"},
+                {"totalSubscriberCount", 1},
+                {"subscriberUpgradeInfo",
+                 {{{"subscriptionInfo",
+                    {{"subscriberId", "SUB-100000001-01"}, {"ptn", "5555550100"}, {"subscriberDisplayName", "Alex's phone"},
+                     {"itemId", "ITEM-100000001-01"}, {"itemModelName", "Testphone 12"}, {"deviceType", deviceType}}},
+                   {"upgradeEligiblityInfo", eligibility}}}}};
     }
 };
 
@@ -314,6 +330,57 @@ TEST_F(ShoppingIntentScreenTest, UpgradingALineWithAReservationInTheCampaignCarr
     EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
 }
 
+// Whether the list shows or adding a line starts at once, by the shopped
+// device type, the shop's word on upgrading it and the account's one line.
+TEST_F(ShoppingIntentScreenTest, TheListShowsOnlyWhenTheShopAllowsUpgradingTheTypeAndALineIsOfIt) {
+    struct Case {
+        const char* name;
+        std::optional<ShoppingEntity::DeviceType> shopped;
+        const char* lineType;
+        bool watchesUpgrade;  // the shop lets watches upgrade
+        bool listed;
+    };
+    using Type = ShoppingEntity::DeviceType;
+    const Case cases[] = {
+        {"tablets with a tablet line", Type::tablets, "Tablets", false, true},
+        {"no device type", std::nullopt, "Smart Phones", false, false},
+        {"phones with only another kind of line", Type::phones, "others", false, false},
+        {"hotspots, which the shop does not upgrade", Type::hotspots, "others", false, false},
+        {"watches, which the shop does not upgrade", Type::watch, "wearable", false, false},
+        {"watches upgraded, a watch line", Type::watch, "wearable", true, true},
+        {"watches upgraded, a connected device with voice", Type::watch, "Connected Device with Voice", true, false},
+    };
+    std::ifstream file(std::filesystem::path(VELTRO_SANDBOX_FIXTURES) /
+                       "content/en/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json");
+    const nlohmann::json shop = nlohmann::json::parse(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearFaults();
+        forgetCachedAnswers();
+        fail(kUpgradeEligibility, 200, alexsLineAlone(c.lineType).dump());
+        if (c.watchesUpgrade) {
+            nlohmann::json changed = shop;
+            std::function<void(nlohmann::json&)> allowWatches = [&allowWatches](nlohmann::json& node) {
+                if (node.is_object() && node.value("key", "") == "WEARABLES") node["allowUpgrade"] = "true";
+                if (node.is_structured()) {
+                    for (auto& child : node) allowWatches(child);
+                }
+            };
+            allowWatches(changed);
+            fail(kShopPage, 200, changed.dump());
+        }
+        auto screen = open(c.shopped, "owner1", [] { ShoppingEntity::shared()->flow.reset(); });
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(lineRow(*screen, "SUB-100000001-01") != nullptr, c.listed);
+        if (!c.listed) {
+            EXPECT_EQ(ShoppingEntity::shared()->flow, ShoppingEntity::Flow::grossAdd) << "a new line is started";
+            EXPECT_NE(topScreen(), screen);
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The reservations are asked for only while the programme is live, and then
 // the page cannot do without them; otherwise their failure cannot stop it.
 TEST_F(ShoppingIntentScreenTest, AFailedReservationsLoadStopsThePageOnlyWhileTheProgrammeIsLive) {
@@ -366,14 +433,7 @@ TEST_F(ShoppingIntentScreenTest, ATapOnALineFollowsItsFailureCodeThenItsDeviceTy
         auto presenter = screen->presenter();
         nlohmann::json eligibility = {{"eligibilityDetermined", true}};
         if (*c.failureCode) eligibility["eligibilityDeterminationFailureCode"] = c.failureCode;
-        const nlohmann::json answer = {
-            {"ban", "100000001"},
-            {"totalSubscriberCount", 1},
-            {"subscriberUpgradeInfo",
-             {{{"subscriptionInfo",
-                {{"subscriberId", "SUB-100000001-01"}, {"ptn", "5555550100"}, {"subscriberDisplayName", "Alex's phone"},
-                 {"itemId", "ITEM-100000001-01"}, {"itemModelName", "Testphone 12"}, {"deviceType", c.deviceType}}},
-               {"upgradeEligiblityInfo", eligibility}}}}};
+        const nlohmann::json answer = alexsLineAlone(c.deviceType, eligibility);
         presenter->upgradeEligibilityInfoEntity =
             veltro::BaseEntity::parse<rizirara::UpgradeEligibilityInfoEntity>(answer.dump());
         if (!c.cartTexts) presenter->cartContentEntity.reset();
