@@ -58,13 +58,15 @@ TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndFindsItByItsName) {
     j.click(word("Cancel")).waitGone(question);
     EXPECT_TRUE(j.sandbox().requests("DELETE", "/api/digital/pay/accounts/*/payment-methods/*").empty());
 
-    // Automatic payment offers it by that name, and its confirmation tells
+    // Automatic payment offers it by that name, its page shows it chosen by
+    // that name, and its confirmation tells
     // the enrolment with it.
     const std::string setUp = Journey::copy("Set up automatic payment");
     j.click(word("Back")).waitFor(setUp);
     j.click(setUp).waitFor(word("Autopay.Description"));
     j.click("Everyday card").waitFor(word("PaymentMethod.autopay.Description"));
-    j.click(card).waitFor(word("Autopay.Description"));
+    j.click(card).waitFor(word("Autopay.Description")).waitFor(card);
+    j.shot("autopay-page");
     j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Autopay.Confirmation.AutoPaySuccess"));
     j.waitFor(card);
     j.shot("enrolled");

@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
@@ -159,7 +160,8 @@ std::shared_ptr<platform::View> AutopayViewManager::addPaymentMethodView() {
         getLocalizedString("Billing.QuickPay.PaymentMethod"), FontStyle::Body1, std::nullopt,
         platform::FontWeight::medium));
     const auto& method = owner->selectedPaymentEntity();
-    std::string name = method && method->nickname ? *method->nickname : std::string();
+    // A method saved without a nickname is named by its kind and last digits.
+    std::string name = method ? PaymentAmountChecks::storedMethodName(*method) : std::string();
     if (owner->isCardExpired()) name += "\n" + getLocalizedString("ManagePayment.Expired.Title");
     row->subTitleLabel()->setAttributedText(StyledText::getAttributedText(
         name, FontStyle::Body1,

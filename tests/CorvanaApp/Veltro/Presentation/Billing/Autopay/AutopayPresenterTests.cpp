@@ -428,6 +428,25 @@ TEST_F(AutopayTest, ThePageShowsTheDateTheExpiredCardAndTheNotices) {
     EXPECT_LT(stackIndex(aslShown.view), stackIndex(discountShown.view));
 }
 
+// A method saved without a nickname is named on the page by its kind and last
+// digits, as the wallet and the method lists name it; an expired one keeps the
+// expired line under that name.
+TEST_F(AutopayTest, AMethodWithoutANicknameIsNamedByItsKindAndLastDigits) {
+    answerBill(true, "2026-04-05");
+    for (const auto& expiry : {std::string("08/39"), std::string("02/26")}) {
+        SCOPED_TRACE(expiry);
+        json unnamed = card("PM-9", "true", expiry);
+        unnamed.erase("nickname");
+        unnamed["creditCardType"] = "VISA";
+        answerMethods(json::array({unnamed}));
+        open();
+        const std::string expired = expiry == "02/26" ? "\n" + veltro::getLocalizedString("ManagePayment.Expired.Title") : "";
+        EXPECT_TRUE(UIDriver::findText(window, "Visa-*1111" + expired)) << "no method name on the page";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // Cancel leaves; a tap on the terms notice opens the terms and OK comes back;
 // the method row opens the automatic-payment list that answers this page.
 TEST_F(AutopayTest, ThePagesRowsAndButtonsOpenTheTermsTheListAndLeave) {
