@@ -293,7 +293,7 @@ void EBillPresenter::checkFreeAlertAndProceed() {
     auto alert = veltroui::BaseAlertController::make(std::string(), getLocalizedString("EBill.Check.Free.Alert"),
                                                      platform::AlertController::Style::alert);
     std::weak_ptr<platform::AlertController> weakAlert = alert;
-    alert->addAction(platform::AlertAction::make("Cancel", platform::AlertAction::Style::cancel,
+    alert->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel,
                                                  [weakAlert](platform::AlertAction&) {
                                                      if (auto shown = weakAlert.lock()) shown->dismiss(true);
                                                  }));

@@ -226,7 +226,8 @@ TEST_F(EBillPresenterTest, SaveSendsATextOrAnEmailEnrolmentAndShowsTheConfirmati
 }
 
 // A bill that goes to a check-paying service asks first on the enrolment
-// page: Cancel sends nothing, Confirm saves. The management page never asks.
+// page, in the person's language: Cancel sends nothing, Confirm saves. The
+// management page never asks.
 TEST_F(EBillPresenterTest, EnrolmentFromACheckPayingServiceAsksBeforeSaving) {
     answer(settings("Check-Free", {{"eBillDeliveryMethod", "Email"}, {"emailId", "sam@example.com"}}));
     auto screen = open();
@@ -235,8 +236,9 @@ TEST_F(EBillPresenterTest, EnrolmentFromACheckPayingServiceAsksBeforeSaving) {
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("Stop the service?"));
-    EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{"Cancel", "Confirm"}));
-    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "Cancel"));
+    // Both answers are in the person's language.
+    EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{"Leave", "Confirm"}));
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "Leave"));
     loop->runUntilIdle();
     EXPECT_TRUE(sentChanges().empty());
     tapSave();
