@@ -14,6 +14,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UserNotificationCenter.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
@@ -210,6 +211,40 @@ TEST_F(ChatPresenterTest, ASecondFormReplacesTheControlShown) {
     EXPECT_EQ(button->currentTitle(), veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton"));
 }
 
+// A line that is no form, or a form no control answers, leaves the message bar
+// in place; only a form whose id cannot be read is told to the agent as one
+// this application does not support.
+TEST_F(ChatPresenterTest, AFormWithoutAControlKeepsTheMessageBar) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    auto presenter = chat->presenter();
+    struct Case {
+        const char* text;
+        bool toldUnsupported;
+    };
+    const Case cases[] = {
+        {"Is there anything else?", false},
+        {"<form data-automaton-id=\"9999\">What now?</form>", true},
+        {"<form data-automaton-id='2085'>ZIP?</form>", true},
+        {R"({"data": {"automatonID": 1234, "datapass": {}}})", false},
+        {R"({"data": {"automatonID": "2115", "datapass": {}}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto before = kept()["forms"].size();
+        EXPECT_FALSE(presenter->handleForms(c.text));
+        loop->runUntilIdle();
+        EXPECT_FALSE(presenter->isMessageUISwitched());
+        EXPECT_FALSE(chat->bottomView()->isHidden());
+        const auto forms = kept()["forms"];
+        EXPECT_EQ(forms.size(), before + (c.toldUnsupported ? 1 : 0));
+        if (c.toldUnsupported && forms.size() > before) {
+            EXPECT_EQ(forms.back(), (json{{"data", "MOBILEFORM_NOT_SUPPORTED"}}));
+        }
+    }
+}
+
 // The background poller: a second start keeps one chain; failures are tried
 // again every 2 seconds while the chat is alive, without counting against the
 // chat's limit of failures.
@@ -314,6 +349,53 @@ TEST_F(ChatPresenterTest, ALongMessageScrollsInsideAFieldThatStopsGrowing) {
     loop->runUntilIdle();
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(height(), oneLine);
+}
+
+// The survey notice after a chat the customer ends: only a conversation with
+// an agent (three of the agent's or the service's lines, the end line among
+// them, and one of the customer's) earns one; the end is sent either way.
+TEST_F(ChatPresenterTest, OnlyAConversationWithAnAgentEndsWithTheSurveyNotice) {
+    struct Case {
+        const char* what;
+        int step;          // how far the chat service's script has played
+        bool customerLine; // whether the customer wrote a line
+        bool survey;
+    };
+    const Case cases[] = {
+        {"ended in the queue, after a line of the customer's", 0, true, false},
+        {"ended with the agent there, without a line of the customer's", 2, false, false},
+        {"ended with the agent there, after a line of the customer's", 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::UserNotificationCenter::current()->removePendingNotificationRequests({"CHAT_SURVEY_NOTIFICATION"});
+        const auto ids = engagements().size();
+        auto chat = startChat();
+        ASSERT_TRUE(chat);
+        ASSERT_EQ(engagements().size(), ids + 1);
+        const std::string id = "ENG-" + std::to_string(ids + 1);
+        if (c.step > 0) pollUntilStep(c.step, id);
+        if (c.customerLine) {
+            ASSERT_TRUE(UIDriver::typeText(chat->messageTextView(), "hi"));
+            ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+            loop->runUntilIdle();
+        }
+        const auto& end = chat->navigationItem().rightBarButtonItems();
+        ASSERT_EQ(end.size(), 1u);
+        ASSERT_TRUE(UIDriver::tapBarButton(end[0], chat));
+        loop->runUntilIdle();
+        EXPECT_TRUE(kept(id).value("endedByCustomer", false));
+        bool scheduled = false;
+        for (const auto& request : platform::UserNotificationCenter::current()->pendingNotificationRequests()) {
+            scheduled = scheduled || request.identifier == "CHAT_SURVEY_NOTIFICATION";
+        }
+        EXPECT_EQ(scheduled, c.survey);
+        // Done leaves the ended chat; the next case starts another.
+        const auto& done = chat->navigationItem().rightBarButtonItems();
+        ASSERT_EQ(done.size(), 1u);
+        ASSERT_TRUE(UIDriver::tapBarButton(done[0], chat));
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace chat_presenter_tests
