@@ -1,3 +1,4 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include <functional>
@@ -258,6 +259,34 @@ TEST_F(OrderSummaryViewBuilderTest, APaymentTheCartHoldsIncompleteAsksForTheSecu
     EXPECT_FALSE(cell->cvvLabel()->isHidden());
     EXPECT_TRUE(cell->dotImage()->isHidden()) << "the card itself is complete";
     EXPECT_TRUE(UIDriver::typeText(cell->cvvValue(), "123").ok()) << UIDriver::lastResult().reason();
+}
+
+// A stored card other than the cart's, picked on this visit, asks for its
+// code; an expired one asks for none and a tap anywhere on it opens the
+// update of the payment with that card.
+TEST_F(OrderSummaryViewBuilderTest, APickedCardAsksForItsCodeAndAnExpiredOneOpensThePaymentUpdate) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99"),
+                                     walletCard("W2", "4222222222222222", expiry(-1))}));
+    payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W9", std::nullopt, "12/99"));
+    presenter->setSelectedWalletId(std::string("W1"));
+    build();
+    ASSERT_TRUE(presenter->paymentCell());
+    EXPECT_FALSE(presenter->paymentCell()->cvvValue()->isHidden()) << "a card the cart does not hold";
+    EXPECT_TRUE(UIDriver::typeText(presenter->paymentCell()->cvvValue(), "123").ok()) << UIDriver::lastResult().reason();
+
+    presenter->setSelectedWalletId(std::string("W2"));
+    build();
+    auto cell = presenter->paymentCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cardLabel()->text(), "2222");
+    EXPECT_TRUE(cell->cvvValue()->isHidden()) << "an expired card asks for no code";
+    EXPECT_FALSE(cell->chevronImage()->isHidden());
+    ASSERT_TRUE(UIDriver::tap(cell->cardLabel()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto update = std::dynamic_pointer_cast<veltro::UpdateCartPaymentViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(update) << "the tap opens the update of the payment";
 }
 
 // Without the screen's stack every block is still worked out, nothing shows,
