@@ -134,6 +134,7 @@ void ZidizadeAddressPresenter::dropPinZoomIn(const rizirara::MapPlacemark& place
     showRegionOf(placemark.latitude, placemark.longitude);
     if (resultSearchController_) resultSearchController_->searchBar()->setText(address);
     addressLine_ = address;
+    pinAddress_ = address;
     // The place picked (from the list or on the map) is told: the reader is on the list gone, or on the map.
     platform::AccessibilityNotice::postAnnouncement(address);
 }
@@ -184,6 +185,9 @@ void ZidizadeAddressPresenter::mapViewDidTapAt(platform::MapView&, platform::Coo
 }
 
 void ZidizadeAddressPresenter::pinClicked() {
+    // The callout is the pin's: it sends the pin's place, also when the
+    // current location was asked for after the pin was dropped.
+    if (pinAddress_) addressLine_ = pinAddress_;
     displayAddress();
     auto screen = viewController();
     if (auto navigation = screen ? screen->navigationController() : nullptr) navigation->popViewController(true);

@@ -76,6 +76,7 @@ private:
     std::shared_ptr<platform::SearchController> resultSearchController_;
     std::optional<rizirara::MapPlacemark> selectedPin_;
     std::optional<std::string> addressLine_;
+    std::optional<std::string> pinAddress_;
     std::weak_ptr<platform::View> searchBarHolder_;
     std::shared_ptr<rizirara::LocationServices> locationServices_;
 };

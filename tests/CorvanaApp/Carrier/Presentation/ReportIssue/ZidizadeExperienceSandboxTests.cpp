@@ -69,15 +69,19 @@ protected:
         platform::LocationProvider::setShared(nullptr);
     }
 
-    // Location use allowed, with a fresh fix of the device.
-    void allowLocation() {
-        location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+    // A fresh fix of the device.
+    static platform::Location deviceFix() {
         platform::Location fix;
         fix.latitude = kFixLatitude;
         fix.longitude = kFixLongitude;
         fix.horizontalAccuracy = 10;
         fix.timestamp = platform::Clock::current()->now();
-        location->setLastLocation(fix);
+        return fix;
+    }
+    // Location use allowed, with a fresh fix of the device.
+    void allowLocation() {
+        location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+        location->setLastLocation(deviceFix());
     }
 
     // The Support action "/app/zidizade", run from the Support tab's first screen.
@@ -160,6 +164,25 @@ protected:
         if (!map) return {screen, nullptr};
         EXPECT_TRUE(UIDriver::tapButton(map->currentLocationButton()).ok()) << UIDriver::lastResult().reason();
         return {screen, map};
+    }
+
+    // The same with location sharing on, the locator answering with the device's next fix.
+    std::pair<std::shared_ptr<ZidizadeExperienceViewController>, std::shared_ptr<ZidizadeAddressViewController>>
+    currentLocationFoundAfterAResult() {
+        allowLocation();
+        auto chosen = currentLocationAfterAResult();
+        location->deliver(deviceFix());
+        loop->runUntilIdle();
+        return chosen;
+    }
+
+    // The pin titled `title` tapped, then the button of its callout.
+    void tapPinsCallout(const std::shared_ptr<ZidizadeAddressViewController>& map, const std::string& title) {
+        ASSERT_TRUE(UIDriver::tapPin(map->localMapView(), title).ok()) << UIDriver::lastResult().reason();
+        auto callout = std::dynamic_pointer_cast<platform::Button>(map->localMapView()->calloutAccessory());
+        ASSERT_TRUE(callout);
+        ASSERT_TRUE(UIDriver::tapButton(callout).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
     }
 
     // The report's map opened from its form, its search controller (nothing when it did not open).
@@ -415,11 +438,7 @@ TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWitho
     EXPECT_FALSE(submitButton(screen)->isEnabled()) << "no position of the device";
     auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
     ASSERT_TRUE(map);
-    ASSERT_TRUE(UIDriver::tapPin(map->localMapView(), "3100 N Clark St").ok()) << UIDriver::lastResult().reason();
-    auto callout = std::dynamic_pointer_cast<platform::Button>(map->localMapView()->calloutAccessory());
-    ASSERT_TRUE(callout);
-    ASSERT_TRUE(UIDriver::tapButton(callout).ok()) << UIDriver::lastResult().reason();
-    loop->runUntilIdle();
+    tapPinsCallout(map, "3100 N Clark St");
     ASSERT_EQ(topScreen(), screen);
     submit(screen);
     const auto sent = reports();
@@ -450,17 +469,8 @@ TEST_F(ZidizadeExperienceSandboxTest, CurrentLocationWithSharingOffSaysSoAndKeep
 // The current location chosen on the map is the device's position: marked
 // as such, without the address of a result chosen before it.
 TEST_F(ZidizadeExperienceSandboxTest, TheCurrentLocationChosenOnTheMapGoesWithoutAnEarlierResultsAddress) {
-    allowLocation();
-    const auto [screen, map] = currentLocationAfterAResult();
+    const auto [screen, map] = currentLocationFoundAfterAResult();
     ASSERT_TRUE(screen && map);
-    // The locator answers with the device's next fix.
-    platform::Location fix;
-    fix.latitude = kFixLatitude;
-    fix.longitude = kFixLongitude;
-    fix.horizontalAccuracy = 10;
-    fix.timestamp = platform::Clock::current()->now();
-    location->deliver(fix);
-    loop->runUntilIdle();
     EXPECT_EQ(map->presenter()->addressLine(), getLocalizedString("ReportIssue.CurrentLocation"));
     ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
     loop->runUntilIdle();
@@ -471,6 +481,24 @@ TEST_F(ZidizadeExperienceSandboxTest, TheCurrentLocationChosenOnTheMapGoesWithou
     EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], true);
     EXPECT_DOUBLE_EQ(sent[0]["report"]["geographicCoordinates"]["latitude"].get<double>(), kFixLatitude);
     EXPECT_FALSE(sent[0]["report"].contains("address"));
+}
+
+// The pin's callout sends the pin's own place, also after the current
+// location was asked for: never the current-location text with the pin's position.
+TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutSendsItsOwnAddressAfterTheCurrentLocationWasChosen) {
+    const auto [screen, map] = currentLocationFoundAfterAResult();
+    ASSERT_TRUE(screen && map);
+    ASSERT_EQ(map->presenter()->addressLine(), getLocalizedString("ReportIssue.CurrentLocation"));
+    tapPinsCallout(map, "3100 N Clark St");
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100 N Clark St, Chicago, IL, 60657");
+    submit(screen);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], false);
+    EXPECT_DOUBLE_EQ(sent[0]["report"]["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
+    ASSERT_TRUE(sent[0]["report"].contains("address"));
+    EXPECT_EQ(sent[0]["report"]["address"]["address1"], "3100 N Clark St");
 }
 
 // A report made while the Sandbox cannot be reached is thanked at once and
