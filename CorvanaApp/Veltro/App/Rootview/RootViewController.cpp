@@ -203,8 +203,12 @@ void RootViewController::switchToViewController(const std::shared_ptr<platform::
 void RootViewController::callDeepLinkRedirect() {
     if (!deepLink_) return;
     auto lookup = std::make_shared<NetworkUtils>();
-    auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
-    lookup->getRedirectURL(*deepLink_, [self, lookup](std::string resolved) {
+    // The look-up may take its whole time (up to 45 s): a root gone by then
+    // has no link to follow.
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    lookup->getRedirectURL(*deepLink_, [weak, lookup](std::string resolved) {
+        auto self = weak.lock();
+        if (!self) return;
         self->deepLink_ = std::move(resolved);
         self->handleDeeplink();
     });

@@ -273,5 +273,25 @@ TEST_F(RootViewControllerTest, ALinkOfARedirectingHostIsReplacedByItsTarget) {
               std::vector<std::string>{"https://www.example.com/target"});
 }
 
+// A root gone while its link's redirect is still being looked up (which may
+// take 45 s) is not kept for it, and the late answer opens nothing.
+TEST_F(RootViewControllerTest, ARootGoneBeforeItsRedirectAnswersIsNotKeptForIt) {
+    fake->script("https://link.veltro.example/abc",
+                 Answer::hold(Answer::respond(301, "", {{"Location", "https://www.example.com/target"}})));
+    root->loadInitialViewController("https://link.veltro.example/abc");
+    loop->advance(1);
+    showTabs();
+    loop->runUntilIdle();
+    ASSERT_FALSE(fake->heldTasks().empty()) << "the redirect is being looked up";
+    std::weak_ptr<CountingRoot> gone = root;
+    window->setRootViewController(std::make_shared<platform::ViewController>());
+    root.reset();
+    loop->runUntilIdle();
+    EXPECT_TRUE(gone.expired()) << "the look-up keeps the root";
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
+}
+
 } // namespace root_view_controller_tests
 } // namespace veltro::testing
