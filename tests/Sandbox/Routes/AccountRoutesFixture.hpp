@@ -26,6 +26,17 @@ protected:
         options.fixturesDir = sandbox::SandboxOptions::defaultFixturesDir();
     }
 
+    // A cart's body of one package ("UPG", "GROSS_ADD") of one device, the
+    // item on the contract given, with what else its sub-package holds.
+    static json onePackage(const char* type, const std::string& itemId, const std::string& contractId,
+                           const json& more = json::object()) {
+        json subpackage = {{"device",
+                            {{"itemID", itemId}, {"contractInfo", {{"contractId", contractId}}}, {"offerGroupInfo", json::object()}}}};
+        for (const auto& [key, value] : more.items()) subpackage[key] = value;
+        json package = {{"packageType", type}, {"packageSource", "XQN"}, {"subpackages", json::array({subpackage})}};
+        return {{"packages", json::array({package})}};
+    }
+
     std::string token() {
         if (token_.empty()) token_ = magToken("5555550100");
         return token_;

@@ -58,16 +58,9 @@ TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
 // the line's Testphone 12 at $20.00 a month over the 24 months offered, while
 // the financed new phone keeps its own installment agreement.
 TEST_F(AgreementRoutes, AnUpgradeSettlingTheLinesPhoneInInstallmentsListsItsPPOIBFirst) {
-    json upgrade = {{"packages",
-                     {{{"packageType", "UPG"},
-                       {"packageSource", "XQN"},
-                       {"subpackages",
-                        {{{"device",
-                           {{"itemID", "ITEM-TP13-128-MID"},
-                            {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FIN24"}}},
-                            {"offerGroupInfo", json::object()}}},
-                          {"currentSubscriberInfo",
-                           {{"ptn", "5555550100"}, {"loanDetails", {{"deviceReturnMode", "CREATE_PPO_IB"}}}}}}}}}}}};
+    const json upgrade = onePackage(
+        "UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24",
+        {{"currentSubscriberInfo", {{"ptn", "5555550100"}, {"loanDetails", {{"deviceReturnMode", "CREATE_PPO_IB"}}}}}});
     answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
            upgrade.dump());
     cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();

@@ -129,15 +129,8 @@ TEST_F(CatalogueRoutes, ALineListedAtFullPriceIsOfferedAndSoldNoInstallments) {
             EXPECT_EQ(pricings.size() > 1, c.installments) << where << ": " << pricings.dump();
             EXPECT_EQ(pricings.back()["contractInfo"]["contractId"], "ITEM-TT12-128-SLV-FULL") << where;
         }
-        const json upgrade = {{"packages",
-                               {{{"packageType", "UPG"},
-                                 {"packageSource", "XQN"},
-                                 {"subpackages",
-                                  {{{"device",
-                                     {{"itemID", "ITEM-TT12-128-SLV"},
-                                      {"contractInfo", {{"contractId", "ITEM-TT12-128-SLV-FIN24"}}},
-                                      {"offerGroupInfo", json::object()}}},
-                                    {"currentSubscriberInfo", {{"ptn", c.ptn}}}}}}}}}};
+        const json upgrade = onePackage("UPG", "ITEM-TT12-128-SLV", "ITEM-TT12-128-SLV-FIN24",
+                                        {{"currentSubscriberInfo", {{"ptn", c.ptn}}}});
         const auto added = answer("POST", std::string("/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=") +
                                               c.line,
                                   c.installments ? 200 : 422, upgrade.dump());
@@ -273,16 +266,8 @@ TEST_F(CatalogueRoutes, ANewLineThatBringsItsNumberGetsThePortInCreditUntilItTak
     // number): $10.00 less each month while it brings its number.
     const auto monthOf = [&](bool bringsNumber) {
         answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
-        const json body = {{"packages",
-                            {{{"packageType", "GROSS_ADD"},
-                              {"packageSource", "XQN"},
-                              {"subpackages",
-                               {{{"device",
-                                  {{"itemID", "ITEM-TP13-128-MID"},
-                                   {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FIN24"}}},
-                                   {"offerGroupInfo", json::object()}}},
-                                 {"plan", {{"planSOCSKU", "UNLPLUS"}}},
-                                 {"portInIntent", bringsNumber}}}}}}}};
+        const json body = onePackage("GROSS_ADD", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24",
+                                     {{"plan", {{"planSOCSKU", "UNLPLUS"}}}, {"portInIntent", bringsNumber}});
         answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, body.dump());
         return answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
     };

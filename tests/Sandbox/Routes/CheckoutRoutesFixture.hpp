@@ -15,24 +15,12 @@ protected:
     static constexpr const char* kOrder = "/api/digital/inappupgrade/orders/CURRENT/";
 
     void fillCart() {
-        const auto device = [](const char* contract) {
-            return json{{"itemID", "ITEM-TP13-128-MID"}, {"contractInfo", {{"contractId", contract}}}, {"offerGroupInfo", json::object()}};
-        };
-        json upgrade = {{"packages",
-                         {{{"packageType", "UPG"},
-                           {"packageSource", "XQN"},
-                           {"subpackages",
-                            {{{"device", device("ITEM-TP13-128-MID-FIN24")},
-                              {"currentSubscriberInfo", {{"ptn", "5555550100"}}}}}}}}}};
+        const json upgrade = onePackage("UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24",
+                                        {{"currentSubscriberInfo", {{"ptn", "5555550100"}}}});
         answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
                upgrade.dump());
-        json newLine = {{"packages",
-                         {{{"packageType", "GROSS_ADD"},
-                           {"packageSource", "XQN"},
-                           {"subpackages",
-                            {{{"device", device("ITEM-TP13-128-MID-FULL")},
-                              {"plan", {{"planSOCSKU", "UNLSTART"}}},
-                              {"portInIntent", false}}}}}}}};
+        const json newLine = onePackage("GROSS_ADD", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL",
+                                        {{"plan", {{"planSOCSKU", "UNLSTART"}}}, {"portInIntent", false}});
         answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
         cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();
     }
