@@ -31,6 +31,7 @@ void UpgradeEligibilityPresenter::setLabels() {
     screen->optionsTextView()->setText(getLocalizedString("Dashboard.Actionsheet.Message"));
 
     if (eligibility && eligibility->turnInOrGiveBackEligible.value_or(false) && eligibility->turnInOrGiveBackAmount) {
+        screen->firstLabelStack()->setHidden(false);
         screen->firstLeftLabel()->setText(getLocalizedString("Dashboard.Actionsheet.Returnphone"));
         screen->firstRightLabel()->setText(CollectionHelpers::toCurrency(*eligibility->turnInOrGiveBackAmount));
     } else {

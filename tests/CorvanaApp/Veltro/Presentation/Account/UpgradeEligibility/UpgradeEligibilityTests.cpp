@@ -149,6 +149,25 @@ TEST_F(UpgradeEligibilityTest, WithoutAChosenLineTheTitleHasNoNumberAndOnlyTheBu
     EXPECT_EQ(screen->optionsTextView()->text(), "More ways to upgrade");
 }
 
+// The screen is filled anew from the line it holds each time: a line that
+// may turn its device in brings the turn-in row back after one that may not.
+TEST_F(UpgradeEligibilityTest, ARefillFollowsTheLineItHoldsNow) {
+    auto screen = open(line("4255550101", {{"turnInOrGiveBackEligible", false}, {"buyoutAmount", 610}}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->firstLabelStack()->isHidden());
+
+    screen->setSelectedSubscriber(
+        line("2065550177", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 80}, {"buyoutAmount", 45}}));
+    screen->presenter()->setLabels();
+    EXPECT_FALSE(screen->firstLabelStack()->isHidden());
+    EXPECT_EQ(screen->firstRightLabel()->text(), "$80.00");
+    EXPECT_EQ(screen->titleLabel()->text(), "Early upgrade for 206-555-0177");
+
+    screen->setSelectedSubscriber(line("2065550177", {{"buyoutAmount", 45}}));
+    screen->presenter()->setLabels();
+    EXPECT_TRUE(screen->firstLabelStack()->isHidden());
+}
+
 TEST_F(UpgradeEligibilityTest, EveryAppearanceFillsTheSheetRunsItsShowCallbackAndReportsThePage) {
     auto screen = open(line("4255550101", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 99}}));
     ASSERT_TRUE(screen);
