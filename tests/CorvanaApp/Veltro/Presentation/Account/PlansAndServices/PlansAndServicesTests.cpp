@@ -15,6 +15,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 #include "VeltroUICommon/Managers/PlansAndServicesViewManager.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
@@ -168,8 +169,15 @@ TEST_F(PlansAndServicesTest, AFailedLoadShowsItsErrorAndReportsViewServices) {
     auto screen = open();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(shows("Unlimited Plus"));
-    EXPECT_TRUE(std::dynamic_pointer_cast<platform::AlertController>(topMost())) << "the error shows in an alert";
+    auto alert = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+    ASSERT_TRUE(alert) << "the error shows in an alert";
     EXPECT_EQ(errorPages("View Services"), 1);
+
+    // Closing the alert leaves the screen.
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")).ok());
+    loop->runUntilIdle();
+    EXPECT_NE(topScreen(), screen);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
 }
 
 TEST_F(PlansAndServicesTest, APlanListWithoutTheCurrentLineShowsNothingNewAndNoError) {
