@@ -41,6 +41,10 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
     j.click(word("Back")).waitFor(timeRemaining);
     j.click(word("Back")).waitFor(devices);
 
+    // The card's multiple-agreements text opens the same agreements.
+    j.click(word("Dashboard.MultipleAgreements")).waitFor(timeRemaining);
+    j.click(word("Back")).waitFor(devices);
+
     // The lease agreements page of the carrier's site.
     const std::string leaseAgreements = Journey::copy("Zuva lease agreements");
     j.click(more).click(leaseAgreements).waitForWebPage(leaseAgreements);
