@@ -12,6 +12,7 @@
 #include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>

@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -29,6 +30,7 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 
 #include <nlohmann/json.hpp>
 
