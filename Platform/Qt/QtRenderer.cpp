@@ -69,6 +69,8 @@
 #include <QStackedLayout>
 #include <QVariant>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -394,7 +396,22 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::map<Shape, std::vector<Waiting>> handedOver;
     int walkDepth = 0;
     // The views the chrome shows (a screen's view, an alert's field, an overlay) and their holders.
-    std::vector<std::pair<std::shared_ptr<View>, QPointer<QWidget>>> contentRoots;
+    using Roots = std::vector<std::pair<std::shared_ptr<View>, QPointer<QWidget>>>;
+    Roots contentRoots;
+    // Where embed() files the views it places: the chrome's, or those of a screen's chrome built ahead.
+    Roots* rootsBeingBuilt = &contentRoots;
+    // The chrome of a screen coming in under a dissolve (its bars, its page
+    // and the views in them), built ahead in the parking and laid out at the
+    // window's size, for the chrome built once the dissolve ends to take up
+    // whole. `key` is what it was built from (aheadKey); one whose key no
+    // longer holds is built again.
+    struct Ahead {
+        std::weak_ptr<ViewController> screen;
+        std::string key;
+        QPointer<QWidget> holder;
+        Roots roots;
+    };
+    std::vector<Ahead> ahead;
     // Views shown outside the tree (a field's picker) and their holders.
     std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
     std::string chromeKey;
@@ -913,7 +930,7 @@ struct QtRenderer::Impl final : QtRenderContext {
     QWidget* embed(const std::shared_ptr<View>& view, QWidget* holder) {
         QWidget* w = sync(view, holder);
         placed(*view, w);
-        contentRoots.emplace_back(view, holder);
+        rootsBeingBuilt->emplace_back(view, holder);
         return w;
     }
 
@@ -1065,8 +1082,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         if (auto whole = c ? c->childShownWhole() : nullptr) {
-            // A container that shows one child whole (the root screen) draws that child with its bars.
-            layout->addWidget(controllerWidget(whole, holder, fitting), 1);
+            // A container that shows one child whole (the root screen) draws that child with its bars,
+            // as built ahead while it came in when that still holds.
+            QWidget* built = fitting ? nullptr : takeAhead(whole, holder);
+            layout->addWidget(built ? built : controllerWidget(whole, holder, fitting), 1);
         } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
             if (top && !nav->isNavigationBarHidden()) navigationBar(nav, holder, layout);
@@ -1137,46 +1156,51 @@ struct QtRenderer::Impl final : QtRenderContext {
         }
     }
 
+    // What the chrome shows of a screen and what it presented: titles, bar
+    // items, tabs, alerts' texts (a change builds the chrome again).
+    void describe(std::string& key, const std::shared_ptr<ViewController>& c) const {
+        if (!c) return;
+        key += std::to_string(reinterpret_cast<std::uintptr_t>(c.get())) + c->navigationItem().title() + ";";
+        auto item = [&](const char* side, const BarButtonItem& i) {
+            key += side + i.caption() + (i.isEnabled() ? "1" : "0") + imageKey(i.image()) +
+                   (i.customView() ? std::to_string(reinterpret_cast<std::uintptr_t>(i.customView().get())) : "");
+        };
+        for (const auto& i : c->navigationItem().leftBarButtonItems()) item("L", *i);
+        for (const auto& i : c->navigationItem().rightBarButtonItems()) item("R", *i);
+        key += c->navigationItem().hidesBackButton() ? "h" : "";
+        if (auto whole = c->childShownWhole()) {
+            key += "W";
+            describe(key, whole);
+        } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+            key += nav->isNavigationBarHidden() ? "N" : "n";
+            key += std::to_string(nav->viewControllers().size());
+            describe(key, nav->topViewController());
+        } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
+            key += 'T';
+            key += std::to_string(tabs->selectedIndex());
+            key += tabs->isTabBarHidden() ? 'h' : 's';
+            for (const auto& t : tabs->viewControllers()) {
+                key += t->tabBarItem().title + t->title() + t->tabBarItem().badgeValue.value_or("") +
+                       imageKey(t->tabBarItem().image) + imageKey(t->tabBarItem().selectedImage) + ",";
+            }
+            describe(key, tabs->selectedViewController());
+        } else if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
+            key += alert->message().value_or("") + std::to_string(alert->textFields().size());
+            for (const auto& a : alert->actions()) key += a->title() + (a->isEnabled() ? "1" : "0");
+        }
+        if (auto p = c->presentedViewController()) {
+            key += "P";
+            describe(key, p);
+        }
+    }
+
     std::string computeChromeKey() {
         std::string key;
-        auto describe = [&](auto&& self, const std::shared_ptr<ViewController>& c) -> void {
-            if (!c) return;
-            key += std::to_string(reinterpret_cast<std::uintptr_t>(c.get())) + c->navigationItem().title() + ";";
-            auto item = [&](const char* side, const BarButtonItem& i) {
-                key += side + i.caption() + (i.isEnabled() ? "1" : "0") + imageKey(i.image()) +
-                       (i.customView() ? std::to_string(reinterpret_cast<std::uintptr_t>(i.customView().get())) : "");
-            };
-            for (const auto& i : c->navigationItem().leftBarButtonItems()) item("L", *i);
-            for (const auto& i : c->navigationItem().rightBarButtonItems()) item("R", *i);
-            key += c->navigationItem().hidesBackButton() ? "h" : "";
-            if (auto whole = c->childShownWhole()) {
-                key += "W";
-                self(self, whole);
-            } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
-                key += nav->isNavigationBarHidden() ? "N" : "n";
-                key += std::to_string(nav->viewControllers().size());
-                self(self, nav->topViewController());
-            } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
-                key += "T" + std::to_string(tabs->selectedIndex()) + (tabs->isTabBarHidden() ? "h" : "s");
-                for (const auto& t : tabs->viewControllers()) {
-                    key += t->tabBarItem().title + t->title() + t->tabBarItem().badgeValue.value_or("") +
-                           imageKey(t->tabBarItem().image) + imageKey(t->tabBarItem().selectedImage) + ",";
-                }
-                self(self, tabs->selectedViewController());
-            } else if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
-                key += alert->message().value_or("") + std::to_string(alert->textFields().size());
-                for (const auto& a : alert->actions()) key += a->title() + (a->isEnabled() ? "1" : "0");
-            }
-            if (auto p = c->presentedViewController()) {
-                key += "P";
-                self(self, p);
-            }
-        };
         auto rootController = window->rootViewController();
-        describe(describe, rootController);
+        describe(key, rootController);
         std::vector<std::shared_ptr<ViewController>> presented;
         presentedChain(rootController, presented);
-        for (const auto& p : presented) describe(describe, p);
+        for (const auto& p : presented) describe(key, p);
         for (const auto& overlay : window->subviews()) {
             if (!overlay->owningViewController()) key += "O" + std::to_string(reinterpret_cast<std::uintptr_t>(overlay.get()));
         }
@@ -1203,6 +1227,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             delete chrome;
         }
         chrome = new QWidget(root);
+        // At the size the window's layout gives it, as each of its layers: a
+        // layer shows as it is added, and laid out at a new widget's size first
+        // it would be laid out twice (its texts measured at both widths).
+        chrome->setGeometry(root->rect());
         QtAccessibleViews::markLayers(chrome);
         auto* layers = new QStackedLayout(chrome);
         layers->setStackingMode(QStackedLayout::StackAll);
@@ -1274,7 +1302,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             layerOwners.push_back(overlay);
         }
         sheetsShown = std::move(sheetsNow);
-        for (auto* w : stack) layers->addWidget(w);
+        for (auto* w : stack) {
+            w->setGeometry(chrome->rect());
+            layers->addWidget(w);
+        }
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();
         for (auto* w : banners) {
@@ -1552,19 +1583,201 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 
     // A container that shows one child whole (the root screen during its
-    // cross-dissolve) also holds the children coming in. What such a child's
-    // chrome will show is drawn ahead in the parking meanwhile (its screen's
-    // view and its bars' own views, their images kept), so that the chrome
-    // built once the dissolve ends only takes it up. Only a view already
-    // loaded is drawn (what a screen loads, and when, stays its own), and only
-    // one not shown elsewhere.
-    void prepareIncoming(const std::shared_ptr<ViewController>& c) {
+    // cross-dissolve) also holds the children coming in. Such a child's chrome
+    // is built ahead in the parking meanwhile (buildAhead), so that the chrome
+    // built once the dissolve ends only takes it up; while a screen it would
+    // show has no view loaded, what it will show is drawn ahead there
+    // (prepareShown: its screen's view and its bars' own views, their images
+    // kept). Only a view already loaded is drawn (what a screen loads, and
+    // when, stays its own), and only one not shown elsewhere.
+    void prepareIncoming(const std::shared_ptr<ViewController>& root) {
+        std::vector<const ViewController*> coming;
+        prepareIncomingWithin(root, coming);
+        // A chrome built ahead for a screen that no longer comes in goes.
+        for (auto it = ahead.begin(); it != ahead.end();) {
+            const auto screen = it->screen.lock();
+            if (screen && std::ranges::find(coming, screen.get()) != coming.end()) {
+                ++it;
+                continue;
+            }
+            letGoOfAhead(*it);
+            it = ahead.erase(it);
+        }
+    }
+
+    void prepareIncomingWithin(const std::shared_ptr<ViewController>& c, std::vector<const ViewController*>& coming) {
         auto whole = c ? c->childShownWhole() : nullptr;
         if (!whole) return;
         for (const auto& child : c->children()) {
-            if (child != whole) prepareShown(child);
+            if (child == whole) continue;
+            coming.push_back(child.get());
+            if (!buildAhead(child)) prepareShown(child);
         }
-        prepareIncoming(whole);
+        prepareIncomingWithin(whole, coming);
+    }
+
+    static std::string addressOf(const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); }
+
+    // What a bar button's widget is made of (barButton, barItemName).
+    static void describeBarItem(std::string& key, const BarButtonItem& i) {
+        key += "[" + i.caption() + "|" + i.title() + (i.isEnabled() ? "|1" : "|0") + imageKey(i.image()) +
+               (i.image() ? addressOf(i.image()->data.get()) : "") + "|" + i.accessibilityLabel() + "|" +
+               i.accessibilityIdentifier();
+        if (const auto tint = i.tintColor()) {
+            key += "|" + std::to_string(tint->red) + "," + std::to_string(tint->green) + "," +
+                   std::to_string(tint->blue) + "," + std::to_string(tint->alpha);
+        }
+        if (const auto custom = i.customView()) key += "|" + addressOf(custom.get()) + AccessibleName::of(*custom);
+        key += "]";
+    }
+
+    // Everything controllerWidget reads to build a screen's chrome: the
+    // chrome key's part, and what the bars and the page take besides; with
+    // the views it embeds in `shown`. False while a screen it would show has
+    // no view loaded yet.
+    bool aheadKey(std::shared_ptr<ViewController> c, std::string& key, std::vector<std::shared_ptr<View>>& shown) const {
+        describe(key, c);
+        while (c) {
+            key += "|" + addressOf(c.get());
+            if (auto whole = c->childShownWhole()) {
+                c = std::move(whole);
+            } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+                c = nav->topViewController();
+                if (!c || nav->isNavigationBarHidden()) continue;
+                const auto& item = c->navigationItem();
+                key += (nav->showsBackButton() ? "<" : "-") + nav->backButtonTitle() +
+                       (item.leftItemsSupplementBackButton() ? "+" : "-");
+                for (const auto* items : {&item.leftBarButtonItems(), &item.rightBarButtonItems()}) {
+                    key += "/";
+                    for (const auto& i : *items) {
+                        describeBarItem(key, *i);
+                        if (auto custom = i->customView()) shown.push_back(std::move(custom));
+                    }
+                }
+            } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
+                if (!tabs->isTabBarHidden()) {
+                    for (const auto& tab : tabs->viewControllers()) {
+                        const auto& item = tab->tabBarItem();
+                        key += "[" + item.accessibilityIdentifier + (item.image ? addressOf(item.image->data.get()) : "") +
+                               (item.selectedImage ? addressOf(item.selectedImage->data.get()) : "") + "]";
+                    }
+                }
+                c = tabs->selectedViewController();
+            } else {
+                auto view = c->viewIfLoaded();
+                if (!view) return false;
+                key += addressOf(view.get()) + (scrollsItself(*view) ? "s" : "p");
+                if (const auto ground = view->backgroundColor()) {
+                    key += std::to_string(ground->red) + "," + std::to_string(ground->green) + "," +
+                           std::to_string(ground->blue) + "," + std::to_string(ground->alpha);
+                }
+                shown.push_back(std::move(view));
+                return true;
+            }
+        }
+        return true;
+    }
+
+    // Builds the chrome of a screen coming in ahead, or brings the one built
+    // ahead up to date; false when it cannot be built yet (a view not loaded,
+    // or shown elsewhere).
+    bool buildAhead(const std::shared_ptr<ViewController>& screen) {
+        auto it = std::ranges::find_if(ahead, [&](const Ahead& a) { return a.screen.lock() == screen; });
+        std::string key;
+        std::vector<std::shared_ptr<View>> shown;
+        const bool ready = aheadKey(screen, key, shown) && std::ranges::all_of(shown, [&](const auto& view) {
+            const QWidget* w = widgetOf(view.get());
+            return !w || w->parentWidget() == parking ||
+                   (it != ahead.end() && it->holder && it->holder->isAncestorOf(w));
+        });
+        if (it != ahead.end() && (!ready || !it->holder || it->key != key)) {
+            letGoOfAhead(*it);
+            ahead.erase(it);
+            it = ahead.end();
+        }
+        if (!ready) return false;
+        if (it != ahead.end()) {
+            // What its views show is brought up to date, and drawn ahead again when it changed.
+            const auto before = stats;
+            for (auto& [view, holder] : it->roots) {
+                if (holder) placed(*view, sync(view, holder));
+            }
+            if (stats.widgetsCreated != before.widgetsCreated || stats.widgetsRefreshed != before.widgetsRefreshed ||
+                stats.widgetsReused != before.widgetsReused) {
+                warm(it->holder);
+            }
+            return true;
+        }
+        Ahead made;
+        made.screen = screen;
+        made.key = std::move(key);
+        Roots* const chromeRoots = std::exchange(rootsBeingBuilt, &made.roots);
+        made.holder = controllerWidget(screen, parking);
+        rootsBeingBuilt = chromeRoots;
+        warm(made.holder);
+        ahead.push_back(std::move(made));
+        return true;
+    }
+
+    // Lays a chrome built ahead out at the window's size and draws it once,
+    // into an image no one sees, so that its fonts, its texts' layouts and
+    // their glyphs are ready when it shows.
+    void warm(QWidget* holder) {
+        holder->setGeometry(QRect(QPoint(0, 0), root->size()));
+        const qreal ratio = root->devicePixelRatioF();
+        const QSize pixels = holder->size() * ratio;
+        if (pixels.isEmpty()) return;
+        // The drawing's pixels are mapped for it and given back at once: a
+        // buffer of the heap's would stay with the process once freed.
+        const auto bytesPerLine = static_cast<std::size_t>(pixels.width()) * 4;
+        const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(pixels.height());
+        void* buffer = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (buffer == MAP_FAILED) return;
+        {
+            QImage drawn(static_cast<uchar*>(buffer), pixels.width(), pixels.height(),
+                         static_cast<qsizetype>(bytesPerLine), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            holder->render(&drawn);
+        }
+        ::munmap(buffer, bytes);
+    }
+
+    // The screen's chrome built ahead, for `parent` to show, when what it was
+    // built from still holds; nullptr otherwise (it goes).
+    QWidget* takeAhead(const std::shared_ptr<ViewController>& screen, QWidget* parent) {
+        auto it = std::ranges::find_if(ahead, [&](const Ahead& a) { return a.screen.lock() == screen; });
+        if (it == ahead.end()) return nullptr;
+        Ahead taken = std::move(*it);
+        ahead.erase(it);
+        std::string key;
+        std::vector<std::shared_ptr<View>> shown;
+        const bool holds = taken.holder && aheadKey(screen, key, shown) && key == taken.key &&
+                           std::ranges::all_of(taken.roots, [&](const auto& entry) {
+                               const QWidget* w = widgetOf(entry.first.get());
+                               return entry.second && w && taken.holder->isAncestorOf(w);
+                           });
+        if (!holds) {
+            letGoOfAhead(taken);
+            return nullptr;
+        }
+        taken.holder->setParent(parent);
+        for (auto& [view, holder] : taken.roots) {
+            placed(*view, sync(view, holder));
+            rootsBeingBuilt->emplace_back(view, holder);
+        }
+        return taken.holder;
+    }
+
+    // A chrome built ahead goes; the views' widgets in it wait in the parking.
+    void letGoOfAhead(Ahead& built) {
+        for (auto& [view, holder] : built.roots) {
+            if (QWidget* w = widgetOf(view.get()); w && built.holder && built.holder->isAncestorOf(w)) {
+                w->hide();
+                w->setParent(parking);
+            }
+        }
+        if (built.holder) letGo(built.holder);
+        built.roots.clear();
     }
 
     // controllerWidget's way down, drawing ahead what it will show.
@@ -1722,6 +1935,7 @@ struct QtRenderer::Impl final : QtRenderContext {
     // Every widget goes: the chrome holds the shown ones, the parking the rest.
     void clear() {
         contentRoots.clear();
+        ahead.clear();
         detached.clear();
         if (chrome) {
             rootLayout->removeWidget(chrome);

@@ -1205,6 +1205,83 @@ TEST_F(QtRendererTest, TheScreenComingInUnderADissolveIsDrawnAheadAndTakenUpWhen
     EXPECT_FALSE(showsLabel(top, "Welcome"));
 }
 
+// The bars of a screen coming in under a dissolve (its tab bar, its navigation
+// bar) are built while the dissolve runs, and the window shows them as built
+// once it ends; what changed of them in between (the bar's title, a bar
+// button's spoken name, a tab's badge) shows all the same.
+TEST_F(QtRendererTest, TheBarsOfAScreenComingInAreBuiltAheadAndShowWhatChangedBeforeItEnds) {
+    struct Incoming {
+        std::shared_ptr<BaseViewController> page = std::make_shared<BaseViewController>();
+        std::shared_ptr<BarButtonItem> alerts = BarButtonItem::withTitle("Alerts", [] {});
+        std::shared_ptr<NavigationController> home;
+        std::shared_ptr<NavigationController> billing = NavigationController::make(std::make_shared<BaseViewController>());
+        std::shared_ptr<TabBarController> tabs = std::make_shared<TabBarController>();
+        Incoming() {
+            auto greeting = std::make_shared<Label>();
+            greeting->setText("Hi, Alex");
+            page->view()->addSubview(greeting);
+            page->navigationItem().setTitle("Home");
+            page->navigationItem().setRightBarButtonItem(alerts);
+            home = NavigationController::make(page);
+            home->tabBarItem().title = "Dashboard";
+            billing->tabBarItem().title = "Billing";
+            tabs->setViewControllers({home, billing});
+        }
+    };
+    const auto shownButton = [](QWidget* top, const QString& name) -> QPushButton* {
+        for (auto* b : top->findChildren<QPushButton*>()) {
+            if ((b->text() == name || b->accessibleName() == name) && b->isVisibleTo(top)) return b;
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Incoming&)> make;
+        std::function<bool(QWidget*)> shown;
+        bool builtAheadShown;
+    } cases[] = {
+        {"nothing", [](Incoming&) {}, [&](QWidget* top) { return shownButton(top, "Dashboard") != nullptr; }, true},
+        {"the bar's title", [](Incoming& in) { in.page->navigationItem().setTitle("My account"); },
+         [](QWidget* top) { return showsLabel(top, "My account"); }, false},
+        {"a bar button's spoken name", [](Incoming& in) { in.alerts->setAccessibilityLabel("Notifications"); },
+         [&](QWidget* top) { return shownButton(top, "Notifications") != nullptr; }, false},
+        {"a tab's badge", [](Incoming& in) { in.billing->tabBarItem().badgeValue = "2"; },
+         [&](QWidget* top) { return shownButton(top, "Billing (2)") != nullptr; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        auto root = std::make_shared<DissolvingRoot>();
+        auto leaving = std::make_shared<BaseViewController>();
+        root->addChild(leaving);
+        root->shown = leaving;
+        auto renderer = shownAlone(window, root);
+        QWidget* top = renderer->widget();
+
+        Incoming in;
+        root->addChild(in.tabs);
+        renderer->update();
+        QPushButton* drawnTab = nullptr;
+        for (auto* b : top->findChildren<QPushButton*>()) {
+            if (b->text() == "Dashboard") drawnTab = b;
+        }
+        ASSERT_NE(drawnTab, nullptr) << "the tab bar is built while the dissolve runs";
+        EXPECT_FALSE(drawnTab->isVisibleTo(top));
+        QPointer<QPushButton> aheadTab = drawnTab;
+
+        c.make(in);
+        root->shown = in.tabs;
+        leaving->removeFromParent();
+        renderer->update();
+        qttest::settle();
+        EXPECT_TRUE(c.shown(top));
+        EXPECT_TRUE(showsLabel(top, "Hi, Alex"));
+        if (c.builtAheadShown) {
+            EXPECT_EQ(shownButton(top, "Dashboard"), aheadTab.data()) << "the tab bar built ahead is the one shown";
+        }
+    }
+}
+
 // A tile that is one element for a screen reader lends its name to the views
 // inside it; when the tile is named anew (a reused cell shows another filter),
 // they are said by the new name, not the one it had when they were drawn.
