@@ -137,6 +137,13 @@ void dismissPresentationsWithin(const std::shared_ptr<platform::ViewController>&
 void RootViewController::animateTransition(const std::shared_ptr<platform::ViewController>& controller,
                                            std::function<void()> completion) {
     if (!controller) return;
+    // The dissolve's time runs from the moment it is asked for: the incoming
+    // screen is made and told it appears within it, not before it.
+    auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
+    platform::DispatchQueue::main()->asyncAfter(kTransitionDuration, [self, controller, completion] {
+        self->finishTransition(controller);
+        if (completion) completion();
+    });
     const bool shown = isVisible();
     current_->willMoveToParent(nullptr);
     addChild(controller);
@@ -151,11 +158,6 @@ void RootViewController::animateTransition(const std::shared_ptr<platform::ViewC
         if (current_->appearanceState() == AppearanceState::appeared) current_->beginAppearanceTransition(false, true);
         controller->beginAppearanceTransition(true, true);
     }
-    auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
-    platform::DispatchQueue::main()->asyncAfter(kTransitionDuration, [self, controller, completion] {
-        self->finishTransition(controller);
-        if (completion) completion();
-    });
 }
 
 void RootViewController::finishTransition(const std::shared_ptr<platform::ViewController>& controller) {
