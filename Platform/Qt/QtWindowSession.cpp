@@ -15,6 +15,7 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -94,6 +95,8 @@ std::optional<std::string> waylandReason() {
 constexpr auto kLibrariesWait = std::chrono::seconds(10);
 
 struct QtWindowSession::Impl {
+    // The libraries load once the window opens (open()); until then, whether they are to.
+    bool librariesToLoad = false;
     std::future<void> librariesReady;
     // Ends the session when its window is closed (the window manager's delete), when
     // Qt destroys the platform window for good, or when the X window is destroyed
@@ -228,21 +231,11 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         });
         DateFormatter::prepare();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
-        // The transport's library (and with it the crypto library) loads on
-        // a worker while the first screen is built and drawn, ready for the
-        // launch's first request; not during Qt's start, whose own libraries
-        // (the platform's plugin) would wait for it.
-        auto ready = std::make_shared<std::promise<void>>();
-        impl_->librariesReady = ready->get_future();
-        DispatchQueue::global(QualityOfService::userInitiated)->async([ready] {
-            CurlLibrary::get();
-            prepareDigests();
-            // The worker is the pool's, not the crypto library's: what the
-            // library keeps for the thread goes now, not when the thread ends,
-            // which a short program's exit does not wait for.
-            if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
-            ready->set_value();
-        });
+        // Qt's accessibility bridge connects to the session bus (a thread of
+        // its own started, the bus's library loaded) at the first change a
+        // widget tells: now, while no library loads beside it (open()).
+        QAccessible::isActive();
+        impl_->librariesToLoad = true;
     }
     if (StringTable::spanish()) {
         auto words = std::make_unique<QTranslator>();
@@ -306,6 +299,26 @@ void QtWindowSession::drawFirstFrame(std::shared_ptr<Window> window) {
 }
 
 void QtWindowSession::open(std::shared_ptr<Window> window) {
+    // The transport's library (and with it the crypto library) loads on a
+    // worker while the first screen is built and drawn, ready for the launch's
+    // first request. Not sooner: while a library loads, the dynamic loader's
+    // locks are held, and what the main thread needs of them on its way here
+    // waits for the whole load (Qt's platform plugin, a thread started: the
+    // instance channel's listener, the bus connection's).
+    if (impl_->librariesToLoad) {
+        impl_->librariesToLoad = false;
+        auto ready = std::make_shared<std::promise<void>>();
+        impl_->librariesReady = ready->get_future();
+        DispatchQueue::global(QualityOfService::userInitiated)->async([ready] {
+            CurlLibrary::get();
+            prepareDigests();
+            // The worker is the pool's, not the crypto library's: what the
+            // library keeps for the thread goes now, not when the thread ends,
+            // which a short program's exit does not wait for.
+            if (const auto* crypto = CryptoLibrary::get()) crypto->thread_stop();
+            ready->set_value();
+        });
+    }
     if (impl_->fontsRead) std::call_once(*impl_->fontsRead, [] { FcInit(); });
     impl_->watch->views = window;
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
