@@ -610,6 +610,12 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     if (operation == "counters" && request.method == "GET") {
         return jsonAnswer(counters());
     }
+    // The day the account documents' dates were moved to as the Sandbox
+    // started: a client that names a day of theirs counts from it, not from
+    // its own clock, which may have passed midnight since.
+    if (operation == "run-day" && request.method == "GET") {
+        return jsonAnswer({{"runDay", documents().dates().runDay()}});
+    }
     if (operation == "requests" && request.method == "GET") {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& received : received()) {

@@ -95,7 +95,7 @@ TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.tabTo("Veltro Lakeview").press("Return").waitFor(copy("Choose this store"));
     j.tabTo(copy("Choose this store")).press("space").waitFor(copy("Pickup day"));
     // The pickup's day and time are options too, each said picked as Space picks it.
-    const std::string day = SandboxProcess::shownDay(1);
+    const std::string day = j.sandbox().shownDay(1);
     j.tabTo(day).heard(day).heardExactly(notPicked);
     j.press("space").heardExactly(nowPicked);
     j.tabTo("9:30 AM").heard("9:30 AM").heardExactly(notPicked);

@@ -132,7 +132,7 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     see(j, Journey::copy("Pickup day"));
     j.shot("pickup");
     // Choosing the day draws the times anew; the focus stays among the days.
-    j.tabTo(SandboxProcess::shownDay(1)).press("Return");
+    j.tabTo(j.sandbox().shownDay(1)).press("Return");
     j.shot("day-chosen");
     j.tabTo("9:30 AM").press("Return");
     j.tabTo(next).press("Return");

@@ -149,7 +149,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.type(storeSearch, "60613").press("Return").waitFor("1.0 mi.");
     j.click(store).waitFor(Journey::copy("Choose this store"));
     j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day"));
-    j.click(SandboxProcess::shownDay(1)).click("9:30 AM");
+    j.click(j.sandbox().shownDay(1)).click("9:30 AM");
     j.click(next).waitFor(placeOrder);
     // The order's personal information is the signed-in person's own: Alex's
     // name and the e-mail address of Alex's profile.

@@ -5,6 +5,8 @@
 
 #include "tests/support/TestPaths.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -85,12 +87,29 @@ std::vector<nlohmann::json> SandboxProcess::requests(const std::string& method, 
     return matching;
 }
 
-std::string SandboxProcess::shownDay(int daysFromRunDay) {
+std::string SandboxProcess::shownDay(int daysFromRunDay) const {
     constexpr std::time_t kDay = 24 * 60 * 60;
+    // The run's day as the Sandbox took it; a journey's clock may have passed
+    // midnight since (its own day would then name the day after).
+    std::optional<int> runDay;
+    if (auto body = get("/__sandbox/run-day")) {
+        auto parsed = nlohmann::json::parse(*body, nullptr, false);
+        if (parsed.is_object() && parsed.value("runDay", nlohmann::json()).is_string()) {
+            const auto text = parsed["runDay"].get<std::string>();
+            int year = 0;
+            unsigned month = 0, dayOfMonth = 0;
+            if (std::sscanf(text.c_str(), "%4d-%2u-%2u", &year, &month, &dayOfMonth) == 3) {
+                const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                                       std::chrono::day(dayOfMonth)};
+                if (date.ok()) runDay = std::chrono::sys_days(date).time_since_epoch().count();
+            }
+        }
+    }
+    EXPECT_TRUE(runDay.has_value()) << "the Sandbox did not say its run's day";
+    const std::time_t today = runDay ? static_cast<std::time_t>(*runDay) * kDay : std::time(nullptr) / kDay * kDay;
     // The middle of that UTC day, 18:00 (midday on the desktop's American
     // clock), named as the program names a day, in the desktop's language.
-    const std::time_t now = std::time(nullptr);
-    const std::time_t day = now - now % kDay + static_cast<std::time_t>(daysFromRunDay) * kDay + 18 * 60 * 60;
+    const std::time_t day = today + static_cast<std::time_t>(daysFromRunDay) * kDay + 18 * 60 * 60;
     return veltro::getWeekMonthDayFormat(platform::TimePoint(std::chrono::seconds(day)));
 }
 

@@ -32,10 +32,10 @@ public:
     std::vector<nlohmann::json> requests(const std::string& method, const std::string& path) const;
     // An account's document as the Sandbox holds it now (its cart: "cart").
     std::optional<nlohmann::json> document(const std::string& accountId, const std::string& name) const;
-    // A day counted from the run's day (the Sandbox's dates count from it, a
-    // UTC day) as the pickup calendar names it in the desktop's language:
-    // "Tue, Dec 29", "mar, dic 29".
-    static std::string shownDay(int daysFromRunDay);
+    // A day counted from the run's day (the day the Sandbox moved its dates
+    // to as it started, a UTC day) as the pickup calendar names it in the
+    // desktop's language: "Tue, Dec 29", "mar, dic 29".
+    std::string shownDay(int daysFromRunDay) const;
     // A control of the Sandbox (POST /__sandbox/<operation>), for a fault the journey states.
     bool control(const std::string& operation, const nlohmann::json& body) const;
 
