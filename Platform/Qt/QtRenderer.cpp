@@ -8,6 +8,7 @@
 #include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
 #include "Platform/Qt/QtAnnouncer.hpp"
+#include "Platform/Qt/QtBoxPainter.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
@@ -989,7 +990,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto top = nav->topViewController();
         auto* navBar = new QtNavigationBar(holder);
         navBar->setObjectName(QString("bar%1").arg(++nameCounter));
-        navBar->setStyleSheet("#" + navBar->objectName() + "{background:#f7f7f7; border-bottom:1px solid #ddd;}");
+        QtBoxPainter::paint(navBar, QtBoxPainter::bar(Qt::BottomEdge));
         const auto& item = top->navigationItem();
         if (nav->showsBackButton() && (item.leftBarButtonItems().empty() || item.leftItemsSupplementBackButton())) {
             const auto backTitle = nav->backButtonTitle();
@@ -1025,7 +1026,7 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     void tabBar(const std::shared_ptr<TabBarController>& tabs, QWidget* holder, QVBoxLayout* layout) {
         auto* tabBar = bar(holder);
-        tabBar->setStyleSheet("#" + tabBar->objectName() + "{background:#f7f7f7; border-top:1px solid #ddd;}");
+        QtBoxPainter::paint(tabBar, QtBoxPainter::bar(Qt::TopEdge));
         std::weak_ptr<TabBarController> weakTabs = tabs;
         for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
             auto tab = tabs->viewControllers()[i];

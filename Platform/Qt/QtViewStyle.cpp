@@ -3,6 +3,7 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/View.hpp"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QLayout>
@@ -58,23 +59,54 @@ int QtViewStyle::alignment(TextAlignment alignment) {
     }
 }
 
-void QtViewStyle::styleBox(QWidget* w, const View& view, const QString& extra, std::optional<Color> textColor) {
-    const bool needsSheet = view.cornerRadius() > 0 || view.borderWidth() > 0 || !extra.isEmpty();
-    if (!needsSheet) {
-        if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
-        QPalette palette = w->palette();
-        if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
-            palette.setColor(QPalette::Window, color(*view.backgroundColor()));
-            w->setAutoFillBackground(true);
-        } else {
-            w->setAutoFillBackground(false);
-        }
-        if (textColor) {
-            palette.setColor(QPalette::WindowText, color(*textColor));
-        }
-        w->setPalette(palette);
-        return;
+QtBoxPainter::Box QtViewStyle::box(const View& view) {
+    QtBoxPainter::Box box;
+    if (view.backgroundColor() && view.backgroundColor()->alpha > 0) box.fill = color(*view.backgroundColor());
+    // Corners round to whole pixels below, as they always have.
+    if (view.cornerRadius() > 0) box.radius = static_cast<int>(view.cornerRadius());
+    if (view.borderWidth() > 0) {
+        box.border = std::max(1, px(view.borderWidth()));
+        box.borderColor = color(view.borderColor().value_or(Color::black()));
     }
+    return box;
+}
+
+void QtViewStyle::styleBox(QWidget* w, const View& view, std::optional<Color> textColor) {
+    styleBox(w, box(view), textColor);
+}
+
+void QtViewStyle::styleBox(QWidget* w, const QtBoxPainter::Box& box, std::optional<Color> textColor, bool alwaysDrawn) {
+    // A square box without a border is the palette's fill; any other is drawn
+    // under the widget (no style sheet: one polishes the widget and all it holds).
+    // What a drawn box holds sees the application's window colour, not the
+    // fill of a box around it, so that the platform's controls inside (a
+    // field's outline) keep the shades they have there: a fill inside one is
+    // drawn too, rather than handed down through the palette.
+    const bool drawn =
+        box.radius > 0 || box.border > 0 || (box.fill.isValid() && (alwaysDrawn || insideDrawnBox(w)));
+    QtBoxPainter::paint(w, drawn ? box : QtBoxPainter::Box{});
+    QPalette palette = w->palette();
+    if (drawn) {
+        palette.setColor(QPalette::Window, QApplication::palette(w).color(QPalette::Window));
+        w->setAutoFillBackground(false);
+    } else if (box.fill.isValid()) {
+        palette.setColor(QPalette::Window, box.fill);
+        w->setAutoFillBackground(true);
+    } else {
+        w->setAutoFillBackground(false);
+    }
+    if (textColor) palette.setColor(QPalette::WindowText, color(*textColor));
+    if (palette != w->palette() || palette.resolveMask() != w->palette().resolveMask()) w->setPalette(palette);
+}
+
+bool QtViewStyle::insideDrawnBox(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (!QtBoxPainter::boxOf(p).empty()) return true;
+    }
+    return false;
+}
+
+void QtViewStyle::styleSheetBox(QWidget* w, const View& view, const QString& extra, std::optional<Color> textColor) {
     QString style;
     if (view.backgroundColor()) style += "background-color:" + css(*view.backgroundColor()) + ";";
     // A sheet's radius is whole pixels: one with a fraction is dropped, and the corners drawn square.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Qt/QtBoxPainter.hpp"
 #include "Platform/UI/Color.hpp"
 
 #include <optional>
@@ -29,9 +30,21 @@ public:
     static QFont font(const Font& font);
     // A Qt::Alignment value.
     static int alignment(TextAlignment alignment);
-    // Colours go through the palette; a style sheet (slow to apply) only for
-    // rounded corners, borders and the extras a kind asks for.
-    static void styleBox(QWidget* widget, const View& view, const QString& extra, std::optional<Color> textColor = {});
+    // The view's box: its background, its corners (whole pixels) and its border.
+    static QtBoxPainter::Box box(const View& view);
+    // Gives the widget the view's box, or the one given: a square fill through
+    // the palette, rounded corners and borders drawn under the widget; the text
+    // colour through the palette.
+    static void styleBox(QWidget* widget, const View& view, std::optional<Color> textColor = {});
+    // `alwaysDrawn`: a square fill is drawn too (a kind's own fill: what it
+    // holds keeps the application's window colour).
+    static void styleBox(QWidget* widget, const QtBoxPainter::Box& box, std::optional<Color> textColor = {},
+                         bool alwaysDrawn = false);
+    // Whether a box drawn by QtBoxPainter lies around the widget.
+    static bool insideDrawnBox(const QWidget* widget);
+    // The box as a style sheet, with the extras a kind asks for (a button's padding).
+    static void styleSheetBox(QWidget* widget, const View& view, const QString& extra,
+                              std::optional<Color> textColor = {});
     // Takes every item out of the layout; their widgets are hidden (and stay where they are).
     static void clearLayout(QLayout* layout);
     // Whether the view shows at all (not hidden, not transparent).

@@ -176,7 +176,7 @@ void QtButtonAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view,
     // A fill of its own with no border of its own: the fill reaches the
     // button's edges, with no frame of the platform's button drawn around it.
     const bool filled = view->backgroundColor() && view->backgroundColor()->alpha > 0 && view->borderWidth() <= 0;
-    QtViewStyle::styleBox(b, *view, filled ? "padding:6px 12px;border:none;" : "padding:6px 12px;",
+    QtViewStyle::styleSheetBox(b, *view, filled ? "padding:6px 12px;border:none;" : "padding:6px 12px;",
                           button->currentTitleColor());
     showWhetherOn(b);
 }

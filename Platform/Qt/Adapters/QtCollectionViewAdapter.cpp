@@ -79,7 +79,7 @@ void QtCollectionViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View
     if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 ? QtViewStyle::px(frame.height) : 0);
     box->setPaging(collection->isPagingEnabled(), QSize(QtViewStyle::px(frame.width), QtViewStyle::px(frame.height)));
     box->setScrollable(collection->isScrollEnabled());
-    QtViewStyle::styleBox(box, *view, {});
+    QtViewStyle::styleBox(box, *view);
 }
 
 std::vector<std::shared_ptr<View>> QtCollectionViewAdapter::children(const std::shared_ptr<View>& view) const {

@@ -23,6 +23,7 @@ namespace platform {
 namespace {
 
 constexpr Color kSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
+constexpr int kSelectedBorder = 2;
 constexpr const char* kArrangementProperty = "veltroArrangement";
 // The policy along the stack's axis a view had before a fill distribution set its share.
 constexpr const char* kOwnAxisPolicyProperty = "veltroOwnAxisPolicy";
@@ -134,13 +135,14 @@ void QtContainerAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     const bool adjustable = (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
     const Qt::FocusPolicy focus = adjustable ? Qt::StrongFocus : Qt::NoFocus;
     if (widget->focusPolicy() != focus) widget->setFocusPolicy(focus);
-    QString extra;
+    auto box = QtViewStyle::box(*view);
     // A control drawn as a box (an option of a single-choice stack) shows that it is selected.
     auto control = std::dynamic_pointer_cast<Control>(view);
     if (control && control->isSelected() && view->borderWidth() <= 0) {
-        extra = "border: 2px solid " + QtViewStyle::css(view->tintColor().value_or(kSelectedTint)) + ";";
+        box.border = kSelectedBorder;
+        box.borderColor = QtViewStyle::color(view->tintColor().value_or(kSelectedTint));
     }
-    QtViewStyle::styleBox(widget, *view, extra);
+    QtViewStyle::styleBox(widget, box);
 }
 
 std::vector<std::shared_ptr<View>> QtContainerAdapter::children(const std::shared_ptr<View>& view) const {

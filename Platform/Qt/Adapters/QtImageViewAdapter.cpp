@@ -61,7 +61,7 @@ void QtImageViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
         label->setMaximumWidth(drawn.width());
         label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
     }
-    QtViewStyle::styleBox(label, *view, {});
+    QtViewStyle::styleBox(label, *view);
 }
 
 } // namespace platform

@@ -129,7 +129,7 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     l->setWordWrap(label->numberOfLines() != 1);
     l->setLeastScale(label->minimumScaleFactor());
     l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label->textAlignment())));
-    QtViewStyle::styleBox(l, *view, {}, label->textColor());
+    QtViewStyle::styleBox(l, *view, label->textColor());
     if (label->attributedText()) {
         l->showStyled(*label->attributedText());
     } else {

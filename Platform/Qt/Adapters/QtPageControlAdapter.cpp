@@ -97,7 +97,7 @@ void QtPageControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& 
     static_cast<Dots*>(widget)->showDots(page->numberOfPages(), page->currentPage(), page->showsDots(),
                                          dot ? QtViewStyle::color(*dot) : kDotColor,
                                          current ? QtViewStyle::color(*current) : kCurrentColor);
-    QtViewStyle::styleBox(widget, *view, {});
+    QtViewStyle::styleBox(widget, *view);
 }
 
 } // namespace platform

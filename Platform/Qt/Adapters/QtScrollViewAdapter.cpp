@@ -86,7 +86,7 @@ void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<
     box->setScrollable(scroll->isScrollEnabled());
     const auto& m = view->layoutHints().margins;
     contentOf(box)->layout()->setContentsMargins(QtViewStyle::px(m.left), QtViewStyle::px(m.top), QtViewStyle::px(m.right), QtViewStyle::px(m.bottom));
-    QtViewStyle::styleBox(box, *view, {});
+    QtViewStyle::styleBox(box, *view);
     box->showOffset(QPoint(QtViewStyle::px(scroll->contentOffset().x), QtViewStyle::px(scroll->contentOffset().y)));
     box->reportLayout();
 }

@@ -29,9 +29,10 @@ void QtSearchBarAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     auto bar = std::static_pointer_cast<SearchBar>(view);
     const bool noBar = bar->searchBarStyle() == SearchBar::Style::minimal ||
                        (bar->backgroundImage() && bar->backgroundImage()->name.empty() && !bar->backgroundImage()->data);
-    QString extra;
-    if (!noBar && !view->backgroundColor()) extra = "background-color: #e9ebee;";
-    QtViewStyle::styleBox(widget, *view, extra);
+    auto box = QtViewStyle::box(*view);
+    const bool ownFill = !noBar && !view->backgroundColor();
+    if (ownFill) box.fill = QColor(0xe9, 0xeb, 0xee);
+    QtViewStyle::styleBox(widget, box, {}, ownFill);
 }
 
 std::vector<std::shared_ptr<View>> QtSearchBarAdapter::children(const std::shared_ptr<View>& view) const {

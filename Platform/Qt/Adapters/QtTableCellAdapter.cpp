@@ -16,6 +16,8 @@ namespace {
 constexpr int kMarkWidth = 24;
 constexpr int kMarkHeight = 24;
 constexpr int kMarkGap = 8;
+// A selected cell is shaded (of 255, over what lies under it).
+constexpr int kSelectedShade = 15;
 const QColor kChevronColor(0xb0, 0xb3, 0xb8);
 const QColor kCheckColor(0x00, 0x5c, 0xb9);
 
@@ -123,11 +125,10 @@ void QtTableCellAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     const bool marked = !cell->accessoryView() && cell->accessoryType() != TableViewCell::AccessoryType::none;
     p.mark->setType(marked ? cell->accessoryType() : TableViewCell::AccessoryType::none);
     p.side->setContentsMargins(marked || cell->accessoryView() ? kMarkGap : 0, 0, marked ? kMarkGap : 0, 0);
-    QString extra;
-    if (cell->isCellSelected() && cell->selectionStyle() != TableViewCell::SelectionStyle::none) {
-        extra = "background-color: rgba(0,0,0,0.06);";
-    }
-    QtViewStyle::styleBox(widget, *view, extra);
+    auto box = QtViewStyle::box(*view);
+    const bool shaded = cell->isCellSelected() && cell->selectionStyle() != TableViewCell::SelectionStyle::none;
+    if (shaded) box.fill = QColor(0, 0, 0, kSelectedShade);
+    QtViewStyle::styleBox(widget, box, {}, shaded);
 }
 
 std::vector<std::shared_ptr<View>> QtTableCellAdapter::children(const std::shared_ptr<View>& view) const {

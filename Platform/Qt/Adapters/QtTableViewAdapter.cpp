@@ -589,7 +589,7 @@ void QtTableViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     auto* table = static_cast<TableWidget*>(widget);
     table->measureRowsOf(std::static_pointer_cast<TableView>(view));
     table->fit(*std::static_pointer_cast<TableView>(view));
-    QtViewStyle::styleBox(widget, *view, {});
+    QtViewStyle::styleBox(widget, *view);
 }
 
 void QtTableViewAdapter::syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view,

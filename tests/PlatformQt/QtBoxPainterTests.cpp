@@ -1,0 +1,110 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtBoxPainter.hpp"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace qt_box_painter_tests {
+
+using QtBoxPainterTest = qttest::QtWindowTest;
+
+// A box in a red window, a label filling what the box holds. Drawn either by
+// a style sheet, which is how these boxes looked for years, or by the painter.
+struct Drawn {
+    QImage image;
+    QRect labelAt;
+};
+
+Drawn drawn(const QString& sheet, const QtBoxPainter::Box* box, QSize size) {
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0xe0, 0x40, 0x40));
+    window.setPalette(palette);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(5, 5, 5, 5);
+    auto* frame = new QFrame(&window);
+    frame->setObjectName("box");
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel("Amount due", frame);
+    inside->addWidget(label);
+    layout->addWidget(frame);
+    if (box) QtBoxPainter::paint(frame, *box);
+    else frame->setStyleSheet("#box{" + sheet + "}");
+    window.resize(size);
+    window.show();
+    return {window.grab().toImage().convertToFormat(QImage::Format_ARGB32), label->geometry()};
+}
+
+// The pixels of two images that differ by more than `tolerance` in a channel.
+int differing(const QImage& a, const QImage& b, int tolerance) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!qttest::alike(a.pixelColor(x, y), b.pixelColor(x, y), tolerance)) ++count;
+        }
+    }
+    return count;
+}
+
+// Fills, rounded corners and borders look as the style sheets drew them, to
+// the antialiased pixel of the corners, and a border takes its room inside
+// the box as the sheet's did.
+TEST_F(QtBoxPainterTest, BoxesLookAsTheirStyleSheetsDrewThem) {
+    const QColor white(255, 255, 255), grey(0xc4, 0xc8, 0xcc), blue(0, 92, 185);
+    struct Case {
+        const char* what;
+        QString sheet;
+        QtBoxPainter::Box box;
+        QSize size{120, 50};
+    };
+    const Case cases[] = {
+        {"a rounded card", "background-color:#ffffff;border-radius:8px;", {.fill = white, .radius = 8}},
+        {"a rounded card with a line", "background-color:#ffffff;border-radius:8px;border:1px solid #c4c8cc;",
+         {.fill = white, .radius = 8, .border = 1, .borderColor = grey}},
+        {"a thick line round a card", "background-color:#ffffff;border-radius:8px;border:2px solid #005cb9;",
+         {.fill = white, .radius = 8, .border = 2, .borderColor = blue}},
+        {"a line alone", "border:1px solid #c4c8cc;", {.border = 1, .borderColor = grey}},
+        {"a square selected box", "background-color:#ffffff;border:2px solid #005cb9;",
+         {.fill = white, .border = 2, .borderColor = blue}},
+        {"rounded corners of a line alone", "border-radius:4px;border:2px solid #005cb9;",
+         {.radius = 4, .border = 2, .borderColor = blue}},
+        {"corners too large for the box, square", "background-color:#ffffff;border-radius:30px;border:1px solid #005cb9;",
+         {.fill = white, .radius = 30, .border = 1, .borderColor = blue}},
+        {"a bar's line below", "background:#f7f7f7;border-bottom:1px solid #ddd;", QtBoxPainter::bar(Qt::BottomEdge)},
+        {"a bar's line above", "background:#f7f7f7;border-top:1px solid #ddd;", QtBoxPainter::bar(Qt::TopEdge)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Drawn bySheet = drawn(c.sheet, nullptr, c.size);
+        const Drawn painted = drawn({}, &c.box, c.size);
+        EXPECT_EQ(painted.labelAt, bySheet.labelAt);
+        EXPECT_EQ(differing(painted.image, bySheet.image, 2), 0);
+    }
+}
+
+// A box given back its plain look (a choice no longer selected) gives its
+// border's room back.
+TEST_F(QtBoxPainterTest, AnEmptyBoxGivesTheBordersRoomBack) {
+    QtBoxPainter::Box box{.fill = QColor(255, 255, 255), .radius = 8, .border = 2, .borderColor = QColor(0, 92, 185)};
+    QFrame frame;
+    QtBoxPainter::paint(&frame, box);
+    EXPECT_EQ(frame.contentsMargins(), QMargins(2, 2, 2, 2));
+    EXPECT_EQ(QtBoxPainter::boxOf(&frame), box);
+    QtBoxPainter::paint(&frame, {});
+    EXPECT_EQ(frame.contentsMargins(), QMargins());
+    EXPECT_TRUE(QtBoxPainter::boxOf(&frame).empty());
+}
+
+} // namespace qt_box_painter_tests
