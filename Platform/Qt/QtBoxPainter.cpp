@@ -44,8 +44,14 @@ void QtBoxPainter::paint(QWidget* widget, const Box& box) {
     if (painter->box_ == box) return;
     const Box before = painter->box_;
     painter->box_ = box;
-    // The border takes room in a frame as its line would.
-    if (qobject_cast<QFrame*>(widget) && room(before) != room(box)) widget->setContentsMargins(room(box));
+    // The border takes room in a frame as its line would. The layouts around
+    // it measure it again at once: new margins alone leave a hidden widget's
+    // size as its parents last measured it (a chosen pill kept its narrower
+    // measure and its text was cut short).
+    if (qobject_cast<QFrame*>(widget) && room(before) != room(box)) {
+        widget->setContentsMargins(room(box));
+        widget->updateGeometry();
+    }
     widget->update();
 }
 

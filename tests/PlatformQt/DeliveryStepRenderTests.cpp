@@ -1,9 +1,12 @@
 #include "ScreenRenderTest.hpp"
 #include "tests/support/TestPaths.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
@@ -93,6 +96,27 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
     EXPECT_LE(change->mapTo(root(), QPoint(change->width(), 0)).x(), root()->width());
     EXPECT_GE(change->height(), change->heightForWidth(change->width())) << "every line of its title is shown";
     EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup"), 0u);
+
+    // The chosen time's pill grows to hold its check mark beside the time:
+    // the whole time still shows in it, not "9:30 …".
+    auto times = screen->presenter()->apppointmentTimeCell();
+    ASSERT_TRUE(times);
+    ASSERT_TRUE(platform::UIDriver::selectItem(times->collectionView(), {0, 1}).ok());
+    loop->runUntilIdle();
+    draw();
+    const auto& items = times->collectionView()->items();
+    ASSERT_GE(items.size(), 2u);
+    for (const auto& item : items) {
+        auto pill = std::dynamic_pointer_cast<veltro::ButtonCollectionViewCell>(item.cell);
+        ASSERT_TRUE(pill);
+        auto* label = dynamic_cast<platform::QtStyledLabel*>(renderer->widgetFor(*pill->titleLabel()));
+        ASSERT_TRUE(label && label->isVisibleTo(root()));
+        SCOPED_TRACE(label->shownText().toStdString() + (pill->isCellSelected() ? ", chosen" : ""));
+        for (const auto& line : label->shownLines()) {
+            EXPECT_FALSE(line.text.endsWith(QChar(0x2026))) << "shown as \"" << line.text.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup-time"), 0u);
 }
 
 } // namespace delivery_step_render_tests

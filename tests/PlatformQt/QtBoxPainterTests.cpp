@@ -3,13 +3,16 @@
 #include "Platform/Qt/QtBoxPainter.hpp"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -105,6 +108,59 @@ TEST_F(QtBoxPainterTest, AnEmptyBoxGivesTheBordersRoomBack) {
     QtBoxPainter::paint(&frame, {});
     EXPECT_EQ(frame.contentsMargins(), QMargins());
     EXPECT_TRUE(QtBoxPainter::boxOf(&frame).empty());
+}
+
+// A box whose border comes or goes changes what the layouts around it
+// measure at once, as a new sheet did: a row of pills widened one whose
+// content no longer fit by what its parent measured, and one chosen (its
+// border gone, its check mark shown) kept the narrow measure it had before,
+// its time cut short ("9:30 …").
+TEST_F(QtBoxPainterTest, ABorderThatComesOrGoesIsMeasuredAtOnce) {
+    const QtBoxPainter::Box plain{.fill = QColor(255, 255, 255), .radius = 18, .border = 2, .borderColor = QColor(0xdd, 0xdd, 0xdd)};
+    const QtBoxPainter::Box chosen{.fill = QColor(0, 92, 185), .radius = 18};
+    const QString plainSheet = "background-color:#ffffff;border-radius:18px;border:2px solid #dddddd;";
+    const QString chosenSheet = "background-color:#005cb9;border-radius:18px;";
+    struct Case {
+        const char* what;
+        QtBoxPainter::Box from, to;
+        QString fromSheet, toSheet;
+    };
+    const Case cases[] = {
+        {"chosen", plain, chosen, plainSheet, chosenSheet},
+        {"no longer chosen", chosen, plain, chosenSheet, plainSheet},
+    };
+    // What the pill's holder measures once the pill's look changed from one to the other.
+    const auto measured = [](const std::function<void(QFrame*)>& from, const std::function<void(QFrame*)>& to) {
+        QWidget holder;
+        auto* row = new QHBoxLayout(&holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* pill = new QFrame(&holder);
+        pill->setObjectName("pill");
+        auto* inside = new QHBoxLayout(pill);
+        inside->setContentsMargins(0, 0, 0, 0);
+        auto* text = new QWidget(pill);
+        text->setMinimumSize(60, 20);
+        inside->addWidget(text);
+        row->addWidget(pill);
+        from(pill);
+        holder.show();
+        qttest::settle();
+        const QSize before = holder.minimumSizeHint();
+        // Measured hidden, as a row's cells are while the row places them again.
+        holder.hide();
+        to(pill);
+        return std::pair{before, holder.minimumSizeHint()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto painted = measured([&](QFrame* f) { QtBoxPainter::paint(f, c.from); },
+                                      [&](QFrame* f) { QtBoxPainter::paint(f, c.to); });
+        const auto bySheet = measured([&](QFrame* f) { f->setStyleSheet("#pill{" + c.fromSheet + "}"); },
+                                      [&](QFrame* f) { f->setStyleSheet("#pill{" + c.toSheet + "}"); });
+        EXPECT_EQ(painted.first, bySheet.first);
+        EXPECT_EQ(painted.second, bySheet.second);
+        EXPECT_NE(painted.second, painted.first);
+    }
 }
 
 } // namespace qt_box_painter_tests
