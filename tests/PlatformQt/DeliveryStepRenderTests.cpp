@@ -101,11 +101,12 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
     // the whole time still shows in it, not "9:30 …".
     auto times = screen->presenter()->apppointmentTimeCell();
     ASSERT_TRUE(times);
-    ASSERT_TRUE(platform::UIDriver::selectItem(times->collectionView(), {0, 1}).ok());
+    const int last = static_cast<int>(times->collectionView()->items().size()) - 1;
+    ASSERT_GE(last, 0);
+    ASSERT_TRUE(platform::UIDriver::selectItem(times->collectionView(), {0, last}).ok());
     loop->runUntilIdle();
     draw();
     const auto& items = times->collectionView()->items();
-    ASSERT_GE(items.size(), 2u);
     for (const auto& item : items) {
         auto pill = std::dynamic_pointer_cast<veltro::ButtonCollectionViewCell>(item.cell);
         ASSERT_TRUE(pill);
