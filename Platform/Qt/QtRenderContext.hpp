@@ -19,6 +19,11 @@ public:
     // another live parent) and brought up to date with the view and what lies
     // below it. A new or moved widget stays hidden until placed().
     virtual QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) = 0;
+    // As sync(), for a view whose container lays its widget out where a
+    // hidden widget takes no room (a box, a frame of its own): a view hidden
+    // from the start gets a widget of its kind and nothing more (its look,
+    // its texts, the views below it) until it first shows.
+    virtual QWidget* syncWhenShown(const std::shared_ptr<View>& view, QWidget* parent) = 0;
     // Records the children a container now shows. True when the container must
     // lay them out again (they changed, or one has a widget not yet placed).
     // Widgets of children no longer there are hidden, or let go when their view is gone.

@@ -368,6 +368,8 @@ struct QtRenderer::Impl final : QtRenderContext {
         QPointer<QWidget> widget;
         const QtViewAdapter* adapter = nullptr;
         bool applied = false;
+        // Made for a view hidden from the start and not filled in yet (syncWhenShown).
+        bool bare = false;
         bool placed = false;
         bool placeAgain = false;
         std::uint64_t revision = 0;
@@ -477,7 +479,14 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     // --- The tree walk ---------------------------------------------------
 
-    QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) override {
+    QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) override { return walk(view, parent, false); }
+
+    QWidget* syncWhenShown(const std::shared_ptr<View>& view, QWidget* parent) override {
+        return walk(view, parent, true);
+    }
+
+    // `waits`: a view hidden from the start may keep a bare widget until it shows.
+    QWidget* walk(const std::shared_ptr<View>& view, QWidget* parent, bool waits) {
         // What the walk of a tree handed over and no view of it took goes with the walk's end.
         struct Walk {
             Impl& impl;
@@ -494,7 +503,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             it = nodes.end();
         }
         if (it == nodes.end() && adopt(view)) it = nodes.find(view.get());
-        if (it == nodes.end()) it = nodes.emplace(view.get(), make(view, adapter, parent)).first;
+        if (it == nodes.end()) {
+            it = nodes.emplace(view.get(), make(view, adapter, parent)).first;
+            it->second.bare = waits && !QtViewStyle::isShown(*view);
+        }
         Node& node = it->second;
         QWidget* w = node.widget;
         if (w->parentWidget() != parent) {
@@ -503,6 +515,12 @@ struct QtRenderer::Impl final : QtRenderContext {
             node.placed = false;
         }
         if (node.applied && node.subtree == view->subtreeRevision()) return w;  // nothing below changed
+        if (node.bare) {
+            if (waits && !QtViewStyle::isShown(*view)) return w;
+            // Filled in now: its container placed it empty, without the sizes it has now.
+            node.bare = false;
+            if (auto holder = view->superview()) placeAgain(*holder);
+        }
         if (!node.applied || node.revision != view->revision()) {
             view->layoutOwnSubviewsIfNeeded();  // a view that lays out its subviews itself does so before it shows
             applyCommon(*view, w);

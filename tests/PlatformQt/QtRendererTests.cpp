@@ -40,6 +40,7 @@
 #include "tests/support/RenderGrabs.hpp"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -574,8 +575,11 @@ struct CardPage {
 };
 
 // What a person and a screen reader get from a widget, its place included.
+// Of a hidden one they get nothing (a view hidden from the start has its
+// texts and look only once it first shows): its kind alone is told.
 std::string describe(const QWidget* w) {
     std::string text = w->metaObject()->className();
+    if (!w->isVisible()) return text + " hidden";
     if (const auto* label = qobject_cast<const QLabel*>(w)) text += " '" + qttest::labelText(label).toStdString() + "'";
     if (const auto* button = qobject_cast<const QPushButton*>(w)) text += " '" + button->text().toStdString() + "'";
     QString sheet = w->styleSheet();
@@ -872,6 +876,132 @@ std::unique_ptr<QtRenderer> shownAlone(const std::shared_ptr<Window>& window, co
     renderer->widget()->show();
     qttest::settle();
     return renderer;
+}
+
+// A screen with parts hidden while it loads, as the welcome screen's: a card
+// with a message and two buttons side by side, and a date in a row whose
+// labels share its width in proportion to their texts.
+struct HiddenWhileLoading {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+    std::shared_ptr<StackView> card = std::make_shared<StackView>();
+    std::shared_ptr<Label> message = std::make_shared<Label>();
+    std::shared_ptr<Button> retry = std::make_shared<Button>();
+    std::shared_ptr<Label> date = std::make_shared<Label>();
+
+    explicit HiddenWhileLoading(bool loading) {
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(8);
+        auto help = std::make_shared<Button>();
+        help->setTitle("Help");
+        column->addArrangedSubview(help);
+        card->setAxis(StackView::Axis::vertical);
+        card->setSpacing(12);
+        card->setLayoutMargins({16, 16, 16, 16});
+        card->setCornerRadius(8);
+        card->setBorderWidth(1);
+        card->setBorderColor(qttest::rgb(0, 0, 200));
+        card->setBackgroundColor(qttest::rgb(240, 240, 240));
+        message->setNumberOfLines(0);
+        message->setAttributedText(AttributedString("We can't reach MyVeltro right now."));
+        card->addArrangedSubview(message);
+        auto pair = std::make_shared<StackView>();
+        pair->setAxis(StackView::Axis::horizontal);
+        pair->setDistribution(StackView::Distribution::fillEqually);
+        pair->setSpacing(12);
+        retry->setTitle("Try again");
+        auto signIn = std::make_shared<Button>();
+        signIn->setTitle("Sign in");
+        signIn->setAccessibilityHint("Signs in with your password");
+        pair->addArrangedSubview(retry);
+        pair->addArrangedSubview(signIn);
+        card->addArrangedSubview(pair);
+        column->addArrangedSubview(card);
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        row->setDistribution(StackView::Distribution::fillProportionally);
+        auto due = std::make_shared<Label>();
+        due->setText("Due");
+        date->setText("Monday, May 3, 2027");
+        row->addArrangedSubview(due);
+        row->addArrangedSubview(date);
+        column->addArrangedSubview(row);
+        screen->view()->addSubview(column);
+        card->setHidden(loading);
+        date->setHidden(loading);
+    }
+
+    void loaded() {
+        card->setHidden(false);
+        date->setHidden(false);
+    }
+};
+
+// The names a screen reader meets in the window: those of what shows.
+void spokenNames(QAccessibleInterface* at, std::vector<std::string>& names) {
+    if (!at || at->state().invisible) return;
+    if (const auto name = at->text(QAccessible::Name); !name.isEmpty()) names.push_back(name.toStdString());
+    for (int i = 0; i < at->childCount(); ++i) spokenNames(at->child(i), names);
+}
+
+std::vector<std::string> spokenNames(QWidget* root) {
+    std::vector<std::string> names;
+    spokenNames(QAccessible::queryAccessibleInterface(root), names);
+    return names;
+}
+
+// What Tab meets in the window, from no focus round to the first control
+// again (the focus is taken away again at the end).
+std::vector<std::string> tabRound(QWidget* root) {
+    QApplication::setActiveWindow(root);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(root));
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    std::vector<std::string> met;
+    QWidget* first = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == first) break;
+        if (!first) first = now;
+        met.push_back(now->accessibleName().toStdString());
+    }
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    qttest::settle();
+    return met;
+}
+
+// A view hidden when its screen is first drawn gets no widgets below it (nor
+// its own look and texts) until it shows, and then shows, reads and takes
+// the keyboard exactly as it does on a screen that showed it from the start,
+// its share of a row measured by what it shows.
+TEST_F(QtRendererTest, AViewHiddenFromTheStartIsMadeAsItFirstShowsAndShowsAsIfShownFromTheStart) {
+    HiddenWhileLoading fromTheStart(false);
+    auto reference = shownAlone(fromTheStart.window, fromTheStart.screen);
+    HiddenWhileLoading loading(true);
+    auto renderer = shownAlone(loading.window, loading.screen);
+    QWidget* root = renderer->widget();
+
+    EXPECT_EQ(renderer->widgetFor(*loading.message), nullptr);
+    EXPECT_EQ(renderer->widgetFor(*loading.retry), nullptr);
+    const auto hiddenNames = spokenNames(root);
+    EXPECT_EQ(std::count(hiddenNames.begin(), hiddenNames.end(), "Try again"), 0);
+    EXPECT_EQ(std::count(hiddenNames.begin(), hiddenNames.end(), "Monday, May 3, 2027"), 0);
+    {
+        HiddenWhileLoading stillLoading(true);
+        auto hidden = shownAlone(stillLoading.window, stillLoading.screen);
+        EXPECT_EQ(tabRound(hidden->widget()), std::vector<std::string>{"Help"});
+    }
+
+    loading.loaded();
+    renderer->update();
+    qttest::settle();
+    EXPECT_EQ(describeTree(*renderer, loading.column), describeTree(*reference, fromTheStart.column));
+    EXPECT_EQ(qttest::pixels(root), qttest::pixels(reference->widget()));
+    EXPECT_EQ(spokenNames(root), spokenNames(reference->widget()));
+    const auto round = tabRound(root);
+    EXPECT_EQ(round, (std::vector<std::string>{"Help", "Try again", "Sign in"}));
+    EXPECT_EQ(round, tabRound(reference->widget()));
 }
 
 TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {

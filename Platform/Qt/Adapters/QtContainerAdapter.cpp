@@ -268,7 +268,7 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     std::unordered_set<const View*> arrangedViews;
     if (arrangedCount < kids.size()) arrangedViews = arrangedIn(*stack);
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        widgets.push_back(context.sync(kids[i], widget));
+        widgets.push_back(context.syncWhenShown(kids[i], widget));
         if (i < arrangedCount) arranged.push_back(widgets.back());
         else placeByFrame(*stack, arrangedViews, *kids[i], widgets.back());  // frames move without a new placing
     }

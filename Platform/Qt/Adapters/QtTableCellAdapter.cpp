@@ -141,7 +141,7 @@ void QtTableCellAdapter::syncChildren(QtRenderContext& context, const std::share
     const auto kids = children(view);
     std::vector<QWidget*> widgets;
     widgets.reserve(kids.size());
-    for (const auto& kid : kids) widgets.push_back(context.sync(kid, widget));
+    for (const auto& kid : kids) widgets.push_back(context.syncWhenShown(kid, widget));
     if (!context.needsPlacing(*view, widget, kids)) return;
     const auto p = parts(widget);
     while (auto* item = p.column->takeAt(0)) delete item;
