@@ -1361,6 +1361,10 @@ void Journey::turn(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+    noteChange();
+}
+
+void Journey::noteChange() {
     if (!window()) return;
     noteClickAnswer();
     const std::string now_ = fingerprint();
@@ -1434,6 +1438,9 @@ void Journey::awaitInput(int releases, int keyReleases, int wheels) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
+    // What the input changed (a new screen) is a change like any other: a
+    // window that stands still is judged from there on, not from before the input.
+    noteChange();
 }
 
 std::string Journey::fingerprint(bool answers) {

@@ -309,6 +309,8 @@ private:
     // the text a field shows only while edited): a click's answer is none of those.
     std::string fingerprint(bool answers = false);
     void turn(int milliseconds = 25);
+    // Notes whether the window changed since the last look (a pending click's answer, the time of the last change).
+    void noteChange();
     // A person aims at what a screen shows once it has been in sight long
     // enough to be seen: the window takes no click before
     // (QtRenderer::freshScreenSeconds), so a click waits for that.
