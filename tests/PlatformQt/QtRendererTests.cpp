@@ -6,6 +6,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/System/DeviceInfo.hpp"
@@ -1002,6 +1003,89 @@ TEST_F(QtRendererTest, AViewHiddenFromTheStartIsMadeAsItFirstShowsAndShowsAsIfSh
     const auto round = tabRound(root);
     EXPECT_EQ(round, (std::vector<std::string>{"Help", "Try again", "Sign in"}));
     EXPECT_EQ(round, tabRound(reference->widget()));
+}
+
+// A scrolling page whose segments, notice and card show once it has loaded,
+// the card's rows each with a button beside its title hidden until the row
+// has something to tell (as the cart's details): in the pass that shows them
+// the page is laid out, named and gone round by Tab as it is when shown so
+// from the start, before Qt's loop turns again.
+TEST_F(QtRendererTest, APageFilledInAsItLoadsIsLaidOutWholeInThePassThatShowsIt) {
+    struct Page {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+        std::shared_ptr<StackView> column = std::make_shared<StackView>();
+        std::shared_ptr<Label> notice = std::make_shared<Label>();
+        std::shared_ptr<StackView> card = std::make_shared<StackView>();
+        std::shared_ptr<SegmentedControl> segments =
+            std::make_shared<SegmentedControl>(std::vector<std::string>{"Monthly", "Due today", "First month"});
+        std::vector<std::shared_ptr<Button>> infos;
+
+        explicit Page(bool loading) {
+            auto scroll = std::make_shared<ScrollView>();
+            column->setAxis(StackView::Axis::vertical);
+            column->setSpacing(8);
+            segments->setHidden(loading);
+            column->addArrangedSubview(segments);
+            notice->setNumberOfLines(0);
+            notice->setText("Financing offers are subject to credit approval. A down payment may be required, and "
+                            "your offer may differ from the one shown.");
+            column->addArrangedSubview(notice);
+            card->setAxis(StackView::Axis::vertical);
+            card->setSpacing(12);
+            for (const char* title : {"Monthly device credit", "Bring your number credit", "Trade-in credit"}) {
+                auto row = std::make_shared<StackView>();
+                row->setAxis(StackView::Axis::horizontal);
+                row->setSpacing(8);
+                auto name = std::make_shared<Label>();
+                name->setNumberOfLines(0);
+                name->setText(title);
+                auto info = std::make_shared<Button>();
+                info->setAccessibilityLabel("More information");
+                info->setFixedWidth(20);
+                info->setFixedHeight(20);
+                info->setHidden(loading);
+                row->addArrangedSubview(name);
+                row->addArrangedSubview(info);
+                card->addArrangedSubview(row);
+                infos.push_back(info);
+            }
+            column->addArrangedSubview(card);
+            auto done = std::make_shared<Button>();
+            done->setTitle("Done");
+            column->addArrangedSubview(done);
+            scroll->addSubview(column);
+            screen->view()->addSubview(scroll);
+            notice->setHidden(loading);
+            card->setHidden(loading);
+        }
+
+        void loaded() {
+            segments->setHidden(false);
+            notice->setHidden(false);
+            card->setHidden(false);
+            for (const auto& info : infos) info->setHidden(false);
+        }
+    };
+    auto tabOrder = [](QWidget* root) {
+        std::vector<std::string> names;
+        for (QWidget* w : QtKeyboardFocus::controlsIn(root)) {
+            names.push_back(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString());
+        }
+        return names;
+    };
+    Page fromTheStart(false);
+    auto reference = shownAlone(fromTheStart.window, fromTheStart.screen);
+    Page loading(true);
+    auto renderer = shownAlone(loading.window, loading.screen);
+
+    loading.loaded();
+    renderer->update();
+    EXPECT_EQ(describeTree(*renderer, loading.column), describeTree(*reference, fromTheStart.column));
+    EXPECT_EQ(tabOrder(renderer->widget()), tabOrder(reference->widget()));
+    EXPECT_EQ(tabOrder(renderer->widget()),
+              (std::vector<std::string>{"Monthly", "Due today", "First month", "More information", "More information",
+                                        "More information", "Done"}));
 }
 
 TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
