@@ -70,7 +70,8 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // Signed in on the sign-in screen "Your profile" brought, the profile opens.
     j.click(menu).click(profile).waitFor(signInFirst);
     j.type(userName, "owner1").type(password, Journey::passwordOf("owner1")).click(word("Settings.SignIn"));
-    j.waitGone(password).waitFor(holder);
+    // The profile has a row named "Password" too: the sign-in is over once the profile shows.
+    j.waitFor(holder);
     j.waitFor("owner1@example.com");
 
     // The user name.
@@ -94,7 +95,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(signOut).waitGone(word("SignOut.AlertMsg"));
     j.waitFor(devices).click(menu).click(profile).waitFor(signInFirst);
     j.type(userName, "alex.rivera").type(password, "Sunny-Harbor-42").click(word("Settings.SignIn"));
-    j.waitGone(password).waitFor("alex.rivera");
+    j.waitFor(holder).waitFor("alex.rivera");
     const auto signIns = j.sandbox().requests("POST", "/api/digital/auth/authentication");
     ASSERT_EQ(signIns.size(), 2u);
     EXPECT_NE(signIns[1].dump().find("alex.rivera"), std::string::npos) << signIns[1].dump();
