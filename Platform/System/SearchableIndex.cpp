@@ -43,7 +43,7 @@ void SearchableIndex::indexSearchableItems(const std::vector<SearchableItem>& it
             }
         }
     }
-    if (completion) DispatchQueue::global()->async([completion, error] { completion(error); });
+    if (completion) completions_->async([completion, error] { completion(error); });
 }
 
 std::vector<SearchableItem> SearchableIndex::search(const std::string& text) const {

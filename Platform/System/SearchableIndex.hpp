@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
+
 namespace platform {
 
 // One entry of the on-device search index.
@@ -22,8 +24,11 @@ struct SearchableItem {
 
 // The device's search index on the desktop: the application's entries, kept
 // for the run, which the application's own search list shows. Indexing an
-// entry with the identifier of a held one replaces it. Completions arrive on
-// a global queue. Main thread only otherwise.
+// entry with the identifier of a held one replaces it. Completions arrive off
+// the main thread in the order of their requests, one at a time: a run of
+// requests (the application indexes its entries one by one as it starts)
+// then keeps one worker thread busy rather than starting one for each
+// completion. Main thread only otherwise.
 class SearchableIndex {
 public:
     using Completion = std::function<void(std::optional<std::string> error)>;
@@ -46,6 +51,7 @@ public:
     }
 
 private:
+    std::shared_ptr<DispatchQueue> completions_ = DispatchQueue::makeSerial("searchable-index.completions");
     std::vector<SearchableItem> items_;
     std::map<std::string, std::string> failures_;
 };
