@@ -25,6 +25,8 @@ void TextControl::setText(std::string text) {
 }
 
 void TextControl::setAttributedText(std::optional<AttributedString> text) {
+    // The text it shows already, in the same attributes: nothing to draw again.
+    if (text == attributedText_ && (!text || text->string() == text_)) return;
     const bool changed = text && text->string() != text_;
     if (text) {
         text_ = text->string();

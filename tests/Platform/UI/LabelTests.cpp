@@ -55,6 +55,37 @@ TEST(LabelTest, AMeasuredLabelFollowsEveryChange) {
     }
 }
 
+// A styled text given again, as a screen sets its texts each time it
+// appears, leaves the label as drawn; any other text or attribute, or the
+// styled text back after a plain one, is drawn anew.
+TEST(LabelTest, TheSameStyledTextAgainLeavesTheLabelAsDrawn) {
+    TextAttributes bold;
+    bold.font = Font::systemFont(17, FontWeight::bold);
+    const AttributedString signingIn("Signing in your device");
+    struct Step {
+        const char* change;
+        std::function<void(Label&)> apply;
+        bool drawnAgain;
+        const char* shown;
+    };
+    const std::vector<Step> steps = {
+        {"the same styled text", [&](Label& l) { l.setAttributedText(signingIn); }, false, "Signing in your device"},
+        {"the same text in bold", [&](Label& l) { l.setAttributedText(AttributedString("Signing in your device", bold)); }, true, "Signing in your device"},
+        {"a plain text", [](Label& l) { l.setText("Try again"); }, true, "Try again"},
+        {"the styled text back", [&](Label& l) { l.setAttributedText(signingIn); }, true, "Signing in your device"},
+        {"no styled text, twice", [](Label& l) { l.setAttributedText(std::nullopt), l.setAttributedText(std::nullopt); }, true, "Signing in your device"},
+    };
+    Label label;
+    label.setAttributedText(signingIn);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        const auto before = label.revision();
+        step.apply(label);
+        EXPECT_EQ(label.revision() != before, step.drawnAgain);
+        EXPECT_EQ(label.text(), step.shown);
+    }
+}
+
 // Lines by characters, not bytes: at 10 points a glyph is 5 wide, so 50
 // holds 10 characters a line (each line 12 high); a letter with its mark is
 // one character however many bytes it takes.
