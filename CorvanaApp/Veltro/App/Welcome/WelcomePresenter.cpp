@@ -265,6 +265,17 @@ void WelcomePresenter::createPulsateLayer() {
     if (!screen) return;
     auto inner = screen->innerLabelView();
     auto pulse = screen->pulseView();
+    // A pair still in its hosts at their present size (the one drawn in the
+    // screen's first frame, when the road starts as the screen appears) goes
+    // on as it is: a new pair would look the same and only be built and
+    // drawn again while the road's first answer is on its way.
+    const auto inPlace = [](const std::shared_ptr<platform::View>& ring, const std::shared_ptr<platform::View>& host) {
+        if (!ring || !host || ring->superview() != host) return false;
+        const auto made = ring->frame();
+        const auto now = host->frame();
+        return made.width == now.width && made.height == now.height;
+    };
+    if (inPlace(innerCALayer_, inner) && inPlace(outerCALayer_, pulse)) return;
     const auto yellow = veltroui::Colors::appYellowColor();
     auto faded = yellow;
     faded.alpha = 0.3;

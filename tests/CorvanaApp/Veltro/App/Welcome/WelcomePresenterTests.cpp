@@ -161,6 +161,42 @@ TEST_F(WelcomePresenterTest, TheScreenIsLoadingAsItAppearsAndTheRoadStartsOnceIt
     EXPECT_EQ(root->tabBars, 1);
 }
 
+// The rings drawn in the screen's first frame are the ones that breathe once
+// the road has started, unless their hosts changed size in between: then a
+// pair of the new size takes their place.
+TEST_F(WelcomePresenterTest, TheRingsOfTheFirstFrameGoOnUnlessTheirHostsChangedSize) {
+    for (const bool resized : {false, true}) {
+        SCOPED_TRACE(resized ? "hosts resized" : "hosts as drawn");
+        useAccount(std::nullopt);
+        root = std::make_shared<CountingRoot>();
+        window->setRootViewController(root);
+        root->beginAppearanceTransition(true, false);
+        auto welcome = std::dynamic_pointer_cast<WelcomeViewController>(root->current());
+        ASSERT_TRUE(welcome);
+        const auto drawnOuter = welcome->presenter()->outerCALayer();
+        const auto drawnInner = welcome->presenter()->innerCALayer();
+        ASSERT_TRUE(drawnOuter && drawnInner);
+        if (resized) {
+            auto frame = welcome->pulseView()->frame();
+            frame.width += 40;
+            frame.height += 40;
+            welcome->pulseView()->setFrame(frame);
+        }
+
+        root->endAppearanceTransition();
+        const auto outer = welcome->presenter()->outerCALayer();
+        const auto inner = welcome->presenter()->innerCALayer();
+        EXPECT_EQ(outer == drawnOuter, !resized);
+        EXPECT_EQ(inner == drawnInner, !resized);
+        EXPECT_EQ(ringsIn(*welcome->pulseView()), 1);
+        EXPECT_EQ(ringsIn(*welcome->innerLabelView()), 1);
+        EXPECT_EQ(outer->frame().width, welcome->pulseView()->frame().width);
+        EXPECT_EQ(outer->frame().height, welcome->pulseView()->frame().height);
+        loop->advance(WelcomePresenter::kSuccessDelay);
+        EXPECT_EQ(root->tabBars, 1);
+    }
+}
+
 // A breathing ring is drawn so: its circle grows about the centre of its
 // bounds to 1.1 times its size, stroke and all, and back, while a still ring
 // keeps its size; taken off the screen, it breathes no more.
