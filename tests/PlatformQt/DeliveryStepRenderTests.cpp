@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/CollectionView.hpp"
