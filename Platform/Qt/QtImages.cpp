@@ -45,10 +45,17 @@ void reportMissing(const std::string& name) {
 
 qreal pixelRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
+// A painted image keeps its paint engine (its rasterizer's buffers, some 9 KB)
+// for as long as its pixels live, and a pixmap made from it shares them: the
+// pixmap kept takes a copy of the pixels alone.
+QPixmap keptCopy(const QImage& painted) { return QPixmap::fromImage(painted.copy()); }
+
+// The own size of an SVG: the one it declares; empty when it is not one.
+QSize svgSize(const QSvgRenderer& svg) { return svg.isValid() ? svg.defaultSize() : QSize(); }
+
 QPixmap drawSvg(const QString& path, int height) {
     QSvgRenderer svg(path);
-    if (!svg.isValid()) return {};
-    const QSize own = svg.defaultSize();
+    const QSize own = svgSize(svg);
     if (own.isEmpty()) return {};
     const int h = height > 0 ? height : own.height();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * own.width() / own.height())));
@@ -62,20 +69,30 @@ QPixmap drawSvg(const QString& path, int height) {
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(canvas.size())));
     }
     canvas.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(canvas);
+    return keptCopy(canvas);
 }
 
-QPixmap loadNamed(const std::string& name, int height) {
+// The file of a named image: its SVG, else its PNG or JPEG; empty when there is none.
+std::filesystem::path fileOf(const std::string& name) {
     // Names are file names inside the Images folder, never paths.
     if (!AppContainer::isPlainFileName(name)) return {};
     const auto folder = imagesFolder();
-    const auto svg = folder / (name + ".svg");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(svg, ec)) return drawSvg(QString::fromStdString(svg.string()), height);
-    QPixmap pixmap;
-    for (const char* ext : {".png", ".jpg"}) {
-        if (pixmap.load(QString::fromStdString((folder / (name + ext)).string()))) break;
+    for (const char* ext : {".svg", ".png", ".jpg"}) {
+        auto file = folder / (name + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
     }
+    return {};
+}
+
+bool isSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+
+QPixmap loadNamed(const std::string& name, int height) {
+    const auto file = fileOf(name);
+    if (file.empty()) return {};
+    if (isSvg(file)) return drawSvg(QString::fromStdString(file.string()), height);
+    QPixmap pixmap;
+    pixmap.load(QString::fromStdString(file.string()));
     if (!pixmap.isNull() && height > 0 && pixmap.height() != height) {
         pixmap = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
     }
@@ -132,8 +149,18 @@ QSize QtImages::naturalSize(const Image& image) {
     if (image.data) {
         return decoded(*image.data).size();
     }
-    const QPixmap own = pixmap(image, 0);
-    return own.isNull() ? QSize() : own.deviceIndependentSize().toSize();
+    // Read from the file, not drawn: a view measures an image to draw it at
+    // another height, and one drawn at its own size as well would be kept too.
+    static auto* sizes = new std::map<std::string, QSize>;
+    if (auto it = sizes->find(image.name); it != sizes->end()) return it->second;
+    QSize own;
+    if (const auto file = fileOf(image.name); !file.empty()) {
+        const QString path = QString::fromStdString(file.string());
+        own = isSvg(file) ? svgSize(QSvgRenderer(path)) : QImageReader(path).size();
+    }
+    if (sizes->size() >= kKeptPixmaps) sizes->clear();
+    sizes->emplace(image.name, own);
+    return own;
 }
 
 QPixmap QtImages::tinted(const QPixmap& pixmap, const Color& color) {
@@ -144,7 +171,7 @@ QPixmap QtImages::tinted(const QPixmap& pixmap, const Color& color) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), QColor::fromRgbF(color.red, color.green, color.blue, color.alpha));
     }
-    QPixmap out = QPixmap::fromImage(image);
+    QPixmap out = keptCopy(image);
     out.setDevicePixelRatio(pixmap.devicePixelRatio());
     return out;
 }

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell03.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -15,12 +16,15 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/HeapInUse.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,6 +68,69 @@ TEST_F(QtImagesTest, NamedImagesAreDrawnAtTheHeightAskedAndUnknownNamesDrawNothi
     }
     const QPixmap tinted = QtImages::tinted(QtImages::pixmap(Image::named("check"), 24), qttest::rgb(0xd0, 0x21, 0x2b));
     EXPECT_TRUE(shows(tinted.toImage(), QColor(0xd0, 0x21, 0x2b)));
+}
+
+// The SVG drawn straight into an image of `pixels`, as the application draws it.
+QImage drawnDirectly(const std::string& name, QSize pixels) {
+    QSvgRenderer svg(QString::fromStdString((AppContainer::resourcesDirectory() / "Images" / (name + ".svg")).string()));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
+// An image measured is its drawing's size at its own height, and the pixmap
+// kept for a height is the SVG's drawing pixel for pixel (a tinted one its
+// coverage in the tint).
+TEST_F(QtImagesTest, AMeasuredImageIsItsDrawingsSizeAndKeptPixmapsAreTheDrawingItself) {
+    for (const char* name : {"visa", "amex", "check", "cart_icon", "ios_splash_screen", "back-arrow"}) {
+        const QPixmap own = QtImages::pixmap(Image::named(name), 0);
+        ASSERT_FALSE(own.isNull()) << name;
+        EXPECT_EQ(QtImages::naturalSize(Image::named(name)), own.deviceIndependentSize().toSize()) << name;
+        const QPixmap drawn = QtImages::pixmap(Image::named(name), 37);
+        // (A pixmap of an opaque drawing holds it without its alpha channel.)
+        EXPECT_EQ(drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawnDirectly(name, drawn.size()))
+            << name;
+    }
+    EXPECT_TRUE(QtImages::naturalSize(Image::named("no-such-image")).isEmpty());
+    EXPECT_TRUE(QtImages::naturalSize(Image::named("../Images/visa")).isEmpty());
+
+    const QPixmap check = QtImages::pixmap(Image::named("check"), 24);
+    const QImage tinted = QtImages::tinted(check, qttest::rgb(0xd0, 0x21, 0x2b)).toImage();
+    const QImage source = check.toImage();
+    ASSERT_EQ(tinted.size(), source.size());
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            ASSERT_EQ(qAlpha(tinted.pixel(x, y)), qAlpha(source.pixel(x, y))) << x << "," << y;
+        }
+    }
+}
+
+// The images kept for the views hold their pixels and little more: a painted
+// image keeps its paint engine (some 9 KB of rasterizer buffers) while its
+// pixels live, and measuring an image draws none of it.
+TEST_F(QtImagesTest, KeptImagesHoldTheirPixelsAloneAndAMeasuredOneIsNotDrawn) {
+    const Image card = Image::named("mastercard");
+    QtImages::tinted(QtImages::pixmap(card, 30), qttest::rgb(0x20, 0x40, 0x60));  // Qt's own first-use state
+    constexpr int kHeights = 20;
+    std::vector<QPixmap> tinted;
+    std::size_t pixels = 0;
+    const std::size_t before = testsupport::heapInUse();
+    for (int height = 101; height < 101 + kHeights; ++height) {
+        const QPixmap drawn = QtImages::pixmap(card, height);
+        tinted.push_back(QtImages::tinted(drawn, qttest::rgb(0x20, 0x40, 0x60)));
+        pixels += 2 * static_cast<std::size_t>(drawn.toImage().sizeInBytes());
+    }
+    const std::size_t grown = testsupport::heapInUse() - before;
+    EXPECT_LT(grown, pixels + 2 * kHeights * 2048) << "bytes kept beyond the pixels of " << 2 * kHeights << " images";
+
+    const std::size_t unmeasured = testsupport::heapInUse();
+    const QSize lineup = QtImages::naturalSize(Image::named("iPhoneX-Lineup"));
+    ASSERT_FALSE(lineup.isEmpty());
+    EXPECT_LT(testsupport::heapInUse() - unmeasured, static_cast<std::size_t>(lineup.width() * lineup.height()))
+        << "a drawing of the measured image was kept";
 }
 
 std::vector<unsigned char> encoded(QSize size, const char* format) {
