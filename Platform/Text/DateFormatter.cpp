@@ -9,6 +9,7 @@
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Text/FixedDatePattern.hpp"
 #include "Platform/Text/IcuBridge.hpp"
 #include "Platform/Text/Locale.hpp"
 
@@ -107,22 +108,78 @@ bool tooManyDigits(const icu::UnicodeString& text, int longestRun, int mostDigit
 
 struct DateFormatter::Impl {
     mutable std::mutex mutex;
-    std::unique_ptr<icu::SimpleDateFormat> format;
-    icu::UnicodeString trailing;
-    bool patternStartsWithSpace = false;
+    // Made at once, or for a fixed pattern when it is first needed (ensureFormat).
+    mutable std::unique_ptr<icu::SimpleDateFormat> format;
+    mutable icu::UnicodeString trailing;
+    mutable bool patternStartsWithSpace = false;
     // With a fraction field: the longest run of digits a text may hold (0: any).
-    int longestDigitRun = 0;
+    mutable int longestDigitRun = 0;
+
+    // A pattern of numbers and offsets, written and read without ICU; the
+    // settings its ICU formatter is made from when a date is beyond it.
+    std::optional<FixedDatePattern> fixed;
+    std::string pattern;
+    std::string localeId;
+    std::string timeZoneId;
+    std::optional<std::string> calendar;
+    // The zone's offsets for the fixed pattern; none yet for a zone other than UTC.
+    mutable std::unique_ptr<icu::TimeZone> zone;
+    std::optional<icu::UnicodeString> markers[2];
 
     // Takes `adopted` as the formatter, in the given time zone.
-    void adopt(std::unique_ptr<icu::SimpleDateFormat> adopted, const std::string& timeZoneId) {
-        adopted->adoptTimeZone(IcuBridge::makeTimeZone(timeZoneId).release());
+    void adopt(std::unique_ptr<icu::SimpleDateFormat> adopted, const std::string& zoneId) const {
+        adopted->adoptTimeZone(IcuBridge::makeTimeZone(zoneId).release());
         format = std::move(adopted);
         configure();
+    }
+
+    // The ICU formatter; made now for a fixed pattern that had none. Called
+    // with the mutex held.
+    icu::SimpleDateFormat* ensureFormat() const {
+        if (!format && fixed) {
+            UErrorCode status = U_ZERO_ERROR;
+            auto made = std::make_unique<icu::SimpleDateFormat>(IcuBridge::toUnicode(pattern),
+                                                                IcuBridge::makeLocale(localeId, calendar), status);
+            if (U_FAILURE(status)) return nullptr;
+            adopt(std::move(made), timeZoneId);
+            for (int index = 0; index < 2; ++index) {
+                if (markers[index]) applyAmPmSymbol(index, *markers[index]);
+            }
+        }
+        return format.get();
+    }
+
+    // The zone's offset from UTC at `time`, in seconds; nullopt for an offset
+    // of a fraction of a second (never in practice: ICU's formatter writes it).
+    // Called with the mutex held.
+    std::optional<int> offsetAt(TimePoint time) const {
+        if (fixedOffset()) return fixedOffset();
+        if (!zone) zone = IcuBridge::makeTimeZone(timeZoneId);
+        int32_t raw = 0;
+        int32_t daylight = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        zone->getOffset(IcuBridge::toUDate(time), false, raw, daylight, status);
+        const int32_t millis = raw + daylight;
+        if (U_FAILURE(status) || millis % 1000 != 0) return std::nullopt;
+        return millis / 1000;
+    }
+
+    // The offset of a zone that has only one: UTC's.
+    std::optional<int> fixedOffset() const {
+        if (timeZoneId == "UTC" || timeZoneId == "GMT") return 0;
+        return std::nullopt;
     }
 
     // Replaces the AM (index 0) or PM (index 1) marker and keeps the other.
     void setAmPmSymbol(int index, const icu::UnicodeString& symbol) {
         std::lock_guard lock(mutex);
+        markers[index] = symbol;
+        if (fixed) fixed->setMarker(index, IcuBridge::toUTF8(symbol));
+        if (format) applyAmPmSymbol(index, symbol);
+    }
+
+private:
+    void applyAmPmSymbol(int index, const icu::UnicodeString& symbol) const {
         icu::DateFormatSymbols symbols(*format->getDateFormatSymbols());
         int32_t count = 0;
         const icu::UnicodeString* current = symbols.getAmPmStrings(count);
@@ -133,18 +190,17 @@ struct DateFormatter::Impl {
         format->setDateFormatSymbols(symbols);
     }
 
-private:
-    void configure() {
+    void configure() const {
         format->setLenient(false);
         UErrorCode status = U_ZERO_ERROR;
         format->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, false, status);
         format->setBooleanAttribute(UDAT_PARSE_ALLOW_NUMERIC, false, status);
         format->setBooleanAttribute(UDAT_PARSE_PARTIAL_LITERAL_MATCH, false, status);
-        icu::UnicodeString pattern;
-        format->toPattern(pattern);
-        trailing = trailingLiteral(pattern);
-        patternStartsWithSpace = pattern.length() > 0 && u_isUWhiteSpace(pattern.char32At(0));
-        longestDigitRun = longestDigitRunOf(pattern);
+        icu::UnicodeString shown;
+        format->toPattern(shown);
+        trailing = trailingLiteral(shown);
+        patternStartsWithSpace = shown.length() > 0 && u_isUWhiteSpace(shown.char32At(0));
+        longestDigitRun = longestDigitRunOf(shown);
     }
 };
 
@@ -209,10 +265,35 @@ DateFormatter::DateFormatter(const std::string& pattern,
                              const std::string& localeId,
                              const std::string& timeZoneId,
                              const std::optional<std::string>& calendar)
+    : DateFormatter(pattern, localeId, timeZoneId, calendar, true) {}
+
+DateFormatter DateFormatter::throughIcu(const std::string& pattern,
+                                        const std::string& localeId,
+                                        const std::string& timeZoneId,
+                                        const std::optional<std::string>& calendar) {
+    return DateFormatter(pattern, localeId, timeZoneId, calendar, false);
+}
+
+DateFormatter::DateFormatter(const std::string& pattern,
+                             const std::string& localeId,
+                             const std::string& timeZoneId,
+                             const std::optional<std::string>& calendar,
+                             bool withoutIcuWherePossible)
     : impl_(std::make_unique<Impl>()) {
+    impl_->pattern = shownPattern(pattern, localeId);
+    if (withoutIcuWherePossible) {
+        impl_->fixed = FixedDatePattern::make(impl_->pattern, localeId, calendar);
+    }
+    if (impl_->fixed) {
+        // ICU's formatter is made only if a date beyond the fixed pattern comes.
+        impl_->localeId = localeId;
+        impl_->timeZoneId = timeZoneId;
+        impl_->calendar = calendar;
+        return;
+    }
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(
-        IcuBridge::toUnicode(shownPattern(pattern, localeId)), IcuBridge::makeLocale(localeId, calendar), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(IcuBridge::toUnicode(impl_->pattern),
+                                                          IcuBridge::makeLocale(localeId, calendar), status);
     if (U_FAILURE(status)) {
         return;
     }
@@ -239,7 +320,6 @@ void DateFormatter::prepare() {
     const std::string zone = Clock::current()->timeZoneId();
     const auto now = Clock::current()->now();
     DispatchQueue::global(QualityOfService::userInitiated)->async([locale, zone, now] {
-        DateFormatter(std::string("yyyy-MM-dd'T'HH:mm:ss.SSSXXXXX"), std::string(Locale::posix), "UTC", "iso8601").format(now);
         DateFormatter(std::string("EEEE h:mm a"), locale, zone).format(now);
     });
 }
@@ -249,7 +329,7 @@ DateFormatter::DateFormatter(DateFormatter&&) noexcept = default;
 DateFormatter& DateFormatter::operator=(DateFormatter&&) noexcept = default;
 
 bool DateFormatter::isValid() const {
-    return impl_ && impl_->format != nullptr;
+    return impl_ && (impl_->format != nullptr || impl_->fixed);
 }
 
 std::string DateFormatter::format(TimePoint time) const {
@@ -257,13 +337,30 @@ std::string DateFormatter::format(TimePoint time) const {
         return "";
     }
     std::lock_guard lock(impl_->mutex);
+    if (impl_->fixed) {
+        if (const auto offset = impl_->offsetAt(time)) {
+            if (auto text = impl_->fixed->format(time, *offset)) return std::move(*text);
+        }
+    }
+    auto* format = impl_->ensureFormat();
+    if (format == nullptr) {
+        return "";
+    }
     icu::UnicodeString out;
-    impl_->format->format(IcuBridge::toUDate(time), out);
+    format->format(IcuBridge::toUDate(time), out);
     return IcuBridge::toUTF8(out);
 }
 
 std::optional<TimePoint> DateFormatter::parse(const std::string& text) const {
     if (!isValid() || text.empty()) {
+        return std::nullopt;
+    }
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->fixed) {
+        if (auto date = impl_->fixed->parse(text, impl_->fixedOffset())) return date;
+    }
+    auto* format = impl_->ensureFormat();
+    if (format == nullptr) {
         return std::nullopt;
     }
     const icu::UnicodeString input = IcuBridge::toUnicode(text);
@@ -276,9 +373,8 @@ std::optional<TimePoint> DateFormatter::parse(const std::string& text) const {
     if (impl_->longestDigitRun > 0 && tooManyDigits(input, impl_->longestDigitRun, kMostDigitsWithFraction)) {
         return std::nullopt;
     }
-    std::lock_guard lock(impl_->mutex);
     icu::ParsePosition position(0);
-    const UDate date = impl_->format->parse(input, position);
+    const UDate date = format->parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
         return std::nullopt;
     }
@@ -303,8 +399,12 @@ std::vector<std::string> DateFormatter::shortMonthSymbols() const {
         return out;
     }
     std::lock_guard lock(impl_->mutex);
+    auto* format = impl_->ensureFormat();
+    if (format == nullptr) {
+        return out;
+    }
     int32_t count = 0;
-    const icu::UnicodeString* months = impl_->format->getDateFormatSymbols()->getShortMonths(count);
+    const icu::UnicodeString* months = format->getDateFormatSymbols()->getShortMonths(count);
     for (int32_t i = 0; i < count; ++i) {
         out.push_back(IcuBridge::toUTF8(months[i]));
     }

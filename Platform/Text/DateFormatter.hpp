@@ -16,6 +16,11 @@ namespace platform {
 // second (S) in the pattern, a text with more than nine fraction digits is
 // refused (a run of digits longer than the pattern's fields allow, or more
 // than 34 digits in all). One object may be used from several threads.
+//
+// A pattern of numbers and numeric offsets only, in English, Spanish or the
+// POSIX locale and the Gregorian calendar ("yyyy-MM-dd'T'HH:mm:ss.SSSZ"), is
+// written and read without loading the locale's date data, with the same
+// texts; ICU's formatter is made only when a date or text is beyond that.
 class DateFormatter {
 public:
     // `calendar` ("gregorian", "iso8601", "japanese", ...) overrides the
@@ -24,6 +29,12 @@ public:
                   const std::string& localeId,
                   const std::string& timeZoneId,
                   const std::optional<std::string>& calendar = std::nullopt);
+    // The same formatter made through ICU whatever its pattern: what the
+    // shortcut for fixed patterns is held to.
+    static DateFormatter throughIcu(const std::string& pattern,
+                                    const std::string& localeId,
+                                    const std::string& timeZoneId,
+                                    const std::optional<std::string>& calendar = std::nullopt);
     // The locale's own short date style, without a time part ("3/5/19" in en_US);
     // in Spanish the day comes first, its month by name ("5 de mar de 2019"),
     // as every Spanish date is shown (shownPattern).
@@ -36,9 +47,9 @@ public:
     // has no day or holds a quoted text.
     static std::string shownPattern(const std::string& pattern, const std::string& localeId);
     // Loads, on a worker, the date data the first formatters of a start
-    // take long to find (the device locale's and the POSIX locale's calendar
-    // and names, the device's time zone), so that a start-up going on
-    // meanwhile finds it loaded. The data is shared by every formatter.
+    // take long to find (the device locale's calendar and names, the device's
+    // time zone), so that a start-up going on meanwhile finds it loaded. The
+    // data is shared by every formatter.
     static void prepare();
 
     ~DateFormatter();
@@ -61,6 +72,11 @@ public:
 
 private:
     DateFormatter();
+    DateFormatter(const std::string& pattern,
+                  const std::string& localeId,
+                  const std::string& timeZoneId,
+                  const std::optional<std::string>& calendar,
+                  bool withoutIcuWherePossible);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
