@@ -14,6 +14,11 @@ public:
     static int secondsFromGMT(const std::string& timeZoneId, TimePoint at);
     // The device's zone (Clock::current()) now.
     static int currentSecondsFromGMT();
+    // The shared zone of the world's locale data the zone keeps time with at
+    // that moment ("America_Central" for Chicago and Winnipeg), under which
+    // the names of zones are given; "" for a zone without one then (UTC, a
+    // rule of the TZ variable, any zone before 1970).
+    static std::string metazone(const std::string& timeZoneId, TimePoint at);
 };
 
 } // namespace platform

@@ -8,7 +8,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
-#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/TimeZone.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentsInteractor.hpp"
@@ -157,19 +157,18 @@ bool VeltroCommonUtils::isProd() {
 }
 
 std::string VeltroCommonUtils::getCurrentTimeDize() {
+    // The zone's short English name ("CDT", "PST") without its daylight
+    // part, told by the metazone the name comes from (the names themselves
+    // stay unloaded); any other zone, or one without a short English name, is CST.
     auto clock = ::platform::Clock::current();
-    ::platform::DateFormatter formatter("zzz", "en_US", clock->timeZoneId());
-    const std::string abbreviation = formatter.format(clock->now());
-    if (abbreviation == "CDT" || abbreviation == "CST") {
-        return "CST";
-    }
-    if (abbreviation == "PDT" || abbreviation == "PST") {
+    const std::string metazone = ::platform::TimeZone::metazone(clock->timeZoneId(), clock->now());
+    if (metazone == "America_Pacific") {
         return "PST";
     }
-    if (abbreviation == "MDT" || abbreviation == "MST") {
+    if (metazone == "America_Mountain") {
         return "MST";
     }
-    if (abbreviation == "EDT" || abbreviation == "EST") {
+    if (metazone == "America_Eastern") {
         return "EST";
     }
     return "CST";

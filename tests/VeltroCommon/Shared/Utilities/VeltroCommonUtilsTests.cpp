@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/DateFormatter.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/AppLogger.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
@@ -52,6 +54,45 @@ TEST(VeltroCommonUtils, TimeDizeAbbreviation) {
          }) {
         LogCapture log(true, c.when, c.zone);
         EXPECT_EQ(VeltroCommonUtils::getCurrentTimeDize(), c.expected) << c.zone << " at " << c.when;
+    }
+}
+
+// The abbreviation is the one the zone's short English name ("zzz") gives,
+// for zones that moved between the United States' zones, zones of those
+// metazones outside the country, aliases, rules of the TZ variable and zones
+// with no short English name, over the years the metazones changed.
+TEST(VeltroCommonUtils, TimeDizeIsWhatTheZonesShortEnglishNameSays) {
+    auto byName = [](const std::string& zone, double when) {
+        const auto at = platform::TimePoint{std::chrono::microseconds{static_cast<long long>(when * 1e6)}};
+        const std::string name = platform::DateFormatter("zzz", "en_US", zone).format(at);
+        for (const char* region : {"P", "M", "E"}) {
+            if (name == std::string(region) + "ST" || name == std::string(region) + "DT") return std::string(region) + "ST";
+        }
+        return std::string("CST");
+    };
+    const std::vector<std::string> zones = {
+        "America/Los_Angeles", "America/Chicago", "America/Denver", "America/Phoenix", "America/New_York",
+        "America/Indiana/Knox", "America/Indiana/Indianapolis", "America/Indiana/Tell_City",
+        "America/Kentucky/Monticello", "America/North_Dakota/Beulah", "America/Boise", "America/Detroit",
+        "America/Anchorage", "America/Adak", "Pacific/Honolulu", "America/Puerto_Rico", "America/Tijuana",
+        "America/Mexico_City", "America/Chihuahua", "America/Ojinaga", "America/Cancun", "America/Matamoros",
+        "America/Guatemala", "America/Havana", "America/Jamaica", "America/Panama", "America/Toronto",
+        "America/Winnipeg", "America/Regina", "America/Edmonton", "America/Vancouver", "America/Whitehorse",
+        "America/Dawson_Creek", "America/Fort_Nelson", "America/Metlakatla", "America/Juneau", "US/Pacific",
+        "US/Eastern", "US/Central", "US/Mountain", "EST5EDT", "CST6CDT", "MST7MDT", "PST8PDT", "EST", "MST",
+        "CST6CDT,M3.2.0,M11.1.0", "PST8PDT,M3.2.0,M11.1.0", "GMT+5", "Nowhere/Atlantis", "UTC", "Europe/London",
+        "Europe/Berlin", "Asia/Tokyo", "Asia/Kolkata",
+    };
+    std::vector<double> moments;
+    for (int year : {1960, 1969, 1970, 1985, 1991, 1999, 2000, 2003, 2006, 2007, 2010, 2011, 2015, 2016, 2019, 2020,
+                     2022, 2023, 2027, 2040}) {
+        for (int month : {1, 4, 7, 10, 11}) moments.push_back(unixSeconds(year, month, 2));
+    }
+    for (const auto& zone : zones) {
+        for (double when : moments) {
+            LogCapture log(true, when, zone.c_str());
+            EXPECT_EQ(VeltroCommonUtils::getCurrentTimeDize(), byName(zone, when)) << zone << " at " << when;
+        }
     }
 }
 
