@@ -5,7 +5,9 @@
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/localpointer.h>
 #include <unicode/uchar.h>
+#include <unicode/ures.h>
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -210,6 +212,27 @@ namespace {
 
 bool spanishLocale(const std::string& localeId) { return localeId.rfind("es", 0) == 0; }
 
+// The short date pattern of the locale's Gregorian calendar as its data gives
+// it ("M/d/yy"), read without making a formatter; nothing where the data
+// gives more than a pattern (digits of another script for some field) or
+// where the locale's own table lacks the styles its parent gives.
+std::optional<std::string> shortDatePatternOf(const std::string& localeId) {
+    // The date styles follow the four time styles: full, long, medium, short.
+    constexpr int32_t kShortDate = 4 + 3;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, localeId.c_str(), &status));
+    icu::LocalUResourceBundlePointer calendars(ures_getByKey(bundle.getAlias(), "calendar", nullptr, &status));
+    icu::LocalUResourceBundlePointer gregorian(ures_getByKey(calendars.getAlias(), "gregorian", nullptr, &status));
+    icu::LocalUResourceBundlePointer patterns(ures_getByKey(gregorian.getAlias(), "DateTimePatterns", nullptr, &status));
+    if (U_FAILURE(status) || ures_getSize(patterns.getAlias()) <= kShortDate) return std::nullopt;
+    icu::LocalUResourceBundlePointer item(ures_getByIndex(patterns.getAlias(), kShortDate, nullptr, &status));
+    if (U_FAILURE(status) || ures_getType(item.getAlias()) != URES_STRING) return std::nullopt;
+    int32_t length = 0;
+    const UChar* text = ures_getString(item.getAlias(), &length, &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return IcuBridge::toUTF8(icu::UnicodeString(text, length));
+}
+
 bool timeField(char c) { return c == 'h' || c == 'H' || c == 'k' || c == 'K' || c == 'm' || c == 's' || c == 'a'; }
 
 } // namespace
@@ -303,6 +326,15 @@ DateFormatter::DateFormatter(const std::string& pattern,
 DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const std::string& timeZoneId) {
     // The Spanish short style of the United States puts the month first ("1/13/2027").
     if (spanishLocale(localeId)) return DateFormatter("MMM d yyyy", localeId, timeZoneId);
+    // A style of numbers only ("M/d/yy") is the fixed pattern it names.
+    if (auto pattern = shortDatePatternOf(localeId); pattern && FixedDatePattern::make(*pattern, localeId, std::nullopt)) {
+        return DateFormatter(*pattern, localeId, timeZoneId);
+    }
+    return shortDateStyleThroughIcu(localeId, timeZoneId);
+}
+
+DateFormatter DateFormatter::shortDateStyleThroughIcu(const std::string& localeId, const std::string& timeZoneId) {
+    if (spanishLocale(localeId)) return throughIcu("MMM d yyyy", localeId, timeZoneId);
     DateFormatter formatter;
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, IcuBridge::makeLocale(localeId, std::nullopt)));

@@ -39,6 +39,8 @@ public:
     // in Spanish the day comes first, its month by name ("5 de mar de 2019"),
     // as every Spanish date is shown (shownPattern).
     static DateFormatter shortDateStyle(const std::string& localeId, const std::string& timeZoneId);
+    // The same style made by ICU's formatter of the style (throughIcu).
+    static DateFormatter shortDateStyleThroughIcu(const std::string& localeId, const std::string& timeZoneId);
     // The pattern a date is shown by in the locale's language. A Spanish date
     // that names its month says its day first, with "de" between the parts
     // ("EEE, MMM d, yyyy" becomes "EEE, d 'de' MMM 'de' yyyy": "vie, 13 de ene

@@ -179,6 +179,27 @@ TEST(FixedDatePatternTest, ReadsWhatIcuReads) {
     }
 }
 
+// A short date style of numbers only is written as ICU's formatter of the
+// style writes it.
+TEST(FixedDatePatternTest, ShortDateStylesWriteWhatIcuWrites) {
+    const auto when = instants();
+    for (const std::string locale : {"en_US", "en", "en_US_POSIX", "en_GB", "en_AU", "en_CA", "en_IN", "en_001",
+                                     "es_US", "es_419", "de_DE", "ja_JP@calendar=japanese", "ar_EG"}) {
+        for (const std::string zone : {"UTC", "America/Chicago", "Asia/Kathmandu"}) {
+            const DateFormatter style = DateFormatter::shortDateStyle(locale, zone);
+            const DateFormatter icu = DateFormatter::shortDateStyleThroughIcu(locale, zone);
+            int differences = 0;
+            for (const auto& time : when) {
+                if (style.format(time) != icu.format(time) && ++differences <= 3) {
+                    ADD_FAILURE() << locale << " " << zone << " at " << time.time_since_epoch().count() << ": "
+                                  << style.format(time) << " instead of " << icu.format(time);
+                }
+            }
+            EXPECT_EQ(differences, 0) << locale << " " << zone;
+        }
+    }
+}
+
 // Names, words of the locale and other calendars and digits stay with ICU.
 TEST(FixedDatePatternTest, TakesOnlyNumbersInLatinDigitsAndTheGregorianCalendar) {
     struct Case {
