@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -231,6 +232,12 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         });
         DateFormatter::prepare();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+        // Qt's raster engine hands a fill of a hundred rows or more to Qt's
+        // pool, which starts a thread for each core the first time (each with
+        // its stack and its own malloc arena, kept for the program's life).
+        // The window's boxes are small and the main thread waits for the fill
+        // anyway: one thread does it.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
         // Qt's accessibility bridge connects to the session bus (a thread of
         // its own started, the bus's library loaded) at the first change a
         // widget tells: now, while no library loads beside it (open()).

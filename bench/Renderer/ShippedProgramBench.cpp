@@ -371,10 +371,15 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
             const auto status = "/proc/" + std::to_string(windowProcess) + "/status";
             frame.residentAnonymousBytes = static_cast<double>(kilobytesOf(status, "RssAnon").value_or(0)) * 1024;
             // VELTRO_BENCH_SMAPS names a folder for each measured start's
-            // mappings as they were at its frame (where the resident memory lies).
+            // mappings as they were at its frame (where the resident memory
+            // lies), and the names of its threads then, one a line.
             if (const char* folder = std::getenv("VELTRO_BENCH_SMAPS")) {
-                std::ofstream(fs::path(folder) / (fs::path(program).filename().string() + "-" + home.filename().string() + ".smaps"))
-                    << readFile("/proc/" + std::to_string(windowProcess) + "/smaps");
+                const auto proc = fs::path("/proc") / std::to_string(windowProcess);
+                const auto stem = fs::path(folder) / (fs::path(program).filename().string() + "-" + home.filename().string());
+                std::ofstream(stem.string() + ".smaps") << readFile(proc / "smaps");
+                std::ofstream threads(stem.string() + ".threads");
+                std::error_code ec;
+                for (const auto& task : fs::directory_iterator(proc / "task", ec)) threads << readFile(task.path() / "comm");
             }
             return true;
         }
