@@ -12,18 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/TextTable.hpp"
 
 namespace platform {
 namespace {
-
-// A table is an object of texts: anything nested deeper is refused while it is read.
-constexpr int kMaximumTableDepth = 8;
 
 // A string table is read and parsed once, then kept: every screen asks for
 // dozens of texts, and parsing the whole table for each of them cost more than
@@ -33,14 +29,13 @@ constexpr int kMaximumTableDepth = 8;
 // part of its build. A table file that is replaced is read again then; one that
 // is gone or no longer parses gives keys back from then on, and is looked for
 // at each text until it is there again (a folder's table written after a text
-// was asked for in it is read at once). A table whose text
-// is the same as one already read (the same table copied to another folder)
-// shares that table's parse.
+// was asked for in it is read at once). What is kept of a table is its keys
+// and texts (TextTable), not its file's bytes; a table whose texts are the same
+// as one already read (the same table copied to another folder) shares them.
 struct LoadedTable {
     off_t size = 0;
     timespec modified{};
-    std::shared_ptr<const std::string> text;
-    std::shared_ptr<const nlohmann::json> strings;  // null when the text did not parse as an object
+    std::shared_ptr<const TextTable> strings;  // null when the file did not parse as an object
 };
 
 // Where a table was found for the resources folder and language asked under,
@@ -49,7 +44,7 @@ struct KnownTable {
     std::string resources;  // the VELTRO_RESOURCES value it was asked under ("" when unset)
     std::string table;
     bool spanish = false;
-    std::shared_ptr<const nlohmann::json> strings;
+    std::shared_ptr<const TextTable> strings;
     double checkedAt = 0;
     std::weak_ptr<Clock> checkedBy;  // the clock checkedAt was read from
 };
@@ -64,22 +59,10 @@ std::vector<KnownTable>& knownTables() {
     return known;
 }
 
-std::shared_ptr<const nlohmann::json> parsedTable(const std::string& bytes) {
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t bounded = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                                  nlohmann::json&) {
-        if (depth > kMaximumTableDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    auto parsed = nlohmann::json::parse(bytes, bounded, false);
-    if (tooDeep || parsed.is_discarded() || !parsed.is_object()) return nullptr;
-    return std::make_shared<const nlohmann::json>(std::move(parsed));
-}
-
 // The table's texts as its file holds them now: one stat answers whether the
 // table is there (a regular file) and whether it is the one read before.
 // Called with tablesMutex held.
-std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& path) {
+std::shared_ptr<const TextTable> stringsOf(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return nullptr;
@@ -96,15 +79,13 @@ std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& pat
     if (!bytes) {
         return nullptr;
     }
-    LoadedTable table{size, modified, std::make_shared<const std::string>(std::move(*bytes)), nullptr};
-    const auto same = std::find_if(tables.begin(), tables.end(), [&table](const auto& loaded) {
-        return loaded.second.text && *loaded.second.text == *table.text;
-    });
-    if (same != tables.end()) {
-        table.text = same->second.text;
-        table.strings = same->second.strings;
-    } else {
-        table.strings = parsedTable(*table.text);
+    LoadedTable table{size, modified, TextTable::parse(*bytes)};
+    bytes.reset();
+    if (table.strings) {
+        const auto same = std::find_if(tables.begin(), tables.end(), [&table](const auto& loaded) {
+            return loaded.second.strings && *loaded.second.strings == *table.strings;
+        });
+        if (same != tables.end()) table.strings = same->second.strings;
     }
     tables[path.string()] = table;
     return table.strings;
@@ -112,7 +93,7 @@ std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& pat
 
 // The texts of `table` in the language and resources folder asked under: the
 // ones found before while their check is not due, else the file's.
-std::shared_ptr<const nlohmann::json> stringsFor(const std::string& table, bool spanish) {
+std::shared_ptr<const TextTable> stringsFor(const std::string& table, bool spanish) {
     const char* variable = std::getenv("VELTRO_RESOURCES");
     const std::string_view resources = variable ? variable : "";
     const auto clock = Clock::current();
@@ -149,11 +130,8 @@ std::string StringTable::text(const std::string& key, const std::string& table) 
     if (!strings) {
         return key;
     }
-    const auto entry = strings->find(key);
-    if (entry == strings->end() || !entry->is_string()) {
-        return key;
-    }
-    return entry->get<std::string>();
+    const auto found = strings->find(key);
+    return found ? std::string(*found) : key;
 }
 
 std::string StringTable::format(const std::string& key, const std::vector<std::string>& values, const std::string& table) {

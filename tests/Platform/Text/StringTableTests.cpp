@@ -43,6 +43,54 @@ TEST(TextStringTable, FormatFillsEachPlaceholderInTurnWithTheValuesGiven) {
     }
 }
 
+// A table says the texts its file gives at the top, as JSON reads them; any
+// other entry, a table that is not an object of texts, and one nested too deep
+// give the key back.
+TEST(TextStringTable, ATableSaysOnlyTheTextsAtItsTop) {
+    const std::filesystem::path home(std::getenv("VELTRO_HOME"));
+    const struct {
+        const char* table;
+        const char* key;
+        const char* said;
+    } cases[] = {
+        {R"({"Hello": "line\nnext \u00e9 \"quoted\""})", "Hello", "line\nnext \u00e9 \"quoted\""},
+        {R"({"": "empty key", "a": "one", "ab": "two"})", "", "empty key"},
+        {R"({"": "empty key", "a": "one", "ab": "two"})", "a", "one"},
+        {R"({"": "empty key", "a": "one", "ab": "two"})", "ab", "two"},
+        {R"({"": "empty key", "a": "one", "ab": "two"})", "abc", "abc"},
+        {R"({"zeta": "last", "alpha": "first", "mid": "middle"})", "mid", "middle"},
+        {R"({"Twice": "first", "Twice": "second"})", "Twice", "second"},
+        {R"({"Twice": "text", "Twice": 1})", "Twice", "Twice"},
+        {R"({"Twice": 1, "Twice": "text"})", "Twice", "text"},
+        {R"({"Number": 1, "Yes": true, "None": null, "After": "after"})", "Number", "Number"},
+        {R"({"Number": 1, "Yes": true, "None": null, "After": "after"})", "None", "None"},
+        {R"({"Number": 1, "Yes": true, "None": null, "After": "after"})", "After", "after"},
+        {R"({"List": ["x"], "Inner": {"Key": "inner"}, "After": "after"})", "List", "List"},
+        {R"({"List": ["x"], "Inner": {"Key": "inner"}, "After": "after"})", "Inner", "Inner"},
+        {R"({"List": ["x"], "Inner": {"Key": "inner"}, "After": "after"})", "Key", "Key"},
+        {R"({"List": ["x"], "Inner": {"Key": "inner"}, "After": "after"})", "After", "after"},
+        {R"(["Hello", "text"])", "Hello", "Hello"},
+        {R"("Hello")", "Hello", "Hello"},
+        {R"({"Hello": "text"} trailing)", "Hello", "Hello"},
+        {"{\"Hello\": \"t\xffxt\"}", "Hello", "Hello"},
+        // Arrays nested eight deep inside the table are read; anything inside
+        // the eighth refuses all of it.
+        {R"({"Hello": "text", "Deep": [[[[[[[[]]]]]]]]})", "Hello", "text"},
+        {R"({"Hello": "text", "Deep": [[[[[[[["x"]]]]]]]]})", "Hello", "Hello"},
+        {R"({"Hello": "text", "Deep": [[[[[[[[[]]]]]]]]]})", "Hello", "Hello"},
+    };
+    test::ScopedEnvironment env;
+    int folder = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const auto resources = home / ("top-" + std::to_string(folder++));
+        ASSERT_TRUE(AppContainer::ensureDirectory(resources));
+        ASSERT_TRUE(AtomicFile::write(resources / "Localizable_en.json", c.table));
+        env.set("VELTRO_RESOURCES", resources.string());
+        EXPECT_EQ(StringTable::text(c.key), c.said);
+    }
+}
+
 // The program's clock for one test, moved on by hand.
 struct ScopedVirtualClock {
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
