@@ -20,6 +20,12 @@ public:
     Function function(const char* name) const {
         return reinterpret_cast<Function>(symbol(name));
     }
+    // The object of that name (a constant, a table) as an `Object`; null when
+    // the library has no such symbol.
+    template <typename Object>
+    const Object* object(const char* name) const {
+        return static_cast<const Object*>(symbol(name));
+    }
 
 private:
     explicit LoadedLibrary(void* handle) : handle_(handle) {}

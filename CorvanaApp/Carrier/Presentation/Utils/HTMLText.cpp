@@ -14,6 +14,7 @@
 
 #include <gumbo.h>
 
+#include "CorvanaApp/Carrier/Presentation/Utils/HTMLParserLibrary.hpp"
 #include "Platform/Text/Unicode.hpp"
 
 namespace veltro {
@@ -319,7 +320,7 @@ struct MarkupShape {
     std::size_t formatting = 0;
 };
 
-MarkupShape shapeOf(std::string_view text) {
+MarkupShape shapeOf(std::string_view text, const HTMLParserLibrary& parser) {
     MarkupShape shape;
     std::unordered_map<std::string, std::size_t> open;
     std::size_t nesting = 0;
@@ -339,7 +340,7 @@ MarkupShape shapeOf(std::string_view text) {
         std::string name(markup->name);
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const GumboTag tag = gumbo_tagn_enum(name.data(), static_cast<unsigned int>(name.size()));
+        const GumboTag tag = parser.tagn_enum(name.data(), static_cast<unsigned int>(name.size()));
         if (isVoid(tag) || closesWithItsSibling(tag)) {
             continue;
         }
@@ -449,8 +450,54 @@ std::size_t endOfElement(std::string_view text, std::size_t from, std::string_vi
     return text.size();
 }
 
+// The tag of the elements the plain text tells apart (line breaks, blocks,
+// elements with text content), by name in any case; GUMBO_TAG_UNKNOWN for
+// any other. Known without the parser's library: the plain text is what shows
+// when it cannot be loaded.
+GumboTag plainTextTag(std::string_view name) {
+    static constexpr std::pair<std::string_view, GumboTag> kTags[] = {
+        {"br", GUMBO_TAG_BR},
+        {"p", GUMBO_TAG_P},
+        {"div", GUMBO_TAG_DIV},
+        {"ul", GUMBO_TAG_UL},
+        {"ol", GUMBO_TAG_OL},
+        {"li", GUMBO_TAG_LI},
+        {"h1", GUMBO_TAG_H1},
+        {"h2", GUMBO_TAG_H2},
+        {"h3", GUMBO_TAG_H3},
+        {"h4", GUMBO_TAG_H4},
+        {"h5", GUMBO_TAG_H5},
+        {"h6", GUMBO_TAG_H6},
+        {"blockquote", GUMBO_TAG_BLOCKQUOTE},
+        {"section", GUMBO_TAG_SECTION},
+        {"article", GUMBO_TAG_ARTICLE},
+        {"header", GUMBO_TAG_HEADER},
+        {"footer", GUMBO_TAG_FOOTER},
+        {"table", GUMBO_TAG_TABLE},
+        {"tr", GUMBO_TAG_TR},
+        {"pre", GUMBO_TAG_PRE},
+        {"address", GUMBO_TAG_ADDRESS},
+        {"hr", GUMBO_TAG_HR},
+        {"script", GUMBO_TAG_SCRIPT},
+        {"style", GUMBO_TAG_STYLE},
+        {"iframe", GUMBO_TAG_IFRAME},
+        {"noscript", GUMBO_TAG_NOSCRIPT},
+        {"textarea", GUMBO_TAG_TEXTAREA},
+        {"title", GUMBO_TAG_TITLE},
+    };
+    const auto sameName = [name](std::string_view known) {
+        return known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const auto& [known, tag] : kTags) {
+        if (sameName(known)) return tag;
+    }
+    return GUMBO_TAG_UNKNOWN;
+}
+
 // The text without its markup, read in one pass: what a document beyond the
-// parser's bounds shows. Tags and comments go, and so does the content of
+// parser's bounds shows (and every document when the parser cannot be loaded). Tags and comments go, and so does the content of
 // scripts, styles and the other elements never shown; blocks and line breaks
 // start a new line; white space shows as one space; numeric and the common
 // named character references are decoded.
@@ -472,10 +519,7 @@ std::string plainText(std::string_view html) {
         if (c == '<') {
             if (const auto markup = markupAt(html, i)) {
                 i = markup->end;
-                const GumboTag tag = markup->name.empty()
-                                         ? GUMBO_TAG_UNKNOWN
-                                         : gumbo_tagn_enum(markup->name.data(),
-                                                           static_cast<unsigned int>(markup->name.size()));
+                const GumboTag tag = plainTextTag(markup->name);
                 if (tag == GUMBO_TAG_BR || isBlock(tag)) {
                     line = true;
                 }
@@ -521,8 +565,8 @@ public:
     }
 
     // The document read, or nothing when reading it goes beyond the budget.
-    GumboOutput* parse(const std::string& input) {
-        options_ = kGumboDefaultOptions;
+    GumboOutput* parse(const HTMLParserLibrary& parser, const std::string& input) {
+        options_ = *parser.defaultOptions;
         options_.allocator = &ParserBudget::allocate;
         options_.deallocator = &ParserBudget::release;
         options_.userdata = this;
@@ -535,7 +579,7 @@ public:
         if (setjmp(exceeded_) != 0) {
             return nullptr;
         }
-        return gumbo_parse_with_options(&options_, input.data(), input.size());
+        return parser.parse_with_options(&options_, input.data(), input.size());
     }
 
 private:
@@ -593,7 +637,8 @@ private:
 
 class SubsetRenderer {
 public:
-    explicit SubsetRenderer(const platform::TextAttributes& base) : base_(base) {}
+    SubsetRenderer(const HTMLParserLibrary& parser, const platform::TextAttributes& base)
+        : parser_(parser), base_(base) {}
 
     platform::AttributedString run(const GumboNode* root) {
         struct Frame {
@@ -695,7 +740,7 @@ private:
             append("\n");
             break;
         case GUMBO_TAG_A: {
-            const GumboAttribute* href = gumbo_get_attribute(&node->v.element.attributes, "href");
+            const GumboAttribute* href = parser_.get_attribute(&node->v.element.attributes, "href");
             state_.link = allowedLink(href ? href->value : nullptr);
             break;
         }
@@ -803,6 +848,7 @@ private:
         append(text);
     }
 
+    const HTMLParserLibrary& parser_;
     platform::TextAttributes base_;
     platform::AttributedString out_;
     State state_;
@@ -815,22 +861,31 @@ private:
 
 std::optional<platform::AttributedString> HTMLText::render(const std::string& html,
                                                            const platform::TextAttributes& base) {
+    return render(html, base, HTMLParserLibrary::get());
+}
+
+std::optional<platform::AttributedString> HTMLText::render(const std::string& html,
+                                                           const platform::TextAttributes& base,
+                                                           const HTMLParserLibrary* parser) {
     if (html.size() > kMaximumInputBytes ||
         static_cast<std::size_t>(std::count(html.begin(), html.end(), '<')) > kMaximumTags) {
         return std::nullopt;
     }
     const std::string input = withoutOverflowingReferences(wellFormed(html));
-    const MarkupShape shape = shapeOf(input);
+    if (!parser) {
+        return platform::AttributedString(plainText(input), base);
+    }
+    const MarkupShape shape = shapeOf(input, *parser);
     if (shape.attributes > kMaximumAttributesPerTag || shape.nesting > kMaximumNesting ||
         shape.formatting > kMaximumOpenFormattingElements) {
         return platform::AttributedString(plainText(input), base);
     }
     ParserBudget budget;
-    const GumboOutput* output = budget.parse(input);
+    const GumboOutput* output = budget.parse(*parser, input);
     if (!output) {
         return platform::AttributedString(plainText(input), base);
     }
-    SubsetRenderer renderer(base);
+    SubsetRenderer renderer(*parser, base);
     return renderer.run(output->document);
 }
 

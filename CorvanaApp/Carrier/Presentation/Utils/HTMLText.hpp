@@ -8,6 +8,8 @@
 
 namespace veltro {
 
+struct HTMLParserLibrary;
+
 // HTML from the content server and from chat agents, shown through a small
 // subset: paragraphs and other blocks, line breaks, bold (b, strong), italic
 // (i, em), lists (ul, ol, li) and links (a with an http, https, mailto or tel
@@ -36,9 +38,16 @@ public:
     static constexpr std::size_t kMaximumParserBytes = 4 * 1024 * 1024;
 
     // The rendered runs, each over `base` (which must carry a font); nothing
-    // when the input is beyond the input limits above. Safe on any thread.
+    // when the input is beyond the input limits above. Read by the parser's
+    // library, loaded at the first document (HTMLParserLibrary::get()); while
+    // it cannot be loaded (HTMLParserLibrary::failure() says why) every
+    // document shows as its plain text, without markup. Safe on any thread.
     static std::optional<platform::AttributedString> render(const std::string& html,
                                                             const platform::TextAttributes& base);
+    // The same, read by `parser` (none: as its plain text).
+    static std::optional<platform::AttributedString> render(const std::string& html,
+                                                            const platform::TextAttributes& base,
+                                                            const HTMLParserLibrary* parser);
     // The text with "&", "<", ">", '"' and "'" written as entities, so that
     // text a user typed shows exactly as typed.
     static std::string escape(const std::string& text);

@@ -14,6 +14,7 @@
 #endif
 #endif
 
+#include "CorvanaApp/Carrier/Presentation/Utils/HTMLParserLibrary.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "Platform/Text/Unicode.hpp"
@@ -179,8 +180,9 @@ TEST(HTMLText, PathologicalDocumentsWithinTheInputLimitsShowTheirPlainText) {
     }
 }
 
-// The plain text of a document beyond the parser's bounds: markup, comments
-// and the content of elements never shown are gone, references are decoded,
+// The plain text of a document beyond the parser's bounds, and of every
+// document while the parser's library cannot be loaded: markup, comments and
+// the content of elements never shown are gone, references are decoded,
 // blocks start lines; the text is valid UTF-8.
 // A tag with one attribute too many: put in front of a document, it makes
 // the document's plain text what shows.
@@ -211,7 +213,39 @@ TEST(HTMLText, ThePlainTextOfADocumentBeyondTheBoundsCarriesNoMarkup) {
         EXPECT_TRUE(platform::Unicode::isValidUTF8(text.string())) << c.html;
         EXPECT_EQ(textWhere(text, isItalic), "") << c.html;
         EXPECT_TRUE(text.links().empty()) << c.html;
+        const auto unparsed = HTMLText::render("<i>" + c.html + "</i>", base(), nullptr);
+        ASSERT_TRUE(unparsed) << c.html;
+        EXPECT_EQ(unparsed->string(), c.text) << c.html;
+        EXPECT_EQ(textWhere(*unparsed, isItalic), "") << c.html;
+        EXPECT_TRUE(unparsed->links().empty()) << c.html;
     }
+}
+
+// The parser's library is loaded by its file name with every part HTMLText
+// uses; a file that is not there, or a library without them, gives no parser
+// and says why.
+TEST(HTMLParserLibrary, ALibraryThatCannotServeSaysWhy) {
+    const struct {
+        const char* file;
+        const char* failure;  // a part of the failure; nullptr: loaded
+    } cases[] = {
+        {HTMLParserLibrary::kFileName, nullptr},
+        {"libgumbo-absent.so.1", "libgumbo-absent.so.1"},
+        {"libm.so.6", "libm.so.6 has no gumbo_parse_with_options"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string why;
+        const auto loaded = HTMLParserLibrary::load(c.file, why);
+        EXPECT_EQ(loaded.has_value(), c.failure == nullptr);
+        if (c.failure) {
+            EXPECT_NE(why.find(c.failure), std::string::npos) << why;
+        } else {
+            EXPECT_EQ(why, "");
+        }
+    }
+    ASSERT_NE(HTMLParserLibrary::get(), nullptr) << HTMLParserLibrary::failure();
+    EXPECT_EQ(HTMLParserLibrary::failure(), "");
 }
 
 // Whatever bytes and references come in, both roads (the parser's and the
