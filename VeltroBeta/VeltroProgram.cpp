@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +91,10 @@ void say(const std::string& text) { emit(programOutput(), text + "\n"); }
 
 void warn(const std::string& text) { emit(programErrors(), "veltro-beta: " + text + "\n"); }
 
+// A line on the standard error as it stands now (no C++ stream: the first one
+// used sets up the C++ library's locales, whose code the launch would map).
+void complain(const std::string& text) { emit(stderr, text + "\n"); }
+
 // Prints the window's outline once `screen` has appeared (what a screen
 // shows is set up as it appears: a panel hidden, a text filled in), unless
 // another screen has come on top before. The timer that waits for it
@@ -136,7 +139,7 @@ Arguments readArguments(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) {
             arguments.entry = argv[++i];
         } else {
-            std::cerr << "veltro-beta: unknown argument " << argv[i] << std::endl;
+            complain(std::string("veltro-beta: unknown argument ") + argv[i]);
             arguments.valid = false;
         }
     }
@@ -166,11 +169,11 @@ struct Program {
             platform::InstanceChannel::defaultPath(),
             [](const std::string& entry) {
                 if (!veltro::CarrierUIApplication::deliver(entry)) {
-                    std::cerr << "veltro-beta: an entry from another start was not understood" << std::endl;
+                    complain("veltro-beta: an entry from another start was not understood");
                 }
             },
             &why);
-        if (!channel) std::cerr << "veltro-beta: links from other starts do not reach this one (" << why << ")" << std::endl;
+        if (!channel) complain("veltro-beta: links from other starts do not reach this one (" + why + ")");
 
         programOutput();
         programErrors();
@@ -252,13 +255,12 @@ int VeltroProgram::run(int argc, char** argv) {
     platform::ProcessConfinement::hideFromOtherProcesses();
     const Arguments arguments = readArguments(argc, argv);
     if (!arguments.valid) {
-        std::cerr << "usage: veltro-beta [--text] [--interactive] [--open <link | quickaction:<name> | search:<id> | {push payload}>]"
-                  << std::endl;
+        complain("usage: veltro-beta [--text] [--interactive] [--open <link | quickaction:<name> | search:<id> | {push payload}>]");
         return 2;
     }
     if (arguments.entry && arguments.entry->size() > platform::InstanceChannel::kMaxMessageBytes) {
-        std::cerr << "veltro-beta: the entry is refused: it is longer than "
-                  << platform::InstanceChannel::kMaxMessageBytes / 1024 << " KiB" << std::endl;
+        complain("veltro-beta: the entry is refused: it is longer than " +
+                 std::to_string(platform::InstanceChannel::kMaxMessageBytes / 1024) + " KiB");
         return 2;
     }
     std::string undelivered;
@@ -271,15 +273,14 @@ int VeltroProgram::run(int argc, char** argv) {
     std::string why;
     const auto lock = platform::DataFolderLock::acquire(platform::AppContainer::root() / kDataFolderLockName, &why);
     if (!lock) {
-        std::cerr << "veltro-beta: not started: " << why;
-        if (arguments.entry) std::cerr << "; the entry did not reach it (" << undelivered << ")";
-        std::cerr << std::endl;
+        complain("veltro-beta: not started: " + why +
+                 (arguments.entry ? "; the entry did not reach it (" + undelivered + ")" : std::string()));
         return 1;
     }
 
     if (!arguments.textOnly) {
         if (auto reason = platform::QtWindowSession::unavailableReason()) {
-            std::cerr << "veltro-beta: no window (" << *reason << "); the screen is printed as text" << std::endl;
+            complain("veltro-beta: no window (" + *reason + "); the screen is printed as text");
         } else {
             platform::QtWindowSession session(argc, argv);
             Program program;

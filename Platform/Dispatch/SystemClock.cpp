@@ -1,8 +1,8 @@
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/System/AtomicFile.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace platform {
@@ -55,9 +55,8 @@ std::optional<std::string> zoneFromSystem() {
             return zone;
         }
     }
-    std::ifstream file("/etc/timezone");
-    std::string line;
-    if (file && std::getline(file, line)) {
+    if (const auto text = AtomicFile::read("/etc/timezone")) {
+        std::string line = text->substr(0, text->find('\n'));
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) {
             line.pop_back();
         }

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <climits>
-#include <fstream>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -91,22 +90,31 @@ std::optional<std::string> AtomicFile::read(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Read by the system's calls, not a file stream: the first stream the
+    // program opens sets up the C++ library's locales and their facets, whose
+    // code the launch would otherwise map for this alone.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    // Read in blocks: a character at a time cost more than parsing what was read.
     std::string bytes;
-    if (const auto size = fs::file_size(file, ec); !ec) {
-        bytes.reserve(static_cast<std::size_t>(size));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
     char block[16 * 1024];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n > 0) {
+            bytes.append(block, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
-    if (in.bad()) {
-        return std::nullopt;
-    }
+    ::close(fd);
     return bytes;
 }
 

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <mutex>
 #include <string_view>
@@ -111,10 +110,13 @@ std::string unquote(std::string value) {
 std::map<std::string, std::string> osRelease() {
     std::map<std::string, std::string> fields;
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-        std::ifstream in(path);
-        if (!in) continue;
-        std::string line;
-        while (std::getline(in, line)) {
+        const auto text = AtomicFile::read(path);
+        if (!text) continue;
+        std::string_view rest(*text);
+        while (!rest.empty()) {
+            const auto end = rest.find('\n');
+            const std::string line(rest.substr(0, end));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
             auto eq = line.find('=');
             if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
             fields[line.substr(0, eq)] = unquote(line.substr(eq + 1));
