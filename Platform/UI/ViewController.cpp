@@ -4,13 +4,12 @@
 #include "Platform/System/FreedMemory.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TypeName.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 
-#include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <typeinfo>
 
 namespace platform {
@@ -58,17 +57,7 @@ std::shared_ptr<Window> ViewController::window() const {
     return nullptr;
 }
 
-std::string ViewController::className() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto at = name.rfind("::"); at != std::string::npos) {
-        name = name.substr(at + 2);
-    }
-    return name;
-}
+std::string ViewController::className() const { return TypeName::unqualified(typeid(*this)); }
 
 void ViewController::setTitle(std::string title) {
     title_ = title;

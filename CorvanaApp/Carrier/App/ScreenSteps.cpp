@@ -1,8 +1,6 @@
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 
-#include <cxxabi.h>
 
-#include <cstdlib>
 #include <typeinfo>
 
 #include "Platform/Dispatch/Clock.hpp"
@@ -10,6 +8,7 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TypeName.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace veltro {
@@ -69,12 +68,7 @@ double ScreenSteps::secondsSinceLastStep() const {
 std::string ScreenSteps::nameOf(const std::shared_ptr<platform::ViewController>& screen) {
     if (!screen) return "(none)";
     const auto& controller = *screen;
-    const char* mangled = typeid(controller).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    std::string name = platform::TypeName::unqualified(typeid(controller));
     if (!screen->title().empty()) name += " \"" + screen->title() + "\"";
     return name;
 }
