@@ -111,6 +111,10 @@ Outcome checkShape(sqlite3* db, const char* schema, std::string& mismatch) {
     return outcome;
 }
 
+// The stores hold a few rows and write one small transaction at a time: a
+// cache of a few pages serves them (the default holds some 2 MB).
+constexpr const char* kCacheSize = "PRAGMA cache_size=8";
+
 Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema, int schemaVersion,
                     std::string& why) {
     if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -120,11 +124,14 @@ Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema,
     }
     sqlite3_busy_timeout(db, 5000);
     if (!(exec(db, "PRAGMA journal_mode=WAL", &why) && exec(db, "PRAGMA synchronous=NORMAL", &why) &&
-          exec(db, "PRAGMA secure_delete=ON", &why) && exec(db, "PRAGMA foreign_keys=ON", &why))) {
+          exec(db, "PRAGMA secure_delete=ON", &why) && exec(db, "PRAGMA foreign_keys=ON", &why) &&
+          exec(db, kCacheSize, &why))) {
         return failureOf(db);
     }
     std::vector<std::string> check;
-    if (!texts(db, "PRAGMA quick_check(1)", "", check)) {
+    // The store's own file alone: checking every database of the connection
+    // would make its (empty) temporary database, and a cache for it, to check.
+    if (!texts(db, "PRAGMA main.quick_check(1)", "", check)) {
         why = sqlite3_errmsg(db);
         return failureOf(db);
     }
@@ -149,6 +156,8 @@ Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema,
             db, [&](std::string& e) { return exec(db, schema, &e) && exec(db, setVersion.c_str(), &e); }, why)) {
         return failureOf(db);
     }
+    // The checks read every page of the file: none of it is needed again.
+    sqlite3_db_release_memory(db);
     return Outcome::opened;
 }
 
@@ -184,6 +193,13 @@ std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file
 
 bool openStore(sqlite3*& db, const std::optional<std::filesystem::path>& path, const char* schema,
                int schemaVersion, StoreOpening& opening) {
+    // Before SQLite's first use in the process (every store opens here): page
+    // caches take their pages one at a time as they read them, not a block of
+    // twenty pages at their first read (some 90 KB a connection, most of it
+    // never used by a store of a few rows). Too late once SQLite has started;
+    // caches then work as before.
+    static const bool pagesOneAtATime = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)pagesOneAtATime;
     db = nullptr;
     std::string target = ":memory:";
     if (path) {

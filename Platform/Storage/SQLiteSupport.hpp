@@ -145,7 +145,8 @@ struct StoreOpening {
 // in an owner-only folder, or a store in memory without a path. Journals in
 // WAL mode with NORMAL synchronisation, so a crash never leaves a
 // half-written change, and overwrites deleted rows. Makes the schema (its
-// statements must be idempotent) and records `schemaVersion`.
+// statements must be idempotent) and records `schemaVersion`. The connection
+// keeps a page cache of a few pages and holds none of what its checks read.
 //
 // A file that is not a database, fails its integrity check, was written with
 // a newer schema, or holds a table of the schema with other columns is

@@ -137,6 +137,30 @@ TEST_F(CoreDataManagerTest, AFailedSaveIsReportedAndItsChangesWaitForTheNextSave
     EXPECT_EQ(idsOnDisk(), (std::vector<std::string>{"10001", "10002"}));
 }
 
+// The store stays open for the program's life: what SQLite holds for it is
+// a few pages, not what its checks read at the opening nor a default-sized
+// cache filled by a save; nor does the opening take much more at once.
+TEST_F(CoreDataManagerTest, AnOpenStoreHoldsAFewPagesOfMemory) {
+    const auto file = manager->managedObjectContext()->file();
+    manager.reset();
+    testsupport::runOnFile(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                 "INSERT INTO ZOP (action, reportType, id, time, target, slot) "
+                                 "SELECT 'click', 'app', printf('%05d', i), '2019-09-19T14:03:27123-0500', '', '' FROM n;");
+
+    const sqlite3_int64 before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
+    manager = open(folder);
+    ASSERT_TRUE(manager);
+    EXPECT_LT(sqlite3_memory_highwater(0) - before, 120 * 1024) << "held at once while opening";
+    EXPECT_LT(sqlite3_memory_used() - before, 32 * 1024) << "held after the opening's checks";
+
+    manager->managedObjectContext()->insert(row("20001"));
+    manager->saveContext(true, collect());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].isSuccess());
+    EXPECT_LT(sqlite3_memory_used() - before, 64 * 1024) << "held after a save";
+}
+
 TEST_F(CoreDataManagerTest, ADamagedStoreIsKeptAsideAndAFreshStoreTakesItsPlace) {
     for (const auto& damage : testsupport::storeDamages("ZOP", "slot")) {
         SCOPED_TRACE(damage.name);
