@@ -114,7 +114,7 @@ TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
         {"Platform/Location/SystemGeocoder.cpp",
          "below the project's parser (Platform depends on nothing of it); its reader refuses any nesting past the "
          "places answer's own depth"},
-        {"Platform/Text/StringTable.cpp",
+        {"Platform/Text/TextTable.cpp",
          "below the project's parser; the program's own string tables, read with a bound on their nesting"},
         {"bench/BillingDecodeBench.cpp", "a benchmark's baseline, over text the benchmark builds"},
         {"bench/Renderer/FindStoreBench.cpp", "a benchmark's baseline, over the answer of the benchmark's own Sandbox"},
