@@ -598,9 +598,12 @@ const std::vector<Act>& signIn() {
     return acts;
 }
 
+// Each wait is for what only the screen it waits for shows: the Dashboard's
+// bill card says "Your total due" too, so a Billing tab click the window did
+// not hear would pass for Billing.
 const std::vector<Act>& fiveScreenRound() {
     static const std::vector<Act> round = {
-        {"page tab", "Billing", "", "Your total due"},
+        {"page tab", "Billing", "", "Payment activity"},
         {"", "Payment activity", "label", "CNF-100000001-3"},
         {"push button", "Back", "", "Your total due"},
         {"page tab", "Shop", "", "Browse devices"},
@@ -644,10 +647,11 @@ std::string perform(journeys::ShippedProgram& program, journeys::XInput& mouse, 
             if (attempt > 0) continue;
             return "nothing to click named \"" + act.name + "\"; seen: " + seen;
         }
-        // A click with nothing to show for it is not clicked again: it waits
-        // out the window's rule that a screen just come into sight hears no
-        // click (a third of a second), so that it is not lost to it.
-        if (act.until.empty() && attempt == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The first click waits out the window's rule that a screen just come
+        // into sight hears no click (a third of a second), as a person looks
+        // before clicking: a click with nothing to show for it is not clicked
+        // again, and a click lost to the rule cost the wait for its screen.
+        if (attempt == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
         mouse.click(target->x + target->width / 2, target->y + target->height / 2);
         if (!act.typed.empty()) {
             mouse.key("a", false, true);  // over what the field holds
