@@ -5,10 +5,12 @@
 // (`late_vs_early`: about 1 when a key costs the same however long the text
 // has grown), against the same keys typed into a bare QTextEdit in the same
 // run, placed and sized as the chat's field was at the burst's end, in its
-// font (`late_vs_bare`, `early_vs_bare`).
+// font (`late_vs_bare`, `early_vs_bare`). A burst to the message's bound
+// goes on with keys the field refuses (`refused_key_ns`, and the longest).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,12 +32,15 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
+#include "Rizirara/Domain/Chat/Entities/SendMessageRequestEntity.hpp"
 
 namespace {
 
 using benchsupport::Clock;
-// The keys timed at each end of the burst.
+// The keys timed at each end of the burst, and past the message's bound.
 constexpr int kTimedKeys = 500;
+// The longest message the field takes (its text is ASCII here: a key, a byte).
+constexpr int kBound = static_cast<int>(rizirara::SendMessageRequestEntity::kLongestMessageBytes);
 
 char keyAt(int i) { return i % 6 == 5 ? ' ' : static_cast<char>('a' + i % 26); }
 
@@ -45,21 +50,26 @@ void endTurn() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Types `keys` keys into `edit`, calling `frame` after each; the nanoseconds of
-// the first and the last kTimedKeys keys.
+struct Burst {
+    double early = 0;    // nanoseconds of the first kTimedKeys keys
+    double late = 0;     // of the last kTimedKeys keys
+    double longest = 0;  // of the longest key
+};
+
+// Types `keys` keys into `edit` from the `from`-th, calling `frame` after each.
 template <typename Frame>
-std::pair<double, double> typeBurst(QWidget* edit, int keys, Frame frame) {
-    double early = 0;
-    double late = 0;
+Burst typeBurst(QWidget* edit, int keys, Frame frame, int from = 0) {
+    Burst burst;
     for (int i = 0; i < keys; ++i) {
         const auto start = Clock::now();
-        QTest::keyClick(edit, keyAt(i));
+        QTest::keyClick(edit, keyAt(from + i));
         frame();
         const double spent = benchsupport::nanosSince(start);
-        if (i < kTimedKeys) early += spent;
-        if (i >= keys - kTimedKeys) late += spent;
+        if (i < kTimedKeys) burst.early += spent;
+        if (i >= keys - kTimedKeys) burst.late += spent;
+        burst.longest = std::max(burst.longest, spent);
     }
-    return {early, late};
+    return burst;
 }
 
 class ChatTypingBench {
@@ -109,20 +119,35 @@ void BM_ChatFieldTypedBurst(benchmark::State& state) {
     double late = 0;
     double bareEarly = 0;
     double bareLate = 0;
+    double longest = 0;
+    double refused = 0;
+    double longestRefused = 0;
     for (auto _ : state) {
         QTextEdit* edit = bench.field();
         if (!edit) {
             state.SkipWithError("the chat's message field did not show");
             return;
         }
-        const auto [e, l] = typeBurst(edit, keys, [&] { bench.frame(); });
+        const Burst burst = typeBurst(edit, keys, [&] { bench.frame(); });
         if (bench.typed() != static_cast<std::size_t>(keys)) {
             state.SkipWithError(("the field holds " + std::to_string(bench.typed()) + " characters, not " +
                                  std::to_string(keys)).c_str());
             return;
         }
-        early += e;
-        late += l;
+        early += burst.early;
+        late += burst.late;
+        longest = std::max(longest, burst.longest);
+        if (keys == kBound) {
+            // At its longest the field refuses every further key, and keeps what it holds.
+            const Burst past = typeBurst(edit, kTimedKeys, [&] { bench.frame(); }, keys);
+            if (bench.typed() != static_cast<std::size_t>(kBound)) {
+                state.SkipWithError(("past the bound the field holds " + std::to_string(bench.typed()) +
+                                     " characters, not " + std::to_string(kBound)).c_str());
+                return;
+            }
+            refused += past.early;
+            longestRefused = std::max(longestRefused, past.longest);
+        }
         // The bare field where the chat's field is, as large as it has grown, in its font.
         const QRect place(edit->mapTo(edit->window(), QPoint(0, 0)), edit->size());
         QWidget window;
@@ -133,20 +158,27 @@ void BM_ChatFieldTypedBurst(benchmark::State& state) {
         window.show();
         bare->setFocus();
         endTurn();
-        const auto [be, bl] = typeBurst(bare, keys, endTurn);
-        bareEarly += be;
-        bareLate += bl;
+        const Burst bareBurst = typeBurst(bare, keys, endTurn);
+        bareEarly += bareBurst.early;
+        bareLate += bareBurst.late;
     }
     const auto n = static_cast<double>(state.iterations()) * kTimedKeys;
     state.counters["early_key_ns"] = early / n;
     state.counters["late_key_ns"] = late / n;
+    state.counters["longest_key_ns"] = longest;
     state.counters["late_vs_early"] = early > 0 ? late / early : 0;
     state.counters["bare_early_key_ns"] = bareEarly / n;
     state.counters["bare_late_key_ns"] = bareLate / n;
     state.counters["early_vs_bare"] = bareEarly > 0 ? early / bareEarly : 0;
     state.counters["late_vs_bare"] = bareLate > 0 ? late / bareLate : 0;
+    if (keys == kBound) {
+        state.counters["refused_key_ns"] = refused / n;
+        state.counters["refused_longest_key_ns"] = longestRefused;
+        state.counters["refused_vs_late"] = late > 0 ? refused / late : 0;
+    }
 }
-BENCHMARK(BM_ChatFieldTypedBurst)->Arg(1000)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// A burst of 1,000 keys, and one to the message's bound.
+BENCHMARK(BM_ChatFieldTypedBurst)->Arg(1000)->Arg(kBound)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
