@@ -851,10 +851,11 @@ BENCHMARK(BM_MemoryOverFiveScreenRoundsInTheShippedProgram)->Iterations(1)->Unit
 // the field is timed at.
 constexpr int kBurstKeys = 500;
 constexpr int kLoneKeys = 20;
-// The lengths the field is timed at: the longest line the chat service
+// The keys typed when the field is timed: the longest line the chat service
 // carries (2,000 bytes: its text travels in the request's address, which a
-// server takes up to 8 KB of), and the burst of 5,900 keys a field that takes
-// any length met.
+// server takes up to 8 KB of), and the burst of 5,900 keys a field that took
+// any length met. The field stops at 2,000 characters, so the keys after the
+// bound are timed as the field refuses them ("_at_5900": after 5,900 keys).
 const std::vector<int> kFieldLengths = {2000, 5900};
 // How long the field must stay undrawn for its last key to count as drawn.
 constexpr double kQuietSeconds = 1.0;
