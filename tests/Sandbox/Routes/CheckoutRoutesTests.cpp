@@ -99,6 +99,23 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
+// A pickup is booked only at a store that can hand over every device of the
+// cart: the Loop lists the Testphone 13 with none in stock, Midtown stocks
+// only its 256 GB, and neither is taken; Lakeview has the cart's 128 GB.
+TEST_F(CheckoutRoutes, APickupIsBookedOnlyAtAStoreWithTheCartsDevicesInStock) {
+    fillCart();
+    for (const char* store : {"2102", "3301"}) {
+        SCOPED_TRACE(store);
+        json pickup = pickupAtLakeview();
+        pickup["storeId"] = store;
+        const auto refused = answer("POST", std::string(kOrder) + "delivery", 400, pickup.dump());
+        EXPECT_EQ(salesErrorCode(refused), "STORE_NOT_ELIGIBLE_FOR_PICKUP");
+        EXPECT_TRUE(isIncomplete("DELIVERY_INFO"));
+    }
+    answer("POST", std::string(kOrder) + "delivery", 200, pickupAtLakeview().dump());
+    EXPECT_TRUE(isComplete("DELIVERY_INFO"));
+}
+
 // What a person adds up on the cart's details: the rows due today (each
 // device's price today less the deals listed under it, the shipping, the
 // tax) and the rows of each month (installments, services, plans less the
