@@ -427,7 +427,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         cell->cvvLabel()->setText(aemContent.cvvFieldLabel);
         cell->cvvValue()->setAccessibilityLabel(aemContent.cvvFieldLabel);
         cell->incompleteLabel()->setText(aemContent.incompleteLabelText);
-        if (expired || !address) {
+        if (expired || (!address && needsBillingAddress(*card, paymentOptions))) {
             cell->incomplete();
             cell->chevronImage()->setHidden(false);
             onTap(*cell->contentView(), presenter_, &OrderSummaryPresenter::paymentSummaryTapped);
@@ -610,6 +610,25 @@ std::shared_ptr<rizirara::SalesCreditCardEntity> OrderSummaryViewBuilder::getCre
         card->walletEntryUniqueID, card->zipCode, std::nullopt, std::nullopt);
     if (presenter_) presenter_->setSelectedWalletId(walletId);
     return result;
+}
+
+bool OrderSummaryViewBuilder::needsBillingAddress(const rizirara::SalesCreditCardEntity& card,
+                                                  const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions) const {
+    // The row says what the cart says: a payment the cart holds complete, and
+    // that this visit has not changed, lacks nothing.
+    if (presenter_ && !presenter_->isPaymentInfoIncomplete() && !presenter_->isPaymentMethodChanged()) return false;
+    if (!paymentOptions) return true;
+    using Rule = rizirara::CartPaymentOptionsEntity::PaymentAddressType;
+    const auto selected = presenter_ ? presenter_->selectedWalletId() : std::nullopt;
+    if (selected == OrderSummaryPresenter::NEW_PAYMENT_WALLET_ID) {
+        return paymentOptions->newCreditCard.newPaymentAddressType == Rule::MANDATORY;
+    }
+    // A card that takes no address, or where one is optional, lacks none.
+    const auto& cards = paymentOptions->accountCreditCards;
+    const auto stored = std::find_if(cards.begin(), cards.end(), [&card](const auto& each) {
+        return card.walletEntryUniqueID == each.walletEntryUniqueID;
+    });
+    return stored == cards.end() || stored->walletPaymentAddressType == Rule::MANDATORY;
 }
 
 std::shared_ptr<rizirara::AddressEntity> OrderSummaryViewBuilder::getPaymentAddress(
