@@ -124,9 +124,10 @@ struct Rows {
     double devicesToday = 0;
     double monthly = 0;
     double oneTime = 0;
-    // The upgraded line's device contract settled: today, each month, and
-    // the stamp tax of its installments on the first bill.
+    // The upgraded line's device contract settled: today, each month while
+    // its installments run, and their stamp tax on the first bill.
     double settledToday = 0;
+    double settledMonthly = 0;
     double settlementTax = 0;
 };
 
@@ -151,7 +152,7 @@ Rows rowsOf(const json& details) {
                                    .value("loanDetails", json::object())
                                    .value("contractTerminationDetails", json::object());
             rows.settledToday += terms.value("contractTerminationTodaysAmount", 0.0);
-            rows.monthly += terms.value("contractTerminationMonthlyAmount", 0.0);
+            rows.settledMonthly += terms.value("contractTerminationMonthlyAmount", 0.0);
             rows.settlementTax += terms.value("contractTerminationStampTax", 0.0);
         }
     }
@@ -171,9 +172,16 @@ void expectTotalsOfRows(const json& details, double rate, const std::string& wha
                 rows.devicesToday + rows.settledToday + total["shippingCharge"].get<double>() + tax, 0.001)
         << what;
     EXPECT_NEAR(total["subsequentMonthsInvoiceTotalCharge"].get<double>(), rows.monthly, 0.001) << what;
-    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), rows.monthly + rows.oneTime + rows.settlementTax,
-                0.001)
+    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(),
+                rows.monthly + rows.settledMonthly + rows.oneTime + rows.settlementTax, 0.001)
         << what;
+    // The months while a settlement's installments run are a bill of their own.
+    EXPECT_EQ(total.contains("subsequentMonthsInvoiceTotalChargeForPPOIB"), rows.settledMonthly > 0) << what;
+    if (rows.settledMonthly > 0) {
+        EXPECT_NEAR(total["subsequentMonthsInvoiceTotalChargeForPPOIB"].get<double>(), rows.monthly + rows.settledMonthly,
+                    0.001)
+            << what;
+    }
 }
 
 json package(const std::string& type, const std::string& item, const std::string& contract, const std::string& plan,
@@ -214,7 +222,7 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
     const std::vector<Case> cases{
         {"LEASE_TURN_IN", financed, 120.50, 28.34, std::nullopt},
         {"LEASE_PAY_OFF", financed, 480.00, 28.34, std::nullopt},
-        {"CREATE_PPO_IB", financed, 0, 28.34 + 20.00, 1.50},
+        {"CREATE_PPO_IB", financed, 0, 28.34, 1.50},
         {"LEASE_TURN_IN", outright, 749.99 + 52.50 + 120.50, 0, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -232,6 +240,13 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         EXPECT_NEAR(price["totalTax"].get<double>(), c.contract == outright ? 52.50 : 0, 0.001);
         EXPECT_NEAR(price["todaysTotalCharge"].get<double>(), c.today, 0.001);
         EXPECT_NEAR(price["subsequentMonthsInvoiceTotalCharge"].get<double>(), c.monthly, 0.001);
+        // Paid off on the bill: $20.00 a month more while its installments run.
+        if (c.mode == "CREATE_PPO_IB") {
+            EXPECT_NEAR(price["subsequentMonthsInvoiceTotalChargeForPPOIB"].get<double>(), 28.34 + 20.00, 0.001);
+            EXPECT_NEAR(price["firstMonthInvoiceTotalCharge"].get<double>(), 28.34 + 20.00 + 1.50, 0.001);
+        } else {
+            EXPECT_FALSE(price.contains("subsequentMonthsInvoiceTotalChargeForPPOIB"));
+        }
         EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
         if (c.stampTax) EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
         const auto& loan = cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"];

@@ -238,7 +238,8 @@ TEST_F(OrderConfirmationScreenTest, TheSectionsAfterTheOrderAreHeadedByTheirName
         auto heading = std::dynamic_pointer_cast<veltroui::SectionHeaderView>(manager->viewForHeaderInSection(*table, section));
         headings.push_back(heading ? heading->titleLabel()->text() : "<no heading view>");
     }
-    EXPECT_EQ(headings, std::vector<std::string>{"What happens next"});
+    // The order's monthly device credit says when it starts, under the promotions' heading.
+    EXPECT_EQ(headings, (std::vector<std::string>{"What happens next", "Your promotions"}));
 }
 
 // A content page that fails leaves no dead end: the order's number and amount
