@@ -340,8 +340,7 @@ void OrderSummaryViewBuilder::addDeliveryInfo(const std::shared_ptr<rizirara::Ca
     cell->zipLabel()->setText(store ? store->zip : std::string());
     if (delivery->storeAppointment) {
         if (const auto date = toLocalDate(*delivery->storeAppointment)) {
-            cell->appointmentDetailLabel()->setText(aemContent.bopuisAppointmentDetailsLabel + " " +
-                                                    getWeekMonthDayFormat(*date) + ", " + hourOfDay(*date));
+            cell->appointmentDetailLabel()->setText(aemContent.bopuisAppointmentDetailsLabel + " " + appointmentDayAndHour(*date));
         }
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());

@@ -147,7 +147,8 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_TRUE(shows(texts, "3100 N Clark St\nChicago, IL 60657")) << ::testing::PrintToString(texts);
     const auto appointment = toLocalDate(*placed->delivery->storeAppointment);
     ASSERT_TRUE(appointment);
-    EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
+    // The hour and its AM kept together: a line that wraps never leaves "AM" alone.
+    EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00\u00a0AM"))
         << ::testing::PrintToString(texts);
     EXPECT_FALSE(shows(texts, "Standard shipping"));
     ASSERT_EQ(purchases(), 1u);
