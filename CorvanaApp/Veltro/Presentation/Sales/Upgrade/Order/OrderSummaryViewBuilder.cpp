@@ -520,7 +520,12 @@ void OrderSummaryViewBuilder::addTermsAndDevicesAgreement(
                    subscriber->loanDetails->contractTerminationDetails->contractTerminationOption ==
                        rizirara::ContractTerminationInfoEntity::ContractTerminationOption::leaseTurnIn;
         });
-    if (turnsInLease && !aemContent.veltroCompleteLegalText.empty()) {
+    // The protection bundle's legal text speaks of the protection the order
+    // takes: an order without one ("No protection" chosen) does not show it.
+    const bool protects = details && std::any_of(details->packages.begin(), details->packages.end(), [](const auto& package) {
+        return !package.subpackage.services.empty();
+    });
+    if (turnsInLease && protects && !aemContent.veltroCompleteLegalText.empty()) {
         addDisclaimerText(mainStackView_, aemContent.veltroCompleteLegalText);
     }
 }

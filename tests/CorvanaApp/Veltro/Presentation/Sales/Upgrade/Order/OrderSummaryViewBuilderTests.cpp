@@ -406,6 +406,10 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
     cartJSON = rizirara::testing::CartFixtures::cart({"ITEM-1", "ITEM-2", "ITEM-3"});
     cartJSON["packages"][1]["subpackages"][0]["currentSubscriberInfo"] = {
         {"loanDetails", {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", "OLD-2"}, {"contractTerminationDetails", {{"contractTerminationOption", "LEASE_TURN_IN"}}}}}};
+    // The turned-in line's new phone takes protection.
+    cartJSON["packages"][1]["subpackages"][0]["services"] = nlohmann::json::array(
+        {{{"name", "Carapex Device Protection"}, {"serviceSOCSKU", "CPXPLUS"}, {"price", 15.0}, {"serviceStatus", "NEW"},
+          {"chargeType", "MRC_CHARGE"}, {"showInCart", true}, {"mandatoryFromGroup", false}}});
     details = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
     ASSERT_EQ(details->packages.size(), 3u);
     auto cart = std::make_shared<rizirara::ShoppingCartEntity>();
@@ -432,6 +436,13 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
                             "I accept the purchase option for Old Phone|Phone Three.",
                             "Common device terms apply.", "Protection legal text."}))
         << "no wireless terms without their section";
+
+    // Without protection ("No protection" chosen) the protection's legal text is not there.
+    cartJSON["packages"][1]["subpackages"][0]["services"] = nlohmann::json::array();
+    cart->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
+    build();
+    const auto unprotected = blocks();
+    EXPECT_EQ(std::find(unprotected.begin(), unprotected.end(), "Protection legal text."), unprotected.end());
 
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AGREEMENT_TERMS_INFO}, {});
     agreements.reset();
