@@ -536,6 +536,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         // shows its row's title) is left for the next pass to show.
         const auto seen = view->subtreeRevision();
         adapter.syncChildren(*this, view, w);
+        keepResultRow(*view, w);
         node.subtree = seen;
         return w;
     }
@@ -556,7 +557,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
+        // A row that shows a result keeps the name of its texts (keepResultRow).
+        if (!w->property(QtAccessibleViews::kResultRow).toBool()) QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
         QtAccessibleViews::setDescription(w, qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
         // A size the view no longer asks for (a row that opened, a widget
@@ -658,17 +660,38 @@ struct QtRenderer::Impl final : QtRenderContext {
     // edited stays so). An adjustable one keeps the focus its adapter gave it.
     // A row whose control at its end does what the row does (a switch) is
     // reached at that control, named and with its state: one stop for both.
-    // A line to read by keys is a stop too, said by its label.
+    // A line to read by keys is a stop too, said by its label, and so is a
+    // row that shows a result (keepResultRow).
     static void takesFocusForTaps(const View& view, QWidget* w) {
         if (!w->property(kWatchesTaps).toBool()) return;
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
         const bool readByKeys = (view.accessibilityTraits() & AccessibilityTraits::readByKeys) != 0 &&
                                 !view.accessibilityLabel().empty();
-        const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
-                                       : QtAccessibleViews::reachedAtItsControl(view) ? Qt::NoFocus
-                                       : viewAnswersTaps(view) || readByKeys ? Qt::TabFocus
-                                                                   : Qt::NoFocus;
+        const bool readRow = w->property(QtAccessibleViews::kResultRow).toBool();
+        const Qt::FocusPolicy wanted = adjustable                                      ? Qt::StrongFocus
+                                       : QtAccessibleViews::reachedAtItsControl(view)  ? Qt::NoFocus
+                                       : viewAnswersTaps(view) || readByKeys || readRow ? Qt::TabFocus
+                                                                                        : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
+    }
+
+    // A row that shows a result (QtAccessibleViews::resultRowText) is a stop
+    // of the keys, said by its texts. What it shows is known once what it
+    // holds is placed, and it changes with that: a row that comes to hold a
+    // field, or a second text, is told again.
+    static void keepResultRow(const View& view, QWidget* w) {
+        if (!w->property(kWatchesTaps).toBool()) return;
+        const QString said = viewAnswersTaps(view) ? QString() : QtAccessibleViews::resultRowText(view);
+        const bool row = !said.isEmpty();
+        if (!row && !w->property(QtAccessibleViews::kResultRow).toBool()) return;
+        w->setProperty(QtAccessibleViews::kResultRow, row);
+        if (!row) {
+            QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
+            takesFocusForTaps(view, w);
+            return;
+        }
+        QtAccessibleViews::setName(w, said);
+        if (w->focusPolicy() != Qt::TabFocus) w->setFocusPolicy(Qt::TabFocus);
     }
 
     void setAside(const View* view) override {
