@@ -48,6 +48,7 @@
 #include "Platform/UI/Switch.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -185,6 +186,38 @@ constexpr const char* kWatchesTaps = "veltroWatchesTaps";
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
 
+// An option (a radio button) that Return, or Enter, was pressed on while it
+// was not the one picked: its view, its name and when. A screen reader tells
+// a radio button's pick only after Space; the window tells this one's once
+// the screen shows it picked (the screen may draw its options anew for it:
+// the option of that name the focus is on then).
+struct PickByReturn {
+    std::weak_ptr<View> view;
+    QString name;
+    double at = 0;
+};
+std::optional<PickByReturn>& pickedByReturn() {
+    static std::optional<PickByReturn> picked;
+    return picked;
+}
+constexpr double kPickTellWithin = 1.5;
+
+bool isReturn(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+bool saidChecked(QWidget* widget) {
+    auto* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return face && face->state().checked;
+}
+
+// Notes an option Return is pressed on, unpicked (pickedByReturn).
+void notePickByReturn(QWidget* widget, const QKeyEvent& key) {
+    auto view = QtViewAdapter::boundView(widget);
+    if (!view || !isReturn(key) || QtAccessibleViews::actingRole(*view) != QAccessible::RadioButton) return;
+    if (saidChecked(widget)) return;
+    auto* face = QAccessible::queryAccessibleInterface(widget);
+    pickedByReturn() = PickByReturn{view, face ? face->text(QAccessible::Name) : QString(), Clock::current()->monotonicSeconds()};
+}
+
 } // namespace
 
 struct QtRenderer::Impl final : QtRenderContext {
@@ -254,6 +287,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!widget || !widget->hasFocus()) return false;
             auto view = QtViewAdapter::boundView(object);
             if (!view || !viewAnswersTaps(*view)) return false;
+            notePickByReturn(widget, key);
             UIDriver::tap(view);
             return true;
         }
@@ -287,6 +321,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!button || toggle || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
                 return false;
             }
+            notePickByReturn(button, *key);
             button->click();
             return true;
         }
@@ -526,6 +561,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             applyCommon(*view, w);
             adapter.apply(*this, view, w);
             QtAccessibleViews::tellChoice(w);
+            tellPickByReturn(*view, w);
             takesFocusForTaps(*view, w);
             node.applied = true;
             node.revision = view->revision();
@@ -673,6 +709,25 @@ struct QtRenderer::Impl final : QtRenderContext {
                                        : viewAnswersTaps(view) || readByKeys || readRow ? Qt::TabFocus
                                                                                         : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
+    }
+
+    // The option Return was pressed on, now shown picked, is told so, in the
+    // words a screen reader says of a pick by Space (pickedByReturn).
+    // `w` shows its view anew: when it is that option, or the option of its
+    // name drawn in its place, shown picked, the pick is told.
+    void tellPickByReturn(const View& view, QWidget* w) {
+        auto& pick = pickedByReturn();
+        if (!pick) return;
+        if (Clock::current()->monotonicSeconds() - pick->at > kPickTellWithin) {
+            pick.reset();
+            return;
+        }
+        auto* face = QAccessible::queryAccessibleInterface(w);
+        const bool same = pick->view.lock().get() == &view ||
+                          (face && face->role() == QAccessible::RadioButton && face->text(QAccessible::Name) == pick->name);
+        if (!same || !saidChecked(w)) return;
+        pick.reset();
+        announcements.push_back(qs(StringTable::text("Accessibility.OptionPicked.Lbl", "LocalizableAccessibility")));
     }
 
     // A row that shows a result (QtAccessibleViews::resultRowText) is a stop
