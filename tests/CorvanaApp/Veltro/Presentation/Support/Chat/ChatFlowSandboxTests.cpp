@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
@@ -226,6 +227,32 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
         EXPECT_EQ(topScreen(), opener);
     }
     EXPECT_TRUE(engagements().empty());
+}
+
+// Start, off until the form is whole, says the first thing it waits for: a
+// name, an e-mail address that reads as one (none at all will do), a topic.
+TEST_F(ChatFlow, StartSaysWhatTheSetUpFormWaitsFor) {
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    auto presenter = survey->presenter();
+    ASSERT_TRUE(presenter && presenter->rightButton() && presenter->customerNameField() && presenter->customerEmailField());
+    const auto start = presenter->rightButton();
+    const auto waitsFor = [&](const char* key) {
+        EXPECT_EQ(start->isEnabled(), key == nullptr);
+        EXPECT_EQ(start->disabledReason(), key ? veltro::getLocalizedString(key) : std::string());
+    };
+    waitsFor("Chat.Start.NeedsName");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerNameField(), "Alex Tester"));
+    loop->runUntilIdle();
+    waitsFor("Chat.Start.NeedsReason");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerEmailField(), "alex@"));
+    loop->runUntilIdle();
+    waitsFor("Chat.Start.NeedsEmail");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerEmailField(), "example.com"));
+    ASSERT_TRUE(UIDriver::selectRow(presenter->viewManager()->surveyReasonsTable(), {0, 1}));
+    loop->runUntilIdle();
+    waitsFor(nullptr);
 }
 
 // What was typed on the set-up form stays there: after a refused start (the
