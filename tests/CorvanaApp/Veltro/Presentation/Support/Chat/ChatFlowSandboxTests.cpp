@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
@@ -115,6 +117,10 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     loop->runUntilIdle();
     lines = shown(*chat);
     EXPECT_NE(lines.back().find("Chat ended at"), std::string::npos) << lines.back();
+    // A screen reader is told the time of the end as a person says it, not the line's date and seconds.
+    const auto told = platform::AccessibilityNotice::announcements();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Chat ended at " + veltro::hourOfDay(platform::Clock::current()->now()));
     EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
     const auto& done = chat->navigationItem().rightBarButtonItems();
     ASSERT_EQ(done.size(), 1u);
