@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -655,8 +656,10 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
             QString shownText;
             bool hit = false;
             const QStringList texts = ShownControls::textsOf(w);
-            // The accessible name comes last: what matched before it is a text in sight.
-            const int inSightTexts = texts.size() - (w->accessibleName().isEmpty() ? 0 : 1);
+            // The accessible name comes last: what matched before it is a text in
+            // sight. A row that shows a result has none there (it is its texts).
+            const bool named = !w->accessibleName().isEmpty() && !w->property(platform::QtAccessibleViews::kResultRow).toBool();
+            const int inSightTexts = texts.size() - (named ? 1 : 0);
             int matchedAt = -1;
             for (int i = 0; i < texts.size() && !hit; ++i) {
                 if (matches(texts[i])) {
