@@ -150,6 +150,8 @@ void PaymentAuthorizationViewController::loadView() {
     statusLabel_ = std::make_shared<Label>();
     statusLabel_->setAccessibilityIdentifier("walletSheetStatus");
     statusLabel_->setFont(Font::systemFont(15));
+    // What a failure says takes the lines it needs.
+    statusLabel_->setNumberOfLines(0);
     statusLabel_->setTextColor(Color::gray());
     stack->addArrangedSubview(statusLabel_);
     // A card of each network both the wallet and the merchant take, then the close button.
