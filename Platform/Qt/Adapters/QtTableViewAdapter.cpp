@@ -58,6 +58,7 @@ public:
         row->setSpacing(0);
         column->addLayout(row);
         viewport_ = new QWidget(this);
+        viewport_->setProperty(QtTableViewAdapter::kScrollsRowsProperty, true);
         viewport_->installEventFilter(this);
         row->addWidget(viewport_);
         bar_ = new QScrollBar(Qt::Vertical, this);

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/ShownLayout.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
+#include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
@@ -79,6 +80,8 @@ QRect keptByItsHolders(const QWidget* widget, QRect whole, const QWidget** cutte
     for (const QWidget* p = widget->parentWidget(); p && !whole.isEmpty(); p = p->parentWidget()) {
         const auto* area = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
         if (area && area->viewport() == p && area->verticalScrollBar()->maximum() > 0) break;
+        // A table's rows scroll inside it the same way.
+        if (p->property(platform::QtTableViewAdapter::kScrollsRowsProperty).toBool()) break;
         const QRect holder = onScreen(p);
         const int top = std::max(whole.top(), holder.top());
         const int bottom = std::min(whole.bottom(), holder.bottom());
