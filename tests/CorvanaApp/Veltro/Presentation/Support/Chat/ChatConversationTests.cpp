@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,8 +192,9 @@ TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessa
 }
 
 // A line the chat service refuses is not offered again: a second send would
-// meet the same refusal. A line lost to a fault of the server is, and a tap
-// delivers it.
+// meet the same refusal, whether the service said why or its front end
+// answered with no body of the gateway's kind. A line lost to a fault of the
+// server is, and a tap delivers it.
 TEST_F(ChatConversation, ALineTheServiceRefusesIsNotOfferedAgain) {
     engage();
     auto screen = openChat();
@@ -200,17 +202,21 @@ TEST_F(ChatConversation, ALineTheServiceRefusesIsNotOfferedAgain) {
     loop->advance(17);  // the agent's greeting; the next poll brings a form
     struct Case {
         int status;
+        std::optional<std::string> body;  // the service's own, or none a gateway writes
         bool offered;
     };
-    for (const Case c : {Case{414, false}, Case{400, false}, Case{503, true}}) {
-        SCOPED_TRACE(c.status);
+    for (const Case& c : {Case{414, std::nullopt, false}, Case{400, std::nullopt, false}, Case{400, "", false},
+                         Case{400, "<html>Bad Request</html>", false}, Case{503, std::nullopt, true},
+                         Case{502, "", true}}) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.body.value_or("(envelope)"));
         sandbox::Fault fault;
         fault.method = "POST";
         fault.path = "/engagementAPI/v2/customer/message";
         fault.status = c.status;
+        fault.body = c.body;
         fault.times = 1;
         server->addFault(fault);
-        const std::string text = "Line refused with " + std::to_string(c.status);
+        const std::string text = "Line refused with " + std::to_string(c.status) + " " + std::to_string(c.body ? c.body->size() : 0);
         ASSERT_TRUE(UIDriver::typeText(screen->messageTextView(), text));
         ASSERT_TRUE(UIDriver::tapButton(screen->sendButton()));
         loop->runUntilIdle();
