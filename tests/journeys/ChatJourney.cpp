@@ -22,8 +22,11 @@ using journeys::ChatPage;
 json engagement(Journey& j, const std::string& id) { return ChatPage::engagement(j, id); }
 std::string agentSays(const char* agent, const char* line) { return ChatPage::agentSays(agent, line); }
 std::string greeting(const std::string& name) { return ChatPage::greeting(name); }
-void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = ChatPage::send()) {
-    ChatPage::seesTheNewLine(j, line, bar);
+// The agent's new line is drawn whole at once right above the bar below the
+// lines, also when the bar that a form brings is taller than the message
+// field and the lines no longer fit their room.
+void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = Journey::word("Message")) {
+    ChatPage::seesTheNewLineWhole(j, line, greeting("Alex Tester"), bar);
 }
 
 std::string masked(const std::string& value) { return "((masked{[" + value + "]}masked))"; }
