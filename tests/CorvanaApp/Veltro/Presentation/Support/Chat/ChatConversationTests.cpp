@@ -145,8 +145,8 @@ TEST_F(ChatConversation, AnAgentsFormLineIsSaidWithoutItsMarkup) {
 
 // The message holds no more than a chat line carries: a long text pasted
 // keeps what fits, cut where a character starts, and a note says so (and is
-// said) as the message reaches that length; such a message is sent and
-// delivered whole. Send answers only while there is a message to send.
+// said) as the message reaches that length, until it is shorter; such a
+// message is sent and delivered whole. Send answers only while there is a message to send.
 TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessage) {
     engage();
     auto screen = openChat();
@@ -178,6 +178,11 @@ TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessa
         EXPECT_NE(std::find(said.begin(), said.end(), veltro::getLocalizedString("Chat.Message.Longest")), said.end());
         EXPECT_FALSE(UIDriver::typeText(field, "x")) << "nothing more goes in";
         EXPECT_TRUE(field->text() == kept) << "the message as it was";
+        EXPECT_FALSE(screen->lengthNote()->superview()->isHidden()) << "the note stays while nothing more goes in";
+        // A character taken off: the message is no longer as long as a line can be.
+        const std::size_t characters = platform::Graphemes::count(kept);
+        ASSERT_TRUE(field->userReplaceText({characters - 1, 1}, ""));
+        EXPECT_TRUE(screen->lengthNote()->superview()->isHidden()) << "the note goes once the message is shorter";
     }
     const std::string last = field->text();
     ASSERT_TRUE(UIDriver::tapButton(send));
