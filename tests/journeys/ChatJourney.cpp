@@ -143,11 +143,18 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     EXPECT_EQ(forms[6], (json{{"Form_ID", "41"}, {"-Conditions", "Payment-Terms-Conditions"}}));
     EXPECT_EQ(j.applicationLog().find("4111111111111111"), std::string::npos) << "the card number is never logged";
 
-    // A second chat, hidden while it runs, then Alex signs out.
+    // A second chat, hidden while it runs, then Alex signs out. The survey
+    // notice comes over the set-up form's name field as Alex reaches for it:
+    // the click on the field is the field's, and the form stays.
     const std::string signOut = word("Overflow.Logout");
+    const std::string survey = word("Survey.Notification.title");
     j.click(done).waitFor(chat);
     j.click(chat).waitFor(topics);
-    j.click(Journey::copy("My device")).type(name, "Alex Tester");
+    j.waitFor(survey).shot("survey-notice");
+    j.type(name, "Alex Tester");
+    EXPECT_TRUE(j.shows(survey)) << "the name was typed while the notice lay over its field";
+    j.waitFor(topics).waitFor("Alex Tester");
+    j.click(Journey::copy("My device"));
     j.click(start).waitFor(greeting("Alex Tester")).waitFor(nextInLine);
     j.click(word("Chat.Hide")).waitFor(chat);
     j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).click(signOut);
