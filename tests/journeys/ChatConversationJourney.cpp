@@ -1,5 +1,7 @@
 #include "Platform/Text/StringTable.hpp"
+#include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Chat/Entities/SendMessageRequestEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "tests/journeys/support/ChatPage.hpp"
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
@@ -284,12 +286,18 @@ TEST_P(ChatConversationJourney, AlexsAutopayChoicesReadInTheDesktopsLanguage) {
                                                            "the two payment dates."),
                              dates);
     j.click(dates).waitFor(word("ChatVirtualAgent.StaticFormsTitles.PaymentDates")).shot("payment-dates");
-    // Each date field opens its picker from the keyboard; today's date is taken.
+    // Each date field opens its picker from the keyboard; today's date is
+    // taken, and reads as the desktop's language names a day ("Jan 2", "2 de ene").
+    const auto today = [] { return veltro::toFormattedString(platform::Clock::current()->now(), "MMM d"); };
+    const std::string dayBefore = today();
     j.tabTo(word("ChatVirtualAgent.DynamicForms.FirstDate")).press("space").waitFor(word("Billing.PaymentDate.Label"));
     j.click(done);
     j.tabTo(word("ChatVirtualAgent.DynamicForms.SecondDate")).press("space").waitFor(word("Billing.PaymentDate.Label"));
     j.click(done);
     j.click(proceed).waitForContaining(" & ");
+    const std::string dayAfter = today();
+    EXPECT_TRUE(j.shows(dayBefore + " & " + dayBefore) || j.shows(dayAfter + " & " + dayAfter))
+        << "the two dates as the desktop names today: " << dayAfter;
 
     // Authorising or editing the change.
     seesTheAgentSay(j, ChatPage::agentSays("Eve", "Please authorise the change to your autopay."), select);
