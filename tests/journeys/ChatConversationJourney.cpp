@@ -229,6 +229,20 @@ TEST_P(ChatConversationJourney, AlexsLongConversationIsDrawnWholeAtItsEndItsTopA
     EXPECT_FALSE(j.shows(transcript.front()) || j.shows(transcript.back())) << "the middle of the conversation";
     j.wheelUntil(lineInSight, 1, [&] { return j.shows(transcript.back()); }, "the wheel down to the last line");
     j.waitUntil(wholeAt("at its end again"), why, 10).shot("conversation-end-again");
+    // Down to the end of the long last line; a click on it, a line to read,
+    // leaves the conversation where it is.
+    const auto lastLineEnd = [&] {
+        const auto line = j.shownAt(transcript.back());
+        const auto field = j.shownAt(word("Message"));
+        return line && field && field->top() - line->bottom() >= 0 && field->top() - line->bottom() <= 40;
+    };
+    j.wheelUntil(lineInSight, 1, lastLineEnd, "the wheel down to the end of the last line");
+    const auto before = j.shownAt(transcript.back());
+    ASSERT_TRUE(before);
+    j.clickInert(transcript.back(), "a line of the conversation is read, not pressed");
+    j.waitUntil([&] { return j.shownAt(transcript.back()) == before; },
+                "the conversation stays at its end after a click on its last line", 3);
+    EXPECT_TRUE(lastLineEnd()) << "the end of the last line in sight above the field";
 }
 
 // The agent's new line, drawn whole at once above the bar below the lines.
