@@ -2,10 +2,10 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Net/HttpTransport.hpp"
+#include "Platform/Text/JSONParser.hpp"
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -145,16 +145,15 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
 
 GeocodeResult SystemGeocoder::parseAnswer(const std::string& body) {
     // The answer is three levels deep ({"places": [{...}]}): anything deeper
-    // is refused while it is read, so a hostile body cannot nest without end.
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t bounded = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                                  nlohmann::json&) {
-        if (depth > kMaximumAnswerDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    auto document = nlohmann::json::parse(body, bounded, false);
-    if (tooDeep) return badAnswer("The places answer nests too deeply.");
-    if (document.is_discarded() || !document.is_object()) return badAnswer("The places answer is not a JSON object.");
+    // than a level more is refused while it is read, so a hostile body cannot
+    // nest without end; a place that names a field twice is no place.
+    auto read = JSONParser::read(body, kMaximumAnswerDepth);
+    if (read.failure == JSONParser::Failure::tooDeep) return badAnswer("The places answer nests too deeply.");
+    if (read.failure == JSONParser::Failure::repeatedName) {
+        return badAnswer("The places answer names a field twice in one object.");
+    }
+    const auto& document = read.value;
+    if (!read || !document.is_object()) return badAnswer("The places answer is not a JSON object.");
     auto list = document.find("places");
     if (list == document.end() || !list->is_array()) return badAnswer("The places answer has no list of places.");
     std::vector<Place> places;

@@ -23,7 +23,7 @@ public:
     // (silent, or in all).
     static constexpr std::size_t kMaximumAnswerBytes = 256 * 1024;
     static constexpr double kMostSeconds = 15.0;
-    // The deepest nesting of arrays and objects read.
+    // The deepest nesting of arrays and objects read (JSONParser's levels).
     static constexpr int kMaximumAnswerDepth = 4;
 
     explicit SystemGeocoder(std::string serviceBase = {});
@@ -39,7 +39,7 @@ public:
     bool hasService() const { return provider_ || !base_.empty(); }
 
     // Reads the service's answer body ({"places": [...]}); an error for a
-    // body that is not one.
+    // body that is not one (an object that names a field twice among them).
     static GeocodeResult parseAnswer(const std::string& body);
 
     // The request for the text and region, or nothing without a base link.
