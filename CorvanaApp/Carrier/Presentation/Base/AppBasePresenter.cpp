@@ -530,7 +530,10 @@ bool AppBasePresenter::failLoadInItsOwnWords(LoadPass pass, const std::shared_pt
         return false;
     }
     const auto generic = veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_UNKNOWN);
-    if (error && veltroui::ErrorMessages::getErrorMessage(error) != generic) {
+    const bool timedOut = error && error->errorConstant == ErrorConstants::error_NETWORK_TIMEOUT &&
+                          veltroui::ErrorMessages::getErrorMessage(error) ==
+                              veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_NETWORK_TIMEOUT);
+    if (error && !timedOut && veltroui::ErrorMessages::getErrorMessage(error) != generic) {
         showLoadError(error, false);
     } else {
         logError(error);

@@ -221,9 +221,10 @@ public:
     bool failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true);
     // As failLoad(), for a screen that says why in its own words (true: say
     // them now): the error road runs only for an error it says more of than
-    // that something went wrong (its own message, no connection, a time-out,
-    // a session that ended, no access), and the screen stays; any other is
-    // only logged, so the screen's words are the one message.
+    // that something went wrong (its own message, no connection, a session
+    // that ended, no access), and the screen stays; any other (a time-out
+    // too, which the screen's words tell) is only logged, so the screen's
+    // words are the one message.
     bool failLoadInItsOwnWords(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
     // A load of `pass` succeeded: the refresh view goes, unless an error of this
     // same pass is showing in it.
