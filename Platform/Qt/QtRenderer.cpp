@@ -1221,7 +1221,11 @@ struct QtRenderer::Impl final : QtRenderContext {
         presentedChain(rootController, presented);
         for (const auto& p : presented) describe(key, p);
         for (const auto& overlay : window->subviews()) {
-            if (!overlay->owningViewController()) key += "O" + std::to_string(reinterpret_cast<std::uintptr_t>(overlay.get()));
+            if (!overlay->owningViewController()) {
+                // Whether it holds the input back decides where it is drawn.
+                key += "O" + std::to_string(reinterpret_cast<std::uintptr_t>(overlay.get())) +
+                       (overlay->blocksInteractionBelow() ? "b" : "");
+            }
         }
         return key;
     }
@@ -1293,26 +1297,36 @@ struct QtRenderer::Impl final : QtRenderContext {
             stack.push_back(backdrop);
         }
         const std::size_t screenLayers = stack.size();
-        // A notice's banner hangs at its place over the top of the window, outside the layers,
-        // so the screen around it still takes input; other overlays are centred on a layer.
+        // A notice's banner hangs at its place over the top of the window, and an overlay
+        // that lets the input through (a loading card) in the window's middle, outside the
+        // layers: the screen around it still takes clicks and keys, its way back among
+        // them. One that holds the input back is centred on a layer of its own.
         std::vector<QWidget*> banners;
         for (const auto& overlay : window->subviews()) {
             if (overlay->owningViewController() || overlay->isHidden()) continue;
-            if (dynamic_cast<const NotificationBannerView*>(overlay.get())) {
+            const bool banner = dynamic_cast<const NotificationBannerView*>(overlay.get()) != nullptr;
+            if (banner || !overlay->blocksInteractionBelow()) {
                 auto* holder = new QWidget(chrome);
                 auto* l = new QVBoxLayout(holder);
                 l->setContentsMargins(0, 0, 0, 0);
                 l->addWidget(embed(overlay, holder));
                 const auto frame = overlay->frame();
-                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
-                                    static_cast<int>(frame.width), holder->sizeHint().height());
+                const QSize size = holder->sizeHint();
+                if (banner) {
+                    holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
+                                        static_cast<int>(frame.width), size.height());
+                } else {
+                    const QSize fitted = size.boundedTo(chrome->size());
+                    holder->setGeometry(QRect(QPoint((chrome->width() - fitted.width()) / 2,
+                                                     (chrome->height() - fitted.height()) / 2),
+                                              fitted));
+                }
                 banners.push_back(holder);
                 continue;
             }
             // An overlay that holds the input back dims the whole window under it, so that
-            // the page reads as waiting; one that lets the input through leaves it clear.
-            auto* backdrop = paintedLayer(chrome, "overlay",
-                                          overlay->blocksInteractionBelow() ? kDimmedBackdrop : "transparent");
+            // the page reads as waiting.
+            auto* backdrop = paintedLayer(chrome, "overlay", kDimmedBackdrop);
             auto* l = static_cast<QVBoxLayout*>(backdrop->layout());
             l->addStretch();
             l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
