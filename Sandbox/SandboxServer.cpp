@@ -265,6 +265,10 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         }
     }
     httpResponse.status = response.status;
+    if (response.trickleMs > 0 && !response.dropConnection) {
+        trickle(httpResponse, response);
+        return;
+    }
     if (response.dropConnection) {
         // A provider that gives nothing makes the server close the connection
         // before the promised body.
@@ -273,6 +277,42 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         return;
     }
     httpResponse.set_content(response.body, response.contentType.c_str());
+}
+
+void SandboxServer::trickle(httplib::Response& httpResponse, const SandboxResponse& answer) {
+    noteDelivery(answer.received, "sending", 0);
+    auto body = std::make_shared<const std::string>(answer.body);
+    const auto received = answer.received;
+    const auto every = std::chrono::milliseconds(answer.trickleMs);
+    httpResponse.set_content_provider(
+        body->size(), answer.contentType.c_str(),
+        [this, body, received, every](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            {
+                std::unique_lock wait(waitMutex_);
+                if (waitChanged_.wait_for(wait, every, [this] { return stopping_; })) return false;
+            }
+            const std::size_t piece = std::min(length, Fault::kTricklePieceBytes);
+            if (!sink.write(body->data() + offset, piece)) {
+                // The client closed the connection before the answer's end.
+                noteDelivery(received, "closed", offset);
+                log("the client closed the connection after " + std::to_string(offset) + " of " +
+                    std::to_string(body->size()) + " bytes of a trickled answer");
+                return false;
+            }
+            noteDelivery(received, offset + piece == body->size() ? "sent" : "sending", offset + piece);
+            return true;
+        });
+}
+
+void SandboxServer::noteDelivery(std::uint64_t received, const std::string& delivery, std::size_t bytes) {
+    if (received == 0) return;
+    std::lock_guard lock(mutex_);
+    for (auto it = received_.rbegin(); it != received_.rend(); ++it) {
+        if (it->id != received) continue;
+        it->delivery = delivery;
+        it->deliveredBytes = bytes;
+        return;
+    }
 }
 
 void SandboxServer::log(const std::string& line) const {
@@ -314,16 +354,20 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
         if (path.rfind(kControlPrefix, 0) == 0) {
             return control(request);
         }
+        std::uint64_t id = 0;
         {
             std::lock_guard lock(mutex_);
             ++counters_[counterKey(request.method, path)];
             if (received_.size() >= kReceivedKept) received_.pop_front();
+            id = ++lastReceived_;
             received_.push_back({request.method, path, request.rawQuery().value_or(""),
-                                 request.body.substr(0, kReceivedBodyBytes)});
+                                 request.body.substr(0, kReceivedBodyBytes), id, {}, 0});
         }
         SandboxResponse response = inCustomersLanguage(*this, request, answer(request));
+        response.received = id;
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
             (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : "") +
+            (response.trickleMs > 0 ? ", trickled a piece every " + std::to_string(response.trickleMs) + " ms" : "") +
             (response.dropConnection ? ", connection closed instead" : ""));
         return response;
     } catch (const std::exception& failure) {
@@ -341,10 +385,12 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         return envelope(503, "999", "The service is down for maintenance.");
     }
     int delayMs = 0;
+    int trickleMs = 0;
     bool dropConnection = false;
     std::optional<std::string> replacedBody;
-    if (auto faulted = takeFault(request, delayMs, dropConnection, replacedBody)) {
+    if (auto faulted = takeFault(request, delayMs, trickleMs, dropConnection, replacedBody)) {
         faulted->delayMs = delayMs;
+        faulted->trickleMs = trickleMs;
         faulted->dropConnection = dropConnection;
         return *faulted;
     }
@@ -361,6 +407,7 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         response = RouteTable::sameMethod("GET", request.method) ? content(request) : notFound();
     }
     response.delayMs = delayMs;
+    response.trickleMs = trickleMs;
     // The route has made its change; the client never hears of it, or hears
     // an answer it cannot read.
     response.dropConnection = response.dropConnection || dropConnection;
@@ -399,7 +446,7 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
     return route.handler ? route.handler(call) : notFound();
 }
 
-std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,
+std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs, int& trickleMs,
                                                         bool& dropConnection, std::optional<std::string>& replacedBody) {
     const std::string path = request.path();
     std::lock_guard lock(mutex_);
@@ -410,6 +457,7 @@ std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& re
             continue;
         }
         delayMs = std::max(delayMs, it->delayMs);
+        trickleMs = std::max(trickleMs, it->trickleMs);
         dropConnection = dropConnection || it->dropConnection;
         if (it->status) {
             answer = it->body ? SandboxResponse{*it->status, *it->body}
@@ -619,10 +667,15 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     if (operation == "requests" && request.method == "GET") {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& received : received()) {
-            list.push_back({{"method", received.method},
-                            {"path", received.path},
-                            {"query", received.query},
-                            {"body", received.body}});
+            nlohmann::json entry = {{"method", received.method},
+                                    {"path", received.path},
+                                    {"query", received.query},
+                                    {"body", received.body}};
+            if (!received.delivery.empty()) {
+                entry["delivery"] = received.delivery;
+                entry["deliveredBytes"] = received.deliveredBytes;
+            }
+            list.push_back(std::move(entry));
         }
         return jsonAnswer(list);
     }

@@ -1,6 +1,7 @@
 #include "Platform/Location/SystemGeocoder.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/Text/JSONParser.hpp"
 
@@ -118,9 +119,15 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
     request.timeoutSeconds = kMostSeconds;
     request.deadlineSeconds = kMostSeconds;
     request.maximumBodyBytes = kMaximumAnswerBytes;
-    HttpTransport::shared()->send(
+    // A search sent for an interest (a search typed over) ends with it, its
+    // connection closed; it is then answered as cancelled.
+    auto transport = HttpTransport::shared();
+    const auto interest = Interest::current();
+    auto token = std::make_shared<Interest::Token>(0);
+    const auto task = transport->send(
         std::move(request),
-        [completion](HttpResult result) {
+        [completion, token, waited = std::weak_ptr<Interest>(interest)](HttpResult result) {
+            if (auto alive = waited.lock()) alive->forget(*token);
             if (const auto* failure = std::get_if<HttpError>(&result)) {
                 const auto kind = failure->code == HttpError::cancelled ? GeocodeError::Kind::cancelled
                                                                          : GeocodeError::Kind::network;
@@ -141,6 +148,8 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
             if (completion) completion(parseAnswer(response.body));
         },
         DispatchQueue::main());
+    // The answer comes on a later turn of this queue: the token is set by then.
+    if (interest) *token = interest->whenEnded([transport, task] { transport->cancel(task); });
 }
 
 GeocodeResult SystemGeocoder::parseAnswer(const std::string& body) {

@@ -12,7 +12,9 @@ namespace platform {
 // "GET <base>/geocoding/v1/reverse?latitude=...&longitude=..."), through the process's
 // transport. Without a base every request fails (noService); a transport
 // failure, an answer that is not 200 or a body it cannot read fails too.
-// An empty text (after trimming) finds no place and asks nothing.
+// An empty text (after trimming) finds no place and asks nothing. A request
+// made while an interest is current (platform::Interest::Scope) ends with it:
+// its connection closes and it answers GeocodeError::Kind::cancelled.
 class SystemGeocoder final : public Geocoder {
 public:
     // Gives the base link at the time of each request (the environment may change).

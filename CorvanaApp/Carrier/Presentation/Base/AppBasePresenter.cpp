@@ -16,6 +16,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -252,13 +253,24 @@ void AppBasePresenter::requestAppStoreReview() { platform::StoreReview::requestR
 void AppBasePresenter::indicateLoading(const std::string& message, bool blockUI,
                                        const std::shared_ptr<platform::ViewController>&,
                                        std::function<void()> completionBlock) {
+    // The work is the current load pass's: the reads it sends end, their
+    // connections closed, once a later pass begins or the screen and its
+    // presenter are gone (a person left it).
+    std::function<void()> work;
+    if (completionBlock) {
+        work = [interest = loadGeneration().interest(), completionBlock = std::move(completionBlock)] {
+            auto waiting = interest.lock();
+            platform::Interest::Scope scope(waiting ? std::move(waiting) : platform::Interest::ended());
+            completionBlock();
+        };
+    }
     if (AppScreenHooks::shared().emergencyMessageShown()) {
-        if (completionBlock) completionBlock();
+        if (work) work();
         return;
     }
     // The kit shows it over this presenter's screen; without one the work still runs.
     BasePresenter::indicateLoading(message.empty() ? getLocalizedString("Usage.Processing") : message, blockUI,
-                                   nullptr, std::move(completionBlock));
+                                   nullptr, std::move(work));
 }
 
 void AppBasePresenter::convertStatusControllerToTranscient(std::function<void()> completion) {

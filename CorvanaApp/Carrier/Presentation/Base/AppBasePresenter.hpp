@@ -133,7 +133,9 @@ public:
     // not used), then runs the completion. The completion always runs: at
     // once while an emergency screen is up, and also when the screen is gone,
     // so work handed to it is never lost and no dispatch group stays open.
-    // An empty message shows "Usage.Processing".
+    // It runs as the current load pass's work: a read it sends ends, its
+    // connection closed, once a later pass begins or the presenter is gone
+    // (its callers hear that it failed). An empty message shows "Usage.Processing".
     void indicateLoading(const std::string& message = {}, bool blockUI = false,
                          const std::shared_ptr<platform::ViewController>& viewController = nullptr,
                          std::function<void()> completionBlock = {}) override;
