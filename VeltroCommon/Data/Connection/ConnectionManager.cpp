@@ -232,18 +232,23 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     }
     auto outgoing = std::make_shared<Outgoing>();
     outgoing->key = requestKey(*request);
-    const auto interest = mayEnd(*request) ? platform::Interest::current() : nullptr;
-    if (isApiCallInProgress(outgoing, std::move(success), std::move(failure), interest)) {
-        return;
-    }
-    // Held by the hook's completion and the transport's closures until the
-    // outcome has been delivered (absent when the manager is not shared-owned).
-    outgoing->manager = weak_from_this().lock();
     outgoing->request = request;
     outgoing->timeout = httpRequestTimeout;
     outgoing->deadline = httpRequestDeadline;
     outgoing->maximumAnswerBytes = maximumAnswerBytes;
     outgoing->queue = platform::DispatchQueue::currentOrMain();
+    const auto interest = mayEnd(*request) ? platform::Interest::current() : nullptr;
+    if (isApiCallInProgress(outgoing, std::move(success), std::move(failure), interest)) {
+        return;
+    }
+    // Sent for an interest that had ended: it ended before it started, and
+    // its caller hears so.
+    if (outgoing->started.load()) {
+        return;
+    }
+    // Held by the hook's completion and the transport's closures until the
+    // outcome has been delivered (absent when the manager is not shared-owned).
+    outgoing->manager = weak_from_this().lock();
     addCustomHeaders(std::move(request), [outgoing] {
         if (!outgoing->started.exchange(true)) {
             startTransport(outgoing);

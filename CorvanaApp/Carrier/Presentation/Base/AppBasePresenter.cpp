@@ -523,6 +523,8 @@ std::string AppBasePresenter::getAnalyticsProductArray(const std::vector<Analyti
 
 AppBasePresenter::LoadPass AppBasePresenter::beginLoadPass() { return loadGeneration().begin(); }
 
+void AppBasePresenter::endLoads() { loadGeneration().begin(); }
+
 bool AppBasePresenter::isCurrentLoadPass(LoadPass pass) { return loadGeneration().isCurrent(pass); }
 
 bool AppBasePresenter::failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion) {

@@ -202,6 +202,9 @@ public:
     // --- Loads ---
     // Starts a load pass; the answers of earlier passes are dropped from now on.
     LoadPass beginLoadPass();
+    // The screen was left: the current pass ends (its answers are dropped,
+    // its reads end and their connections close) and none takes its place.
+    void endLoads();
     bool isCurrentLoadPass(LoadPass pass);
     // Wraps an answer of a load of `pass`: it runs only while the pass is the
     // current one and the presenter exists. `always` runs in every case (leave

@@ -439,10 +439,14 @@ TEST_F(ConnectionManagerTest, AReadNobodyWaitsForAnyMoreEnds) {
 
     // Sent for an interest that has ended: it fails, and nothing goes out.
     const auto asked = fake->requestCount();
+    const int hooks = manager->hookCalls;
     read(6, platform::Interest::ended());
     loop->runUntilIdle();
     EXPECT_EQ(fake->requestCount(), asked);
-    EXPECT_EQ(got.failures.size(), 3u);
+    EXPECT_EQ(manager->hookCalls, hooks);
+    ASSERT_EQ(got.failures.size(), 3u);
+    ASSERT_TRUE(got.failures[2]->request);
+    EXPECT_EQ(got.failures[2]->request->requestURL, url);
     EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
 }
 

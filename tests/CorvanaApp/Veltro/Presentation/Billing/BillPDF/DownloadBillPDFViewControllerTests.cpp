@@ -198,6 +198,22 @@ TEST_F(DownloadBillPDFTest, ABillThePreviewDoesNotShowIsTheScreensErrorWithItsOw
     }
 }
 
+// Back while the bill downloads answers at once and ends the download, also
+// while the screen is still held (here by the test): its transfer is
+// cancelled, nothing of it is told, and no bill is stored.
+TEST_F(DownloadBillPDFTest, LeavingTheScreenWhileTheBillDownloadsEndsTheDownload) {
+    fake->script(billURL(), Answer::hold());
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(requestsTo(billURL()), 1);
+    ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), landing);
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u) << "the download went on";
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(billFiles().empty());
+}
+
 // A file gone before the preview: an error is shown and the screen closes after it.
 TEST_F(DownloadBillPDFTest, AMissingFileIsAnErrorThatClosesTheScreen) {
     fake->script(billURL(), Answer::hold());
