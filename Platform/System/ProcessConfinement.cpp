@@ -1,9 +1,9 @@
 #include "Platform/System/ProcessConfinement.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
