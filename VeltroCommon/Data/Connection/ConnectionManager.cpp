@@ -233,7 +233,7 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     auto outgoing = std::make_shared<Outgoing>();
     outgoing->key = requestKey(*request);
     outgoing->request = request;
-    outgoing->timeout = httpRequestTimeout;
+    outgoing->timeout = request->timeoutSeconds.value_or(httpRequestTimeout);
     outgoing->deadline = httpRequestDeadline;
     outgoing->maximumAnswerBytes = maximumAnswerBytes;
     outgoing->queue = platform::DispatchQueue::currentOrMain();
