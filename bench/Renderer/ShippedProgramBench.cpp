@@ -364,6 +364,11 @@ bool startedBy(pid_t pid, pid_t ancestor) {
     return parent == ancestor;
 }
 
+// The launch benchmark's desktop, naming the folder of its starts' mappings
+// under VELTRO_BENCH_SMAPS: each desktop's starts count their data folders
+// from 1 again, so one run's desktops would write over each other's.
+std::string smapsDesktop;
+
 // What one start came to.
 struct Frame {
     double nanos = -1;          // exec to the frame; negative when it never came
@@ -436,7 +441,10 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
             // lies), and the names of its threads then, one a line.
             if (const char* folder = std::getenv("VELTRO_BENCH_SMAPS")) {
                 const auto proc = fs::path("/proc") / std::to_string(windowProcess);
-                const auto stem = fs::path(folder) / (fs::path(program).filename().string() + "-" + home.filename().string());
+                const auto into = fs::path(folder) / smapsDesktop;
+                std::error_code made;
+                fs::create_directories(into, made);
+                const auto stem = into / (fs::path(program).filename().string() + "-" + home.filename().string());
                 std::ofstream(stem.string() + ".smaps") << readFile(proc / "smaps");
                 std::ofstream threads(stem.string() + ".threads");
                 std::error_code ec;
@@ -513,6 +521,9 @@ fs::path keychainFileOf(const fs::path& home) { return home / "Library" / "Priva
 
 void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, Desktop desktop) {
     const bool keyring = desktop == Desktop::keyring;
+    smapsDesktop = desktop == Desktop::keyring ? "session_bus_with_keyring"
+                   : desktop == Desktop::noSessionBus ? "no_session_bus"
+                                                       : "session_bus";
     state.SetLabel(std::string("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd "
                                "on xcb; floor: library-tab-window, the same window after the work of the libraries the "
                                "launch needs") +
