@@ -44,13 +44,12 @@ Preparation& preparation() {
     return *state;
 }
 
-using Reports = std::vector<std::function<void()>>;
-
-// Runs the removals that wait for the store, in order (the store's lock
-// held), and hands back their reports. With `settle` (the preparation's own
-// worker), the preparation is over once none waits.
-Reports runWaitingRemovals(bool settle) {
-    Reports reports;
+// Runs the removals that wait for the store, in order, each reporting at
+// once (the store's lock held: no later operation can come between an item's
+// removal and what its report does, such as dropping the token's stamp). With
+// `settle` (the preparation's own worker), the preparation is over once none
+// waits.
+void runWaitingRemovals(bool settle) {
     auto& state = preparation();
     for (;;) {
         std::vector<WaitingRemoval> taken;
@@ -58,35 +57,25 @@ Reports runWaitingRemovals(bool settle) {
             std::lock_guard lock(state.mutex);
             if (state.waiting.empty()) {
                 if (settle) state.underway = false;
-                return reports;
+                return;
             }
             taken.swap(state.waiting);
         }
         for (auto& removal : taken) {
             auto error = removal.remove();
-            reports.push_back([removed = std::move(removal.removed), error] {
-                if (removed) removed(error);
-            });
+            if (removal.removed) removal.removed(error);
         }
     }
 }
 
-// The store's lock for one operation. The removals that waited for the store
-// run first, and report once the lock is let go (a report may use the
-// keychain again).
+// The store's lock for one operation; the removals that waited for the store
+// run first.
 class StoreAccess {
 public:
-    StoreAccess() : lock_(storeMutex()), reports_(runWaitingRemovals(false)) {}
-    ~StoreAccess() {
-        lock_.unlock();
-        for (const auto& report : reports_) report();
-    }
-    StoreAccess(const StoreAccess&) = delete;
-    StoreAccess& operator=(const StoreAccess&) = delete;
+    StoreAccess() : lock_(storeMutex()) { runWaitingRemovals(false); }
 
 private:
-    std::unique_lock<std::mutex> lock_;
-    Reports reports_;
+    std::lock_guard<std::mutex> lock_;
 };
 
 std::map<Keychain::Operation, int>& injected() {
@@ -274,7 +263,8 @@ void Keychain::remove(const std::string& account, Removed removed) const {
             return;
         }
     }
-    auto error = remove(account);
+    StoreAccess access;
+    auto error = removeHeld(account);
     if (removed) removed(error);
 }
 
@@ -303,14 +293,10 @@ void Keychain::prepare() {
         state.underway = true;
     }
     DispatchQueue::global(QualityOfService::userInitiated)->async([] {
-        Reports reports;
-        {
-            std::lock_guard lock(storeMutex());
-            KeychainFileStore file(storeFolder() / kFileName);
-            currentStore(file);
-            reports = runWaitingRemovals(true);
-        }
-        for (const auto& report : reports) report();
+        std::lock_guard lock(storeMutex());
+        KeychainFileStore file(storeFolder() / kFileName);
+        currentStore(file);
+        runWaitingRemovals(true);
     });
 }
 

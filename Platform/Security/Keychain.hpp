@@ -74,7 +74,8 @@ public:
     // is still being prepared; then once the removal has been done (or has
     // failed), on the worker that prepares the store or on the thread of the
     // next operation, whichever comes first. Either way every operation asked
-    // for after it runs after it.
+    // for after it runs after it and its report. `removed` runs with the
+    // keychain's lock held, so it must not use the keychain.
     void remove(const std::string& account, Removed removed) const;
     // Every item of this service and access group; none is no error.
     std::optional<KeychainError> removeAll() const;
