@@ -571,12 +571,26 @@ TEST_F(ChatFlow, LeavingTheApplicationDuringAChatTellsTheAgentAndTheNoticeComesA
 }
 
 // A sign-in tried while a chat runs tells the agent how it failed: wrong
-// credentials as such, any other refusal as a server error.
-TEST_F(ChatFlow, AFailedSignInDuringAChatTellsTheAgentWhy) {
+// credentials as such, any other refusal as a server error; one that goes
+// through hands the chat the person's sign-in.
+TEST_F(ChatFlow, ASignInDuringAChatTellsTheAgentWhyItFailedOrHandsOverTheSignIn) {
     auto chat = startChat();
     ASSERT_TRUE(chat);
     pollUntilStep(4);
     loop->runUntilIdle();
+    // The sign-in screen of a protected row, filled in and its button clicked.
+    const auto signInOnTheScreen = [&](const std::string& user, const std::string& password) {
+        auto row = veltroui::ListRowItem::make(
+            {.id = "row", .action = rizirara::Action::NONE, .type = veltro::SecurityType::login_intercept});
+        veltro::ActionHandler::showLogin(row, topScreen());
+        loop->runUntilIdle();
+        auto login = std::dynamic_pointer_cast<veltro::LoginVC>(topScreen());
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
+        ASSERT_TRUE(UIDriver::replaceText(login->passwordField(), password));
+        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+        loop->runUntilIdle();
+    };
     struct Case {
         const char* user;
         const char* password;
@@ -589,16 +603,7 @@ TEST_F(ChatFlow, AFailedSignInDuringAChatTellsTheAgentWhy) {
     std::vector<json> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user);
-        auto row = veltroui::ListRowItem::make({.id = "row", .action = rizirara::Action::NONE,
-                                                .type = veltro::SecurityType::login_intercept});
-        veltro::ActionHandler::showLogin(row, topScreen());
-        loop->runUntilIdle();
-        auto login = std::dynamic_pointer_cast<veltro::LoginVC>(topScreen());
-        ASSERT_TRUE(login);
-        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), c.user));
-        ASSERT_TRUE(UIDriver::replaceText(login->passwordField(), c.password));
-        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
-        loop->runUntilIdle();
+        signInOnTheScreen(c.user, c.password);
         ASSERT_TRUE(shownAlert()) << "the refusal is shown";
         ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), alertTitles(shownAlert()).front()));
         loop->runUntilIdle();
@@ -607,6 +612,13 @@ TEST_F(ChatFlow, AFailedSignInDuringAChatTellsTheAgentWhy) {
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+
+    const auto passes = kept().value("dataPasses", json::array()).size();
+    signInOnTheScreen("owner1", "test-owner1-pass");
+    const auto after = kept().value("dataPasses", json::array());
+    ASSERT_EQ(after.size(), passes + 1);
+    EXPECT_EQ(after.back().value("authType", ""), "USER");
+    EXPECT_EQ(statusesSent(kept(), "loginStatus"), expected) << "no failure told for a sign-in that went through";
 }
 
 } // namespace chat_flow_sandbox_tests
