@@ -111,7 +111,8 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     // then the customer ends the chat.
     pollUntilStep(9);
     loop->advance(1);
-    EXPECT_EQ(kept().value("step", 0), 10);
+    EXPECT_TRUE(kept().value("awaitingAnswer", false)) << "the card form waits";
+    EXPECT_EQ(kept().value("step", 0), 11) << "a card given goes on to the account check";
     auto lines = shown(*chat);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo from billing joins the chat."), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo: Thanks, your bill is fixed."), 1);
