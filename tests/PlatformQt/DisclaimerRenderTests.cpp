@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
 #include <QImage>
