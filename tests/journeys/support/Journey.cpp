@@ -9,6 +9,7 @@
 #include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/RenderGrabs.hpp"
+#include "tests/support/ShopWording.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
@@ -1579,6 +1580,14 @@ void Journey::sweep(const std::string& step) {
         if (!reportedNames_.insert(key).second) continue;
         shot("key-like");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that reads like a key: " + fault);
+    }
+    // In either language, each text is written as the shop writes it (an
+    // hour's AM or PM, a card's brand, a label's colon, Entrega).
+    for (const auto& line : ShownControls::linesInSight()) {
+        const auto why = testsupport::misWritten(line);
+        if (why.empty() || !reportedNames_.insert(screen() + "|wording|" + line).second) continue;
+        shot("wording");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a text that " + why + ": \"" + line + "\"");
     }
     // A Spanish desktop's screen shows no English text of the program's
     // tables or of the Sandbox's content.
