@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace veltro::testing {
 namespace current_device_screen_tests {
 
@@ -164,6 +166,51 @@ TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
         EXPECT_TRUE(UIDriver::findText(window, "Options"));
         ASSERT_TRUE(presenter->continueButton());
         EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    }
+}
+
+// A load that fails: each failure goes to analytics; the line's, the
+// options' or the page texts' stops the page, and of several only the line's
+// is shown, once, the screen closing after it; without the line's contracts
+// the page is built all the same, and a failed read of the user is no fault.
+TEST_F(CurrentDeviceScreenTest, OnlyTheLineItsOptionsAndThePageTextsStopThePage) {
+    const std::string account = "/api/digital/sub/accounts/100000001/subscriptions";
+    const std::string texts = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const std::string contracts =
+        "/api/digital/mobile/v1/contract/accounts/100000001/subscriptions/SUB-100000001-01/zuva-contracts";
+    const std::string user = "/api/digital/usr/users";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> failing;  // path, error code
+        std::vector<std::string> reported;
+        std::optional<std::string> shown;  // the alert's message; none: the page is built
+    };
+    const Case cases[] = {
+        {"line and texts", {{account, "LINE_DOWN"}, {texts, "TEXTS_DOWN"}}, {"LINE_DOWN", "TEXTS_DOWN"}, "LINE_DOWN said"},
+        {"texts", {{texts, "TEXTS_DOWN"}}, {"TEXTS_DOWN"}, "TEXTS_DOWN said"},
+        {"contracts", {{contracts, "CONTRACTS_DOWN"}}, {"CONTRACTS_DOWN"}, std::nullopt},
+        {"user", {{user, "USER_DOWN"}}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failOnly(c.failing);
+        auto screen = openLineOne();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(reportedErrorCodes(), c.reported);
+        auto alert = shownAlert();
+        if (!c.shown) {
+            EXPECT_FALSE(alert);
+            EXPECT_EQ(codes(screen).size(), 3u) << joinedLog();
+        } else {
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message().value_or(""), *c.shown);
+            EXPECT_TRUE(codes(screen).empty());
+            ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+            loop->runUntilIdle();
+            EXPECT_FALSE(shownAlert()) << "one error only";
+        }
+        if (topScreen() == screen) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
     }
 }
 
