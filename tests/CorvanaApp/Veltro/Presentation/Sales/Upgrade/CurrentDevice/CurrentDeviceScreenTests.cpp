@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceTest.hpp"
 
@@ -102,10 +103,12 @@ TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
                           {"contractTerminationInfo",
                            {{"contractTerminationStatus", "MANDATORY_TO_TERMINATE"},
                             {"contractTerminationOptions",
-                             {{{"contractTerminationOption", "LEASE_TURN_IN"}, {"contractTerminationTodaysAmount", 0}},
-                              {{"contractTerminationOption", "LOAN_GIVE_BACK"}},
-                              {{"contractTerminationOption", "RETAIN_PPO_IB"},
-                               {"contractTerminationMonthlyAmount", 25.5}}}}}}}}}}
+                             // The term and its end show only together; a term below zero reads zero.
+                             {{{"contractTerminationOption", "LEASE_TURN_IN"}, {"contractTerminationTodaysAmount", 0},
+                               {"contractTerminationDurationInMonths", -3}, {"contractTerminationEffectiveDate", "2026-03-01"}},
+                              {{"contractTerminationOption", "LOAN_GIVE_BACK"}, {"contractTerminationDurationInMonths", 12}},
+                              {{"contractTerminationOption", "RETAIN_PPO_IB"}, {"contractTerminationMonthlyAmount", 25.5},
+                               {"contractTerminationEffectiveDate", "2026-09-01"}}}}}}}}}}
             .dump());
     const auto option = [](const std::string& code, const std::string& name) {
         return nlohmann::json{{"currentdeviceoptionapicode", code},
@@ -162,6 +165,12 @@ TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
         EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Turn in")), shown);
         EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Give back")), shown);
         EXPECT_FALSE(UIDriver::findText(window, "Zuva lease")) << "no contracts, no contract type";
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Term")), shown);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "0 months")), shown);
+        const auto day = [](const char* date) { return toPaymentDateFormat(toDate(date).value()); };
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, day("2026-03-01"))), shown);
+        EXPECT_FALSE(UIDriver::findText(window, day("2026-09-01"))) << "an end without its term";
+        EXPECT_FALSE(UIDriver::findText(window, "12 months")) << "a term without its end";
         // The rest of the page stands; Continue waits for a choice.
         EXPECT_TRUE(UIDriver::findText(window, "Options"));
         ASSERT_TRUE(presenter->continueButton());
