@@ -16,7 +16,8 @@ std::string arrives(const std::string& title) { return "notification " + title; 
 class ByEarUpgradeJourney : public journeys::DesktopLanguage {};
 
 // Alex upgrades the phone by keys alone with a screen reader on: the Shop's
-// device types (the one shown said chosen), the wall, a Testphone 13 with a protection plan chosen and the leased phone
+// device types (the one on the pill said chosen before any key chose it), the
+// wall, a Testphone 13 with a protection plan chosen and the leased phone
 // turned in, the cart, the checkout with a pickup at the Lakeview store, and
 // the order placed. Each screen is heard by its title as it comes in, each
 // option as picked or not (the way to pay, the current device with its
