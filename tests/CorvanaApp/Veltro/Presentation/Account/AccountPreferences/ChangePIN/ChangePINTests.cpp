@@ -236,6 +236,40 @@ TEST_F(ChangePINTest, TextMeMyPinSendsOneRequest) {
     EXPECT_TRUE(reported);
 }
 
+// A text the server answers but did not send says so under no title; a
+// request that fails shows its error. The screen stays either way, and the
+// next tap asks again.
+TEST_F(ChangePINTest, AnUnsentTextOrAFailedRequestIsToldAndTheScreenStays) {
+    holdDevice(std::string(kPhoneNumber));
+    open();
+    auto row = presenter->viewManager()->textPin();
+    ASSERT_TRUE(row);
+    server->addFault({.method = "POST",
+                      .path = kNotificationPath,
+                      .status = 200,
+                      .body = std::string(R"({"sendnotificationresponse":{"status":"FAILURE"}})"),
+                      .times = 1});
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    loop->runUntilIdle();
+    auto unsent = shownAlert();
+    ASSERT_TRUE(unsent);
+    EXPECT_EQ(unsent->title(), "");
+    EXPECT_EQ(unsent->message(), getLocalizedString("Security.TextPIN.Error"));
+    closeAlert(unsent);
+    EXPECT_EQ(topScreen(), form);
+
+    server->addFault({.method = "POST", .path = kNotificationPath, .status = 500, .times = 1});
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    loop->runUntilIdle();
+    auto failed = shownAlert();
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->message(), getLocalizedString("Security.TextPIN.Error"));
+    EXPECT_NE(failed->message(), getLocalizedString("Security.TextPIN.Alert"));
+    closeAlert(failed);
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(server->requestCount("POST", kNotificationPath), 2);
+}
+
 // A change that fails for another reason than the PIN shows its error and
 // keeps the screen, the fields and Save as they were; the next Save sends
 // again. The screen's page is reported on every appearance, also when a

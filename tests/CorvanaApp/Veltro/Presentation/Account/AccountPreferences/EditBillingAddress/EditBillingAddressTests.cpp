@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -214,6 +217,49 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
             list->navigationController()->popViewController(false);
             loop->runUntilIdle();
         }
+        form->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A check that cannot be made is an error on the form: a contact that cannot
+// be read again asks for no check, a check the server fails shows its error;
+// either way the form stays with what was typed, Continue usable, and the
+// failure is reported on the form's page.
+TEST_F(EditBillingAddressTest, ACheckThatCannotBeMadeShowsItsErrorAndKeepsTheForm) {
+    struct Case {
+        const char* what;
+        const char* failedPath;
+        int checks;
+    };
+    for (const Case c : {Case{"the contact", kBillingContactPath, 0}, Case{"the check", kValidationPath, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        auto presenter = form->presenter();
+        enter(presenter, "12 Elm Street");
+        forgetCachedAnswers();
+        server->addFault({.method = c.checks ? "POST" : "GET", .path = c.failedPath, .status = 500, .times = 1});
+        const int before = server->requestCount("POST", kValidationPath);
+        // The form's page reported without the self-service start of its display.
+        const auto errorPages = [this] {
+            return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+                const auto page = event.data.find("app.channelPageName");
+                return event.kind == "page" && !event.data.count("app.selfServiceInitiation") &&
+                       page != event.data.end() && page->second.find("Change Billing Address") != std::string::npos;
+            });
+        };
+        const auto reported = errorPages();
+        ASSERT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+        loop->runUntilIdle();
+        EXPECT_EQ(server->requestCount("POST", kValidationPath), before + c.checks);
+        EXPECT_EQ(errorPages(), reported + 1);
+        ASSERT_TRUE(shownAlert());
+        EXPECT_NE(shownAlert()->alertTitle().value_or(""), getLocalizedString("Invalid.Address.Title"));
+        dismissAlert();
+        EXPECT_EQ(topScreen(), form);
+        EXPECT_EQ(presenter->addressField->text(), "12 Elm Street");
+        EXPECT_TRUE(presenter->continueButton->isEnabled());
         form->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
