@@ -69,6 +69,37 @@ TEST_F(ChatPresenterTest, ASecondPollWhileOneIsArmedKeepsOneCycle) {
     EXPECT_LE(polls() - before, 21);
 }
 
+// A poll the chat service refuses as unauthorised ends the chat in place
+// with its own line and no further poll; the refusal is the chat's token's,
+// so it is reported as the chat's failure and raises no alert of the sign-in.
+TEST_F(ChatPresenterTest, AnUnauthorisedPollEndsTheChatInPlace) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    sandbox::Fault refused;
+    refused.method = "GET";
+    refused.path = kMessagePath;
+    refused.status = 401;
+    refused.body = R"({"errors":[{"code":"401","message":"Bad token"}]})";
+    server->addFault(refused);
+    for (int i = 0; i < 10 && ChatInteractorImpl().isChatSessionAlive(); ++i) loop->advance(1);
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto lines = shown(*chat);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], veltro::getLocalizedString("Chat.AuthFailure.Message"))
+        << testing::PrintToString(lines);
+    const int after = polls();
+    loop->advance(60);
+    EXPECT_EQ(polls(), after) << "no poll after the end";
+    EXPECT_EQ(topScreen(), chat);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(std::any_of(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        const auto page = event.data.find("app.channelPageName");
+        return event.name.find("Chat API Error") != std::string::npos ||
+               (page != event.data.end() && page->second.find("Chat API Error") != std::string::npos);
+    }));
+}
+
 // A customer line whose send fails says it was not delivered; a tap sends it again.
 TEST_F(ChatPresenterTest, AnUndeliveredLineIsMarkedAndATapSendsItAgain) {
     auto chat = startChat();
