@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -98,6 +101,50 @@ TEST_F(ChatPresenterTest, AnUnauthorisedPollEndsTheChatInPlace) {
         return event.name.find("Chat API Error") != std::string::npos ||
                (page != event.data.end() && page->second.find("Chat API Error") != std::string::npos);
     }));
+}
+
+// The yes-or-no answers of the agent's static forms: each sends the value its
+// form reads and shows the button's words as the customer's line; the
+// authorisation's No cancels the form instead, and without a form nothing is
+// sent.
+TEST_F(ChatPresenterTest, AYesOrNoAnswerSendsWhatItsFormReads) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    auto presenter = chat->presenter();
+    const auto text = [](const char* key) { return veltro::getLocalizedString(key); };
+    struct Case {
+        std::optional<int> form;
+        int tag;
+        json sent;  // null: nothing
+        std::string line;
+    };
+    const Case cases[] = {
+        {2072, 0, {{"Form_ID", "2072"}, {"data", "No"}}, text("ChatVirtualAgent.DynamicForms.No")},
+        {2072, 1, {{"Form_ID", "2072"}, {"data", "Yes"}}, text("ChatVirtualAgent.DynamicForms.Yes")},
+        {2075, 0, {{"Form_ID", "2075"}, {"data", "User clicked No"}}, text("ChatVirtualAgent.DynamicForms.No")},
+        {2075, 1, {{"Form_ID", "2075"}, {"data", "User clicked Yes"}}, text("ChatVirtualAgent.DynamicForms.Yes")},
+        {2087, 1, {{"Form_ID", "2087"}, {"data", text("ChatVirtualAgent.DynamicForms.Authorize")}},
+         text("ChatVirtualAgent.DynamicForms.Authorize")},
+        {2087, 0, {{"Automaton-Datapass", "User cancelled form"}}, text("ChatVirtualAgent.Forms.Cancelled")},
+        {std::nullopt, 1, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.form.value_or(0)) + " / " + std::to_string(c.tag));
+        const auto answered = kept()["forms"].size();
+        const auto linesBefore = chat->textLines().size();
+        presenter->setStaticFormId(c.form);
+        presenter->yesOrNoSelected(c.tag);
+        loop->runUntilIdle();
+        if (c.sent.is_null()) {
+            EXPECT_EQ(kept()["forms"].size(), answered);
+            EXPECT_EQ(chat->textLines().size(), linesBefore);
+            continue;
+        }
+        ASSERT_EQ(kept()["forms"].size(), answered + 1);
+        EXPECT_EQ(kept()["forms"].back(), c.sent);
+        EXPECT_EQ(shown(*chat).back(), c.line);
+    }
 }
 
 // A customer line whose send fails says it was not delivered; a tap sends it again.
@@ -296,6 +343,38 @@ TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndRetriesFailures) {
     EXPECT_TRUE(poller->isPolling());
     EXPECT_GE(polls() - failing, 12) << "each failure tried again 2 s later";
     EXPECT_FALSE(ChatInteractorImpl().shouldTerminateChat()) << "the failures away from the screen counted";
+}
+
+// Stopped, the background poller shows no news at once, and an agent's line
+// from a poll still on its way when it stopped is left to the chat screen's
+// own poll: it is kept nowhere and switches the icon to no news.
+TEST_F(ChatPresenterTest, APollOnItsWayWhenTheBackgroundPollerStopsAddsNothing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    ChatInteractorImpl().setChatIconFor(true);
+    sandbox::Fault late;
+    late.method = "GET";
+    late.path = kMessagePath;
+    late.status = 200;
+    late.body = R"({"messages":[{"state":"ASSIGNED","agent.alias":"Ann","messageText":"Are you still there?"}]})";
+    late.delayMs = 1500;
+    late.times = 1;
+    auto poller = ChatBackgroundManager::sharedInstance();
+    veltro::ChatMessagesHolder::sharedInstance().save({veltro::MessageViewModel::make("Ann: Hi, I am Ann.", false)});
+    server->addFault(late);
+    chat->presenter()->keepCheckingForMessagesInBackground();
+    loop->advance(0.5);
+    ASSERT_TRUE(poller->isPolling());
+    const int asked = polls();
+    poller->stopPollingForMessages();
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active");
+    loop->advance(3);
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active");
+    EXPECT_EQ(polls(), asked) << "no poll after the stop";
+    const auto& kept = veltro::ChatMessagesHolder::sharedInstance().getTranscript();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 1u) << "nothing kept of the late line";
 }
 
 TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {
