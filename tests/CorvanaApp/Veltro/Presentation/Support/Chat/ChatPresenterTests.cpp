@@ -377,6 +377,35 @@ TEST_F(ChatPresenterTest, APollOnItsWayWhenTheBackgroundPollerStopsAddsNothing) 
     EXPECT_EQ(kept->size(), 1u) << "nothing kept of the late line";
 }
 
+// The kept transcript takes a line only once a transcript of this chat was
+// kept, and not a repeat of its last line; once the chat is over it holds
+// nothing, whatever was kept.
+TEST_F(ChatPresenterTest, TheKeptTranscriptTakesOnlyNewLinesOfTheLiveChat) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto& holder = veltro::ChatMessagesHolder::sharedInstance();
+    const auto line = [](const char* text) { return veltro::MessageViewModel::make(std::string(text), false); };
+    holder.clearTranscript();
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    EXPECT_FALSE(holder.getTranscript()) << "nothing kept before a save";
+    holder.save({});
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    ASSERT_TRUE(holder.getTranscript());
+    EXPECT_TRUE(holder.getTranscript()->empty()) << "an empty transcript takes no line";
+    holder.save({line("Hi Pat")});
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    holder.updateTranscriptWith(line("Ann: How can I help?"));
+    ASSERT_TRUE(holder.getTranscript());
+    std::vector<std::string> kept;
+    for (const auto& each : *holder.getTranscript()) kept.push_back(each->displayText.value_or(""));
+    EXPECT_EQ(kept, (std::vector<std::string>{"Hi Pat", "Ann: Hello", "Ann: How can I help?"}));
+    ChatInteractorImpl().killChatSession();
+    EXPECT_FALSE(holder.getTranscript()) << "the chat is over";
+    holder.save({line("Hi Pat")});
+    EXPECT_FALSE(holder.getTranscript()) << "kept after the end, for no chat";
+}
+
 TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {
     auto chat = startChat();
     ASSERT_TRUE(chat);
