@@ -377,6 +377,37 @@ TEST_F(ChatPresenterTest, APollOnItsWayWhenTheBackgroundPollerStopsAddsNothing) 
     EXPECT_EQ(kept->size(), 1u) << "nothing kept of the late line";
 }
 
+// The conversation does not show an agent's line twice in a row, but for the
+// notice that the chat is connecting again, which says so each time; the
+// customer's own lines all show. Once the chat has ended no line is added.
+TEST_F(ChatPresenterTest, TheConversationShowsNoAgentsLineTwiceInARow) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    const auto connecting = veltro::getLocalizedString("Chat.Connecting.Title");
+    const auto agent = [](const std::string& text) { return veltro::MessageViewModel::make(text, false); };
+    const auto customer = [](const std::string& text) { return veltro::MessageViewModel::make(text, true); };
+    const auto before = chat->messagesArray().size();
+    for (const auto& line : {agent("Ann: Hello"), agent("Ann: Hello"), agent(connecting), agent(connecting),
+                             customer("hi"), customer("hi")}) {
+        chat->appendChatWith(line);
+    }
+    loop->runUntilIdle();
+    std::vector<std::string> added;
+    for (std::size_t i = before; i < chat->messagesArray().size(); ++i) {
+        added.push_back(chat->messagesArray()[i]->displayText.value_or(""));
+    }
+    EXPECT_EQ(added, (std::vector<std::string>{"Ann: Hello", connecting, connecting, "hi", "hi"}));
+
+    ASSERT_EQ(chat->navigationItem().rightBarButtonItems().size(), 1u);
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().rightBarButtonItems().front(), chat)) << "End";
+    loop->runUntilIdle();
+    const auto ended = chat->messagesArray().size();
+    chat->appendChatWith(agent("Ann: Are you there?"));
+    chat->appendChatWith(customer("yes"));
+    loop->runUntilIdle();
+    EXPECT_EQ(chat->messagesArray().size(), ended);
+}
+
 // The kept transcript takes a line only once a transcript of this chat was
 // kept, and not a repeat of its last line; once the chat is over it holds
 // nothing, whatever was kept.
