@@ -34,6 +34,7 @@ namespace change_pin_tests {
 
 constexpr const char* kSecurityPath = "/api/digital/accounts/100000001/security";
 constexpr const char* kNotificationPath = "/api/digital/accounts/100000001/notification";
+constexpr const char* kLinesPath = "/api/digital/sub/accounts/100000001/subscriptions";
 constexpr const char* kProfilePath = "/api/digital/sub/accounts/100000001/subscriptions/{subscriberId}/profile";
 constexpr const char* kCurrentPin = "739164";
 constexpr const char* kPhoneNumber = "5555550100";
@@ -105,11 +106,13 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
         std::optional<std::string> device;
         bool textRow;
         bool currentPin;
+        bool linesFail = false;
     };
     const Case cases[] = {
         {"phone with a PIN", kCurrentPin, std::string(kPhoneNumber), true, true},
         {"unknown line with a PIN", kCurrentPin, std::nullopt, true, true},
         {"tablet with a PIN", kCurrentPin, std::string(kTabletNumber), false, true},
+        {"tablet with a PIN, the lines not to be had", kCurrentPin, std::string(kTabletNumber), true, true, true},
         {"phone without a PIN", "", std::string(kPhoneNumber), false, false},
     };
     for (const auto& c : cases) {
@@ -117,6 +120,8 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
         server->documents().update(kAccount, "security", [&c](nlohmann::json& document) { document["pin"] = c.pin; });
         forgetCachedAnswers();
         holdDevice(c.device);
+        server->clearFaults();
+        if (c.linesFail) server->addFault({.method = "GET", .path = kLinesPath, .status = 500});
         open();
         auto rows = presenter->viewManager();
         const auto arranged = form->stackView()->arrangedSubviews();
