@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +221,46 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
         form->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// A form whose account or billing contact cannot be loaded shows no form: the
+// error, the account's when both fail, and the screen leaves once it is
+// dismissed.
+TEST_F(EditBillingAddressTest, AFormThatCannotBeLoadedShowsTheErrorAndLeaves) {
+    constexpr const char* kAccountPath = "/api/digital/accounts/100000001";
+    struct Case {
+        const char* what;
+        bool account;
+        bool contact;
+    };
+    std::map<std::string, std::string> told;
+    for (const Case c : {Case{"account", true, false}, Case{"contact", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const auto below = topScreen();
+        forgetCachedAnswers();
+        server->clearFaults();
+        if (c.account) {
+            server->addFault({.method = "GET", .path = kAccountPath, .status = 500,
+                              .body = R"({"errors":[{"code":"500","message":"The account cannot be read."}]})"});
+        }
+        if (c.contact) {
+            server->addFault({.method = "GET", .path = kBillingContactPath, .status = 500,
+                              .body = R"({"errors":[{"code":"500","message":"The contact cannot be read."}]})"});
+        }
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->presenter()->continueButton) << "no form";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        told[c.what] = alert->alertTitle().value_or("") + " / " + alert->message().value_or("");
+        dismissAlert();
+        EXPECT_FALSE(shownAlert()) << "one error";
+        EXPECT_EQ(topScreen(), below);
+    }
+    server->clearFaults();
+    EXPECT_NE(told["account"].find("The account cannot be read."), std::string::npos) << told["account"];
+    EXPECT_NE(told["contact"].find("The contact cannot be read."), std::string::npos) << told["contact"];
+    EXPECT_EQ(told["both"], told["account"]) << "the account's error";
 }
 
 // A check that cannot be made is an error on the form: a contact that cannot
