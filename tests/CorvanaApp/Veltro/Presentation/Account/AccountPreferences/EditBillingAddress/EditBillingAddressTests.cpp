@@ -545,6 +545,26 @@ TEST_F(EditBillingAddressTest, ThePageShownTwiceKeepsOneSetOfRows) {
     EXPECT_EQ(billingChanges().back()["address"]["subscribers"], json::array({"SUB-100000001-03"}));
 }
 
+// The page of lines without its lines shows no page: an error of its own
+// (not the lines' answer), and the page leaves once it is dismissed.
+TEST_F(EditBillingAddressTest, ThePageOfLinesWithoutItsLinesShowsAnErrorAndLeaves) {
+    auto list = suggestionsFor("12 Elm Street", false);
+    ASSERT_TRUE(list);
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/sub/accounts/100000001/subscriptions", .status = 500,
+                      .body = R"({"errors":[{"code":"500","message":"The lines cannot be read."}]})"});
+    tapRightButton(list);
+    auto page = shown<EditSubscriberAddressViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->stackView()->arrangedSubviews().empty()) << "no page";
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or("").find("The lines cannot be read."), std::string::npos);
+    dismissAlert();
+    server->clearFaults();
+    EXPECT_EQ(topScreen(), list) << "the page left";
+}
+
 // Cancel on the page of lines goes back to the hub without a change.
 TEST_F(EditBillingAddressTest, CancelReturnsToTheHubWithoutAChange) {
     auto page = linesPage();
