@@ -113,6 +113,21 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
     }
 }
 
+// A choice of lines whose lines cannot be loaded shows the error, no rows, and
+// leaves once the error is dismissed.
+TEST_F(SubscriberAddressesTest, AChoiceWhoseLinesCannotBeLoadedShowsTheErrorAndLeaves) {
+    const auto below = topScreen();
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/sub/accounts/100000001/subscriptions", .status = 500});
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->presenter()->subscriberAddressViews.empty());
+    ASSERT_TRUE(shownAlert());
+    dismissAlert();
+    server->clearFaults();
+    EXPECT_EQ(topScreen(), below);
+}
+
 // A tap on a line's name, number or address ticks or clears its box as a tap
 // on the box does; the other rows keep theirs.
 TEST_F(SubscriberAddressesTest, ATapOnARowsTextsTicksItsBox) {
