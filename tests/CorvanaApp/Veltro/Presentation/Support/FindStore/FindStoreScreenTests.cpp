@@ -338,6 +338,30 @@ TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
     EXPECT_EQ(screen->mapView()->region().center, *places.front().coordinate);
 }
 
+// The search key puts the keyboard away whatever the field holds; a text of
+// blanks alone is then no search (no geocoding, no store search, no
+// analytics), and a text is searched without the blanks around it.
+TEST_F(FindStoreScreenTest, TheSearchKeyPutsTheKeyboardAwayAndBlanksSearchNothing) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto searches = storeSearches();
+    screen->searchBar()->setText("");
+    ASSERT_TRUE(UIDriver::typeText(screen->searchBar(), "   ").ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(screen->searchBar()->isEditing());
+    UIDriver::search(screen->searchBar());
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->searchBar()->isEditing()) << "the keyboard went";
+    EXPECT_TRUE(geocoder->requests().empty());
+    EXPECT_EQ(storeSearches(), searches);
+    EXPECT_EQ(actionsNamed("Clicked Search by Text"), 0u);
+
+    searchFor(screen, " 60657 ");
+    EXPECT_FALSE(screen->searchBar()->isEditing());
+    EXPECT_EQ(geocoder->requests(), std::vector<std::string>{"60657"});
+    EXPECT_EQ(storeSearches(), searches + 1);
+    EXPECT_EQ(actionsNamed("Clicked Search by Text"), 1u);
+}
+
 // With a fix at Lakeview, nearest first, each filter set keeps the stores offering
 // every one of its services (the favourite stays first whatever the set):
 // sales and repair together narrow the five stores to the one that does both;
