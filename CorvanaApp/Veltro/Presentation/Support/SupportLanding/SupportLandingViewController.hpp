@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/CollectionViewManagerDelegate.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 
@@ -12,7 +13,6 @@
 
 namespace platform {
 class Button;
-class ScrollView;
 class StackView;
 class TextField;
 class View;
