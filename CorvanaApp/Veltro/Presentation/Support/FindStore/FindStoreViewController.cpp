@@ -506,7 +506,9 @@ void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, boo
             if (const auto fix = owner->locationManager()->location()) from = platform::Coordinate{fix->latitude, fix->longitude};
         }
     }
-    findStoresHereButton_->setHidden(!from || platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
+    // Nothing to measure the move from: the offer stays as the panel left it.
+    if (!from) return;
+    findStoresHereButton_->setHidden(platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
 }
 
 std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotations() const {

@@ -414,6 +414,26 @@ TEST_F(FindStoreScreenTest, EachFilterSetListsTheStoresOfferingAllItsServices) {
     }
 }
 
+// Without the person's place and before any search, the map offers to find
+// stores where it shows; moving the map leaves that offer, as there is
+// nothing to measure the move from, and the offer searches where the map went.
+TEST_F(FindStoreScreenTest, WithoutAPlaceToMeasureFromMovingTheMapKeepsTheOffer) {
+    location->setAuthorizationStatus(AuthorizationStatus::denied);
+    location->setLastLocation(std::nullopt);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->findStoresHereButton()->isHidden()) << "offered at the fallback point";
+    ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{41.70, -87.60}).ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->findStoresHereButton()->isHidden()) << "still offered once the map moved";
+    ASSERT_TRUE(UIDriver::tapButton(screen->findStoresHereButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->presenter()->lastSearch(), (FindStorePresenter::LastSearch{41.70, -87.60, std::nullopt}));
+}
+
 // The map moved by a person from where the last search was: past 25 km the
 // button offers a search there; the search runs at the map's centre, the
 // header says so, the search field is emptied and the button goes until the
