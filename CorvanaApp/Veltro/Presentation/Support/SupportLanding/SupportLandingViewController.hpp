@@ -13,7 +13,6 @@
 
 namespace platform {
 class Button;
-class ScrollView;
 class StackView;
 class TextField;
 class View;
