@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/TextView.hpp"

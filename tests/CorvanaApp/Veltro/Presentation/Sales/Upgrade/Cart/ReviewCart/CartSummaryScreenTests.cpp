@@ -320,7 +320,9 @@ TEST_F(CartSummaryScreenTest, TheReservationNoticeFollowsTheProgrammeAndTheAccou
         // The notice stands between the packages and Continue shopping.
         const auto shop = std::find(texts.begin(), texts.end(), "Continue shopping");
         ASSERT_NE(shop, texts.end());
-        if (c.notice) EXPECT_EQ(*(shop - 1), *c.notice);
+        if (c.notice) {
+            EXPECT_EQ(*(shop - 1), *c.notice);
+        }
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
@@ -396,7 +398,9 @@ TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut)
             if (label.textColor() == veltroui::Colors::appRedColor() && !label.text().empty()) red.push_back(label.text());
         }
         EXPECT_EQ(red, c.notice ? std::vector<std::string>{*c.notice} : std::vector<std::string>{});
-        if (c.notice) EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        if (c.notice) {
+            EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        }
         auto buttons = page.manager->checkoutButtons();
         ASSERT_TRUE(buttons);
         EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));
