@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
@@ -52,6 +53,15 @@ std::string field(const std::string& text, const std::string& name) {
         if (line.rfind(name, 0) == 0) return line.substr(name.size());
     }
     return {};
+}
+
+// The namespace of that kind a process is in ("net:[4026531840]"), as any
+// process may read it of another; empty where it cannot be read.
+std::string namespaceOf(pid_t pid, const std::string& kind) {
+    char link[64] = {};
+    const auto path = "/proc/" + std::to_string(pid) + "/ns/" + kind;
+    const ssize_t length = ::readlink(path.c_str(), link, sizeof link - 1);
+    return length > 0 ? std::string(link, static_cast<std::size_t>(length)) : std::string();
 }
 
 // A process that is gone, or ended and not yet reaped.
@@ -183,6 +193,8 @@ const char* const kRefusedByTheFilter[] = {
     "remove-the-document", "rename-the-document", "make-a-folder", "link-the-document", "run-a-program",
     "start-a-process", "win-its-limit-of-files-back", "change-another-process's-limits",
 };
+// The namespaces the worker that reads has of its own, none of them the window's.
+const char* const kOwnNamespaces[] = {"user", "pid", "net", "mnt", "ipc"};
 // Files beyond the document: not there in a root of its own, out of bounds
 // where the kernel bounds files.
 const char* const kFilesBeyond[] = {"read-the-window's-memory", "read-the-window's-environment",
@@ -308,6 +320,11 @@ TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
         for (const char* set : {"CapInh:\t", "CapPrm:\t", "CapEff:\t", "CapBnd:\t", "CapAmb:\t"}) {
             EXPECT_EQ(field(status, set), "0000000000000000") << pid << " " << set;
         }
+    }
+    for (const char* kind : kOwnNamespaces) {
+        const std::string theirs = namespaceOf(reader, kind);
+        ASSERT_FALSE(theirs.empty()) << "the worker's " << kind << " namespace cannot be read: " << std::strerror(errno);
+        EXPECT_NE(theirs, namespaceOf(::getpid(), kind)) << "the worker is in the window's " << kind << " namespace";
     }
     const auto status = procFile(reader, "status");
     EXPECT_EQ(field(status, "NSpid:\t"), std::to_string(reader) + "\t1");
