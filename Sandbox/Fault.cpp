@@ -111,6 +111,7 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json& json) {
     fault.status = number("status", ok);
     fault.delayMs = number("delayMs", ok).value_or(0);
     fault.times = number("times", ok);
+    fault.holdMs = number("holdMs", ok).value_or(0);
     if (!ok || (fault.status && (*fault.status < 100 || *fault.status > 599)) || (fault.times && *fault.times < 1)) {
         return std::nullopt;
     }
@@ -143,6 +144,7 @@ nlohmann::json Fault::toJson() const {
     json["body"] = body ? nlohmann::json(*body) : nlohmann::json(nullptr);
     json["afterChange"] = afterChange;
     json["dropConnection"] = dropConnection;
+    json["holdMs"] = holdMs;
     return json;
 }
 

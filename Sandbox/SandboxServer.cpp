@@ -215,6 +215,18 @@ int SandboxServer::start(int port) {
 }
 
 void SandboxServer::stop() {
+    // A held request whose connection closed is let go, before anything its
+    // route may ask of the server waits for this stop.
+    std::vector<std::thread> held;
+    {
+        std::lock_guard wait(waitMutex_);
+        stopping_ = true;
+        held.swap(heldRequests_);
+    }
+    waitChanged_.notify_all();
+    for (auto& request : held) {
+        if (request.joinable()) request.join();
+    }
     std::lock_guard lock(lifecycle_);
     {
         std::lock_guard wait(waitMutex_);
@@ -246,7 +258,33 @@ std::string SandboxServer::baseUrl() const { return "http://127.0.0.1:" + std::t
 void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Response& httpResponse) {
     SandboxRequest request{httpRequest.method, httpRequest.target,
                            platform::HttpHeaders(httpRequest.headers.begin(), httpRequest.headers.end()), httpRequest.body};
-    SandboxResponse response = handle(request);
+    SandboxResponse response;
+    if (auto hold = takeHold(request)) {
+        // Received now; the route sees it once the hold ends (or a release after this moment).
+        const unsigned releasedBefore = releases();
+        record(request);
+        log(request.method + " " + request.path() + " held for " + std::to_string(hold->holdMs) + " ms" +
+            (hold->dropConnection ? ", its connection closed at once" : ""));
+        if (hold->dropConnection) {
+            std::lock_guard wait(waitMutex_);
+            if (!stopping_) {
+                heldRequests_.emplace_back([this, request, holdMs = hold->holdMs, releasedBefore] {
+                    if (waitOutHold(holdMs, releasedBefore)) respond(request, false);
+                });
+            }
+            httpResponse.status = 200;
+            httpResponse.set_content_provider(
+                1, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (!waitOutHold(hold->holdMs, releasedBefore)) {
+            httpResponse.status = 503;
+            return;
+        }
+        response = respond(request, false);
+    } else {
+        response = handle(request);
+    }
     if (response.delayMs > 0) {
         std::unique_lock wait(waitMutex_);
         waitChanged_.wait_for(wait, std::chrono::milliseconds(response.delayMs), [this] { return stopping_; });
@@ -301,7 +339,9 @@ SandboxResponse inCustomersLanguage(const SandboxServer& server, const SandboxRe
 
 } // namespace
 
-SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
+SandboxResponse SandboxServer::handle(const SandboxRequest& request) { return respond(request, true); }
+
+SandboxResponse SandboxServer::respond(const SandboxRequest& request, bool record) {
     // No request may end the server: whatever a route throws on input it did
     // not expect becomes a 500 answer, and the next request is served.
     try {
@@ -314,13 +354,7 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
         if (path.rfind(kControlPrefix, 0) == 0) {
             return control(request);
         }
-        {
-            std::lock_guard lock(mutex_);
-            ++counters_[counterKey(request.method, path)];
-            if (received_.size() >= kReceivedKept) received_.pop_front();
-            received_.push_back({request.method, path, request.rawQuery().value_or(""),
-                                 request.body.substr(0, kReceivedBodyBytes)});
-        }
+        if (record) this->record(request);
         SandboxResponse response = inCustomersLanguage(*this, request, answer(request));
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
             (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : "") +
@@ -333,6 +367,48 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
     }
     return inCustomersLanguage(*this, request,
                                envelope(500, "500_INTERNAL_SERVER_ERROR", "The server could not answer the request."));
+}
+
+void SandboxServer::record(const SandboxRequest& request) {
+    const std::string path = request.path();
+    std::lock_guard lock(mutex_);
+    ++counters_[counterKey(request.method, path)];
+    if (received_.size() >= kReceivedKept) received_.pop_front();
+    received_.push_back({request.method, path, request.rawQuery().value_or(""),
+                         request.body.substr(0, kReceivedBodyBytes)});
+}
+
+std::optional<Fault> SandboxServer::takeHold(const SandboxRequest& request) {
+    const std::string path = request.path();
+    if (requestLineLength(request) > kRequestLineLimit || path.rfind(kControlPrefix, 0) == 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->holdMs <= 0 || !faultMatches(*it, request, path)) continue;
+        Fault hold = *it;
+        if (it->times && --*it->times <= 0) faults_.erase(it);
+        return hold;
+    }
+    return std::nullopt;
+}
+
+unsigned SandboxServer::releases() {
+    std::lock_guard wait(waitMutex_);
+    return released_;
+}
+
+bool SandboxServer::waitOutHold(int holdMs, unsigned releasedBefore) {
+    std::unique_lock wait(waitMutex_);
+    waitChanged_.wait_for(wait, std::chrono::milliseconds(holdMs),
+                          [this, releasedBefore] { return stopping_ || released_ != releasedBefore; });
+    return !stopping_;
+}
+
+void SandboxServer::releaseHolds() {
+    {
+        std::lock_guard wait(waitMutex_);
+        ++released_;
+    }
+    waitChanged_.notify_all();
 }
 
 SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
@@ -405,7 +481,8 @@ std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& re
     std::lock_guard lock(mutex_);
     std::optional<SandboxResponse> answer;
     for (auto it = faults_.begin(); it != faults_.end();) {
-        if (!faultMatches(*it, request, path)) {
+        // A hold acts before the route, over the socket (takeHold).
+        if (it->holdMs > 0 || !faultMatches(*it, request, path)) {
             ++it;
             continue;
         }
@@ -652,6 +729,11 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     }
     if (operation == "reset" && post) {
         reset();
+        return ok();
+    }
+    // Every request held now goes on to its route at once.
+    if (operation == "release" && post) {
+        releaseHolds();
         return ok();
     }
     if (!post || !body) {

@@ -69,6 +69,9 @@ public:
     // the HTTP library serves (8 KB) is answered 414 and not counted, as over
     // the socket.
     SandboxResponse handle(const SandboxRequest& request);
+    // Every request held now (a fault's `holdMs`) goes on to its route at
+    // once; also POST /__sandbox/release.
+    void releaseHolds();
 
     // Later routes: one entry each.
     void addRoute(Route route);
@@ -127,6 +130,16 @@ private:
     class HttpServer;
 
     void installRoutes();
+    // The answer to one request, counted and logged as received when `record`.
+    SandboxResponse respond(const SandboxRequest& request, bool record);
+    void record(const SandboxRequest& request);
+    // The first hold fault that matches the request (counting down its times).
+    std::optional<Fault> takeHold(const SandboxRequest& request);
+    // How many releases of the holds there were.
+    unsigned releases();
+    // Waits until the hold is over or released (after `releasedBefore`
+    // releases); false when the server stops first.
+    bool waitOutHold(int holdMs, unsigned releasedBefore);
     SandboxResponse answer(const SandboxRequest& request);
     // Signature, token and account checks of the route, then its answer.
     SandboxResponse routeAnswer(const RouteMatch& match, const SandboxRequest& request);
@@ -180,6 +193,10 @@ private:
     std::mutex waitMutex_;
     std::condition_variable waitChanged_;
     bool stopping_ = false;
+    // Bumped by each release of the holds.
+    unsigned released_ = 0;
+    // The held requests whose connection closed at once, each waiting for its route.
+    std::vector<std::thread> heldRequests_;
 };
 
 } // namespace sandbox

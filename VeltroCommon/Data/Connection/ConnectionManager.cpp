@@ -192,7 +192,7 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     outgoing->manager = weak_from_this().lock();
     outgoing->request = request;
     outgoing->key = std::move(key);
-    outgoing->timeout = httpRequestTimeout;
+    outgoing->timeout = request->timeoutSeconds.value_or(httpRequestTimeout);
     outgoing->deadline = httpRequestDeadline;
     outgoing->maximumAnswerBytes = maximumAnswerBytes;
     addCustomHeaders(std::move(request), [outgoing] {

@@ -171,6 +171,8 @@ std::optional<std::string> ShippedProgram::startAgain(const std::vector<std::str
     return line;
 }
 
+std::string ShippedProgram::path() { return VELTRO_BETA_PROGRAM_PATH; }
+
 void ShippedProgram::stop() {
     program_.stop();
     bus_.stop();

@@ -29,6 +29,8 @@ public:
 
     ShippedProgram() = default;
     ~ShippedProgram();
+    // Where the built `veltro-beta` is.
+    static std::string path();
     ShippedProgram(const ShippedProgram&) = delete;
     ShippedProgram& operator=(const ShippedProgram&) = delete;
 

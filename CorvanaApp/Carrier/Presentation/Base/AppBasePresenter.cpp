@@ -326,6 +326,10 @@ void AppBasePresenter::showMessageAlert(const std::string& message, bool navigat
     if (auto screen = appBaseViewController()) screen->showMessageAlert(message, navigateBackOnCompetion);
 }
 
+void AppBasePresenter::showResultAlert(const std::string& message, bool navigateBackOnCompletion) {
+    if (auto screen = appBaseViewController()) screen->showResultAlert(message, navigateBackOnCompletion);
+}
+
 void AppBasePresenter::showMessageAlert(const std::optional<platform::AttributedString>& attrString) {
     auto screen = appBaseViewController();
     if (!screen || !attrString || attrString->string().empty()) return;

@@ -153,6 +153,9 @@ public:
                                        std::optional<bool> popToRootView = false);
     // The screen's message alert.
     virtual void showMessageAlert(const std::string& message, bool navigateBackOnCompetion = false);
+    // The screen's alert of what became of something the person did (a
+    // payment's outcome): a new start's link waits until it is answered.
+    void showResultAlert(const std::string& message, bool navigateBackOnCompletion = false);
     // An alert whose message is styled; nothing for an absent or empty text.
     virtual void showMessageAlert(const std::optional<platform::AttributedString>& attrString);
 

@@ -254,6 +254,11 @@ void AppBaseViewController::showMessageAlert(const std::string& message, std::op
     statusAlert_ = alert;
 }
 
+void AppBaseViewController::showResultAlert(const std::string& message, bool navigateBackOnCompletion) {
+    showMessageAlert(message, navigateBackOnCompletion);
+    if (statusAlert_) statusAlert_->setHoldsNewStart(true);
+}
+
 void AppBaseViewController::dismissAlertIfAlreadyShown(std::function<void()> completion) {
     if (statusAlert_) {
         if (statusAlert_->presentingViewController()) statusAlert_->dismiss(true);

@@ -58,7 +58,7 @@ void RootViewController::install(const std::shared_ptr<platform::ViewController>
 }
 
 void RootViewController::loadInitialViewController(std::optional<std::string> deeplinkURL) {
-    if (auto shown = window(); shown && shown->refusesToClose()) {
+    if (auto shown = window(); shown && shown->holdsNewStart()) {
         const bool retrying = waitingStart_.has_value();
         waitingStart_ = std::move(deeplinkURL);
         if (retrying) return;

@@ -308,8 +308,8 @@ TEST_F(ConnectionManagerTest, HookThatNeverFinishesTimesOutItsCallers) {
 // Each kind of request goes out with the bounds that fit it: a screen's load
 // from the gateway or the content server is ended within its manager's
 // time-out however its bytes keep coming, and refuses an answer beyond what
-// those services send; a request that sets its own deadline or bound (a
-// document, a payment) keeps it; the base manager leaves the transport's
+// those services send; a request that sets its own deadline, silence or bound
+// (a document, a payment) keeps it; the base manager leaves the transport's
 // bound.
 TEST_F(ConnectionManagerTest, EachKindOfRequestGoesOutWithItsOwnBounds) {
     constexpr std::size_t kServiceAnswer = ConnectionManager::kMostServiceAnswerBytes;
@@ -335,6 +335,13 @@ TEST_F(ConnectionManagerTest, EachKindOfRequestGoesOutWithItsOwnBounds) {
          ConnectionRequest::make("https://api.example.com/content", HttpMethod::GET), 30, 30, kServiceAnswer},
         {"a request with its own bounds", std::make_shared<MuleConnectionManager>(), own(), 45, 120,
          16 * 1024 * 1024},
+        // A payment: the gateway may hold it silent longer than a load's time-out.
+        {"a request with its own silence", std::make_shared<MuleConnectionManager>(), [] {
+             auto request = ConnectionRequest::make("https://api.example.com/payment", HttpMethod::POST);
+             request->timeoutSeconds = 90;
+             request->deadlineSeconds = 90;
+             return request;
+         }(), 90, 90, kServiceAnswer},
         {"the base manager's", std::make_shared<ConnectionManager>(),
          ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), 45, 45, kTransportAnswer},
     };

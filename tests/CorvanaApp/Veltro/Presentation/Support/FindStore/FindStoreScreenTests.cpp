@@ -31,6 +31,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -457,10 +458,23 @@ TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
         ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(filter)).ok());
         loop->runUntilIdle();
     }
+    // Its details are told once, though the row shows its store and then
+    // selects its pin, which shows it again; the same store opened again is told again.
+    const auto toldOf = [](const std::string& store) {
+        const auto told = platform::AccessibilityNotice::announcements();
+        return std::count_if(told.begin(), told.end(), [&](const std::string& text) { return text.rfind(store + ".", 0) == 0; });
+    };
+    platform::AccessibilityNotice::clearNotices();
     ASSERT_TRUE(UIDriver::selectRow(screen->tableView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_TRUE(screen->detailsPanelShown());
     EXPECT_EQ(screen->detailsPanelStoreName()->text(), withoutFilters.front());
+    EXPECT_EQ(toldOf(withoutFilters.front()), 1);
+    ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::selectRow(screen->tableView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(toldOf(withoutFilters.front()), 2);
     ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
     loop->runUntilIdle();
     EXPECT_FALSE(screen->detailsPanelShown());
