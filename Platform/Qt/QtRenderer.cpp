@@ -65,6 +65,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -100,6 +101,39 @@ constexpr int kBarIconHeight = 22;
 constexpr int kTabIconHeight = 24;
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
+
+// The clicks on a notice's banner button: the banner lets the clicks on it
+// through to the screen below, and so the press and release of a click
+// within the button's place, wherever they are delivered, are the button's.
+class BannerButtonClicks final : public QObject {
+public:
+    BannerButtonClicks(QAbstractButton* button, QObject* owner) : QObject(owner), button_(button) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
+            return false;
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool on = button_ && button_->isVisible() && button_->isEnabled() && mouse->button() == Qt::LeftButton &&
+                        button_->rect().contains(button_->mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (type != QEvent::MouseButtonRelease) {
+            pressed_ = on;
+            return on;
+        }
+        if (!pressed_) return false;
+        pressed_ = false;
+        if (on) button_->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> button_;
+    bool pressed_ = false;
+};
 
 // A tab of the tab bar: its icon above its title (a push button, so finders
 // and clicks treat it as any other button). A title wider than the tab is
@@ -182,6 +216,61 @@ double& freshScreenSecondsValue() {
 
 // Set on the widgets whose clicks become taps on their views.
 constexpr const char* kWatchesTaps = "veltroWatchesTaps";
+// Keeps the layer of an overlay that lets the input through (a loading card)
+// masked to the overlay's card, wherever the layer's layout puts it: the
+// layer takes a click on the card, and every other goes to the layers
+// beneath (the screen and its bar, the Back arrow among them). An overlay
+// that holds the input back takes every click on its layer, also once it
+// changed from one to the other (its layer is not built again for that).
+class MaskedCards final : public QObject {
+public:
+    // `card` shows `overlay` on `layer`, a layer of its own.
+    void watch(QWidget* card, QWidget* layer, const std::shared_ptr<View>& overlay) {
+        std::erase_if(cards_, [card](const Card& entry) { return !entry.card || !entry.layer || entry.card == card; });
+        cards_.push_back({card, layer, overlay});
+        card->installEventFilter(this);
+        fit(cards_.back());
+    }
+    // Each layer's mask as its overlay lets the input through now.
+    void fitAll() {
+        std::erase_if(cards_, [](const Card& entry) { return !entry.card || !entry.layer; });
+        for (const auto& entry : cards_) fit(entry);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show) {
+            return false;
+        }
+        for (const auto& entry : cards_) {
+            if (entry.card == object) fit(entry);
+        }
+        return false;
+    }
+
+private:
+    struct Card {
+        QPointer<QWidget> card;
+        QPointer<QWidget> layer;
+        std::weak_ptr<View> overlay;
+    };
+
+    static void fit(const Card& entry) {
+        QWidget* card = entry.card;
+        QWidget* layer = entry.layer;
+        // A card taken off its layer (the chrome built again) leaves it as it is.
+        if (!card || !layer || card->parentWidget() != layer) return;
+        const auto overlay = entry.overlay.lock();
+        if (overlay && !overlay->blocksInteractionBelow()) {
+            const QRect place = card->geometry();
+            layer->setMask(place.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(place));
+        } else if (!layer->mask().isEmpty()) {
+            layer->clearMask();
+        }
+    }
+
+    std::vector<Card> cards_;
+};
 
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
@@ -452,6 +541,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::vector<Ahead> ahead;
     // Views shown outside the tree (a field's picker) and their holders.
     std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
+    // The overlays' cards on their layers, each layer masked to its card while it lets the input through.
+    MaskedCards maskedCards;
     std::string chromeKey;
     Stats stats;
     std::unique_ptr<QtKeyboardFocus> keyboard;
@@ -1371,6 +1462,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             stack.push_back(backdrop);
         }
         const std::size_t screenLayers = stack.size();
+        std::vector<std::pair<QWidget*, std::shared_ptr<View>>> cards;
         // A notice's banner hangs at its place over the top of the window, outside the layers,
         // so the screen around it still takes input; other overlays are centred on a layer.
         std::vector<QWidget*> banners;
@@ -1378,23 +1470,34 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (overlay->owningViewController() || overlay->isHidden()) continue;
             if (dynamic_cast<const NotificationBannerView*>(overlay.get())) {
                 auto* holder = new QWidget(chrome);
+                holder->setObjectName("notificationBanner");
                 auto* l = new QVBoxLayout(holder);
                 l->setContentsMargins(0, 0, 0, 0);
                 l->addWidget(embed(overlay, holder));
                 const auto frame = overlay->frame();
-                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
-                                    static_cast<int>(frame.width), holder->sizeHint().height());
+                // As tall as its words wrapped at its width need.
+                const int width = static_cast<int>(frame.width);
+                const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : holder->sizeHint().height();
+                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y), width, height);
+                // A click on it reaches the screen below (a field it came over as
+                // the person reached for it); only a click on its button is its own.
+                holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+                for (auto* part : holder->findChildren<QWidget*>()) part->setAttribute(Qt::WA_TransparentForMouseEvents);
+                for (auto* button : holder->findChildren<QAbstractButton*>()) new BannerButtonClicks(button, holder);
                 banners.push_back(holder);
                 continue;
             }
             // An overlay that holds the input back dims the whole window under it, so that
-            // the page reads as waiting; one that lets the input through leaves it clear.
+            // the page reads as waiting; one that lets the input through leaves it clear,
+            // and takes no click but on its card.
             auto* backdrop = paintedLayer(chrome, "overlay",
                                           overlay->blocksInteractionBelow() ? kDimmedBackdrop : "transparent");
             auto* l = static_cast<QVBoxLayout*>(backdrop->layout());
             l->addStretch();
-            l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
+            QWidget* card = embed(overlay, backdrop);
+            l->addWidget(card, 0, Qt::AlignHCenter);
             l->addStretch();
+            cards.emplace_back(card, overlay);
             stack.push_back(backdrop);
             layerOwners.push_back(overlay);
         }
@@ -1402,6 +1505,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (auto* w : stack) {
             w->setGeometry(chrome->rect());
             layers->addWidget(w);
+        }
+        for (const auto& [card, overlay] : cards) {
+            card->parentWidget()->layout()->activate();
+            maskedCards.watch(card, card->parentWidget(), overlay);
         }
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();
@@ -1674,6 +1781,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (const auto& [weakView, holder] : std::vector(detached)) {
             if (auto view = weakView.lock(); view && holder && holder->isVisible()) sync(view, holder);
         }
+        maskedCards.fitAll();
         prepareIncoming(window->rootViewController());
         letGoOfParkedGone();
         if (nodes.size() > 4 * liveEstimate) purge();

@@ -116,6 +116,47 @@ TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
+// A trickled answer comes whole, a piece at a time, and the requests it
+// answered say it was sent; one whose client closes the connection before its
+// end says so, with the bytes that went before, as soon as the next piece finds
+// nobody there.
+TEST_F(SandboxFaults, ATrickledAnswerTellsWhetherItWentWholeOrItsClientLeftFirst) {
+    const auto whole = get(kConfig);
+    ASSERT_TRUE(whole);
+    const auto deliveryOf = [this] {
+        const auto received = server().received();
+        return received.empty() ? sandbox::ReceivedRequest{} : received.back();
+    };
+    ASSERT_EQ(post("/__sandbox/faults", nlohmann::json{{"method", "GET"}, {"path", kConfig}, {"trickleMs", 1}, {"times", 1}}
+                                            .dump())
+                  ->status,
+              200);
+    // The server notes the delivery once its last piece is written, which may
+    // be after the client has read it: wait for the note, whichever it is.
+    const auto settled = [&](const char* state) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto ended = [&] { return deliveryOf().delivery == "sent" || deliveryOf().delivery == "closed"; };
+        while (!ended() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return deliveryOf().delivery == state;
+    };
+    auto res = get(kConfig);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, whole->body);
+    EXPECT_TRUE(settled("sent")) << deliveryOf().delivery;
+    EXPECT_EQ(deliveryOf().deliveredBytes, whole->body.size());
+    const auto listed = nlohmann::json::parse(get("/__sandbox/requests")->body);
+    EXPECT_EQ(listed.back()["delivery"], "sent") << listed.back().dump();
+
+    server().addFault(*sandbox::Fault::fromJson({{"method", "GET"}, {"path", kConfig}, {"trickleMs", 400}, {"times", 1}}));
+    auto c = client();
+    c.set_read_timeout(0, 150 * 1000);
+    EXPECT_FALSE(c.Get(kConfig.c_str()));
+    EXPECT_TRUE(settled("closed")) << deliveryOf().delivery;
+    EXPECT_LT(deliveryOf().deliveredBytes, whole->body.size());
+}
+
 // A dropped connection loses the answer on its way back, an unreadable one
 // reaches the client with a body that is not JSON: after the route, its change
 // is made (a token issued); with a status, or malformed alone, the fault

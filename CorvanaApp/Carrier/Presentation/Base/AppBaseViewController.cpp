@@ -145,6 +145,11 @@ void AppBaseViewController::viewWillDisappear(bool animated) {
 void AppBaseViewController::viewDidDisappear(bool animated) {
     veltroui::BaseViewController::viewDidDisappear(animated);
     if (stateDelegate_) stateDelegate_->viewDidDisappear();
+    // Gone from its stack, or from the root, and not presented: nobody waits
+    // for what it loads any more, whoever still holds its presenter.
+    if (!parent() && !presentingViewController()) {
+        if (auto presenter = appBasePresenter()) presenter->endLoads();
+    }
 }
 
 void AppBaseViewController::touchesBegan() {

@@ -556,7 +556,8 @@ TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedD
 }
 
 // A gateway that answers with a page instead of the document (an outage page
-// behind a proxy): the bill is not reported as saved and no file is left.
+// behind a proxy): the bill is not reported as saved, the answer is one that
+// did not decode (it came, but it is no bill), and no file is left.
 TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
     fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
                              Answer::respond(200, "<html><body>Service unavailable</body></html>"),
@@ -568,7 +569,7 @@ TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
         SCOPED_TRACE(body);
         auto refused = downloadBill();
         EXPECT_FALSE(refused->value);
-        EXPECT_EQ(refused->category(), ErrorConstants::error_EXTERNAL);
+        EXPECT_EQ(refused->category(), ErrorConstants::error_PARSER);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
 }
