@@ -99,6 +99,29 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
+// The slot the cart's pickup books at a store is no longer listed among that
+// store's free slots; the other slots, and the slot once the order ships, are.
+TEST_F(CheckoutRoutes, APickupsBookedSlotIsNoLongerFree) {
+    fillCart();
+    const std::string slotsOf2101 = "/api/digital/mobile/v1/stores/accounts/100000001/stores/2101/appointments";
+    const auto times = [&] {
+        std::vector<std::string> listed;
+        for (const auto& slot : answer("GET", slotsOf2101, 200)) listed.push_back(slot["appointmentAvailable"]);
+        return listed;
+    };
+    const auto free = times();
+    ASSERT_GE(free.size(), 2u);
+    json pickup = pickupAtLakeview();
+    pickup["storeAppointment"] = free[1];
+    answer("POST", std::string(kOrder) + "delivery", 200, pickup.dump());
+    std::vector<std::string> othersFree = free;
+    othersFree.erase(othersFree.begin() + 1);
+    EXPECT_EQ(times(), othersFree);
+
+    answer("POST", std::string(kOrder) + "delivery", 200, json{{"deliveryType", "STH"}}.dump());
+    EXPECT_EQ(times(), free);
+}
+
 // What a person adds up on the cart's details: the rows due today (each
 // device's price today less the deals listed under it, the shipping, the
 // tax) and the rows of each month (installments, services, plans less the
