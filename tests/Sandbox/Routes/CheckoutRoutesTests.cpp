@@ -271,7 +271,9 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
             EXPECT_FALSE(price.contains("subsequentMonthsInvoiceTotalChargeForPPOIB"));
         }
         EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
-        if (c.stampTax) EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
+        if (c.stampTax) {
+            EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
+        }
         const auto& loan = cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"];
         EXPECT_EQ(loan["currentDeviceItemId"], "ITEM-100000001-01") << "the line's own Testphone 12";
         EXPECT_EQ(loan["deviceRemainingAmount"], 480.0);
@@ -286,7 +288,9 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         const auto refused =
             answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01",
                    mode.is_string() ? 422 : 400, body.dump());
-        if (mode.is_string()) EXPECT_EQ(refused["error"]["errors"][0]["code"], "RETURN_MODE_NOT_OFFERED") << refused;
+        if (mode.is_string()) {
+            EXPECT_EQ(refused["error"]["errors"][0]["code"], "RETURN_MODE_NOT_OFFERED") << refused;
+        }
     }
     const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
     EXPECT_TRUE(cart["packages"].empty()) << "nothing was added";

@@ -409,7 +409,9 @@ TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut)
             if (label.textColor() == veltroui::Colors::appRedColor() && !label.text().empty()) red.push_back(label.text());
         }
         EXPECT_EQ(red, c.notice ? std::vector<std::string>{*c.notice} : std::vector<std::string>{});
-        if (c.notice) EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        if (c.notice) {
+            EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        }
         auto buttons = page.manager->checkoutButtons();
         ASSERT_TRUE(buttons);
         EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));
