@@ -23,6 +23,7 @@
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -137,6 +138,18 @@ bool takesTaps(const View& v) {
     return false;
 }
 
+std::string withoutBreakHints(const std::string& text) {
+    static const std::string hint = "\u200B";
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t from = 0;;) {
+        const auto at = text.find(hint, from);
+        plain.append(text, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) return plain;
+        from = at + hint.size();
+    }
+}
+
 // The outline's own words, in the device's language: each key is the
 // English text itself, so that a missing table still reads.
 std::string said(const std::string& english, const std::vector<std::string>& values = {}) {
@@ -196,7 +209,10 @@ public:
     // A line of the outline (a text of several lines goes on below it); the
     // spaces a line of the text ends in (an address line written to run on
     // in the next) and the empty lines it ends with are not part of what it reads.
-    void line(int depth, const std::string& text) {
+    void line(int depth, const std::string& shownText) {
+        // A zero-width space only lets a long word (an e-mail address, a
+        // link) go on at a separator where the screen wraps it: it is no text.
+        const auto text = withoutBreakHints(shownText);
         std::string lines;
         for (std::size_t from = 0; from < text.size();) {
             auto end = text.find('\n', from);
@@ -518,8 +534,8 @@ public:
                     // read takes no selection, as in the window.
                     const bool readsOnly = cell->selectionStyle() == TableViewCell::SelectionStyle::none &&
                                            (cell->accessibilityTraits() & AccessibilityTraits::staticText) != 0;
-                    const auto number = table->allowsSelection() && !readsOnly && reachable(*cell) &&
-                                                !showsOnlyControls(cell, text)
+                    const auto number = numbering() && !readsOnly && table->userCanSelectRow(item.indexPath) &&
+                                                reachable(*cell) && !showsOnlyControls(cell, text)
                                             ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
                                                     [weak, ip = item.indexPath](const std::string&) {
                                                         return UIDriver::selectRow(weak.lock(), ip);
@@ -772,8 +788,11 @@ public:
             return;
         }
         if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
-            line(depth, "== " + said(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet") +
-                            ": " + alert->alertTitle().value_or("") + " ==");
+            // A sheet without a title (a menu of choices) is named by its kind alone.
+            const auto kindName = said(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet");
+            const auto title = alert->alertTitle().value_or("");
+            const bool titled = title.find_first_not_of(" \t\n") != std::string::npos;
+            line(depth, "== " + kindName + (titled ? ": " + title : std::string()) + " ==");
             line(depth + 1, alert->attributedMessage() ? alert->attributedMessage()->string()
                                                        : alert->message().value_or(""));
             for (const auto& field : alert->textFields()) view(field, depth + 1);
@@ -794,6 +813,22 @@ public:
             return;
         }
         view(c->viewIfLoaded(), depth);
+        if (auto search = std::dynamic_pointer_cast<SearchController>(c)) searchCancel(search, depth);
+    }
+
+    // An active search that shows no Cancel of its own ends, in the window,
+    // by a tap on the dimmed screen around it or by Escape: here by its
+    // Cancel, the way back to the screen it searches (a search that finds
+    // nothing leaves nothing else to do).
+    void searchCancel(const std::shared_ptr<SearchController>& search, int depth) {
+        const auto shown = search->viewIfLoaded();
+        if (!numbering() || !search->isActive() || !shown || !reachable(*shown)) return;
+        if (search->searchBar()->showsCancelButton()) return;
+        std::weak_ptr<SearchController> weak = search;
+        const std::string cancel = "[" + StringTable::text("Cancel") + "]";
+        line(depth, mark({cancel, std::nullopt, false,
+                          [weak](const std::string&) { return UIDriver::endSearch(weak.lock()); }}) +
+                        cancel);
     }
 
     // "< Back  [Edit] == Title == [Done]": the back button, the bar's buttons and the title.
@@ -836,7 +871,10 @@ public:
         for (const auto& button : top->navigationItem().leftBarButtonItems()) {
             if (auto shown = item(button); !shown.empty()) bar += shown + " ";
         }
-        bar += "== " + top->navigationItem().title() + " ==";
+        // A bar without a title shows only its buttons.
+        if (const auto& title = top->navigationItem().title(); title.find_first_not_of(" \t") != std::string::npos) {
+            bar += "== " + title + " ==";
+        }
         for (const auto& button : top->navigationItem().rightBarButtonItems()) {
             if (auto shown = item(button); !shown.empty()) bar += " " + shown;
         }

@@ -18,6 +18,7 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -25,6 +26,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include "tests/support/MonthPicker.hpp"
@@ -117,6 +119,12 @@ std::size_t numberOf(const OutlineRenderer::Numbered& outline, const std::string
         if (outline.actions[i].label == label) return i + 1;
     }
     return 0;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
 }
 
 DriverResult perform(const OutlineRenderer::Numbered& outline, const std::string& label, const std::string& text = {}) {
@@ -444,6 +452,64 @@ TEST(OutlineRenderer, ASearchBarSearchesAndEachPinOfAMapIsPicked) {
     ASSERT_EQ(map->selectedAnnotations().size(), 1u);
     EXPECT_EQ(map->selectedAnnotations()[0]->identifier(), "2102");
     EXPECT_NE(OutlineRenderer::render(*window).find("(pin *Loop*)"), std::string::npos);
+}
+
+// A search under way (presented over its screen, the screen's bar and
+// buttons out of reach) ends by a Cancel, as a tap on the dim around it does
+// in the window: a search that finds nothing left only its field, and the
+// person no way back. A bar that shows its own Cancel is not given a second.
+TEST(OutlineRenderer, ASearchUnderWayEndsByItsCancel) {
+    OneScreen shown;
+    auto nav = NavigationController::make(std::make_shared<ViewController>());
+    auto map = std::make_shared<ViewController>();
+    map->setTitle("Map");
+    nav->pushViewController(map, false);
+    shown.window->setRootViewController(nav);
+    auto search = std::make_shared<SearchController>();
+    search->setContextScreen(map);
+    auto bar = search->searchBar();
+    bar->setPlaceholder("Address");
+    map->view()->addSubview(bar);
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::typeText(bar, "zzz").ok());
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(search->isActive());
+
+    auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("---\n  1) <Search Address: zzz>\n  2) [Cancel]\n"), std::string::npos) << outline.text;
+    ASSERT_EQ(outline.actions.size(), 2u) << outline.text;
+    EXPECT_TRUE(perform(outline, "[Cancel]").ok());
+    shown.loop->runUntilIdle();
+    EXPECT_FALSE(search->isActive());
+    outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(outline.text.find("[Cancel]"), std::string::npos) << outline.text;
+    EXPECT_NE(numberOf(outline, "< Back"), 0u) << outline.text;
+
+    bar->setShowsCancelButton(true);
+    ASSERT_TRUE(UIDriver::typeText(bar, "y").ok());
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(search->isActive());
+    outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(occurrences(outline.text, "[Cancel]"), 1) << outline.text;
+}
+
+// Titles that are empty are not shown: a menu of choices without a title, a
+// bar without one; a zero-width space that lets an address wrap is no text.
+TEST(OutlineRenderer, EmptyTitlesAndBreakHintsAreNotPrinted) {
+    OneScreen shown;
+    auto nav = NavigationController::make(shown.screen);
+    shown.window->setRootViewController(nav);
+    auto address = std::make_shared<Label>();
+    address->setText("ann@\u200Bexample.\u200Bcom");
+    shown.screen->view()->addSubview(address);
+    auto menu = AlertController::make(std::nullopt, std::nullopt, AlertController::Style::actionSheet);
+    menu->addAction(AlertAction::make("Settings"));
+    shown.screen->present(menu, false);
+    shown.loop->runUntilIdle();
+    const auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("ann@example.com\n"), std::string::npos) << outline.text;
+    EXPECT_NE(outline.text.find("== Sheet ==\n"), std::string::npos) << outline.text;
+    EXPECT_EQ(outline.text.find("=="), outline.text.find("== Sheet ==")) << "no empty title on the bar\n" << outline.text;
 }
 
 class Days : public CollectionViewDataSource {
