@@ -246,6 +246,20 @@ TEST_F(UsageLandingSandbox, FailedLoadsShowWhatTheyCanAndReportEachFailure) {
     EXPECT_TRUE(card("Data"));
 }
 
+// An account whose line has no usage yet (wallet1's) shows its line and the
+// cycle's rows, and no refresh view: the page said it did not load and its
+// Retry asked again for what the account does not have.
+TEST_F(UsageLandingSandbox, AnAccountWithoutUsageYetShowsItsLineAndNoRetry) {
+    signInUser("wallet1");
+    forgetCachedAnswers();
+    rebuildTabs();
+    auto screen = openUsageTab();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->presenter()->refreshView());
+    EXPECT_TRUE(shows("555-555-3510"));
+    EXPECT_FALSE(card("Data"));
+}
+
 // Coming back to the tab brings the page back to its top.
 TEST_F(UsageLandingSandbox, SelectingTheTabScrollsThePageToItsTop) {
     auto screen = openUsageTab();
