@@ -1,6 +1,7 @@
 #include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -73,8 +74,18 @@ struct KZQStorageManager::Impl {
     std::optional<std::string> openError;
     std::filesystem::path file;
     std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("KZQStorageManager");
+    // Work queued and not yet run; the page cache is given back when it
+    // reaches nought.
+    std::atomic<std::size_t> pending{0};
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
+
+    // Gives the page cache back once no queued work is left to read it again.
+    void releaseCacheWhenIdle() {
+        if (pending == 0 && db) {
+            sqlite3_db_release_memory(db);
+        }
+    }
 
     bool exec(const char* sql, std::string* error = nullptr) { return platform::sqlite::exec(db, sql, error); }
 
@@ -201,11 +212,14 @@ void KZQStorageManager::enqueue(std::function<Continuation(Impl&)> work) {
     // Queued work keeps the store alive until it has run. The continuation
     // (the caller's completion) runs after the store is unlocked.
     auto self = shared_from_this();
+    ++impl_->pending;
     impl_->queue->async([self, work = std::move(work)] {
         Continuation next;
         {
             std::lock_guard lock(self->impl_->mutex);
             next = work(*self->impl_);
+            --self->impl_->pending;
+            self->impl_->releaseCacheWhenIdle();
         }
         if (next) {
             next();
@@ -495,6 +509,7 @@ std::vector<std::shared_ptr<KZQRecord>> KZQStorageManager::getAllRecords() {
         KZQLLogE("Error while fetching all records: " + error);
         records.clear();
     }
+    impl_->releaseCacheWhenIdle();
     return records;
 }
 

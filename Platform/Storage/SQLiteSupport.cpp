@@ -111,9 +111,14 @@ Outcome checkShape(sqlite3* db, const char* schema, std::string& mismatch) {
     return outcome;
 }
 
-// The stores hold a few rows and write one small transaction at a time: a
-// cache of a few pages serves them (the default holds some 2 MB).
-constexpr const char* kCacheSize = "PRAGMA cache_size=8";
+// The opening's checks read every page of the file once: a cache of a few
+// pages serves them, and a large file does not pass through the memory.
+constexpr const char* kCheckingCacheSize = "PRAGMA cache_size=8";
+// The store's work then keeps what it reads (up to SQLite's default of about
+// 2 MB), so that a run of statements does not read the same index pages again
+// and again; the stores give the cache back once their work is done
+// (`sqlite3_db_release_memory`).
+constexpr const char* kWorkingCacheSize = "PRAGMA cache_size=-2000";
 
 Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema, int schemaVersion,
                     std::string& why) {
@@ -125,7 +130,7 @@ Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema,
     sqlite3_busy_timeout(db, 5000);
     if (!(exec(db, "PRAGMA journal_mode=WAL", &why) && exec(db, "PRAGMA synchronous=NORMAL", &why) &&
           exec(db, "PRAGMA secure_delete=ON", &why) && exec(db, "PRAGMA foreign_keys=ON", &why) &&
-          exec(db, kCacheSize, &why))) {
+          exec(db, kCheckingCacheSize, &why))) {
         return failureOf(db);
     }
     std::vector<std::string> check;
@@ -158,6 +163,9 @@ Outcome attemptOpen(sqlite3*& db, const std::string& target, const char* schema,
     }
     // The checks read every page of the file: none of it is needed again.
     sqlite3_db_release_memory(db);
+    if (!exec(db, kWorkingCacheSize, &why)) {
+        return failureOf(db);
+    }
     return Outcome::opened;
 }
 

@@ -146,7 +146,9 @@ struct StoreOpening {
 // WAL mode with NORMAL synchronisation, so a crash never leaves a
 // half-written change, and overwrites deleted rows. Makes the schema (its
 // statements must be idempotent) and records `schemaVersion`. The connection
-// keeps a page cache of a few pages and holds none of what its checks read.
+// holds none of what its checks read; its page cache then keeps what the
+// store's work reads (up to about 2 MB), for the store to give back with
+// `sqlite3_db_release_memory` once that work is done.
 //
 // A file that is not a database, fails its integrity check, was written with
 // a newer schema, or holds a table of the schema with other columns is

@@ -89,18 +89,24 @@ std::optional<std::vector<ZOP>> ManagedObjectContext::fetch(const std::string& e
         return std::nullopt;
     }
     std::vector<ZOP> rows;
-    Statement select(impl_->statements,
-                     "SELECT rowId, action, reportType, id, time, target, slot FROM ZOP ORDER BY rowId");
-    auto text = [&](int column) -> std::optional<std::string> {
-        if (select.isNull(column)) return std::nullopt;
-        return select.text(column);
-    };
     int rc = SQLITE_ERROR;
-    while ((rc = select.step()) == SQLITE_ROW) {
-        if (deleted_.count(select.integer(0)) == 0) {
-            rows.push_back(ZOP{select.integer(0), text(1), text(2), text(3), text(4), text(5), text(6)});
+    {
+        Statement select(impl_->statements,
+                         "SELECT rowId, action, reportType, id, time, target, slot FROM ZOP ORDER BY rowId");
+        auto text = [&](int column) -> std::optional<std::string> {
+            if (select.isNull(column)) return std::nullopt;
+            return select.text(column);
+        };
+        while ((rc = select.step()) == SQLITE_ROW) {
+            if (deleted_.count(select.integer(0)) == 0) {
+                rows.push_back(ZOP{select.integer(0), text(1), text(2), text(3), text(4), text(5), text(6)});
+            }
         }
     }
+    // Reports are fetched to be sent, seconds or minutes apart: the pages the
+    // whole table passed through are given back (the statement has let go of
+    // them).
+    sqlite3_db_release_memory(impl_->db);
     if (rc != SQLITE_DONE) {
         error = errorOf(impl_->db);
         return std::nullopt;
@@ -147,6 +153,9 @@ std::optional<PlatformError> ManagedObjectContext::save() {
             return true;
         },
         error);
+    // What the save read is not needed until the next one, a click or more
+    // away: the cache is given back either way.
+    sqlite3_db_release_memory(impl_->db);
     if (!saved) {
         return failure ? *failure : errorOf(impl_->db, error);
     }

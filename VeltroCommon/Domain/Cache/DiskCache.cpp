@@ -79,12 +79,21 @@ std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
     return ending;
 }
 
+// Makes `text` from `start` to `end` part of a file name in place (a slash
+// becomes "_"); false when it holds a character no file name takes.
+bool makeFileNamePart(std::string& text, std::size_t start, std::size_t end) {
+    const auto first = text.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = text.begin() + static_cast<std::ptrdiff_t>(end);
+    std::replace(first, last, '/', '_');
+    return std::find(first, last, '\0') == last;
+}
+
 // Makes the key at the end of `text` (from `start` on) a file name in place;
 // false when it makes no plain file name.
 bool makeFileName(std::string& text, std::size_t start) {
-    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '/', '_');
+    if (!makeFileNamePart(text, start, text.size())) return false;
     const std::string_view key = std::string_view(text).substr(start);
-    return !key.empty() && key != "." && key != ".." && key.find('\0') == std::string_view::npos;
+    return !key.empty() && key != "." && key != "..";
 }
 
 // The file name of a key; nothing when the key makes no plain file name.
@@ -216,10 +225,13 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     path += sessionPart;
     if (language) path += *language;
     else path += VeltroCommonUtils::getDeviceLocale();
-    appendFileNameEnding(path, name, keySuffix);
-    if (!makeFileName(path, fileNameStart)) {
+    // The kept ending (the cache name, letters, digits and "_", and the
+    // digest's hex digits) is part of a file name as it stands and makes the
+    // name neither empty, "." nor "..": only what comes before it is looked at.
+    if (!makeFileNamePart(path, fileNameStart, path.size())) {
         return nullptr;
     }
+    appendFileNameEnding(path, name, keySuffix);
     // One open file answers everything: its kind and date (one fstat), then
     // its bytes, unless it has expired.
     OpenFile file(path.c_str());

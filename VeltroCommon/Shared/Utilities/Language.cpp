@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "Platform/Text/Locale.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 
 namespace veltro {
 
@@ -10,8 +10,9 @@ Language::Language() = default;
 Language::~Language() = default;
 
 std::string Language::getPreferredLanguage() const {
-    const auto languages = platform::Locale::preferredLanguages();
-    if (!languages.empty() && languages.front().starts_with("es")) {
+    // Only the first language counts: it is read where it is kept, not with a
+    // copy of the whole list.
+    if (platform::DeviceInfo::currentFirstLanguageStartsWith("es")) {
         return std::string(rawValue(PossibleLanguages::Spanish));
     }
     return std::string(rawValue(PossibleLanguages::English));

@@ -143,6 +143,26 @@ TEST_F(KZQStorageManagerTest, StoringBeyondTheLimitDropsTheTypesOldestOnly) {
     EXPECT_EQ(tags(store->getAllRecords()), (std::vector<std::string>{"device", "only"}));
 }
 
+TEST_F(KZQStorageManagerTest, ARunOfWorkGivesBackThePagesItReadOnceTheQueueIsEmpty) {
+    // A burst of records, queued before any has run, then taken out in
+    // batches: the pages each step reads stay cached for the steps behind
+    // it, and none of them is held once the queue has nothing more to run.
+    auto location = config(KZQDataType::locationData, 10000, 500);
+    loop->runUntilIdle();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
+    for (int i = 0; i < 2000; ++i) {
+        store->storeRecord(record(KZQDataType::locationData, "sub-A", i, std::string(40, 'x')), location, nullptr);
+    }
+    loop->runUntilIdle();
+    EXPECT_GT(sqlite3_memory_highwater(0) - before, 256 * 1024) << "the burst was served by a cache of a few pages";
+    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after the burst";
+
+    const auto taken = batch(location);
+    ASSERT_EQ(taken.second.size(), 500u);
+    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after a batch was taken out";
+}
+
 TEST_F(KZQStorageManagerTest, BatchesAreOldestFirstDisjointAndPerSubscriber) {
     auto location = config(KZQDataType::locationData, 100, 2);
     for (int i = 3; i >= 1; --i) {

@@ -154,6 +154,15 @@ TEST_F(CoreDataManagerTest, AnOpenStoreHoldsAFewPagesOfMemory) {
     EXPECT_LT(sqlite3_memory_highwater(0) - before, 120 * 1024) << "held at once while opening";
     EXPECT_LT(sqlite3_memory_used() - before, 32 * 1024) << "held after the opening's checks";
 
+    ASSERT_EQ(manager->fetchRecords(*manager->fetchRequest("ZOP")).size(), 2000u);
+    EXPECT_LT(sqlite3_memory_used() - before, 32 * 1024) << "held after every row was read";
+
+    // One save that touches pages all over the table: every other row goes.
+    std::vector<std::int64_t> everyOther;
+    for (std::int64_t id = 1; id <= 2000; id += 2) everyOther.push_back(id);
+    ASSERT_TRUE(manager->deleteRecords(everyOther));
+    EXPECT_LT(sqlite3_memory_used() - before, 32 * 1024) << "held after a save of many rows";
+
     manager->managedObjectContext()->insert(row("20001"));
     manager->saveContext(true, collect());
     ASSERT_EQ(results.size(), 1u);
