@@ -5,6 +5,7 @@
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewView.hpp"
@@ -161,6 +162,14 @@ std::string said(const std::string& english, const std::vector<std::string>& val
 // it after its title; switches, check boxes and segments show their own state.
 std::string chosenMark() { return said("(chosen)") + " "; }
 
+// "(expanded) " or "(collapsed) " in front of a card that opens and closes,
+// as a screen reader says it: a tap on it changes that, whatever it shows.
+std::string openMark(const View& v) {
+    const auto traits = v.accessibilityTraits();
+    if ((traits & AccessibilityTraits::expandable) == 0) return {};
+    return said((traits & AccessibilityTraits::expanded) != 0 ? "(expanded)" : "(collapsed)") + " ";
+}
+
 bool showsOwnState(const View& v) {
     return dynamic_cast<const Switch*>(&v) || dynamic_cast<const CheckBox*>(&v) ||
            dynamic_cast<const SegmentedControl*>(&v) || dynamic_cast<const Button*>(&v);
@@ -173,6 +182,43 @@ bool chosen(const View& v) {
     // collection's item (a day, a time) stays selected as the choice.
     if (auto cell = dynamic_cast<const CollectionViewCell*>(&v)) return cell->isCellSelected();
     return false;
+}
+
+// What an option says of its state in front of what it shows: chosen, expanded or collapsed.
+std::string stateMark(const View& v) {
+    return (!showsOwnState(v) && chosen(v) ? chosenMark() : std::string()) + openMark(v);
+}
+
+// The screen a person sees on top now, to tell whether an act left it.
+std::shared_ptr<ViewController> screenOnTop() {
+    auto window = Application::shared()->keyWindow();
+    return window ? window->topViewController() : nullptr;
+}
+
+// Whether a tab's screen is the first of its stack (or no stack at all).
+bool atItsRoot(const std::shared_ptr<ViewController>& tab) {
+    auto stack = std::dynamic_pointer_cast<NavigationController>(tab);
+    return !stack || stack->viewControllers().size() <= 1;
+}
+
+// What an option is called in a word about it: the first part of what it shows.
+std::string optionName(const std::string& shown) {
+    auto name = shown.substr(0, shown.find(" | "));
+    for (const std::string mark : {" \u2713", " >"}) {
+        if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
+            name.resize(name.size() - mark.size());
+        }
+    }
+    return name;
+}
+
+// A tap on an option that is the chosen one already and stays so, on the
+// screen still shown: it did nothing, and says so (a reason of the chat's
+// form, a device type, the line of a list).
+DriverResult sayingIfChosenAlready(DriverResult r, bool wasChosen, bool stillChosen, bool sameScreen,
+                                   const std::string& shown) {
+    if (!r || !r.words().empty() || !wasChosen || !stillChosen || !sameScreen) return r;
+    return r.saying(said("%@ is chosen already.", {optionName(shown)}));
 }
 
 // The picker a screen presented over the window of `field` shows within
@@ -247,7 +293,7 @@ public:
             (std::dynamic_pointer_cast<NavigationController>(owner) || std::dynamic_pointer_cast<TabBarController>(owner))) {
             return controller(owner, depth);
         }
-        const bool marked = !showsOwnState(*v) && chosen(*v);
+        const auto marks = stateMark(*v);
         const int before = lines_;
         // A view that shows nothing but its own controls (a card of a check box
         // and its name, a field's frame) is what its controls are: they alone
@@ -258,7 +304,7 @@ public:
             // list's background) is no click on its first line: it is listed
             // after it, by what it does, and only when the view says that.
             const auto held = pending_.size();
-            if (marked) pending_ += chosenMark();
+            pending_ += marks;
             kind(v, depth);
             if (lines_ == before) pending_.resize(held);
             if (!v->accessibilityLabel().empty()) {
@@ -271,7 +317,7 @@ public:
             // The number goes in front of the first line the view shows.
             const auto held = pending_.size();
             pending_ += mark(tapping(v, flat(v)));
-            if (marked) pending_ += chosenMark();
+            pending_ += marks;
             kind(v, depth);
             if (lines_ != before) return;
             // A view that shows nothing of its own (a picture, the shade behind
@@ -291,7 +337,7 @@ public:
             return;
         }
         const auto held = pending_.size();
-        if (marked) pending_ += chosenMark();
+        pending_ += marks;
         kind(v, depth);
         if (lines_ == before) pending_.resize(held);  // nothing shown: nothing to mark
     }
@@ -502,7 +548,18 @@ public:
                 const auto number =
                     numbering() && reachable(*collection) && collection->userCanSelectItem(item.indexPath)
                         ? mark({shown, std::nullopt, false,
-                                [weak, ip = item.indexPath](const std::string&) { return UIDriver::selectItem(weak.lock(), ip); }})
+                                [weak, ip = item.indexPath, shown](const std::string&) {
+                                    auto collection = weak.lock();
+                                    const auto chosenItem = [&] {
+                                        auto cell = collection ? collection->cellForItem(ip) : nullptr;
+                                        return cell && cell->isCellSelected();
+                                    };
+                                    const bool wasChosen = chosenItem();
+                                    const auto before = screenOnTop();
+                                    auto r = UIDriver::selectItem(collection, ip);
+                                    return sayingIfChosenAlready(std::move(r), wasChosen, chosenItem(),
+                                                                 screenOnTop() == before, shown);
+                                }})
                         : "";
                 line(depth, "- " + number + (numbering() && !pictureOnly ? flat(item.cell, actions_) : shown));
             }
@@ -537,8 +594,8 @@ public:
                     const auto number = numbering() && !readsOnly && table->userCanSelectRow(item.indexPath) &&
                                                 reachable(*cell) && !showsOnlyControls(cell, text)
                                             ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
-                                                    [weak, ip = item.indexPath](const std::string&) {
-                                                        return UIDriver::selectRow(weak.lock(), ip);
+                                                    [weak, ip = item.indexPath, text](const std::string&) {
+                                                        return selectingRow(weak.lock(), ip, text);
                                                     }})
                                             : "";
                     line(depth, "- " + number + (numbering() ? flat(cell, actions_) : text) +
@@ -609,7 +666,14 @@ public:
 
     static OutlineAction tapping(const std::shared_ptr<View>& v, const std::string& shown) {
         std::weak_ptr<View> weak = v;
-        return {shown, std::nullopt, false, [weak](const std::string&) { return UIDriver::tap(weak.lock()); }};
+        return {shown, std::nullopt, false, [weak, shown](const std::string&) {
+                    auto target = weak.lock();
+                    const bool wasChosen = target && !showsOwnState(*target) && chosen(*target);
+                    const auto before = screenOnTop();
+                    auto r = UIDriver::tap(target);
+                    return sayingIfChosenAlready(std::move(r), wasChosen, target && chosen(*target),
+                                                 screenOnTop() == before, shown);
+                }};
     }
 
     // A field takes the text typed for it in place of its own, all of it or
@@ -717,6 +781,19 @@ public:
         return titles;
     }
 
+    // A row's tap; a row ticked or chosen already that stays so says it.
+    static DriverResult selectingRow(const std::shared_ptr<TableView>& table, const IndexPath& ip,
+                                     const std::string& shown) {
+        const auto chosenRow = [&] {
+            auto cell = table ? table->cellForRow(ip) : nullptr;
+            return cell && (chosen(*cell) || cell->accessoryType() == TableViewCell::AccessoryType::checkmark);
+        };
+        const bool wasChosen = chosenRow();
+        const auto before = screenOnTop();
+        auto r = UIDriver::selectRow(table, ip);
+        return sayingIfChosenAlready(std::move(r), wasChosen, chosenRow(), screenOnTop() == before, shown);
+    }
+
     static std::string accessoryMark(TableViewCell::AccessoryType type) {
         switch (type) {
             case TableViewCell::AccessoryType::disclosureIndicator: return " >";
@@ -771,10 +848,14 @@ public:
                     const auto number = reach ? mark({title, std::nullopt, false,
                                                       [weak, i, title](const std::string&) {
                                                           auto bar = weak.lock();
-                                                          auto r = UIDriver::tapTab(bar, static_cast<int>(i));
+                                                          const int index = static_cast<int>(i);
+                                                          // The tab shown at its first screen has nowhere to go back to.
+                                                          const bool shownAtItsRoot = bar && bar->selectedIndex() == index &&
+                                                                                      atItsRoot(bar->selectedViewController());
+                                                          auto r = UIDriver::tapTab(bar, index);
                                                           // The tab shown keeps its place, as in the window: no fault.
-                                                          if (r.refusal() == Refusal::declined && bar &&
-                                                              bar->selectedIndex() == static_cast<int>(i)) {
+                                                          if ((r.refusal() == Refusal::declined || (r && shownAtItsRoot)) &&
+                                                              bar && bar->selectedIndex() == index && r.words().empty()) {
                                                               return DriverResult::done().saying(
                                                                   said("%@ is the tab shown already.", {title}));
                                                           }

@@ -512,6 +512,67 @@ TEST(OutlineRenderer, EmptyTitlesAndBreakHintsAreNotPrinted) {
     EXPECT_EQ(outline.text.find("=="), outline.text.find("== Sheet ==")) << "no empty title on the bar\n" << outline.text;
 }
 
+class TickedRows : public TableViewDataSource, public TableViewDelegate {
+public:
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row", ip);
+        cell->textLabel()->setText(ip.row == 0 ? "Alex's phone" : "Family tablet");
+        cell->setAccessoryType(ip.row == ticked ? TableViewCell::AccessoryType::checkmark
+                                                : TableViewCell::AccessoryType::none);
+        return cell;
+    }
+    void didSelectRowAt(TableView& table, const IndexPath& ip) override {
+        ticked = ip.row;
+        table.reloadData();
+    }
+    int ticked = 0;
+};
+
+// A number whose act changes nothing says so, and a card that opens and
+// closes shows which it is: the tab shown at its first screen, the option
+// ticked already (they did nothing and said nothing), a card's opening (the
+// outline read the same open or closed).
+TEST(OutlineRenderer, WhatChangesNothingSaysSoAndACardShowsWhetherItIsOpen) {
+    Screens screens;
+    auto tabs = perform(screens.outline(), "Home");
+    EXPECT_TRUE(tabs.ok());
+    EXPECT_EQ(tabs.words(), "") << "back to the tab's first screen";
+    screens.loop->runUntilIdle();
+    tabs = perform(screens.outline(), "Home");
+    EXPECT_EQ(tabs.words(), "Home is the tab shown already.");
+
+    OneScreen shown;
+    auto table = std::make_shared<TableView>();
+    auto rows = std::make_shared<TickedRows>();
+    table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    auto card = std::make_shared<View>();
+    auto title = std::make_shared<Label>();
+    title->setText("Data");
+    card->addSubview(title);
+    card->setAccessibilityTraits(AccessibilityTraits::expandable);
+    std::weak_ptr<View> weakCard = card;
+    card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weakCard](auto&) {
+        if (auto opened = weakCard.lock()) opened->setAccessibilityTraits(opened->accessibilityTraits() ^ AccessibilityTraits::expanded);
+    }));
+    auto column = std::make_shared<StackView>();
+    column->addArrangedSubview(table);
+    column->addArrangedSubview(card);
+    shown.screen->view()->addSubview(column);
+    shown.loop->runUntilIdle();
+
+    auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("- 1) Alex's phone \u2713\n- 2) Family tablet\n3) (collapsed) Data\n"), std::string::npos)
+        << outline.text;
+    EXPECT_EQ(outline.actions[0].perform({}).words(), "Alex's phone is chosen already.");
+    EXPECT_EQ(outline.actions[1].perform({}).words(), "") << "a choice made";
+    EXPECT_EQ(rows->ticked, 1);
+    EXPECT_TRUE(outline.actions[2].perform({}).ok());
+    EXPECT_NE(OutlineRenderer::render(*shown.window).find("(expanded) Data\n"), std::string::npos);
+}
+
 class Days : public CollectionViewDataSource {
 public:
     int numberOfItemsInSection(CollectionView&, int) override { return 2; }
