@@ -689,7 +689,7 @@ TEST_F(TextModeRoadInEnglish, AnExpiryTypedAsItShowsPicksItsMonthAndYearOnAChoos
         {"<User name: >", {"<User name"}, "owner1"},
         {"<User name: owner1>", {"<Password"}, "test-owner1-pass"},
         {"[Sign in]", {"Sign in"}},
-        {"== Payment methods ==", {"Everyday card"}},
+        {"== Payment methods ==", {"(collapsed) Everyday card"}},
         {"<Expiration date: 08/29>", {"<Expiration date"}, "12/30"},
         {"2030}", {"Done"}},
         {"<Expiration date: 12/30>", {}, std::nullopt, true},
