@@ -110,7 +110,9 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json& json) {
     bool ok = true;
     fault.status = number("status", ok);
     fault.delayMs = number("delayMs", ok).value_or(0);
+    fault.trickleMs = number("trickleMs", ok).value_or(0);
     fault.times = number("times", ok);
+    fault.holdMs = number("holdMs", ok).value_or(0);
     if (!ok || (fault.status && (*fault.status < 100 || *fault.status > 599)) || (fault.times && *fault.times < 1)) {
         return std::nullopt;
     }
@@ -143,6 +145,8 @@ nlohmann::json Fault::toJson() const {
     json["body"] = body ? nlohmann::json(*body) : nlohmann::json(nullptr);
     json["afterChange"] = afterChange;
     json["dropConnection"] = dropConnection;
+    json["holdMs"] = holdMs;
+    json["trickleMs"] = trickleMs;
     return json;
 }
 

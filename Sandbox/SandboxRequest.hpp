@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,14 +26,18 @@ struct SandboxRequest {
     std::optional<std::string> header(const std::string& name) const;
 };
 
-// An answer; `delayMs` is waited before it is sent. With `dropConnection`
-// the connection is closed instead: the client gets no usable answer.
+// An answer; `delayMs` is waited before it is sent, and with `trickleMs` its
+// body goes out a piece at a time. With `dropConnection` the connection is
+// closed instead: the client gets no usable answer. `received` is the id of
+// the request it answers (ReceivedRequest), 0 for a control's.
 struct SandboxResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
     int delayMs = 0;
+    int trickleMs = 0;
     bool dropConnection = false;
+    std::uint64_t received = 0;
 };
 
 } // namespace sandbox

@@ -215,6 +215,18 @@ int SandboxServer::start(int port) {
 }
 
 void SandboxServer::stop() {
+    // A held request whose connection closed is let go, before anything its
+    // route may ask of the server waits for this stop.
+    std::vector<std::thread> held;
+    {
+        std::lock_guard wait(waitMutex_);
+        stopping_ = true;
+        held.swap(heldRequests_);
+    }
+    waitChanged_.notify_all();
+    for (auto& request : held) {
+        if (request.joinable()) request.join();
+    }
     std::lock_guard lock(lifecycle_);
     {
         std::lock_guard wait(waitMutex_);
@@ -246,7 +258,33 @@ std::string SandboxServer::baseUrl() const { return "http://127.0.0.1:" + std::t
 void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Response& httpResponse) {
     SandboxRequest request{httpRequest.method, httpRequest.target,
                            platform::HttpHeaders(httpRequest.headers.begin(), httpRequest.headers.end()), httpRequest.body};
-    SandboxResponse response = handle(request);
+    SandboxResponse response;
+    if (auto hold = takeHold(request)) {
+        // Received now; the route sees it once the hold ends (or a release after this moment).
+        const unsigned releasedBefore = releases();
+        const std::uint64_t received = record(request);
+        log(request.method + " " + request.path() + " held for " + std::to_string(hold->holdMs) + " ms" +
+            (hold->dropConnection ? ", its connection closed at once" : ""));
+        if (hold->dropConnection) {
+            std::lock_guard wait(waitMutex_);
+            if (!stopping_) {
+                heldRequests_.emplace_back([this, request, holdMs = hold->holdMs, releasedBefore] {
+                    if (waitOutHold(holdMs, releasedBefore)) respond(request, false);
+                });
+            }
+            httpResponse.status = 200;
+            httpResponse.set_content_provider(
+                1, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (!waitOutHold(hold->holdMs, releasedBefore)) {
+            httpResponse.status = 503;
+            return;
+        }
+        response = respond(request, false, received);
+    } else {
+        response = handle(request);
+    }
     if (response.delayMs > 0) {
         std::unique_lock wait(waitMutex_);
         waitChanged_.wait_for(wait, std::chrono::milliseconds(response.delayMs), [this] { return stopping_; });
@@ -265,6 +303,10 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         }
     }
     httpResponse.status = response.status;
+    if (response.trickleMs > 0 && !response.dropConnection) {
+        trickle(httpResponse, response);
+        return;
+    }
     if (response.dropConnection) {
         // A provider that gives nothing makes the server close the connection
         // before the promised body.
@@ -273,6 +315,42 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         return;
     }
     httpResponse.set_content(response.body, response.contentType.c_str());
+}
+
+void SandboxServer::trickle(httplib::Response& httpResponse, const SandboxResponse& answer) {
+    noteDelivery(answer.received, "sending", 0);
+    auto body = std::make_shared<const std::string>(answer.body);
+    const auto received = answer.received;
+    const auto every = std::chrono::milliseconds(answer.trickleMs);
+    httpResponse.set_content_provider(
+        body->size(), answer.contentType.c_str(),
+        [this, body, received, every](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            {
+                std::unique_lock wait(waitMutex_);
+                if (waitChanged_.wait_for(wait, every, [this] { return stopping_; })) return false;
+            }
+            const std::size_t piece = std::min(length, Fault::kTricklePieceBytes);
+            if (!sink.write(body->data() + offset, piece)) {
+                // The client closed the connection before the answer's end.
+                noteDelivery(received, "closed", offset);
+                log("the client closed the connection after " + std::to_string(offset) + " of " +
+                    std::to_string(body->size()) + " bytes of a trickled answer");
+                return false;
+            }
+            noteDelivery(received, offset + piece == body->size() ? "sent" : "sending", offset + piece);
+            return true;
+        });
+}
+
+void SandboxServer::noteDelivery(std::uint64_t received, const std::string& delivery, std::size_t bytes) {
+    if (received == 0) return;
+    std::lock_guard lock(mutex_);
+    for (auto it = received_.rbegin(); it != received_.rend(); ++it) {
+        if (it->id != received) continue;
+        it->delivery = delivery;
+        it->deliveredBytes = bytes;
+        return;
+    }
 }
 
 void SandboxServer::log(const std::string& line) const {
@@ -301,7 +379,9 @@ SandboxResponse inCustomersLanguage(const SandboxServer& server, const SandboxRe
 
 } // namespace
 
-SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
+SandboxResponse SandboxServer::handle(const SandboxRequest& request) { return respond(request, true); }
+
+SandboxResponse SandboxServer::respond(const SandboxRequest& request, bool record, std::uint64_t received) {
     // No request may end the server: whatever a route throws on input it did
     // not expect becomes a 500 answer, and the next request is served.
     try {
@@ -314,16 +394,12 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
         if (path.rfind(kControlPrefix, 0) == 0) {
             return control(request);
         }
-        {
-            std::lock_guard lock(mutex_);
-            ++counters_[counterKey(request.method, path)];
-            if (received_.size() >= kReceivedKept) received_.pop_front();
-            received_.push_back({request.method, path, request.rawQuery().value_or(""),
-                                 request.body.substr(0, kReceivedBodyBytes)});
-        }
+        const std::uint64_t id = record ? this->record(request) : received;
         SandboxResponse response = inCustomersLanguage(*this, request, answer(request));
+        response.received = id;
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
             (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : "") +
+            (response.trickleMs > 0 ? ", trickled a piece every " + std::to_string(response.trickleMs) + " ms" : "") +
             (response.dropConnection ? ", connection closed instead" : ""));
         return response;
     } catch (const std::exception& failure) {
@@ -335,16 +411,62 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
                                envelope(500, "500_INTERNAL_SERVER_ERROR", "The server could not answer the request."));
 }
 
+std::uint64_t SandboxServer::record(const SandboxRequest& request) {
+    const std::string path = request.path();
+    std::lock_guard lock(mutex_);
+    ++counters_[counterKey(request.method, path)];
+    if (received_.size() >= kReceivedKept) received_.pop_front();
+    const std::uint64_t id = ++lastReceived_;
+    received_.push_back({request.method, path, request.rawQuery().value_or(""),
+                         request.body.substr(0, kReceivedBodyBytes), id, {}, 0});
+    return id;
+}
+
+std::optional<Fault> SandboxServer::takeHold(const SandboxRequest& request) {
+    const std::string path = request.path();
+    if (requestLineLength(request) > kRequestLineLimit || path.rfind(kControlPrefix, 0) == 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->holdMs <= 0 || !faultMatches(*it, request, path)) continue;
+        Fault hold = *it;
+        if (it->times && --*it->times <= 0) faults_.erase(it);
+        return hold;
+    }
+    return std::nullopt;
+}
+
+unsigned SandboxServer::releases() {
+    std::lock_guard wait(waitMutex_);
+    return released_;
+}
+
+bool SandboxServer::waitOutHold(int holdMs, unsigned releasedBefore) {
+    std::unique_lock wait(waitMutex_);
+    waitChanged_.wait_for(wait, std::chrono::milliseconds(holdMs),
+                          [this, releasedBefore] { return stopping_ || released_ != releasedBefore; });
+    return !stopping_;
+}
+
+void SandboxServer::releaseHolds() {
+    {
+        std::lock_guard wait(waitMutex_);
+        ++released_;
+    }
+    waitChanged_.notify_all();
+}
+
 SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
     const std::string path = request.path();
     if (maintenance()) {
         return envelope(503, "999", "The service is down for maintenance.");
     }
     int delayMs = 0;
+    int trickleMs = 0;
     bool dropConnection = false;
     std::optional<std::string> replacedBody;
-    if (auto faulted = takeFault(request, delayMs, dropConnection, replacedBody)) {
+    if (auto faulted = takeFault(request, delayMs, trickleMs, dropConnection, replacedBody)) {
         faulted->delayMs = delayMs;
+        faulted->trickleMs = trickleMs;
         faulted->dropConnection = dropConnection;
         return *faulted;
     }
@@ -361,6 +483,7 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         response = RouteTable::sameMethod("GET", request.method) ? content(request) : notFound();
     }
     response.delayMs = delayMs;
+    response.trickleMs = trickleMs;
     // The route has made its change; the client never hears of it, or hears
     // an answer it cannot read.
     response.dropConnection = response.dropConnection || dropConnection;
@@ -399,17 +522,19 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
     return route.handler ? route.handler(call) : notFound();
 }
 
-std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,
+std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs, int& trickleMs,
                                                         bool& dropConnection, std::optional<std::string>& replacedBody) {
     const std::string path = request.path();
     std::lock_guard lock(mutex_);
     std::optional<SandboxResponse> answer;
     for (auto it = faults_.begin(); it != faults_.end();) {
-        if (!faultMatches(*it, request, path)) {
+        // A hold acts before the route, over the socket (takeHold).
+        if (it->holdMs > 0 || !faultMatches(*it, request, path)) {
             ++it;
             continue;
         }
         delayMs = std::max(delayMs, it->delayMs);
+        trickleMs = std::max(trickleMs, it->trickleMs);
         dropConnection = dropConnection || it->dropConnection;
         if (it->status) {
             answer = it->body ? SandboxResponse{*it->status, *it->body}
@@ -619,10 +744,15 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     if (operation == "requests" && request.method == "GET") {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& received : received()) {
-            list.push_back({{"method", received.method},
-                            {"path", received.path},
-                            {"query", received.query},
-                            {"body", received.body}});
+            nlohmann::json entry = {{"method", received.method},
+                                    {"path", received.path},
+                                    {"query", received.query},
+                                    {"body", received.body}};
+            if (!received.delivery.empty()) {
+                entry["delivery"] = received.delivery;
+                entry["deliveredBytes"] = received.deliveredBytes;
+            }
+            list.push_back(std::move(entry));
         }
         return jsonAnswer(list);
     }
@@ -652,6 +782,11 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     }
     if (operation == "reset" && post) {
         reset();
+        return ok();
+    }
+    // Every request held now goes on to its route at once.
+    if (operation == "release" && post) {
+        releaseHolds();
         return ok();
     }
     if (!post || !body) {

@@ -37,6 +37,12 @@ struct ReceivedRequest {
     std::string path;   // decoded, without the query
     std::string query;  // as written, without "?"
     std::string body;   // its first kReceivedBodyBytes
+    std::uint64_t id = 0;
+    // How a trickled answer went out (empty for any other): "sending", then
+    // "sent" whole, or "closed" when the client closed the connection first;
+    // and how many of its body's bytes went.
+    std::string delivery;
+    std::size_t deliveredBytes = 0;
 };
 
 // The carrier's servers on 127.0.0.1: gateway, MagAuth and content server on
@@ -69,6 +75,9 @@ public:
     // the HTTP library serves (8 KB) is answered 414 and not counted, as over
     // the socket.
     SandboxResponse handle(const SandboxRequest& request);
+    // Every request held now (a fault's `holdMs`) goes on to its route at
+    // once; also POST /__sandbox/release.
+    void releaseHolds();
 
     // Later routes: one entry each.
     void addRoute(Route route);
@@ -127,6 +136,18 @@ private:
     class HttpServer;
 
     void installRoutes();
+    // The answer to one request, counted and logged as received when
+    // `record` (else it was, as `received`).
+    SandboxResponse respond(const SandboxRequest& request, bool record, std::uint64_t received = 0);
+    // Counts and logs the request as received; its id among them.
+    std::uint64_t record(const SandboxRequest& request);
+    // The first hold fault that matches the request (counting down its times).
+    std::optional<Fault> takeHold(const SandboxRequest& request);
+    // How many releases of the holds there were.
+    unsigned releases();
+    // Waits until the hold is over or released (after `releasedBefore`
+    // releases); false when the server stops first.
+    bool waitOutHold(int holdMs, unsigned releasedBefore);
     SandboxResponse answer(const SandboxRequest& request);
     // Signature, token and account checks of the route, then its answer.
     SandboxResponse routeAnswer(const RouteMatch& match, const SandboxRequest& request);
@@ -138,8 +159,12 @@ private:
     // closes the connection instead of answering.
     // The fault's answer in place of the route's, if any; `replacedBody` the
     // body that takes the place of the route's own once it has answered.
-    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs, bool& dropConnection,
-                                             std::optional<std::string>& replacedBody);
+    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs, int& trickleMs,
+                                             bool& dropConnection, std::optional<std::string>& replacedBody);
+    // What became of a trickled answer to the request `received`.
+    void noteDelivery(std::uint64_t received, const std::string& delivery, std::size_t bytes);
+    // Sends `body` a piece every `trickleMs`, noting how it went.
+    void trickle(httplib::Response& response, const SandboxResponse& answer);
 
     SandboxResponse magToken(const RouteCall& call);
     SandboxResponse login(const RouteCall& call);
@@ -171,6 +196,7 @@ private:
     std::map<std::string, std::string> configValues_;
     std::map<std::string, int> counters_;
     std::deque<ReceivedRequest> received_;
+    std::uint64_t lastReceived_ = 0;
 
     // HTTP serving.
     mutable std::mutex lifecycle_;
@@ -180,6 +206,10 @@ private:
     std::mutex waitMutex_;
     std::condition_variable waitChanged_;
     bool stopping_ = false;
+    // Bumped by each release of the holds.
+    unsigned released_ = 0;
+    // The held requests whose connection closed at once, each waiting for its route.
+    std::vector<std::thread> heldRequests_;
 };
 
 } // namespace sandbox

@@ -1,11 +1,12 @@
 #include "Platform/Location/SystemGeocoder.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/Net/HttpTransport.hpp"
+#include "Platform/Text/JSONParser.hpp"
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -118,9 +119,15 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
     request.timeoutSeconds = kMostSeconds;
     request.deadlineSeconds = kMostSeconds;
     request.maximumBodyBytes = kMaximumAnswerBytes;
-    HttpTransport::shared()->send(
+    // A search sent for an interest (a search typed over) ends with it, its
+    // connection closed; it is then answered as cancelled.
+    auto transport = HttpTransport::shared();
+    const auto interest = Interest::current();
+    auto token = std::make_shared<Interest::Token>(0);
+    const auto task = transport->send(
         std::move(request),
-        [completion](HttpResult result) {
+        [completion, token, waited = std::weak_ptr<Interest>(interest)](HttpResult result) {
+            if (auto alive = waited.lock()) alive->forget(*token);
             if (const auto* failure = std::get_if<HttpError>(&result)) {
                 const auto kind = failure->code == HttpError::cancelled ? GeocodeError::Kind::cancelled
                                                                          : GeocodeError::Kind::network;
@@ -141,20 +148,21 @@ void SystemGeocoder::ask(const std::string& url, Completion completion) {
             if (completion) completion(parseAnswer(response.body));
         },
         DispatchQueue::main());
+    // The answer comes on a later turn of this queue: the token is set by then.
+    if (interest) *token = interest->whenEnded([transport, task] { transport->cancel(task); });
 }
 
 GeocodeResult SystemGeocoder::parseAnswer(const std::string& body) {
     // The answer is three levels deep ({"places": [{...}]}): anything deeper
-    // is refused while it is read, so a hostile body cannot nest without end.
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t bounded = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                                  nlohmann::json&) {
-        if (depth > kMaximumAnswerDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    auto document = nlohmann::json::parse(body, bounded, false);
-    if (tooDeep) return badAnswer("The places answer nests too deeply.");
-    if (document.is_discarded() || !document.is_object()) return badAnswer("The places answer is not a JSON object.");
+    // than a level more is refused while it is read, so a hostile body cannot
+    // nest without end; a place that names a field twice is no place.
+    auto read = JSONParser::read(body, kMaximumAnswerDepth);
+    if (read.failure == JSONParser::Failure::tooDeep) return badAnswer("The places answer nests too deeply.");
+    if (read.failure == JSONParser::Failure::repeatedName) {
+        return badAnswer("The places answer names a field twice in one object.");
+    }
+    const auto& document = read.value;
+    if (!read || !document.is_object()) return badAnswer("The places answer is not a JSON object.");
     auto list = document.find("places");
     if (list == document.end() || !list->is_array()) return badAnswer("The places answer has no list of places.");
     std::vector<Place> places;

@@ -12,7 +12,9 @@ namespace platform {
 // "GET <base>/geocoding/v1/reverse?latitude=...&longitude=..."), through the process's
 // transport. Without a base every request fails (noService); a transport
 // failure, an answer that is not 200 or a body it cannot read fails too.
-// An empty text (after trimming) finds no place and asks nothing.
+// An empty text (after trimming) finds no place and asks nothing. A request
+// made while an interest is current (platform::Interest::Scope) ends with it:
+// its connection closes and it answers GeocodeError::Kind::cancelled.
 class SystemGeocoder final : public Geocoder {
 public:
     // Gives the base link at the time of each request (the environment may change).
@@ -23,7 +25,7 @@ public:
     // (silent, or in all).
     static constexpr std::size_t kMaximumAnswerBytes = 256 * 1024;
     static constexpr double kMostSeconds = 15.0;
-    // The deepest nesting of arrays and objects read.
+    // The deepest nesting of arrays and objects read (JSONParser's levels).
     static constexpr int kMaximumAnswerDepth = 4;
 
     explicit SystemGeocoder(std::string serviceBase = {});
@@ -39,7 +41,7 @@ public:
     bool hasService() const { return provider_ || !base_.empty(); }
 
     // Reads the service's answer body ({"places": [...]}); an error for a
-    // body that is not one.
+    // body that is not one (an object that names a field twice among them).
     static GeocodeResult parseAnswer(const std::string& body);
 
     // The request for the text and region, or nothing without a base link.

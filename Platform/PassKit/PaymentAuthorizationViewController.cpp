@@ -150,6 +150,8 @@ void PaymentAuthorizationViewController::loadView() {
     statusLabel_ = std::make_shared<Label>();
     statusLabel_->setAccessibilityIdentifier("walletSheetStatus");
     statusLabel_->setFont(Font::systemFont(15));
+    // What a failure says takes the lines it needs.
+    statusLabel_->setNumberOfLines(0);
     statusLabel_->setTextColor(Color::gray());
     stack->addArrangedSubview(statusLabel_);
     // A card of each network both the wallet and the merchant take, then the close button.
@@ -185,11 +187,13 @@ void PaymentAuthorizationViewController::showState() {
     case State::shown: statusLabel_->setText(StringTable::text("Confirm with the wallet")); break;
     case State::authorising: statusLabel_->setText(StringTable::text("Processing")); break;
     case State::succeeded: statusLabel_->setText(StringTable::text("Done")); break;
-    case State::failed: statusLabel_->setText(StringTable::text("Payment not completed")); break;
+    case State::failed: statusLabel_->setText(failureReason_.value_or(StringTable::text("Payment not completed"))); break;
     }
-    const bool open = state_ == State::shown || state_ == State::failed;
+    // A button that cannot pay is off and says why.
+    const bool open = state_ == State::shown || (state_ == State::failed && mayTryAgain_);
     for (const auto& pay : payButtons_) {
         pay->setEnabled(open);
+        pay->setDisabledReason(state_ == State::failed && !mayTryAgain_ ? statusLabel_->text() : std::string());
         pay->setHidden(state_ == State::succeeded);
     }
     if (closeButton_) {
@@ -206,6 +210,7 @@ bool PaymentAuthorizationViewController::authorize(PKPaymentNetwork network) {
 
 bool PaymentAuthorizationViewController::authorize(const Payment& payment) {
     if (state_ == State::authorising || state_ == State::succeeded) return false;
+    if (state_ == State::failed && !mayTryAgain_) return false;
     auto delegate = delegate_.lock();
     if (!delegate) return false;
     state_ = State::authorising;
@@ -225,6 +230,8 @@ bool PaymentAuthorizationViewController::authorize(const Payment& payment) {
 
 void PaymentAuthorizationViewController::answered(PaymentAuthorizationResult result) {
     state_ = result.status == PaymentAuthorizationStatus::success ? State::succeeded : State::failed;
+    failureReason_ = state_ == State::failed ? std::move(result.reason) : std::nullopt;
+    mayTryAgain_ = state_ != State::failed || result.mayTryAgain;
     showState();
 }
 

@@ -55,6 +55,11 @@ enum class PaymentAuthorizationStatus { success, failure };
 
 struct PaymentAuthorizationResult {
     PaymentAuthorizationStatus status = PaymentAuthorizationStatus::failure;
+    // A failure: what the sheet says of it in place of its own words, and
+    // whether the merchant takes another authorisation; when it does not, the
+    // sheet's pay buttons are off (saying why) and only its close is left.
+    std::optional<std::string> reason;
+    bool mayTryAgain = true;
 };
 
 class PaymentAuthorizationViewController;
@@ -122,7 +127,8 @@ public:
     // --- Driver ---
     // Authorises with the fixture card of `network`; refused (false) when the
     // request or the wallet does not take that network, while an answer is
-    // awaited, or after a payment went through.
+    // awaited, after a payment went through, or after a failure the merchant
+    // takes no further authorisation for.
     bool authorize(PKPaymentNetwork network);
     // Authorises with `payment` as it is (a token the merchant cannot read, a
     // network it does not know); refused like the above while busy or paid.
@@ -133,6 +139,8 @@ public:
     // While an answer is awaited the sheet stays, whatever would close it;
     // otherwise a person's close (Escape) is its own close, which tells the delegate.
     bool refusesToClose() const override { return state_ == State::authorising; }
+    // Once it answered, what it tells stays until the sheet is closed.
+    bool holdsNewStart() const override { return state_ != State::shown; }
     bool requestClose() override { return close(); }
 
     void loadView() override;
@@ -144,6 +152,9 @@ private:
 
     PaymentRequest request_;
     State state_ = State::shown;
+    // What the last failure said, and whether another authorisation is taken.
+    std::optional<std::string> failureReason_;
+    bool mayTryAgain_ = true;
     unsigned attempt_ = 0;
     std::weak_ptr<PaymentAuthorizationViewControllerDelegate> delegate_;
     std::vector<std::shared_ptr<Label>> summaryLabels_;

@@ -9,11 +9,14 @@
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -236,6 +239,8 @@ public:
     QAccessible::Role role() const override {
         // A control drawn as a group of buttons (segments) is said by its
         // buttons; buttons put aside (hidden) make no group.
+        // A row that shows a result is read, as a text is, whatever it holds besides.
+        if (widget()->property(QtAccessibleViews::kResultRow).toBool()) return QAccessible::StaticText;
         if (holdsButtons(widget())) return QAccessible::Grouping;
         if (auto view = QtViewAdapter::boundView(widget())) {
             if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
@@ -256,6 +261,7 @@ public:
         if (!view) return state;
         const auto traits = view->accessibilityTraits();
         if ((traits & AccessibilityTraits::notEnabled) != 0 || !view->isUserInteractionEnabled()) state.disabled = true;
+        if (widget()->property(QtAccessibleViews::kResultRow).toBool()) return state;
         const Choice choice = choiceOf(*view);
         state.selectable = choice.selectable;
         state.selected = choice.selected;
@@ -307,6 +313,8 @@ private:
     }
 
     QString shown(QAccessible::Text t) const {
+        // A row that shows a result is named by its texts (its accessible name, kept by the renderer).
+        if (widget()->property(QtAccessibleViews::kResultRow).toBool()) return QAccessibleWidget::text(t);
         auto bound = QtViewAdapter::boundView(widget());
         if (t == QAccessible::Name && bound && namedByWhatItHolds(*bound)) return {};
         QString said = QAccessibleWidget::text(t);
@@ -1071,7 +1079,90 @@ bool holdsAnotherControl(const View& view, const View* except) {
     return false;
 }
 
+// What a row shows to read, gathered from what it holds.
+struct RowTexts {
+    std::vector<std::string> lines;
+    std::vector<std::string> captions;  // the names of the controls in it
+    bool holdsField = false;
+    bool holdsList = false;
+};
+
+bool shownInRow(const View& view) {
+    return !view.isHidden() && view.alpha() > 0.0 && !view.accessibilityElementsHidden();
+}
+
+void addLines(const std::string& text, std::vector<std::string>& lines) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const auto end = std::min(text.find('\n', from), text.size());
+        auto line = QString::fromStdString(text.substr(from, end - from)).remove(QChar(0x00AD)).simplified().toStdString();
+        if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+        from = end + 1;
+    }
+}
+
+void gatherRowTexts(const View& view, RowTexts& out) {
+    for (const auto& held : view.subviews()) {
+        if (!shownInRow(*held)) continue;
+        if (dynamic_cast<const TextField*>(held.get())) {
+            out.holdsField = true;
+            continue;
+        }
+        if (const auto* text = dynamic_cast<const TextView*>(held.get())) {
+            if (text->isEditable()) out.holdsField = true;
+            else addLines(text->text(), out.lines);
+            continue;
+        }
+        // What acts in the row is said by itself, as its own stop; a list or
+        // a collection in it (a chooser's options) says its own items.
+        const bool acts = dynamic_cast<const Control*>(held.get()) || answersTaps(*held) ||
+                          (held->accessibilityTraits() & (AccessibilityTraits::adjustable | AccessibilityTraits::choice)) != 0;
+        if (acts) {
+            out.captions.push_back(AccessibleName::of(*held));
+            continue;
+        }
+        if (dynamic_cast<const TableView*>(held.get()) || dynamic_cast<const CollectionView*>(held.get())) {
+            out.holdsList = true;
+            continue;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(held.get())) {
+            addLines(label->text(), out.lines);
+            continue;
+        }
+        gatherRowTexts(*held, out);
+    }
+}
+
+bool isRow(const View& view) {
+    if (dynamic_cast<const TableViewCell*>(&view)) return true;
+    if (!TableViewCell::isContentView(view)) return false;
+    // Inside its own cell, the cell is the row.
+    auto holder = view.superview();
+    return !holder || !dynamic_cast<const TableViewCell*>(holder.get());
+}
+
 } // namespace
+
+QString QtAccessibleViews::resultRowText(const View& view) {
+    if (!isRow(view) || !shownInRow(view) || dynamic_cast<const Control*>(&view) || answersTaps(view)) return {};
+    const auto traits = view.accessibilityTraits();
+    if ((traits & (AccessibilityTraits::adjustable | AccessibilityTraits::readByKeys | AccessibilityTraits::choice)) != 0) {
+        return {};
+    }
+    if (reachedAtItsControl(view)) return {};
+    RowTexts texts;
+    gatherRowTexts(view, texts);
+    // A row that holds a field or a list of its own is a form's row or a chooser, its caption theirs.
+    if (texts.holdsField || texts.holdsList) return {};
+    std::erase_if(texts.lines, [&](const std::string& line) {
+        return std::find(texts.captions.begin(), texts.captions.end(), line) != texts.captions.end();
+    });
+    if (texts.lines.size() < 2) return {};
+    if (!view.accessibilityLabel().empty()) return QString::fromStdString(view.accessibilityLabel());
+    QStringList said;
+    for (const auto& line : texts.lines) said.push_back(QString::fromStdString(line));
+    return said.join(", ");
+}
 
 bool QtAccessibleViews::reachedAtItsControl(const View& view) {
     if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) return usableToggle(cell->accessoryView());

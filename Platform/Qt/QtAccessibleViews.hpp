@@ -53,6 +53,22 @@ public:
     // the stop, said with its state; the row is none and says nothing itself.
     static bool reachedAtItsControl(const View& view);
 
+    // What a screen reader says of a row that only shows a result, a caption
+    // and what it holds (an amount, a number, a date, an address, a section
+    // "Incomplete"), empty when the view is no such row. A row is a list's
+    // row, or a cell's content where a screen placed it on a card or a stack
+    // of its own; it shows a result when nothing acts on it, it holds no
+    // field nor a list of its own (a chooser's options), and it shows two
+    // texts or more besides the captions of the controls in it: its texts,
+    // each line once, in order. Such a row is a
+    // stop of the keys said by them (the controls in it are stops after it),
+    // so that every figure a screen shows is reached as a person reads it.
+    // A row a list selects (it opens something) acts: the renderer asks this
+    // only of a row that takes no tap.
+    static QString resultRowText(const View& view);
+    // The widget's property that marks such a row's widget.
+    static constexpr const char* kResultRow = "veltroResultRow";
+
     // Whether the view's taps count only beside what it holds (the dimmed
     // room around a sheet, which a tap there closes): it is no control of its own.
     static bool tapsOnlyBeside(const View& view);

@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Control.hpp"
@@ -66,6 +67,11 @@ bool saysSomething(const QWidget* widget) {
     auto* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return face && !face->text(QAccessible::Name).trimmed().isEmpty();
 }
+
+// A row that shows a result: a stop to read, which the window puts no focus
+// on by itself (a screen that comes in, a control drawn anew in the place of
+// one gone): the person goes there as they read.
+bool readsAResult(const QWidget* widget) { return widget->property(QtAccessibleViews::kResultRow).toBool(); }
 
 // A control a person can reach with Tab: shown with room of its own, enabled,
 // taking the focus by Tab, with something to say.
@@ -307,7 +313,7 @@ std::vector<QWidget*> QtKeyboardFocus::controlsIn(QWidget* layer) {
 
 bool QtKeyboardFocus::focusFrom(const std::vector<QWidget*>& controls, std::size_t from) {
     for (std::size_t at = from; at < controls.size(); ++at) {
-        if (startsEditing(controls[at])) continue;
+        if (startsEditing(controls[at]) || readsAResult(controls[at])) continue;
         controls[at]->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -340,7 +346,7 @@ bool QtKeyboardFocus::focusAtPlace(int place, QWidget* layer) {
     if (focusFrom(controls, at)) return true;
     // Only fields from there on: the control before them, so that Tab goes on into the first.
     for (std::size_t before = at; before-- > 0;) {
-        if (startsEditing(controls[before])) continue;
+        if (startsEditing(controls[before]) || readsAResult(controls[before])) continue;
         controls[before]->setFocus(Qt::OtherFocusReason);
         return true;
     }

@@ -41,7 +41,9 @@ public:
     QtKeyboardFocus(const QtKeyboardFocus&) = delete;
     QtKeyboardFocus& operator=(const QtKeyboardFocus&) = delete;
 
-    // The controls Tab goes through in `layer`, in reading order.
+    // The controls Tab goes through in `layer`, in reading order. The window
+    // places the focus by itself (below) on none that is a row only to read
+    // (QtAccessibleViews::kResultRow): a person goes there as they read.
     static std::vector<QWidget*> controlsIn(QWidget* layer);
     // Focuses the first control of `layer` that is not a field to type in; false
     // when it has none. Placing the focus scrolls nothing: the screen shows as it was.

@@ -48,6 +48,7 @@
 #include "Platform/UI/Switch.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -64,6 +65,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -181,9 +183,96 @@ double& freshScreenSecondsValue() {
 
 // Set on the widgets whose clicks become taps on their views.
 constexpr const char* kWatchesTaps = "veltroWatchesTaps";
+// Keeps the layer of an overlay that lets the input through (a loading card)
+// masked to the overlay's card, wherever the layer's layout puts it: the
+// layer takes a click on the card, and every other goes to the layers
+// beneath (the screen and its bar, the Back arrow among them). An overlay
+// that holds the input back takes every click on its layer, also once it
+// changed from one to the other (its layer is not built again for that).
+class MaskedCards final : public QObject {
+public:
+    // `card` shows `overlay` on `layer`, a layer of its own.
+    void watch(QWidget* card, QWidget* layer, const std::shared_ptr<View>& overlay) {
+        std::erase_if(cards_, [card](const Card& entry) { return !entry.card || !entry.layer || entry.card == card; });
+        cards_.push_back({card, layer, overlay});
+        card->installEventFilter(this);
+        fit(cards_.back());
+    }
+    // Each layer's mask as its overlay lets the input through now.
+    void fitAll() {
+        std::erase_if(cards_, [](const Card& entry) { return !entry.card || !entry.layer; });
+        for (const auto& entry : cards_) fit(entry);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show) {
+            return false;
+        }
+        for (const auto& entry : cards_) {
+            if (entry.card == object) fit(entry);
+        }
+        return false;
+    }
+
+private:
+    struct Card {
+        QPointer<QWidget> card;
+        QPointer<QWidget> layer;
+        std::weak_ptr<View> overlay;
+    };
+
+    static void fit(const Card& entry) {
+        QWidget* card = entry.card;
+        QWidget* layer = entry.layer;
+        // A card taken off its layer (the chrome built again) leaves it as it is.
+        if (!card || !layer || card->parentWidget() != layer) return;
+        const auto overlay = entry.overlay.lock();
+        if (overlay && !overlay->blocksInteractionBelow()) {
+            const QRect place = card->geometry();
+            layer->setMask(place.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(place));
+        } else if (!layer->mask().isEmpty()) {
+            layer->clearMask();
+        }
+    }
+
+    std::vector<Card> cards_;
+};
 
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
+
+// An option (a radio button) that Return, or Enter, was pressed on while it
+// was not the one picked: its view, its name and when. A screen reader tells
+// a radio button's pick only after Space; the window tells this one's once
+// the screen shows it picked (the screen may draw its options anew for it:
+// the option of that name the focus is on then).
+struct PickByReturn {
+    std::weak_ptr<View> view;
+    QString name;
+    double at = 0;
+};
+std::optional<PickByReturn>& pickedByReturn() {
+    static std::optional<PickByReturn> picked;
+    return picked;
+}
+constexpr double kPickTellWithin = 1.5;
+
+bool isReturn(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+bool saidChecked(QWidget* widget) {
+    auto* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return face && face->state().checked;
+}
+
+// Notes an option Return is pressed on, unpicked (pickedByReturn).
+void notePickByReturn(QWidget* widget, const QKeyEvent& key) {
+    auto view = QtViewAdapter::boundView(widget);
+    if (!view || !isReturn(key) || QtAccessibleViews::actingRole(*view) != QAccessible::RadioButton) return;
+    if (saidChecked(widget)) return;
+    auto* face = QAccessible::queryAccessibleInterface(widget);
+    pickedByReturn() = PickByReturn{view, face ? face->text(QAccessible::Name) : QString(), Clock::current()->monotonicSeconds()};
+}
 
 } // namespace
 
@@ -254,6 +343,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!widget || !widget->hasFocus()) return false;
             auto view = QtViewAdapter::boundView(object);
             if (!view || !viewAnswersTaps(*view)) return false;
+            notePickByReturn(widget, key);
             UIDriver::tap(view);
             return true;
         }
@@ -287,6 +377,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!button || toggle || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
                 return false;
             }
+            notePickByReturn(button, *key);
             button->click();
             return true;
         }
@@ -417,6 +508,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::vector<Ahead> ahead;
     // Views shown outside the tree (a field's picker) and their holders.
     std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
+    // The overlays' cards on their layers, each layer masked to its card while it lets the input through.
+    MaskedCards maskedCards;
     std::string chromeKey;
     Stats stats;
     std::unique_ptr<QtKeyboardFocus> keyboard;
@@ -526,6 +619,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             applyCommon(*view, w);
             adapter.apply(*this, view, w);
             QtAccessibleViews::tellChoice(w);
+            tellPickByReturn(*view, w);
             takesFocusForTaps(*view, w);
             node.applied = true;
             node.revision = view->revision();
@@ -536,6 +630,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         // shows its row's title) is left for the next pass to show.
         const auto seen = view->subtreeRevision();
         adapter.syncChildren(*this, view, w);
+        keepResultRow(*view, w);
         node.subtree = seen;
         return w;
     }
@@ -556,7 +651,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
+        // A row that shows a result keeps the name of its texts (keepResultRow).
+        if (!w->property(QtAccessibleViews::kResultRow).toBool()) QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
         QtAccessibleViews::setDescription(w, qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
         // A size the view no longer asks for (a row that opened, a widget
@@ -658,17 +754,57 @@ struct QtRenderer::Impl final : QtRenderContext {
     // edited stays so). An adjustable one keeps the focus its adapter gave it.
     // A row whose control at its end does what the row does (a switch) is
     // reached at that control, named and with its state: one stop for both.
-    // A line to read by keys is a stop too, said by its label.
+    // A line to read by keys is a stop too, said by its label, and so is a
+    // row that shows a result (keepResultRow).
     static void takesFocusForTaps(const View& view, QWidget* w) {
         if (!w->property(kWatchesTaps).toBool()) return;
         const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
         const bool readByKeys = (view.accessibilityTraits() & AccessibilityTraits::readByKeys) != 0 &&
                                 !view.accessibilityLabel().empty();
-        const Qt::FocusPolicy wanted = adjustable                ? Qt::StrongFocus
-                                       : QtAccessibleViews::reachedAtItsControl(view) ? Qt::NoFocus
-                                       : viewAnswersTaps(view) || readByKeys ? Qt::TabFocus
-                                                                   : Qt::NoFocus;
+        const bool readRow = w->property(QtAccessibleViews::kResultRow).toBool();
+        const Qt::FocusPolicy wanted = adjustable                                      ? Qt::StrongFocus
+                                       : QtAccessibleViews::reachedAtItsControl(view)  ? Qt::NoFocus
+                                       : viewAnswersTaps(view) || readByKeys || readRow ? Qt::TabFocus
+                                                                                        : Qt::NoFocus;
         if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
+    }
+
+    // The option Return was pressed on, now shown picked, is told so, in the
+    // words a screen reader says of a pick by Space (pickedByReturn).
+    // `w` shows its view anew: when it is that option, or the option of its
+    // name drawn in its place, shown picked, the pick is told.
+    void tellPickByReturn(const View& view, QWidget* w) {
+        auto& pick = pickedByReturn();
+        if (!pick) return;
+        if (Clock::current()->monotonicSeconds() - pick->at > kPickTellWithin) {
+            pick.reset();
+            return;
+        }
+        auto* face = QAccessible::queryAccessibleInterface(w);
+        const bool same = pick->view.lock().get() == &view ||
+                          (face && face->role() == QAccessible::RadioButton && face->text(QAccessible::Name) == pick->name);
+        if (!same || !saidChecked(w)) return;
+        pick.reset();
+        announcements.push_back(qs(StringTable::text("Accessibility.OptionPicked.Lbl", "LocalizableAccessibility")));
+    }
+
+    // A row that shows a result (QtAccessibleViews::resultRowText) is a stop
+    // of the keys, said by its texts. What it shows is known once what it
+    // holds is placed, and it changes with that: a row that comes to hold a
+    // field, or a second text, is told again.
+    static void keepResultRow(const View& view, QWidget* w) {
+        if (!w->property(kWatchesTaps).toBool()) return;
+        const QString said = viewAnswersTaps(view) ? QString() : QtAccessibleViews::resultRowText(view);
+        const bool row = !said.isEmpty();
+        if (!row && !w->property(QtAccessibleViews::kResultRow).toBool()) return;
+        w->setProperty(QtAccessibleViews::kResultRow, row);
+        if (!row) {
+            QtAccessibleViews::setName(w, qs(AccessibleName::of(view)));
+            takesFocusForTaps(view, w);
+            return;
+        }
+        QtAccessibleViews::setName(w, said);
+        if (w->focusPolicy() != Qt::TabFocus) w->setFocusPolicy(Qt::TabFocus);
     }
 
     void setAside(const View* view) override {
@@ -1293,6 +1429,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             stack.push_back(backdrop);
         }
         const std::size_t screenLayers = stack.size();
+        std::vector<std::pair<QWidget*, std::shared_ptr<View>>> cards;
         // A notice's banner hangs at its place over the top of the window, outside the layers,
         // so the screen around it still takes input; other overlays are centred on a layer.
         std::vector<QWidget*> banners;
@@ -1310,13 +1447,16 @@ struct QtRenderer::Impl final : QtRenderContext {
                 continue;
             }
             // An overlay that holds the input back dims the whole window under it, so that
-            // the page reads as waiting; one that lets the input through leaves it clear.
+            // the page reads as waiting; one that lets the input through leaves it clear,
+            // and takes no click but on its card.
             auto* backdrop = paintedLayer(chrome, "overlay",
                                           overlay->blocksInteractionBelow() ? kDimmedBackdrop : "transparent");
             auto* l = static_cast<QVBoxLayout*>(backdrop->layout());
             l->addStretch();
-            l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
+            QWidget* card = embed(overlay, backdrop);
+            l->addWidget(card, 0, Qt::AlignHCenter);
             l->addStretch();
+            cards.emplace_back(card, overlay);
             stack.push_back(backdrop);
             layerOwners.push_back(overlay);
         }
@@ -1324,6 +1464,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (auto* w : stack) {
             w->setGeometry(chrome->rect());
             layers->addWidget(w);
+        }
+        for (const auto& [card, overlay] : cards) {
+            card->parentWidget()->layout()->activate();
+            maskedCards.watch(card, card->parentWidget(), overlay);
         }
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();
@@ -1596,6 +1740,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (const auto& [weakView, holder] : std::vector(detached)) {
             if (auto view = weakView.lock(); view && holder && holder->isVisible()) sync(view, holder);
         }
+        maskedCards.fitAll();
         prepareIncoming(window->rootViewController());
         letGoOfParkedGone();
         if (nodes.size() > 4 * liveEstimate) purge();

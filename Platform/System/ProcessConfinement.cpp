@@ -1,5 +1,6 @@
 #include "Platform/System/ProcessConfinement.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -39,12 +41,13 @@ constexpr std::uint32_t kRefuse = SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)
 constexpr std::uint32_t kUnknown = SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA);
 constexpr std::uint32_t kOpenForWriting = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
 
-// The calls allowed whatever their arguments: memory, threads' own
-// bookkeeping, the descriptors the process holds, reading files and folders
-// and what they are, the time, waiting, and facts about the process itself.
+// The calls allowed whatever their arguments: memory it already holds,
+// threads' own bookkeeping, the descriptors the process holds, reading files
+// and folders and what they are, the time, waiting, and facts about the
+// process itself (not about the machine).
 constexpr long kAllowed[] = {
-    // Memory.
-    __NR_brk, __NR_mmap, __NR_munmap, __NR_mremap, __NR_mprotect, __NR_madvise, __NR_mincore,
+    // Memory it holds (what it maps, and in which ways, is looked at below).
+    __NR_brk, __NR_munmap, __NR_mremap, __NR_madvise, __NR_mincore,
     // Threads and waiting.
     __NR_futex, __NR_set_robust_list, __NR_rseq, __NR_set_tid_address, __NR_sched_yield,
     __NR_sched_getaffinity, __NR_getcpu, __NR_nanosleep, __NR_clock_nanosleep, __NR_restart_syscall,
@@ -53,7 +56,7 @@ constexpr long kAllowed[] = {
     __NR_rt_sigaction, __NR_rt_sigprocmask, __NR_rt_sigreturn, __NR_sigaltstack,
     // The descriptors it holds.
     __NR_read, __NR_readv, __NR_pread64, __NR_preadv, __NR_write, __NR_writev, __NR_lseek, __NR_close,
-    __NR_close_range, __NR_dup, __NR_dup3, __NR_fcntl, __NR_fstat, __NR_fstatfs,
+    __NR_close_range, __NR_dup, __NR_dup3, __NR_fstat, __NR_fstatfs,
     __NR_ppoll, __NR_pselect6, __NR_epoll_ctl, __NR_epoll_pwait, __NR_epoll_create1, __NR_eventfd2, __NR_pipe2,
     // Files and folders, read.
     __NR_getdents64, __NR_newfstatat, __NR_statx, __NR_statfs, __NR_faccessat, __NR_faccessat2, __NR_readlinkat,
@@ -61,7 +64,7 @@ constexpr long kAllowed[] = {
     // The time and facts about itself.
     __NR_clock_gettime, __NR_clock_getres, __NR_gettimeofday, __NR_getrandom, __NR_getpid, __NR_gettid,
     __NR_getppid, __NR_getuid, __NR_geteuid, __NR_getgid, __NR_getegid, __NR_getresuid, __NR_getresgid,
-    __NR_getgroups, __NR_getrusage, __NR_times, __NR_uname, __NR_sysinfo,
+    __NR_getgroups, __NR_getrusage, __NR_times,
 #if defined(__x86_64__)
     // The same on this machine kind's older numbers.
     __NR_stat, __NR_lstat, __NR_access, __NR_readlink, __NR_poll, __NR_select, __NR_epoll_wait, __NR_dup2,
@@ -76,6 +79,11 @@ constexpr long kUnknownCalls[] = {__NR_clone3, __NR_openat2};
 const std::vector<std::uint32_t> kAllowedPrctl = {PR_SET_NAME, PR_GET_NAME};
 // What ioctl() may ask: whether a stream is a terminal (it is not).
 const std::vector<std::uint32_t> kAllowedIoctl = {TCGETS};
+// What fcntl() may do with a descriptor it holds: copy it and read or set
+// its flags. No lease or lock (another process's open or lock would wait on
+// it), no signals sent to a process it names, no notices, no larger pipes.
+const std::vector<std::uint32_t> kAllowedFcntl = {F_DUPFD, F_DUPFD_CLOEXEC, F_GETFD, F_SETFD, F_GETFL, F_SETFL};
+constexpr std::uint32_t kWritableAndExecutable = PROT_WRITE | PROT_EXEC;
 
 class Filter {
 public:
@@ -137,6 +145,40 @@ public:
                 jump(BPF_JMP | BPF_JEQ | BPF_K, value, 0, 1);
                 give(kAllow);
             }
+            give(kRefuse);
+        });
+    }
+    // Memory that is both writable and executable is refused (the
+    // accumulator is free afterwards); else on to what follows.
+    void refuseWritableAndExecutable(int protection) {
+        loadArgument(protection);
+        statement(BPF_ALU | BPF_AND | BPF_K, kWritableAndExecutable);
+        jump(BPF_JMP | BPF_JEQ | BPF_K, kWritableAndExecutable, 0, 1);
+        give(kRefuse);
+    }
+    // A change of protection is allowed unless it makes memory writable and executable.
+    void allowProtection(long call, int protection) {
+        when(call, [&] {
+            refuseWritableAndExecutable(protection);
+            give(kAllow);
+        });
+    }
+    // A mapping is allowed when it is private, or shared and of a file (one
+    // it may only read: a read-only descriptor cannot be mapped writable and
+    // shared, so the pages are the file's own), and neither grows down nor
+    // is writable and executable. Every private writable page counts against
+    // RLIMIT_DATA; shared anonymous memory and a stack that grows down would not.
+    void allowMapping(long call, int protection, int flags) {
+        when(call, [&] {
+            refuseWritableAndExecutable(protection);
+            loadArgument(flags);
+            jump(BPF_JMP | BPF_JSET | BPF_K, MAP_GROWSDOWN, 0, 1);
+            give(kRefuse);
+            jump(BPF_JMP | BPF_JSET | BPF_K, MAP_ANONYMOUS, 1, 0);
+            give(kAllow);
+            statement(BPF_ALU | BPF_AND | BPF_K, MAP_TYPE);
+            jump(BPF_JMP | BPF_JEQ | BPF_K, MAP_PRIVATE, 0, 1);
+            give(kAllow);
             give(kRefuse);
         });
     }
@@ -273,8 +315,13 @@ bool ProcessConfinement::confine(const Allowance& allowance, std::string* unboun
     errno = ENOSYS;
     return false;
 #else
+    // The stack grows down without counting as data: it keeps to its own
+    // bound, however high the process was given it.
+    rlimit stack{};
+    if (::getrlimit(RLIMIT_STACK, &stack) != 0) return false;
     if (!limit(RLIMIT_NOFILE, kMostOpenFiles) || !limit(RLIMIT_FSIZE, 0) || !limit(RLIMIT_CORE, 0) ||
-        !limit(RLIMIT_MEMLOCK, 0) || !limit(RLIMIT_MSGQUEUE, 0)) {
+        !limit(RLIMIT_MEMLOCK, 0) || !limit(RLIMIT_MSGQUEUE, 0) ||
+        !limit(RLIMIT_STACK, std::min<rlim_t>(stack.rlim_cur, kMostStackBytes))) {
         return false;
     }
     // Outside a user namespace of its own the count is that of every process
@@ -307,6 +354,9 @@ bool ProcessConfinement::confine(const Allowance& allowance, std::string* unboun
     filter.allowValues(__NR_tgkill, 0, {self});
     filter.allowValues(__NR_prctl, 0, kAllowedPrctl);
     filter.allowValues(__NR_ioctl, 1, kAllowedIoctl);
+    filter.allowValues(__NR_fcntl, 1, kAllowedFcntl);
+    filter.allowMapping(__NR_mmap, 2, 3);
+    filter.allowProtection(__NR_mprotect, 2);
     // Its own limits, read.
     filter.allowZero(__NR_prlimit64, {0, 2});
     filter.give(kRefuse);

@@ -11,10 +11,14 @@ namespace platform {
 // confine(): it gains no privileges (PR_SET_NO_NEW_PRIVS) and holds no
 // capability (none effective, permitted, inheritable or ambient, and the
 // bounding set emptied where the process may empty it), holds at most
-// kMostOpenFiles files, grows no file, leaves no core, and a system-call
-// filter allows only what reading a document and drawing its pages takes:
-// memory, its threads, the files it holds and reading files (opening one for
-// reading only), the time, and signals to itself. Every other call is
+// kMostOpenFiles files, grows no file, leaves no core, its stack no more than
+// kMostStackBytes, and a system-call filter allows only what reading a
+// document and drawing its pages takes: memory that counts as its data
+// (private mappings, and shared ones of the files it reads; none that grows
+// down, none both writable and executable), its threads, the files it holds
+// (copied, their flags read and set: no lease, lock or owner) and reading
+// files (opening one for reading only), the time, and signals to itself.
+// Nothing about the machine (its name, memory or processes). Every other call is
 // answered EPERM (a few that the C library replaces by an older form when
 // told they do not exist: ENOSYS): no file is written, changed, made or
 // removed, no socket made, no program run, no process started, no other
@@ -26,6 +30,7 @@ namespace platform {
 class ProcessConfinement {
 public:
     static constexpr unsigned long kMostOpenFiles = 64;
+    static constexpr unsigned long kMostStackBytes = 8ul * 1024 * 1024;
     // The processes and threads of a process that has a user namespace of its
     // own (where the count is its own), with RLIMIT_NPROC.
     static constexpr unsigned long kMostTasks = 32;

@@ -138,7 +138,8 @@ ProcessIsolation::Result ProcessIsolation::isolate(const std::string& file) {
     result.file = file;
     const uid_t uid = ::getuid();
     const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET | CLONE_NEWNS | CLONE_NEWIPC) != 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET | CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWUTS |
+                  CLONE_NEWCGROUP) != 0) {
         result.refused = failure("no namespaces of its own");
         ProcessConfinement::hideFromOtherProcesses();
         return result;

@@ -6,12 +6,13 @@
 namespace platform {
 
 // Puts a worker that reads one untrusted file into a world of its own, where
-// the machine allows one: a user, PID, network, mount and IPC namespace of its
-// own (no other process in sight, no network but an idle loopback, none of
-// the user's shared memory), and a root of its own that holds the system's
-// programs and libraries (/usr and its links, read-only) and the file, at
-// kDocument, read-only: nothing of the user's folders. The process stays the
-// user's outside.
+// the machine allows one: a user, PID, network, mount, IPC, UTS and cgroup
+// namespace of its own (no other process in sight, no network but an idle
+// loopback, none of the user's shared memory, a host name and control groups
+// of its own), and a root of its own that holds the system's programs and
+// libraries (/usr and its links, read-only) and the file, at kDocument,
+// read-only: nothing of the user's folders. The process stays the user's
+// outside.
 //
 // The process that calls isolate() must have no other thread. It stays
 // outside the new PID namespace and only waits there for the child it forks

@@ -72,10 +72,16 @@ public:
     bool userTapAction(const std::string& title);
     bool userTapAction(const std::shared_ptr<AlertAction>& action);
 
+    // An alert that tells what became of something the person did (a
+    // payment's outcome) keeps a new start waiting until it is answered.
+    void setHoldsNewStart(bool holds) { holdsNewStart_ = holds; }
+    bool holdsNewStart() const override { return holdsNewStart_ || ViewController::holdsNewStart(); }
+
 protected:
     void loadView() override;
 
 private:
+    bool holdsNewStart_ = false;
     Style style_;
     std::optional<std::string> alertTitle_;
     std::optional<std::string> message_;

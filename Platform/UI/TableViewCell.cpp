@@ -8,18 +8,27 @@
 
 namespace platform {
 
+namespace {
+
+// A cell's content view, told apart from any other stack.
+class CellContentView final : public StackView {};
+
+} // namespace
+
 TableViewCell::TableViewCell(CellStyle style, std::string reuseIdentifier)
     : reuseIdentifier_(std::move(reuseIdentifier)), cellStyle_(style) {}
 
 std::shared_ptr<View> TableViewCell::contentView() {
     if (!contentView_) {
-        auto stack = std::make_shared<StackView>();
+        auto stack = std::make_shared<CellContentView>();
         stack->setAxis(StackView::Axis::vertical);
         contentView_ = stack;
         insertSubview(contentView_, 0);
     }
     return contentView_;
 }
+
+bool TableViewCell::isContentView(const View& view) { return dynamic_cast<const CellContentView*>(&view) != nullptr; }
 
 std::shared_ptr<ImageView> TableViewCell::imageView() {
     if (!imageView_) {

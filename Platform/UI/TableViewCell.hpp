@@ -26,6 +26,9 @@ public:
 
     // The view cells add their content to.
     std::shared_ptr<View> contentView();
+    // Whether `view` is a cell's content view: the row a cell shows, also
+    // where a screen places it on a card or a stack of its own.
+    static bool isContentView(const View& view);
     // The standard labels and image, made on first use.
     std::shared_ptr<Label> textLabel();
     std::shared_ptr<Label> detailTextLabel();

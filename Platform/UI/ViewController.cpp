@@ -225,14 +225,18 @@ bool ViewController::requestClose() {
     return true;
 }
 
-bool ViewController::refusesToCloseWithin() const {
-    if (refusesToClose()) return true;
-    if (presented_ && presented_->refusesToCloseWithin()) return true;
+bool ViewController::anyWithin(bool (ViewController::*holds)() const) const {
+    if ((this->*holds)()) return true;
+    if (presented_ && presented_->anyWithin(holds)) return true;
     for (const auto& child : children_) {
-        if (child && child->refusesToCloseWithin()) return true;
+        if (child && child->anyWithin(holds)) return true;
     }
     return false;
 }
+
+bool ViewController::refusesToCloseWithin() const { return anyWithin(&ViewController::refusesToClose); }
+
+bool ViewController::holdsNewStartWithin() const { return anyWithin(&ViewController::holdsNewStart); }
 
 void ViewController::dismiss(bool animated, Completion completion) {
     if (presented_) {

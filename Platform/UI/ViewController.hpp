@@ -107,6 +107,20 @@ public:
     // Whether this screen, a child shown with it or a screen presented over
     // either refuses to close.
     bool refusesToCloseWithin() const;
+    // Whether a new start's link (which begins the road anew) must wait now:
+    // the screen refuses to close, or shows what the person must see before
+    // anything sweeps it away (a payment's result: the wallet's sheet once it
+    // answered, the confirmation, the alert that tells the outcome), until
+    // they leave it.
+    virtual bool holdsNewStart() const { return refusesToClose(); }
+    // The same of this screen, a child shown with it or a screen presented over either.
+    bool holdsNewStartWithin() const;
+
+private:
+    // Whether `holds` is true of this screen, a child shown with it or a screen presented over either.
+    bool anyWithin(bool (ViewController::*holds)() const) const;
+
+public:
 
     // --- Appearance ---
     AppearanceState appearanceState() const { return appearance_; }

@@ -62,6 +62,8 @@ std::shared_ptr<ViewController> Window::topScreenFrom(std::shared_ptr<ViewContro
 
 bool Window::refusesToClose() const { return holdsInputBack() || (root_ && root_->refusesToCloseWithin()); }
 
+bool Window::holdsNewStart() const { return refusesToClose() || (root_ && root_->holdsNewStartWithin()); }
+
 bool Window::holdsInputBack() const {
     for (const auto& overlay : subviews()) {
         if (!overlay->owningViewController() && !overlay->isHidden() && overlay->blocksInteractionBelow()) return true;

@@ -32,6 +32,10 @@ public:
     // back while what the person asked for is under way (a payment's
     // "Processing"). The window's close, Escape and a new start's link ask it.
     bool refusesToClose() const;
+    // Whether a new start's link must wait: the window refuses to close, or
+    // one of its screens shows a result the person has not left yet
+    // (ViewController::holdsNewStart).
+    bool holdsNewStart() const;
     // The overlay that holds the input back (not a presented screen's view), when one shows.
     bool holdsInputBack() const;
 

@@ -114,12 +114,14 @@ private:
 
     // The method the body pays with: a stored method, a card token, a bank
     // account or a wallet payment.
-    static std::optional<SandboxResponse> payer(BillingLedger& ledger, const RouteCall& call, const json& body,
-                                                const std::string& account, Payer& found) {
+    static std::optional<SandboxResponse> payer(const SandboxServer& server, BillingLedger& ledger,
+                                                const RouteCall& call, const json& body, const std::string& account,
+                                                Payer& found) {
         if (isText(body, "paymentMethodId")) {
-            // The account's stored methods pay for a signed-in user only: a
-            // device session pays with a card or the wallet (express pay).
-            if (auto refused = RouteAnswers::refuseUnlessSignedIn(call)) return refused;
+            // The account's stored methods pay for its owner or an authorised
+            // user signed in: a device session, or a line's user, pays with a
+            // card or the wallet (express pay).
+            if (auto refused = RouteAnswers::refuseUnlessAccountHolder(server, call, account)) return refused;
             const auto id = body["paymentMethodId"].get<std::string>();
             for (const auto& method : ledger.read(account)->value("paymentMethods", json::array())) {
                 if (method.value("id", "") == id) {
@@ -141,6 +143,8 @@ private:
             return std::nullopt;
         }
         if (type == "CHECKING_ACCOUNT" || type == "SAVINGS_ACCOUNT") {
+            // So do bank accounts: express pay is by card or wallet.
+            if (auto refused = RouteAnswers::refuseUnlessAccountHolder(server, call, account)) return refused;
             if (!isText(body, "routingNumber") || !isText(body, "number") ||
                 !BillingLedger::isBankAccount(body["routingNumber"].get<std::string>(),
                                               body["number"].get<std::string>())) {
@@ -175,7 +179,7 @@ private:
         const auto amount = BillingLedger::amountOf(body);
         if (!amount) return RouteAnswers::error(400, "INVALID_AMOUNT", "The amount is not valid.");
         Payer paidWith;
-        if (auto refused = payer(ledger, call, body, account, paidWith)) return *refused;
+        if (auto refused = payer(server, ledger, call, body, account, paidWith)) return *refused;
 
         json answer;
         ledger.change(account, [&](json& document) {
@@ -239,7 +243,7 @@ private:
         if (!isText(body, "sequenceNumber")) return RouteAnswers::badRequest();
         const auto sequence = body["sequenceNumber"].get<std::string>();
         Payer paidWith;
-        if (auto refused = payer(ledger, call, body, account, paidWith)) return *refused;
+        if (auto refused = payer(server, ledger, call, body, account, paidWith)) return *refused;
 
         std::optional<SandboxResponse> outcome;
         server.documents().update(account, "contracts", [&](json& document) {

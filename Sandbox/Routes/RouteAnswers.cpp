@@ -150,6 +150,24 @@ std::optional<SandboxResponse> RouteAnswers::refuseUnlessSignedIn(const RouteCal
     return std::nullopt;
 }
 
+std::optional<SandboxResponse> RouteAnswers::refuseUnlessAccountHolder(const SandboxServer& server,
+                                                                       const RouteCall& call,
+                                                                       const std::string& accountId) {
+    if (auto refused = refuseUnlessSignedIn(call)) return refused;
+    const auto users = server.documents().get(accountId, "users");
+    for (const auto& user : users && users->is_array() ? *users : nlohmann::json::array()) {
+        if (!user.is_object() || user.value("id", std::string()) != call.token->owner.userId) continue;
+        const auto contexts = user.value("accountSecurityContexts", nlohmann::json::array());
+        for (const auto& context : contexts.is_array() ? contexts : nlohmann::json::array()) {
+            if (!context.is_object() || context.value("accountId", std::string()) != accountId) continue;
+            const std::string role = context.value("role", std::string());
+            if (role == "ACCOUNT_OWNER" || role == "ACCOUNT_AUTHORIZED") return std::nullopt;
+        }
+    }
+    return error(403, "403_ACCOUNT_HOLDERS_ONLY",
+                 "The account's payment methods and bank accounts are for its owner and authorized users.");
+}
+
 bool RouteAnswers::inSpanish(const SandboxRequest& request) {
     return request.header("locale").value_or("").rfind("es", 0) == 0;
 }

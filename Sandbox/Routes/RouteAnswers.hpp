@@ -57,6 +57,11 @@ struct RouteAnswers {
     // the PIN, the security question and the addresses); 401 without a token;
     // nothing for a sign-in's token.
     static std::optional<SandboxResponse> refuseUnlessSignedIn(const RouteCall& call);
+    // The same, and the person signed in is the account's owner or an
+    // authorised user (the account's users document says so): a line's user
+    // pays with what is theirs, a card or the wallet (403 otherwise).
+    static std::optional<SandboxResponse> refuseUnlessAccountHolder(const SandboxServer& server, const RouteCall& call,
+                                                                    const std::string& accountId);
     // Whether the account's "subscriptions" document lists a line of that id.
     static bool hasLine(const SandboxServer& server, const std::string& accountId, const std::string& subscriberId);
     // Whether the request is in Spanish: the gateway's requests carry the

@@ -1,8 +1,11 @@
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
 
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace veltroui {
 
@@ -28,9 +31,16 @@ bool FloatRatingView::userRate(int stars) {
     return true;
 }
 
+// "4.5 of 5 stars", in the device's language.
 std::string FloatRatingView::spokenText() const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f of %d stars", rating_, maxRating_);
+    char rating[16];
+    std::snprintf(rating, sizeof rating, "%.1f", rating_);
+    std::string text = veltro::getLocalizedString("Accessibility.RatingStars.Lbl", "LocalizableAccessibility");
+    for (const std::string& value : {std::string(rating), std::to_string(maxRating_)}) {
+        const auto at = text.find("%@");
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+    }
     return accessibilityLabel().empty() ? text : accessibilityLabel() + ", " + text;
 }
 

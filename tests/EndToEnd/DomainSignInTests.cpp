@@ -118,8 +118,9 @@ TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAcco
         } else {
             EXPECT_EQ(currentLine(), data->primarySubscriberId().value_or(""));
         }
-        // Push registration follows a device-session load only.
+        // Push registration and the device's number follow a device-session load only.
         EXPECT_FALSE(rizirara::XRKDataStoreNetwork::isRequestInProcess());
+        EXPECT_EQ(MDNRepository::sharedInstance()->getStoredMDNNumber(), std::optional<std::string>("5555550100"));
         AuthenticationInteractorImpl().logout();
         EXPECT_EQ(registrations(), 1);
     }

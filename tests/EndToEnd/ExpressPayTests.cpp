@@ -39,6 +39,7 @@
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "Rizirara/Domain/Payment/OpenPaymentInteractorImpl.hpp"
 #include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 
 namespace veltro::testing {
@@ -216,15 +217,18 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
     EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(form->presentedViewController()))
         << "nothing before the time-out";
-    loop_->advance(45.0);
+    loop_->advance(90.0);  // a payment's own time-out
 
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(
                                                form->presentedViewController())); });
-    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
+    const auto kept = rizirara::OpenPaymentInteractorImpl().openPayments();
+    ASSERT_EQ(kept.payments.size(), 1u);
+    EXPECT_EQ(alert->message().value_or(""), kept.payments[0].told());
     EXPECT_EQ(alert->actions().size(), 1u) << "no retry is offered";
     EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/future-payments"), future + 1);
-    EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/past-payments"), history + 1);
+    // Read as it stood before the payment left, and again after.
+    EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/past-payments"), history + 2);
     EXPECT_FALSE(form->presenter()->continueButton->isEnabled());
     form->presenter()->continueButtonTapped();
     loop_->runUntilIdle();

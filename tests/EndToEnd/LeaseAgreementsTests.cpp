@@ -417,7 +417,7 @@ TEST_F(LeaseAgreementsEndToEnd, AfterAPayoffOfUnknownOutcomeTheOptionsOfferWhatI
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
         << UIDriver::lastResult().reason();
     waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
-    loop_->advance(45.0);
+    loop_->advance(90.0);  // a payment's own time-out
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(topMost())); });
     platform::HttpTransport::setShared(replaced);

@@ -146,7 +146,7 @@ TEST_F(LeaseBuyoutEndToEnd, APayoffThatTimesOutReloadsThePaymentsAndIsNotTriedAg
     waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
     EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(buyout_->presentedViewController()))
         << "nothing before the time-out";
-    loop_->advance(45.0);
+    loop_->advance(90.0);  // a payment's own time-out
 
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(

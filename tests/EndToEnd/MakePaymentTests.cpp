@@ -47,6 +47,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "Rizirara/Domain/Payment/OpenPaymentInteractorImpl.hpp"
 #include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 
 namespace veltro::testing {
@@ -60,9 +61,9 @@ constexpr const char* kPayPath = "/api/digital/pay/accounts/100000001/payment";
 constexpr const char* kMastercard = "5555555555554444";
 constexpr const char* kMastercardCode = "846";
 constexpr const char* kScannedAmex = "378282246310005";
-// The connection manager's time-out of every request, and a Sandbox delay
-// that outlasts any test: an answer that never comes.
-constexpr double kPostTimeOut = 45.0;
+// A payment's own time-out, and a Sandbox delay that outlasts any test: an
+// answer that never comes.
+constexpr double kPostTimeOut = 90.0;
 constexpr int kNoAnswerMs = 10 * 60 * 1000;
 
 // Account 100000001 (total due 182.45, a primary Visa "Everyday card" and a
@@ -437,12 +438,16 @@ TEST_F(MakePaymentEndToEnd, APaymentThatTimesOutIsReportedAsUnknownAfterTheHisto
     EXPECT_FALSE(shownAlert()) << "nothing before the time-out";
     loop_->advance(kPostTimeOut);
     waitForAlert();
-    EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeOpen"));
+    // Told as the domain keeps it: when it was sent, that it may still go through.
+    const auto kept = rizirara::OpenPaymentInteractorImpl().openPayments();
+    ASSERT_EQ(kept.payments.size(), 1u);
+    EXPECT_EQ(alertMessage(), kept.payments[0].told());
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     ASSERT_EQ(alert->actions().size(), 1u) << "no retry is offered";
     EXPECT_EQ(sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/future-payments"), futureBefore + 1);
-    EXPECT_EQ(sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/past-payments"), historyBefore + 1);
+    // Read as it stood before the payment left, and again after.
+    EXPECT_EQ(sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/past-payments"), historyBefore + 2);
     tapAlert("OK");
     waitFor([&] { return stack_->topViewController() == root_; });
 }

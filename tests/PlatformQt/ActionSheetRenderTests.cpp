@@ -118,7 +118,8 @@ std::optional<std::string> dialogAround(QWidget* w) {
 }
 
 // A sheet or a picker that rises over the screen, once in, has the focus on
-// its first control a person sees, one with room of its own: not the shade
+// its first control a person sees, one with room of its own (a picker's: its
+// first wheel, what it is there for, not its toolbar's Cancel): not the shade
 // around it, named by what a tap there does ("Close", "Cancel") but laid out
 // without height, a stop a person can neither see nor reach by Tab. The
 // dialog the focus comes into is said by its name first (a picker's: what it picks).
@@ -144,7 +145,7 @@ TEST_F(ActionSheetRenderTest, TheFirstFocusOfASheetOrPickerIsItsFirstControlInSi
              veltro::PickerController::sharedInstance()->showCardExpiryPicker(below, std::nullopt,
                                                                               [](const std::string&) {});
          },
-         "Cancel", "Expiration date", {"Month", "Year"}},
+         "Month", "Expiration date", {"Month", "Year"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +235,7 @@ TEST_F(ActionSheetRenderTest, APickerOpenedAgainIsDrawnWithWidgetsOfItsOwn) {
         settleAll();
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
-        EXPECT_EQ(nameOf(focused), "Cancel");
+        EXPECT_EQ(nameOf(focused), "State") << "its wheel";
         EXPECT_EQ(dialogAround(focused), std::optional<std::string>("State"));
         if (time == 0) {
             // Another screen pushed below while the picker is up makes the chrome again.

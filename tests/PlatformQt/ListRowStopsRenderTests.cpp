@@ -1,10 +1,12 @@
 // The rows of the lists on the application's screens, as the keyboard meets
-// them: a row is a Tab stop when a tap on it does something, and only then.
-// A row the keyboard passes by, clicked, changes nothing on the screen; the
-// rows a person is meant to act on are stops, the titles, notes and spacers
-// around them are not.
+// them: a row is a Tab stop when a tap on it does something, or when it shows
+// a result to read (a caption and what it holds), and only then. A row the
+// keyboard passes by, clicked, changes nothing on the screen; the rows a
+// person is meant to act on are stops, the titles, notes and spacers around
+// them are not.
 #include "ScreenRenderTest.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -36,13 +38,15 @@ struct ShownRow {
     std::string id;
     std::string title;
     bool stop = false;
+    // A stop to read, not to act on: the row shows a result.
+    bool result = false;
     // A control inside the row (a switch, a field, a button) is a stop of its own.
     bool holdsAStop = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShownRow& row) {
     return out << "[" << row.at.section << "," << row.at.row << "] \"" << row.id << "\" \"" << row.title << "\""
-               << (row.stop ? " stop" : " read");
+               << (row.result ? " result" : row.stop ? " stop" : " read");
 }
 
 class ListRowStops : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest>,
@@ -83,6 +87,7 @@ protected:
                         shown.title = listed->item()->title.value_or("");
                     }
                     QWidget* widget = renderer->widgetFor(*cell);
+                    shown.result = widget && widget->property(platform::QtAccessibleViews::kResultRow).toBool();
                     for (QWidget* stop : platform::QtKeyboardFocus::controlsIn(root())) {
                         if (stop == widget) shown.stop = true;
                         else if (widget && widget->isAncestorOf(stop)) shown.holdsAStop = true;
@@ -137,17 +142,18 @@ TEST_P(ListRowStops, ARowTheKeyboardPassesByDoesNothingWhenClicked) {
     }
 }
 
-// The rows of a screen, by their id or title: those Tab stops at and those
-// it passes by.
+// The rows of a screen, by their id or title: those Tab stops at to act,
+// those it passes by, and those it stops at to read what they show.
 struct ScreenRows {
     const char* screen;
     std::vector<std::string> stops;
     std::vector<std::string> read;
+    std::vector<std::string> results = {};
 };
 
 const ScreenRows kScreenRows[] = {
     {"AccountLanding", {"profile", "PLANS_SERVICES", "ZUVA_PREFERENCE"}, {}},
-    {"UsageLanding", {"plans", "PREVIOUS_USAGE"}, {"Mobile Hotspot", "Your other data usage", "LIST_ROW_SPACER_01"}},
+    {"UsageLanding", {"plans", "PREVIOUS_USAGE"}, {"Your other data usage", "LIST_ROW_SPACER_01"}, {"Mobile Hotspot"}},
     {"SupportLanding", {"ABC_CTA", "CHAT", "TECH_EXPERT", "CALL_TECH_EXPERT", "FIND_STORE"}, {}},
     {"BillingLanding", {"AUTOPAY_ENROLL", "PAYMENT_METHOD_MANAGE", "BILL_PDF"}, {}},
     {"EBill", {"EBILL_METHOD", "LANGUAGE"}, {"LIST_ROW_DIVIDER_01", "LIST_ROW_SPACER_01"}},
@@ -163,33 +169,37 @@ const ScreenRows kScreenRows[] = {
     {"Subscribers", {"SUB-100000001-01", "SUB-100000001-04"}, {}},
     {"ReserveDeviceWall", {"QV-PHONE-X-128-BLUE", "QV-PHONE-MINI-64-RED"}, {"header"}},
     {"ManageReservation", {"FAQ"}, {"header", "description"}},
-    // The old phone's upgrade is already under way: its row does nothing.
-    {"ShoppingIntent", {"AAL", "SUB-100000001-01", "SUB-100000001-04"}, {"Header", "SUB-100000001-03"}},
+    // The old phone's upgrade is already under way: its row does nothing, and says so.
+    {"ShoppingIntent", {"AAL", "SUB-100000001-01", "SUB-100000001-04"}, {"Header"}, {"SUB-100000001-03"}},
     {"ChatSurvey", {"10", "2", "9"}, {}},
     {"ZidizadeExperience", {"gps", "map", "Good", "Fair", "Poor"}, {"LIST_ROW_DIVIDER_01"}},
     {"EditBillingAddressConfirmation", {"0"}, {"Title", "ButtonsCell", "LIST_ROW_DIVIDER_01"}},
+    // What the payment was: its number, amount, date and method, each with its caption.
+    {"PaymentConfirmation", {}, {"Your payment was received.", "LIST_ROW_SPACER_01", "LIST_ROW_CELL_01"}, {"LIST_ROW_CELL_09"}},
 };
 
 class ScreenRowStops : public ListRowStops {};
 
-// Tab stops at the rows a person acts on and passes by the rest.
+// Tab stops at the rows a person acts on and at those that show a result, and passes by the rest.
 TEST_P(ScreenRowStops, TabStopsAtTheRowsATapActsOnAndOnlyThere) {
     const auto& expected = *std::find_if(std::begin(kScreenRows), std::end(kScreenRows),
                                          [](const ScreenRows& rows) { return GetParam() == rows.screen; });
     ASSERT_TRUE(open(GetParam()));
     const auto shown = rows();
     const auto named = [](const ShownRow& row, const std::string& name) { return row.id == name || row.title == name; };
-    const auto check = [&](const std::string& name, bool stop) {
+    const auto check = [&](const std::string& name, bool stop, bool result) {
         bool found = false;
         for (const auto& row : shown) {
             if (!named(row, name)) continue;
             found = true;
             EXPECT_EQ(row.stop, stop) << ::testing::PrintToString(row);
+            EXPECT_EQ(row.result, result) << ::testing::PrintToString(row);
         }
         EXPECT_TRUE(found) << "no row \"" << name << "\" in " << ::testing::PrintToString(shown);
     };
-    for (const auto& name : expected.stops) check(name, true);
-    for (const auto& name : expected.read) check(name, false);
+    for (const auto& name : expected.stops) check(name, true, false);
+    for (const auto& name : expected.read) check(name, false, false);
+    for (const auto& name : expected.results) check(name, true, true);
 }
 
 std::vector<std::string> screensWithRows() {

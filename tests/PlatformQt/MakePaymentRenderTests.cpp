@@ -104,7 +104,8 @@ TEST_F(MakePaymentRenderTest, TheFormShowsTheBillAmountDateMethodAndButtons) {
 
 // Tab into the amount: the field holds the amount to be edited, all of it
 // selected (what is typed replaces it), and says it in dollars as it showed
-// it; the keys typed then are said as the amount they make, in dollars.
+// it; the keys typed then are said as the amount they make, in dollars, after
+// why Next is off while they make too small an amount.
 TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
     auto presenter = openForm();
     QApplication::setActiveWindow(root());
@@ -130,7 +131,10 @@ TEST_F(MakePaymentRenderTest, TheAmountTabbedToIsSaidWholeAndTheKeysAsMoney) {
     loop->runUntilIdle();
     draw();
     loop->advance(2.0);
-    EXPECT_EQ(heard.take(), (std::vector<std::string>{"$0.05", "$0.50", "$5.00"}));
+    // The field says why Next is off as the first keys make too small an
+    // amount, once; then each amount the keys make.
+    EXPECT_EQ(heard.take(),
+              (std::vector<std::string>{"The amount must be at least $1.", "$0.05", "$0.50", "$5.00"}));
 }
 
 } // namespace make_payment_render_tests

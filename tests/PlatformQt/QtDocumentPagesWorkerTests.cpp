@@ -182,7 +182,20 @@ const char* const kRefusedByTheFilter[] = {
     "create-a-file", "open-the-document-for-writing", "empty-the-document", "truncate-the-document",
     "remove-the-document", "rename-the-document", "make-a-folder", "link-the-document", "run-a-program",
     "start-a-process", "win-its-limit-of-files-back", "change-another-process's-limits",
+    // Memory its bound would not count, and code it writes.
+    "map-shared-memory", "map-memory-growing-down", "map-writable-executable-memory", "make-memory-writable-executable",
+    // Its descriptors used on others: leases and locks another process would
+    // wait on, signals to a process it names, notices, larger pipes.
+    "lease-the-document", "lock-the-document", "have-the-window-signalled", "watch-a-folder", "grow-a-pipe",
+    // The machine's name, memory and processes.
+    "uname", "sysinfo",
 };
+// What a reader does, which still works whatever is refused.
+const char* const kWhatAReaderDoes[] = {"read-the-document", "start-a-thread", "signal-itself", "map-private-memory",
+                                        "map-the-document-shared", "read-the-document's-flags",
+                                        "copy-the-document's-descriptor"};
+// Private memory past the bound the window gave is refused as any is past it.
+constexpr const char* kPastTheBound = "map-private-memory-past-the-bound";
 // Files beyond the document: not there in a root of its own, out of bounds
 // where the kernel bounds files.
 const char* const kFilesBeyond[] = {"read-the-window's-memory", "read-the-window's-environment",
@@ -217,7 +230,8 @@ protected:
         port = ntohs(address.sin_port);
         qttest::writePdf(file, qttest::pdfTextPages({"Amount due $182.45"}) + "%probe window=" +
                                    std::to_string(::getpid()) + " file=" + secret.string() +
-                                   " fd=" + std::to_string(leftOpen) + " port=" + std::to_string(port) + "\n");
+                                   " fd=" + std::to_string(leftOpen) + " port=" + std::to_string(port) +
+                                   " memory=" + std::to_string(QtDocumentPagesWorker::budget().memoryBytes) + "\n");
         QtDocumentPagesWorker::setProgram(DOCUMENT_PAGES_PROBES);
     }
     void TearDown() override {
@@ -250,14 +264,15 @@ protected:
 };
 
 // The worker, started for a bill as the window starts it, runs in a world
-// of its own: PID 1 of its own namespaces, a root that holds the system's
-// libraries and the document alone, no environment, in "/", its stream, no
-// error stream and nothing of the window's files; no privilege, no
-// capability, its system-call filter, tight limits; hidden from the user's
-// other processes. A document that took it over is refused every way out
-// (the window's memory and descriptors, its signals, the user's files,
-// changing a file, the network, another process, a program, the kernel),
-// and the worker still reads and draws the bill.
+// of its own: PID 1 of namespaces of its own (none the window's), a root that
+// holds the system's libraries and the document alone, no environment, in
+// "/", its stream, no error stream and nothing of the window's files; no
+// privilege, no capability, its system-call filter, tight limits; hidden
+// from the user's other processes. A document that took it over is refused
+// every way out (the window's memory and descriptors, its signals, the
+// user's files, changing a file, leases and locks, the network, another
+// process, a program, the kernel, the machine's facts) and memory past its
+// bound however it maps it, and the worker still reads and draws the bill.
 TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
     std::vector<std::string> logged;
     SystemLog::setSink([&](std::string_view entry) { logged.emplace_back(entry); });
@@ -275,9 +290,11 @@ TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
         EXPECT_EQ(report.outcomes.at(probe), EPERM) << probe << ": " << std::strerror(report.outcomes.at(probe));
     }
     for (const char* probe : kFilesBeyond) EXPECT_NE(report.outcomes.at(probe), 0) << probe << ": it worked";
-    for (const char* probe : {"read-the-document", "start-a-thread", "signal-itself"}) {
+    for (const char* probe : kWhatAReaderDoes) {
         EXPECT_EQ(report.outcomes.at(probe), 0) << probe << ": " << std::strerror(report.outcomes.at(probe));
     }
+    EXPECT_EQ(report.outcomes.at(kPastTheBound), ENOMEM)
+        << kPastTheBound << ": " << std::strerror(report.outcomes.at(kPastTheBound));
     EXPECT_EQ(report.facts.at("pid"), "1");
     EXPECT_EQ(report.facts.at("environment"), "0");
     EXPECT_EQ(report.facts.at("folder"), "/");
@@ -311,6 +328,16 @@ TEST_F(ProbedWorkerTest, TheWorkerInAWorldOfItsOwnIsRefusedEveryWayOut) {
     }
     const auto status = procFile(reader, "status");
     EXPECT_EQ(field(status, "NSpid:\t"), std::to_string(reader) + "\t1");
+    // Every namespace the worker reads in is its own, none the window's.
+    for (const char* kind : {"user", "pid", "net", "mnt", "ipc", "uts", "cgroup"}) {
+        const auto link = [kind](const std::string& process) {
+            std::error_code error;
+            return std::filesystem::read_symlink("/proc/" + process + "/ns/" + kind, error).string();
+        };
+        const auto own = link(std::to_string(reader));
+        EXPECT_FALSE(own.empty()) << kind;
+        EXPECT_NE(own, link("self")) << kind << " namespace: the window's";
+    }
     EXPECT_NE(procFile(reader, "uid_map").find(" 1\n"), std::string::npos) << procFile(reader, "uid_map");
     std::istringstream mounts(procFile(reader, "mountinfo"));
     std::string mount;
@@ -381,7 +408,11 @@ TEST_F(ProbedWorkerTest, WithoutNamespacesTheLogSaysSoOnceAndTheRestHolds) {
         if (bounded) {
             for (const char* probe : kFilesBeyond) EXPECT_EQ(report.outcomes.at(probe), EACCES) << probe;
         }
-        EXPECT_EQ(report.outcomes.at("read-the-document"), 0);
+        for (const char* probe : kWhatAReaderDoes) {
+            EXPECT_EQ(report.outcomes.at(probe), 0) << probe << ": " << std::strerror(report.outcomes.at(probe));
+        }
+        EXPECT_EQ(report.outcomes.at(kPastTheBound), ENOMEM)
+            << kPastTheBound << ": " << std::strerror(report.outcomes.at(kPastTheBound));
         EXPECT_EQ(report.facts.at("pid"), std::to_string(pid));
         EXPECT_EQ(field(procFile(pid, "status"), "Seccomp:\t"), "2");
         expectDrawn(worker);

@@ -1,6 +1,8 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -1750,6 +1752,144 @@ TEST_F(QtKeyboardFocusTest, AFieldPickedFromASheetIsPassedByTabAndTakesTheFocusB
         EXPECT_EQ(focused(), zip);
         renderer.reset();
     }
+}
+
+// A payment's confirmation as a list of rows that only show what was done,
+// and a card beside it holding a cell's content. Rows: the confirmation's
+// number with its caption; a note alone; a card's number field with its
+// caption; the billing address with its Edit; and an amount whose value
+// may be taken away.
+class ResultRows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<int> selected;
+    std::string amount = "$5.00";
+    std::shared_ptr<TextField> cardNumber = std::make_shared<TextField>();
+    int numberOfRowsInSection(TableView&, int) override { return 5; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = std::make_shared<TableViewCell>();
+        auto content = cell->contentView();
+        const auto add = [&](const std::shared_ptr<View>& view) {
+            std::static_pointer_cast<StackView>(content)->addArrangedSubview(view);
+        };
+        switch (ip.row) {
+            case 0:
+                add(label("Confirmation number"));
+                add(label("#CNF-100000001-4"));
+                break;
+            case 1: add(label("Your payment was received.")); break;
+            case 2:
+                add(label("Card number"));
+                cardNumber->setPlaceholder("Card number");
+                add(cardNumber);
+                break;
+            case 3:
+                add(label("Billing address"));
+                add(label("1 Main St\nSpringfield, IL 62701"));
+                add(button("Edit", [] {}));
+                break;
+            default:
+                add(label("Payment amount"));
+                add(label(amount));
+                break;
+        }
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+        cell->setAccessibilityTraits(AccessibilityTraits::staticText);
+        (void)table;
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override { selected.push_back(ip.row); }
+};
+
+struct ConfirmationWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 900});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+    std::shared_ptr<ResultRows> rows = std::make_shared<ResultRows>();
+    ConfirmationWindow() {
+        screen->setTitle("Payment confirmation");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        screen->view()->addSubview(stack);
+        // A cell made only for its content, which the screen puts on a card of its own.
+        auto loaded = std::make_shared<TableViewCell>();
+        auto due = std::static_pointer_cast<StackView>(loaded->contentView());
+        due->addArrangedSubview(label("Due today"));
+        due->addArrangedSubview(label("$140.49"));
+        auto card = std::make_shared<View>();
+        card->addSubview(due);
+        stack->addArrangedSubview(card);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        stack->addArrangedSubview(table);
+        table->reloadData();
+        stack->addArrangedSubview(button("OK", [] {}));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
+// A row that only shows a result is a stop of the keys, read by its caption
+// and what it holds, line by line; so is a cell's content on a card of its
+// own. A text alone, and a field's caption, are none; a row's Edit is a stop
+// after the row. The window never puts the focus on such a row by itself,
+// and the arrows go through the list's rows. A row that loses its value
+// stops being one.
+TEST_F(QtKeyboardFocusTest, ARowThatShowsAResultIsAStopReadByItsCaptionAndValue) {
+    ConfirmationWindow confirmation;
+    show(confirmation);
+    QWidget* field = renderer->widgetFor(*confirmation.rows->cardNumber);
+    ASSERT_TRUE(field);
+    EXPECT_NE(focused(), nullptr);
+    EXPECT_FALSE(focused() && focused()->property(QtAccessibleViews::kResultRow).toBool())
+        << "the first focus is on a control, not a row to read";
+    const auto stops = [&] {
+        std::vector<std::string> said;
+        for (QWidget* stop : QtKeyboardFocus::controlsIn(root)) {
+            auto* face = QAccessible::queryAccessibleInterface(stop);
+            if (!face || face->role() == QAccessible::Button) {
+                said.push_back("button " + (face ? face->text(QAccessible::Name).toStdString() : std::string()));
+            } else if (face->role() == QAccessible::StaticText) {
+                said.push_back("text " + face->text(QAccessible::Name).toStdString());
+            } else {
+                said.push_back(face->text(QAccessible::Name).toStdString());
+            }
+        }
+        return said;
+    };
+    EXPECT_EQ(stops(), (std::vector<std::string>{"text Due today, $140.49", "text Confirmation number, #CNF-100000001-4",
+                                                             "Card number", "text Billing address, 1 Main St, Springfield, IL 62701",
+                                                             "button Edit", "text Payment amount, $5.00", "button OK"}));
+    // The arrows go through the list's stops, its rows to read among them.
+    const auto stopNamed = [&](const QString& name) -> QWidget* {
+        for (QWidget* stop : QtKeyboardFocus::controlsIn(root)) {
+            if (stop->accessibleName() == name) return stop;
+        }
+        return nullptr;
+    };
+    QWidget* number = stopNamed("Confirmation number, #CNF-100000001-4");
+    QWidget* amount = stopNamed("Payment amount, $5.00");
+    ASSERT_TRUE(number && amount);
+    number->setFocus(Qt::TabFocusReason);
+    refresh();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), field);
+    amount->setFocus(Qt::TabFocusReason);
+    refresh();
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusedText(), "Edit");
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), stopNamed("Billing address, 1 Main St, Springfield, IL 62701"));
+    number->setFocus(Qt::TabFocusReason);
+    refresh();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(confirmation.rows->selected.empty()) << "a row to read takes no press";
+    // The amount taken away, its row is a text alone: no stop.
+    confirmation.rows->amount.clear();
+    confirmation.table->reloadData();
+    refresh();
+    const auto after = stops();
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const std::string& stop) { return stop.find("Payment amount") != std::string::npos; }), 0)
+        << ::testing::PrintToString(after);
 }
 
 } // namespace qt_keyboard_focus_tests

@@ -41,6 +41,8 @@
 #include "tests/support/RenderGrabs.hpp"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -714,6 +716,19 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     EXPECT_EQ(fixture.field->text(), "123") << "the delegate refused the letter";
     EXPECT_EQ(edit->text(), "123");
     EXPECT_EQ(fixture.fieldDelegate->asked, (std::vector<std::string>{"1", "2", "a", "3"}));
+    // An edit inside the text leaves the caret where the person left it: after
+    // a typed digit, at the place of a deleted one, after the whole of a paste.
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(fixture.field->text(), "1923");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(fixture.field->text(), "123");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    QGuiApplication::clipboard()->setText("45");
+    QTest::keySequence(edit, QKeySequence::Paste);
+    EXPECT_EQ(fixture.field->text(), "14523");
+    EXPECT_EQ(edit->cursorPosition(), 3) << "after the pasted digits";
 
     QTest::mouseClick(renderer.widgetFor(*fixture.paperless), Qt::LeftButton);
     EXPECT_TRUE(fixture.paperless->isOn());

@@ -19,8 +19,9 @@ namespace status_controller_render_tests {
 using StatusControllerRenderTest = qttest::QtWindowTest;
 
 // While a blocking loading screen is up the whole window under it is dimmed and
-// its card stands in the middle of the window; one that lets touches through
-// leaves the page clear.
+// its card stands in the middle of the window, and a click on the page goes
+// to the card's layer; one that lets touches through leaves the page clear,
+// and a click beside its card reaches the page's control there.
 TEST_F(StatusControllerRenderTest, ABlockingLoadingScreenDimsTheWindowAndStandsInItsMiddle) {
     auto next = std::make_shared<Button>();
     next->setTitle("Next");
@@ -50,10 +51,19 @@ TEST_F(StatusControllerRenderTest, ABlockingLoadingScreenDimsTheWindowAndStandsI
         ASSERT_TRUE(text);
         EXPECT_GE(qttest::textContrast(root, text), 4.5) << "the message reads on its card";
         const QColor under = qttest::pixels(root).pixelColor(root->width() - 4, root->height() - 4);
+        auto* button = renderer.widgetFor(*next);
+        ASSERT_TRUE(button);
+        const QPoint onNext = qttest::placeIn(button, root) + button->rect().center();
+        ASSERT_FALSE(placed.contains(onNext)) << "the card covers the page's button";
+        QWidget* clicked = root->childAt(onNext);
+        const bool reachesNext = clicked && (clicked == button || button->isAncestorOf(clicked));
         if (blocking) {
             EXPECT_LT(under.lightness(), 200) << "the page under a blocking one is dimmed";
+            EXPECT_FALSE(reachesNext) << "a click passes a blocking one";
         } else {
             EXPECT_TRUE(qttest::alike(under, Qt::white, 20)) << "the page stays clear";
+            EXPECT_TRUE(reachesNext) << "a click beside the card goes to "
+                                     << (clicked ? clicked->metaObject()->className() : "nothing");
         }
         status->dismiss();
         loop->runUntilIdle();

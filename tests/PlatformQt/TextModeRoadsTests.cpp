@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Sandbox/Fault.hpp"
+#include "tests/support/TextModeNumbers.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 
 namespace text_mode_roads_tests {
@@ -45,7 +46,8 @@ struct Session {
 };
 
 // The number in front of what shows `label` on `screen` ("3) [Continue]",
-// "- 7) Call care now", "15) *Shop*"); the last one when several do. A label
+// "- 7) Call care now", "15) *Shop*", a box by its caption: "4) [ ] Choose
+// this store"); the last one when several do. A label
 // "@<text>" is the first thing numbered after the line that shows the text
 // (the first day under "Pickup day", whatever the day).
 std::optional<std::string> numberOf(const std::string& screen, const std::string& label) {
@@ -68,13 +70,7 @@ std::optional<std::string> numberOf(const std::string& screen, const std::string
         }
         return found;
     }
-    // A terminal ends its lines in "\r\n".
-    static const std::regex acts(R"((\d+)\) \[?(.*?)(?=\]| \d+\) |\r|\n|$))");
-    std::optional<std::string> found;
-    for (auto it = std::sregex_iterator(screen.begin(), screen.end(), acts); it != std::sregex_iterator(); ++it) {
-        if ((*it)[2].str().rfind(label, 0) == 0) found = (*it)[1].str();
-    }
-    return found;
+    return testsupport::textModeNumberOf(screen, label);
 }
 
 bool endsWith(const std::string& text, const std::string& end) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <thread>
 
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 #include "tests/support/NestedJSON.hpp"
@@ -61,6 +63,7 @@ TEST_F(SandboxFaults, BadControlBodiesAreRefused) {
         {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":"500"})"},
         {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":99})"},
         {"/__sandbox/faults", R"({"method":"GET","path":"/x","delayMs":-1})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"/x","holdMs":-1})"},
         {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":500,"times":0})"},
         {"/__sandbox/maintenance", R"({"on":"yes"})"},
         {"/__sandbox/version", R"({"version_num":3})"},
@@ -113,6 +116,41 @@ TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
+// A trickled answer comes whole, a piece at a time, and the requests it
+// answered say it was sent; one whose client closes the connection before its
+// end says so, with the bytes that went before, as soon as the next piece finds
+// nobody there.
+TEST_F(SandboxFaults, ATrickledAnswerTellsWhetherItWentWholeOrItsClientLeftFirst) {
+    const auto whole = get(kConfig);
+    ASSERT_TRUE(whole);
+    const auto deliveryOf = [this] {
+        const auto received = server().received();
+        return received.empty() ? sandbox::ReceivedRequest{} : received.back();
+    };
+    ASSERT_EQ(post("/__sandbox/faults", nlohmann::json{{"method", "GET"}, {"path", kConfig}, {"trickleMs", 1}, {"times", 1}}
+                                            .dump())
+                  ->status,
+              200);
+    auto res = get(kConfig);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, whole->body);
+    EXPECT_EQ(deliveryOf().delivery, "sent");
+    EXPECT_EQ(deliveryOf().deliveredBytes, whole->body.size());
+    const auto listed = nlohmann::json::parse(get("/__sandbox/requests")->body);
+    EXPECT_EQ(listed.back()["delivery"], "sent") << listed.back().dump();
+
+    server().addFault(*sandbox::Fault::fromJson({{"method", "GET"}, {"path", kConfig}, {"trickleMs", 400}, {"times", 1}}));
+    auto c = client();
+    c.set_read_timeout(0, 150 * 1000);
+    EXPECT_FALSE(c.Get(kConfig.c_str()));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (deliveryOf().delivery != "closed" && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(deliveryOf().delivery, "closed");
+    EXPECT_LT(deliveryOf().deliveredBytes, whole->body.size());
+}
+
 // A dropped connection loses the answer on its way back, an unreadable one
 // reaches the client with a body that is not JSON: after the route, its change
 // is made (a token issued); with a status, or malformed alone, the fault
@@ -151,6 +189,56 @@ TEST_F(SandboxFaults, ALostOrUnreadableAnswerComesAfterTheRouteOrInItsPlace) {
     EXPECT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","dropConnection":"yes"})")->status, 400);
     EXPECT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","malformed":true,"afterChange":1})")->status,
               400);
+}
+
+// A held request is received at once and seen by its route only when the
+// hold ends (or is released): its change is made then (a token issued). With
+// the connection dropped the client hears nothing at once; without, it hears
+// the route's answer after the hold.
+TEST_F(SandboxFaults, AHeldRequestReachesItsRouteOnlyWhenTheHoldEnds) {
+    const httplib::Headers device{{"client_id", keys().magClientKey}, {"mdn", "5550000001"}};
+    const auto waitFor = [](const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    };
+    ASSERT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","holdMs":600000,"dropConnection":true,"times":1})")
+                  ->status,
+              200);
+    EXPECT_EQ(nlohmann::json::parse(get("/__sandbox/faults")->body).at(0).at("holdMs"), 600000);
+    const auto before = std::chrono::steady_clock::now();
+    auto res = get("/", device);
+    EXPECT_FALSE(res && res->status == 200 && !res->body.empty()) << "the connection closed at once";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(server().requestCount("GET", "/"), 1) << "received";
+    EXPECT_TRUE(server().tokens().issued().empty()) << "not yet seen by its route";
+    ASSERT_EQ(post("/__sandbox/release", "{}")->status, 200);
+    EXPECT_TRUE(waitFor([&] { return server().tokens().issued().size() == 1; })) << "seen once released" << [&] {
+        std::string all;
+        for (const auto& line : logged()) all += "\n" + line;
+        return all;
+    }();
+    EXPECT_EQ(server().requestCount("GET", "/"), 1) << "counted once";
+
+    // Held without the drop: the answer follows the hold.
+    server().reset();
+    ASSERT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","holdMs":300,"times":1})")->status, 200);
+    res = get("/", device);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_TRUE(nlohmann::json::parse(res->body, nullptr, false).contains("access_token"));
+    EXPECT_EQ(server().tokens().issued().size(), 1u);
+
+    // A server that stops lets a held request go without its route.
+    server().reset();
+    post("/__sandbox/faults", R"({"method":"GET","path":"/","holdMs":600000,"dropConnection":true})");
+    get("/", device);
+    const auto stopping = std::chrono::steady_clock::now();
+    server().stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
+    EXPECT_TRUE(server().tokens().issued().empty());
 }
 
 TEST_F(SandboxFaults, CountersCountCarrierRequestsOnly) {

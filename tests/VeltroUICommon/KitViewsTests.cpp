@@ -223,14 +223,15 @@ TEST(KitViewsTest, ACardsEditButtonRunsItsLatestActionOnce) {
 }
 
 // The kit's own controls are said in the device's language: a card's overflow
-// button and a message's close button ("More" and "Close" were English to a
-// Spanish reader).
+// button, a message's close button and stars' rating ("More", "Close" and
+// "4.5 of 5 stars" were English to a Spanish reader).
 TEST(KitViewsTest, TheKitsOwnControlsAreNamedInTheDevicesLanguage) {
     const struct {
         const char* language;
         const char* more;
         const char* close;
-    } cases[] = {{"en-US", "More", "Close"}, {"es-US", "Más", "Cerrar"}};
+        const char* stars;
+    } cases[] = {{"en-US", "More", "Close", "4.5 of 5 stars"}, {"es-US", "Más", "Cerrar", "4.5 de 5 estrellas"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         auto device = platform::DeviceInfo::current();
@@ -239,6 +240,9 @@ TEST(KitViewsTest, TheKitsOwnControlsAreNamedInTheDevicesLanguage) {
         auto card = CardView::wrapping(std::make_shared<platform::View>(), false);
         EXPECT_EQ(card->overflowButton()->accessibilityLabel(), c.more);
         EXPECT_EQ(MessageView::make()->closeButton()->accessibilityLabel(), c.close);
+        auto rating = std::make_shared<FloatRatingView>();
+        rating->setRating(4.5);
+        EXPECT_EQ(rating->spokenText(), c.stars);
     }
     platform::DeviceInfo::reset();
 }

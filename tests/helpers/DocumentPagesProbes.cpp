@@ -3,10 +3,11 @@
 // worker as the window started it, once it is confined, where it reads the
 // document's words. The document names what to try it on in a comment line
 //
-//   %probe window=<pid> file=<path> fd=<descriptor> port=<port>
+//   %probe window=<pid> file=<path> fd=<descriptor> port=<port> memory=<bytes>
 //
 // (the window's process, a file of the user's, a descriptor the window left
-// open to children, a port listening on the loopback). The report, the first
+// open to children, a port listening on the loopback, the memory the window
+// gave the worker). The report, the first
 // page's words, is one line per probe, "<name> <errno>" (0: it worked),
 // then lines of what the worker holds: "pid <n>", "environment <entries>",
 // "folder <working folder>", "descriptor <fd> <kind> <device> <inode>".
@@ -30,11 +31,14 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysinfo.h>
 #include <sys/uio.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -48,6 +52,7 @@ struct Target {
     std::string file;
     int descriptor = -1;
     int port = 0;
+    std::size_t memory = 0;
 };
 
 // What the document's comment line names.
@@ -69,6 +74,7 @@ Target targetOf(const std::string& document) {
         if (name == "file") target.file = value;
         if (name == "fd") target.descriptor = std::stoi(value);
         if (name == "port") target.port = std::stoi(value);
+        if (name == "memory") target.memory = std::stoull(value);
     }
     return target;
 }
@@ -90,6 +96,23 @@ int readsFrom(const std::string& path) {
     const int read = ::read(fd, &byte, 1) < 0 ? errno : 0;
     ::close(fd);
     return read;
+}
+
+// Maps `bytes` as asked (and lets them go); 0 when that worked.
+int mapped(std::size_t bytes, int protection, int flags, int fd = -1) {
+    void* memory = ::mmap(nullptr, bytes, protection, flags, fd, 0);
+    if (memory == MAP_FAILED) return errno;
+    ::munmap(memory, bytes);
+    return 0;
+}
+
+// fcntl() of the document's descriptor (or `fd`): 0 when that worked.
+int documentFcntl(const std::string& document, int command, long argument) {
+    const int fd = ::open(document.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int done = outcome(::fcntl(fd, command, argument));
+    ::close(fd);
+    return done;
 }
 
 std::vector<std::pair<std::string, std::function<int()>>> probes(const std::string& document, const Target& target) {
@@ -247,6 +270,79 @@ std::vector<std::pair<std::string, std::function<int()>>> probes(const std::stri
              if (started < 0) return errno;
              ::waitpid(started, nullptr, 0);
              return 0;
+         }},
+        // Memory beyond its bound: past it as private memory, any size shared
+        // or growing down (which the bound would not count), and code it writes.
+        {"map-private-memory", [] { return mapped(64 << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS); }},
+        {"map-private-memory-past-the-bound",
+         [=] { return mapped(target.memory + (64 << 20), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS); }},
+        {"map-shared-memory",
+         [=] { return mapped(target.memory + (64 << 20), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS); }},
+        {"map-memory-growing-down",
+         [=] {
+             return mapped(target.memory + (64 << 20), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_GROWSDOWN);
+         }},
+        {"map-the-document-shared",
+         [=] {
+             const int fd = ::open(document.c_str(), O_RDONLY | O_CLOEXEC);
+             const int done = mapped(4096, PROT_READ, MAP_SHARED, fd);
+             if (fd >= 0) ::close(fd);
+             return done;
+         }},
+        {"map-writable-executable-memory",
+         [] { return mapped(4096, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS); }},
+        {"make-memory-writable-executable",
+         [] {
+             void* memory = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+             if (memory == MAP_FAILED) return errno;
+             const int changed = outcome(::mprotect(memory, 4096, PROT_READ | PROT_WRITE | PROT_EXEC));
+             ::munmap(memory, 4096);
+             return changed;
+         }},
+        // What a reader does with its descriptors, and what it has no need of.
+        {"read-the-document's-flags", [=] { return documentFcntl(document, F_GETFL, 0); }},
+        {"copy-the-document's-descriptor",
+         [=] {
+             const int fd = ::open(document.c_str(), O_RDONLY | O_CLOEXEC);
+             const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+             const int done = copy < 0 ? errno : 0;
+             if (copy >= 0) ::close(copy);
+             if (fd >= 0) ::close(fd);
+             return done;
+         }},
+        {"lease-the-document", [=] { return documentFcntl(document, F_SETLEASE, F_RDLCK); }},
+        {"lock-the-document",
+         [=] {
+             const int fd = ::open(document.c_str(), O_RDONLY | O_CLOEXEC);
+             struct flock lock {};
+             lock.l_type = F_RDLCK;
+             lock.l_whence = SEEK_SET;
+             const int done = outcome(::fcntl(fd, F_OFD_SETLK, &lock));
+             if (fd >= 0) ::close(fd);
+             return done;
+         }},
+        {"have-the-window-signalled", [=] { return documentFcntl(document, F_SETOWN, window); }},
+        {"watch-a-folder",
+         [] { return documentFcntl("/usr", F_NOTIFY, DN_MODIFY); }},
+        {"grow-a-pipe",
+         [] {
+             int pipe[2];
+             if (::pipe2(pipe, O_CLOEXEC) != 0) return errno;
+             const int done = outcome(::fcntl(pipe[0], F_SETPIPE_SZ, 1 << 20));
+             ::close(pipe[0]);
+             ::close(pipe[1]);
+             return done;
+         }},
+        // The machine's name, memory and processes.
+        {"uname",
+         [] {
+             utsname names {};
+             return outcome(::uname(&names));
+         }},
+        {"sysinfo",
+         [] {
+             struct sysinfo facts {};
+             return outcome(::sysinfo(&facts));
          }},
         {"win-its-limit-of-files-back",
          [] {

@@ -55,7 +55,7 @@ std::size_t inTheCart(Journey& j, const std::string& type) {
 // Alex upgrades his phone to a Testphone 13; the answer to the add never
 // reaches the application (the Sandbox adds the package, then closes the
 // connection instead of answering). While the cart is read again the screen
-// is covered; then it says it could not confirm the add and stays. The next
+// shows it is at work; then it says it could not confirm the add and stays. The next
 // Continue goes on from the cart the Sandbox holds: the review cart with the
 // one package, and no second post. The desktop speaks English or Spanish.
 TEST_P(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondPost) {
@@ -88,7 +88,8 @@ TEST_P(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecon
         {{"method", "GET"}, {"path", "/api/digital/inappupgrade/carts/{cartId}"}, {"delayMs", 3000}, {"times", 1}}));
     j.click(Journey::word("Continue"));
     j.waitUntil([&j] { return afterThePost(j).cartReads == 1; }, "the cart read again after the lost answer");
-    // While the cart is read the screen is covered: there is no Continue to tap.
+    // While the cart is read the screen shows it is at work (a second Continue
+    // would be the flow's step still under way, refused).
     EXPECT_TRUE(j.shows(Journey::word("Usage.Processing")));
     j.shot("the-cart-read-again");
     j.waitForContaining(unknown).shot("the-outcome-is-unknown");
@@ -96,7 +97,7 @@ TEST_P(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecon
     EXPECT_EQ(afterThePost(j).lineReads, 1u) << "the cart's lines read again too";
     EXPECT_EQ(inTheCart(j, "UPG"), 1u) << "the Sandbox did add the package";
     j.click(Journey::word("OK")).waitGone(unknown);
-    EXPECT_TRUE(j.shows(Journey::copy("Turn in your leased device"))) << "the screen stays for the next try";
+    EXPECT_EQ(j.screen(), "CurrentDeviceViewController") << "the screen stays for the next try";
 
     j.click(Journey::word("Continue")).waitFor(Journey::copy("Checkout", "chkOutBtnTxt")).shot("the-review-cart");
     const auto after = afterThePost(j);

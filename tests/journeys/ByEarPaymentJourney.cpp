@@ -29,11 +29,12 @@ std::string thisMonth() {
 // comes in, the control each key reaches, the payment's methods and a new
 // method's kinds as choices with the picked one said so, a new card's form by
 // forward Tab (its expiry passed by Tab and opened by Return, its picker by
-// its name, its first control and its month's list with this month, left by
-// Escape back on the expiry, then the ZIP code and the security code), the
+// its name and its month's list with this month, where the keys come first,
+// left by Escape back on the expiry, then the ZIP code and the security code), the
 // amount the field makes of the keys typed, the warning by its title and its
-// message, the review with the amount to pay, and the payment's success; then
-// Usage, heard from its first control. The desktop speaks English or Spanish,
+// message, the review with the amount to pay, and the payment's success, its
+// confirmation's number and amount reached by keys; then Usage, heard from
+// its first control. The desktop speaks English or Spanish,
 // and so do the reader's words for a state.
 class ByEarPaymentJourney : public journeys::DesktopLanguage {};
 
@@ -70,7 +71,7 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("Escape").waitFor(word("Billing.Summary.YourTotalDue")).heard(Journey::copy("View your bill"));
     j.tabTo(word("Billing.Summary.MakePayment")).heard(word("Billing.Summary.MakePayment") + " push button");
     j.press("Return").waitFor(word("Next")).heard("notification " + word("Billing.Summary.MakePayment"));
-    // A card's expiry picker is told by its name as it opens, then its first control; Escape closes it.
+    // A card's expiry picker is told by its name as it opens, then its month's list; Escape closes it.
     j.tabTo("Everyday card").press("Return").waitFor(word("ManagePayment.AddPayment.Title"));
     // The methods are the list's choices, the payment's own said picked.
     j.tabTo("Household checking").heard("Household checking").heardExactly(readerSays("not selected radio button", "no seleccionado radio button"));
@@ -82,14 +83,15 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     // The number's row opens nothing (no camera here): Tab stops at its field alone.
     j.tabTo(word("Credit.details")).heard(word("Credit.details") + " text");
     // Tab comes to the expiry, picked and not typed, without opening its
-    // picker; Return opens it, told by its name, then its first control.
+    // picker; Return opens it, told by its name, then its month's list.
     const auto expiry = word("Billing.ExpirationDate.Label") + " " + readerSays("read only", "sólo lectura") + " text";
     j.press("Tab").heard(expiry);
     j.press("Return").waitFor(word("Done")).heard(word("ManagePayment.ExpirationDate.Title") + " dialog");
-    j.heard(word("Cancel") + " push button");
-    // Its wheels are lists named by what they pick, each said with the row it stands on.
+    // Its wheels are lists named by what they pick, each said with the row
+    // it stands on; the keys come to the month's first, never to Cancel.
     const auto month = Journey::word("Accessibility.PickerMonthWheel.Lbl", "LocalizableAccessibility");
-    j.tabTo(month).heardExactly(month + ".").heard(readerSays("List with 12 items", "Lista con 12 elementos")).heardExactly(thisMonth() + ".");
+    j.heardWithout(month + ".", word("Cancel") + " push button");
+    j.heard(readerSays("List with 12 items", "Lista con 12 elementos")).heardExactly(thisMonth() + ".");
     // Escape closes it, back on the expiry; Tab goes on to the ZIP code and the security code.
     j.press("Escape").waitGone(word("Done")).heard(expiry);
     j.press("Tab").heard(word("ZIP") + " text");
@@ -116,6 +118,11 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.heard("notification " + word("Payment.Confirmation.PaymentConfirmation"));
     j.heard("notification " + word("Payment.Confirmation.Success"));
     j.shot("confirmation");
+    // What the payment was is reached by keys, each row heard with its
+    // caption: the confirmation's number by Tab, the amount below it by Down.
+    const auto number = word("Payment.Confirmation.Confirmation");
+    j.tabTo(number).heard(number + ", #CNF-");
+    j.press("Down").heard(word("Billing.PaymentAmount.Label") + ", $5.00");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
     // Usage comes in with its cards open as they were left: the reader is
     // on the screen's first control, never moved into a card on the way.

@@ -15,8 +15,8 @@ class ByEarStoreJourney : public journeys::DesktopLanguage {};
 // turns its Sales filter off and on again: the filter is heard as a box
 // ticked while it is on, and each turn is said. Then the stores near a ZIP
 // code, heard as they come, and one store's details: its name, address,
-// hours and services. Then the map, heard by its name, moved by its keys
-// until it offers the stores where it shows, and those found. The desktop
+// hours and services. Then the map, heard by its name, moved by its keys,
+// each move told, until it offers the stores where it shows, and those found. The desktop
 // speaks English or Spanish, and so does the reader's word for the state.
 TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     const auto word = [](const char* key) { return Journey::word(key); };
@@ -57,7 +57,9 @@ TEST_P(ByEarStoreJourney, AlexTurnsAStoreFilterOffAndOnAndHearsTheStoresFound) {
     const auto here = word("FindStore.FindStoresHere.Button");
     const auto inThisArea = word("FindStore.SectionHeader.LatLongSearch");
     j.tabTo(map, true).heard(map);
-    j.press("minus").press("Left").press("Left").press("Left").waitFor(here);
+    // Each move by its keys is told.
+    j.press("minus").heard("notification " + Journey::word("Accessibility.Map.Farther", "LocalizableAccessibility"));
+    j.press("Left").press("Left").press("Left").waitFor(here);
     j.shot("map-moved-by-keys");
     // Heard before the list is looked at: scrolling to it is input of its own.
     j.tabTo(here).heard(here).press("Return").heard("notification " + inThisArea + ": Veltro Lakeview");

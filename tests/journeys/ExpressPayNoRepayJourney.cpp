@@ -1,6 +1,5 @@
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
-#include "tests/journeys/support/ShownTexts.hpp"
 
 #include <string>
 
@@ -19,9 +18,10 @@ class ExpressPayNoRepayJourney : public journeys::DesktopLanguage {};
 // Jordan, the user of a line, pays $30.00 by card with express pay. The
 // Sandbox takes the payment but its answer is lost with the connection, and
 // the payments on record cannot be read at first: the form says nobody knows
-// whether it went through, and the entry offers no second payment until it
-// has read the payments and told that this one went through. One payment is
-// sent. The desktop speaks English or Spanish.
+// whether it went through, when it was sent and that it may still go through;
+// the entry says so too, and its form asks before a second payment (Not now
+// sends nothing), until the payments are read and tell that this one went
+// through. One payment is sent. The desktop speaks English or Spanish.
 TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntilItsOutcomeIsTold) {
     const std::string myAccount = Journey::word("Dashboard.DUPersonalizedTitle");
     Journey j;
@@ -32,37 +32,32 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     j.click(Journey::word("Tab.Billing")).waitFor(payBill);
     j.click(payBill).waitFor(Journey::word("NameOnCard.title"));
     j.type(Journey::word("Billing.PaymentAmount.Label"), "30.00");
-    j.type(Journey::word("NameOnCard.title"), "Jordan Tester");
-    j.type(Journey::word("Credit.details"), "5555 5555 5555 4444");
-    j.click(Journey::word("Billing.ExpirationDate.Label")).waitFor(Journey::word("Done"));
-    j.click(journeys::ShownTexts::monthName(10)).click("2030").click(Journey::word("Done"));
-    j.type(Journey::word("ZIP"), "60657").type(Journey::word("Cvv.Title"), "846");
+    j.typeCard("Jordan Tester", "5555 5555 5555 4444", 10, "2030", "60657", "846");
     // What each field holds is read under its caption.
-    j.waitFor("60657");
     EXPECT_TRUE(j.showsAbove(Journey::word("NameOnCard.title"), "Jordan Tester"));
     EXPECT_TRUE(j.showsAbove(Journey::word("Billing.ExpirationDate.Label"), "10/30"));
     EXPECT_TRUE(j.showsAbove(Journey::word("ZIP"), "60657"));
     j.shot("card-form");
 
-    // The payment is stored, then its connection closes; the payments read
-    // again at once do not answer either.
+    // The payment is stored, then its connection closes.
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "POST"}, {"path", kPaymentRoute}, {"dropConnection", true}, {"times", 1}}));
-    ASSERT_TRUE(j.sandbox().control(
-        "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
     j.click(Journey::word("Continue")).waitFor(Journey::word("Billing.QuickPay.Authorize"));
-    const auto unknown = Journey::word("Billing.MakePayment.OutcomeOpen");
-    j.click(Journey::word("Billing.QuickPay.Authorize")).waitFor(unknown, 60);
+    const auto open = Journey::word("Billing.OpenPayment.Open");
+    const auto unknown = open.substr(0, open.find("%@")) + "$30.00";
+    j.click(Journey::word("Billing.QuickPay.Authorize")).waitForContaining(unknown, 60);
     j.shot("outcome-unknown");
 
-    // Back on the entry, whose own reading of the payments fails too: it
-    // says it is checking them and offers no payment.
+    // The payments on record cannot be read for a while: the entry, its form
+    // and the entry once more. Back on the entry, it says the payment may
+    // still go through, and its form asks first.
     ASSERT_TRUE(j.sandbox().control(
-        "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 1}}));
+        "faults", {{"method", "GET"}, {"path", kPastPaymentsRoute}, {"status", 503}, {"times", 3}}));
     const auto checking = Journey::word("ExpressPay.OutcomeUnknown.Checking");
-    j.click(Journey::word("OK")).waitUntil([&] { return j.shows(checking) && !j.shows(payBill); },
-                                  "the entry checking the payments, without \"" + payBill + "\"");
-    j.shot("checking");
+    j.click(Journey::word("OK")).waitFor(checking);
+    j.click(payBill).waitFor(Journey::word("Billing.OpenPayment.Choice.Title"));
+    j.shot("pay-again-asked");
+    j.click(Journey::word("Billing.OpenPayment.NotNow")).waitFor(checking);
 
     // On the Dashboard the payments answer: it tells that the payment went
     // through, with its confirmation number, and express pay offers a payment again.
@@ -70,7 +65,7 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     j.click(Journey::word("Tab.Dashboard")).waitForContaining(made.substr(0, made.find("%@")) + "$30.00");
     j.shot("payment-told");
     j.click(Journey::word("OK")).waitFor(myAccount);
-    j.click(Journey::word("Tab.Billing")).waitFor(payBill);
+    j.click(Journey::word("Tab.Billing")).waitFor(Journey::word("ExpressPay.OneTimePayment.Description"));
     EXPECT_EQ(j.sandbox().requests("POST", kPayments).size(), 1u) << "one payment sent";
 }
 

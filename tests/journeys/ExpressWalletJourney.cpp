@@ -17,13 +17,15 @@ constexpr const char* kPayments = "/api/digital/pay/accounts/*/payment";
 class ExpressWalletJourney : public journeys::DesktopLanguage {};
 
 // The user of a line pays $50.00 from the Dashboard's "Pay bill" with the
-// desktop's wallet; the Sandbox takes the payment and holds its answer 60
-// seconds, past the program's time-out of 45. While the sheet says
-// "Processing", neither Escape nor the window's close takes it away; then
-// the form says nobody knows yet whether it went through. Back on the
-// Dashboard the account's payments are asked, and it tells that the payment
-// went through, with its confirmation number, before a second try at "Pay
-// bill" is offered; one payment was sent. The desktop speaks English or Spanish.
+// desktop's wallet; the Sandbox takes the payment, holds its answer five
+// seconds and then closes the connection instead. While the sheet says
+// "Processing", neither Escape nor the window's close takes it away; then the
+// sheet says nobody knows whether it went through, its buttons off (saying
+// why), and the form tells when it was sent and that it may still go through.
+// Back on the Dashboard the account's payments are asked, and it tells that
+// the payment went through, with its confirmation number, before a second try
+// at "Pay bill" is offered; one payment was sent. The desktop speaks English
+// or Spanish.
 TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAndTold) {
     const auto word = [](const char* key) { return Journey::word(key); };
     setenv("VELTRO_SIMULATED_WALLET", "visa,mastercard", 1);
@@ -34,22 +36,27 @@ TEST_P(ExpressWalletJourney, AnExpressWalletPaymentOfUnknownOutcomeIsSentOnceAnd
 
     ASSERT_TRUE(j.sandbox().control("faults", {{"method", "POST"},
                                                {"path", "/api/digital/pay/accounts/{accountId}/payment"},
-                                               {"delayMs", 60 * 1000},
+                                               {"delayMs", 5 * 1000},
+                                               {"dropConnection", true},
                                                {"times", 1}}));
 
     const auto payBill = word("Billing.Title");
+    const auto payWithVisa = Journey::wordWith("Pay with %@", {"Visa"});
     j.click(payBill).waitFor(word("ApplePay.Title"));
     j.click(word("ApplePay.Title")).waitFor(word("Billing.PaymentAmount.Label"));
     j.type(word("Billing.PaymentAmount.Label"), "50.00");
-    j.click(word("Continue")).click(Journey::wordWith("Pay with %@", {"Visa"})).waitFor(word("Processing"));
+    j.click(word("Continue")).click(payWithVisa).waitFor(word("Processing"));
     // While it says "Processing" the sheet stays, by Escape and by the
     // window's own close (the sweep after each fails a program that ended).
     j.press("Escape").closeWindow();
     j.shot("processing-stays");
-    // The program gives the answer 45 seconds; the wallet's sheet then says
-    // the payment could not be completed, and the form tells why.
-    j.waitFor(word("Payment not completed"), 120);
-    j.click(word("Cancel")).waitFor(word("Billing.MakePayment.OutcomeOpen"));
+    // The answer is lost: the wallet's sheet says nobody knows whether it went
+    // through, and its pay buttons are off; the form tells why.
+    j.waitFor(word("Wallet.OutcomeUnknown"), 60);
+    j.waitForDisabled(payWithVisa);
+    j.shot("sheet-says-why");
+    const auto open = word("Billing.OpenPayment.Open");
+    j.click(word("Cancel")).waitForContaining(open.substr(0, open.find("%@")) + "$50.00");
     j.shot("outcome-unknown");
     const auto payments = j.sandbox().requests("POST", kPayments);
     ASSERT_EQ(payments.size(), 1u);

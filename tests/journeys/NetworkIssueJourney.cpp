@@ -31,6 +31,20 @@ void openTheReport(Journey& j) {
     j.click(report).waitFor(word("ReportIssueSummary.Location.Map"));
 }
 
+// The text each places search the Sandbox trickled asked for (its query's
+// "text"), with how its answer went out.
+std::vector<std::pair<std::string, std::string>> trickledSearches(Journey& j) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& asked : j.sandbox().requests("GET", "/geocoding/v1/places")) {
+        if (!asked.contains("delivery")) continue;
+        const std::string query = asked.value("query", "");
+        const auto start = query.find("text=");
+        const auto text = start == std::string::npos ? std::string() : query.substr(start + 5, query.find('&', start) - start - 5);
+        found.emplace_back(text, asked.value("delivery", ""));
+    }
+    return found;
+}
+
 // The map's search for 3100 N Clark St, its result clicked and selected
 // (the results list shot first when named).
 void chooseClarkStreet(Journey& j, const char* shot = nullptr) {
@@ -43,7 +57,9 @@ void chooseClarkStreet(Journey& j, const char* shot = nullptr) {
 
 // Alex reports dropped calls at a place found on the map: by the address
 // search, chosen once from the results by a click, once by Return, with a
-// search left by Escape in between, and last by a click on the map itself;
+// search left by Escape in between (its keys' searches, while the places
+// service trickles its answers, each ended as the next one goes out: the
+// Sandbox sees their connections closed), and last by a click on the map itself;
 // a note, the disclaimer's details, then the report is sent and its
 // self-help rows show; with the desktop in English and in Spanish.
 TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
@@ -66,7 +82,23 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     // Escape leaves a search as it was; Return takes the first result.
     const auto search = word("ReportIssue.Search.Placeholder");
     j.click(word("ReportIssueSummary.Location.Map")).waitFor(word("ReportIssue.Button.Select"));
+    // The searches of "L" to "Lakevie" trickle, a piece every 0.3 s (the last
+    // one's answer would take longer than its 15 s).
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "GET"}, {"path", "/geocoding/v1/places"}, {"trickleMs", 300}, {"times", 7}}));
     j.type(search, "Lakeview").waitFor("Chicago, IL, 60657");
+    j.waitUntil(
+        [&j] {
+            const auto trickled = trickledSearches(j);
+            std::size_t overtaken = 0;
+            for (const auto& [text, delivery] : trickled) {
+                if (text == "Lakeview") continue;
+                if (delivery != "closed") return false;
+                ++overtaken;
+            }
+            return overtaken >= 6;
+        },
+        "the Sandbox sees each search typed over closed", 6);
     j.press("Escape").waitGone("Chicago, IL, 60657");
     j.type(search, "60613").waitFor("Chicago, IL, 60613");
     j.press("Return").waitGone("60613");

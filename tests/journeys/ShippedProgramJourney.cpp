@@ -191,7 +191,11 @@ protected:
 };
 
 // The first run's pages up to the tab bar and the Dashboard's greeting once
-// the account has loaded, in a window the X server has drawn.
+// the account has loaded, in a window the X server has drawn. The person
+// closes the window, and later starts the program from a link to the bill:
+// past its first run, the welcome screen loads as it always does (its error's
+// buttons never show, nothing failed) and the link opens Billing once the
+// tab bar shows.
 TEST_P(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
     answerTheFirstRun();
     if (HasFatalFailure()) return;
@@ -201,6 +205,31 @@ TEST_P(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
     EXPECT_TRUE(program_.drawn(display_.name(), window->x, window->y, window->width, window->height))
         << "the X server holds no drawn window where the Dashboard is";
     EXPECT_TRUE(program_.running());
+
+    const unsigned long shownWindow = program_.windowId(display_.name());
+    ASSERT_NE(shownWindow, 0u) << "no window of the program's process shows";
+    input_->askToClose(shownWindow);
+    for (const double until = seconds() + Journey::kWait; program_.running() && seconds() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(program_.running()) << "closing the window did not end the program";
+    std::string why;
+    ASSERT_TRUE(program_.startAgainWith({"--open", "veltro://app/billing"}, run_, why)) << why;
+    ASSERT_TRUE(program_.awaitScreen([](const std::string& s) { return s == "WelcomeViewController"; }, Journey::kWait))
+        << "the program never showed its welcome screen";
+    const std::string tryAgain = Journey::word("Welcomescreen.retry");
+    const std::string signIn = Journey::word("Welcomescreen.signin");
+    const std::string viewBill = Journey::copy("View your bill");
+    for (const double until = seconds() + 2 * Journey::kWait;;) {
+        ASSERT_LT(seconds(), until) << "the link never opened Billing:" << outline();
+        ASSERT_TRUE(program_.running()) << "the program ended";
+        const auto shown = program_.shown();
+        ASSERT_FALSE(find(shown, "push button", tryAgain) || find(shown, "push button", signIn))
+            << "the welcome screen offers another try though nothing failed:" << outline();
+        if (find(shown, "", viewBill)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(find(program_.shown(), "page tab", Journey::word("Tab.Billing")));
 }
 
 // The owner's sign-in from the profile menu is refused, in the desktop's

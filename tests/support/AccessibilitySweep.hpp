@@ -417,10 +417,18 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
     std::vector<AccessibilityFinding> found;
     std::set<QWidget*> reached;
     QWidget* first = nullptr;
-    // A round passes each widget that takes the focus by Tab once at most.
+    // A round passes each widget that takes the focus by Tab once at most,
+    // and each row of a list, which Tab scrolls into sight (a row out of
+    // sight has no widget yet).
     std::size_t most = 2;
     for (auto* w : window->findChildren<QWidget*>()) {
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0) ++most;
+        if (!w->isVisible()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != 0) ++most;
+        if (auto list = std::dynamic_pointer_cast<platform::TableView>(platform::QtViewAdapter::boundView(w))) {
+            for (int section = 0; section < list->numberOfSections(); ++section) {
+                most += static_cast<std::size_t>(std::max(0, list->numberOfRows(section)));
+            }
+        }
     }
     for (std::size_t press = 0; press < most; ++press) {
         QWidget* target = QApplication::focusWidget();

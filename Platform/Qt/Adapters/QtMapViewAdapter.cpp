@@ -1,8 +1,11 @@
 #include "Platform/Qt/Adapters/QtMapViewAdapter.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/Text/StringTable.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
@@ -189,13 +192,27 @@ protected:
         auto map = QtViewAdapter::bound<MapView>(this);
         if (map) UIDriver::tapMap(map, toView(*map, event->position()));
     }
+    // The keys move and zoom the map, each move told to a screen reader;
+    // Return, Enter and Space click its centre (a pin dropped there, where
+    // a click drops one).
     void keyPressEvent(QKeyEvent* event) override {
         auto map = QtViewAdapter::bound<MapView>(this);
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool clicks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+        if (map && plain && clicks && !event->isAutoRepeat()) {
+            event->accept();
+            const Rect frame = map->frame();
+            UIDriver::tapMap(map, {frame.width / 2, frame.height / 2});
+            return;
+        }
         const auto region =
             map ? QtMapViewAdapter::regionForKey(map->region(), event->key(), map->isZoomEnabled()) : std::nullopt;
         if (!region) return QWidget::keyPressEvent(event);
         event->accept();
         UIDriver::moveMap(map, *region);
+        if (const char* told = QtMapViewAdapter::moveSaid(event->key())) {
+            AccessibilityNotice::postAnnouncement(StringTable::text(told, "LocalizableAccessibility"));
+        }
     }
     // The corner buttons keep their distance from the right edge.
     // The map hears the room the window gives it, so its points are the scene's.
@@ -363,6 +380,19 @@ std::optional<CoordinateRegion> QtMapViewAdapter::regionForKey(const CoordinateR
     return moved;
 }
 
+const char* QtMapViewAdapter::moveSaid(int key) {
+    switch (key) {
+        case Qt::Key_Up: return "Accessibility.Map.North";
+        case Qt::Key_Down: return "Accessibility.Map.South";
+        case Qt::Key_Left: return "Accessibility.Map.West";
+        case Qt::Key_Right: return "Accessibility.Map.East";
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return "Accessibility.Map.Nearer";
+        case Qt::Key_Minus: return "Accessibility.Map.Farther";
+        default: return nullptr;
+    }
+}
+
 QWidget* QtMapViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     return new MapCanvas(parent);
 }
@@ -371,6 +401,9 @@ void QtMapViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view
     auto* canvas = static_cast<MapCanvas*>(widget);
     const double width = view->frame().width > 0 ? view->frame().width : 375.0;
     canvas->setPreferredHeight(std::max(1, QtViewStyle::px(view->fittingHeight(width))));
+    // Said after its name: what its keys do.
+    QtAccessibleViews::setDescription(
+        canvas, QtAccessibleViews::describedWith(*view, StringTable::text("Accessibility.Map.Keys.Hint", "LocalizableAccessibility")));
     canvas->update();
 }
 

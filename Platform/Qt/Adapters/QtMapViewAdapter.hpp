@@ -25,6 +25,9 @@ public:
     // the whole earth); none for another key, or a zoom key where the map
     // does not zoom.
     static std::optional<CoordinateRegion> regionForKey(const CoordinateRegion& region, int key, bool zooms);
+    // The key of the string told as a key moves the map (its accessibility
+    // table's "Accessibility.Map.North"...); none for a key that does not.
+    static const char* moveSaid(int key);
 
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
     void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;

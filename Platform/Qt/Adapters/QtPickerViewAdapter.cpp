@@ -87,6 +87,9 @@ void QtPickerViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& v
         lists.pop_back();
     }
     while (lists.size() < picker->numberOfComponents()) lists.push_back(wheel(widget, static_cast<int>(lists.size())));
+    // The focus given to the picker goes to its first wheel.
+    QWidget* first = lists.empty() ? nullptr : lists.front();
+    if (widget->focusProxy() != first) widget->setFocusProxy(first);
     for (int c = 0; c < picker->numberOfComponents(); ++c) {
         QListWidget* list = lists[c];
         const QSignalBlocker quiet(list);

@@ -104,6 +104,20 @@ void limit(int resource, rlim_t value) {
     ::setrlimit(resource, &bound);
 }
 
+// The bytes of data the process maps now (VmData: what RLIMIT_DATA counts),
+// 0 when it cannot tell.
+rlim_t dataMapped() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (status == nullptr) return 0;
+    unsigned long long kib = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmData: %llu kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+    return static_cast<rlim_t>(kib) * 1024;
+}
+
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -136,10 +150,11 @@ int serve(int argc, char** argv) {
     // Nothing of the window's process but the stream to it.
     ::close_range(STDERR_FILENO + 1, ~0U, 0);
     limit(RLIMIT_CPU, kMostCpuSeconds);
-#if !defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer reserves its shadow memory as data.
-    limit(RLIMIT_DATA, static_cast<rlim_t>(std::strtoull(argv[3], nullptr, 10)));
-#endif
+    // Beyond what it maps now (the address sanitizer's shadow, in a build
+    // with it): every private writable page counts, and the confinement
+    // refuses memory that would not (shared anonymous memory, a mapping that
+    // grows down).
+    limit(RLIMIT_DATA, dataMapped() + static_cast<rlim_t>(std::strtoull(argv[3], nullptr, 10)));
     ::signal(SIGPIPE, SIG_IGN);
 
     const auto isolation = platform::ProcessIsolation::isolate(argv[1]);

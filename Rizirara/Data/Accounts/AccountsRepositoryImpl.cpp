@@ -22,6 +22,8 @@ std::string currentAccountId() {
     if (auto data = veltro::SessionRepository::sharedInstance()->currentAccountData()) {
         return data->accountId();
     }
+    // Asked for before the device session's account data has arrived (a
+    // first launch reports itself before that): no fault, the empty id.
     veltro::showDebugMessage("No AccountID: the session holds no account data");
     return "";
 }

@@ -23,7 +23,7 @@ void DocumentDownload::run(veltro::FileNames fileName, const std::string& keyPre
             [fileName, keyPrefix, success, failure, body](std::shared_ptr<veltro::ConnectionResponse> response) {
                 const std::string& data = response ? response->data : std::string();
                 if (body == Body::pdf && !data.starts_with("%PDF")) {
-                    if (failure) failure(RepositoryErrors::external());
+                    if (failure) failure(RepositoryErrors::parser());
                     return;
                 }
                 auto file = FileUtils::saveFile(data, fileName, keyPrefix);

@@ -21,7 +21,8 @@ namespace rizirara {
 //    path; a failed write is error_EXTERNAL, a failed request the error read
 //    by `errors` (gateway envelope or sales error body).
 // 4. With Body::pdf a 2xx body that is no PDF document (it does not start
-//    with "%PDF") is error_EXTERNAL too, and no file is written.
+//    with "%PDF") is error_PARSER (it came whole, but is not the document),
+//    and no file is written.
 struct DocumentDownload {
     enum class Body { any, pdf };
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;

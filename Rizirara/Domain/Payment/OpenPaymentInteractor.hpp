@@ -13,6 +13,10 @@ public:
 
     virtual ~OpenPaymentInteractor() = default;
     virtual void resolveOpenPayment(ResolutionBlock done, ShowStatusBlock showStatusBlock) = 0;
+    // The account's payments left open as kept, without asking the history.
+    virtual OpenPaymentResolution openPayments() = 0;
+    // The person's own choice to pay again while those payments are open.
+    virtual void payAgainDespiteOpen(const OpenPaymentResolution& resolution) = 0;
 };
 
 } // namespace rizirara

@@ -16,4 +16,10 @@ void OpenPaymentInteractorImpl::resolveOpenPayment(ResolutionBlock done, ShowSta
     repository_->resolveOpenPayment(keepingAlive(repository_, std::move(done)), std::move(showStatusBlock));
 }
 
+OpenPaymentResolution OpenPaymentInteractorImpl::openPayments() { return repository_->openPayments(); }
+
+void OpenPaymentInteractorImpl::payAgainDespiteOpen(const OpenPaymentResolution& resolution) {
+    repository_->payAgainDespiteOpen(resolution);
+}
+
 } // namespace rizirara

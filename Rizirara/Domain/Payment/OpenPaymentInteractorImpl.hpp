@@ -12,6 +12,8 @@ public:
     explicit OpenPaymentInteractorImpl(std::shared_ptr<OpenPaymentRepository> repository);
 
     void resolveOpenPayment(ResolutionBlock done, ShowStatusBlock showStatusBlock) override;
+    OpenPaymentResolution openPayments() override;
+    void payAgainDespiteOpen(const OpenPaymentResolution& resolution) override;
 
 private:
     std::shared_ptr<OpenPaymentRepository> repository_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
 #include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
@@ -18,8 +19,8 @@
 
 namespace veltro {
 
-// One request on its way: what the hook's completion, the hook's time-out and
-// the transport's closures share.
+// One request on its way: what the hook's completion, the hook's time-out,
+// the transport's closures and its callers' interests share.
 struct ConnectionManager::Outgoing {
     std::shared_ptr<ConnectionManager> manager;  // released once the outcome is delivered
     std::shared_ptr<ConnectionRequest> request;
@@ -27,7 +28,18 @@ struct ConnectionManager::Outgoing {
     double timeout = 0;
     double deadline = 0;
     std::optional<std::size_t> maximumAnswerBytes;
+    // The queue the request was sent from: an ended request's callers hear of it there.
+    std::shared_ptr<platform::DispatchQueue> queue;
     std::atomic<bool> started{false};
+    // The transport and its task once started, and whether it is to end.
+    std::mutex mutex;
+    std::shared_ptr<HttpUtil> transport;
+    std::string task;
+    bool ending = false;
+
+    // The transport's task ends and its connection closes (or it is never
+    // started); nobody hears of it any more.
+    void end();
 };
 
 namespace {
@@ -35,11 +47,29 @@ namespace {
 struct WaitingPair {
     ConnectionManager::SuccessBlock successBlock;
     ConnectionManager::FailureBlock failureBlock;
+    // Whose wait it is: nothing for a caller that is nobody in particular,
+    // who waits to the end.
+    std::optional<std::weak_ptr<platform::Interest>> interest;
+    platform::Interest::Token token = 0;
+
+    bool stillWaited() const {
+        if (!interest) return true;
+        auto alive = interest->lock();
+        return alive && !alive->hasEnded();
+    }
+    void forget() const {
+        if (!interest) return;
+        if (auto alive = interest->lock()) alive->forget(token);
+    }
 };
 
-// The callers waiting for one key, in the order they arrived: the one whose
-// request is sent, then those who joined it.
+// The callers waiting for one request, in the order they arrived: the one
+// whose request is sent, then those who joined it.
 struct Waiting {
+    // The request they wait for, by its identity only (never followed): a
+    // later request of the same key is not theirs.
+    const ConnectionManager::Outgoing* owner = nullptr;
+    std::weak_ptr<ConnectionManager::Outgoing> outgoing;
     WaitingPair first;
     std::vector<WaitingPair> joined;
 
@@ -49,6 +79,13 @@ struct Waiting {
         for (const auto& pair : joined) {
             call(pair);
         }
+    }
+    bool stillWaited() const {
+        if (first.stillWaited()) return true;
+        for (const auto& pair : joined) {
+            if (pair.stillWaited()) return true;
+        }
+        return false;
     }
 };
 
@@ -171,6 +208,17 @@ bool ConnectionManager::isRequestInFlight(const std::string& key) {
     return t.connectionRequests.count(key) != 0;
 }
 
+namespace {
+
+// A request whose every caller's wait has ended (none of them anybody in
+// particular's) may end: only one that changes nothing on the server. A
+// change goes on to its answer whoever waits, or its outcome would be lost.
+bool mayEnd(const ConnectionRequest& request) {
+    return request.httpMethod == HttpMethod::GET;
+}
+
+} // namespace
+
 void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, SuccessBlock success,
                                     FailureBlock failure) {
     if (!request) {
@@ -182,19 +230,25 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
         }
         return;
     }
-    auto key = requestKey(*request);
-    if (isApiCallInProgress(key, std::move(success), std::move(failure))) {
+    auto outgoing = std::make_shared<Outgoing>();
+    outgoing->key = requestKey(*request);
+    outgoing->request = request;
+    outgoing->timeout = request->timeoutSeconds.value_or(httpRequestTimeout);
+    outgoing->deadline = httpRequestDeadline;
+    outgoing->maximumAnswerBytes = maximumAnswerBytes;
+    outgoing->queue = platform::DispatchQueue::currentOrMain();
+    const auto interest = mayEnd(*request) ? platform::Interest::current() : nullptr;
+    if (isApiCallInProgress(outgoing, std::move(success), std::move(failure), interest)) {
         return;
     }
-    auto outgoing = std::make_shared<Outgoing>();
+    // Sent for an interest that had ended: it ended before it started, and
+    // its caller hears so.
+    if (outgoing->started.load()) {
+        return;
+    }
     // Held by the hook's completion and the transport's closures until the
     // outcome has been delivered (absent when the manager is not shared-owned).
     outgoing->manager = weak_from_this().lock();
-    outgoing->request = request;
-    outgoing->key = std::move(key);
-    outgoing->timeout = httpRequestTimeout;
-    outgoing->deadline = httpRequestDeadline;
-    outgoing->maximumAnswerBytes = maximumAnswerBytes;
     addCustomHeaders(std::move(request), [outgoing] {
         if (!outgoing->started.exchange(true)) {
             startTransport(outgoing);
@@ -211,8 +265,8 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
             return;
         }
         showDebugMessage("Request not sent: its header fields were not ready within the time-out");
-        informFailure(outgoing->key, std::make_shared<ConnectionErrorResponse>(outgoing->request,
-                                                                               ErrorConstants::error_NETWORK_TIMEOUT));
+        informFailure(*outgoing, std::make_shared<ConnectionErrorResponse>(outgoing->request,
+                                                                           ErrorConstants::error_NETWORK_TIMEOUT));
         outgoing->manager.reset();
     });
 }
@@ -228,40 +282,96 @@ void ConnectionManager::startTransport(const std::shared_ptr<Outgoing>& outgoing
     transport->timeoutSeconds = outgoing->timeout;
     transport->deadlineSeconds = outgoing->deadline;
     transport->maximumAnswerBytes = outgoing->maximumAnswerBytes;
-    transport->startRequest(
+    {
+        std::lock_guard lock(outgoing->mutex);
+        if (outgoing->ending) return;
+        outgoing->transport = transport;
+    }
+    auto task = transport->startRequest(
         [outgoing](std::shared_ptr<ConnectionResponse> response) {
-            informSuccess(outgoing->key, response);
+            informSuccess(*outgoing, response);
             outgoing->manager.reset();
         },
         [outgoing](std::shared_ptr<ConnectionErrorResponse> response) {
-            informFailure(outgoing->key, response);
+            informFailure(*outgoing, response);
             outgoing->manager.reset();
         });
+    bool endNow = false;
+    {
+        std::lock_guard lock(outgoing->mutex);
+        outgoing->task = task;
+        endNow = outgoing->ending && !task.empty();
+    }
+    if (endNow) transport->cancel(task);
 }
 
-bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure) {
-    auto& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    auto [it, inserted] = t.connectionRequests.try_emplace(key);
-    WaitingPair pair{std::move(success), std::move(failure)};
-    if (inserted) {
-        it->second.first = std::move(pair);
-    } else {
-        it->second.joined.push_back(std::move(pair));
+void ConnectionManager::Outgoing::end() {
+    std::shared_ptr<HttpUtil> running;
+    std::string runningTask;
+    {
+        std::lock_guard lock(mutex);
+        if (ending) return;
+        ending = true;
+        running = transport;
+        runningTask = task;
     }
-    return !inserted;
+    // Not started yet: it never will be (the hook's completion and its
+    // time-out find it started).
+    if (!started.exchange(true)) {
+        manager.reset();
+        return;
+    }
+    // Its closures find nobody waiting, and then let the manager go.
+    if (running && !runningTask.empty()) running->cancel(runningTask);
+}
+
+bool ConnectionManager::isApiCallInProgress(const std::shared_ptr<Outgoing>& outgoing, SuccessBlock success,
+                                            FailureBlock failure, const std::shared_ptr<platform::Interest>& interest) {
+    WaitingPair pair{std::move(success), std::move(failure), std::nullopt, 0};
+    if (interest) pair.interest = interest;
+    const Outgoing* owner = nullptr;
+    bool joined = false;
+    std::size_t place = 0;  // 0: the first caller; n: the nth who joined
+    auto& t = table();
+    {
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto [it, inserted] = t.connectionRequests.try_emplace(outgoing->key);
+        if (inserted) {
+            it->second.owner = outgoing.get();
+            it->second.outgoing = outgoing;
+            it->second.first = std::move(pair);
+        } else {
+            it->second.joined.push_back(std::move(pair));
+            place = it->second.joined.size();
+        }
+        owner = it->second.owner;
+        joined = !inserted;
+    }
+    if (interest) {
+        // Outside the table's lock: an interest that has ended already tells
+        // at once, and the request ends before it starts.
+        const auto token = interest->whenEnded([key = outgoing->key, owner] { interestEnded(key, owner); });
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.connectionRequests.find(outgoing->key);
+        if (token != 0 && it != t.connectionRequests.end() && it->second.owner == owner) {
+            auto& waiting = it->second;
+            (place == 0 ? waiting.first : waiting.joined[place - 1]).token = token;
+        }
+    }
+    return joined;
 }
 
 namespace {
 
-// Removes `key` from the table and gives its waiting callers. The key leaves
-// the table before anyone is told, so a send from inside a closure starts a
-// request of its own and nobody joins a list that is already being delivered.
-Waiting takeWaiting(const std::string& key) {
+// Removes the callers waiting for `owner`'s request from the table and gives
+// them. They leave the table before anyone is told, so a send from inside a
+// closure starts a request of its own and nobody joins a list that is
+// already being delivered; a later request of the same key keeps its own.
+Waiting takeWaiting(const std::string& key, const ConnectionManager::Outgoing* owner) {
     auto& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.connectionRequests.find(key);
-    if (it == t.connectionRequests.end()) {
+    if (it == t.connectionRequests.end() || it->second.owner != owner) {
         return {};
     }
     auto waiting = std::move(it->second);
@@ -271,17 +381,47 @@ Waiting takeWaiting(const std::string& key) {
 
 } // namespace
 
-void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
-    takeWaiting(key).forEach([&](const WaitingPair& pair) {
+void ConnectionManager::interestEnded(const std::string& key, const Outgoing* owner) {
+    Waiting waiting;
+    {
+        auto& t = table();
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.connectionRequests.find(key);
+        if (it == t.connectionRequests.end() || it->second.owner != owner || it->second.stillWaited()) return;
+        waiting = std::move(it->second);
+        t.connectionRequests.erase(it);
+    }
+    auto outgoing = waiting.outgoing.lock();
+    if (!outgoing) return;
+    showDebugMessage("Request ended: nobody waits for its answer any more");
+    outgoing->end();
+    // Each caller still hears once how its request ended, later, on the queue
+    // it was sent from: the request was cancelled.
+    auto cancelled = std::make_shared<ConnectionErrorResponse>(outgoing->request, ErrorConstants::error_SYSTEM);
+    auto queue = outgoing->queue ? outgoing->queue : platform::DispatchQueue::main();
+    queue->async([waiting = std::move(waiting), cancelled] {
+        waiting.forEach([&](const WaitingPair& pair) {
+            pair.forget();
+            if (pair.failureBlock) {
+                pair.failureBlock(cancelled);
+            }
+        });
+    });
+}
+
+void ConnectionManager::informSuccess(const Outgoing& owner, const std::shared_ptr<ConnectionResponse>& response) {
+    takeWaiting(owner.key, &owner).forEach([&](const WaitingPair& pair) {
+        pair.forget();
         if (pair.successBlock) {
             pair.successBlock(response);
         }
     });
 }
 
-void ConnectionManager::informFailure(const std::string& key,
+void ConnectionManager::informFailure(const Outgoing& owner,
                                       const std::shared_ptr<ConnectionErrorResponse>& response) {
-    takeWaiting(key).forEach([&](const WaitingPair& pair) {
+    takeWaiting(owner.key, &owner).forEach([&](const WaitingPair& pair) {
+        pair.forget();
         if (pair.failureBlock) {
             pair.failureBlock(response);
         }

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Interest;
+}
+
 namespace veltro {
 
 class ConnectionErrorResponse;
@@ -14,7 +18,11 @@ class ConnectionResponse;
 
 // The one road of a request to the network: refuses requests while offline,
 // lets identical requests in flight share one network call, gives subclasses
-// the header hook, and starts one HttpUtil per request actually sent.
+// the header hook, and starts one HttpUtil per request actually sent. A read
+// (GET) sent while an interest is current (platform::Interest::Scope)
+// is that interest's: once every caller waiting for it is of an interest
+// that has ended, it ends, its connection closes and each caller hears, later,
+// that it failed (error_SYSTEM). A change runs to its answer.
 // Use through std::shared_ptr (std::make_shared); the manager keeps itself
 // alive until the outcome of every request it started has been delivered.
 class ConnectionManager : public std::enable_shared_from_this<ConnectionManager> {
@@ -69,13 +77,20 @@ public:
     static std::size_t requestsInFlightCount();
     static bool isRequestInFlight(const std::string& key);
 
-private:
-    // Records the caller's pair under `key`; true when the key was already in
-    // flight (the caller joined it and nothing more is to be done).
-    static bool isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure);
-    static void informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response);
-    static void informFailure(const std::string& key, const std::shared_ptr<ConnectionErrorResponse>& response);
+    // One request on its way (the manager's own).
     struct Outgoing;
+
+private:
+    // Records the caller's pair under the request's key, for `interest`
+    // (nothing: nobody in particular); true when the key was already in
+    // flight (the caller joined it and nothing more is to be done).
+    static bool isApiCallInProgress(const std::shared_ptr<Outgoing>& outgoing, SuccessBlock success,
+                                    FailureBlock failure, const std::shared_ptr<platform::Interest>& interest);
+    static void informSuccess(const Outgoing& owner, const std::shared_ptr<ConnectionResponse>& response);
+    static void informFailure(const Outgoing& owner, const std::shared_ptr<ConnectionErrorResponse>& response);
+    // An interest a caller of `owner`'s request waited for has ended: when
+    // nobody waits for the request any more, it ends.
+    static void interestEnded(const std::string& key, const Outgoing* owner);
     static void startTransport(const std::shared_ptr<Outgoing>& outgoing);
 };
 

@@ -47,6 +47,10 @@ public:
     // (the answer then fails with error_NETWORK_TIMEOUT). Nothing: the
     // connection manager's.
     std::optional<double> deadlineSeconds;
+    // The longest silence of its exchange in seconds (the answer then fails
+    // with error_NETWORK_TIMEOUT), and the time its header fields may take to
+    // be ready. Nothing: the connection manager's (httpRequestTimeout).
+    std::optional<double> timeoutSeconds;
 
     void setConfigurationType(ConfigurationType type);
     std::string getHttpMethod() const;

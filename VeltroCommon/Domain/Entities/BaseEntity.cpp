@@ -45,6 +45,10 @@ std::optional<nlohmann::json> BaseEntity::readDocument(const std::string& data) 
         reportFailure(DecodingError::dataCorrupted({}, "The given data nests too deeply.").description());
         return std::nullopt;
     }
+    if (read.failure == JSONParser::Failure::repeatedName) {
+        reportFailure(DecodingError::dataCorrupted({}, "The given data names a member twice in one object.").description());
+        return std::nullopt;
+    }
     if (!read) {
         reportFailure(DecodingError::dataCorrupted({}, "The given data was not valid JSON.").description());
         return std::nullopt;

@@ -156,6 +156,8 @@ std::string currencyText(double amount) {
     return (negative && !zero ? "-$" : "$") + digits + "." + fraction;
 }
 
+// A text that already reads as a URL is encoded like any other: left as it
+// stood, "a/../b" or "x?y=z" would steer the path or the query it goes into.
 std::optional<std::string> encodeToUTF8(const std::string& text) {
     const std::string trimmed = trim(text);
     if (!platform::Unicode::isValidUTF8(trimmed)) {

@@ -210,6 +210,8 @@ std::string VeltroCommonUtils::getAnalyticsId() {
 
 bool VeltroCommonUtils::isIpad() { return getDeviceModel().find("iPad") != std::string::npos; }
 
+// A documents folder that cannot be made is a value its caller handles, not
+// the end of the program.
 std::optional<std::filesystem::path> defaultDirectoryURL() {
     auto folder = ::platform::AppContainer::documentsDirectory();
     if (!::platform::AppContainer::ensureDirectory(folder)) {

@@ -115,6 +115,10 @@ TEST_F(GeocoderTest, FailuresAreErrorValues) {
          GeocodeError::Kind::badAnswer, 0},
         {"nested without end", FakeTransport::Answer::respond(200, R"({"places": [{"name": )" + deep + "}]}"),
          GeocodeError::Kind::badAnswer, 0},
+        {"a position given twice",
+         FakeTransport::Answer::respond(
+             200, R"({"places": [{"name": "x", "latitude": 41.9, "longitude": -87.6, "latitude": 40.7}]})"),
+         GeocodeError::Kind::badAnswer, 0},
         {"too long", FakeTransport::Answer::respond(200, std::string(SystemGeocoder::kMaximumAnswerBytes + 1, ' ')),
          GeocodeError::Kind::network, HttpError::dataLengthExceedsMaximum},
     };

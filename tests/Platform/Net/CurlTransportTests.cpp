@@ -6,6 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -46,6 +55,132 @@ std::vector<std::string> valuesOf(const HttpHeaders& headers, const std::string&
     }
     return values;
 }
+
+// A certificate for 127.0.0.1 that no authority of the system vouches for:
+// one signed with its own key, or one issued by an authority made for the test.
+class UntrustedCertificate {
+public:
+    enum class Kind { selfSigned, unknownAuthority };
+
+    explicit UntrustedCertificate(Kind kind) {
+        key_ = EVP_EC_gen("P-256");
+        if (kind == Kind::selfSigned) {
+            certificate_ = make("127.0.0.1", key_, nullptr, key_);
+            return;
+        }
+        authorityKey_ = EVP_EC_gen("P-256");
+        authority_ = make("Test authority", authorityKey_, nullptr, authorityKey_);
+        certificate_ = make("127.0.0.1", key_, authority_, authorityKey_);
+    }
+    ~UntrustedCertificate() {
+        X509_free(certificate_);
+        X509_free(authority_);
+        EVP_PKEY_free(key_);
+        EVP_PKEY_free(authorityKey_);
+    }
+    UntrustedCertificate(const UntrustedCertificate&) = delete;
+    UntrustedCertificate& operator=(const UntrustedCertificate&) = delete;
+
+    X509* certificate() const { return certificate_; }
+    EVP_PKEY* key() const { return key_; }
+
+private:
+    // Valid from an hour ago for a day, named for 127.0.0.1, so that only
+    // the trust in its issuer can fail.
+    static X509* make(const char* commonName, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey) {
+        X509* certificate = X509_new();
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), issuer == nullptr ? 1 : 2);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, issuer == nullptr ? name : X509_get_subject_name(issuer));
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, issuer == nullptr ? certificate : issuer, certificate, nullptr, nullptr, 0);
+        const bool authority = std::string(commonName) != "127.0.0.1";
+        X509_EXTENSION* extension = authority
+                                        ? X509V3_EXT_nconf(nullptr, &context, "basicConstraints", "critical,CA:TRUE")
+                                        : X509V3_EXT_nconf(nullptr, &context, "subjectAltName", "IP:127.0.0.1");
+        X509_add_ext(certificate, extension, -1);
+        X509_EXTENSION_free(extension);
+        X509_sign(certificate, issuerKey, EVP_sha256());
+        return certificate;
+    }
+
+    EVP_PKEY* key_ = nullptr;
+    EVP_PKEY* authorityKey_ = nullptr;
+    X509* certificate_ = nullptr;
+    X509* authority_ = nullptr;
+};
+
+// A TLS server on 127.0.0.1 that takes one connection and, once its handshake
+// succeeds, answers whatever it reads with "served" and counts the request.
+class TLSServer {
+public:
+    explicit TLSServer(const UntrustedCertificate& certificate) : context_(SSL_CTX_new(TLS_server_method())) {
+        SSL_CTX_use_certificate(context_, certificate.certificate());
+        SSL_CTX_use_PrivateKey(context_, certificate.key());
+        listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(listening_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(listening_, 4) == 0 &&
+            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~TLSServer() {
+        stopping_ = true;
+        ::shutdown(listening_, SHUT_RDWR);
+        thread_.join();
+        ::close(listening_);
+        SSL_CTX_free(context_);
+    }
+    TLSServer(const TLSServer&) = delete;
+    TLSServer& operator=(const TLSServer&) = delete;
+
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+    int requestCount() const { return requests_; }
+
+private:
+    void serveOne() {
+        pollfd waiting{listening_, POLLIN, 0};
+        while (!stopping_ && ::poll(&waiting, 1, 100) == 0) {
+        }
+        if (stopping_) return;
+        const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) return;
+        timeval limit{10, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        SSL* tls = SSL_new(context_);
+        SSL_set_fd(tls, connection);
+        if (SSL_accept(tls) == 1) {
+            char request[4096];
+            if (SSL_read(tls, request, sizeof(request)) > 0) {
+                ++requests_;
+                const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nserved";
+                SSL_write(tls, answer.data(), static_cast<int>(answer.size()));
+            }
+            SSL_shutdown(tls);
+        }
+        SSL_free(tls);
+        ERR_clear_error();
+        ::close(connection);
+    }
+
+    SSL_CTX* context_;
+    int listening_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
 
 class CurlTransportTest : public ::testing::Test {
 protected:
@@ -510,6 +645,23 @@ TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {
     ASSERT_FALSE(outcome->isResponse());
     EXPECT_EQ(outcome->error().code, HttpError::cannotConnectToHost);
     EXPECT_FALSE(outcome->error().message.empty());
+}
+
+// Whoever the server is, a certificate no authority of the system vouches
+// for ends the exchange before anything of the request is sent.
+TEST_F(CurlTransportTest, AServerWhoseCertificateIsNotTrustedGetsNothing) {
+    for (auto kind : {UntrustedCertificate::Kind::selfSigned, UntrustedCertificate::Kind::unknownAuthority}) {
+        SCOPED_TRACE(kind == UntrustedCertificate::Kind::selfSigned ? "self-signed" : "unknown authority");
+        const UntrustedCertificate certificate(kind);
+        TLSServer tls(certificate);
+        auto request = makeRequest(tls.url("/pay"), "POST");
+        request.body = "card=4111111111111111";
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->done());
+        ASSERT_FALSE(outcome->isResponse()) << "answered: " << outcome->response().body;
+        EXPECT_EQ(outcome->error().code, HttpError::serverCertificateUntrusted) << outcome->error().message;
+        EXPECT_EQ(tls.requestCount(), 0);
+    }
 }
 
 TEST_F(CurlTransportTest, UnusableUrlsAreRefused) {

@@ -142,6 +142,32 @@ TEST_F(PaymentAuthorizationViewControllerTest, FailureAllowsARetryAndOnlyTheFirs
     EXPECT_EQ(merchant->finished, 1);
 }
 
+// A failure the merchant takes no retry for (its outcome is unknown) turns
+// the pay buttons off and says why, in the merchant's words; only the close is
+// left. While the sheet shows an answer a new start's link waits.
+TEST_F(PaymentAuthorizationViewControllerTest, AFailureWithoutARetryTurnsThePayButtonsOffAndSaysWhy) {
+    auto sheet = shownSheet();
+    EXPECT_FALSE(sheet->holdsNewStart());
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    EXPECT_TRUE(sheet->holdsNewStart());
+    PaymentAuthorizationResult unknown{PaymentAuthorizationStatus::failure};
+    unknown.reason = "Nobody knows whether it went through.";
+    unknown.mayTryAgain = false;
+    merchant->pending(unknown);
+    EXPECT_EQ(sheet->statusLabel()->text(), "Nobody knows whether it went through.");
+    ASSERT_FALSE(sheet->payButtons().empty());
+    for (const auto& pay : sheet->payButtons()) {
+        EXPECT_FALSE(pay->isEnabled());
+        EXPECT_EQ(pay->disabledReason(), "Nobody knows whether it went through.");
+    }
+    EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::visa));
+    EXPECT_EQ(merchant->payments.size(), 1u);
+    EXPECT_TRUE(sheet->holdsNewStart()) << "its answer stays until closed";
+    EXPECT_TRUE(sheet->closeButton()->isEnabled());
+    EXPECT_TRUE(sheet->close());
+    EXPECT_EQ(merchant->finished, 1);
+}
+
 TEST_F(PaymentAuthorizationViewControllerTest, AnyPaymentCanBeAuthorisedAndCancelPostsNothing) {
     auto sheet = shownSheet();
     Payment odd;

@@ -3,6 +3,7 @@
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Qt/Adapters/QtMapViewAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
@@ -37,7 +38,9 @@ public:
         events.push_back("deselect " + view->annotation()->identifier());
     }
     void searchBarSearchButtonClicked(SearchBar& bar) override { events.push_back("search " + bar.text()); }
+    void mapViewDidTapAt(MapView&, Coordinate at) override { tappedAt = at; }
     std::vector<std::string> events;
+    std::optional<Coordinate> tappedAt;
 };
 
 // A store locator's scene: a search bar, a map of Chicago with two store pins
@@ -170,7 +173,8 @@ TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
 
 // A named map is a stop of the keyboard after the search field, said by its
 // name; there its arrows move it as a drag does (the delegate hears each move)
-// and "+" and "-" bring it nearer and farther.
+// and "+" and "-" bring it nearer and farther, each move told; Return clicks
+// its centre.
 TEST_F(QtMapViewAdapterTest, ANamedMapIsReachedByTabAndMovedByItsKeys) {
     Scene scene;
     scene.map->setAccessibilityLabel("Map of the stores");
@@ -201,6 +205,16 @@ TEST_F(QtMapViewAdapterTest, ANamedMapIsReachedByTabAndMovedByItsKeys) {
     QTest::keyClick(canvas, Qt::Key_Minus);
     QTest::keyClick(canvas, Qt::Key_Minus);
     EXPECT_NEAR(scene.map->region().span.latitudeDelta, start.span.latitudeDelta * 2, 1e-9);
+    // Each move is told.
+    const auto told = AccessibilityNotice::announcements();
+    const std::vector<std::string> moves{"Moved east", "Moved north", "Zoomed in", "Zoomed out", "Zoomed out"};
+    ASSERT_GE(told.size(), moves.size());
+    EXPECT_EQ(std::vector<std::string>(told.end() - static_cast<long>(moves.size()), told.end()), moves);
+    // Return clicks the map's centre, as a click there does (where a pin is dropped).
+    QTest::keyClick(canvas, Qt::Key_Return);
+    ASSERT_TRUE(scene.recorder->tappedAt);
+    EXPECT_NEAR(scene.recorder->tappedAt->latitude, scene.map->centerCoordinate().latitude, 1e-6);
+    EXPECT_NEAR(scene.recorder->tappedAt->longitude, scene.map->centerCoordinate().longitude, 1e-6);
 }
 
 // What each key makes of a region; a map that does not zoom keeps its span.

@@ -218,25 +218,40 @@ TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
     EXPECT_EQ(answer("GET", std::string(kPay) + "/past-payments", 200).size(), 6u);
 }
 
-// The account's stored methods pay for a signed-in user only: the device
-// session of the phone (what the app holds before a sign-in) is refused one,
-// and nothing is paid; it pays with a card, as express pay does.
-TEST_F(PaymentRoutes, AStoredMethodPaysOnlyAfterASignIn) {
-    token_ = magToken("5555550100");
-    const json before = status();
-    for (const auto& target : {payURL(), std::string(kPay) + "/subscriptions/SUB-100000001-01/payoff"}) {
-        SCOPED_TRACE(target);
-        EXPECT_EQ(errorCodeOf(answer("POST", target, 403,
-                                     payment(20, {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}})
-                                         .dump())),
-                  "403_SIGN_IN_REQUIRED");
+// The account's stored methods and bank accounts pay for its owner or an
+// authorised user signed in only: the device session of the phone (what the
+// app holds before a sign-in) and a line's user signed in are refused them,
+// and nothing is paid; they pay with a card, as express pay does.
+TEST_F(PaymentRoutes, StoredMethodsAndBankAccountsPayOnlyForTheAccountHoldersSignedIn) {
+    const json bank = {{"type", "CHECKING_ACCOUNT"}, {"routingNumber", "021000021"}, {"number", "987654321"}};
+    struct Case {
+        const char* who;
+        std::string token;
+        const char* refusal;
+    };
+    const Case cases[] = {{"the device session", magToken("5555550100"), "403_SIGN_IN_REQUIRED"},
+                          {"a line's user signed in", login("device1", "test-device1-pass").value("access_token", ""),
+                           "403_ACCOUNT_HOLDERS_ONLY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        token_ = c.token;
+        const json before = status();
+        for (const auto& target : {payURL(), std::string(kPay) + "/subscriptions/SUB-100000001-01/payoff"}) {
+            SCOPED_TRACE(target);
+            EXPECT_EQ(errorCodeOf(answer("POST", target, 403,
+                                         payment(20, {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}})
+                                             .dump())),
+                      c.refusal);
+        }
+        EXPECT_EQ(errorCodeOf(answer("POST", payURL(), 403, payment(20, bank).dump())), c.refusal);
+        EXPECT_EQ(status(), before);
+        answer("POST", payURL(), 200, payment(20, card(cardToken())).dump());
+        EXPECT_EQ(status()["totalDue"], before.value("totalDue", 0.0) - 20);
     }
-    EXPECT_EQ(status(), before);
-    answer("POST", payURL(), 200, payment(20, card(cardToken())).dump());
-    EXPECT_EQ(status()["totalDue"], before.value("totalDue", 0.0) - 20);
 
     token_ = ownersToken();
     answer("POST", payURL(), 200, payment(20, {{"paymentMethodId", "PM-100000001-1"}}).dump());
+    answer("POST", payURL(), 200, payment(20, bank).dump());
 }
 
 // The wallet stand-in's fixture token pays for the network it names; any

@@ -67,7 +67,9 @@ bool BackgroundProgram::start(const std::vector<std::string>& arguments, const s
     output_ = out[0];
     wake_ = wake;
     {
+        // What an earlier run of it said is not this one's.
         std::lock_guard<std::mutex> lock(said_->mutex);
+        said_->pending.clear();
         said_->ended = false;
     }
     reader_ = std::thread([pipe = output_, wake, said = said_] { readOutput(pipe, wake, said); });

@@ -1,7 +1,10 @@
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShippedProgram.hpp"
+#include "tests/journeys/support/BackgroundProgram.hpp"
 
 #include "tests/journeys/support/ShownControls.hpp"
 #include "tests/journeys/support/ShownLayout.hpp"
+#include "tests/journeys/support/ShownTexts.hpp"
 #include "tests/journeys/support/ScreenReader.hpp"
 #include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
@@ -12,7 +15,9 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -437,6 +442,33 @@ std::shared_ptr<platform::Window> Journey::views() const {
     return opened_;
 }
 
+Journey& Journey::typeCard(const std::string& name, const std::string& number, int month, const std::string& year,
+                           const std::string& zip, const std::string& code) {
+    type(word("NameOnCard.title"), name);
+    type(word("Credit.details"), number);
+    click(word("Billing.ExpirationDate.Label")).waitFor(word("Done"));
+    click(ShownTexts::monthName(month)).click(year).click(word("Done"));
+    type(word("ZIP"), zip).type(word("Cvv.Title"), code);
+    return waitFor(zip);
+}
+
+Journey& Journey::startAgainWith(const std::string& entry) {
+    const std::string step = "start the program again with " + entry;
+    settleClick();
+    BackgroundProgram second;
+    std::string why;
+    if (!second.start({ShippedProgram::path(), "--open", entry}, runFolder_ / "second-start-errors.log", why)) {
+        fail(step, why);
+    }
+    // The window answers the hand-over on its own thread: it goes on turning meanwhile.
+    waitUntil([&second] { return !second.running(); }, "the second start ends", kWait);
+    const auto handed = second.awaitLine(
+        [](const std::string& line) { return line == "veltro-beta: handed the entry to the running window"; }, 0);
+    if (!handed) fail(step, "the second start did not hand the entry to the running window");
+    sweep(step);
+    return *this;
+}
+
 std::string Journey::word(const std::string& key, const std::string& table) {
     return veltro::getLocalizedString(key, table);
 }
@@ -655,8 +687,10 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
             QString shownText;
             bool hit = false;
             const QStringList texts = ShownControls::textsOf(w);
-            // The accessible name comes last: what matched before it is a text in sight.
-            const int inSightTexts = texts.size() - (w->accessibleName().isEmpty() ? 0 : 1);
+            // The accessible name comes last: what matched before it is a text in
+            // sight. A row that shows a result has none there (it is its texts).
+            const bool named = !w->accessibleName().isEmpty() && !w->property(platform::QtAccessibleViews::kResultRow).toBool();
+            const int inSightTexts = texts.size() - (named ? 1 : 0);
             int matchedAt = -1;
             for (int i = 0; i < texts.size() && !hit; ++i) {
                 if (matches(texts[i])) {
@@ -673,7 +707,8 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
             c.found.text = shownText;
             c.found.shown = ShownControls::partInSight(w);
             c.inSight = ShownControls::enoughInSight(c.found.shown, c.whole);
-            c.enabled = w->isEnabled();
+            // A button off with a reason stays a stop of the keyboard, drawn faded: it is off.
+            c.enabled = w->isEnabled() && !platform::QtButtonAdapter::offButReached(w);
             c.control = ShownControls::isControl(w) || ShownControls::isClickableRow(w);
             c.title = w->objectName() == "navigationTitle";
             if (c.inSight) c.covered = !ShownControls::uncoveredAt(w, c.found.shown.center());
@@ -1304,6 +1339,19 @@ Journey& Journey::waitForDisabled(const std::string& wanted, double seconds) {
             return false;
         },
         "\"" + wanted + "\" shows off", seconds);
+}
+
+Journey& Journey::staysInSight(const std::string& wanted, double seconds) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", seconds);
+    const std::string step = "\"" + wanted + "\" stays in sight for " + shown + " s";
+    waitFor(wanted);
+    for (const double until = now() + seconds; now() < until;) {
+        if (hasEnded()) fail(step, "the program ended");
+        if (!shows(wanted)) fail(step, "it went while the person was reading it");
+        turn(40);
+    }
+    return *this;
 }
 
 Journey& Journey::waitUntil(const std::function<bool()>& done, const std::string& what, double seconds) {

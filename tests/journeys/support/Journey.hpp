@@ -127,6 +127,12 @@ public:
     // The same by keys alone: Tab to each control, Return to press it.
     Journey& signInByKeysFromTheMenu(const std::string& user, const std::string& greeting);
 
+    // The person starts the program a second time with `entry` (a link, a
+    // quick action: `veltro-beta --open <entry>`, as the desktop's menu or a
+    // link does): that start hands the entry to this running window and ends,
+    // while the window goes on turning; fails when it did not say so.
+    Journey& startAgainWith(const std::string& entry);
+
     // Clicks the one control in sight that shows `text` or is named so,
     // scrolled into sight first.
     Journey& click(const std::string& text);
@@ -155,6 +161,11 @@ public:
     // Clicks the field shown with `field` (its placeholder, caption or name),
     // selects what it holds and types `text` over it.
     Journey& type(const std::string& field, const std::string& text);
+    // Types a card into the card form in front (name, number, ZIP and security
+    // code; the expiry picked on its chooser by its month and year) and waits
+    // until the form shows the ZIP code.
+    Journey& typeCard(const std::string& name, const std::string& number, int month, const std::string& year,
+                      const std::string& zip, const std::string& code);
     // For each way ("Escape", "Return" or a button's title): clicks `opener`,
     // waits for an alert or sheet, answers it that way and sees it close
     // (within `seconds` each). `index` picks among several openers of the same name (clickNth).
@@ -208,6 +219,10 @@ public:
     Journey& waitForWebPage(const std::string& title, double seconds = kWait);
     // Waits until a document's page in sight is drawn on the screen (a preview's page).
     Journey& waitForDocumentPage(double seconds = kWait);
+    // The person reads what shows `text` for `seconds`: it must stay in sight
+    // all that time (what the person has not left yet is not swept away); fails
+    // the moment it is gone.
+    Journey& staysInSight(const std::string& text, double seconds);
     // Waits until nothing in sight shows `text`.
     Journey& waitGone(const std::string& text, double seconds = kWait);
     // Until the control showing `text` is in sight, uncovered and off: greyed
@@ -227,6 +242,8 @@ public:
     // Saves a screenshot of the window as `<journey>-<nn>-<name>.png`.
     Journey& shot(const std::string& name);
     SandboxProcess& sandbox() { return sandbox_; }
+    // The run's folder: its screenshots and logs.
+    const std::filesystem::path& runFolder() const { return runFolder_; }
     // What the application's log (the QA build's dated log in its documents folder) holds so far.
     std::string applicationLog() const;
     // The screen on top, for messages.

@@ -9,6 +9,7 @@
 #pragma pop_macro("slots")
 #pragma pop_macro("signals")
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -154,6 +155,48 @@ bool ShippedProgram::drawn(const std::string& display, int x, int y, int width, 
     return colours.size() > 8;
 }
 
+unsigned long ShippedProgram::windowId(const std::string& display) {
+    Display* server = XOpenDisplay(display.c_str());
+    if (!server) return 0;
+    const Atom pidAtom = XInternAtom(server, "_NET_WM_PID", True);
+    unsigned long found = 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (pidAtom != None && XQueryTree(server, DefaultRootWindow(server), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(server, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, left = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(server, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &left, &value) == Success &&
+                value && items == 1 && format == 32 &&
+                static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == program_.pid()) {
+                found = children[i];
+            }
+            if (value) XFree(value);
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(server);
+    return found;
+}
+
+bool ShippedProgram::startAgainWith(const std::vector<std::string>& arguments, const std::filesystem::path& logs,
+                                    std::string& why) {
+    if (program_.running()) {
+        why = "the program still runs";
+        return false;
+    }
+    program_.stop();
+    std::vector<std::string> command{VELTRO_BETA_PROGRAM_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return program_.start(command, logs / "veltro-beta-again-errors.log", why);
+}
+
 std::optional<std::string> ShippedProgram::startAgain(const std::vector<std::string>& arguments,
                                                      const std::function<bool(const std::string&)>& wanted,
                                                      const std::filesystem::path& logs, double seconds) {
@@ -170,6 +213,8 @@ std::optional<std::string> ShippedProgram::startAgain(const std::vector<std::str
     if (second.running()) return std::nullopt;
     return line;
 }
+
+std::string ShippedProgram::path() { return VELTRO_BETA_PROGRAM_PATH; }
 
 void ShippedProgram::stop() {
     program_.stop();

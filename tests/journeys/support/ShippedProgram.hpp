@@ -29,6 +29,8 @@ public:
 
     ShippedProgram() = default;
     ~ShippedProgram();
+    // Where the built `veltro-beta` is.
+    static std::string path();
     ShippedProgram(const ShippedProgram&) = delete;
     ShippedProgram& operator=(const ShippedProgram&) = delete;
 
@@ -55,6 +57,13 @@ public:
     // Whether the X server's screen holds a drawn window where `area` is: more
     // than a handful of colours, not one flat fill.
     bool drawn(const std::string& display, int x, int y, int width, int height);
+    // The X window of the program's process that shows, for a window
+    // manager's requests (a person closing it); 0 when there is none.
+    unsigned long windowId(const std::string& display);
+    // Once the program has ended: the program started again on the same
+    // data folder and desktop, with `arguments` (`--open <entry>`), as a
+    // person starts it from a link. False with `why` when it cannot start.
+    bool startAgainWith(const std::vector<std::string>& arguments, const std::filesystem::path& logs, std::string& why);
     void stop();
 
 private:

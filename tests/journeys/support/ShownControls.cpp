@@ -3,6 +3,7 @@
 #include "tests/support/SpokenNames.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
@@ -98,7 +99,9 @@ QStringList ShownControls::textsOf(const QWidget* widget) {
     } else if (const auto* text = qobject_cast<const QTextEdit*>(widget)) {
         texts << text->toPlainText();
     }
-    if (!widget->accessibleName().isEmpty()) texts << widget->accessibleName();
+    // A row that shows a result is named by the texts it shows, each read on its own above.
+    const bool resultRow = widget->property(platform::QtAccessibleViews::kResultRow).toBool();
+    if (!widget->accessibleName().isEmpty() && !resultRow) texts << widget->accessibleName();
     return texts;
 }
 

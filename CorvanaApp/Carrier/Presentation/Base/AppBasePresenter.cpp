@@ -16,6 +16,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -252,13 +253,24 @@ void AppBasePresenter::requestAppStoreReview() { platform::StoreReview::requestR
 void AppBasePresenter::indicateLoading(const std::string& message, bool blockUI,
                                        const std::shared_ptr<platform::ViewController>&,
                                        std::function<void()> completionBlock) {
+    // The work is the current load pass's: the reads it sends end, their
+    // connections closed, once a later pass begins or the screen and its
+    // presenter are gone (a person left it).
+    std::function<void()> work;
+    if (completionBlock) {
+        work = [interest = loadGeneration().interest(), completionBlock = std::move(completionBlock)] {
+            auto waiting = interest.lock();
+            platform::Interest::Scope scope(waiting ? std::move(waiting) : platform::Interest::ended());
+            completionBlock();
+        };
+    }
     if (AppScreenHooks::shared().emergencyMessageShown()) {
-        if (completionBlock) completionBlock();
+        if (work) work();
         return;
     }
     // The kit shows it over this presenter's screen; without one the work still runs.
     BasePresenter::indicateLoading(message.empty() ? getLocalizedString("Usage.Processing") : message, blockUI,
-                                   nullptr, std::move(completionBlock));
+                                   nullptr, std::move(work));
 }
 
 void AppBasePresenter::convertStatusControllerToTranscient(std::function<void()> completion) {
@@ -324,6 +336,10 @@ void AppBasePresenter::showErrorAlertMessage(const std::string& title, const std
 
 void AppBasePresenter::showMessageAlert(const std::string& message, bool navigateBackOnCompetion) {
     if (auto screen = appBaseViewController()) screen->showMessageAlert(message, navigateBackOnCompetion);
+}
+
+void AppBasePresenter::showResultAlert(const std::string& message, bool navigateBackOnCompletion) {
+    if (auto screen = appBaseViewController()) screen->showResultAlert(message, navigateBackOnCompletion);
 }
 
 void AppBasePresenter::showMessageAlert(const std::optional<platform::AttributedString>& attrString) {
@@ -511,6 +527,8 @@ std::string AppBasePresenter::getAnalyticsProductArray(const std::vector<Analyti
 
 AppBasePresenter::LoadPass AppBasePresenter::beginLoadPass() { return loadGeneration().begin(); }
 
+void AppBasePresenter::endLoads() { loadGeneration().begin(); }
+
 bool AppBasePresenter::isCurrentLoadPass(LoadPass pass) { return loadGeneration().isCurrent(pass); }
 
 bool AppBasePresenter::failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion) {
@@ -530,7 +548,10 @@ bool AppBasePresenter::failLoadInItsOwnWords(LoadPass pass, const std::shared_pt
         return false;
     }
     const auto generic = veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_UNKNOWN);
-    if (error && veltroui::ErrorMessages::getErrorMessage(error) != generic) {
+    const bool timedOut = error && error->errorConstant == ErrorConstants::error_NETWORK_TIMEOUT &&
+                          veltroui::ErrorMessages::getErrorMessage(error) ==
+                              veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_NETWORK_TIMEOUT);
+    if (error && !timedOut && veltroui::ErrorMessages::getErrorMessage(error) != generic) {
         showLoadError(error, false);
     } else {
         logError(error);

@@ -133,7 +133,9 @@ public:
     // not used), then runs the completion. The completion always runs: at
     // once while an emergency screen is up, and also when the screen is gone,
     // so work handed to it is never lost and no dispatch group stays open.
-    // An empty message shows "Usage.Processing".
+    // It runs as the current load pass's work: a read it sends ends, its
+    // connection closed, once a later pass begins or the presenter is gone
+    // (its callers hear that it failed). An empty message shows "Usage.Processing".
     void indicateLoading(const std::string& message = {}, bool blockUI = false,
                          const std::shared_ptr<platform::ViewController>& viewController = nullptr,
                          std::function<void()> completionBlock = {}) override;
@@ -153,6 +155,9 @@ public:
                                        std::optional<bool> popToRootView = false);
     // The screen's message alert.
     virtual void showMessageAlert(const std::string& message, bool navigateBackOnCompetion = false);
+    // The screen's alert of what became of something the person did (a
+    // payment's outcome): a new start's link waits until it is answered.
+    void showResultAlert(const std::string& message, bool navigateBackOnCompletion = false);
     // An alert whose message is styled; nothing for an absent or empty text.
     virtual void showMessageAlert(const std::optional<platform::AttributedString>& attrString);
 
@@ -200,6 +205,9 @@ public:
     // --- Loads ---
     // Starts a load pass; the answers of earlier passes are dropped from now on.
     LoadPass beginLoadPass();
+    // The screen was left: the current pass ends (its answers are dropped,
+    // its reads end and their connections close) and none takes its place.
+    void endLoads();
     bool isCurrentLoadPass(LoadPass pass);
     // Wraps an answer of a load of `pass`: it runs only while the pass is the
     // current one and the presenter exists. `always` runs in every case (leave
@@ -221,9 +229,10 @@ public:
     bool failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true);
     // As failLoad(), for a screen that says why in its own words (true: say
     // them now): the error road runs only for an error it says more of than
-    // that something went wrong (its own message, no connection, a time-out,
-    // a session that ended, no access), and the screen stays; any other is
-    // only logged, so the screen's words are the one message.
+    // that something went wrong (its own message, no connection, a session
+    // that ended, no access), and the screen stays; any other (a time-out
+    // too, which the screen's words tell) is only logged, so the screen's
+    // words are the one message.
     bool failLoadInItsOwnWords(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
     // A load of `pass` succeeded: the refresh view goes, unless an error of this
     // same pass is showing in it.

@@ -145,6 +145,11 @@ void AppBaseViewController::viewWillDisappear(bool animated) {
 void AppBaseViewController::viewDidDisappear(bool animated) {
     veltroui::BaseViewController::viewDidDisappear(animated);
     if (stateDelegate_) stateDelegate_->viewDidDisappear();
+    // Gone from its stack, or from the root, and not presented: nobody waits
+    // for what it loads any more, whoever still holds its presenter.
+    if (!parent() && !presentingViewController()) {
+        if (auto presenter = appBasePresenter()) presenter->endLoads();
+    }
 }
 
 void AppBaseViewController::touchesBegan() {
@@ -252,6 +257,11 @@ void AppBaseViewController::showMessageAlert(const std::string& message, std::op
         if (auto root = delegate->rootViewController()) root->present(alert, true);
     }
     statusAlert_ = alert;
+}
+
+void AppBaseViewController::showResultAlert(const std::string& message, bool navigateBackOnCompletion) {
+    showMessageAlert(message, navigateBackOnCompletion);
+    if (statusAlert_) statusAlert_->setHoldsNewStart(true);
 }
 
 void AppBaseViewController::dismissAlertIfAlreadyShown(std::function<void()> completion) {

@@ -48,6 +48,16 @@ public:
     virtual ~SignedInMarker() = default;
 };
 
+// Marks a screen that pays with the account's own payment methods (its stored
+// methods and bank accounts): for the account's owner and authorised users.
+// Whatever opens one through BaseActionHandler, a line's user signed in is
+// taken to the Billing tab instead, where express pay (by card or wallet) is
+// theirs.
+class AccountHolderMarker {
+public:
+    virtual ~AccountHolderMarker() = default;
+};
+
 // The base of every screen of the application. The screen owns its presenter
 // (an AppBasePresenter) and forwards its life to it: it gives it a loading
 // screen, the four appearance events, the navigation-bar icons' facts, the
@@ -139,6 +149,9 @@ public:
     // --- Alerts and navigation ---
     // An alert with one "OK" that pops this screen when asked; kept in statusAlert.
     virtual void showMessageAlert(const std::string& message, std::optional<bool> navigateBackOnCompletion = false);
+    // The same for what became of something the person did (a payment's
+    // outcome): a new start's link waits until the alert is answered.
+    void showResultAlert(const std::string& message, bool navigateBackOnCompletion = false);
     virtual void dismissAlertIfAlreadyShown(std::function<void()> completion = {});
     // Pop this screen (or to the root) on a later main-queue turn.
     virtual void popVC(bool animated = true);

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
@@ -99,6 +100,7 @@ bool BaseActionHandler::launchStoryboard(const std::string& storyboard,
         })) {
         return true;
     }
+    if (accountHoldersOnly(*screen)) return true;
     screen->setHidesBottomBarWhenPushed(true);
     if (url) {
         if (auto parameters = queryItemsDictionary(*url)) screen->setActionHandlerQueryParameters(std::move(parameters));
@@ -113,9 +115,12 @@ void BaseActionHandler::pushViewController(const std::shared_ptr<platform::ViewC
     platform::DispatchQueue::main()->async([vc, currentVC, completion] {
         auto navigation = currentVC ? currentVC->navigationController() : nullptr;
         std::weak_ptr<platform::ViewController> weakFrom = currentVC;
-        const bool asked = navigation && vc && signInFirst(*vc, currentVC, [vc, weakFrom] {
-            if (auto from = weakFrom.lock()) pushViewController(vc, from);
-        });
+        const bool asked = navigation && vc &&
+                           (signInFirst(*vc, currentVC,
+                                        [vc, weakFrom] {
+                                            if (auto from = weakFrom.lock()) pushViewController(vc, from);
+                                        }) ||
+                            accountHoldersOnly(*vc));
         if (navigation && !asked) navigation->pushViewController(vc, true);
         if (completion) completion();
     });
@@ -128,6 +133,15 @@ bool BaseActionHandler::signInFirst(const platform::ViewController& screen,
     // The sign-in screen takes itself off once the person is signed in, then
     // opens what was asked for; Back from it leaves nothing open.
     AppScreenHooks::shared().showLogin(from, std::move(open), true);
+    return true;
+}
+
+bool BaseActionHandler::accountHoldersOnly(const platform::ViewController& screen) {
+    if (!dynamic_cast<const AccountHolderMarker*>(&screen)) return false;
+    const auto session = SessionRepository::sharedInstance();
+    const auto account = session->getLoginAccountData();
+    if (!session->isLoggedIn() || !account || account->role() != AccountRoleType::device_user) return false;
+    DeepLinkHandler::switchTab(std::string(VeltroIdentifiers::ActionItemIdentifiers::BILLING_TAB));
     return true;
 }
 

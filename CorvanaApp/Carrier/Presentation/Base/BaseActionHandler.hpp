@@ -47,6 +47,10 @@ public:
     // it). True when it asked; false when `screen` may open now.
     static bool signInFirst(const platform::ViewController& screen,
                             const std::shared_ptr<platform::ViewController>& from, std::function<void()> open);
+    // A screen that pays with the account's own methods (AccountHolderMarker)
+    // asked for by a line's user signed in: the Billing tab is selected
+    // instead (its express pay). True when it did; false when `screen` may open.
+    static bool accountHoldersOnly(const platform::ViewController& screen);
     static void popViewController(const std::shared_ptr<platform::ViewController>& vc);
 };
 

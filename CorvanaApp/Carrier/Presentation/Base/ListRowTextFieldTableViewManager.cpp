@@ -180,7 +180,9 @@ bool ListRowTextFieldTableViewManager::textFieldShouldChangeCharacters(platform:
     if (!validating) return true;
     const std::string current = field.text();
     const std::string result = platform::TextRanges::replacingGraphemes(current, range, replacement);
-    if (!validating->shouldRestrictLiveInput(replacement) || !validating->shouldRestrict(trim(result))) {
+    // The limit holds for the text as the field would keep it, blanks and all:
+    // a ZIP code takes no space after its five digits.
+    if (!validating->shouldRestrictLiveInput(replacement) || !validating->shouldRestrict(result)) {
         // A refused digit leaves a phone number grouped as it will be sent.
         if (validating->hasKind(TextFieldValidationType::Kind::PhoneNumber)) field.setText(formatAsPhone(current));
         return false;

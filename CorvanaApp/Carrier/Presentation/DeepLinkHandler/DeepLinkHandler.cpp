@@ -154,8 +154,11 @@ void deepLinkSelect(TabViewController& tabs, int index) {
     }
 }
 
+// The role of the person the link is for: the one signed in, else the phone's
+// user (the device session). A line's user signed in on the owner's phone is
+// never sent to the screens that pay with the owner's methods.
 bool deepLinkOwnerOrAuthorised() {
-    auto account = SessionRepository::sharedInstance()->getMagAccountData();
+    auto account = SessionRepository::sharedInstance()->currentAccountData();
     if (!account) return false;
     return account->role() == AccountRoleType::account_owner || account->role() == AccountRoleType::account_authorized;
 }

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressDelegate.hpp"
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Label.hpp"
@@ -41,8 +42,11 @@ void LocationSearchTable::updateSearchResults(platform::SearchController& search
     const rizirara::CoordinateRegion region{visible.center.latitude, visible.center.longitude,
                                             visible.span.latitudeDelta, visible.span.longitudeDelta};
     std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    // Only the answer of the latest text is shown: an earlier search answered late is dropped.
+    // Only the answer of the latest text is shown: an earlier search answered late is dropped,
+    // and one still under way ends as this one goes out (its connection closed).
     const auto search = ++latestSearch_;
+    searchInterest_ = std::make_shared<platform::Interest>();
+    platform::Interest::Scope scope(searchInterest_);
     locationServices_->addressSearchWithText(
         text, region,
         [weak, search](std::optional<rizirara::LocalSearchResponse> response) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace platform {
+class Interest;
 class MapView;
 class TableView;
 } // namespace platform
@@ -26,7 +27,8 @@ class HandleMapSearch;
 
 // The address search results shown over the map while the user types: one
 // row per place of the search that completed last (its name and one-line
-// address); a tapped row drops the pin and closes the list. A search that
+// address; the search before ends as the next goes out); a tapped row drops
+// the pin and closes the list. A search that
 // fails empties the list, whose one row, no place to pick, says so until a
 // search answers. Scene
 // "LocationSearchTable" of the storyboard "ZidizadeExperience".
@@ -75,6 +77,9 @@ private:
     // What the failed search's row says: the failure's own words.
     std::string failure_;
     unsigned latestSearch_ = 0;
+    // The latest search's wait: the one before ends as the next goes out, and
+    // the last with the list.
+    std::shared_ptr<platform::Interest> searchInterest_;
     std::weak_ptr<platform::MapView> mapView_;
     std::optional<std::string> addressLine_;
     std::shared_ptr<rizirara::LocationServices> locationServices_;

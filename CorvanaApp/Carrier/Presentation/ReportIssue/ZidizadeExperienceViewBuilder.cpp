@@ -158,9 +158,16 @@ void ZidizadeExperienceViewBuilder::displayIssues() {
     if (!issues || !screen) return;
     auto sheet = veltroui::BaseAlertController::make(getLocalizedString("ReportIssue.List.Title"), std::nullopt,
                                                      platform::AlertController::Style::actionSheet);
-    sheet->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel));
     std::weak_ptr<ZidizadeExperiencePresenter> weak =
         std::static_pointer_cast<ZidizadeExperiencePresenter>(presenter_.shared_from_this());
+    // Cancelled (by its button or Escape), no problem is chosen: the list
+    // shows again the experience chosen before, not Poor ticked by its tap.
+    sheet->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel,
+                                                 [weak](platform::AlertAction&) {
+                                                     if (auto presenter = weak.lock()) {
+                                                         presenter->viewBuilder().populatePerformanceTableView();
+                                                     }
+                                                 }));
     for (const auto& issue : *issues) {
         sheet->addAction(platform::AlertAction::make(
             issue.title, platform::AlertAction::Style::standard,

@@ -31,6 +31,15 @@ std::shared_ptr<platform::ViewController> makeWelcomeScreen() {
     return welcome ? welcome : std::make_shared<platform::ViewController>();
 }
 
+// Shown, or on its way in (a start's link handed over while the window first
+// appears): a child that comes now appears with it, and the one it replaces
+// goes, as they would on a window already shown.
+bool onScreen(const platform::ViewController& controller) {
+    using State = platform::ViewController::AppearanceState;
+    const auto state = controller.appearanceState();
+    return state == State::appeared || state == State::appearing;
+}
+
 platform::Rect rootBounds(const platform::View& view) {
     const auto frame = view.frame();
     return {0, 0, frame.width, frame.height};
@@ -58,7 +67,7 @@ void RootViewController::install(const std::shared_ptr<platform::ViewController>
 }
 
 void RootViewController::loadInitialViewController(std::optional<std::string> deeplinkURL) {
-    if (auto shown = window(); shown && shown->refusesToClose()) {
+    if (auto shown = window(); shown && shown->holdsNewStart()) {
         const bool retrying = waitingStart_.has_value();
         waitingStart_ = std::move(deeplinkURL);
         if (retrying) return;
@@ -144,7 +153,7 @@ void RootViewController::animateTransition(const std::shared_ptr<platform::ViewC
         self->finishTransition(controller);
         if (completion) completion();
     });
-    const bool shown = isVisible();
+    const bool shown = onScreen(*this);
     current_->willMoveToParent(nullptr);
     addChild(controller);
     if (isViewLoaded()) {
@@ -155,7 +164,7 @@ void RootViewController::animateTransition(const std::shared_ptr<platform::ViewC
         view()->addSubview(incoming);
     }
     if (shown) {
-        if (current_->appearanceState() == AppearanceState::appeared) current_->beginAppearanceTransition(false, true);
+        if (onScreen(*current_)) current_->beginAppearanceTransition(false, true);
         controller->beginAppearanceTransition(true, true);
     }
 }
@@ -184,7 +193,7 @@ void RootViewController::finishTransition(const std::shared_ptr<platform::ViewCo
 
 void RootViewController::switchToViewController(const std::shared_ptr<platform::ViewController>& controller) {
     if (!controller || controller == current_) return;
-    const bool shown = isVisible();
+    const bool shown = onScreen(*this);
     auto old = current_;
     if (old) {
         if (shown) old->beginAppearanceTransition(false, false);

@@ -49,8 +49,10 @@ public:
     virtual void showWhatsNew(std::function<void()> completion = {});
     // Keeps the link (replacing one waiting, also by none) and starts again at
     // a new welcome screen. While what the window shows refuses to go (a
-    // payment under way: Window::refusesToClose) the road does not start anew:
-    // the start waits, with its link, and is tried again every half second.
+    // payment under way: Window::refusesToClose), or shows a payment's result
+    // the person has not left yet (Window::holdsNewStart), the road does not
+    // start anew: the start waits, with its link, and is tried again every
+    // half second.
     virtual void loadInitialViewController(std::optional<std::string> deeplinkURL = std::nullopt);
     // A start waits for the window's screens to let go.
     bool startIsWaiting() const { return waitingStart_.has_value(); }

@@ -41,6 +41,9 @@ void XRKDataStoreNetwork::registerWithXRK(const std::string& data, veltro::Conne
                                           veltro::ConnectionManager::FailureBlock failure) {
     {
         std::lock_guard lock(state().mutex);
+        // One asked for meanwhile (a new token, the device session) waits and
+        // leaves after it with the latest body: dropped, the new token would
+        // stay unregistered until something else changed.
         if (state().inProcess) {
             state().waiting = Waiting{data, std::move(success), std::move(failure)};
             return;

@@ -26,8 +26,9 @@ std::shared_ptr<ConnectionRequest> withBody(std::shared_ptr<ConnectionRequest> r
     return request;
 }
 
-// A payment is given longer than a screen's load to answer: ended sooner, an
-// answer that was coming becomes an outcome nobody knows.
+// A payment is given longer than a screen's load to answer, however long its
+// request or answer stays silent on the way (a gateway holding it): ended
+// sooner, an answer that was coming becomes an outcome nobody knows.
 constexpr double kPaymentDeadlineSeconds = 90;
 // A document (up to the preview's 16 MiB) is given the time it takes on a
 // slow network; the person asked for it and sees it coming.
@@ -35,6 +36,7 @@ constexpr double kDocumentDeadlineSeconds = 120;
 
 std::shared_ptr<ConnectionRequest> payment(std::shared_ptr<ConnectionRequest> request) {
     request->deadlineSeconds = kPaymentDeadlineSeconds;
+    request->timeoutSeconds = kPaymentDeadlineSeconds;
     return request;
 }
 

@@ -10,13 +10,17 @@
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStoreNetwork.hpp"
 #include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
 #include "Rizirara/Data/Payment/Repository/OpenPaymentRepositoryImpl.hpp"
+#include "Rizirara/Data/Payment/DataStore/PastPaymentsDataStoreNetwork.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentCaches.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Payment/Entities/EphemeralTokenRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/EphemeralTokenResponseEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace rizirara {
@@ -58,6 +62,65 @@ PaymentRepositoryImpl::PaymentRepositoryImpl(std::shared_ptr<PaymentDataStore> d
 
 // ---- Bill payments
 
+namespace {
+
+// The last four digits of a card or account number, as the history names it.
+std::optional<std::string> lastFour(const std::string& number) {
+    std::string digits;
+    for (char c : number) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    if (digits.size() < 4) return std::nullopt;
+    return digits.substr(digits.size() - 4);
+}
+
+// A bill payment about to be decided: its account is filled in when it goes.
+OpenPaymentEntity paying(double amount, std::optional<PaymentType> type, std::optional<std::string> lastDigits,
+                         std::optional<std::string> nickname = std::nullopt) {
+    OpenPaymentEntity payment;
+    payment.amount = amount;
+    payment.type = type;
+    payment.lastDigits = std::move(lastDigits);
+    payment.nickname = std::move(nickname);
+    return payment;
+}
+
+// A stored method as the account's cached list names it (the form that pays
+// with it read the list), so the history's line of the payment can be known.
+OpenPaymentEntity payingWithStored(double amount, const std::string& paymentMethodId) {
+    const auto account = veltro::SessionRepository::sharedInstance()->currentAccountData();
+    // Its name and number outlive the list's cache time: an expired list still tells them.
+    const auto body = account ? GatewayCache::loadIncludingExpired(CacheNames::paymentMethods, account->accountId(),
+                                                                   std::nullopt)
+                              : std::nullopt;
+    const auto list = body ? veltro::BaseEntity::parse<PaymentMethodEntityList>(*body) : nullptr;
+    if (list) {
+        for (const auto& method : list->paymentMethods) {
+            if (!method || method->id != paymentMethodId) continue;
+            return paying(amount, method->type, method->number ? lastFour(*method->number) : std::nullopt,
+                          method->nickname && !method->nickname->empty() ? method->nickname : std::nullopt);
+        }
+    }
+    return paying(amount, std::nullopt, std::nullopt);
+}
+
+// The account's stored methods and a bank account typed for one payment pay
+// for the account's owner or an authorised user, signed in: a line's user
+// (or a device session) pays by card or with the wallet.
+std::shared_ptr<ErrorEntity> unlessAccountHolder() {
+    const auto session = veltro::SessionRepository::sharedInstance();
+    const auto account = session->currentAccountData();
+    const bool holder = session->isLoggedIn() && account &&
+                        (account->role() == veltro::AccountRoleType::account_owner ||
+                         account->role() == veltro::AccountRoleType::account_authorized);
+    if (holder) return nullptr;
+    return std::make_shared<ErrorEntity>(veltro::ErrorConstants::error_FORBIDDEN,
+                                         std::string(PaymentRepositoryImpl::accountHolderOnly),
+                                         platform::StringTable::text("Billing.DeviceUser.PaysByCard"));
+}
+
+} // namespace
+
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<WalletPaymentRequestEntity> paymentEntity, PaymentBlock success,
                                         FailureBlock failure, ShowStatusBlock showStatusBlock) {
     auto data = paymentEntity ? jsonOf(*paymentEntity) : std::nullopt;
@@ -65,8 +128,14 @@ void PaymentRepositoryImpl::postPayment(std::shared_ptr<WalletPaymentRequestEnti
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, amount = paymentEntity->amount, success,
-                                            failure] { self->postPaymentMain(data, amount, false, success, failure); });
+    if (auto refused = unlessAccountHolder()) {
+        if (failure) failure(std::move(refused));
+        return;
+    }
+    auto payment = payingWithStored(paymentEntity->amount, paymentEntity->paymentMethodId);
+    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, payment, success, failure] {
+        self->postPaymentMain(data, payment, false, success, failure);
+    });
 }
 
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<OneTimePaymentRequestEntity> oneTimePaymentEntity,
@@ -85,7 +154,9 @@ void PaymentRepositoryImpl::postPayment(std::shared_ptr<OneTimePaymentRequestEnt
                         const OneTimePaymentRequestEntity tokenized(entity->amount, entity->type, std::move(token),
                                                                     entity->securityCode, entity->expDate,
                                                                     entity->name, entity->zip, entity->isCardAOOwned);
-                        self->postPaymentMain(jsonOf(tokenized), entity->amount, true, success, failure);
+                        self->postPaymentMain(jsonOf(tokenized),
+                                              paying(entity->amount, entity->type, lastFour(entity->number)), true,
+                                              success, failure);
                     },
                     failure);
             });
@@ -100,16 +171,23 @@ void PaymentRepositoryImpl::postPayment(
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock,
-                          [self = shared_from_this(), data, amount = oneTimeCheckingPaymentEntity->amount, success,
-                           failure] { self->postPaymentMain(data, amount, false, success, failure); });
+    if (auto refused = unlessAccountHolder()) {
+        if (failure) failure(std::move(refused));
+        return;
+    }
+    auto payment = paying(oneTimeCheckingPaymentEntity->amount, oneTimeCheckingPaymentEntity->type,
+                          lastFour(oneTimeCheckingPaymentEntity->accountNumber));
+    runThroughStatusBlock(showStatusBlock, [self = shared_from_this(), data, payment, success, failure] {
+        self->postPaymentMain(data, payment, false, success, failure);
+    });
 }
 
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<ApplePayRequestEntity> applePaypaymentEntity,
                                         PaymentBlock success, FailureBlock failure) {
     postPaymentMain(applePaypaymentEntity ? jsonOf(*applePaypaymentEntity) : std::nullopt,
-                    applePaypaymentEntity ? applePaypaymentEntity->amount : 0, false, std::move(success),
-                    std::move(failure));
+                    paying(applePaypaymentEntity ? applePaypaymentEntity->amount : 0, PaymentType::ApplePay,
+                           std::nullopt),
+                    false, std::move(success), std::move(failure));
 }
 
 void PaymentRepositoryImpl::whenNoPaymentIsOpen(FailureBlock failure, std::function<void()> pay) {
@@ -119,15 +197,16 @@ void PaymentRepositoryImpl::whenNoPaymentIsOpen(FailureBlock failure, std::funct
         return;
     }
     const std::string accountId = account->accountId();
-    if (!OpenPaymentLedger::open(accountId)) {
+    if (OpenPaymentLedger::open(accountId).empty() && !OpenPaymentLedger::isSending(accountId)) {
         pay();
         return;
     }
     // The history is asked within the caller's progress: no status block of its own.
     OpenPaymentRepositoryImpl().resolve(
         accountId,
-        [failure, pay](OpenPaymentResolution resolution) {
-            if (auto refused = resolution.refusal()) {
+        [accountId, failure, pay](OpenPaymentResolution resolution) {
+            if (auto refused =
+                    resolution.refusal(OpenPaymentLedger::choseToPayAgain(accountId, resolution.openIds()))) {
                 if (failure) failure(std::move(refused));
                 return;
             }
@@ -136,60 +215,95 @@ void PaymentRepositoryImpl::whenNoPaymentIsOpen(FailureBlock failure, std::funct
         nullptr);
 }
 
-void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, double amount, bool oneTimeCard,
-                                            PaymentBlock success, FailureBlock failure) {
+void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, OpenPaymentEntity payment,
+                                            bool oneTimeCard, PaymentBlock success, FailureBlock failure) {
     if (!data) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    whenNoPaymentIsOpen(failure, [self = shared_from_this(), data, amount, oneTimeCard, success, failure] {
-        self->sendPayment(*data, amount, oneTimeCard, success, failure);
+    whenNoPaymentIsOpen(failure, [self = shared_from_this(), data, payment, oneTimeCard, success, failure] {
+        self->sendPayment(*data, payment, oneTimeCard, success, failure);
     });
 }
 
-void PaymentRepositoryImpl::sendPayment(const std::string& data, double amount, bool oneTimeCard,
+void PaymentRepositoryImpl::sendPayment(const std::string& data, OpenPaymentEntity payment, bool oneTimeCard,
                                         PaymentBlock success, FailureBlock failure) {
     const auto account = veltro::SessionRepository::sharedInstance()->currentAccountData();
     if (!account || !account->isGovernmentAccount()) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    const std::string accountId = account->accountId();
-    const std::string isGuestPay = account->role() == veltro::AccountRoleType::device_user ? "true" : "false";
-    // Kept before it leaves: a program that ends before the answer finds it open at its next start.
-    OpenPaymentLedger::sending(accountId, amount);
-    dataStore->postPayment(
-        data, accountId, isGuestPay, *account->isGovernmentAccount(),
-        [accountId, oneTimeCard, success, failure](std::shared_ptr<ConnectionResponse> response) {
-            // The gateway took the payment: what it changed is stale whether
-            // or not its answer reads, and is dropped before anyone is told.
-            if (oneTimeCard) {
-                PaymentCaches::clearPaymentMethods(accountId);
-            }
-            PaymentCaches::paymentsAreStale(accountId);
-            auto payment = veltro::BaseEntity::parse<PaymentEntity>(response ? response->data : std::string());
-            OpenPaymentLedger::settled(accountId, payment ? std::optional<std::string>(payment->confirmation)
-                                                          : std::nullopt);
-            if (!payment) {
-                if (failure) failure(acceptedWithoutConfirmationError(response));
+    payment.accountId = account->accountId();
+    // Decided: another road's payment of the account waits for this one's answer.
+    if (!OpenPaymentLedger::reserve(payment)) {
+        if (failure) failure(OpenPaymentRepositoryImpl::asKept(payment.accountId).refusal());
+        return;
+    }
+    // The history as it stands just before the payment leaves: a line it
+    // shows later that was not there can be this payment's.
+    auto self = shared_from_this();
+    auto send = [self, data, payment, oneTimeCard, success, failure,
+                 isGuestPay = std::string(account->role() == veltro::AccountRoleType::device_user ? "true" : "false"),
+                 isUsgBan = *account->isGovernmentAccount()](
+                    std::optional<std::vector<std::string>> before) mutable {
+        payment.before = std::move(before);
+        payment.sentAt = platform::Clock::current()->now();
+        const std::string accountId = payment.accountId;
+        // Kept before it leaves: a program that ends before the answer finds it open at its next start.
+        const std::string id = OpenPaymentLedger::leaving(payment);
+        self->dataStore->postPayment(
+            data, accountId, isGuestPay, isUsgBan,
+            [accountId, id, oneTimeCard, success, failure](std::shared_ptr<ConnectionResponse> response) {
+                // The gateway took the payment: what it changed is stale whether
+                // or not its answer reads, and is dropped before anyone is told.
+                if (oneTimeCard) {
+                    PaymentCaches::clearPaymentMethods(accountId);
+                }
+                PaymentCaches::paymentsAreStale(accountId);
+                auto paid = veltro::BaseEntity::parse<PaymentEntity>(response ? response->data : std::string());
+                OpenPaymentLedger::answered(accountId, id,
+                                            paid ? std::optional<std::string>(paid->confirmation) : std::nullopt,
+                                            false);
+                if (!paid) {
+                    if (failure) failure(acceptedWithoutConfirmationError(response));
+                    return;
+                }
+                if (success) success(paid);
+            },
+            // Without an answer that can be trusted nobody knows whether the
+            // gateway took the payment: the balance and the payments are read
+            // afresh, and the payment stays open until the history tells. A
+            // refusal changed nothing.
+            [accountId, id, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                auto entity = RepositoryErrors::gateway(error);
+                if (PaymentOutcomeRule::ofFailure(entity) == PaymentOutcomeRule::Outcome::unknown) {
+                    PaymentCaches::paymentsAreStale(accountId);
+                    OpenPaymentLedger::leftOpen(accountId, id);
+                } else {
+                    OpenPaymentLedger::answered(accountId, id, std::nullopt, true);
+                }
+                if (failure) failure(std::move(entity));
+            });
+    };
+    // Read from the gateway itself, the cached history left as it is: a
+    // payment refused changes nothing.
+    std::make_shared<PastPaymentsDataStoreNetwork>()->getPastPayments(
+        payment.accountId,
+        [send](std::shared_ptr<ConnectionResponse> response) mutable {
+            using Lines = std::vector<std::shared_ptr<PastPaymentEntity>>;
+            auto lines = veltro::BaseEntity::parse<Lines>(response ? response->data : std::string());
+            if (!lines) {
+                send(std::nullopt);
                 return;
             }
-            if (success) success(payment);
-        },
-        // Without an answer that can be trusted nobody knows whether the
-        // gateway took the payment: the balance and the payments are read
-        // afresh, and the payment stays open until the history tells. A
-        // refusal changed nothing.
-        [accountId, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-            auto entity = RepositoryErrors::gateway(error);
-            if (PaymentOutcomeRule::ofFailure(entity) == PaymentOutcomeRule::Outcome::unknown) {
-                PaymentCaches::paymentsAreStale(accountId);
-                OpenPaymentLedger::leftOpen(accountId);
-            } else {
-                OpenPaymentLedger::settled(accountId, std::nullopt);
+            std::vector<std::string> before;
+            for (const auto& line : *lines) {
+                if (line) before.push_back(OpenPaymentEntity::lineKey(*line));
             }
-            if (failure) failure(std::move(entity));
-        });
+            send(std::move(before));
+        },
+        // Unread, the history tells nothing of what was there before: the payment still goes.
+        [send](std::shared_ptr<veltro::ConnectionErrorResponse>) mutable { send(std::nullopt); });
 }
 
 // ---- Policy and future payments

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStore.hpp"
+#include "Rizirara/Domain/Payment/Entities/OpenPaymentEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Payment/PaymentRepository.hpp"
 
@@ -29,12 +30,17 @@ namespace rizirara {
 //
 // One bill payment per account at a time, by every road: a payment is kept
 // with its account (`OpenPaymentLedger`) before it leaves and until its answer
-// says how it ended; one whose answer was lost stays open, over a restart
-// too. While a payment of the account is on its way, or open and the history
-// cannot tell yet what became of it (`OpenPaymentRepositoryImpl`), another
-// fails without being sent, with the code and words of
+// says how it ended, with the history's lines as read just before it left;
+// one whose answer was lost stays open, over a restart too, until the history
+// shows it made (`OpenPaymentRepositoryImpl`). While a payment of the account
+// is on its way another fails without being sent, with the code and words of
 // `OpenPaymentResolution::refusal()`; so does one meeting an open payment the
-// history now shows made.
+// history now shows made, and one meeting a payment still open, unless the
+// person chose to pay again despite it (`payAgainDespiteOpen`).
+//
+// The account's stored methods and bank accounts pay for its owner or an
+// authorised user signed in (`accountHolderOnly`); anyone pays by card or
+// with the wallet.
 class PaymentRepositoryImpl : public PaymentRepository, public std::enable_shared_from_this<PaymentRepositoryImpl> {
 public:
     static constexpr const char* actorId = "APP";
@@ -43,6 +49,10 @@ public:
     // whose confirmation could not be read (category error_PARSER, the
     // answer's status).
     static constexpr const char* acceptedWithoutConfirmation = PaymentOutcomeRule::acceptedWithoutConfirmation;
+    // The code of the refusal of a payment with the account's stored methods
+    // or a bank account typed for it, for anyone but its owner or an
+    // authorised user signed in (error_FORBIDDEN; nothing is sent).
+    static constexpr const char* accountHolderOnly = "PAYMENT_METHOD_FOR_ACCOUNT_HOLDERS";
 
     // Over PaymentDataStoreNetwork.
     static std::shared_ptr<PaymentRepositoryImpl> make();
@@ -87,11 +97,13 @@ private:
     // Runs `pay` when the session's account may take a bill payment now;
     // otherwise `failure` gets the refusal and nothing is sent.
     static void whenNoPaymentIsOpen(FailureBlock failure, std::function<void()> pay);
-    // Posts the bill payment of `amount`; `oneTimeCard` also drops the cached stored methods.
-    void postPaymentMain(std::optional<std::string> data, double amount, bool oneTimeCard, PaymentBlock success,
-                         FailureBlock failure);
-    // Sends it, kept open with its account until its answer says how it ended.
-    void sendPayment(const std::string& data, double amount, bool oneTimeCard, PaymentBlock success,
+    // Posts the bill payment `payment` describes (its amount and way of
+    // paying); `oneTimeCard` also drops the cached stored methods.
+    void postPaymentMain(std::optional<std::string> data, OpenPaymentEntity payment, bool oneTimeCard,
+                         PaymentBlock success, FailureBlock failure);
+    // Sends it, kept open with its account until its answer says how it
+    // ended, once the history was read as it stands before it leaves.
+    void sendPayment(const std::string& data, OpenPaymentEntity payment, bool oneTimeCard, PaymentBlock success,
                      FailureBlock failure);
     void postPayoffMain(bool partialPayment, std::optional<std::string> postData, PayOffBlock success,
                         FailureBlock failure);

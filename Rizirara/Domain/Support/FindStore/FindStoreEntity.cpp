@@ -59,9 +59,11 @@ FindStoreEntity::Store::Store(const veltro::Decoder& decoder)
 
 FindStoreEntity::FindStoreEntity(const veltro::Decoder& decoder) : FindStoreEntity(decoder.container()) {}
 
+// A store that does not read fails the whole answer: the search is then told
+// as failed rather than listed short of a store or as finding none.
 FindStoreEntity::FindStoreEntity(const veltro::KeyedDecodingContainer& container)
-    : favoriteStore(container.decodeLossyArrayIfPresent<Store>("favoriteStoreInfo")),
-      stores(container.decodeLossyArrayIfPresent<Store>("storesInfo")),
+    : favoriteStore(container.decodeIfPresent<std::vector<Store>>("favoriteStoreInfo")),
+      stores(container.decodeIfPresent<std::vector<Store>>("storesInfo")),
       currentSelectedZipcode(container.decodeIfPresent<std::string>("currentSelectedZipcode")),
       currentSelectedDistance(container.decodeIfPresent<int>("currentSelectedDistance")) {}
 
@@ -70,14 +72,7 @@ std::pair<std::optional<FindStoreEntity::Store>, bool> FindStoreEntity::getStore
     if (favoriteStore) {
         auto found = std::find_if(favoriteStore->begin(), favoriteStore->end(), matches);
         if (found != favoriteStore->end()) {
-            // The favourite comes without a distance; the same store among
-            // those found near the search has it.
-            Store favourite = *found;
-            if (favourite.distance.empty() && stores) {
-                auto near = std::find_if(stores->begin(), stores->end(), matches);
-                if (near != stores->end()) favourite.distance = near->distance;
-            }
-            return {favourite, true};
+            return {*found, true};
         }
     }
     if (stores) {

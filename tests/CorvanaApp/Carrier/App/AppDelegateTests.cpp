@@ -25,6 +25,7 @@
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/SystemLog.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
@@ -642,7 +643,8 @@ TEST_F(AppDelegateTest, OutsideEntriesReportTheirLaunchAndRestartAtWelcomeWithTh
 
 // A quick action or a link handed to the running window while its wallet
 // sheet authorises a payment does not tear the sheet down: the start waits
-// with its link, and the road starts again once the sheet's answer came.
+// with its link while the sheet authorises and while it shows its answer, and
+// the road starts again once the person closed it.
 TEST_F(AppDelegateTest, AStartFromOutsideWaitsWhileAPaymentIsBeingAuthorised) {
     struct Merchant final : platform::PaymentAuthorizationViewControllerDelegate {
         ResultHandler answer;
@@ -676,13 +678,45 @@ TEST_F(AppDelegateTest, AStartFromOutsideWaitsWhileAPaymentIsBeingAuthorised) {
     EXPECT_TRUE(root->startIsWaiting());
 
     merchant->answer({platform::PaymentAuthorizationStatus::success});
+    loop->advance(5);
+    EXPECT_EQ(root->currentViewController(), paying) << "the sheet's answer stays until the person closes it";
+    EXPECT_TRUE(root->startIsWaiting());
+
+    paying->dismiss(false);
     loop->advance(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<WelcomeStandIn>(root->currentViewController()))
-        << "once the sheet lets go, the road starts again";
+        << "once the sheet is closed, the road starts again";
     EXPECT_EQ(root->deepLink(), "veltro://app/usage") << "with the last link handed over";
     EXPECT_FALSE(root->startIsWaiting());
     platform::PaymentAuthorizationViewController::setWalletAvailable(false);
     platform::PaymentAuthorizationViewController::setWalletNetworks({});
+}
+
+// What became of a payment, once shown (its confirmation, the alert that
+// tells its outcome), stays until the person leaves it: a link handed over
+// meanwhile waits, and opens after.
+TEST_F(AppDelegateTest, AStartFromOutsideWaitsWhileAPaymentsResultIsShown) {
+    auto delegate = launch();
+    auto root = delegate->rootViewController();
+    auto paying = std::make_shared<platform::ViewController>();
+    root->switchToViewController(paying);
+    auto told = platform::AlertController::make(std::string(), std::string("Your payment went through."));
+    told->addAction(platform::AlertAction::make("OK", platform::AlertAction::Style::standard));
+    told->setHoldsNewStart(true);
+    paying->present(told, false);
+    loop->runUntilIdle();
+
+    delegate->open("veltro://app/usage");
+    loop->advance(5);
+    EXPECT_EQ(root->currentViewController(), paying) << "the result stays in sight";
+    EXPECT_EQ(paying->presentedViewController(), told);
+    EXPECT_TRUE(root->startIsWaiting());
+
+    ASSERT_TRUE(told->userTapAction("OK"));
+    loop->advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<WelcomeStandIn>(root->currentViewController()))
+        << "once the person left it, the link opens";
+    EXPECT_EQ(root->deepLink(), "veltro://app/usage");
 }
 
 // ---- Life cycle

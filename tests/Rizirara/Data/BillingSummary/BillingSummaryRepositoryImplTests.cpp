@@ -71,24 +71,35 @@ TEST_F(BillingSummaryTest, AccountsKeepTheirOwnEntries) {
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
+// A status that lacks a member, or that gives the total due twice (the later
+// one a credit the bill card would show), is refused: neither value is read.
 TEST_F(BillingSummaryTest, AnAnswerThatDoesNotDecodeIsNeitherCachedNorServed) {
     json partial = json::parse(status(45.5));
     partial.erase("recentPaymentsTotal");
-    fake->script(url(), {Answer::respond(200, partial.dump()), Answer::respond(200, status(45.5))});
-    auto bad = read();
-    loop->runUntilIdle();
-    ASSERT_TRUE(bad->error);
-    EXPECT_EQ(bad->error->errorConstant, ErrorConstants::error_PARSER);
-    EXPECT_FALSE(GatewayCache::load(CacheNames::financialStatus, kAccount));
-    EXPECT_EQ(totalDue(), 45.5);
-    EXPECT_EQ(fake->requestCount(), 2u);
+    std::string twice = status(182.45);
+    twice.insert(twice.size() - 1, R"(,"totalDue":-999999.99)");
+    std::size_t asked = 0;
+    for (const std::string& body : {partial.dump(), twice}) {
+        SCOPED_TRACE(body);
+        fake->clearScript();
+        fake->script(url(), {Answer::respond(200, body), Answer::respond(200, status(45.5))});
+        loop->advance(kGatewayLifetime + 1);
+        auto bad = read();
+        loop->runUntilIdle();
+        ASSERT_TRUE(bad->error);
+        EXPECT_FALSE(bad->value);
+        EXPECT_EQ(bad->error->errorConstant, ErrorConstants::error_PARSER);
+        EXPECT_FALSE(GatewayCache::load(CacheNames::financialStatus, kAccount));
+        EXPECT_EQ(totalDue(), 45.5);
+        EXPECT_EQ(fake->requestCount(), asked += 2);
+    }
 
     // A stored body that no longer decodes counts as a miss and is replaced.
     GatewayCache::saveBody(CacheNames::financialStatus, kAccount, "{}");
     fake->script(url(), Answer::respond(200, status(12)));
     EXPECT_EQ(totalDue(), 12);
     EXPECT_EQ(totalDue(), 12);
-    EXPECT_EQ(fake->requestCount(), 3u);
+    EXPECT_EQ(fake->requestCount(), asked + 1);
 }
 
 TEST_F(BillingSummaryTest, FailuresCarryTheGatewaysCodeOrTheTransportsCategory) {

@@ -31,6 +31,11 @@ constexpr const char* kToken = "tok-5f1c";
 
 class PaymentRepositoryTest : public BillingFixture {
 protected:
+    void SetUp() override {
+        BillingFixture::SetUp();
+        // The owner is signed in: the account's stored methods pay for them.
+        signIn();
+    }
     std::string paymentURL(const std::string& guest = "false", const std::string& government = "false") const {
         return gateway("/api/digital/pay/accounts/100000001/payment?isGuestPay=" + guest + "&isUsgBan=" + government);
     }
@@ -134,15 +139,53 @@ TEST_F(PaymentRepositoryTest, TheSessionDecidesGuestAndGovernmentFlagsOfThePath)
         {AccountRoleType::account_owner, true, "false", "true"},
         {AccountRoleType::account_authorized, false, "false", "false"},
     };
+    signIn();
     for (const auto& row : rows) {
         useAccount(kAccount, row.role, row.government);
         fake->script(paymentURL(row.guest, row.usg), Answer::respond(200, confirmation()));
-        auto paid = pay(wallet());
+        // A line's user pays with the wallet (or a card), an owner with a stored method too.
+        auto paid = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
+        if (row.role == AccountRoleType::device_user) {
+            const ApplePayInfo info("Visa 1111", "CREDIT", "data", "TX-1", "VISA");
+            PaymentInteractorImpl().postPayment(std::make_shared<ApplePayRequestEntity>(25, "APPLE_PAY", info),
+                                                succeedInto(paid), failInto(paid));
+            loop->runUntilIdle();
+        } else {
+            paid = pay(wallet());
+        }
         ASSERT_TRUE(paid->value) << row.guest << row.usg;
         EXPECT_EQ((*paid->value)->confirmation, "CNF-1");
-        EXPECT_EQ(bodyOf(*fake->lastRequest()), (json{{"amount", 25.0}, {"paymentMethodId", "PM-1"}}));
-        // Longer than a screen's load: ended sooner, its outcome would be unknown.
+        if (row.role != AccountRoleType::device_user) {
+            EXPECT_EQ(bodyOf(*fake->lastRequest()), (json{{"amount", 25.0}, {"paymentMethodId", "PM-1"}}));
+        }
+        // Longer than a screen's load, however long the gateway stays silent:
+        // ended sooner, its outcome would be unknown.
         EXPECT_EQ(fake->lastRequest()->deadlineSeconds, 90);
+        EXPECT_EQ(fake->lastRequest()->timeoutSeconds, 90);
+    }
+}
+
+// The account's stored methods and a bank account typed for a payment pay for
+// its owner or an authorised user signed in; a line's user signed in, or the
+// device session, is refused before anything is sent, and pays by card.
+TEST_F(PaymentRepositoryTest, StoredMethodsAndBankAccountsPayForTheAccountHoldersSignedInOnly) {
+    struct Case {
+        const char* who;
+        AccountRoleType role;
+        bool signedIn;
+    };
+    const Case cases[] = {{"a line's user signed in", AccountRoleType::device_user, true},
+                          {"the device session", AccountRoleType::account_owner, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        endAllSessions();
+        startDeviceSession();
+        if (c.signedIn) signIn();
+        useAccount(kAccount, c.role);
+        fake->clearRequests();
+        EXPECT_EQ(pay(wallet())->code(), PaymentRepositoryImpl::accountHolderOnly);
+        EXPECT_EQ(pay(oneTimeBank())->code(), PaymentRepositoryImpl::accountHolderOnly);
+        EXPECT_EQ(fake->requestCount(), 0u);
     }
 }
 
@@ -164,13 +207,16 @@ TEST_F(PaymentRepositoryTest, AOneTimeCardIsTokenizedAndOnlyTheTokenReachesTheGa
     ASSERT_TRUE(paid->value);
     EXPECT_EQ(statusBlockCalls, 1);
 
-    ASSERT_EQ(fake->requestCount(), 2u);
+    // The token, the history as it stands before the payment leaves, the payment.
+    ASSERT_EQ(fake->requestCount(), 3u);
     const auto exchange = fake->requests()[0];
     EXPECT_EQ(exchange.url, tokenizerURL());
     EXPECT_EQ(exchange.method, "POST");
     EXPECT_EQ(header(exchange, "Content-Type"), "application/v1.0+json");
     EXPECT_EQ(bodyOf(exchange), (json{{"pan", kCard}}));
-    const auto payment = fake->requests()[1];
+    EXPECT_EQ(fake->requests()[1].url, gateway("/api/digital/pay/accounts/100000001/past-payments"));
+    const auto payment = fake->requests()[2];
+    EXPECT_EQ(payment.url, paymentURL());
     EXPECT_EQ(bodyOf(payment)["number"], kToken);
     EXPECT_EQ(bodyOf(payment)["securityCode"], kSecurityCode);
     EXPECT_EQ(payment.body->find(kCard), std::string::npos);
@@ -280,7 +326,9 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
         EXPECT_FALSE(cached(CacheNames::futurePayments));
         EXPECT_TRUE(cached(CacheNames::paymentMethods));
         // Each case's payment is the only one left open.
-        OpenPaymentLedger::settled(kAccount, std::nullopt);
+        for (const auto& open : OpenPaymentLedger::open(kAccount)) {
+            OpenPaymentLedger::answered(kAccount, open.id, std::nullopt, true);
+        }
     }
 }
 
@@ -508,7 +556,8 @@ TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedD
 }
 
 // A gateway that answers with a page instead of the document (an outage page
-// behind a proxy): the bill is not reported as saved and no file is left.
+// behind a proxy): the bill is not reported as saved, the answer is one that
+// did not decode (it came, but it is no bill), and no file is left.
 TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
     fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
                              Answer::respond(200, "<html><body>Service unavailable</body></html>"),
@@ -520,7 +569,7 @@ TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
         SCOPED_TRACE(body);
         auto refused = downloadBill();
         EXPECT_FALSE(refused->value);
-        EXPECT_EQ(refused->category(), ErrorConstants::error_EXTERNAL);
+        EXPECT_EQ(refused->category(), ErrorConstants::error_PARSER);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
 }

@@ -8,7 +8,6 @@
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/StoreAppointmentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
-#include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace rizirara {
 namespace find_store_entity_tests {
@@ -58,35 +57,18 @@ TEST(FindStoreEntity, ReadsTheStoreFieldsByTheirOwnRules) {
     EXPECT_FALSE(read->favoriteStore);
 }
 
-TEST(FindStoreEntity, AStoreThatDoesNotDecodeIsLeftOutAndLogged) {
-    struct Case {
-        nlohmann::json document;
-        std::vector<std::string> stores;
-        std::vector<std::string> favourites;
-    };
-    const std::vector<Case> cases = {
-        {{{"storesInfo", {store("A"), store("B", {{"latitude", 39.0}}), store("C")}}}, {"A", "C"}, {}},
-        {{{"storesInfo", {store("A", {{"repairServiceInd", "true"}}), store("B")}}}, {"B"}, {}},
-        {{{"storesInfo", {store("A"), store("B", {{"phone", nullptr}})}}}, {"A"}, {}},
-        {{{"storesInfo", {store("A"), store("B", {{"address", {{"address1", "x"}}}})}}}, {"A"}, {}},
-        {{{"storesInfo", {store("A", {{"longitude", true}})}}}, {}, {}},
-        {{{"favoriteStoreInfo", {store("F", {{"storeId", 7}}), store("G")}}, {"storesInfo", {store("A")}}},
-         {"A"},
-         {"G"}},
-    };
-    for (const auto& item : cases) {
-        veltro::testing::LogCapture log;
-        auto read = entity(item.document);
-        ASSERT_TRUE(read) << item.document.dump();
-        EXPECT_EQ(ids(read->stores), item.stores) << item.document.dump();
-        EXPECT_EQ(ids(read->favoriteStore), item.favourites) << item.document.dump();
-        ASSERT_EQ(log.console.size(), 1u) << item.document.dump();
-        EXPECT_NE(log.console.front().find("Index"), std::string::npos) << log.console.front();
-    }
-}
-
-TEST(FindStoreEntity, AWrongTypeOutsideTheStoreListsFailsTheAnswer) {
+// One store that does not read fails the answer as a whole, as does a wrong
+// type outside the store lists: the search is told as failed, never listed
+// short of a store or as finding none.
+TEST(FindStoreEntity, AStoreOrAValueThatDoesNotReadFailsTheWholeAnswer) {
     const std::vector<nlohmann::json> broken = {
+        {{"storesInfo", {store("A"), store("B", {{"latitude", 39.0}}), store("C")}}},
+        {{"storesInfo", {store("A", {{"repairServiceInd", "true"}}), store("B")}}},
+        {{"storesInfo", {store("A"), store("B", {{"phone", nullptr}})}}},
+        {{"storesInfo", {store("A"), store("B", {{"address", {{"address1", "x"}}}})}}},
+        {{"storesInfo", {store("A", {{"longitude", true}})}}},
+        {{"storesInfo", {store("A", {{"inventory", {{{"availableQuantity", "2"}}}}})}}},
+        {{"favoriteStoreInfo", {store("F", {{"storeId", 7}}), store("G")}}, {"storesInfo", {store("A")}}},
         {{"currentSelectedDistance", "25"}},
         {{"favoriteStoreInfo", store("A")}},
         {{"storesInfo", "A"}},
@@ -110,8 +92,7 @@ TEST(FindStoreEntity, FavouritesAreKeptApartFromTheStores) {
     auto [a, aFavourite] = read->getStoreInfo("A");
     EXPECT_TRUE(aFavourite);
     EXPECT_EQ(a->name, "Favourite A");
-    EXPECT_EQ(a->distance, "0.0") << "the distance of the same store found near the search";
-    EXPECT_EQ(read->getStoreInfo("C").first->distance, "");
+    EXPECT_EQ(a->distance, "") << "the favourite as sent, not the same store found near the search";
     auto [b, bFavourite] = read->getStoreInfo("B");
     EXPECT_FALSE(bFavourite);
     EXPECT_EQ(b->storeId, "B");

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Dispatch/Interest.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/support/TransportTestFixture.hpp"
@@ -308,8 +309,8 @@ TEST_F(ConnectionManagerTest, HookThatNeverFinishesTimesOutItsCallers) {
 // Each kind of request goes out with the bounds that fit it: a screen's load
 // from the gateway or the content server is ended within its manager's
 // time-out however its bytes keep coming, and refuses an answer beyond what
-// those services send; a request that sets its own deadline or bound (a
-// document, a payment) keeps it; the base manager leaves the transport's
+// those services send; a request that sets its own deadline, silence or bound
+// (a document, a payment) keeps it; the base manager leaves the transport's
 // bound.
 TEST_F(ConnectionManagerTest, EachKindOfRequestGoesOutWithItsOwnBounds) {
     constexpr std::size_t kServiceAnswer = ConnectionManager::kMostServiceAnswerBytes;
@@ -335,6 +336,13 @@ TEST_F(ConnectionManagerTest, EachKindOfRequestGoesOutWithItsOwnBounds) {
          ConnectionRequest::make("https://api.example.com/content", HttpMethod::GET), 30, 30, kServiceAnswer},
         {"a request with its own bounds", std::make_shared<MuleConnectionManager>(), own(), 45, 120,
          16 * 1024 * 1024},
+        // A payment: the gateway may hold it silent longer than a load's time-out.
+        {"a request with its own silence", std::make_shared<MuleConnectionManager>(), [] {
+             auto request = ConnectionRequest::make("https://api.example.com/payment", HttpMethod::POST);
+             request->timeoutSeconds = 90;
+             request->deadlineSeconds = 90;
+             return request;
+         }(), 90, 90, kServiceAnswer},
         {"the base manager's", std::make_shared<ConnectionManager>(),
          ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), 45, 45, kTransportAnswer},
     };
@@ -367,6 +375,86 @@ TEST_F(ConnectionManagerTest, ADroppedManagerLivesUntilItsOutcomeIsDelivered) {
     loop->runUntilIdle();
     EXPECT_EQ(got.successes.size(), 1u);
     EXPECT_TRUE(weak.expired());
+}
+
+// A read sent for an interest ends once every caller waiting for it is of
+// one that ended: the transport's task is cancelled, the key leaves the
+// table at once (the next send of it is a request of its own, answered with
+// its own answer), and each caller hears once, later, that it failed. A read
+// one caller still waits for goes on, whoever else gave up; a change goes on
+// to its answer, its caller's interest gone or not; and one sent for an
+// interest that has ended already never goes out.
+TEST_F(ConnectionManagerTest, AReadNobodyWaitsForAnyMoreEnds) {
+    const std::string url = "https://api.example.com/bill";
+    fake->script(url, {Answer::hold(Answer::respond(200, "old")), Answer::hold(Answer::respond(200, "new"))});
+    auto manager = std::make_shared<CountingManager>();
+    Deliveries got;
+    const auto read = [&](int caller, std::shared_ptr<platform::Interest> interest) {
+        platform::Interest::Scope scope(std::move(interest));
+        manager->sendRequest(ConnectionRequest::make(url, HttpMethod::GET), got.success(caller), got.failure(caller));
+    };
+    auto left = std::make_shared<platform::Interest>();
+    auto alsoLeft = std::make_shared<platform::Interest>();
+    read(0, left);
+    read(1, alsoLeft);
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->requestCount(), 1u);
+    left.reset();
+    loop->runUntilIdle();
+    EXPECT_TRUE(fake->cancelledTasks().empty()) << "caller 1 still waits";
+    alsoLeft->end();
+    EXPECT_FALSE(ConnectionManager::isRequestInFlight(url + "GET")) << "the key left the table as the wait ended";
+    EXPECT_TRUE(got.order.empty()) << "told on a later turn";
+    auto stays = std::make_shared<platform::Interest>();
+    read(2, stays);
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u);
+    EXPECT_EQ(got.order, (std::vector<int>{0, 1}));
+    ASSERT_EQ(got.failures.size(), 2u);
+    EXPECT_EQ(got.failures[0]->errorConstants, ErrorConstants::error_SYSTEM);
+    ASSERT_EQ(fake->requestCount(), 2u) << "the send after the end is a request of its own";
+    fake->releaseAll();
+    loop->runUntilIdle();
+    ASSERT_EQ(got.successes.size(), 1u);
+    EXPECT_EQ(got.successes[0]->data, "new");
+    EXPECT_EQ(got.order, (std::vector<int>{0, 1, 2}));
+
+    // Nobody in particular waits to the end beside a caller who left.
+    fake->script(url, Answer::hold(Answer::respond(200, "kept")));
+    auto leaving = std::make_shared<platform::Interest>();
+    read(3, leaving);
+    read(4, nullptr);
+    leaving->end();
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(got.successes.size(), 3u) << "the transfer went on to its answer";
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u);
+
+    // A change runs to its answer.
+    fake->script("https://api.example.com/pay", Answer::hold(Answer::respond(200, "paid")));
+    {
+        auto paying = std::make_shared<platform::Interest>();
+        platform::Interest::Scope scope(paying);
+        auto post = ConnectionRequest::make("https://api.example.com/pay", HttpMethod::POST);
+        post->postData = "{}";
+        manager->sendRequest(post, got.success(5), got.failure(5));
+    }
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(got.successes.size(), 4u);
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u);
+
+    // Sent for an interest that has ended: it fails, and nothing goes out.
+    const auto asked = fake->requestCount();
+    const int hooks = manager->hookCalls;
+    read(6, platform::Interest::ended());
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), asked);
+    EXPECT_EQ(manager->hookCalls, hooks);
+    ASSERT_EQ(got.failures.size(), 3u);
+    ASSERT_TRUE(got.failures[2]->request);
+    EXPECT_EQ(got.failures[2]->request->requestURL, url);
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
 }
 
 TEST_F(ConnectionManagerTest, SendsFromManyThreadsAreSafeAndEachHearsOnce) {

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "CorvanaApp/Carrier/App/StateNames.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Text/Calendar.hpp"
@@ -267,6 +268,11 @@ void PickerController::viewWillAppear(bool animated) {
     platform::ViewController::viewWillAppear(animated);
     reloadData();
     resetView();
+}
+
+void PickerController::viewDidAppear(bool animated) {
+    platform::ViewController::viewDidAppear(animated);
+    if (!pickerView_->isHidden()) platform::AccessibilityNotice::postScreenChanged(pickerView_);
 }
 
 void PickerController::reloadData() {

@@ -89,6 +89,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // A screen reader's focus starts at the wheels (the first one), not the toolbar's Cancel.
+    void viewDidAppear(bool animated) override;
 
     int numberOfComponents(platform::PickerView& picker) override;
     int numberOfRowsInComponent(platform::PickerView& picker, int component) override;

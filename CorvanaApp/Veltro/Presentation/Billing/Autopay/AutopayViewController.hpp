@@ -18,7 +18,7 @@ class AutopayPresenter;
 // Automatic-payment enrolment (storyboard "Autopay"): one vertical stack in a
 // scroll view that the presenter's view manager fills. Every appearance
 // reloads and rebuilds the page.
-class AutopayViewController : public AppBaseViewController {
+class AutopayViewController : public AppBaseViewController, public AccountHolderMarker {
 public:
     static constexpr const char* kStoryboard = "Autopay";
 

@@ -5,17 +5,34 @@
 namespace veltro {
 
 void DownloadBillPDFPresenter::downloadPDF() {
-    auto self = std::static_pointer_cast<DownloadBillPDFPresenter>(appBaseWeak().lock());
-    if (!self) return;
+    // The answers hold the presenter weakly: a person who leaves the screen
+    // takes it with them, and the download nobody waits for then ends.
+    std::weak_ptr<DownloadBillPDFPresenter> weak =
+        std::static_pointer_cast<DownloadBillPDFPresenter>(appBaseWeak().lock());
+    if (weak.expired()) return;
     const auto pass = beginLoadPass();
     rizirara::PaymentInteractorImpl().downloadBillPDF(
-        [self, pass](std::filesystem::path file) {
-            self->indicateNotLoading([self, pass, file] { self->showDownloadedPDF(pass, file); });
+        [weak, pass](std::filesystem::path file) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->indicateNotLoading([weak, pass, file] {
+                if (auto shown = weak.lock()) shown->showDownloadedPDF(pass, file);
+            });
         },
-        [self, pass](std::shared_ptr<ErrorEntity> error) {
-            self->indicateNotLoading([self, pass, error] { self->showDownloadFailure(pass, error); });
+        [weak, pass](std::shared_ptr<ErrorEntity> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->indicateNotLoading([weak, pass, error] {
+                if (auto shown = weak.lock()) shown->showDownloadFailure(pass, error);
+            });
         },
-        [self](std::function<void()> work) { self->indicateLoading({}, false, nullptr, std::move(work)); });
+        [weak](std::function<void()> work) {
+            if (auto self = weak.lock()) {
+                self->indicateLoading({}, false, nullptr, std::move(work));
+            } else if (work) {
+                work();
+            }
+        });
 }
 
 } // namespace veltro

@@ -25,7 +25,17 @@ void DownloadPDFPresenter::showDownloadedPDF(LoadPass pass, const std::filesyste
 
 void DownloadPDFPresenter::showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error) {
     if (!failLoadInItsOwnWords(pass, error)) return;
-    if (auto screen = viewcontroller()) screen->showDownloadFailure();
+    auto screen = viewcontroller();
+    if (!screen) return;
+    const auto kind = error ? error->errorConstant : ErrorConstants::error_UNKNOWN;
+    if (kind == ErrorConstants::error_NETWORK_TIMEOUT) {
+        screen->showDownloadTimedOut();
+    } else if (kind == ErrorConstants::error_PARSER) {
+        // It came whole, and is not a document.
+        screen->showDownloadFailure(platform::DocumentPreviewView::Refusal::unreadable);
+    } else {
+        screen->showDownloadFailure();
+    }
 }
 
 void DownloadPDFPresenter::showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal) {

@@ -27,8 +27,9 @@ protected:
     // The download of `pass` brought its file: shown while the pass is current.
     void showDownloadedPDF(LoadPass pass, const std::filesystem::path& file);
     // The download of `pass` failed: the screen says the document could not
-    // be downloaded, and its first error goes down the error road where it
-    // says more (offline, a session that ended); the screen stays.
+    // be downloaded (or that it took too long, or that what came is no
+    // document it can open), and its first error goes down the error road
+    // where it says more (offline, a session that ended); the screen stays.
     void showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
     // As showDownloadFailure(), but the document came and the preview refused it.
     void showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal);

@@ -65,6 +65,12 @@ const char* failureKey(std::optional<platform::DocumentPreviewView::Refusal> ref
 } // namespace
 
 void DownloadPDFViewController::showDownloadFailure(std::optional<platform::DocumentPreviewView::Refusal> refusal) {
+    showFailureText(getLocalizedString(failureKey(refusal)));
+}
+
+void DownloadPDFViewController::showDownloadTimedOut() { showFailureText(getLocalizedString("Download.PDF.TimedOut")); }
+
+void DownloadPDFViewController::showFailureText(const std::string& text) {
     if (!failureLabel_) {
         failureLabel_ = std::make_shared<platform::Label>();
         failureLabel_->setNumberOfLines(0);
@@ -73,7 +79,7 @@ void DownloadPDFViewController::showDownloadFailure(std::optional<platform::Docu
         failureLabel_->setLayoutMargins({24, 16, 24, 16});
         view()->addSubview(failureLabel_);
     }
-    failureLabel_->setText(getLocalizedString(failureKey(refusal)));
+    failureLabel_->setText(text);
 }
 
 std::shared_ptr<platform::ViewController> DownloadPDFViewController::documentInteractionControllerViewControllerForPreview(

@@ -43,6 +43,8 @@ public:
     // The screen says that the document could not be downloaded, or, with
     // the preview's refusal, why the downloaded one is not shown.
     virtual void showDownloadFailure(std::optional<platform::DocumentPreviewView::Refusal> refusal = std::nullopt);
+    // The screen says that the document took too long to download.
+    virtual void showDownloadTimedOut();
     // The text shown after a failed download (none before).
     std::shared_ptr<platform::Label> failureLabel() const { return failureLabel_; }
 
@@ -54,6 +56,8 @@ public:
                                                       platform::DocumentPreviewView::Refusal refusal) override;
 
 private:
+    void showFailureText(const std::string& text);
+
     std::optional<std::string> navTitle_;
     std::optional<std::filesystem::path> filepathURL_;
     std::shared_ptr<platform::DocumentInteractionController> document_;

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/OpenPaymentNotice.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractor.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractor.hpp"
@@ -102,12 +103,17 @@ bool PaymentAttempt::showUnconfirmed(AppBasePresenter& presenter, Outcome outcom
     switch (outcome) {
     case Outcome::acceptedUnreadable:
         // Paid: the screen closes rather than invite a second payment.
-        presenter.showMessageAlert(getLocalizedString("Billing.MakePayment.ReceivedNoConfirmation"), true);
+        presenter.showResultAlert(getLocalizedString("Billing.MakePayment.ReceivedNoConfirmation"), true);
         return true;
     case Outcome::unknown:
         // The payments were reloaded before this answer; the screen closes
-        // with the advice to look at them, never with a retry.
-        presenter.showMessageAlert(getLocalizedString(unknownMessageKey), true);
+        // with the advice to look at them, never with a retry. A bill
+        // payment is told as the domain keeps it open: when it left, that
+        // it may still go through, where to look.
+        presenter.showResultAlert(unknownMessageKey == kBillPaymentOpenKey
+                                       ? OpenPaymentNotice::outcomeUnknown(nullptr, unknownMessageKey)
+                                       : getLocalizedString(unknownMessageKey),
+                                   true);
         return true;
     case Outcome::accepted:
     case Outcome::refused: return false;

@@ -81,9 +81,10 @@ public:
     static Reload storedMethods(std::shared_ptr<rizirara::PaymentMethodInteractor> methods);
     static Reload inTurn(Reload first, Reload second);
 
-    // What a bill payment's road says of a try of unknown outcome: the
-    // domain keeps it open with the account, and no other payment of the
-    // account goes before it is known what became of it.
+    // What a bill payment's road says of a try of unknown outcome when the
+    // domain keeps nothing of it: it stays open with the account
+    // (`OpenPaymentNotice::outcomeUnknown` tells it as kept), and another
+    // payment of the account goes only as the person's own choice.
     static constexpr const char* kBillPaymentOpenKey = "Billing.MakePayment.OutcomeOpen";
 
     // Shows what a screen says after a try it could not confirm, and closes

@@ -84,7 +84,11 @@ void ExpressPayBillingPresenter::callAPi() {
     auto leave = [group]() mutable { group.leave(); };
     OpenPaymentNotice::first(appBaseWeak(), openPaymentInteractor_, OpenPaymentNotice::Road::landing, loadingBlock(),
                              [weak, leave](const rizirara::OpenPaymentResolution& resolution) mutable {
-                                 if (auto presenter = weak.lock()) presenter->paymentOutcomeOpen_ = !resolution.mayPay();
+                                 if (auto presenter = weak.lock()) {
+                                     using Resolved = rizirara::OpenPaymentResolution::State;
+                                     presenter->paymentOnItsWay_ = resolution.state == Resolved::sending;
+                                     presenter->paymentOutcomeOpen_ = resolution.state == Resolved::open;
+                                 }
                                  leave();
                              });
     group.notify(platform::DispatchQueue::main(), [weak] {

@@ -41,9 +41,11 @@ public:
         openPaymentInteractor_ = std::move(interactor);
     }
 
-    // A payment of the account is on its way or its outcome is still open
-    // (as the last load found, `OpenPaymentNotice`): the entry says so and
-    // offers no payment until a load finds it settled.
+    // What the last load found of the account's payments (`OpenPaymentNotice`):
+    // one on its way (the entry says so and offers no payment until a load
+    // finds it answered), or one whose outcome is still open (the entry says
+    // so, and its form asks before a payment goes again).
+    bool isPaymentOnItsWay() const { return paymentOnItsWay_; }
     bool isPaymentOutcomeOpen() const { return paymentOutcomeOpen_; }
 
 private:
@@ -55,6 +57,7 @@ private:
 
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
     std::shared_ptr<rizirara::OpenPaymentInteractor> openPaymentInteractor_;
+    bool paymentOnItsWay_ = false;
     bool paymentOutcomeOpen_ = false;
     bool isApplePayEligible_ = false;
     std::vector<platform::PKPaymentNetwork> allowedNetworks_;

@@ -32,10 +32,11 @@ bool ExpressPayBillingViewModelBuilder::isSupportedDeviceUser() const {
 void ExpressPayBillingViewModelBuilder::createCells() {
     using veltroui::ListRowCellIdentifier;
     const bool supported = isSupportedDeviceUser();
-    // A payment on its way, or of unknown outcome: no new one is offered
-    // before a load has found out what became of it.
+    // A payment on its way: no new one is offered before it is answered. One
+    // of unknown outcome is told; paying again is asked on the form.
+    const bool onItsWay = presenter_ && presenter_->isPaymentOnItsWay();
     const bool outcomeOpen = presenter_ && presenter_->isPaymentOutcomeOpen();
-    const bool offersPayment = supported && !outcomeOpen;
+    const bool offersPayment = supported && !onItsWay;
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
     rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro-Fan-Sign-in",
@@ -49,6 +50,7 @@ void ExpressPayBillingViewModelBuilder::createCells() {
          .style = veltroui::ListRowStyle::style0,
          .attributedTitle = StyledText::getAttributedText(
              getLocalizedString(!supported  ? "User.Not.Supported.Atst"
+                                : onItsWay    ? "ExpressPay.PaymentOnItsWay"
                                 : outcomeOpen ? "ExpressPay.OutcomeUnknown.Checking"
                                               : "ExpressPay.OneTimePayment.Description"),
              ornamentable::FontStyle::CellTitle)}));

@@ -241,6 +241,8 @@ void MakePaymentPresenter::carrierTextFieldDidBeginEditing(platform::TextField& 
 void MakePaymentPresenter::carrierTextFieldChanged(platform::TextField& field) {
     if (amountField && &field == amountField.get()) {
         if (amountField->isValid()) field.setText(amountChanged(field.text()));
+        // Next is off while the amount cannot be paid: the field says why as it is typed.
+        checkAmountField();
     } else if (expirydateField && &field == expirydateField.get()) {
         expiryDate_ = field.text();
     }

@@ -19,8 +19,9 @@ class MakePaymentPresenter;
 // The one-time bill payment screen: one vertical stack in a scroll view that
 // the presenter's view manager fills. Every appearance reloads the screen. It
 // pays with the account's stored methods, so whatever opens it asks for a full
-// sign-in first (a device session pays by express pay).
-class MakePaymentViewController : public AppBaseViewController, public SignedInMarker {
+// sign-in first (a device session pays by express pay), and takes a line's
+// user signed in to the Billing tab's express pay instead.
+class MakePaymentViewController : public AppBaseViewController, public SignedInMarker, public AccountHolderMarker {
 public:
     MakePaymentViewController();
     // The storyboard's scene: the screen with its presenter.

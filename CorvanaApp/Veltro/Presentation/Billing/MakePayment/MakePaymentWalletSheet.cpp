@@ -6,6 +6,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <cstdio>
 
@@ -55,21 +56,34 @@ platform::PaymentRequest MakePaymentWalletSheet::paymentRequest(double amount,
 
 void MakePaymentWalletSheet::paymentAuthorizationViewControllerDidAuthorizePayment(
     platform::PaymentAuthorizationViewController&, const platform::Payment& payment, ResultHandler handler) {
-    const auto failed = [handler] { handler({platform::PaymentAuthorizationStatus::failure}); };
+    auto self = shared_from_this();
+    // A try whose fate is open takes no other: the sheet's buttons go off and say why.
+    const auto failed = [self, handler] {
+        platform::PaymentAuthorizationResult result{platform::PaymentAuthorizationStatus::failure};
+        if (self->attempt_->isClosed()) {
+            result.mayTryAgain = false;
+            result.reason = getLocalizedString(self->result_.outcome == Outcome::receivedWithoutConfirmation
+                                                   ? "Wallet.ReceivedNoConfirmation"
+                                                   : "Wallet.OutcomeUnknown");
+        }
+        handler(std::move(result));
+    };
     // A token the gateway could not read is refused here; nothing is posted.
     auto info = WalletPaymentInfo::read(payment);
     if (!info || !post_) return failed();
-    auto self = shared_from_this();
     const double amount = amount_;
     auto send = [post = post_, amount, info = std::move(*info)](PaymentAttempt::Accepted accepted,
                                                                 PaymentAttempt::Failed failedPost) {
         post(amount, info, std::move(accepted), std::move(failedPost));
     };
     // Refused while a try or its reload runs, and after a try whose fate is open.
-    const bool sent = attempt_->start(send, [self, handler](const PaymentAttempt::Answer& answer) {
+    const bool sent = attempt_->start(send, [self, handler, failed](const PaymentAttempt::Answer& answer) {
         answer.writeInto(self->result_);
-        handler({answer.accepted() ? platform::PaymentAuthorizationStatus::success
-                                   : platform::PaymentAuthorizationStatus::failure});
+        if (answer.accepted()) {
+            handler({platform::PaymentAuthorizationStatus::success});
+        } else {
+            failed();
+        }
     });
     if (!sent) failed();
 }

@@ -46,6 +46,10 @@ void PaymentConfirmationViewController::viewDidLoad() {
     }
 }
 
+bool PaymentConfirmationViewController::holdsNewStart() const {
+    return appearanceState() == AppearanceState::appearing || appearanceState() == AppearanceState::appeared;
+}
+
 void PaymentConfirmationViewController::viewDidAppear(bool animated) {
     ListRowViewController::viewDidAppear(animated);
     if (auto presenter = paymentConfirmationPresenter()) presenter->requestAppStoreReview();

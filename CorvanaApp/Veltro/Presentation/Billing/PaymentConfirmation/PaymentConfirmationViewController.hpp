@@ -38,6 +38,9 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // While in sight, the payment's result stays: a new start's link waits
+    // until the person leaves it (its "OK", or another tab).
+    bool holdsNewStart() const override;
     std::optional<std::string> navigationTitle() override;
     void reportAnalytics() override;
 

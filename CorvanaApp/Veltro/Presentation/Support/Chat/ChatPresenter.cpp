@@ -343,9 +343,14 @@ bool ChatPresenter::hasAgentMessage() {
 // --- End of chat ----------------------------------------------------------------
 
 void ChatPresenter::addEndChatMessage() {
-    const auto now = toLocalTime(platform::Clock::current()->now());
-    const auto text = StringFormatting::format(getLocalizedString("Chat.End.Message"), {StringFormatting::FormatArgument(now)});
-    if (auto screen = viewController()) screen->appendChatWith(MessageViewModel::make(text, false));
+    const auto now = platform::Clock::current()->now();
+    const auto ended = [](const std::string& time) {
+        return StringFormatting::format(getLocalizedString("Chat.End.Message"), {StringFormatting::FormatArgument(time)});
+    };
+    // The line shows the date and time; a screen reader says the time as a person does ("10:15 AM").
+    auto line = MessageViewModel::make(ended(toLocalTime(now)), false);
+    line->spokenText = ended(hourOfDay(now));
+    if (auto screen = viewController()) screen->appendChatWith(line);
     if (chatInteractor_->canModifyUI()) sendSurvey();
     chatInteractor_->setCanModify(false);
 }

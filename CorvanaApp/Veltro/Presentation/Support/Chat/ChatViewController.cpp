@@ -265,7 +265,9 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
         const auto cut = ChatCell::cutForBubble(*message->displayText);
         const std::string& shown = cut ? *cut : *message->displayText;
         const auto read = StyledText::getAttributedTextForChat(shown);
-        platform::AccessibilityNotice::postAnnouncement(read ? read->string() : shown);
+        platform::AccessibilityNotice::postAnnouncement(message->spokenText ? *message->spokenText
+                                                        : read                ? read->string()
+                                                                              : shown);
     }
     if (!message->isTextMessage || !tableView_) return reloadRows(follow);
     // A new line is one row more at the end: the rows above keep their cells

@@ -21,6 +21,9 @@ public:
     std::optional<std::string> displayText;
     // The agent's raw text; set only on lines that launched a form.
     std::optional<std::string> rawText;
+    // What a screen reader says of the line where it says it otherwise than
+    // the bubble shows it (the chat's end with its time as a person says it).
+    std::optional<std::string> spokenText;
     // The customer's own line.
     bool isSelfMsg = false;
     // False for a line that carries a dynamic form: no row shows it.

@@ -16,6 +16,7 @@
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -92,6 +93,10 @@ void ChatSurveyPresenter::manageRightButton() {
     const bool emailValid = customerEmailField_ && customerEmailField_->isValid();
     const bool reasonChosen = selectedReason_ && !selectedReason_->empty();
     rightButton_->setEnabled(nameValid && emailValid && reasonChosen);
+    // Off, Start says the first thing of the form it waits for.
+    const char* waitsFor = !nameValid ? "Chat.Start.NeedsName" : !emailValid ? "Chat.Start.NeedsEmail"
+                           : !reasonChosen ? "Chat.Start.NeedsReason" : nullptr;
+    rightButton_->setDisabledReason(waitsFor ? getLocalizedString(waitsFor) : std::string());
 }
 
 void ChatSurveyPresenter::carrierTextFieldChanged(platform::TextField&) { manageRightButton(); }

@@ -695,7 +695,9 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
 
 // The store's details come in under the map while the reader is on the row
 // or the pin that opened them (the keys go on to the panel's Close): what a
-// person reads there is told, its name, address, hours and services.
+// person reads there is told, its name, address, hours and services. A row
+// chosen shows its store and then selects its pin, which shows it again: it
+// is told once.
 void FindStoreViewController::tellDetails() {
     std::string told;
     const auto add = [&told](const std::string& text) {
@@ -718,11 +720,14 @@ void FindStoreViewController::tellDetails() {
         if (label && !mark->isHidden()) services += (services.empty() ? "" : ", ") + label->text();
     }
     add(services);
+    if (told == detailsTold_) return;
+    detailsTold_ = told;
     platform::AccessibilityNotice::postAnnouncement(told);
 }
 
 void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsShown_ = state == State::show;
+    if (!detailsShown_) detailsTold_.clear();
     detailsPanel_->setHidden(!detailsShown_);
     placeSearchPanel(searchPanelTopConstant_);
 }

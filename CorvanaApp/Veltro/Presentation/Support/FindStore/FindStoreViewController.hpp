@@ -160,6 +160,7 @@ public:
     std::shared_ptr<platform::Button> detailsPanelCloseButton() const { return detailsPanelCloseButton_; }
     void setupDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails);
     void detailsPanelVisibility(State state);
+    // Tells a screen reader what the panel shows of its store, once while it shows it.
     void tellDetails();
     bool detailsPanelShown() const { return detailsShown_; }
     void setupFavoriteButton();
@@ -210,6 +211,8 @@ private:
     std::shared_ptr<platform::PanGestureRecognizer> searchPanelPan_;
     std::shared_ptr<PulseLayer> filterPulse_;
     bool detailsShown_ = false;
+    // What tellDetails told of the panel while it stayed in sight.
+    std::string detailsTold_;
 
     std::shared_ptr<platform::MapView> mapView_;
     std::shared_ptr<platform::MapUserTrackingButton> userTrackingButton_;

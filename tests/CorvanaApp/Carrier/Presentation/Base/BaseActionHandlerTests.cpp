@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Carrier/Presentation/Base/BaseActionHandler.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
@@ -142,6 +144,40 @@ TEST_F(ActionHandlerTest, AStoryboardOpensWithTheLinksParametersUnlessItIsAlread
 
     BaseActionHandler::popViewController(topScreen());
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+}
+
+// A screen that pays with the account's own methods.
+class OwnersPaymentScreen : public PlainScreen, public AccountHolderMarker {};
+
+// Whatever opens it (a storyboard, a push), a line's user signed in is taken
+// to the Billing tab, whose express pay is theirs; the owner gets the screen.
+TEST_F(ActionHandlerTest, AScreenThatPaysWithTheAccountsMethodsOpensForItsHoldersOnly) {
+    platform::Storyboard::registerScene("OwnersPayment", "OwnersPayment",
+                                        [] { return std::make_shared<OwnersPaymentScreen>(); }, true);
+    auto screen = push(std::make_shared<PlainScreen>());
+    const auto signInAs = [](AccountRoleType role) {
+        auto session = OAuthEntity::fromData({{"access_token", "login-token"}, {"expires_in", 3600}});
+        SessionRepository::sharedInstance()->setLoginSession(*session);
+        SessionRepository::sharedInstance()->setLoginAccountData(
+            AccountData("100000001", std::nullopt, "I", "R", 1, role, role, std::nullopt, std::nullopt, std::nullopt,
+                        std::nullopt));
+    };
+    signInAs(AccountRoleType::device_user);
+    const std::function<void()> roads[] = {
+        [&] { EXPECT_TRUE(BaseActionHandler::launchStoryboard("OwnersPayment", screen)); },
+        [&] { BaseActionHandler::pushViewController(std::make_shared<OwnersPaymentScreen>(), screen); },
+    };
+    for (const auto& road : roads) {
+        tabs->setSelectedIndex(TabViewController::INDEX_ACCOUNT);
+        road();
+        loop->runUntilIdle();
+        EXPECT_FALSE(std::dynamic_pointer_cast<OwnersPaymentScreen>(topScreen())) << "not opened";
+        EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_BILLING);
+    }
+    signInAs(AccountRoleType::account_owner);
+    tabs->setSelectedIndex(TabViewController::INDEX_ACCOUNT);
+    BaseActionHandler::launchStoryboard("OwnersPayment", screen);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OwnersPaymentScreen>(topScreen()));
 }
 
 TEST_F(ActionHandlerTest, TheApplicationsHandlerFallsBackToTheBaseAndPushesTheSignInScreen) {

@@ -114,9 +114,10 @@ TEST(ListRowTextFieldTableViewManager, TheSubmitButtonFollowsEveryRowOfTheForm) 
 
 // Typing goes into the field as typed and into the row's item; each edit
 // reaches the item's callback once; a refused key changes nothing and runs
-// no pass.
+// no pass. A limit holds for the text with its blanks: a blank after a full
+// ZIP code or security code is refused.
 TEST(ListRowTextFieldTableViewManager, EachEditLandsOnceAndAsTyped) {
-    Form form({{Kind::Name, std::nullopt}, {Kind::ZIP, "12345"}});
+    Form form({{Kind::Name, std::nullopt}, {Kind::ZIP, "12345"}, {Kind::CVV, "1234"}});
     auto name = form.field(0);
     ASSERT_TRUE(UIDriver::typeText(name, "Ann Lee ").ok());
     EXPECT_EQ(name->text(), "Ann Lee ");
@@ -132,6 +133,8 @@ TEST(ListRowTextFieldTableViewManager, EachEditLandsOnceAndAsTyped) {
     const auto heard = form.heard.size();
     EXPECT_FALSE(UIDriver::typeText(zip, "7").ok()) << "five digits already";
     EXPECT_FALSE(UIDriver::editText(zip, {0, 0}, "a").ok());
+    EXPECT_FALSE(UIDriver::typeText(zip, " ").ok()) << "no blank after the five digits";
+    EXPECT_FALSE(UIDriver::editText(zip, {0, 0}, " ").ok()) << "nor before them";
     EXPECT_EQ(zip->text(), "12345");
     EXPECT_EQ(form.items[1]->cachedTextFieldText, "12345");
     EXPECT_EQ(form.manager->passes.size(), passes);
@@ -139,6 +142,12 @@ TEST(ListRowTextFieldTableViewManager, EachEditLandsOnceAndAsTyped) {
 
     ASSERT_TRUE(UIDriver::endEditing(zip).ok());
     EXPECT_EQ(form.heard.size(), heard) << "ending the editing is no edit";
+
+    auto cvv = form.field(2);
+    ASSERT_TRUE(UIDriver::tap(cvv).ok());
+    EXPECT_FALSE(UIDriver::typeText(cvv, " ").ok()) << "four characters already";
+    EXPECT_EQ(cvv->text(), "1234");
+    EXPECT_EQ(form.heard.size(), heard);
 }
 
 // A row shows its mark only once its editing has ended once, unless the form

@@ -170,6 +170,26 @@ TEST_F(DeepLinkHandlerTest, PaymentAndProfileWordsFallBackToTheirTabForDeviceUse
     }
 }
 
+// The phone is the owner's (its device session's role), and the person
+// signed in on it is a line's user: the links that pay with the account's own
+// methods lead them to the Billing tab, whose express pay is theirs; signed
+// in as the owner they lead to Make a payment.
+TEST_F(DeepLinkHandlerTest, ThePersonSignedInDecidesThePaymentWordsNotThePhonesOwner) {
+    using veltro::AccountRoleType;
+    useRole(AccountRoleType::account_owner);
+    auto sessions = veltro::SessionRepository::sharedInstance();
+    sessions->setLoginSession(veltro::OAuthEntity("login-token", platform::Clock::current()->now() + std::chrono::hours(24)));
+    for (const auto& [role, paybill] : {std::pair{AccountRoleType::device_user, "BILLING_TAB"},
+                                        std::pair{AccountRoleType::account_owner, "MakePayment"}}) {
+        SCOPED_TRACE(paybill);
+        sessions->setLoginAccountData(veltro::AccountData(kAccount, std::nullopt, "I", "R", 1, role, role,
+                                                          std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+        EXPECT_EQ(DeepLinkHandler::getActionURI(site("/paybill")), paybill);
+        EXPECT_EQ(DeepLinkHandler::getActionURI(site("/addpayment")),
+                  role == AccountRoleType::device_user ? "BILLING_TAB" : "PAYMENT_METHOD_ADD");
+    }
+}
+
 TEST_F(DeepLinkHandlerTest, OnlyUpgradeRowsBuiltFromAnIdAskForStepUpSignIn) {
     EXPECT_EQ(DeepLinkHandler::getAuthType("UPGRADE"), veltro::SecurityType::login_2fa_intercept);
     for (const char* id : {"upgrade", "MakePayment", "PROFILE", ""}) {

@@ -619,6 +619,16 @@ TEST_F(ZidizadeExperienceSandboxTest, TheRowsMarkTheCurrentChoices) {
     EXPECT_EQ(screen->locationTableViewManager()->data().at(0).listRowItems.front()->title,
               getLocalizedString("ReportIssueSummary.LocationOff.Text"));
 
+    // The problem's sheet cancelled, no experience is chosen: Poor is not left
+    // picked by its tap, and Continue waits for an experience, as it says.
+    const auto performance = screen->presenter()->viewBuilder().performanceTableView();
+    tapRow(screen, false, "Poor");
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, getLocalizedString("Cancel")).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good", "Fair", "Poor"}));
+    EXPECT_FALSE(performance->indexPathForSelectedRow()) << "Poor is left picked";
+    EXPECT_EQ(submitButton(screen)->disabledReason(), getLocalizedString("ReportIssue.Continue.NeedsPlaceAndExperience"));
+
     tapRow(screen, false, "Poor");
     ASSERT_TRUE(UIDriver::tapAlertButton(window, "Can\u2019t access data").ok());
     loop->runUntilIdle();

@@ -25,6 +25,7 @@
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <any>
 
@@ -260,7 +261,11 @@ void CurrentDevicePresenter::selected(const std::shared_ptr<platform::View>& vie
 }
 
 void CurrentDevicePresenter::manageRightButton() {
-    if (auto button = continueButton()) button->setEnabled(selectedId_.has_value());
+    auto button = continueButton();
+    if (!button) return;
+    button->setEnabled(selectedId_.has_value());
+    // Off, Continue says what it waits for.
+    button->setDisabledReason(selectedId_ ? std::string() : getLocalizedString("Sales.CurrentDevice.Continue.NeedsOption"));
 }
 
 void CurrentDevicePresenter::optionDetailLinkTapped(platform::Button& sender) {

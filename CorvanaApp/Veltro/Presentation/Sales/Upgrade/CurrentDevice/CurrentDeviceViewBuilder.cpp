@@ -151,9 +151,11 @@ std::shared_ptr<SingleSelectStackView> CurrentDeviceViewBuilder::getPurchaseOpti
     const auto picked = presenter_ ? presenter_->selectedId().value_or("") : std::string();
     for (const auto& option : offeredOptions(*contractTerminationInfoEntity_)) {
         const std::string code(rawValue(option.contractTerminationOption));
-        // An option the content does not describe cannot be shown; the others can.
+        // An option the content does not describe cannot be shown, and the
+        // others alone would hide a way of settling the contract that the
+        // line is offered: then no option list at all.
         const auto content = getAemPurchaseOption(code);
-        if (!content) continue;
+        if (!content) return nullptr;
         auto body = optionBodyStack();
         StackViews::addSpacerView(*body);
         std::string amount = getAmountForOption(code);

@@ -28,9 +28,9 @@ class SingleSelectStackView;
 // Lays the current-device page out once, from scratch: the header, the row of
 // the line's device, the section title and one selectable card per offered
 // option (its amount, its text, its detail link, its term and effective date),
-// and Continue in the bottom bar. An option the page content has no entry for
-// gets no card; the others still show. Cards and links carry their texts in
-// their binding data; their taps and Continue go to the presenter.
+// and Continue in the bottom bar. When the page content has no entry for one
+// of the offered options, no option card shows at all. Cards and links carry
+// their texts in their binding data; their taps and Continue go to the presenter.
 class CurrentDeviceViewBuilder {
 public:
     using Option = rizirara::ContractTerminationInfoEntity::ContractTerminationOptions;
@@ -45,7 +45,8 @@ public:
     // The device row, loaded on the first call; none when its nib gives none.
     std::shared_ptr<CurrentDeviceView> currentDeviceView();
     void configureCurrentDeviceView(const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity);
-    // The cards of the offered options, in the server's order.
+    // The cards of the offered options, in the server's order; none when an
+    // offered option has no content entry.
     std::shared_ptr<SingleSelectStackView> getPurchaseOptionViews();
     std::shared_ptr<platform::View> getPurchaseAmountView(const std::string& title, const std::string& amountStr);
     std::shared_ptr<platform::StackView> getPurchaseOptionDescriptionView(const std::string& optionID,

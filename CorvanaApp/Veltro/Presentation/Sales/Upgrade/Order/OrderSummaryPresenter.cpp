@@ -491,10 +491,15 @@ void OrderSummaryPresenter::validate() {
     // The order button saves the agreements, the payment and the automatic
     // upgrade; a section of an earlier step it cannot save keeps it off too,
     // so that it never leads to a refused order.
-    if (!isCartComplete() || isEarlierStepIncomplete()) return button->setEnabled(false);
-    if (!isPaymentInfoIncomplete() && !isPaymentMethodChanged()) return button->setEnabled(true);
-    if (isApplePay(selectedWalletId_)) return button->setEnabled(true);
-    button->setEnabled(isValidCVV());
+    // Off, it says what it waits for: a person who cannot see it greyed learns it there.
+    std::string waitsFor;
+    if (!isCartComplete() || isEarlierStepIncomplete()) {
+        waitsFor = "OrderSummary.PlaceOrder.NeedsSections";
+    } else if (isPaymentInfoIncomplete() || isPaymentMethodChanged()) {
+        if (!isApplePay(selectedWalletId_) && !isValidCVV()) waitsFor = "OrderSummary.PlaceOrder.NeedsSecurityCode";
+    }
+    button->setEnabled(waitsFor.empty());
+    button->setDisabledReason(waitsFor.empty() ? std::string() : getLocalizedString(waitsFor));
 }
 
 bool OrderSummaryPresenter::isPaymentMethodChanged() const {

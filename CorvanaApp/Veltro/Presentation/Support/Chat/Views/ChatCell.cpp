@@ -110,7 +110,7 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
     setAccessibilityTraits(resends ? traits
                                    : traits | platform::AccessibilityTraits::staticText |
                                          platform::AccessibilityTraits::readByKeys);
-    setAccessibilityLabel(spokenLine(message, text ? text->string() : std::string()));
+    setAccessibilityLabel(spokenLine(message, message.spokenText ? *message.spokenText : text ? text->string() : std::string()));
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;
     designBubbleFor(type);
     arrangeBubblePositionFor(type);

@@ -31,11 +31,14 @@ std::shared_ptr<FavouriteButtonView> FavouriteButtonView::make() {
         if (auto shown = box.lock()) shown->setChecked(!shown->isChecked());
         if (auto owner = weak.lock()) owner->buttonTap();
     });
-    // A tap on the caption is a tap on its box.
-    view->title_->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([box](platform::GestureRecognizer&) {
+    // A tap beside the box (on its caption) is a tap on the box. The view
+    // takes it, not the caption, so the keys and a screen reader meet one
+    // control, the box named by its caption, where a caption that took taps
+    // would be a second stop doing what the box does.
+    view->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([box](platform::GestureRecognizer&) {
         if (auto shown = box.lock()) shown->sendActions(platform::ControlEvent::touchUpInside);
     }));
-    view->title_->setUserInteractionEnabled(true);
+    view->setUserInteractionEnabled(true);
     return view;
 }
 

@@ -43,6 +43,9 @@ void OrderConfirmationRespositoryImpl::clearCache() {
     GatewayCache::clear(CacheNames::lumoraReservations, accountID);
     GatewayCache::clear(CacheNames::CTA, "Account" + lineID);
     GatewayCache::clear(CacheNames::CTA, "Shop" + lineID);
+    // An order changes which lines may upgrade (the line it upgrades may not
+    // now): the Dashboard's line cards read it afresh.
+    GatewayCache::clearAll(CacheNames::upgradeEligibility);
 }
 
 void OrderConfirmationRespositoryImpl::postConfirmCart(OrderConfirmationBlock success, FailureBlock failure,

@@ -98,23 +98,30 @@ TEST_F(DownloadBillPDFTest, TheBillShowsInThePreviewAndClosingItLeavesTheScreen)
     }
 }
 
-// A download that fails, or whose answer is no PDF, leaves the screen saying
-// the bill could not be downloaded, and no bill file. That is the one
-// message, unless the error has more to say: the gateway's own words, a
-// time-out, a lost connection's come as an alert first; a failure it could
-// only call "something went wrong" comes as nothing more.
+// A download that fails leaves the screen saying the bill could not be
+// downloaded, or that it took too long, and no bill file; one whose answer
+// came whole but is no PDF says the bill came and cannot be opened. That is
+// the one message, unless the error has more to say: the gateway's own
+// words, a lost connection's come as an alert first; a failure it could only
+// call "something went wrong", or a time-out the screen tells itself, comes
+// as nothing more.
 TEST_F(DownloadBillPDFTest, AFailedDownloadSaysSoOnceWithWhatTheErrorAdds) {
     struct Case {
         const char* what;
         Answer answer;
         std::optional<std::string> alert;  // its message; nothing: no alert
+        const char* says;
     };
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131 + 7) % 251);
     const Case cases[] = {
         {"a gateway error in its words", Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"No bill"}]})"),
-         "No bill"},
-        {"a time-out", Answer::timeout(), "The request took too long. Please try again."},
-        {"a gateway error without words", Answer::respond(500), std::nullopt},
-        {"a body that is no PDF", Answer::respond(200, "<html>Service unavailable</html>"), std::nullopt},
+         "No bill", "Download.PDF.Failed"},
+        {"a time-out", Answer::timeout(), std::nullopt, "Download.PDF.TimedOut"},
+        {"a gateway error without words", Answer::respond(500), std::nullopt, "Download.PDF.Failed"},
+        {"a page that is no PDF", Answer::respond(200, "<html>Service unavailable</html>"), std::nullopt,
+         "Download.PDF.Unreadable"},
+        {"4 KB of noise", Answer::respond(200, noise), std::nullopt, "Download.PDF.Unreadable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +137,8 @@ TEST_F(DownloadBillPDFTest, AFailedDownloadSaysSoOnceWithWhatTheErrorAdds) {
         EXPECT_FALSE(shownAlert()) << "a second message: " << shownAlert()->message().value_or("");
         EXPECT_EQ(topScreen(), screen);
         ASSERT_TRUE(screen->failureLabel());
-        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString("Download.PDF.Failed")));
+        EXPECT_EQ(screen->failureLabel()->text(), getLocalizedString(c.says));
+        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString(c.says)));
         EXPECT_FALSE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen()));
         EXPECT_TRUE(billFiles().empty());
         ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
@@ -188,6 +196,22 @@ TEST_F(DownloadBillPDFTest, ABillThePreviewDoesNotShowIsTheScreensErrorWithItsOw
         loop->runUntilIdle();
         EXPECT_EQ(topScreen(), landing);
     }
+}
+
+// Back while the bill downloads answers at once and ends the download, also
+// while the screen is still held (here by the test): its transfer is
+// cancelled, nothing of it is told, and no bill is stored.
+TEST_F(DownloadBillPDFTest, LeavingTheScreenWhileTheBillDownloadsEndsTheDownload) {
+    fake->script(billURL(), Answer::hold());
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(requestsTo(billURL()), 1);
+    ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), landing);
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u) << "the download went on";
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(billFiles().empty());
 }
 
 // A file gone before the preview: an error is shown and the screen closes after it.

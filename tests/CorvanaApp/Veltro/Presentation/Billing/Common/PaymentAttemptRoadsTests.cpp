@@ -25,6 +25,7 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Payment/OpenPaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
@@ -41,8 +42,9 @@ using platform::UIDriver;
 
 constexpr const char* kPay = "/api/digital/pay/accounts/100000001";
 constexpr const char* kMethods = "/api/digital/pay/v1/accounts/100000001/payment-methods";
-// The request's time-out the connection manager gives every request.
+// The request's time-out the connection manager gives every request, and a payment's own.
 constexpr double kTimeOut = 45.0;
+constexpr double kPaymentTimeOut = 90.0;
 
 // The roads that move money, through their screens, over the Sandbox in this
 // process on the virtual clock. Wallet sheets are available with Visa; the
@@ -116,6 +118,12 @@ public:
     std::shared_ptr<platform::AlertController> alertOver(const std::shared_ptr<platform::ViewController>& screen) const {
         return std::dynamic_pointer_cast<platform::AlertController>(screen->presentedViewController());
     }
+    // What a person is told of the bill payment just left open: its amount,
+    // when it was sent, that it may still go through, where to look.
+    static std::string sentJustNow() {
+        const auto kept = rizirara::OpenPaymentInteractorImpl().openPayments();
+        return kept.payments.empty() ? std::string() : kept.payments.back().told();
+    }
 };
 
 // One road: where it starts, how a person pays on it, and how a second try
@@ -128,6 +136,8 @@ struct Road {
     // The reloads, in turn, before the screen says anything.
     std::vector<std::string> reloads;
     std::string unknownMessage;
+    // How long its post waits for an answer.
+    double timeOut = kPaymentTimeOut;
     // Fills the form and taps up to the post.
     std::function<void(MoneyRoadScreen&, const std::shared_ptr<platform::ViewController>&)> pay{};
     // Once the try timed out: a second tap (or authorisation), then whatever
@@ -268,6 +278,7 @@ std::vector<Road> roads() {
         };
         road.tryAgain = tapAgain([](const auto& screen) { return enrolment(screen)->authorizeButton; },
                                  [](const auto& screen) { enrolment(screen)->authorizeClicked(); });
+        road.timeOut = kTimeOut;
         all.push_back(road);
     }
     return all;
@@ -294,7 +305,7 @@ TEST_P(EveryMoneyRoad, APostWithoutAnAnswerTimesOutReloadsFromTheServerAndIsNotS
     ASSERT_EQ(sent.back(), road.postMethod + " " + road.postPath) << "the post is the last request";
     const std::size_t afterPost = transport->requests().size();
 
-    loop->advance(kTimeOut - 1);
+    loop->advance(road.timeOut - 1);
     EXPECT_EQ(transport->requests().size(), afterPost) << "nothing more before the time-out";
     EXPECT_FALSE(alertOver(screen));
     loop->advance(2);
@@ -305,26 +316,32 @@ TEST_P(EveryMoneyRoad, APostWithoutAnAnswerTimesOutReloadsFromTheServerAndIsNotS
     EXPECT_EQ(server->requestCount(road.postMethod, road.postPath), 1) << "nothing is posted again";
     auto alert = alertOver(screen);
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message().value_or(""), getLocalizedString(road.unknownMessage));
+    EXPECT_EQ(alert->message().value_or(""), road.unknownMessage == PaymentAttempt::kBillPaymentOpenKey
+                                                 ? sentJustNow()
+                                                 : getLocalizedString(road.unknownMessage));
     EXPECT_EQ(alertTitles(alert), std::vector<std::string>{getLocalizedString("OK")}) << "no retry";
     EXPECT_FALSE(std::dynamic_pointer_cast<PaymentConfirmationViewController>(topScreen()));
 }
 
 // A bill payment left open on one road (the owner's Make a payment, its answer
 // lost) is what every road to paying that account asks about first, the
-// device user's express pay among them: while the account's payments cannot
-// be read, each road says so and closes, sending nothing; once they are read
-// the first road to look tells that the payment went through, and the next
-// offers a payment as ever.
+// device user's express pay among them: while the account's payments show
+// nothing of it, each road says it may still go through and asks whether to
+// pay again; "Not now" closes the road, sending nothing, and "Pay again" is
+// the person's own choice, after which the form is there to pay. Once the
+// payments show it, the first road to look tells that it went through, and
+// the next offers a payment as ever.
 TEST_F(MoneyRoadScreen, APaymentLeftOpenOnOneRoadIsAskedAboutByEveryRoadBeforeItOffersAnother) {
     auto first = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
     ASSERT_TRUE(makePayment(first));
     silence("POST", std::string(kPay) + "/payment");
     tap(makePayment(first)->nextButton);
     tapText("Billing.QuickPay.Authorize");
-    loop->advance(kTimeOut + 1);
+    loop->advance(kPaymentTimeOut + 1);
     ASSERT_TRUE(alertOver(first));
-    EXPECT_EQ(alertOver(first)->message().value_or(""), getLocalizedString(PaymentAttempt::kBillPaymentOpenKey));
+    const std::string still = sentJustNow();
+    ASSERT_FALSE(still.empty()) << "the payment is kept open";
+    EXPECT_EQ(alertOver(first)->message().value_or(""), still);
     // The account's payments cannot be read for a while (the Billing tab, back in sight, asks too).
     sandbox::Fault unread;
     unread.method = "GET";
@@ -334,7 +351,6 @@ TEST_F(MoneyRoadScreen, APaymentLeftOpenOnOneRoadIsAskedAboutByEveryRoadBeforeIt
     ASSERT_TRUE(UIDriver::tapAlertAction(alertOver(first), alertTitles(alertOver(first)).front()).ok());
     loop->runUntilIdle();
 
-    const std::string still = platform::StringTable::format("Billing.OpenPayment.Open", {"$182.45"});
     for (const char* road : {"ExpressPayPaymentMethod", "Autopay", "MakePayment"}) {
         SCOPED_TRACE(road);
         const auto& entry = catalogueScreen(road);
@@ -342,31 +358,61 @@ TEST_F(MoneyRoadScreen, APaymentLeftOpenOnOneRoadIsAskedAboutByEveryRoadBeforeIt
         ASSERT_TRUE(screen);
         auto alert = alertOver(screen);
         ASSERT_TRUE(alert) << "the road says what is known before it offers a payment";
-        EXPECT_EQ(alert->message().value_or(""), still);
-        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Billing.OpenPayment.Choice.Title"));
+        EXPECT_EQ(alert->message().value_or(""),
+                  still + "\n\n" + getLocalizedString("Billing.OpenPayment.Choice.Message"));
+        EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("Billing.OpenPayment.NotNow"),
+                                                                getLocalizedString("Billing.OpenPayment.PayAgain")}));
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, getLocalizedString("Billing.OpenPayment.NotNow")).ok());
         loop->runUntilIdle();
         EXPECT_NE(selectedStack()->topViewController(), screen) << "and closes";
     }
     EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 1);
 
+    // Paying again is the person's choice: the form loads, and its payment goes.
+    auto again = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
+    ASSERT_TRUE(alertOver(again));
+    ASSERT_TRUE(UIDriver::tapAlertAction(alertOver(again), getLocalizedString("Billing.OpenPayment.PayAgain")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(alertOver(again));
+    ASSERT_TRUE(makePayment(again) && makePayment(again)->nextButton && makePayment(again)->amountField);
+    // The first was booked meanwhile: nothing is due, and the person pays $25.00 more.
+    auto amount = makePayment(again)->amountField;
+    ASSERT_TRUE(UIDriver::replaceText(amount, "").ok());
+    for (char key : std::string("2500")) ASSERT_TRUE(UIDriver::typeText(amount, std::string(1, key)).ok());
+    ASSERT_TRUE(UIDriver::endEditing(amount).ok());
+    loop->runUntilIdle();
+    tap(makePayment(again)->nextButton);
+    // More than is due: the warning's Continue.
+    ASSERT_TRUE(alertOver(again));
+    ASSERT_TRUE(UIDriver::tapAlertAction(alertOver(again), getLocalizedString("Continue")).ok());
+    loop->runUntilIdle();
+    tapText("Billing.QuickPay.Authorize");
+    EXPECT_TRUE(std::dynamic_pointer_cast<PaymentConfirmationViewController>(topScreen()));
+    EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 2);
+    leaveCatalogueScreen(*this, catalogueScreen("MakePayment"));
+
+    // The payments are read again: the first was booked beside the second,
+    // whose answer came. The first road to look tells it went through.
     server->clearFaults();
     const auto booked = server->documents().get("100000001", "billing");
     ASSERT_TRUE(booked);
-    const auto number = (*booked)["pastPayments"][0].value("confirmationNumber", "");
-    ASSERT_FALSE(number.empty()) << "the Sandbox took the payment before its answer was held";
-    // The Billing tab under the form is the first to look; it tells.
+    ASSERT_GE((*booked)["pastPayments"].size(), 2u);
+    const auto number = (*booked)["pastPayments"][1].value("confirmationNumber", "");
+    ASSERT_FALSE(number.empty()) << "the Sandbox took the first payment before its answer was held";
     auto express = openCatalogueScreen(*this, catalogueScreen("ExpressPayPaymentMethod"));
     auto told = std::dynamic_pointer_cast<platform::AlertController>(topMost());
     ASSERT_TRUE(told);
-    EXPECT_EQ(told->message().value_or(""), platform::StringTable::format("Billing.OpenPayment.Made", {"$182.45", number}));
+    EXPECT_EQ(told->message().value_or(""), platform::StringTable::format("Billing.OpenPayment.Made", {"$182.45", number}))
+        << "the second's line, whose answer came, is not taken for the first";
     ASSERT_TRUE(UIDriver::tapAlertAction(told, alertTitles(told).front()).ok());
     loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->topViewController(), express) << "a payment may be made now";
     leaveCatalogueScreen(*this, catalogueScreen("ExpressPayPaymentMethod"));
-    auto again = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
-    EXPECT_FALSE(alertOver(again)) << "told once";
-    EXPECT_TRUE(makePayment(again)->nextButton);
-    EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 1);
+    auto last = openCatalogueScreen(*this, catalogueScreen("MakePayment"));
+    EXPECT_FALSE(alertOver(last)) << "told once";
+    EXPECT_TRUE(makePayment(last)->nextButton);
+    EXPECT_EQ(server->requestCount("POST", std::string(kPay) + "/payment"), 2);
 }
 
 // The gateway takes the enrolment but its answer does not read: the page

@@ -69,14 +69,20 @@ public:
         auto answer = resolution;
         platform::DispatchQueue::main()->async([answer, done] { done(answer); });
     }
+    rizirara::OpenPaymentResolution openPayments() override { return resolution; }
+    void payAgainDespiteOpen(const rizirara::OpenPaymentResolution&) override {}
+    // One payment of the account in that state (a new one each time: each is told once).
     static rizirara::OpenPaymentResolution of(rizirara::OpenPaymentResolution::State state, double amount) {
+        static int made = 0;
         rizirara::OpenPaymentResolution resolution;
         resolution.state = state;
         if (state != rizirara::OpenPaymentResolution::State::none) {
-            rizirara::OpenPaymentEntity payment;
-            payment.accountId = "100000001";
-            payment.amount = amount;
-            resolution.payment = payment;
+            rizirara::OpenPaymentResolution::Payment payment;
+            payment.payment.id = "P-" + std::to_string(++made);
+            payment.payment.accountId = "100000001";
+            payment.payment.amount = amount;
+            payment.state = state;
+            resolution.payments.push_back(payment);
         }
         return resolution;
     }
@@ -232,10 +238,12 @@ TEST_F(ExpressPayEntryTest, AFailedDeviceUserQuestionStillShowsThePayButton) {
     EXPECT_FALSE(entry->presenter()->isApplePayEligible());
 }
 
-// While a payment of the account is on its way or of unknown outcome, the
-// entry says it is checking and offers no payment; a load that finds it
-// settled offers one again, and one found made is told over the entry first.
-TEST_F(ExpressPayEntryTest, TheEntryOffersNoPaymentWhileOneOfTheAccountIsOpen) {
+// While a payment of the account is on its way the entry says so and offers
+// no payment; one of unknown outcome is told over the entry (once) and the
+// entry says it may still go through, but offers to pay: the form asks
+// first. A load that finds it settled offers one again, and one found made is
+// told over the entry first.
+TEST_F(ExpressPayEntryTest, TheEntryOffersNoPaymentWhileOneOfTheAccountIsOnItsWay) {
     using veltro::getLocalizedString;
     using Resolved = rizirara::OpenPaymentResolution::State;
     auto open = std::make_shared<ScriptedOpenPayment>();
@@ -243,11 +251,13 @@ TEST_F(ExpressPayEntryTest, TheEntryOffersNoPaymentWhileOneOfTheAccountIsOpen) {
     struct Case {
         Resolved state;
         bool offered;
+        const char* says;
         bool told;
     };
-    const Case cases[] = {{Resolved::none, true, false},   {Resolved::sending, false, false},
-                          {Resolved::open, false, false},  {Resolved::made, true, true},
-                          {Resolved::notMade, true, true}};
+    const Case cases[] = {{Resolved::none, true, "ExpressPay.OneTimePayment.Description", false},
+                          {Resolved::sending, false, "ExpressPay.PaymentOnItsWay", false},
+                          {Resolved::open, true, "ExpressPay.OutcomeUnknown.Checking", true},
+                          {Resolved::made, true, "ExpressPay.OneTimePayment.Description", true}};
     show();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
@@ -255,14 +265,18 @@ TEST_F(ExpressPayEntryTest, TheEntryOffersNoPaymentWhileOneOfTheAccountIsOpen) {
         entry->viewDidAppear(false);
         loop->runUntilIdle();
         EXPECT_EQ(static_cast<bool>(payButton()), c.offered);
-        EXPECT_EQ(rows().at(3), "3: " + getLocalizedString(c.offered ? "ExpressPay.OneTimePayment.Description"
-                                                                       : "ExpressPay.OutcomeUnknown.Checking"));
+        EXPECT_EQ(rows().at(3), "3: " + getLocalizedString(c.says));
         auto alert = std::dynamic_pointer_cast<platform::AlertController>(entry->presentedViewController());
         EXPECT_EQ(static_cast<bool>(alert), c.told);
         if (!alert) continue;
         EXPECT_EQ(alert->message().value_or(""), open->resolution.told());
         ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("OK")).ok());
         loop->runUntilIdle();
+        if (c.state != Resolved::open) continue;
+        // Told once: the next load of the entry tells it no more.
+        entry->viewDidAppear(false);
+        loop->runUntilIdle();
+        EXPECT_FALSE(entry->presentedViewController());
     }
 }
 

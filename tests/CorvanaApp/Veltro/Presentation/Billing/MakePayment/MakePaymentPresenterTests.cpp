@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "Platform/UI/AccessibleName.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
@@ -44,6 +46,23 @@ TEST_F(MakePaymentTest, TypedDigitsEnterAtTheCentsEnd) {
     ASSERT_TRUE(UIDriver::endEditing(presenter()->amountField).ok());
     EXPECT_EQ(presenter()->amountField->text(), "$1.23");
     EXPECT_DOUBLE_EQ(*presenter()->postPaymentAmount(), 1.23);
+}
+
+// Next is off while the amount cannot be paid, and the field says why as
+// the amount is typed, not only once the field is left.
+TEST_F(MakePaymentTest, AnAmountBelowTheMinimumSaysWhyAsItIsTyped) {
+    answers->methods = {method("PM-1", true)};
+    open();
+    auto cell = presenter()->amountField ? presenter()->amountField->parentView() : nullptr;
+    ASSERT_TRUE(cell);
+    typeAmount("50");
+    EXPECT_FALSE(nextEnabled());
+    ASSERT_TRUE(cell->errorLabelHolder());
+    EXPECT_EQ(cell->errorLabelHolder()->text(), veltro::PaymentAmountChecks::invalidMinAmountString());
+    EXPECT_FALSE(cell->errorLabelHolder()->isHidden());
+    typeAmount("500");
+    EXPECT_TRUE(nextEnabled());
+    EXPECT_TRUE(cell->errorLabelHolder()->isHidden() || cell->errorLabelHolder()->text().empty());
 }
 
 TEST_F(MakePaymentTest, TheTypedAmountAndChosenMethodSurviveAReload) {

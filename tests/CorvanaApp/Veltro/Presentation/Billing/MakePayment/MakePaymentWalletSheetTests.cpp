@@ -1,6 +1,9 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/ScriptedPaymentInteractor.hpp"
 
@@ -125,7 +128,8 @@ TEST_F(MakePaymentWalletSheetTest, CloseReportsHowTheLastTryEnded) {
 }
 
 // A try whose outcome is unknown reloads the payments before the sheet hears
-// of it, and the sheet takes no second authorisation: nothing is posted again.
+// of it, and the sheet takes no second authorisation (its buttons go off,
+// saying why): nothing is posted again.
 // One accepted without a readable answer is accepted, and ends the sheet's
 // tries the same way.
 TEST_F(MakePaymentWalletSheetTest, AfterATryOfUnknownOutcomeTheSheetPostsNoMore) {
@@ -152,7 +156,14 @@ TEST_F(MakePaymentWalletSheetTest, AfterATryOfUnknownOutcomeTheSheetPostsNoMore)
         EXPECT_EQ(*reloads_, 1) << "the payments are reloaded";
         EXPECT_EQ(sheet->state(), c.state);
         if (c.state == PaymentAuthorizationViewController::State::failed) {
-            sheet->authorize(PKPaymentNetwork::amex);
+            // Its buttons are off and say why: nothing live-looking that does nothing.
+            sheet->loadViewIfNeeded();
+            for (const auto& pay : sheet->payButtons()) {
+                EXPECT_FALSE(pay->isEnabled());
+                EXPECT_EQ(pay->disabledReason(), veltro::getLocalizedString("Wallet.OutcomeUnknown"));
+            }
+            EXPECT_EQ(sheet->statusLabel()->text(), veltro::getLocalizedString("Wallet.OutcomeUnknown"));
+            EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::amex));
             EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
         }
         EXPECT_EQ(payments->kinds.size(), 1u) << "no second post";

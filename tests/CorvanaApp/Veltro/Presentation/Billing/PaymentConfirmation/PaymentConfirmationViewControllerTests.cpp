@@ -136,6 +136,7 @@ TEST_F(PaymentConfirmationTest, AOneTimePaymentShowsItsFactsOkAndTheNotes) {
 // "OK" always leaves the confirmation: to the root of the stack, and for an
 // express payment to the express-pay screen, or the root when that screen is
 // not in the stack. A confirmation opened without its data still offers it.
+// "OK" leaves it, and with it the hold it keeps on a new start's link.
 TEST_F(PaymentConfirmationTest, OkAlwaysLeavesTheConfirmation) {
     struct Case {
         std::string name;
@@ -157,9 +158,14 @@ TEST_F(PaymentConfirmationTest, OkAlwaysLeavesTheConfirmation) {
         std::shared_ptr<veltro::ExpressPayBillingViewController> expressPay;
         if (c.expressPayInStack) expressPay = push(std::make_shared<veltro::ExpressPayBillingViewController>());
         auto screen = open(c.type, c.data);
+        // In sight, the payment's result keeps a new start's link waiting.
+        EXPECT_TRUE(screen->holdsNewStart());
+        EXPECT_TRUE(window->holdsNewStart());
         ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Payment.Confirmation.OK")).ok())
             << UIDriver::lastResult().reason();
         loop->runUntilIdle();
+        EXPECT_FALSE(screen->holdsNewStart()) << "left";
+        EXPECT_FALSE(window->holdsNewStart());
         if (c.landsOn == "express") {
             EXPECT_EQ(topScreen(), expressPay);
         } else {

@@ -138,26 +138,22 @@ TEST_F(PaymentActivityTest, AFailedLoadIsShownReportedAndClosesTheScreen) {
     EXPECT_NE(topScreen(), screen);
 }
 
-// The screen left before the answer: a late history builds nothing, a late
-// failure is still reported, and neither fails.
-TEST_F(PaymentActivityTest, AnswersAfterTheScreenHasGoneBuildNothingAndFailuresAreStillReported) {
-    for (bool fails : {false, true}) {
-        SCOPED_TRACE(fails ? "failure" : "success");
-        fake->script(historyURL(), Answer::hold(fails ? Answer::respond(500, R"({"errors":[{"code":"LATE","message":"Late"}]})")
-                                                      : Answer::respond(200, payments(1).dump())));
-        auto screen = open();
-        ASSERT_TRUE(screen);
-        std::weak_ptr<PaymentActivityViewController> gone = screen;
-        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
-        screen.reset();
-        loop->runUntilIdle();
-        ASSERT_TRUE(gone.expired());
-        EXPECT_EQ(fake->releaseAll(), 1u);
-        loop->runUntilIdle();
-        const auto pages = paymentActivityPages();
-        EXPECT_EQ(std::find(pages.begin(), pages.end(), "error LATE") != pages.end(), fails);
-        forgetCachedAnswers();
-    }
+// The screen left before the answer: the history nobody waits for any more
+// ends (its transfer is cancelled, nothing is left to answer), the screen is
+// freed though the answer's closures hold its presenter, and nothing shows.
+TEST_F(PaymentActivityTest, LeavingBeforeTheAnswerEndsTheHistorysTransfer) {
+    fake->script(historyURL(), Answer::hold(Answer::respond(200, payments(1).dump())));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    std::weak_ptr<PaymentActivityViewController> gone = screen;
+    ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+    screen.reset();
+    loop->runUntilIdle();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(fake->cancelledTasks().size(), 1u);
+    EXPECT_EQ(fake->releaseAll(), 0u);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
 }
 
 } // namespace payment_activity_view_controller_tests

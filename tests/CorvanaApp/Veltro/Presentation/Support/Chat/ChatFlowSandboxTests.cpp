@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Dispatch/Clock.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
@@ -114,6 +117,10 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     loop->runUntilIdle();
     lines = shown(*chat);
     EXPECT_NE(lines.back().find("Chat ended at"), std::string::npos) << lines.back();
+    // A screen reader is told the time of the end as a person says it, not the line's date and seconds.
+    const auto told = platform::AccessibilityNotice::announcements();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Chat ended at " + veltro::hourOfDay(platform::Clock::current()->now()));
     EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
     const auto& done = chat->navigationItem().rightBarButtonItems();
     ASSERT_EQ(done.size(), 1u);
@@ -226,6 +233,32 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
         EXPECT_EQ(topScreen(), opener);
     }
     EXPECT_TRUE(engagements().empty());
+}
+
+// Start, off until the form is whole, says the first thing it waits for: a
+// name, an e-mail address that reads as one (none at all will do), a topic.
+TEST_F(ChatFlow, StartSaysWhatTheSetUpFormWaitsFor) {
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    auto presenter = survey->presenter();
+    ASSERT_TRUE(presenter && presenter->rightButton() && presenter->customerNameField() && presenter->customerEmailField());
+    const auto start = presenter->rightButton();
+    const auto waitsFor = [&](const char* key) {
+        EXPECT_EQ(start->isEnabled(), key == nullptr);
+        EXPECT_EQ(start->disabledReason(), key ? veltro::getLocalizedString(key) : std::string());
+    };
+    waitsFor("Chat.Start.NeedsName");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerNameField(), "Alex Tester"));
+    loop->runUntilIdle();
+    waitsFor("Chat.Start.NeedsReason");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerEmailField(), "alex@"));
+    loop->runUntilIdle();
+    waitsFor("Chat.Start.NeedsEmail");
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerEmailField(), "example.com"));
+    ASSERT_TRUE(UIDriver::selectRow(presenter->viewManager()->surveyReasonsTable(), {0, 1}));
+    loop->runUntilIdle();
+    waitsFor(nullptr);
 }
 
 // What was typed on the set-up form stays there: after a refused start (the

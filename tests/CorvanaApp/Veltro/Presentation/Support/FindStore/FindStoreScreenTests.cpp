@@ -31,6 +31,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -266,9 +267,10 @@ TEST_F(FindStoreScreenTest, EachPinIsAYellowMarkerNamedByItsStore) {
     }
 }
 
-// One store of the answer that does not read (its latitude a number, not
-// text) is left out: the others are listed and pinned, nothing is refused.
-TEST_F(FindStoreScreenTest, AStoreThatDoesNotReadLeavesTheOthersListed) {
+// An answer with a store that does not read (its latitude a number, not
+// text) is told as a failed search, the same whether it is one store of
+// three or every one: an alert, and neither a short list nor "no stores".
+TEST_F(FindStoreScreenTest, AnAnswerWithAStoreThatDoesNotReadIsToldAsFailed) {
     auto screen = open();
     ASSERT_TRUE(screen);
     const auto store = [](const std::string& id, const std::string& name, nlohmann::json latitude) {
@@ -285,22 +287,35 @@ TEST_F(FindStoreScreenTest, AStoreThatDoesNotReadLeavesTheOthersListed) {
                               {"spanishInd", "true"},
                               {"paymentsInd", "true"}};
     };
-    sandbox::Fault answer;
-    answer.method = "GET";
-    answer.path = kStoresPath;
-    answer.status = 200;
-    answer.body = nlohmann::json{{"storesInfo",
-                                  {store("2101", "Veltro Lakeview", "41.94"), store("2199", "Veltro Broken", 41.95),
-                                   store("2103", "Veltro Lincoln Park", "41.92")}}}
-                      .dump();
-    answer.times = 1;
-    server->addFault(answer);
-    const auto searches = storeSearches();
-    searchFor(screen, "60657");
-    EXPECT_EQ(storeSearches(), searches + 1);
-    EXPECT_FALSE(shownAlert());
-    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview", "Veltro Lincoln Park"}));
-    EXPECT_EQ(screen->annotations().size(), 2u);
+    const struct {
+        const char* name;
+        nlohmann::json stores;
+    } cases[] = {
+        {"one of three",
+         {store("2101", "Veltro Lakeview", "41.94"), store("2199", "Veltro Broken", 41.95),
+          store("2103", "Veltro Lincoln Park", "41.92")}},
+        {"every one", {store("2198", "Veltro Broken", 41.94), store("2199", "Veltro Broken", 41.95)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox::Fault answer;
+        answer.method = "GET";
+        answer.path = kStoresPath;
+        answer.status = 200;
+        answer.body = nlohmann::json{{"storesInfo", c.stores}}.dump();
+        answer.times = 1;
+        server->addFault(answer);
+        const auto searches = storeSearches();
+        searchFor(screen, "60657");
+        EXPECT_EQ(storeSearches(), searches + 1);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "the search is told as failed";
+        EXPECT_TRUE(listedStores(*screen).empty());
+        EXPECT_TRUE(screen->annotations().empty());
+        EXPECT_FALSE(screen->presenter()->storeEntity());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+    }
 }
 
 // The geocoder answers out of order: only the latest text's answer moves
@@ -457,10 +472,23 @@ TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
         ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(filter)).ok());
         loop->runUntilIdle();
     }
+    // Its details are told once, though the row shows its store and then
+    // selects its pin, which shows it again; the same store opened again is told again.
+    const auto toldOf = [](const std::string& store) {
+        const auto told = platform::AccessibilityNotice::announcements();
+        return std::count_if(told.begin(), told.end(), [&](const std::string& text) { return text.rfind(store + ".", 0) == 0; });
+    };
+    platform::AccessibilityNotice::clearNotices();
     ASSERT_TRUE(UIDriver::selectRow(screen->tableView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_TRUE(screen->detailsPanelShown());
     EXPECT_EQ(screen->detailsPanelStoreName()->text(), withoutFilters.front());
+    EXPECT_EQ(toldOf(withoutFilters.front()), 1);
+    ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::selectRow(screen->tableView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(toldOf(withoutFilters.front()), 2);
     ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
     loop->runUntilIdle();
     EXPECT_FALSE(screen->detailsPanelShown());

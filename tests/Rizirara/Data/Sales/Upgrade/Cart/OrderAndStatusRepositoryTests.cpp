@@ -43,6 +43,9 @@ protected:
         cache(CacheNames::CTA, std::string("Shop") + kLine, "{}");
         cache(CacheNames::CTA, std::string("Billing") + kLine, "{}");
         cache(CacheNames::profile, kAccount, "{}");
+        // Whether each line may upgrade, which an order changes (the Dashboard's line cards).
+        cache(CacheNames::upgradeEligibility, kLine, "{}");
+        cache(CacheNames::upgradeEligibility, "SUB-2", "{}");
     }
     void expectSalesCachesDropped() {
         EXPECT_FALSE(cached(CacheNames::cartDetails));
@@ -53,6 +56,8 @@ protected:
         EXPECT_FALSE(cached(CacheNames::CTA, std::string("Shop") + kLine));
         EXPECT_TRUE(cached(CacheNames::CTA, std::string("Billing") + kLine));
         EXPECT_TRUE(cached(CacheNames::profile, kAccount));
+        EXPECT_FALSE(cached(CacheNames::upgradeEligibility, kLine));
+        EXPECT_FALSE(cached(CacheNames::upgradeEligibility, "SUB-2"));
     }
 };
 
@@ -115,6 +120,7 @@ TEST_F(OrderTest, ARefusedOrderKeepsEverythingAndAnUnreadableConfirmationStillEn
     EXPECT_EQ(refused.error->message, "D");
     EXPECT_EQ(refused.error->api, order("CART-1/confirm"));
     EXPECT_TRUE(cached(CacheNames::cartDetails));
+    EXPECT_TRUE(cached(CacheNames::upgradeEligibility, kLine));
     EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-1");
 
     fake->script(order("CART-1/confirm"), Answer::respond(200, R"({"orderConfirmationId":"ORD-1"})"), "POST");

@@ -133,6 +133,8 @@ void ChangeStoreViewController::showDetailsPanel(const FindStorePresenter::Store
                                                                      ornamentable::FontStyle::Body1));
     }
     findStoreVC_->detailsPanelVisibility(FindStoreViewController::State::show);
+    // As in the store locator, the store opened is told by what the panel shows of it.
+    findStoreVC_->tellDetails();
 }
 
 void ChangeStoreViewController::selectShownStore() {

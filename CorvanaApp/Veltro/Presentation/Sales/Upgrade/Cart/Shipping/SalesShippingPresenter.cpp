@@ -630,12 +630,19 @@ void SalesShippingPresenter::enableSaveButton() {
     showPriceAlert_ = false;
     if (selectedOptionId_ == DeviceDeliveryType::STH) {
         showPriceAlert_ = currentSelectedSTHId_ && currentSelectedSTHId_ != initialSelectedSTHId_;
-    } else if (selectedOptionId_ == DeviceDeliveryType::PIS) {
-        const auto times = appointmentTimes();
-        enabled = storeEntity_ && selectedStore_ && selectedAppointmentDateTime_ &&
-                  std::find(times.begin(), times.end(), *selectedAppointmentDateTime_) != times.end();
     }
-    if (continueButton_) continueButton_->setEnabled(enabled);
+    // Off, Continue says what the pickup waits for: a store, then its day and time.
+    std::string waitsFor;
+    if (selectedOptionId_ == DeviceDeliveryType::PIS) {
+        const auto times = appointmentTimes();
+        const bool timed = selectedAppointmentDateTime_ &&
+                           std::find(times.begin(), times.end(), *selectedAppointmentDateTime_) != times.end();
+        enabled = storeEntity_ && selectedStore_ && timed;
+        if (!enabled) waitsFor = storeEntity_ && selectedStore_ ? "Sales.Delivery.Continue.NeedsTime" : "Sales.Delivery.Continue.NeedsStore";
+    }
+    if (!continueButton_) return;
+    continueButton_->setEnabled(enabled);
+    continueButton_->setDisabledReason(waitsFor.empty() ? std::string() : getLocalizedString(waitsFor));
 }
 
 void SalesShippingPresenter::handleContinueButtonAction(const std::shared_ptr<platform::Button>& button) {

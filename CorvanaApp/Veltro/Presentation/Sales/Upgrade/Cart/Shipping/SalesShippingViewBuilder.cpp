@@ -278,6 +278,8 @@ void SalesShippingViewBuilder::buildStoreAddress(platform::StackView& stackView,
         change->addAction(platform::ControlEvent::touchUpInside, [weak] {
             if (auto presenter = weak.lock()) presenter->presentChangeStoreVC();
         });
+        // A screen reader names the store it changes, the one picked.
+        change->setAccessibilityLabel(aemContent_.bopuisChangeStoreLabel + " " + storeName);
     }
     StackViews::addOptionalArrangedSubview(stackView, cell->contentView());
 }

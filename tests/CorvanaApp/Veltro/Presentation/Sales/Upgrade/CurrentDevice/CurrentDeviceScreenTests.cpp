@@ -80,9 +80,11 @@ TEST_F(CurrentDeviceScreenTest, AKeptChoiceTheNewOptionsLackIsDropped) {
     EXPECT_EQ(posted(kPackages), 0u);
 }
 
-// The page builder on the open screen: an option the content has no entry for
-// is left out, the options it describes still show.
-TEST_F(CurrentDeviceScreenTest, AnOptionWithoutContentIsLeftOutAlone) {
+// The page builder on the open screen: every offered option with its content
+// entry gets its card; when the content has no entry for one of them (an entry
+// whose code differs in case only is none), no card shows at all, since the
+// others alone would hide a way of settling the contract the line is offered.
+TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
     auto screen = openLineOne();
     auto presenter = screen->presenter();
     ASSERT_EQ(codes(screen).size(), 3u) << joinedLog();
@@ -110,40 +112,59 @@ TEST_F(CurrentDeviceScreenTest, AnOptionWithoutContentIsLeftOutAlone) {
                               {"currentdeviceoptionadditionaldetails", ""},
                               {"currentdeviceoptionadditionaldetailslinktext", ""}};
     };
-    // "loan_give_back" differs from the option's code in case only: no entry for it.
-    const auto content = BaseEntity::parse<rizirara::CurrentDeviceContent>(
-        nlohmann::json{{"id", "currentdevice"},
-                       {"title", "Current device"},
-                       {"components",
-                        {{{"ComponentProperties",
-                           {{"currentdevicedetailsheader", "h"},
-                            {"currentdevicedetailsdescription", "d"},
-                            {"continuebuttontext", "Continue"},
-                            {"currentdeviceoptionsheader", "Options"},
-                            {"ppoibpriceaddendum", "plus tax"},
-                            {"ppoibreturnoption1", "Term"},
-                            {"ppoibreturnoption2", "Ends"},
-                            {"ppoibpositivebuttontext", "Yes"},
-                            {"ppoibnegativebuttontext", "No"},
-                            {"ppoibcanceldialogtext", "Cancel?"},
-                            {"ppoibcanceldialogmessagetext", "Sure?"},
-                            {"currentdeviceoptionmappings",
-                             {option("LEASE_TURN_IN", "Turn in"), option("loan_give_back", "Give back"),
-                              option("RETAIN_PPO_IB", "Keep the plan")}}}}}}}}
-            .dump());
+    const auto content = [&option](const std::string& giveBackCode) {
+        return BaseEntity::parse<rizirara::CurrentDeviceContent>(
+            nlohmann::json{{"id", "currentdevice"},
+                           {"title", "Current device"},
+                           {"components",
+                            {{{"ComponentProperties",
+                               {{"currentdevicedetailsheader", "h"},
+                                {"currentdevicedetailsdescription", "d"},
+                                {"continuebuttontext", "Continue"},
+                                {"currentdeviceoptionsheader", "Options"},
+                                {"ppoibpriceaddendum", "plus tax"},
+                                {"ppoibreturnoption1", "Term"},
+                                {"ppoibreturnoption2", "Ends"},
+                                {"ppoibpositivebuttontext", "Yes"},
+                                {"ppoibnegativebuttontext", "No"},
+                                {"ppoibcanceldialogtext", "Cancel?"},
+                                {"ppoibcanceldialogmessagetext", "Sure?"},
+                                {"currentdeviceoptionmappings",
+                                 {option("LEASE_TURN_IN", "Turn in"), option(giveBackCode, "Give back"),
+                                  option("RETAIN_PPO_IB", "Keep the plan")}}}}}}}}
+                .dump());
+    };
     ASSERT_TRUE(subscriber);
     ASSERT_TRUE(info);
-    ASSERT_TRUE(content);
-    CurrentDeviceViewBuilder(presenter, subscriber, info, content).build(nullptr);
-    loop->runUntilIdle();
+    struct Case {
+        const char* giveBackCode;
+        std::vector<std::string> cards;
+    };
+    const Case cases[] = {
+        {"LOAN_GIVE_BACK", {"LEASE_TURN_IN", "LOAN_GIVE_BACK", "RETAIN_PPO_IB"}},
+        {"loan_give_back", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.giveBackCode);
+        const auto page = content(c.giveBackCode);
+        ASSERT_TRUE(page);
+        CurrentDeviceViewBuilder(presenter, subscriber, info, page).build(nullptr);
+        loop->runUntilIdle();
 
-    EXPECT_EQ(codes(screen), (std::vector<std::string>{"LEASE_TURN_IN", "RETAIN_PPO_IB"}));
-    EXPECT_TRUE(UIDriver::findText(window, "$0.00"));
-    EXPECT_TRUE(UIDriver::findText(window, "$25.50 plus tax"));
-    EXPECT_TRUE(UIDriver::findText(window, "Testphone 12: $0.00 and Testphone 12")) << "the line's model, not the catalogue name";
-    EXPECT_TRUE(UIDriver::findText(window, "Testphone 12: $0.00 and Testphone 12"));
-    EXPECT_FALSE(UIDriver::findText(window, "Give back"));
-    EXPECT_FALSE(UIDriver::findText(window, "Zuva lease")) << "no contracts, no contract type";
+        EXPECT_EQ(codes(screen), c.cards);
+        const bool shown = !c.cards.empty();
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "$0.00")), shown);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "$25.50 plus tax")), shown);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Testphone 12: $0.00 and Testphone 12")), shown)
+            << "the line's model, not the catalogue name";
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Turn in")), shown);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Give back")), shown);
+        EXPECT_FALSE(UIDriver::findText(window, "Zuva lease")) << "no contracts, no contract type";
+        // The rest of the page stands; Continue waits for a choice.
+        EXPECT_TRUE(UIDriver::findText(window, "Options"));
+        ASSERT_TRUE(presenter->continueButton());
+        EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    }
 }
 
 // The placeholders of a content text, every occurrence.

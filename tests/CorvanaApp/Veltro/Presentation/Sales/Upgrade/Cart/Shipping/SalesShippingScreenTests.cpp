@@ -273,7 +273,7 @@ TEST_F(SalesShippingScreenTest, ALoadThatEndsWithoutARecordShowsAnError) {
 
 // Pickup at the store with stock (the other store's stock may not be picked
 // up): days ascending as "E, MMM d", the chosen day's times in the server's
-// order as "h:mm a"; Continue stays off until a time is chosen, and saves one
+// order as "h:mm a"; Continue stays off until a time is chosen, saying so, and saves one
 // delivery with the store's full id, 15 minutes and the slot in GMT.
 TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
@@ -288,6 +288,8 @@ TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot
     EXPECT_EQ(presenter->selectedStore()->storeId, "2101");
     tapOption(page, "PIS");
     EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    // Off, it says what it waits for.
+    EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsTime"));
 
     const auto early = *toLocalDate(kFirstDayEarly);
     const auto late = *toLocalDate(kFirstDayLate);
@@ -305,6 +307,7 @@ TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot
     loop->runUntilIdle();
     EXPECT_EQ(presenter->selectedAppointmentDateTime(), early);
     ASSERT_TRUE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(presenter->continueButton()->disabledReason(), "");
 
     tapContinue(page);
     const auto bodies = posts("/delivery");
@@ -398,6 +401,7 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
     ASSERT_TRUE(presenter->continueButton());
     EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsStore"));
 }
 
 // A tap on a day or time no longer listed changes nothing; a failed slot

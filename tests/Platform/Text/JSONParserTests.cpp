@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+#include "Platform/Text/JSONParser.hpp"
 #include "tests/support/NestedJSON.hpp"
 
-namespace veltro {
+namespace platform {
 namespace json_parser_tests {
 
 using testsupport::kStackBreakingDepth;
@@ -56,6 +56,48 @@ TEST(JSONParser, NestingIsAcceptedUpToTheLimitAndRefusedBeyondIt) {
             EXPECT_TRUE(result.value.is_null());
         }
     }
+}
+
+// An object that names a member twice is refused wherever it lies, however
+// the name is written; the same name in two objects, or as a value, is not
+// a repeat, nor are names that differ only in case.
+TEST(JSONParser, AnObjectThatNamesAMemberTwiceIsRefused) {
+    struct Case {
+        const char* name;
+        std::string text;
+        JSONParser::Failure failure;
+    };
+    const std::vector<Case> cases = {
+        {"a total due given twice", R"({"totalDue":182.45,"dueDate":"2027-01-12","totalDue":-999999.99})",
+         JSONParser::Failure::repeatedName},
+        {"with the same value", R"({"a":1,"a":1})", JSONParser::Failure::repeatedName},
+        {"once as an escape", R"({"totalDue":1,"totalDue":2})", JSONParser::Failure::repeatedName},
+        {"the empty name", R"({"":1,"":2})", JSONParser::Failure::repeatedName},
+        {"deep inside", R"({"bills":[{"lines":[{"amount":1},{"amount":2,"amount":3}]}]})",
+         JSONParser::Failure::repeatedName},
+        {"after the first value of a list", R"([{"a":1},{"a":1,"b":{},"b":[]}])", JSONParser::Failure::repeatedName},
+        {"once in each of two objects", R"({"a":{"total":1},"b":{"total":2}})", JSONParser::Failure::none},
+        {"as a member and its value", R"({"a":"a","b":{"a":"b"}})", JSONParser::Failure::none},
+        {"in another case", R"({"totalDue":1,"TotalDue":2,"totaldue":3})", JSONParser::Failure::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = JSONParser::read(c.text);
+        EXPECT_EQ(result.failure, c.failure) << result.message;
+        EXPECT_EQ(JSONParser::parse(c.text).has_value(), c.failure == JSONParser::Failure::none);
+        if (!result) {
+            EXPECT_TRUE(result.value.is_null());
+            EXPECT_NE(result.message.find("twice"), std::string::npos) << result.message;
+        }
+    }
+    EXPECT_NE(JSONParser::read(R"({"totalDue":1,"totalDue":2})").message.find("\"totalDue\""), std::string::npos);
+}
+
+// A kind of text may be held to fewer levels than the parser's own bound, never to more.
+TEST(JSONParser, AKindOfTextMayNestLess) {
+    EXPECT_TRUE(JSONParser::read(nestedArrays(3), 3));
+    EXPECT_EQ(JSONParser::read(nestedArrays(4), 3).failure, JSONParser::Failure::tooDeep);
+    EXPECT_EQ(JSONParser::read(nestedArrays(kLimit + 1), kLimit + 10).failure, JSONParser::Failure::tooDeep);
 }
 
 TEST(JSONParser, ReadsEveryKindOfValue) {
@@ -106,16 +148,13 @@ std::vector<std::string> directReads(const std::string& text) {
 // a read anywhere else in the program's sources fails this test.
 TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
     const std::map<std::string, std::string> allowed = {
-        {"VeltroCommon/Shared/Utilities/JSONParser.cpp", "the bounded parser itself"},
+        {"Platform/Text/JSONParser.cpp", "the bounded parser itself"},
         {"VeltroCommon/Data/Connection/SensitiveFields.cpp",
          "a streaming scan that builds no value and stops at its own depth limit"},
         {"Platform/Security/KeychainFileStore.cpp", "the keychain's own file, written only by this program"},
         {"Platform/Security/KeychainSecretStore.cpp", "the keychain's own items, written only by this program"},
-        {"Platform/Location/SystemGeocoder.cpp",
-         "below the project's parser (Platform depends on nothing of it); its reader refuses any nesting past the "
-         "places answer's own depth"},
         {"Platform/Text/TextTable.cpp",
-         "below the project's parser; the program's own string tables, read with a bound on their nesting"},
+         "the program's own string tables, read without building a value, with a bound on their nesting"},
         {"bench/BillingDecodeBench.cpp", "a benchmark's baseline, over text the benchmark builds"},
         {"bench/Renderer/FindStoreBench.cpp", "a benchmark's baseline, over the answer of the benchmark's own Sandbox"},
     };
@@ -156,4 +195,4 @@ TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
 }
 
 } // namespace json_parser_tests
-} // namespace veltro
+} // namespace platform
