@@ -30,6 +30,7 @@
 #include "Platform/Calendar/SystemEventStore.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Dispatch/Timer.hpp"
+#include "Platform/Security/Keychain.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DataFolderLock.hpp"
 #include "Platform/System/InstanceChannel.hpp"
@@ -211,10 +212,17 @@ struct Program {
     }
 
     // The launch draws the window's first screen in `session` as soon as it
-    // has made it, before the rest of its steps.
+    // has made it, before the rest of its steps. The keychain then gets ready
+    // on a worker while that screen shows (on a desktop with a keyring, its
+    // library loaded and a session opened): nothing the first frame draws
+    // waits for it, and the launch's own keychain work (the last run's sign-in
+    // token removed, the device's token saved) finds it ready or waits on
+    // workers, not on the window's thread.
     void drawFirstFrameIn(platform::QtWindowSession& session) {
-        delegate->setFirstFrame(
-            [&session](const std::shared_ptr<platform::Window>& window) { session.drawFirstFrame(window); });
+        delegate->setFirstFrame([&session](const std::shared_ptr<platform::Window>& window) {
+            session.drawFirstFrame(window);
+            platform::Keychain::prepare();
+        });
     }
 
     // Calls `done` once standard input has ended and the screen has settled.

@@ -102,6 +102,39 @@ constexpr int kTabIconHeight = 24;
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
 
+// The clicks on a notice's banner button: the banner lets the clicks on it
+// through to the screen below, and so the press and release of a click
+// within the button's place, wherever they are delivered, are the button's.
+class BannerButtonClicks final : public QObject {
+public:
+    BannerButtonClicks(QAbstractButton* button, QObject* owner) : QObject(owner), button_(button) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
+            return false;
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool on = button_ && button_->isVisible() && button_->isEnabled() && mouse->button() == Qt::LeftButton &&
+                        button_->rect().contains(button_->mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (type != QEvent::MouseButtonRelease) {
+            pressed_ = on;
+            return on;
+        }
+        if (!pressed_) return false;
+        pressed_ = false;
+        if (on) button_->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> button_;
+    bool pressed_ = false;
+};
+
 // A tab of the tab bar: its icon above its title (a push button, so finders
 // and clicks treat it as any other button). A title wider than the tab is
 // drawn smaller, so a narrow window still shows every tab's whole name.
@@ -1437,12 +1470,20 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (overlay->owningViewController() || overlay->isHidden()) continue;
             if (dynamic_cast<const NotificationBannerView*>(overlay.get())) {
                 auto* holder = new QWidget(chrome);
+                holder->setObjectName("notificationBanner");
                 auto* l = new QVBoxLayout(holder);
                 l->setContentsMargins(0, 0, 0, 0);
                 l->addWidget(embed(overlay, holder));
                 const auto frame = overlay->frame();
-                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
-                                    static_cast<int>(frame.width), holder->sizeHint().height());
+                // As tall as its words wrapped at its width need.
+                const int width = static_cast<int>(frame.width);
+                const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : holder->sizeHint().height();
+                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y), width, height);
+                // A click on it reaches the screen below (a field it came over as
+                // the person reached for it); only a click on its button is its own.
+                holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+                for (auto* part : holder->findChildren<QWidget*>()) part->setAttribute(Qt::WA_TransparentForMouseEvents);
+                for (auto* button : holder->findChildren<QAbstractButton*>()) new BannerButtonClicks(button, holder);
                 banners.push_back(holder);
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "Platform/Security/Keychain.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/KeychainFileStore.hpp"
 #include "Platform/Security/KeychainSecretStore.hpp"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,58 @@ std::mutex& storeMutex() {
     static std::mutex m;
     return m;
 }
+
+// Removals asked for while the store is being prepared (Keychain::prepare),
+// in the order they were asked for.
+struct WaitingRemoval {
+    std::function<std::optional<KeychainError>()> remove;  // run with the store's lock held
+    Keychain::Removed removed;
+};
+
+struct Preparation {
+    std::mutex mutex;  // taken after the store's, never before it
+    bool underway = false;
+    std::vector<WaitingRemoval> waiting;
+};
+
+Preparation& preparation() {
+    static auto* state = new Preparation;
+    return *state;
+}
+
+// Runs the removals that wait for the store, in order, each reporting at
+// once (the store's lock held: no later operation can come between an item's
+// removal and what its report does, such as dropping the token's stamp). With
+// `settle` (the preparation's own worker), the preparation is over once none
+// waits.
+void runWaitingRemovals(bool settle) {
+    auto& state = preparation();
+    for (;;) {
+        std::vector<WaitingRemoval> taken;
+        {
+            std::lock_guard lock(state.mutex);
+            if (state.waiting.empty()) {
+                if (settle) state.underway = false;
+                return;
+            }
+            taken.swap(state.waiting);
+        }
+        for (auto& removal : taken) {
+            auto error = removal.remove();
+            if (removal.removed) removal.removed(error);
+        }
+    }
+}
+
+// The store's lock for one operation; the removals that waited for the store
+// run first.
+class StoreAccess {
+public:
+    StoreAccess() : lock_(storeMutex()) { runWaitingRemovals(false); }
+
+private:
+    std::lock_guard<std::mutex> lock_;
+};
 
 std::map<Keychain::Operation, int>& injected() {
     static std::map<Keychain::Operation, int> failures;
@@ -158,7 +212,7 @@ Keychain Keychain::authenticationPrompt(std::string prompt) const {
 Keychain::ReadResult Keychain::get(const std::string& account) const {
     std::optional<KeychainStore::Item> biometricItem;
     {
-        std::lock_guard lock(storeMutex());
+        StoreAccess access;
         if (auto error = takeInjected(Operation::get)) return {std::nullopt, error};
         KeychainFileStore file(storeFolder() / kFileName);
         KeychainStore* store = currentStore(file);
@@ -180,7 +234,7 @@ Keychain::ReadResult Keychain::get(const std::string& account) const {
 }
 
 std::optional<KeychainError> Keychain::set(const std::string& value, const std::string& account) const {
-    std::lock_guard lock(storeMutex());
+    StoreAccess access;
     if (auto error = takeInjected(Operation::set)) return error;
     KeychainStore::Item item{service_, accessGroup_, account, value, accessibility_, policy_.has_value(), {}};
     if (item.biometric) {
@@ -195,7 +249,26 @@ std::optional<KeychainError> Keychain::set(const std::string& value, const std::
 }
 
 std::optional<KeychainError> Keychain::remove(const std::string& account) const {
-    std::lock_guard lock(storeMutex());
+    StoreAccess access;
+    return removeHeld(account);
+}
+
+void Keychain::remove(const std::string& account, Removed removed) const {
+    {
+        auto& state = preparation();
+        std::lock_guard lock(state.mutex);
+        if (state.underway) {
+            state.waiting.push_back(
+                {[keychain = *this, account] { return keychain.removeHeld(account); }, std::move(removed)});
+            return;
+        }
+    }
+    StoreAccess access;
+    auto error = removeHeld(account);
+    if (removed) removed(error);
+}
+
+std::optional<KeychainError> Keychain::removeHeld(const std::string& account) const {
     if (auto error = takeInjected(Operation::remove)) return error;
     KeychainFileStore file(storeFolder() / kFileName);
     KeychainStore* store = currentStore(file);
@@ -204,12 +277,27 @@ std::optional<KeychainError> Keychain::remove(const std::string& account) const 
 }
 
 std::optional<KeychainError> Keychain::removeAll() const {
-    std::lock_guard lock(storeMutex());
+    StoreAccess access;
     if (auto error = takeInjected(Operation::removeAll)) return error;
     KeychainFileStore file(storeFolder() / kFileName);
     KeychainStore* store = currentStore(file);
     if (store == nullptr) return KeychainError{KeychainError::notAvailable};
     return store->removeAll(service_, accessGroup_);
+}
+
+void Keychain::prepare() {
+    {
+        auto& state = preparation();
+        std::lock_guard lock(state.mutex);
+        if (state.underway) return;
+        state.underway = true;
+    }
+    DispatchQueue::global(QualityOfService::userInitiated)->async([] {
+        std::lock_guard lock(storeMutex());
+        KeychainFileStore file(storeFolder() / kFileName);
+        currentStore(file);
+        runWaitingRemovals(true);
+    });
 }
 
 void Keychain::failNext(Operation operation, int status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,13 @@ enum class AuthenticationPolicy { biometryCurrentSet = 8 };
 // operation fails with notAvailable), "file" (only the file; the unit tests
 // use it), anything else or unset picks as above, once per process. Nothing
 // here writes to a log.
+//
+// The store is chosen, and the Secret Service connected to (its library
+// loaded, a session opened), at the first operation, on its caller's thread;
+// prepare() has that done on a worker instead, ahead of the first operation.
+// Until it is done, a removal asked for with a completion waits for it on
+// that worker and its caller goes on; every other operation still answers
+// when it returns, after the removals asked for before it.
 //
 // Biometric items (written with biometryCurrentSet) are released only after
 // BiometricDevice accepts a prompt showing the handle's authentication prompt;
@@ -61,8 +69,21 @@ public:
     std::optional<KeychainError> set(const std::string& value, const std::string& account) const;
     // A missing item is no error.
     std::optional<KeychainError> remove(const std::string& account) const;
+    using Removed = std::function<void(std::optional<KeychainError>)>;
+    // The same, reporting to `removed`: before it returns, unless the store
+    // is still being prepared; then once the removal has been done (or has
+    // failed), on the worker that prepares the store or on the thread of the
+    // next operation, whichever comes first. Either way every operation asked
+    // for after it runs after it and its report. `removed` runs with the
+    // keychain's lock held, so it must not use the keychain.
+    void remove(const std::string& account, Removed removed) const;
     // Every item of this service and access group; none is no error.
     std::optional<KeychainError> removeAll() const;
+
+    // Chooses the store and connects to the Secret Service, when that is the
+    // store, on a worker: the first operations then find it ready. For a
+    // launch, once its first screen is drawn.
+    static void prepare();
 
     static void failNext(Operation operation, int status);
     static void clearInjectedFailures();
@@ -70,6 +91,9 @@ public:
     static std::filesystem::path storeFile();
 
 private:
+    // remove(account) with the store's lock held.
+    std::optional<KeychainError> removeHeld(const std::string& account) const;
+
     std::string service_;
     std::optional<std::string> accessGroup_;
     KeychainAccessibility accessibility_ = KeychainAccessibility::whenUnlockedThisDeviceOnly;

@@ -12,8 +12,12 @@ std::shared_ptr<NotificationBannerView> NotificationBannerView::make(const std::
                                                                      std::function<void()> open) {
     auto banner = std::make_shared<NotificationBannerView>();
     banner->identifier_ = identifier;
-    banner->setAxis(Axis::vertical);
-    banner->setSpacing(4);
+    // The texts, with "Open" beside them at the end: the button takes no more
+    // of the banner than its word needs.
+    banner->setAxis(Axis::horizontal);
+    banner->setAlignment(Alignment::center);
+    banner->setSpacing(8);
+    banner->setLayoutMargins({8, 12, 8, 8});
     banner->setBackgroundColor(Color{0.93, 0.94, 0.96, 1.0});
     banner->setCornerRadius(12);
     banner->setBorderWidth(1);
@@ -30,8 +34,12 @@ std::shared_ptr<NotificationBannerView> NotificationBannerView::make(const std::
     banner->open_ = std::make_shared<Button>();
     banner->open_->setTitle(StringTable::text("Open"));
     banner->open_->addAction(ControlEvent::touchUpInside, std::move(open));
-    if (!title.empty()) banner->addArrangedSubview(banner->title_);
-    if (!body.empty()) banner->addArrangedSubview(banner->body_);
+    auto texts = std::make_shared<StackView>();
+    texts->setAxis(Axis::vertical);
+    texts->setSpacing(4);
+    if (!title.empty()) texts->addArrangedSubview(banner->title_);
+    if (!body.empty()) texts->addArrangedSubview(banner->body_);
+    banner->addArrangedSubview(texts);
     banner->addArrangedSubview(banner->open_);
     return banner;
 }

@@ -12,8 +12,11 @@ class Button;
 class Label;
 
 // The banner of a notice that arrives while the application is in the
-// foreground: its title and body, and "Open", which opens the notice. It lies
-// over the top of the key window without covering the rest.
+// foreground: its title and body, and "Open" beside them, which opens the
+// notice. It lies over the top of the key window without covering the rest,
+// and only its "Open" takes a click: one elsewhere on it is meant for the
+// screen below, which takes it (a field the banner came over as the person
+// reached for it).
 class NotificationBannerView : public StackView {
 public:
     static std::shared_ptr<NotificationBannerView> make(const std::string& identifier, const std::string& title,

@@ -99,7 +99,16 @@ void scrollIntoSight(const std::shared_ptr<View>& view) {
         auto parent = v->superview();
         if (auto cell = std::dynamic_pointer_cast<TableViewCell>(v)) {
             if (auto table = std::dynamic_pointer_cast<TableView>(parent)) {
-                if (auto ip = table->indexPathForCell(*cell)) table->scrollToRow(*ip);
+                if (auto ip = table->indexPathForCell(*cell)) {
+                    // A row taller than the table's room that shows in part can
+                    // never show whole: scrolled to, it would show its top and
+                    // lose the place the person reads at (a long chat line's end).
+                    const auto row = table->rectForRow(*ip);
+                    const auto [top, bottom] = table->visibleRegion();
+                    const bool tallInSight = row && table->frame().height > 0 && row->height > bottom - top &&
+                                             row->maxY() > top && row->y < bottom;
+                    if (!tallInSight) table->scrollToRow(*ip);
+                }
             }
         } else if (auto item = std::dynamic_pointer_cast<CollectionViewCell>(v)) {
             if (auto collection = std::dynamic_pointer_cast<CollectionView>(parent)) {

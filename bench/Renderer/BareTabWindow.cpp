@@ -10,8 +10,19 @@
 // answers of the Sandbox (its base given as the first argument) read in three
 // rounds, as the launch's configuration and sign-in read theirs; a date
 // formatted by ICU in the desktop's language; an SQLite store made in
-// VELTRO_HOME as the analytics store is; a digest by libcrypto. Nothing of the
-// application's own code runs: it is the floor under the application's launch.
+// VELTRO_HOME as the analytics store is; a digest by libcrypto. With
+// --secret-service (a desktop whose keyring answers), also one item of the
+// application's read from the Secret Service as its keychain reads one
+// (libsecret loaded then, as the application loads it, a session opened and
+// the device token looked up; the window is not shown when that fails).
+// Nothing of the application's own code runs: it is the floor under the
+// application's launch.
+
+// Before Qt's headers: GLib names a D-Bus interface's signals "signals", a word Qt defines.
+#ifdef VELTRO_BARE_WITH_LIBRARIES
+#include <dlfcn.h>
+#include <libsecret/secret.h>
+#endif
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +37,9 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -85,6 +98,46 @@ void makeAStore() {
     sqlite3_close(db);
 }
 
+// The application's device token, as its keychain looks it up in the Secret
+// Service (its schema; the item an earlier start of the application left);
+// false when libsecret cannot be loaded or the service gives no such item.
+bool readAKeychainItem() {
+    void* library = ::dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    const auto serviceGet = reinterpret_cast<decltype(&secret_service_get_sync)>(::dlsym(library, "secret_service_get_sync"));
+    const auto lookup = reinterpret_cast<decltype(&secret_service_lookup_sync)>(::dlsym(library, "secret_service_lookup_sync"));
+    const auto valueGet = reinterpret_cast<decltype(&secret_value_get)>(::dlsym(library, "secret_value_get"));
+    const auto valueUnref = reinterpret_cast<decltype(&secret_value_unref)>(::dlsym(library, "secret_value_unref"));
+    const auto tableNew = reinterpret_cast<decltype(&g_hash_table_new)>(::dlsym(library, "g_hash_table_new"));
+    const auto tableInsert = reinterpret_cast<decltype(&g_hash_table_insert)>(::dlsym(library, "g_hash_table_insert"));
+    const auto strHash = reinterpret_cast<GHashFunc>(::dlsym(library, "g_str_hash"));
+    const auto strEqual = reinterpret_cast<GEqualFunc>(::dlsym(library, "g_str_equal"));
+    if (!serviceGet || !lookup || !valueGet || !valueUnref || !tableNew || !tableInsert || !strHash || !strEqual) {
+        return false;
+    }
+    static const SecretSchema schema = {
+        "com.veltro.Keychain",
+        SECRET_SCHEMA_NONE,
+        {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {"grouped", SECRET_SCHEMA_ATTRIBUTE_BOOLEAN},
+         {"group", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    };
+    GError* error = nullptr;
+    SecretService* service = serviceGet(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    if (service == nullptr || error != nullptr) return false;
+    GHashTable* attributes = tableNew(strHash, strEqual);
+    tableInsert(attributes, const_cast<char*>("account"), const_cast<char*>("magauthtoken"));
+    SecretValue* value = lookup(service, &schema, attributes, nullptr, &error);
+    if (value == nullptr || error != nullptr) return false;
+    gsize length = 0;
+    const bool read = valueGet(value, &length) != nullptr && length > 0;
+    valueUnref(value);
+    return read;
+}
+
 void digest() {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
@@ -101,6 +154,10 @@ int main(int argc, char** argv) {
     formatADate();
     makeAStore();
     digest();
+    if (argc > 2 && std::strcmp(argv[2], "--secret-service") == 0 && !readAKeychainItem()) {
+        std::fputs("library-tab-window: no keychain item read from the Secret Service\n", stderr);
+        return 1;
+    }
 #endif
     QWidget window;
     window.resize(390, 844);

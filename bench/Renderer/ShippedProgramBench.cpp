@@ -16,8 +16,12 @@
 // in a second run none (as under a bare X session). The
 // location question, what's new and the campaign count as answered at an
 // earlier start (the data folder holds those answers and nothing else): the
-// road runs without a person. The keychain is the program's file, as on a
-// desktop without a keyring (the run's bus has none unlocked). Reports the time beyond the road's designed
+// road runs without a person. In those two runs the keychain is the program's
+// file, as on a desktop without a keyring (the run's bus has none unlocked);
+// in a third the run's bus has a Secret Service of its own, a keyring
+// unlocked as a person's sign-in unlocks it, and the program chooses its
+// keychain as on such a desktop (the keyring), while the floor reads one item
+// of the program's from it too. Reports the time beyond the road's designed
 // waits (the welcome screen's pause and the dissolve) against the bare
 // window's, per launch and as medians and means, and the resident memory of
 // each at its frame.
@@ -173,21 +177,71 @@ double residentBytesOf(pid_t pid) {
     return kb ? static_cast<double>(*kb) * 1024 : 0;
 }
 
+// Whether `name` has an owner on the session bus of DBUS_SESSION_BUS_ADDRESS.
+bool busNameOwned(const std::string& name) {
+    const std::string ask = "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                            "org.freedesktop.DBus.NameHasOwner string:" +
+                            name + " 2>/dev/null | grep -q 'boolean true'";
+    return std::system(ask.c_str()) == 0;
+}
+
+// The desktop a launch runs on.
+enum class Desktop {
+    sessionBus,    // a session bus whose Secret Service is not asked (the keychain in its file)
+    noSessionBus,  // none at all (the keychain in its file)
+    keyring,       // a session bus whose Secret Service answers, unlocked: the keychain in it
+};
+
 // The run's world: the X server, a session bus (no screen reader asked for)
-// and the Sandbox, with the shipped resources pointed at it.
+// and the Sandbox, with the shipped resources pointed at it; on a desktop
+// with a keyring, a Secret Service of the run's own on that bus.
 struct World {
     fs::path run;
     journeys::VirtualDisplay display;
     journeys::BackgroundProgram sandbox;
     std::string sandboxBase;
     journeys::BackgroundProgram bus;
+    journeys::BackgroundProgram keyring;
     fs::path resources;
     fs::path seed;
+
+    // A keyring of the run's own in `folder` (gnome-keyring-daemon, the
+    // Secret Service alone), made and unlocked with a password thrown away
+    // at once, as a desktop's keyring is unlocked by the person's sign-in; it
+    // answers on the run's session bus before this returns. Nothing of the
+    // caller's own keyring is used.
+    bool startKeyring(benchmark::State& state, const fs::path& folder) {
+        fs::create_directories(folder / "data");
+        fs::create_directories(folder / "runtime");
+        fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        std::string password(24, '\0');
+        std::ifstream("/dev/urandom", std::ios::binary).read(password.data(), static_cast<std::streamsize>(password.size()));
+        for (char& c : password) c = static_cast<char>('a' + static_cast<unsigned char>(c) % 26);
+        ::setenv("VELTRO_BENCH_KEYRING_PASSWORD", password.c_str(), 1);
+        std::string why;
+        const bool started = keyring.start(
+            {"env", "XDG_DATA_HOME=" + (folder / "data").string(), "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
+             "bash", "-c",
+             "exec gnome-keyring-daemon --foreground --unlock --components=secrets <<<\"$VELTRO_BENCH_KEYRING_PASSWORD\""},
+            folder / "keyring.log", why);
+        ::unsetenv("VELTRO_BENCH_KEYRING_PASSWORD");
+        if (!started) {
+            state.SkipWithError(("the keyring did not start: " + why).c_str());
+            return false;
+        }
+        for (int tries = 0; tries < 100; ++tries) {
+            if (busNameOwned("org.freedesktop.secrets")) return true;
+            if (!keyring.running()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        state.SkipWithError(("the keyring gave no Secret Service on the bus: " + tailOf(folder / "keyring.log")).c_str());
+        return false;
+    }
 
     // `sessionSeconds`, when given, is how long the Sandbox's sign-ins last;
     // `fixtures`, when given, are the Sandbox's instead of the shipped ones.
     bool start(benchmark::State& state, bool withBus, std::optional<int> sessionSeconds = std::nullopt,
-               const std::optional<fs::path>& fixtures = std::nullopt) {
+               const std::optional<fs::path>& fixtures = std::nullopt, bool withKeyring = false) {
         run = benchsupport::runFolder().path() / "shipped";
         fs::create_directories(run);
         std::string why;
@@ -225,6 +279,7 @@ struct World {
                 return false;
             }
             ::setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
+            if (withKeyring && !startKeyring(state, run / "keyring")) return false;
         }
         resources = resourcesFor(run / "resources", sandboxBase);
         seed = answeredFirstRun(run / "seed");
@@ -236,9 +291,15 @@ struct World {
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("VELTRO_INSTANCE_SOCKET");
         ::unsetenv("VELTRO_TEST");
-        // The keychain in its file: the run's session bus has no unlocked
-        // keyring, and asking one that is locked waits for a person.
-        ::setenv("VELTRO_KEYCHAIN", "file", 1);
+        // With a keyring, the keychain is chosen as on a person's desktop (the
+        // Secret Service, which answers). Without, the keychain in its file:
+        // the run's session bus has no unlocked keyring, and asking one that
+        // is locked waits for a person.
+        if (withKeyring) {
+            ::unsetenv("VELTRO_KEYCHAIN");
+        } else {
+            ::setenv("VELTRO_KEYCHAIN", "file", 1);
+        }
         if (::geteuid() == 0) ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
         return true;
     }
@@ -302,6 +363,11 @@ bool startedBy(pid_t pid, pid_t ancestor) {
     rest >> state >> parent;
     return parent == ancestor;
 }
+
+// The launch benchmark's desktop, naming the folder of its starts' mappings
+// under VELTRO_BENCH_SMAPS: each desktop's starts count their data folders
+// from 1 again, so one run's desktops would write over each other's.
+std::string smapsDesktop;
 
 // What one start came to.
 struct Frame {
@@ -375,7 +441,10 @@ Frame startAndWatch(const World& world, const std::string& program, const fs::pa
             // lies), and the names of its threads then, one a line.
             if (const char* folder = std::getenv("VELTRO_BENCH_SMAPS")) {
                 const auto proc = fs::path("/proc") / std::to_string(windowProcess);
-                const auto stem = fs::path(folder) / (fs::path(program).filename().string() + "-" + home.filename().string());
+                const auto into = fs::path(folder) / smapsDesktop;
+                std::error_code made;
+                fs::create_directories(into, made);
+                const auto stem = into / (fs::path(program).filename().string() + "-" + home.filename().string());
                 std::ofstream(stem.string() + ".smaps") << readFile(proc / "smaps");
                 std::ofstream threads(stem.string() + ".threads");
                 std::error_code ec;
@@ -447,19 +516,33 @@ double meanOf(const std::vector<double>& values) {
     return values.empty() ? 0 : total / static_cast<double>(values.size());
 }
 
-void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool sessionBus) {
-    state.SetLabel("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd on xcb; "
-                   "floor: library-tab-window, the same window after the work of the libraries the launch needs");
+// Where a start's keychain file would be, had the program kept its items in the file.
+fs::path keychainFileOf(const fs::path& home) { return home / "Library" / "PrivateData" / "Keychain" / "items.json"; }
+
+void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, Desktop desktop) {
+    const bool keyring = desktop == Desktop::keyring;
+    smapsDesktop = desktop == Desktop::keyring ? "session_bus_with_keyring"
+                   : desktop == Desktop::noSessionBus ? "no_session_bus"
+                                                       : "session_bus";
+    state.SetLabel(std::string("baseline: bare-tab-window, a bare Qt Widgets program with a tab bar and a label, exec'd "
+                               "on xcb; floor: library-tab-window, the same window after the work of the libraries the "
+                               "launch needs") +
+                   (keyring ? ", the Secret Service's read of one item among them" : ""));
     World world;
+    const bool sessionBus = desktop != Desktop::noSessionBus;
     if (!sessionBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!world.start(state, sessionBus)) return;
+    if (!world.start(state, sessionBus, std::nullopt, std::nullopt, keyring)) return;
     int homes = 0;
     // The settled strips, from a start of each before the measured ones.
     const Frame oursSettled = startAndWatch(world, VELTRO_BETA_PROGRAM, freshHome(world.run, world.seed, ++homes),
                                             nullptr, 8.0);
     const Frame bareSettled = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
                                             nullptr, 2.0);
-    const std::vector<std::string> floorArguments = {world.sandboxBase};
+    // With a keyring the floor reads one item of the program's from it too,
+    // as the launch reads its keychain there (an item the program's start
+    // before it left).
+    std::vector<std::string> floorArguments = {world.sandboxBase};
+    if (keyring) floorArguments.push_back("--secret-service");
     const Frame floorSettled = startAndWatch(world, VELTRO_LIBRARY_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
                                              nullptr, 2.0, floorArguments);
     if (oursSettled.strip.empty() || bareSettled.strip.empty() || floorSettled.strip.empty()) {
@@ -485,9 +568,10 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
         const bool bareFirst = beyondWaits.size() % 2 == 1;
         Frame ours;
         Frame baseline;
+        fs::path oursHome;
         const auto startOurs = [&] {
-            ours = startAndWatch(world, VELTRO_BETA_PROGRAM, freshHome(world.run, world.seed, ++homes),
-                                 &oursSettled.strip, 0);
+            oursHome = freshHome(world.run, world.seed, ++homes);
+            ours = startAndWatch(world, VELTRO_BETA_PROGRAM, oursHome, &oursSettled.strip, 0);
         };
         const auto startBare = [&] {
             baseline = startAndWatch(world, VELTRO_BARE_TAB_WINDOW, freshHome(world.run, world.seed, ++homes),
@@ -510,6 +594,11 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
         }
         if (ours.nanos < 0 || baseline.nanos < 0 || floor.nanos < 0) {
             state.SkipWithError((ours.failure + baseline.failure + floor.failure).c_str());
+            return;
+        }
+        // The launch saved its device token before its tab bar: in the file, it did not use the keyring.
+        if (keyring && fs::exists(keychainFileOf(oursHome))) {
+            state.SkipWithError("the program kept its keychain in the file, not in the run's Secret Service");
             return;
         }
         floorTimes.push_back(floor.nanos);
@@ -567,10 +656,14 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, bool 
 }
 // As on a desktop, and as where no session bus runs (the D-Bus library then
 // starts one for the display with dbus-launch, in both programs).
-BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, session_bus, true)
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, session_bus, Desktop::sessionBus)
     ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, no_session_bus, false)
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, no_session_bus, Desktop::noSessionBus)
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+// As on a desktop whose keyring answers: the keychain in the Secret Service.
+BENCHMARK_CAPTURE(BM_ShippedLaunchToTheTabBarVersusABareWindow, session_bus_with_keyring, Desktop::keyring)
     ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
 

@@ -151,6 +151,41 @@ TEST_F(Chat, AWholeChatFromEligibilityToTheEnd) {
     EXPECT_EQ(record["endedByCustomer"], true);
 }
 
+// Every line reaches the agent as it was typed, whatever it holds: each
+// printable character, the ones an address gives a meaning to, an emoji and
+// right-to-left text. The line travels in the request's query, through the
+// Sandbox's own HTTP server, which refuses an address holding a second "?".
+TEST_F(Chat, EveryLineReachesTheAgentAsTyped) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    const std::vector<std::string> typed{printable,
+                                         "Is it working? I hope so",
+                                         "Not delivered: https://www.veltro.example/help?topic=bill&lang=en#top",
+                                         "?", "&", "#", "+", "%", "/", "=", "%3F%zz+%2B",
+                                         "a=b&c=d", "1 + 1 = 2",
+                                         "\xF0\x9F\x98\x8A thanks",
+                                         "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\x9F",
+                                         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D?"};
+    ASSERT_TRUE(engage());
+    poll();
+    poll();  // the agent joins
+    for (const auto& line : typed) {
+        Outcome<> said;
+        ChatInteractorImpl().sendMessageToAgent(std::make_shared<rizirara::SendMessageRequestEntity>(line),
+                                                said.succeed(), said.fail());
+        waitFor(said);
+        EXPECT_TRUE(said.value) << line << ": " << said.code();
+    }
+    EXPECT_EQ(kept()["lines"], json(typed));
+    // A form's answer holding them comes as given too.
+    Outcome<> answered;
+    ChatInteractorImpl().dataPassToAgent({{"Form_ID", "2086"}, {"Device_Name", printable}}, answered.succeed(),
+                                         answered.fail());
+    waitFor(answered);
+    ASSERT_TRUE(answered.value) << answered.code();
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2086"}, {"Device_Name", printable}}));
+}
+
 TEST_F(Chat, SignOutSendsTheDataPass) {
     Outcome<std::string> login;
     rizirara::AuthenticationInteractorImpl().login(

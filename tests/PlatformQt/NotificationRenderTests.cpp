@@ -15,6 +15,7 @@
 #include "Platform/UI/UserNotificationCenter.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,26 @@ protected:
         qttest::settle();
         return renderer;
     }
+    // The views one under another in a window of that title, drawn.
+    std::unique_ptr<QtRenderer> drawColumn(std::vector<std::shared_ptr<View>> views, const std::string& title) {
+        auto content = std::make_shared<StackView>(std::move(views));
+        content->setAxis(StackView::Axis::vertical);
+        window = qttest::windowShowing(content, title);
+        return draw(window);
+    }
+    // The notice arrives while the window is open; the delegate shows it as a banner.
+    std::shared_ptr<BannerDelegate> arrives(QtRenderer& renderer, NotificationRequest notice) {
+        center = std::make_shared<FakeUserNotificationCenter>();
+        auto delegate = std::make_shared<BannerDelegate>();
+        center->setDelegate(delegate);
+        center->receiveRemoteNotification(std::move(notice));
+        renderer.update();
+        qttest::settle();
+        return delegate;
+    }
+
+    std::shared_ptr<Window> window;
+    std::shared_ptr<FakeUserNotificationCenter> center;
 };
 
 // A notice that arrives while the window is open hangs as a banner over the
@@ -69,19 +90,11 @@ TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
     pay->addAction(ControlEvent::touchUpInside, [&payments] { ++payments; });
     auto spacer = std::make_shared<View>();
     spacer->setFixedHeight(300);
-    auto content = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{balance, spacer, pay});
-    content->setAxis(StackView::Axis::vertical);
-    auto window = qttest::windowShowing(content, "Billing");
-    auto renderer = draw(window);
+    auto renderer = drawColumn({balance, spacer, pay}, "Billing");
     QWidget* root = renderer->widget();
 
-    auto center = std::make_shared<FakeUserNotificationCenter>();
-    auto delegate = std::make_shared<BannerDelegate>();
-    center->setDelegate(delegate);
-    center->receiveRemoteNotification(
-        {"PUSH-1", {"Your bill is ready", "", "Your May bill of $42.50 is ready to view.", "{}"}, 0, false});
-    renderer->update();
-    qttest::settle();
+    auto delegate =
+        arrives(*renderer, {"PUSH-1", {"Your bill is ready", "", "Your May bill of $42.50 is ready to view.", "{}"}, 0, false});
 
     EXPECT_TRUE(qttest::showsLabel(root, "Your bill is ready"));
     EXPECT_TRUE(qttest::showsLabel(root, "Your May bill of $42.50 is ready to view."));
@@ -106,6 +119,51 @@ TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
     EXPECT_FALSE(qttest::showsLabel(root, "Your bill is ready"));
 }
 
+// The banner lies over the top of the screen, over a field a person was
+// reaching for: only its "Open" takes a click, one on its words reaches the
+// field below, which takes the keys; "Open" is no wider than its word.
+TEST_F(NotificationRenderTest, AClickOnTheBannerBesideItsOpenReachesTheScreenBelow) {
+    Application::resetShared();
+    auto spacer = std::make_shared<View>();
+    spacer->setFixedHeight(40);
+    auto field = std::make_shared<TextView>();
+    field->setFixedHeight(60);
+    auto rest = std::make_shared<View>();
+    rest->setFixedHeight(300);
+    auto renderer = drawColumn({spacer, field, rest}, "Chat");
+    QWidget* root = renderer->widget();
+
+    auto delegate = arrives(
+        *renderer, {"SURVEY", {"How did we do?", "", "Tell us about your chat, it takes a minute.", "{}"}, 0, false});
+    auto* open = qttest::findShown<QPushButton>(root, "Open");
+    auto* words = qttest::findShown<QLabel>(root, "Tell us about your chat, it takes a minute.");
+    QWidget* edit = renderer->widgetFor(*field);
+    ASSERT_TRUE(open && words && edit);
+    EXPECT_LT(open->width(), root->width() / 3) << "Open takes no more than its word needs";
+    // Where the banner's words lie over the field.
+    const QRect fieldRect(qttest::placeIn(edit, root), edit->size());
+    const QRect wordsRect(qttest::placeIn(words, root), words->size());
+    const QRect over = fieldRect & wordsRect;
+    ASSERT_FALSE(over.isEmpty()) << "the banner lies over the field";
+    QWidget* under = root->childAt(over.center());
+    ASSERT_TRUE(under);
+    EXPECT_TRUE(under == edit || edit->isAncestorOf(under)) << "the click goes to the field";
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root, over.center()));
+    qttest::settle();
+    QTest::keyClicks(QApplication::focusWidget(), "Alex");
+    EXPECT_EQ(field->text(), "Alex") << "the field took the click and the keys";
+    EXPECT_TRUE(delegate->opened.empty()) << "the notice is not opened";
+
+    // A click on "Open", delivered to whatever the window finds under it, opens the notice.
+    const QPoint openCentre = qttest::placeIn(open, root) + open->rect().center();
+    QWidget* onOpen = root->childAt(openCentre);
+    if (!onOpen) onOpen = root;
+    QTest::mouseClick(onOpen, Qt::LeftButton, {}, onOpen->mapFrom(root, openCentre));
+    renderer->update();
+    qttest::settle();
+    EXPECT_EQ(delegate->opened, std::vector<std::string>{"SURVEY"});
+}
+
 // A banner that comes and goes while a person types leaves the keys in the
 // field they were typing in.
 TEST_F(NotificationRenderTest, TheFocusedFieldKeepsTheKeysWhileABannerComesAndGoes) {
@@ -114,10 +172,7 @@ TEST_F(NotificationRenderTest, TheFocusedFieldKeepsTheKeysWhileABannerComesAndGo
     field->setFixedHeight(60);
     auto send = std::make_shared<Button>();
     send->setTitle("Send");
-    auto content = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{field, send});
-    content->setAxis(StackView::Axis::vertical);
-    auto window = qttest::windowShowing(content, "Chat");
-    auto renderer = draw(window);
+    auto renderer = drawColumn({field, send}, "Chat");
     QWidget* root = renderer->widget();
     QWidget* edit = renderer->widgetFor(*field);
     ASSERT_TRUE(edit);
@@ -126,12 +181,7 @@ TEST_F(NotificationRenderTest, TheFocusedFieldKeepsTheKeysWhileABannerComesAndGo
     qttest::settle();
     QTest::keyClicks(QApplication::focusWidget(), "ab");
 
-    auto center = std::make_shared<FakeUserNotificationCenter>();
-    auto delegate = std::make_shared<BannerDelegate>();
-    center->setDelegate(delegate);
-    center->receiveRemoteNotification({"PUSH-1", {"How did we do?", "", "Tell us about your chat.", "{}"}, 0, false});
-    renderer->update();
-    qttest::settle();
+    arrives(*renderer, {"PUSH-1", {"How did we do?", "", "Tell us about your chat.", "{}"}, 0, false});
     ASSERT_TRUE(qttest::findShown<QPushButton>(root, "Open"));
     QTest::keyClicks(QApplication::focusWidget(), " cd");
     EXPECT_EQ(field->text(), "ab cd") << "while the banner shows";

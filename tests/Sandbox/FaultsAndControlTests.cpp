@@ -131,10 +131,20 @@ TEST_F(SandboxFaults, ATrickledAnswerTellsWhetherItWentWholeOrItsClientLeftFirst
                                             .dump())
                   ->status,
               200);
+    // The server notes the delivery once its last piece is written, which may
+    // be after the client has read it: wait for the note, whichever it is.
+    const auto settled = [&](const char* state) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto ended = [&] { return deliveryOf().delivery == "sent" || deliveryOf().delivery == "closed"; };
+        while (!ended() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return deliveryOf().delivery == state;
+    };
     auto res = get(kConfig);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, whole->body);
-    EXPECT_EQ(deliveryOf().delivery, "sent");
+    EXPECT_TRUE(settled("sent")) << deliveryOf().delivery;
     EXPECT_EQ(deliveryOf().deliveredBytes, whole->body.size());
     const auto listed = nlohmann::json::parse(get("/__sandbox/requests")->body);
     EXPECT_EQ(listed.back()["delivery"], "sent") << listed.back().dump();
@@ -143,11 +153,7 @@ TEST_F(SandboxFaults, ATrickledAnswerTellsWhetherItWentWholeOrItsClientLeftFirst
     auto c = client();
     c.set_read_timeout(0, 150 * 1000);
     EXPECT_FALSE(c.Get(kConfig.c_str()));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (deliveryOf().delivery != "closed" && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(deliveryOf().delivery, "closed");
+    EXPECT_TRUE(settled("closed")) << deliveryOf().delivery;
     EXPECT_LT(deliveryOf().deliveredBytes, whole->body.size());
 }
 

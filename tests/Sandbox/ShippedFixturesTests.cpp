@@ -553,6 +553,26 @@ TEST_F(SandboxShippedFixtures, EveryActionRowOpensInThisVersion) {
 // Every banner that opens a web page (a tab's or a line's, of every account)
 // opens one the Sandbox serves, in English and, under "/es", in Spanish: the
 // Dashboard's "Upgrade day is here" opened a "404_NOT_FOUND" answer.
+// A phone number on a web page reads on one line: a page laid out in a
+// narrow window split the care number at a hyphen ("1-800-" / "555-0100").
+TEST_F(SandboxShippedFixtures, APhoneNumberOnAWebPageIsNeverSplitOverTwoLines) {
+    const std::regex number(R"(\b1-\d{3}-\d{3}-\d{4}\b)");
+    const std::string kept = "<span style=\"white-space: nowrap\">";
+    int numbers = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox::SandboxOptions::defaultFixturesDir() / "web")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".html") continue;
+        std::ifstream file(entry.path());
+        const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), number); it != std::sregex_iterator(); ++it) {
+            const auto at = static_cast<std::size_t>(it->position());
+            EXPECT_TRUE(at >= kept.size() && page.compare(at - kept.size(), kept.size(), kept) == 0)
+                << entry.path() << ": " << it->str();
+            ++numbers;
+        }
+    }
+    EXPECT_GT(numbers, 0);
+}
+
 TEST_F(SandboxShippedFixtures, EveryBannersWebPageIsServedInBothLanguages) {
     const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
     int pages = 0;

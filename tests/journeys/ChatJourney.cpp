@@ -22,8 +22,11 @@ using journeys::ChatPage;
 json engagement(Journey& j, const std::string& id) { return ChatPage::engagement(j, id); }
 std::string agentSays(const char* agent, const char* line) { return ChatPage::agentSays(agent, line); }
 std::string greeting(const std::string& name) { return ChatPage::greeting(name); }
-void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = ChatPage::send()) {
-    ChatPage::seesTheNewLine(j, line, bar);
+// The agent's new line is drawn whole at once right above the bar below the
+// lines, also when the bar that a form brings is taller than the message
+// field and the lines no longer fit their room.
+void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = Journey::word("Message")) {
+    ChatPage::seesTheNewLineWhole(j, line, greeting("Alex Tester"), bar);
 }
 
 std::string masked(const std::string& value) { return "((masked{[" + value + "]}masked))"; }
@@ -31,9 +34,10 @@ std::string masked(const std::string& value) { return "((masked{[" + value + "]}
 std::string word(const std::string& key) { return Journey::word(key); }
 
 // From Support, Alex starts a chat about the bill, answers every form the
-// agents send (ZIP code, Yes/No, card, checking account, account check, PIN,
-// payment date, payment terms) and ends the chat; the answers reach the chat
-// service with the card and bank values between the masking markers. Each new
+// agents send (ZIP code, Yes/No, card, account check, PIN, payment date,
+// payment terms: a card given, no checking account is asked for) and ends
+// the chat; the answers reach the chat service with the card's values between
+// the masking markers. Each new
 // line of the agents comes into sight by itself above the message bar. A chat
 // left hidden at sign-out is over: the next chat holds none of its lines. The
 // desktop speaks English or Spanish, and so do the agents.
@@ -82,12 +86,10 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     j.type(word("ChatVirtualAgent.DynamicFormsPlaceholders.CVV"), "123")
         .type(word("ChatVirtualAgent.DynamicFormsPlaceholders.Zipcode"), "10001");
     j.click(proceed).waitForContaining("************1111");
-    // The checking account.
-    seesTheNewLine(j, agentSays("Bo", "Or give us your checking account."), details);
-    j.click(details).waitFor(word("ChatVirtualAgent.StaticFormsTitles.CheckingAccount"));
-    j.type(word("accuntNumber.title"), "123456789012").type(word("routingNumbertitle.title"), "011000015").click(proceed);
-    // The account check: its panel fits the window, its Submit in sight.
+    // With the card given, the account check follows: the checking account is
+    // asked for only in place of a card. Its panel fits the window, its Submit in sight.
     seesTheNewLine(j, agentSays("Bo", "Please verify the account."), select);
+    EXPECT_FALSE(j.shows(agentSays("Bo", "Or give us your checking account."))) << "no checking account after a card";
     j.click(select).waitFor(word("Chat.StaticFormsTitles.VerifyAccountInfo")).shot("verify-account");
     j.type(word("BillingInfo.PhoneNumberTitle"), "5555550100")
         .type(word("Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer"), "Blue heron")
@@ -123,7 +125,7 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
     EXPECT_TRUE(first.value("endedByCustomer", false));
     EXPECT_EQ(first["request"]["reasonCode"], "10");
     const json& forms = first["forms"];
-    ASSERT_EQ(forms.size(), 8u) << forms.dump();
+    ASSERT_EQ(forms.size(), 7u) << forms.dump();
     EXPECT_EQ(forms[0], (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
     EXPECT_EQ(forms[1]["Form_ID"], "31");
     EXPECT_EQ(forms[2], (json{{"Form_ID", "2100"},
@@ -131,24 +133,28 @@ TEST_P(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfte
                               {"Exp_Date", masked("11/30")},
                               {"Security_Code", masked("123")},
                               {"Zip_Code", "10001"}}));
-    EXPECT_EQ(forms[3], (json{{"Form_ID", "2047"},
-                              {"Bank_Account_Number", masked("123456789012")},
-                              {"Routing_Number", masked("011000015")}}));
-    EXPECT_EQ(forms[4], (json{{"Form_ID", "2048"},
+    EXPECT_EQ(forms[3], (json{{"Form_ID", "2048"},
                               {"Phone_Number", "5555550100"},
                               {"Security_Question_Answer", masked("Blue heron")}}));
     // The PIN panel marks its PIN itself.
-    EXPECT_EQ(forms[5], (json{{"Form_ID", "2158"}, {"Pin", masked("482913")}}));
-    EXPECT_EQ(forms[6]["Form_ID"], "2097");
-    EXPECT_TRUE(forms[6].contains("Schedule_Payment_Date")) << forms[6].dump();
-    EXPECT_EQ(forms[7], (json{{"Form_ID", "41"}, {"-Conditions", "Payment-Terms-Conditions"}}));
+    EXPECT_EQ(forms[4], (json{{"Form_ID", "2158"}, {"Pin", masked("482913")}}));
+    EXPECT_EQ(forms[5]["Form_ID"], "2097");
+    EXPECT_TRUE(forms[5].contains("Schedule_Payment_Date")) << forms[5].dump();
+    EXPECT_EQ(forms[6], (json{{"Form_ID", "41"}, {"-Conditions", "Payment-Terms-Conditions"}}));
     EXPECT_EQ(j.applicationLog().find("4111111111111111"), std::string::npos) << "the card number is never logged";
 
-    // A second chat, hidden while it runs, then Alex signs out.
+    // A second chat, hidden while it runs, then Alex signs out. The survey
+    // notice comes over the set-up form's name field as Alex reaches for it:
+    // the click on the field is the field's, and the form stays.
     const std::string signOut = word("Overflow.Logout");
+    const std::string survey = word("Survey.Notification.title");
     j.click(done).waitFor(chat);
     j.click(chat).waitFor(topics);
-    j.click(Journey::copy("My device")).type(name, "Alex Tester");
+    j.waitFor(survey).shot("survey-notice");
+    j.type(name, "Alex Tester");
+    EXPECT_TRUE(j.shows(survey)) << "the name was typed while the notice lay over its field";
+    j.waitFor(topics).waitFor("Alex Tester");
+    j.click(Journey::copy("My device"));
     j.click(start).waitFor(greeting("Alex Tester")).waitFor(nextInLine);
     j.click(word("Chat.Hide")).waitFor(chat);
     j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility")).click(signOut);

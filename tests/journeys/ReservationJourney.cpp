@@ -1,3 +1,4 @@
+#include "Platform/UI/UserNotificationCenter.hpp"
 #include "tests/journeys/support/DesktopLanguage.hpp"
 #include "tests/journeys/support/Journey.hpp"
 
@@ -24,6 +25,19 @@ std::string listedAs(const std::string& storage, const std::string& colour) {
     return storage + ", " + Journey::copy(colour);
 }
 
+// The reminders the desktop's notification centre holds to show later that
+// name `device` ("Your Phone X is reserved").
+std::vector<std::string> remindersOf(const std::string& device) {
+    std::vector<std::string> named;
+    for (const auto& pending : platform::UserNotificationCenter::current()->pendingNotificationRequests()) {
+        const auto& content = pending.content;
+        if (content.title.find(device) != std::string::npos || content.body.find(device) != std::string::npos) {
+            named.push_back(content.title);
+        }
+    }
+    return named;
+}
+
 // Cancels the second listed reservation after its question and waits for the
 // page again, with `kept` and without `gone`; the cancel requests sent.
 std::vector<nlohmann::json> cancelTheSecond(Journey& j, const std::string& kept, const std::string& gone,
@@ -40,8 +54,8 @@ std::vector<nlohmann::json> cancelTheSecond(Journey& j, const std::string& kept,
 // reserves a Phone X for the phone's line from the line's card on the
 // Dashboard and finds it on the manage page under the tablet he reserved
 // earlier for the family tablet; he changes the phone's colour there and
-// then cancels the phone's reservation, which leaves the tablet's. The
-// desktop speaks English or Spanish.
+// then cancels the phone's reservation, which leaves the tablet's and
+// withdraws the phone's reminder. The desktop speaks English or Spanish.
 TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTabletReservation) {
     Journey j;
     j.launch().answerTheFirstRun();
@@ -83,8 +97,12 @@ TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTable
     EXPECT_NE(uid, 0);
     EXPECT_NE(uid, 7001);
 
+    // The reservation's reminder is waiting to tell Alex the phone is reserved.
+    EXPECT_EQ(remindersOf("Phone X").size(), 1u);
+
     // Cancelling the phone's asks first: No (or Escape) keeps it, Yes cancels
-    // it and leaves the tablet's.
+    // it and leaves the tablet's, and nothing is left to say later that the
+    // phone is reserved.
     j.alertClosesBy(Journey::copy("Cancel reservation"), {Journey::copy("No"), "Escape"}, 1);
     EXPECT_TRUE(j.sandbox().requests("DELETE", kReserve).empty());
     const auto cancelled = cancelTheSecond(j, listedAs("128 GB", "Gray"), listedAs("256 GB", "Black"), "cancelled");
@@ -93,6 +111,7 @@ TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTable
     // The colour goes by its code in either language, not by its name on the screen.
     EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Phone X+256GB+#1C1C1E");
     EXPECT_FALSE(j.shows("Phone X"));
+    EXPECT_EQ(remindersOf("Phone X"), std::vector<std::string>{}) << "the cancelled reservation's reminder is withdrawn";
 }
 
 // Avery holds two reservations in the shipped world: a phone upgrade for the

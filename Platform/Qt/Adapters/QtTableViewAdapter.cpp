@@ -101,6 +101,7 @@ public:
     // Sizes from the table: its own height (it scrolls inside) or its content's.
     // A table that fills its screen takes the room the layout gives it instead.
     void fit(const TableView& table) {
+        const std::uint64_t pass = ++fits_;
         applying_ = true;
         fillRoom(QtTableViewAdapter::fillsScreen(table));
         const int content = QtViewStyle::px(table.contentSize().height) + taller_;
@@ -119,7 +120,10 @@ public:
             bar_->setRange(0, 0);
             bar_->hide();
         }
-        canvas_->setGeometry(0, -bar_->value(), viewport_->width(), content);
+        // The scroll bar shown or hidden gives the rows another width at once:
+        // measured again at it, the rows fitted the table anew, by their new
+        // heights, and this pass's content is out of date.
+        if (pass == fits_) canvas_->setGeometry(0, -bar_->value(), viewport_->width(), content);
         applying_ = false;
     }
 
@@ -558,6 +562,7 @@ private:
     std::pair<std::size_t, int> grownFor_{0, -1};  // the rows and width that growth is of
     int grownForHeight_ = -1;                      // and the table's measured height
     int measuredWidth_ = -1;              // the rows' width at the last measure
+    std::uint64_t fits_ = 0;              // the table fitted so far
     bool missed_ = false;                 // a row was asked for while the window could not tell
     bool applying_ = false;
     bool realizing_ = false;

@@ -150,13 +150,15 @@ void KeychainDataStoreKeychainAccess::saveToken(const std::string& token, const 
 
 std::optional<platform::KeychainError> KeychainDataStoreKeychainAccess::removeTokenItem(
     const std::string& type) const {
-    if (auto error = plainKeychain().remove(type)) {
-        showDebugMessage(error->localizedDescription());
-        return std::nullopt;
-    }
-    if (auto key = stampKey(type)) {
-        defaults()->removeObject(*key);
-    }
+    plainKeychain().remove(type, [type](std::optional<platform::KeychainError> error) {
+        if (error) {
+            showDebugMessage(error->localizedDescription());
+            return;
+        }
+        if (auto key = stampKey(type)) {
+            defaults()->removeObject(*key);
+        }
+    });
     return std::nullopt;
 }
 

@@ -17,7 +17,11 @@ namespace veltro {
 // main queue. The biometric item is read on the global queue: its prompt waits
 // for the person there, never on the caller's (the window's) thread.
 // saveToken works on the global queue and reports on the main queue.
-// removeTokenItem and clear are synchronous. Token values never reach a log.
+// removeTokenItem and clear are synchronous, but for a removal asked for while
+// the keychain's store is still being prepared (platform::Keychain::prepare,
+// the launch): removeTokenItem then returns at once, the item goes (and its
+// stamp after it) on the worker that prepares the store, and every later
+// keychain operation finds it gone. Token values never reach a log.
 //
 // No instance state: the defaults suite is opened once per process at first
 // use; the keychain handle is made anew for every operation from the service
@@ -32,7 +36,8 @@ public:
     void saveToken(const std::string& token, const std::string& type, platform::TimePoint expiryDateTime,
                    std::optional<bool> isBiometrics, SaveSuccess success, Failure failure) const override;
     // Removes the item and then its stamp; a failure is logged, leaves the stamp
-    // and is not returned.
+    // and is not returned (nor, when the removal waits for the store, known
+    // when this returns).
     std::optional<platform::KeychainError> removeTokenItem(const std::string& type) const override;
     // Removes every item of the service and group, then both stamps; returns the
     // keychain's error (stamps left) when the removal fails.

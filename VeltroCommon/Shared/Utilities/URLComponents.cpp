@@ -18,10 +18,7 @@ std::optional<URLComponents> URLComponents::parse(std::string_view text) {
 }
 
 std::string URLComponents::encodeQueryComponent(std::string_view text) {
-    static constexpr std::string_view kKept = "!$'()*,;:@/?";
-    return platform::PercentEncoding::encode(text, [](unsigned char c) {
-        return platform::PercentEncoding::isUnreserved(c) || kKept.find(static_cast<char>(c)) != std::string_view::npos;
-    });
+    return platform::PercentEncoding::encode(text, platform::PercentEncoding::isUnreserved);
 }
 
 void URLComponents::setQueryItems(const std::vector<std::pair<std::string, std::string>>& items) {

@@ -18,7 +18,7 @@ public:
     static std::optional<URLComponents> parse(std::string_view text);
 
     // Replaces the query with the given items, each name and value
-    // percent-encoded ("&", "=", "+" and "#" included).
+    // percent-encoded (see encodeQueryComponent).
     void setQueryItems(const std::vector<std::pair<std::string, std::string>>& items);
 
     std::string string() const;
@@ -27,8 +27,10 @@ public:
     std::optional<std::string> query;        // percent-encoded, without "?"
     std::optional<std::string> fragment;     // without "#"
 
-    // Percent-encodes every byte outside the unreserved set and the query
-    // characters that carry no meaning inside a name or value.
+    // Percent-encodes every byte outside the unreserved set (letters, digits,
+    // "-", ".", "_", "~"), so that any server reads the name or value back as
+    // it was: a "?" or "/" left as it is is refused by some servers before
+    // they read the query, and "+" reads as a space in a form's encoding.
     static std::string encodeQueryComponent(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/Security/Keychain.hpp"
 
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/KeychainFileStore.hpp"
 #include "Platform/Security/KeychainSecretStore.hpp"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -144,6 +146,91 @@ TEST_F(PlatformKeychain, InjectedFailuresCarryTheirStatusOnce) {
         EXPECT_EQ(plain().get("account").value, "kept") << "a failed operation changed the item";
     }
     EXPECT_FALSE(plain().set("changed", "account")) << "a failure is injected once";
+}
+
+// The store made ready on a worker, as the launch has it (Keychain::prepare):
+// the worker is the test loop's, so the tests say when it runs.
+class PlatformKeychainPreparation : public PlatformKeychain {
+protected:
+    void SetUp() override {
+        loop = TestRunLoop::install();
+        PlatformKeychain::SetUp();
+    }
+    void TearDown() override {
+        loop->runUntilIdle();
+        PlatformKeychain::TearDown();
+    }
+
+    // Asks for the removal of `account` with a completion; what it reported goes to `reports`.
+    void removeReporting(const std::string& account) {
+        plain().remove(account, [this](std::optional<KeychainError> error) { reports.push_back(error); });
+    }
+
+    std::shared_ptr<TestRunLoop> loop;
+    std::vector<std::optional<KeychainError>> reports;
+};
+
+TEST_F(PlatformKeychainPreparation, WithoutAPreparationARemovalReportsBeforeItReturns) {
+    ASSERT_FALSE(plain().set("kept", "account"));
+    removeReporting("account");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0]);
+    EXPECT_FALSE(plain().get("account").value);
+}
+
+// A removal asked for while the store is prepared returns at once and is done
+// before whatever is asked next, or by the preparation's worker when nothing is.
+TEST_F(PlatformKeychainPreparation, ARemovalWaitingForTheStoreIsDoneBeforeTheNextOperation) {
+    enum class Next { nothing, read, save, removal, removalOfAll };
+    const struct {
+        const char* name;
+        Next next;
+        std::optional<std::string> left;  // the item once the worker has run
+    } cases[] = {
+        {"nothing", Next::nothing, std::nullopt},
+        {"a read", Next::read, std::nullopt},
+        {"a save", Next::save, "saved after"},
+        {"a removal", Next::removal, std::nullopt},
+        {"a removal of all", Next::removalOfAll, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        ASSERT_FALSE(plain().set("kept", "account")) << c.name;
+        Keychain::prepare();
+        removeReporting("account");
+        EXPECT_TRUE(reports.empty()) << c.name << ": the removal did not wait for the store";
+        switch (c.next) {
+            case Next::nothing: break;
+            case Next::read: EXPECT_FALSE(plain().get("account").value) << c.name; break;
+            case Next::save: EXPECT_FALSE(plain().set("saved after", "account")) << c.name; break;
+            case Next::removal: EXPECT_FALSE(plain().remove("account")) << c.name; break;
+            case Next::removalOfAll: EXPECT_FALSE(plain().removeAll()) << c.name; break;
+        }
+        EXPECT_EQ(reports.size(), c.next == Next::nothing ? 0u : 1u) << c.name << ": reported before the next operation";
+        loop->runUntilIdle();
+        ASSERT_EQ(reports.size(), 1u) << c.name;
+        EXPECT_FALSE(reports[0]) << c.name;
+        EXPECT_EQ(plain().get("account").value, c.left) << c.name;
+    }
+}
+
+TEST_F(PlatformKeychainPreparation, RemovalsWaitingForTheStoreReportTheirOwnFailures) {
+    ASSERT_FALSE(plain().set("first", "first"));
+    ASSERT_FALSE(plain().set("second", "second"));
+    Keychain::failNext(Keychain::Operation::remove, KeychainError::ioError);
+    Keychain::prepare();
+    removeReporting("first");
+    removeReporting("second");
+    loop->runUntilIdle();
+    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_TRUE(reports[0]);
+    EXPECT_EQ(reports[0]->status, KeychainError::ioError);
+    EXPECT_FALSE(reports[1]);
+    EXPECT_EQ(plain().get("first").value, "first");
+    EXPECT_FALSE(plain().get("second").value);
+    // Once the store is ready a removal reports before it returns again.
+    removeReporting("first");
+    EXPECT_EQ(reports.size(), 3u);
 }
 
 // Which store a process uses follows VELTRO_KEYCHAIN and is settled at the

@@ -2,10 +2,13 @@
 #include "tests/support/TestPaths.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +119,139 @@ TEST(JSONParser, ReadsEveryKindOfValue) {
     EXPECT_EQ(*level, "bottom");
 }
 
+// The same value, of the same kinds all the way down: the library's own
+// comparison takes 1, 1u and 1.0 for one another.
+bool sameValue(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case nlohmann::json::value_t::object: {
+            if (a.size() != b.size()) return false;
+            for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+                if (ia.key() != ib.key() || !sameValue(ia.value(), ib.value())) return false;
+            }
+            return true;
+        }
+        case nlohmann::json::value_t::array:
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (!sameValue(a[i], b[i])) return false;
+            }
+            return true;
+        case nlohmann::json::value_t::number_float: {
+            const double x = a.get<double>();
+            const double y = b.get<double>();
+            return x == y && std::signbit(x) == std::signbit(y);
+        }
+        default: return a == b;
+    }
+}
+
+// What the JSON library's own reader makes of the text: its value, or
+// nothing when it refuses it.
+std::optional<nlohmann::json> libraryReads(const std::string& text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the parser reads `text` as the library does: the same value of the
+// same kinds, or both refuse it. Texts the parser refuses on purpose (a
+// name given twice, a level beyond its bound) are the library's to read.
+std::string readsAsTheLibrary(const std::string& text) {
+    const auto ours = JSONParser::read(text);
+    const auto theirs = libraryReads(text);
+    if (ours.failure == JSONParser::Failure::repeatedName || ours.failure == JSONParser::Failure::tooDeep) return "";
+    if (!ours && theirs) return "refused what the library reads as " + theirs->dump() + ": " + ours.message;
+    if (ours && !theirs) return "read what the library refuses, as " + ours.value.dump();
+    if (ours && !sameValue(ours.value, *theirs)) return "read " + ours.value.dump() + " where the library reads " + theirs->dump();
+    return "";
+}
+
+TEST(JSONParser, ReadsAndRefusesAsTheGrammarSays) {
+    const std::vector<std::string> texts = {
+        // values of every kind, and where they may stand
+        "0", "-0", "7", "-7", "18446744073709551615", "18446744073709551616", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "0.5", "-0.0", "1e5", "1E+5",
+        "1e-5", "2.5E-3", "1e308", "1e309", "-1e309", "1e-400", "4.9e-324", "2.2250738585072011e-308",
+        "0.1000000000000000055511151231257827", "123456789012345678901234567890",
+        std::string(400, '9'), "00", "01", "-", "-01", "+1", ".5", "1.", "1.e5", "1e", "1e+", "0x10", "1_000",
+        "Infinity", "NaN", "-Infinity", "true", "false", "null", "tru", "nul", "True", "NULL", "truex",
+        "\"\"", "\"a\"", "[]", "{}", "[1,2,3]", "[1,]", "[,1]", "[1 2]", "{\"a\":1,}", "{\"a\" 1}", "{\"a\":}",
+        "{a:1}", "{'a':1}", "{\"a\":1 \"b\":2}", "[[[]]]", "[{}]", "{\"a\":{\"b\":[null]}}", "[", "]", "{", "}",
+        "", " ", "  \t\r\n 1 \n", "1 2", "[] []", "\xEF\xBB\xBF{}", "\xEF\xBB{}", " \xEF\xBB\xBF{}", "\v1", "\f1",
+        // texts: escapes, surrogates, control characters and UTF-8
+        R"("\"\\\/\b\f\n\r\t")", R"("\u0041\u00e9\u20AC")", R"("\u0000")", R"("\uD83D\uDE00")", R"("\uD83D")",
+        R"("\uDE00")", R"("\uD83Dx")", R"("\uD83D\u0041")", R"("\uD83D\uD83D")", R"("\u12")", R"("\u12G4")",
+        R"("\x41")", R"("\a")", R"("\')", "\"\\", "\"abc", "\"a\tb\"", "\"a\nb\"", "\"\x1F\"", "\"\x7F\"",
+        "\"caf\xC3\xA9\"", "\"\xE2\x82\xAC\"", "\"\xF0\x9F\x98\x80\"", "\"\xC3\"", "\"\xC0\xAF\"", "\"\xC1\xBF\"",
+        "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"", "\"\xED\x9F\xBF\"", "\"\xF4\x90\x80\x80\"", "\"\xF4\x8F\xBF\xBF\"",
+        "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"\xBF\"", "\"\xFE\"", "\"\xFF\"", "\"\xE2\x82\"", "\"\xF0\x9F\x98\"",
+        "{\"caf\xC3\xA9\":\"\xC3\xA9\"}", "{\"\\u0061\":1}", "{\"a\\u0000b\":2}",
+        // an answer as a server sends it
+        R"({"paymentMethods":[{"id":"PM-1","type":"CREDIT_CARD","number":"************1111","isPrimary":true,)"
+        R"("expDate":"08/29","amount":182.45,"seq":27,"codes":["A","B"],"note":null}],"total":-5.5e1})",
+    };
+    for (const auto& text : texts) {
+        EXPECT_EQ(readsAsTheLibrary(text), "")
+            << "text: " << nlohmann::json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    }
+    // Where the library stops at a zero byte as at the end of the text, what
+    // follows the value is still text after it, and it is refused.
+    EXPECT_EQ(JSONParser::read(std::string("{}\0{}", 5)).failure, JSONParser::Failure::notJSON);
+    EXPECT_EQ(JSONParser::read(std::string("[1]\0", 4)).failure, JSONParser::Failure::notJSON);
+    EXPECT_EQ(JSONParser::read(std::string("\"a\0b\"", 5)).failure, JSONParser::Failure::notJSON);
+}
+
+// Seeded changes to answers of every shape (a byte put in, taken out or
+// changed, a piece repeated), each read or refused as the library does.
+TEST(JSONParser, ChangedAnswersAreReadOrRefusedAsTheLibraryDoes) {
+    const std::vector<std::string> seeds = {
+        R"({"financialStatus":{"totalDue":182.45,"pastDue":false,"dueDate":"2027-01-12","sequence":27}})",
+        R"([{"id":"PM-100000001-0","nickname":"Everyday card","number":"************1111","codes":[1,2,3e2]}])",
+        R"({"text":"Caf\u00e9 \ud83d\ude00 \"quoted\" \\ tab\t","empty":"","list":[[],{},[null,true,false]]})",
+        "{\"name\":\"Pe\xC3\xB1" "a \xE2\x82\xAC \xF0\x9F\x98\x80\",\"n\":-0,\"big\":18446744073709551615}",
+    };
+    const std::string bytes = "{}[]\":,\\u0123456789-+.eE truefalsnl\t\n\x80\xBF\xC3\xE2\xF0\xED\xF4\x1F";
+    std::mt19937 random(20270102);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = seeds[random() % seeds.size()];
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < changes && !text.empty(); ++i) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 4) {
+                case 0: text.insert(at, 1, bytes[random() % bytes.size()]); break;
+                case 1: text.erase(at, 1); break;
+                case 2: text[at] = bytes[random() % bytes.size()]; break;
+                default: text.insert(at, text.substr(at, random() % 8)); break;
+            }
+        }
+        const std::string fault = readsAsTheLibrary(text);
+        ASSERT_EQ(fault, "") << "round " << round << ", text: "
+                             << nlohmann::json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+// Every answer and text the program ships is read as the library reads it.
+TEST(JSONParser, EveryShippedJSONFileReadsAsTheLibraryReadsIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = VELTRO_SOURCE_ROOT;
+    std::size_t read = 0;
+    for (const char* folder : {"Sandbox", "Resources"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(readsAsTheLibrary(text.str()), "") << entry.path();
+            EXPECT_TRUE(JSONParser::read(text.str())) << entry.path();
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 100u);
+}
+
 // Where a source file calls the JSON library's own reader ("json::parse(",
 // "ordered_json::sax_parse(" ...), as "line: text".
 std::vector<std::string> directReads(const std::string& text) {
@@ -148,7 +284,6 @@ std::vector<std::string> directReads(const std::string& text) {
 // a read anywhere else in the program's sources fails this test.
 TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
     const std::map<std::string, std::string> allowed = {
-        {"Platform/Text/JSONParser.cpp", "the bounded parser itself"},
         {"VeltroCommon/Data/Connection/SensitiveFields.cpp",
          "a streaming scan that builds no value and stops at its own depth limit"},
         {"Platform/Security/KeychainFileStore.cpp", "the keychain's own file, written only by this program"},

@@ -262,6 +262,40 @@ TEST_F(ScreenDriverTest, ScrollsALongTableToTheRowBeforeTappingIt) {
     EXPECT_EQ(source->selected, (std::vector<int>{150, 3}));
 }
 
+// Rows of 50 points but the last, of 600, taller than the room.
+class TallLastRowSource : public RowsSource {
+public:
+    using RowsSource::RowsSource;
+    std::optional<double> heightForRowAt(TableView& table, const IndexPath& ip) override {
+        return ip.row == table.numberOfRows(0) - 1 ? 600.0 : 50.0;
+    }
+};
+
+// A row taller than the table's room can never show whole: tapped where it
+// shows in part (the end of a long chat line), it keeps its place; tapped out
+// of sight, it is scrolled into sight first.
+TEST_F(ScreenDriverTest, ATapOnARowTallerThanTheRoomKeepsItsPlace) {
+    auto source = std::make_shared<TallLastRowSource>(20);
+    auto table = add(std::make_shared<TableView>(Rect{0, 0, 320, 0}));
+    table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
+    table->setFrameHeight(200);
+    table->setDelegate(source);
+    table->setDataSource(source);
+    // Its middle in sight, then its end.
+    for (const double at : {19 * 50 + 200.0, 19 * 50 + 600.0 - 200}) {
+        table->setContentOffset({0, at});
+        ASSERT_TRUE(table->cellForRow({0, 19}));
+        EXPECT_TRUE(UIDriver::tap(table->cellForRow({0, 19})));
+        EXPECT_EQ(table->contentOffset().y, at) << "the part of the tall row in sight stays in sight";
+    }
+    EXPECT_EQ(source->selected, (std::vector<int>{19, 19}));
+
+    table->setContentOffset({0, 0});
+    auto tapped = UIDriver::tapText(window, "Row 19");
+    EXPECT_TRUE(tapped) << tapped;
+    EXPECT_GT(table->contentOffset().y, 0) << "out of sight, the row is scrolled to";
+}
+
 TEST_F(ScreenDriverTest, BringsACollectionItemIntoSightBeforeSelectingIt) {
     CollectionViewFlowLayout layout;
     layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::horizontal;

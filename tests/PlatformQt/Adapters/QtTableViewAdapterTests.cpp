@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,22 @@ struct Conversation {
         bar = tableWidget ? tableWidget->findChild<QScrollBar*>() : nullptr;
         QWidget* beside = bar ? bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0) : nullptr;
         port = beside != bar ? beside : nullptr;
+    }
+};
+
+// The screen in a navigation stack in a window of that size, drawn.
+struct ShownScreen {
+    std::shared_ptr<Window> window;
+    std::unique_ptr<QtRenderer> renderer;
+    QWidget* root = nullptr;
+
+    ShownScreen(const std::shared_ptr<ViewController>& screen, Rect frame) : window(std::make_shared<Window>(frame)) {
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+        renderer = std::make_unique<QtRenderer>(window);
+        root = renderer->widget();
+        root->show();
+        qttest::settle();
     }
 };
 
@@ -169,14 +186,10 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
                                                      .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_09.identifier}));
     }
     manager->displayActionListRow({veltroui::ListRowSection("", items)});
-    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-    window->setRootViewController(NavigationController::make(screen));
-    window->makeKeyAndVisible();
-
-    QtRenderer renderer(window);
-    QWidget* root = renderer.widget();
-    root->show();
-    qttest::settle();
+    ShownScreen shown(screen, {0, 0, 390, 700});
+    const auto& window = shown.window;
+    auto& renderer = *shown.renderer;
+    QWidget* root = shown.root;
     const int firstScreen = shownRows(root, "Payment ");
     EXPECT_GT(firstScreen, 5);
     EXPECT_LT(firstScreen, 30) << "rows out of sight have no widgets";
@@ -440,6 +453,79 @@ TEST_F(QtTableViewAdapterTest, ATableThatScrollsInsideItselfDrawsEveryRowInSight
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_TRUE(qttest::showsLabel(root, QString::fromStdString(lines->texts.back())));
     EXPECT_GT(qttest::saveGrab(root, "table-mixed-rows-at-end"), 1000u);
+}
+
+// A conversation's lines fill the room above its bar and follow the newest
+// one. The bar grows (a form's button in place of the message field) and the
+// lines no longer fit: the scroll bar comes, the lines narrow, and those near
+// a line's width wrap one line taller. The newest line stays whole at the end
+// at once, the scroll bar at its end, as the room shrinks further or grows.
+TEST_F(QtTableViewAdapterTest, TheNewestRowStaysWholeWhenTheScrollBarComesAndNarrowsTheRows) {
+    auto lines = std::make_shared<Notes>();
+    auto screen = std::make_shared<veltroui::BaseViewController>();
+    screen->setTitle("Conversation");
+    auto table = std::make_shared<TableView>();
+    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(lines);
+    table->setFillsScreen(true);
+    screen->view()->addSubview(table);
+    auto bar = std::make_shared<Label>();
+    bar->setNumberOfLines(0);
+    bar->setText("Message");
+    screen->view()->addSubview(bar);
+    ShownScreen shown(screen, {0, 0, 390, 600});
+    auto& renderer = *shown.renderer;
+    QWidget* root = shown.root;
+    QWidget* tableWidget = renderer.widgetFor(*table);
+    ASSERT_TRUE(tableWidget);
+    auto* scroll = tableWidget->findChild<QScrollBar*>();
+    ASSERT_TRUE(scroll);
+    // Lines of each width between a third and the whole of the row, each
+    // one character wider than the one before, until they fill the room.
+    const auto room = [&] { return tableWidget->height(); };
+    for (int i = 0; !scroll->isVisible(); ++i) {
+        std::string text = "Line " + std::to_string(i);
+        while (static_cast<int>(text.size()) < 30 + (i * 7) % 40) text += text.size() % 5 == 4 ? ' ' : 'o';
+        lines->texts.push_back(text);
+        table->insertRows({{0, i}});
+        table->scrollToRow({0, i});
+        renderer.update();
+        qttest::settle();
+        const auto last = table->rectForRow({0, i});
+        ASSERT_TRUE(last);
+        if (last->maxY() > room() - 60) break;  // as full as a longer bar leaves room for
+        ASSERT_LT(i, 100);
+    }
+    ASSERT_FALSE(scroll->isVisible()) << "the lines still fit";
+    const int newest = table->numberOfRows(0) - 1;
+    const auto newestWhole = [&](const std::string& when) -> ::testing::AssertionResult {
+        auto cell = table->cellForRow({0, newest});
+        QWidget* row = cell ? renderer.widgetFor(*cell) : nullptr;
+        if (!row || !row->isVisibleTo(root)) return ::testing::AssertionFailure() << when << ": the newest row is not drawn";
+        QWidget* port = scroll->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0);
+        const QRect sight(qttest::placeIn(port, root), port->size());
+        const QRect drawn(qttest::placeIn(row, root), row->size());
+        // What of it shows: the rows' canvas and the port clip it.
+        QWidget* canvas = row->parentWidget();
+        const QRect shown = drawn & QRect(qttest::placeIn(canvas, root), canvas->size()) & sight;
+        if (shown != drawn ||
+            (scroll->isVisible() && scroll->value() != scroll->maximum())) {
+            return ::testing::AssertionFailure() << when << ": the newest row drawn " << drawn.top() << "-"
+                                                 << drawn.bottom() << ", shown to " << shown.bottom()
+                                                 << " in the sight " << sight.top() << "-"
+                                                 << sight.bottom() << ", the scroll bar at " << scroll->value()
+                                                 << " of " << scroll->maximum();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(newestWhole("before the bar grew"));
+    for (const char* text : {"Message\nwith\na form", "Message\nwith\na form\nand more\nand more", "Message"}) {
+        bar->setText(text);
+        renderer.update();
+        qttest::settle();
+        EXPECT_TRUE(newestWhole(std::string("the bar of ") + std::to_string(std::count(text, text + std::strlen(text), '\n') + 1) + " lines"));
+    }
+    EXPECT_GT(qttest::saveGrab(root, "table-bar-grew"), 1000u);
 }
 
 // The table's header and footer are drawn above and below its rows, in a

@@ -147,10 +147,10 @@ TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
         states.push_back(event.value("state", "-"));
     }
     const std::vector<std::string> expected{"queued", "assigned", "agentIsTyping", "-", "-", "-", "transfer", "-",
-                                            "-",      "-",        "-",             "-", "-", "-", "-",        "-"};
+                                            "-",      "-",        "-",             "-", "-", "-", "-"};
     EXPECT_EQ(states, expected);
-    EXPECT_EQ(waits, 8) << "ZIP, Yes/No and the six payment forms";
-    EXPECT_EQ(kept(id)["forms"].size(), 8u);
+    EXPECT_EQ(waits, 7) << "ZIP, Yes/No and the five payment forms of a card given (no checking account)";
+    EXPECT_EQ(kept(id)["forms"].size(), 7u);
     EXPECT_EQ(kept(id)["statuses"].size(), 3u);
     EXPECT_FALSE(kept(id).value("closed", false));
     EXPECT_EQ(kept(id)["agentId"], "AGENT-7");
@@ -366,37 +366,59 @@ TEST_F(ChatRoutes, EveryWayThroughEveryScriptLeadsToAnEventAndEnds) {
     EXPECT_EQ(formsUsed, everyForm);
 }
 
+// What the agent says in an event: a chat line's text, a form's question (a
+// static form's text, a dynamic form's title); nothing for any other event.
+std::string agentSaysIn(const json& event) {
+    const std::string text = event.value("messageText", "");
+    if (event.value("messagetype", "") == "chatLine") return text;
+    if (!formIdOf(event)) return "";
+    if (const auto open = text.find('>'); text.rfind("<form", 0) == 0 && open != std::string::npos) {
+        return text.substr(open + 1, text.rfind("</form>") - open - 1);
+    }
+    return json::parse(text, nullptr, false)["data"]["datapass"].value("title", "");
+}
+
 // Each answer leads where its words say, in both languages: what the agent
-// says next to the answers that used to be followed by what another answer
-// calls for.
+// says or asks next to the answers that used to be followed by what another
+// answer calls for.
 TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
+    const std::string card = "Form_ID=2100&Card_Number=%28%28masked%7B%5B4111111111111111%5D%7Dmasked%29%29"
+                             "&Exp_Date=%28%28masked%7B%5B11%2F30%5D%7Dmasked%29%29"
+                             "&Security_Code=%28%28masked%7B%5B123%5D%7Dmasked%29%29&Zip_Code=10001";
+    const std::string cancelled = "Automaton-Datapass=User+cancelled+form";
     struct Case {
         const char* name;
         const char* reasonCode;
         const char* locale;
-        // Until the form of that id is asked, every form is answered as asked; then this answer.
-        int form;
-        const char* answer;
-        const char* next;   // the agent's next line
-        const char* never;  // a line that answer must not bring
+        // The answers given to the forms of these ids, in turn; every other form is answered as asked.
+        std::vector<std::pair<int, std::string>> answers;
+        const char* next;   // what the agent says or asks after the last of them
+        const char* never;  // what that answer must not bring
     };
     const Case cases[] = {
-        {"yes, it works now", "2", "en_us", 2072, "data=Yes", "Great, I am glad it works again! Is there anything else I can help with?",
+        {"yes, it works now", "2", "en_us", {{2072, "data=Yes"}},
+         "Great, I am glad it works again! Is there anything else I can help with?",
          "Sorry it still does not work. Let us book a repair at a store."},
-        {"sí, funciona ahora", "2", "es_us", 2072, "data=Yes",
+        {"sí, funciona ahora", "2", "es_us", {{2072, "data=Yes"}},
          "¡Qué bien, me alegra que vuelva a funcionar! ¿Hay algo más en lo que te pueda ayudar?",
          "Lamentamos que siga sin funcionar. Reservemos una reparación en una tienda."},
-        {"no leave to look at the devices", "2", "es_us", 2087, "Automaton-Datapass=User+cancelled+form",
+        {"no leave to look at the devices", "2", "es_us", {{2087, cancelled}},
          "Está bien, no veré tu cuenta. Sin ella no puedo reservar una reparación aquí, pero cualquiera de nuestras tiendas te puede ayudar en persona. ¿Hay algo más en lo que te pueda ayudar?",
          ""},
-        {"restarted already", "2", "en_us", 2075, "data=User+clicked+Yes", "A restart did not help, so let us book a repair at a store.", ""},
-        {"not about the last bill", "10", "es_us", 31, "Submit_Button=no",
+        {"restarted already", "2", "en_us", {{2075, "data=User+clicked+Yes"}}, "A restart did not help, so let us book a repair at a store.", ""},
+        {"not about the last bill", "10", "es_us", {{31, "Submit_Button=no"}},
          "Entonces tu última factura está bien. Las facturas anteriores las revisa nuestro equipo de facturación, que te llamará en un día hábil. ¿Hay algo más en lo que te pueda ayudar?",
          "Gracias, tu factura ya está corregida."},
-        {"not about the last bill", "10", "en_us", 31, "Submit_Button=no",
+        {"not about the last bill", "10", "en_us", {{31, "Submit_Button=no"}},
          "Then your last bill is fine. Older bills are checked by our billing team, who will call you within one business day. Is there anything else I can help with?",
          "Thanks, your bill is fixed."},
-        {"edit the autopay change", "9", "en_us", 2108, "Authorize_Edit=Edit", "All right, let us go over it again.",
+        {"a card given", "10", "en_us", {{2100, card}}, "Please verify the account.", "Or give us your checking account."},
+        {"una tarjeta dada", "10", "es_us", {{2100, card}}, "Verifica la cuenta, por favor.", "O danos tu cuenta corriente."},
+        {"no card", "10", "en_us", {{2100, cancelled}}, "Or give us your checking account.", "Please verify the account."},
+        {"ni tarjeta ni cuenta corriente", "10", "es_us", {{2100, cancelled}, {2047, cancelled}},
+         "No hay problema, tu próximo pago no quedó preparado. ¿Hay algo más en lo que te pueda ayudar?",
+         "Verifica la cuenta, por favor."},
+        {"edit the autopay change", "9", "en_us", {{2108, "Authorize_Edit=Edit"}}, "All right, let us go over it again.",
          "Autopay is on from your next bill. Is there anything else I can help with?"},
     };
     for (const auto& c : cases) {
@@ -407,7 +429,7 @@ TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
                            {{"locale", c.locale}});
         const std::string id = made.value("engagementID", "");
         const std::string token = made.value("nuance_access_token", "");
-        bool answered = false;
+        std::size_t given = 0;  // of the case's answers
         std::vector<std::string> after;
         int lastForm = 0;
         for (int polls = 0; polls < 100 && after.empty(); ++polls) {
@@ -418,7 +440,8 @@ TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
                     const json pass = json::parse(got[0].value("messageText", ""), nullptr, false);
                     if (pass.is_object() && pass.contains("data")) lastForm = pass["data"]["datapass"].value("Form_ID", form);
                 }
-                if (answered && got[0].value("messagetype", "") == "chatLine") after.push_back(got[0].value("messageText", ""));
+                const std::string said = agentSaysIn(got[0]);
+                if (given == c.answers.size() && !said.empty()) after.push_back(said);
                 continue;
             }
             const json now = kept(id);
@@ -427,12 +450,12 @@ TEST_F(ChatRoutes, EachAnswerLeadsWhereItsWordsSay) {
                 continue;
             }
             if (!now.value("awaitingAnswer", false)) break;
-            const bool theOne = lastForm == c.form;
+            const bool theOne = given < c.answers.size() && lastForm == c.answers[given].first;
             chat("POST", "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=" + now.value("agentId", ""),
-                 token, theOne ? c.answer : "Form_ID=1&Answer=as+asked");
-            answered = answered || theOne;
+                 token, theOne ? c.answers[given].second : "Form_ID=1&Answer=as+asked");
+            if (theOne) ++given;
         }
-        ASSERT_TRUE(answered) << "the form was asked";
+        ASSERT_EQ(given, c.answers.size()) << "each form was asked";
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), c.next);
         if (*c.never) {

@@ -23,6 +23,13 @@ public:
     // lines (the message bar's Send, or the button of the form the line
     // brings), however long the conversation has grown: the journey does not scroll to it.
     static void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = send());
+    // The new line, one shorter than the room, is drawn whole at once at the
+    // end of the lines without the journey scrolling: no part of it cut, and
+    // once the conversation no longer fits (its `first` line scrolled away)
+    // right above what is under the lines (the message field, or the button
+    // of the form the line brings), with no blank band below it.
+    static void seesTheNewLineWhole(Journey& j, const std::string& line, const std::string& first,
+                                    const std::string& bar = Journey::word("Message"));
     // The program launched, its first run answered and Alex (owner1) signed in, on the Dashboard.
     static void signInAsAlex(Journey& j);
     // From the Support tab: the set-up form filled in with the topic and the

@@ -1069,8 +1069,11 @@ Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std
 Journey& Journey::press(const std::string& key) {
     settleClick();
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key(key);
-    awaitInput(0, keys + 1, 0);
+    // "ctrl+a": the key with Control held.
+    static const std::string kControl = "ctrl+";
+    const bool control = key.rfind(kControl, 0) == 0 && key.size() > kControl.size();
+    input_->key(control ? key.substr(kControl.size()) : key, false, control);
+    awaitInput(0, keys + (control ? 2 : 1), 0);
     turn(50);
     sweep("press " + key);
     return *this;
@@ -1212,6 +1215,13 @@ Journey& Journey::wheelUntil(const std::function<std::string()>& over, int direc
 std::optional<QRect> Journey::shownAt(const std::string& text) {
     for (const auto& c : candidates(QString::fromStdString(text), Match::exact)) {
         if (c.inSight && !c.covered) return c.found.shown;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> Journey::shownWholeAt(const std::string& text) {
+    for (const auto& c : candidates(QString::fromStdString(text), Match::exact)) {
+        if (c.inSight && !c.covered && c.found.shown == c.whole) return c.whole;
     }
     return std::nullopt;
 }

@@ -178,7 +178,7 @@ public:
     // Clicks the field shown with `field`, selects what it holds and pastes
     // the clipboard over it (Control+V).
     Journey& pasteInto(const std::string& field);
-    // A key by its X name: "Return", "Escape", "Tab".
+    // A key by its X name: "Return", "Escape", "Tab"; "ctrl+a" with Control held.
     Journey& press(const std::string& key);
     // Closes the window as a person does with the window manager's close
     // button; what follows (the program ends, or the window stays) is for the
@@ -234,6 +234,9 @@ public:
     bool shows(const std::string& text);
     // The part in sight of what shows `text`, uncovered, on the screen.
     std::optional<QRect> shownAt(const std::string& text);
+    // Where what shows `text` is drawn whole in sight, uncovered; nothing
+    // while a part of it is cut by the edge of what it scrolls in.
+    std::optional<QRect> shownWholeAt(const std::string& text);
     // Whether `upper` shows above `lower` (both in sight).
     bool showsAbove(const std::string& upper, const std::string& lower);
     // The shown texts in sight that contain `fragment`.

@@ -120,10 +120,51 @@ bool ShownControls::enoughInSight(const QRect& shown, const QRect& whole) {
     return shown.height() >= std::min(whole.height(), 14) && shown.width() >= std::min(whole.width(), 14);
 }
 
+namespace {
+
+// Whether clicks on the widget go through it to what lies below (a notice's
+// banner over the screen): it, or what holds it, is transparent to the mouse.
+bool letsClicksThrough(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) return true;
+        if (w->isWindow()) break;
+    }
+    return false;
+}
+
+// Whether nothing is drawn over the widget at that screen point: no widget
+// stacked above it, or above what holds it, lies there.
+bool drawnOnTopAt(const QWidget* widget, const QPoint& point) {
+    for (const QWidget* w = widget; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() &&
+                QRect(above->mapToGlobal(QPoint(0, 0)), above->size()).contains(point)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ShownControls::underBanner(const QWidget* widget, const QPoint& point) {
+    const QWidget* top = widget ? widget->window() : nullptr;
+    if (!top) return false;
+    for (const QWidget* banner : top->findChildren<QWidget*>("notificationBanner")) {
+        if (banner == widget || banner->isAncestorOf(widget) || !banner->isVisible()) continue;
+        if (QRect(banner->mapToGlobal(QPoint(0, 0)), banner->size()).contains(point)) return true;
+    }
+    return false;
+}
+
 bool ShownControls::uncoveredAt(const QWidget* widget, const QPoint& point) {
     const QWidget* hit = QApplication::widgetAt(point);
-    if (!hit) return false;
-    return hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget);
+    if (hit && (hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget))) return true;
+    // What lets clicks through is in sight where nothing lies over it, though a click there reaches what is below.
+    return letsClicksThrough(widget) && drawnOnTopAt(widget, point);
 }
 
 bool ShownControls::isControl(const QWidget* widget) {

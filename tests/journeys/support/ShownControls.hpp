@@ -29,8 +29,12 @@ public:
     // Whether enough of it is in sight to be read and clicked.
     static bool enoughInSight(const QRect& shown, const QRect& whole);
     // Whether a click at that screen point reaches the widget (or what holds it),
-    // not a layer over it.
+    // not a layer over it; for a widget that lets clicks through to what is
+    // below it (a notice's banner), whether nothing lies over it there.
     static bool uncoveredAt(const QWidget* widget, const QPoint& point);
+    // Whether a notice's banner lies over the widget at that screen point: out
+    // of sight there, though a click there reaches it.
+    static bool underBanner(const QWidget* widget, const QPoint& point);
     // What a person acts on: buttons, fields, and the widgets of controls.
     static bool isControl(const QWidget* widget);
     // A row or tile of a list, or a view that answers a tap.

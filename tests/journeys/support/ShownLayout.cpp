@@ -42,14 +42,14 @@ std::string where(const QRect& r) {
 QRect onScreen(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
 
 // The widgets in sight: shown, some part of them inside their window and every
-// parent, and not under a layer over the screen (a sheet, an alert).
+// parent, and not under a layer over the screen (a sheet, an alert, a notice's banner).
 std::vector<QWidget*> inSight(QWidget* top) {
     std::vector<QWidget*> found;
     for (QWidget* w : top->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         const QRect shown = ShownControls::partInSight(w);
         if (shown.width() < 4 || shown.height() < 4) continue;
-        if (!ShownControls::uncoveredAt(w, shown.center())) continue;
+        if (!ShownControls::uncoveredAt(w, shown.center()) || ShownControls::underBanner(w, shown.center())) continue;
         found.push_back(w);
     }
     return found;

@@ -12,6 +12,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroCommon/Domain/Errors/MuleErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -43,6 +44,22 @@ UrlQueryParameter parameterNamed(const std::string& name) {
 veltro::ConnectionManager::FailureBlock gatewayFailure(FailureBlock failure) {
     return [failure = std::move(failure)](std::shared_ptr<ConnectionErrorResponse> error) {
         if (failure) failure(RepositoryErrors::gateway(error));
+    };
+}
+
+// What the customer sent (a line, a form's answer) and the chat service did
+// not take: its error answer as the gateway's is read, with the answer's
+// status kept where the body is none the gateway writes (an empty 400 of the
+// service's own front end): the chat tells a line the service refused, which
+// a second send cannot bring, from one lost on the way.
+veltro::ConnectionManager::FailureBlock sendingFailure(FailureBlock failure) {
+    return [failure = std::move(failure)](std::shared_ptr<ConnectionErrorResponse> error) {
+        if (!failure) return;
+        auto read = RepositoryErrors::gateway(error);
+        if (error && error->connectionResponse && !std::dynamic_pointer_cast<veltro::MuleErrorEntity>(read)) {
+            read->statusCode = error->connectionResponse->status;
+        }
+        failure(std::move(read));
     };
 }
 
@@ -402,7 +419,7 @@ void ChatRepositoryImpl::sendMessageToAgent(std::shared_ptr<SendMessageRequestEn
     messageEntity->engagementId = *engagement;
     dataStore->sendMessageToAgent(
         *messageEntity, [success](std::shared_ptr<ConnectionResponse>) { if (success) success(); },
-        gatewayFailure(std::move(failure)));
+        sendingFailure(std::move(failure)));
 }
 
 void ChatRepositoryImpl::dataPass(VoidBlock success, FailureBlock failure) {
@@ -511,7 +528,7 @@ void ChatRepositoryImpl::dataPassToAgent(const nlohmann::json& params, VoidBlock
     const nlohmann::json ids = {{"engagementID", *engagement}, {"agentID", *agent}};
     dataStore->dataPassToAgent(
         ids, params, [success](std::shared_ptr<ConnectionResponse>) { if (success) success(); },
-        gatewayFailure(std::move(failure)));
+        sendingFailure(std::move(failure)));
 }
 
 void ChatRepositoryImpl::endChat(VoidBlock success, FailureBlock failure) {

@@ -243,6 +243,26 @@ TEST_F(KeychainDataStore, RemoveTokenItemTakesTheStampWithIt) {
     EXPECT_FALSE(logged("login-token"));
 }
 
+// At the launch the keychain's store is made ready on a worker: a removal asked
+// for meanwhile returns at once, and its stamp goes only once its item has.
+TEST_F(KeychainDataStore, ARemovalWhileTheKeychainIsPreparedTakesTheStampOnceTheItemIsGone) {
+    ASSERT_TRUE(save(store, "mag-token", kMag, inSeconds(60)).gotValue);
+    ASSERT_TRUE(save(store, "login-token", kLogin, inSeconds(60)).gotValue);
+    platform::Keychain::failNext(platform::Keychain::Operation::remove, KeychainError::ioError);
+    platform::Keychain::prepare();
+    EXPECT_FALSE(store.removeTokenItem(kLogin));
+    EXPECT_FALSE(store.removeTokenItem(kMag));
+    EXPECT_TRUE(suite()->object(kLoginStamp));
+    EXPECT_TRUE(suite()->object(kMagStamp)) << "the removal did not wait for the keychain's store";
+
+    log.drain();
+    EXPECT_TRUE(suite()->object(kLoginStamp)) << "a failed removal keeps the stamp";
+    EXPECT_TRUE(keychain().get(kLogin).value);
+    EXPECT_TRUE(logged("OSStatus -36"));
+    EXPECT_FALSE(suite()->object(kMagStamp));
+    EXPECT_FALSE(keychain().get(kMag).value);
+}
+
 TEST_F(KeychainDataStore, ClearRemovesEveryItemAndBothStamps) {
     ASSERT_TRUE(save(store, "mag-token", kMag, inSeconds(60)).gotValue);
     ASSERT_TRUE(save(store, "login-token", kLogin, inSeconds(60)).gotValue);

@@ -50,7 +50,10 @@ public:
                                std::optional<platform::TimePoint> date, DateCompletion completion);
     // Month names and 20 years; a given "MM/YY" of those years opens there,
     // anything else at the current month. Done gives "MM/YY". A past month of
-    // the current year cannot be turned to.
+    // the current year cannot be turned to: turned to on the month wheel it
+    // is taken for next year, and this year turned to under a past month
+    // comes with this month. Snapping both wheels back to the earlier choice
+    // would undo the person's turn; this way every turn lands where it shows.
     void showCardExpiryPicker(const std::shared_ptr<platform::ViewController>& viewController,
                               std::optional<std::string> monthYear, TextCompletion completion);
     // The date wheel from 1 January 1900 to now, named by `title` (the

@@ -73,7 +73,16 @@ platform::Size AddNewDeviceCollectionView::tileSize(double width) {
 double AddNewDeviceCollectionView::sideInset(double width, std::size_t count) {
     if (count == 0 || static_cast<double>(count) >= MAX_CELLS_PER_ROW) return 0.0;
     const double n = static_cast<double>(count);
-    return std::max(0.0, (width - n * tileSize(width).width) / (n + 1.0));
+    const double tile = tileSize(width).width;
+    if (count == 1) return std::max(0.0, (width - tile) / 2.0);
+    return std::max(0.0, (width - (n + 1.0) * tile) / n);
+}
+
+double AddNewDeviceCollectionView::tileSpacing(double width, std::size_t count) {
+    if (count < 2 || static_cast<double>(count) >= MAX_CELLS_PER_ROW) return kTileSpacing;
+    const double n = static_cast<double>(count);
+    const double spare = width - 2.0 * sideInset(width, count) - n * tileSize(width).width;
+    return std::max(0.0, spare / (n - 1.0));
 }
 
 int AddNewDeviceCollectionView::numberOfItemsInSection(platform::CollectionView&, int) {
@@ -124,10 +133,10 @@ void AddNewDeviceCollectionView::fitToWidth(double width) {
     auto layout = collectionView_->layout();
     layout.itemSize = tileSize(width);
     layout.sectionInset = insetForSectionAt(*collectionView_, 0);
-    // Fewer tiles than a row holds stand apart by the same gap as from the
-    // sides (a hair less, so the last one never wraps on a rounding error).
-    const double gap = layout.sectionInset.left;
-    layout.minimumInteritemSpacing = gap > 0 ? std::max(0.0, gap - 1e-6) : kTileSpacing;
+    // A short row spreads its tiles between its insets (a hair less, so the
+    // last one never wraps on a rounding error).
+    const double spacing = tileSpacing(width, newDevicesArray_.size());
+    layout.minimumInteritemSpacing = spacing == kTileSpacing ? spacing : std::max(0.0, spacing - 1e-6);
     collectionView_->setLayout(layout);
     // Whole points: a box a fraction shorter than its tiles would scroll.
     frame.height = std::ceil(collectionView_->fittingHeight(width));

@@ -13,7 +13,8 @@ class AddNewDeviceDelegate;
 
 // The grid of the add-a-device sheet (nib "AddNewDeviceCollectionView"): a
 // tile per kind of device, in the given order; a tap hands the kind to the
-// delegate. Fewer tiles than fill a row are centred with equal gaps.
+// delegate. Fewer tiles than fill a row stand inside side insets and spread
+// across the room between them.
 class AddNewDeviceCollectionView : public platform::View,
                                    public platform::CollectionViewDataSource,
                                    public platform::CollectionViewDelegate {
@@ -43,9 +44,15 @@ public:
 
     // A tile's size in a grid `width` wide.
     static platform::Size tileSize(double width);
-    // The left and right inset that centres `count` tiles in a grid `width`
-    // wide with gaps equal to it; 0 for a full row, never below 0.
+    // The left and right inset of `count` tiles in a grid `width` wide: 0 for
+    // a full row (four or more); for two or three, the width less count + 1
+    // tile widths, divided by count; a lone tile is centred (that rule would
+    // leave it no room). Never below 0.
     static double sideInset(double width, std::size_t count);
+    // The room between the tiles of one row: a short row spreads its tiles
+    // across the room between its insets, as a flow row lays out its spare
+    // room; a full row keeps kTileSpacing.
+    static double tileSpacing(double width, std::size_t count);
 
     // The collection view's data source and delegate.
     int numberOfItemsInSection(platform::CollectionView&, int section) override;

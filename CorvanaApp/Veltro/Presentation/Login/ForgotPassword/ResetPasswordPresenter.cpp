@@ -126,6 +126,8 @@ void ResetPasswordPresenter::passwordSaved() {
     auto screen = viewController();
     if (!screen) return;
     std::weak_ptr<ResetPasswordVC> weakScreen = screen;
+    // The title is one whole sentence of each language: "Password" and
+    // "updated" joined word by word would not agree in Spanish.
     veltroui::BaseAlertController::showSimpleAlert(
         getLocalizedString("PasswordInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,

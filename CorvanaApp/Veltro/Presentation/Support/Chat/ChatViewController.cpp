@@ -403,8 +403,10 @@ bool ChatViewController::textViewShouldChangeText(platform::TextView& textView, 
         keep = boundary;
     }
     // Nothing of it fits: the message stays as it was (it is at its longest).
+    const std::string kept = keep > 0 ? platform::TextRanges::replacingGraphemes(text, range, replacement.substr(0, keep)) : text;
+    cutAt_ = kept.size();
     if (keep > 0) {
-        textView.setText(platform::TextRanges::replacingGraphemes(text, range, replacement.substr(0, keep)));
+        textView.setText(kept);
         textViewDidChange(textView);
     } else {
         messageChanged();
@@ -414,6 +416,13 @@ bool ChatViewController::textViewShouldChangeText(platform::TextView& textView, 
 
 void ChatViewController::textViewDidChange(platform::TextView& textView) {
     messageChanged();
+    // Emptied, the field is one line high again, as after a send.
+    if (textView.text().empty() && messageViewHeight_ != messageTextViewDefaultHeight) {
+        messageViewHeight_ = messageTextViewDefaultHeight;
+        applyMessageViewHeight();
+        textView.setScrollEnabled(true);
+        return;
+    }
     if (messageViewHeight_ >= messageTextViewHeightLimit) return;
     const double width = textView.frame().width > 0 ? textView.frame().width : 240;
     const double fitted = textView.contentFittingHeight(width);
@@ -443,8 +452,10 @@ void ChatViewController::messageChanged() {
     const std::string text = messageTextView_ ? messageTextView_->text() : std::string();
     if (sendButton_) sendButton_->setEnabled(messageTextView_ && messageTextView_->isEditable() && !text.empty());
     if (!lengthNoteView_) return;
-    // No room left for one more character of any kind.
-    const bool longest = !rizirara::SendMessageRequestEntity::fits(text + "\xF0\x9F\x98\x8A");
+    // What was typed or pasted was cut to what a line carries, and the
+    // message is no shorter since; or no room is left for one more character.
+    if (cutAt_ && text.size() < *cutAt_) cutAt_.reset();
+    const bool longest = cutAt_ || !rizirara::SendMessageRequestEntity::fits(text + " ");
     if (longest == !lengthNoteView_->isHidden()) return;
     lengthNoteView_->setHidden(!longest);
     if (longest) platform::AccessibilityNotice::postAnnouncement(lengthNote_->text());

@@ -124,7 +124,8 @@ private:
     void setDefaultInset();
     void applyMessageViewHeight();
     // Send answers only while there is a message; the length note shows
-    // (and is said) once the message has reached the longest a line can be.
+    // (and is said) once the message has reached the longest a line can be,
+    // and goes once it is shorter.
     void messageChanged();
     void resetInset();
     void registerObservers();
@@ -150,6 +151,9 @@ private:
     double containerViewHeight_ = 54;
     double messageViewHeight_ = messageTextViewDefaultHeight;
     double messageViewBottom_ = 0;
+    // The message's length when what was typed or pasted last had to be cut
+    // (or refused) to what a line carries; none once it is shorter.
+    std::optional<std::size_t> cutAt_;
     std::vector<std::shared_ptr<MessageViewModel>> messagesArray_;
     std::vector<std::shared_ptr<MessageViewModel>> textLines_;
     bool isKeyboardShown_ = false;

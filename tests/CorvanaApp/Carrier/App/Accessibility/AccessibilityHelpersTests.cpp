@@ -68,12 +68,26 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     container->awakeFromNib();
     container->setIsAccessibilityElement(false);
     EXPECT_TRUE(container->isAccessibilityElement());
+    EXPECT_EQ(container->accessibilityValue(), NSLocalizedAccessibilityString("Accessibility.SwitchControlOFF.Lbl"));
     EXPECT_TRUE(container->accessibilityActivate());
     EXPECT_FALSE(first->isOn());
     EXPECT_TRUE(second->isOn());
+    EXPECT_EQ(container->accessibilityValue(), NSLocalizedAccessibilityString("Accessibility.SwitchControlON.Lbl"))
+        << "the spoken value follows the flip";
     second->setEnabled(false);
     container->setAccessibilityValue();
     EXPECT_EQ(container->accessibilityHint(), NSLocalizedAccessibilityString("Accessibility.SwitchControlDisabled.Lbl"));
+    EXPECT_FALSE(container->accessibilityActivate()) << "a disabled switch is not activated";
+    EXPECT_TRUE(second->isOn());
+
+    auto withButton = std::make_shared<AccessibilityContainerView>();
+    auto button = std::make_shared<platform::Button>();
+    int taps = 0;
+    button->addAction(platform::ControlEvent::touchUpInside, [&taps] { ++taps; });
+    withButton->addArrangedSubview(button);
+    withButton->awakeFromNib();
+    EXPECT_TRUE(withButton->accessibilityActivate());
+    EXPECT_EQ(taps, 1) << "the button's action runs once";
 
     auto nested = std::make_shared<AccessibilityContainerView>();
     auto inner = std::make_shared<platform::StackView>();

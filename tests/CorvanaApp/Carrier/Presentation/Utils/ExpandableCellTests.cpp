@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/ExpandableCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ExpandingView.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TableViewDataSource.hpp"
@@ -32,10 +33,12 @@ public:
 class UsageLineCell : public platform::TableViewCell, public ExpandableCell {
 public:
     UsageLineCell() : details(std::make_shared<ExpandingView>()) {
-        details->setMinimumHeight(80);
+        auto rows = std::make_shared<platform::View>();
+        rows->setFixedHeight(80);
+        details->addSubview(rows);
         details->awakeFromNib();
     }
-    void attach() { contentView()->addSubview(details); }
+    void attach() { std::static_pointer_cast<platform::StackView>(contentView())->addArrangedSubview(details); }
     std::shared_ptr<ExpandingView> expandableView() const override { return details; }
     std::shared_ptr<ExpandableCellDelegate> delegate() const override { return notices; }
     std::function<void()> willExpandViewAccessoryCallback() const override {
@@ -93,15 +96,22 @@ TEST(ExpandableCell, OutsideATableOnlyTheViewSwitches) {
     EXPECT_EQ(cell->accessoryCalls, 0);
 }
 
-TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndTheOffsetNeverGoesNegative) {
+TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndAClosingRowTakesThePageUpByWhatItLost) {
     auto loop = platform::TestRunLoop::install();
-    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 320, 40});
+    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 320, 200});
     auto rows = std::make_shared<Rows>();
     auto first = std::make_shared<UsageLineCell>();
     auto second = std::make_shared<UsageLineCell>();
     for (auto& cell : {first, second}) {
         cell->attach();
         rows->cells.push_back(cell);
+    }
+    // Open rows below, so that the page scrolls further down than the first row.
+    for (int i = 0; i < 6; ++i) {
+        auto below = std::make_shared<UsageLineCell>();
+        below->attach();
+        below->toggle();
+        rows->cells.push_back(below);
     }
     first->notices = std::make_shared<Notices>();
     table->setDataSource(rows);
@@ -114,10 +124,25 @@ TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndTheOffsetNeverGoesNegati
     EXPECT_EQ(first->accessoryCalls, 1);
     EXPECT_EQ(table->contentOffset().y, 10.0);
     first->toggle();
+    loop->advance(1);
     EXPECT_FALSE(first->isExpanded());
     EXPECT_EQ(first->notices->log, (std::vector<std::string>{"willExpand 0.0", "height 0.0", "didExpand 0.0",
                                                               "willCollapse 0.0", "height 0.0", "didCollapse 0.0"}));
-    EXPECT_GE(table->contentOffset().y, 0.0);
+    EXPECT_EQ(table->contentOffset().y, 0.0) << "raised to the top, never above it";
+    EXPECT_EQ(table->contentOffset().x, 0.0);
+    // Scrolled further down, a closing row in sight takes the page up by the height it lost.
+    auto lower = std::static_pointer_cast<UsageLineCell>(rows->cells.back());
+    table->setContentOffset({5, 1e6});
+    const double offset = table->contentOffset().y;
+    ASSERT_GT(offset, 80.0) << "scrolled to the end";
+    const double open = lower->fittingHeight(320);
+    ASSERT_TRUE(table->indexPathForCell(*lower)) << "in sight";
+    ASSERT_TRUE(lower->isExpanded());
+    lower->toggle();
+    loop->advance(1);
+    const double lost = open - lower->fittingHeight(320);
+    ASSERT_GT(lost, 0.0);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, offset - lost);
     EXPECT_EQ(table->contentOffset().x, 0.0);
     // Without a delegate (and off screen) the row still opens and closes.
     second->toggle();

@@ -35,6 +35,9 @@ private:
 ListRowDisclaimerCell::ListRowDisclaimerCell() : disclaimerTextView_(std::make_shared<platform::TextView>()) {
     disclaimerTextView_->setEditable(false);
     disclaimerTextView_->setScrollEnabled(false);
+    // Small print on the ground of what holds it: a white text box showed as
+    // a strip after its last words where the row lies on the page's ground.
+    disclaimerTextView_->setBackgroundColor(platform::Color::clear());
     stack_->addArrangedSubview(disclaimerTextView_);
 }
 

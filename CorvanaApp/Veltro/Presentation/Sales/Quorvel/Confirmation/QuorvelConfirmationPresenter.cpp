@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Veltro/Presentation/Quorvel/QuorvelReminder.hpp"
 #include "CorvanaApp/Carrier/Presentation/Notification/VeltroLocalNotification.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
@@ -179,19 +180,21 @@ void QuorvelConfirmationPresenter::scheduleNotification() {
     const std::string name = device->groupName;
     Utils::getAEMListRowItem(
         std::string(VeltroIdentifiers::QVIndentifiers::QV_RESERVE_NOTIFICATION),
-        [name](std::shared_ptr<veltroui::ListRowItem> item) {
-            if (!item) {
+        [name, item = *itemID](std::shared_ptr<veltroui::ListRowItem> row) {
+            if (!row) {
                 showDebugMessage("Invalid QV Notification Item");
                 return;
             }
-            VeltroLocalNotification::make(
-                reminderDelay(item->extra), item->id, StringConversions::aemFormat(item->title.value_or(""), {name}),
-                StringConversions::aemFormat(item->subTitle.value_or(""), {name}),
-                rizirara::ActionListItem::getAEMActionType(item->action), item->actionURI.value_or(""),
-                [](bool scheduled) {
-                    showDebugMessage(scheduled ? "Scheduled successfully" : "Error in scheduling Quorvel notification");
-                })
-                ->scheduleNotification();
+            QuorvelReminder::schedule(
+                item, VeltroLocalNotification::make(
+                          reminderDelay(row->extra), row->id,
+                          StringConversions::aemFormat(row->title.value_or(""), {name}),
+                          StringConversions::aemFormat(row->subTitle.value_or(""), {name}),
+                          rizirara::ActionListItem::getAEMActionType(row->action), row->actionURI.value_or(""),
+                          [](bool scheduled) {
+                              showDebugMessage(scheduled ? "Scheduled successfully"
+                                                         : "Error in scheduling Quorvel notification");
+                          }));
         },
         [] { showDebugMessage("Error retrieving QV Notification Item"); });
 }

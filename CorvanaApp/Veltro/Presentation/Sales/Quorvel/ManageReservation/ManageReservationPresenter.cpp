@@ -6,6 +6,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraUtils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Quorvel/QuorvelReminder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/QuorvelFAQPage.hpp"
@@ -313,7 +314,9 @@ void ManageReservationPresenter::cancelReservation(const Reservation& reserved, 
     const std::string device = deviceInfo.substr(0, deviceInfo.find('+'));
     rizirara::QuorvelInteractor().deleteLumoraReservations(
         reserved.flow, reserved.uniqueID, reserved.itemID, deviceInfo,
-        [weak, done, device] {
+        [weak, done, device, item = reserved.itemID] {
+            // Nothing is left to say the reservation stands.
+            QuorvelReminder::reservationCancelled(item);
             if (auto presenter = weak.lock()) {
                 presenter->indicateNotLoading([weak, device] {
                     auto shown = weak.lock();

@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/MultipleDatePickerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
 #include "Platform/UI/Button.hpp"
@@ -215,8 +216,9 @@ void ChatPresenter::displayDatePicker() {
         PickerController::sharedInstance()->showPaymentDatePicker(screen, std::nullopt, [weak, form](platform::TimePoint date) {
             auto self = weak.lock();
             if (!self) return;
-            const auto text = getFormattedDateForZudu(date);
-            self->sendFormData(form, {{FormKey::SCHEDULE_PAYMENT_DATE, text}}, text);
+            // The agent gets the date as the chat service reads it; the conversation shows the desktop's day.
+            self->sendFormData(form, {{FormKey::SCHEDULE_PAYMENT_DATE, getFormattedDateForZudu(date)}},
+                               MultipleDatePickerPresenter::shownDate(date));
             self->switchMessageViewUI();
         });
     } else if (form == static_cast<int>(FormType::ExpiryDateField)) {

@@ -218,9 +218,11 @@ TEST_F(AddNewDeviceTest, ASecondBuildReplacesTheGridsKindsAndAMissingSheetIsAnIn
     EXPECT_TRUE(lone->viewBuilder()->collectionView()->newDevicesArray().empty());
 }
 
-// Tiles are 0.22 of the grid wide and 1.3 times as tall; fewer than four are
-// centred with equal gaps, (W - n w) / (n + 1), never below nothing.
-TEST(AddNewDeviceGrid, FewTilesAreCentredWithEqualGapsAndAFullRowHasNoInset) {
+// Tiles are 0.22 of the grid wide and 1.3 times as tall. A full row (four or
+// more) has no side inset; two or three tiles stand inside insets of the
+// width less one tile more than there are, shared out among them, and spread
+// across the room between; a lone tile is centred.
+TEST(AddNewDeviceGrid, AShortRowStandsInsideItsInsetsAndAFullRowHasNone) {
     const auto tile = AddNewDeviceCollectionView::tileSize(375);
     EXPECT_DOUBLE_EQ(tile.width, 82.5);
     EXPECT_DOUBLE_EQ(tile.height, 107.25);
@@ -228,42 +230,49 @@ TEST(AddNewDeviceGrid, FewTilesAreCentredWithEqualGapsAndAFullRowHasNoInset) {
         double width;
         std::size_t count;
         double inset;
+        double spacing;
     };
-    for (const auto& c : std::vector<Case>{{375, 5, 0},
-                                           {375, 4, 0},
-                                           {375, 3, 31.875},
-                                           {375, 2, 70},
-                                           {375, 1, 146.25},
-                                           {375, 0, 0},
-                                           {100, 1, 39},
-                                           {0, 1, 0}}) {
+    const double full = AddNewDeviceCollectionView::kTileSpacing;
+    for (const auto& c : std::vector<Case>{{375, 5, 0, full},
+                                           {375, 4, 0, full},
+                                           {375, 3, 15, 48.75},
+                                           {375, 2, 63.75, 82.5},
+                                           {375, 1, 146.25, full},
+                                           {375, 0, 0, full},
+                                           {100, 1, 39, full},
+                                           {0, 1, 0, full}}) {
         SCOPED_TRACE(std::to_string(c.count) + " tiles in " + std::to_string(c.width));
         EXPECT_DOUBLE_EQ(AddNewDeviceCollectionView::sideInset(c.width, c.count), c.inset);
+        EXPECT_DOUBLE_EQ(AddNewDeviceCollectionView::tileSpacing(c.width, c.count), c.spacing);
     }
 }
 
-TEST_F(AddNewDeviceTest, TheTilesOfAShortRowSitEvenlyAcrossTheGrid) {
+TEST_F(AddNewDeviceTest, TheTilesOfAShortRowSitInsideItsInsetsOnOneRow) {
     AddNewDeviceCollectionView::registerNibs();
-    for (std::size_t count : {1u, 2u, 3u}) {
-        SCOPED_TRACE(count);
+    struct Case {
+        std::size_t count;
+        std::vector<double> lefts;
+    };
+    for (const auto& c : std::vector<Case>{{1, {146.25}}, {2, {63.75, 228.75}}, {3, {15, 146.25, 277.5}}}) {
+        SCOPED_TRACE(c.count);
         auto grid = std::dynamic_pointer_cast<AddNewDeviceCollectionView>(
             veltro::Utils::getViewFromNib("AddNewDeviceCollectionView"));
         ASSERT_TRUE(grid);
         grid->setFrame({0, 0, 375, 0});
         std::vector<std::shared_ptr<const AddDeviceViewModel>> options;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < c.count; ++i) {
             options.push_back(
                 std::make_shared<AddDeviceViewModel>("/i.png", "Kind " + std::to_string(i), Keys::phones));
         }
         grid->populateCollectionView(options);
         const auto& items = grid->collectionView()->items();
-        ASSERT_EQ(items.size(), count);
-        const double gap = AddNewDeviceCollectionView::sideInset(375, count);
-        for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_NEAR(items[i].frame.x, gap + i * (82.5 + gap), 1e-3);
+        ASSERT_EQ(items.size(), c.count);
+        for (std::size_t i = 0; i < c.count; ++i) {
+            EXPECT_NEAR(items[i].frame.x, c.lefts[i], 1e-3);
             EXPECT_DOUBLE_EQ(items[i].frame.y, 0) << "one row";
         }
-        EXPECT_NEAR(375 - items.back().frame.maxX(), gap, 1e-3) << "as much room on the right as on the left";
+        EXPECT_NEAR(375 - items.back().frame.maxX(), items.front().frame.x, 1e-3)
+            << "as much room on the right as on the left";
     }
 }
 

@@ -192,5 +192,36 @@ TEST_F(QuorvelConfirmationScreenTest, TheLinksOpenTheManagePageAndTheFAQs) {
     EXPECT_FALSE(ShoppingEntity::shared()->itemId) << "a fresh session";
 }
 
+// The reservation cancelled on the manage page withdraws its reminder, by
+// every road to the page: the cancel of another reservation (the tablet owner1
+// held before) leaves the phone's reminder as it was; the phone's cancel takes
+// it away, and nothing says later that the phone is reserved.
+TEST_F(QuorvelConfirmationScreenTest, ACancelledReservationWithdrawsItsReminderAndOnlyItsOwn) {
+    auto page = reserveAndConfirm();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(center->pendingNotificationRequests().size(), 1u);
+    ASSERT_TRUE(UIDriver::tapText(window, "Manage reservations").ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(Sales::isKindOf(*topScreen(), "ManageReservationViewController"));
+    const auto cancelFirstListed = [&](const char* device) {
+        ASSERT_TRUE(shows(device));
+        ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "the question";
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, "Yes").ok());
+        loop->runUntilIdle();
+        EXPECT_FALSE(shows(device)) << device << " cancelled";
+    };
+    cancelFirstListed("Tab 11");
+    const auto pending = center->pendingNotificationRequests();
+    ASSERT_EQ(pending.size(), 1u) << "the phone's reminder stays";
+    EXPECT_EQ(pending[0].content.title, "Your Phone X is reserved");
+    cancelFirstListed("Phone X");
+    EXPECT_TRUE(center->pendingNotificationRequests().empty());
+    loop->advance(300);
+    EXPECT_TRUE(center->deliveredNotifications().empty()) << "no reminder of a cancelled reservation";
+}
+
 } // namespace quorvel_confirmation_screen_tests
 } // namespace veltro::testing

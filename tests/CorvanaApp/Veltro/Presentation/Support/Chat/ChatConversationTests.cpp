@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,8 @@ TEST_F(ChatConversation, AnAgentsFormLineIsSaidWithoutItsMarkup) {
 
 // The message holds no more than a chat line carries: a long text pasted
 // keeps what fits, cut where a character starts, and a note says so (and is
-// said) as the message reaches that length; such a message is sent and
-// delivered whole. Send answers only while there is a message to send.
+// said) as the message reaches that length, until it is shorter; such a
+// message is sent and delivered whole. Send answers only while there is a message to send.
 TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessage) {
     engage();
     auto screen = openChat();
@@ -177,6 +178,11 @@ TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessa
         EXPECT_NE(std::find(said.begin(), said.end(), veltro::getLocalizedString("Chat.Message.Longest")), said.end());
         EXPECT_FALSE(UIDriver::typeText(field, "x")) << "nothing more goes in";
         EXPECT_TRUE(field->text() == kept) << "the message as it was";
+        EXPECT_FALSE(screen->lengthNote()->superview()->isHidden()) << "the note stays while nothing more goes in";
+        // A character taken off: the message is no longer as long as a line can be.
+        const std::size_t characters = platform::Graphemes::count(kept);
+        ASSERT_TRUE(field->userReplaceText({characters - 1, 1}, ""));
+        EXPECT_TRUE(screen->lengthNote()->superview()->isHidden()) << "the note goes once the message is shorter";
     }
     const std::string last = field->text();
     ASSERT_TRUE(UIDriver::tapButton(send));
@@ -191,8 +197,9 @@ TEST_F(ChatConversation, TheMessageHoldsWhatALineCarriesAndSendAnswersOnlyAMessa
 }
 
 // A line the chat service refuses is not offered again: a second send would
-// meet the same refusal. A line lost to a fault of the server is, and a tap
-// delivers it.
+// meet the same refusal, whether the service said why or its front end
+// answered with no body of the gateway's kind. A line lost to a fault of the
+// server is, and a tap delivers it.
 TEST_F(ChatConversation, ALineTheServiceRefusesIsNotOfferedAgain) {
     engage();
     auto screen = openChat();
@@ -200,17 +207,21 @@ TEST_F(ChatConversation, ALineTheServiceRefusesIsNotOfferedAgain) {
     loop->advance(17);  // the agent's greeting; the next poll brings a form
     struct Case {
         int status;
+        std::optional<std::string> body;  // the service's own, or none a gateway writes
         bool offered;
     };
-    for (const Case c : {Case{414, false}, Case{400, false}, Case{503, true}}) {
-        SCOPED_TRACE(c.status);
+    for (const Case& c : {Case{414, std::nullopt, false}, Case{400, std::nullopt, false}, Case{400, "", false},
+                         Case{400, "<html>Bad Request</html>", false}, Case{503, std::nullopt, true},
+                         Case{502, "", true}}) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.body.value_or("(envelope)"));
         sandbox::Fault fault;
         fault.method = "POST";
         fault.path = "/engagementAPI/v2/customer/message";
         fault.status = c.status;
+        fault.body = c.body;
         fault.times = 1;
         server->addFault(fault);
-        const std::string text = "Line refused with " + std::to_string(c.status);
+        const std::string text = "Line refused with " + std::to_string(c.status) + " " + std::to_string(c.body ? c.body->size() : 0);
         ASSERT_TRUE(UIDriver::typeText(screen->messageTextView(), text));
         ASSERT_TRUE(UIDriver::tapButton(screen->sendButton()));
         loop->runUntilIdle();

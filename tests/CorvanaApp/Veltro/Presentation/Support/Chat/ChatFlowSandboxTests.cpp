@@ -11,7 +11,11 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -107,7 +111,8 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     // then the customer ends the chat.
     pollUntilStep(9);
     loop->advance(1);
-    EXPECT_EQ(kept().value("step", 0), 10);
+    EXPECT_TRUE(kept().value("awaitingAnswer", false)) << "the card form waits";
+    EXPECT_EQ(kept().value("step", 0), 11) << "a card given goes on to the account check";
     auto lines = shown(*chat);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo from billing joins the chat."), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo: Thanks, your bill is fixed."), 1);
@@ -510,6 +515,111 @@ TEST_F(ChatFlow, EveryFormOfEachTopicsConversationOpensItsControl) {
             }
         }
     }
+}
+
+// The status lines the agent's console was sent while the chat ran (the data
+// passes that carry no form of the agent's).
+std::vector<json> statusesSent(const json& engagement, const std::string& key) {
+    std::vector<json> sent;
+    for (const auto& answer : engagement.value("forms", json::array())) {
+        if (answer.contains(key)) sent.push_back(answer[key]);
+    }
+    return sent;
+}
+
+// Leaving the application during a chat tells the agent that its window went
+// down and came back; the chat's notice comes five seconds after the leave,
+// unless the person came back before.
+TEST_F(ChatFlow, LeavingTheApplicationDuringAChatTellsTheAgentAndTheNoticeComesAfterFiveSeconds) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    auto center = platform::UserNotificationCenter::current();
+    const auto leave = [&] {
+        delegate->applicationWillResignActive();
+        delegate->applicationDidEnterBackground();
+        loop->runUntilIdle();
+    };
+    const auto comeBack = [&] {
+        delegate->applicationWillEnterForeground();
+        delegate->applicationDidBecomeActive();
+        loop->runUntilIdle();
+    };
+    const auto chatNotices = [&] {
+        std::vector<platform::NotificationRequest> delivered;
+        for (const auto& notice : center->deliveredNotifications()) {
+            if (notice.identifier == "CHAT_LIVE_NOTIFICATION") delivered.push_back(notice);
+        }
+        return delivered;
+    };
+
+    leave();
+    loop->advance(3);
+    comeBack();
+    loop->advance(5);
+    EXPECT_TRUE(chatNotices().empty()) << "back within five seconds: no notice";
+
+    leave();
+    loop->advance(6);
+    const auto notices = chatNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].content.title, veltro::getLocalizedString("Chat.Notification.Title"));
+    EXPECT_EQ(notices[0].content.body, veltro::getLocalizedString("Chat.Notification.Body"));
+    comeBack();
+    EXPECT_EQ(statusesSent(kept(), "ChatWindowStatus"),
+              (std::vector<json>{"minimize", "restore", "minimize", "restore"}));
+}
+
+// A sign-in tried while a chat runs tells the agent how it failed: wrong
+// credentials as such, any other refusal as a server error; one that goes
+// through hands the chat the person's sign-in.
+TEST_F(ChatFlow, ASignInDuringAChatTellsTheAgentWhyItFailedOrHandsOverTheSignIn) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    // The sign-in screen of a protected row, filled in and its button clicked.
+    const auto signInOnTheScreen = [&](const std::string& user, const std::string& password) {
+        auto row = veltroui::ListRowItem::make(
+            {.id = "row", .action = rizirara::Action::NONE, .type = veltro::SecurityType::login_intercept});
+        veltro::ActionHandler::showLogin(row, topScreen());
+        loop->runUntilIdle();
+        auto login = std::dynamic_pointer_cast<veltro::LoginVC>(topScreen());
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
+        ASSERT_TRUE(UIDriver::replaceText(login->passwordField(), password));
+        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+        loop->runUntilIdle();
+    };
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"owner1", "not-the-password", "Sign in Failure-Invalid Credentials"},
+        {"closed1", "test-closed1-pass", "Sign in Failure-Server error"},
+    };
+    std::vector<json> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        signInOnTheScreen(c.user, c.password);
+        ASSERT_TRUE(shownAlert()) << "the refusal is shown";
+        ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), alertTitles(shownAlert()).front()));
+        loop->runUntilIdle();
+        expected.push_back(c.status);
+        EXPECT_EQ(statusesSent(kept(), "loginStatus"), expected);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+
+    const auto passes = kept().value("dataPasses", json::array()).size();
+    signInOnTheScreen("owner1", "test-owner1-pass");
+    const auto after = kept().value("dataPasses", json::array());
+    ASSERT_EQ(after.size(), passes + 1);
+    EXPECT_EQ(after.back().value("authType", ""), "USER");
+    EXPECT_EQ(statusesSent(kept(), "loginStatus"), expected) << "no failure told for a sign-in that went through";
 }
 
 } // namespace chat_flow_sandbox_tests

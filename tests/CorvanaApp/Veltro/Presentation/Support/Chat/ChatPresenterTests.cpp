@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -344,6 +345,15 @@ TEST_F(ChatPresenterTest, ALongMessageScrollsInsideAFieldThatStopsGrowing) {
     EXPECT_EQ(heights[60], tallest);
     EXPECT_EQ(heights.back(), tallest);
     EXPECT_TRUE(field->isScrollEnabled());
+
+    // Emptied, the field is one line high again, and grows anew.
+    const std::string text = field->text();
+    field->userReplaceText({0, platform::Graphemes::count(text)}, "");
+    loop->runUntilIdle();
+    EXPECT_EQ(height(), oneLine);
+    ASSERT_TRUE(UIDriver::typeText(field, text.substr(0, 120)));
+    loop->runUntilIdle();
+    EXPECT_GT(height(), oneLine);
 
     ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
     loop->runUntilIdle();

@@ -33,21 +33,23 @@ void MultipleDatePickerPresenter::displayDatePicker(platform::TextField* textFie
         auto panel = weak.lock();
         if (!panel) return;
         auto& field = first ? panel->dateOneTextField_ : panel->dateTwoTextField_;
-        if (field) field->setText(getFormattedDateForZudu(date));
-        const bool both = panel->dateOneTextField_ && !panel->dateOneTextField_->text().empty() &&
-                          panel->dateTwoTextField_ && !panel->dateTwoTextField_->text().empty();
+        (first ? panel->dateOne_ : panel->dateTwo_) = date;
+        if (field) field->setText(shownDate(date));
+        const bool both = panel->dateOne_ && panel->dateTwo_;
         if (both && panel->rightButton_) panel->rightButton_->setEnabled(true);
     });
 }
 
+std::string MultipleDatePickerPresenter::shownDate(platform::TimePoint date) { return toFormattedString(date, "MMM d"); }
+
 void MultipleDatePickerPresenter::submitClicked() {
-    if (!dateOneTextField_ || dateOneTextField_->text().empty()) return;
-    if (!dateTwoTextField_ || dateTwoTextField_->text().empty()) return;
+    if (!dateOne_ || !dateTwo_) return;
     using Keys = rizirara::ChatConstants::FormKeys;
-    const std::string firstDate = dateOneTextField_->text();
-    const std::string secondDate = dateTwoTextField_->text();
-    submitAnswer(staticFormId_, {{Keys::FIRST_PAYMENT_DATE, firstDate}, {Keys::SECOND_PAYMENT_DATE, secondDate}},
-                 firstDate + " & " + secondDate, rightButton_);
+    // The agent gets the dates as the chat service reads them; the conversation shows them as the sheet did.
+    submitAnswer(staticFormId_,
+                 {{Keys::FIRST_PAYMENT_DATE, getFormattedDateForZudu(*dateOne_)},
+                  {Keys::SECOND_PAYMENT_DATE, getFormattedDateForZudu(*dateTwo_)}},
+                 shownDate(*dateOne_) + " & " + shownDate(*dateTwo_), rightButton_);
 }
 
 } // namespace veltro

@@ -3,15 +3,21 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
 
+#include "Platform/Dispatch/Clock.hpp"
+
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace veltro {
 
 class ValidatingField;
 
 // A first and a second payment date, each from the shared date picker
-// (today or later) instead of a keyboard. Continue is enabled once both hold
-// a date; the dates go as "MM/dd/yy", shown joined by " & ".
+// (today or later) instead of a keyboard, shown as the desktop's language
+// names a day ("Mar 5", "5 de mar"). Continue is enabled once both hold a
+// date; the dates go to the agent as "MM/dd/yy", and the conversation shows
+// them as the sheet did, joined by " & ".
 class MultipleDatePickerPresenter : public ChatBottomSheetBasePresenter, public platform::TextFieldDelegate {
 public:
     MultipleDatePickerPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormID);
@@ -31,12 +37,16 @@ public:
     bool textFieldPicksItsValue(const platform::TextField&) const override { return true; }
     virtual void displayDatePicker(platform::TextField* textField);
     virtual void submitClicked();
+    // A day as the sheet and the conversation show it.
+    static std::string shownDate(platform::TimePoint date);
 
 private:
     int staticFormId_;
     std::shared_ptr<ValidatingField> dateOneTextField_;
     std::shared_ptr<ValidatingField> dateTwoTextField_;
     std::shared_ptr<platform::Button> rightButton_;
+    std::optional<platform::TimePoint> dateOne_;
+    std::optional<platform::TimePoint> dateTwo_;
 };
 
 } // namespace veltro

@@ -19,7 +19,7 @@ namespace veltro {
 void MultipleDatePickerViewModelBuilder::build(const std::shared_ptr<MultipleDatePickerPresenter>& presenter) {
     auto stack = presenter->sheetStack();
     if (!stack) return;
-    const std::string today = getFormattedDateForZudu(platform::Clock::current()->now());
+    const std::string today = MultipleDatePickerPresenter::shownDate(platform::Clock::current()->now());
     auto dateRow = [&](const char* labelKey) -> std::shared_ptr<ValidatingField> {
         auto row = StackViewRowBuilders::addTextFieldWithLabelView(*stack);
         if (!row) return nullptr;
