@@ -97,6 +97,14 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
+    // The program starts as from a shell at a terminal, Ctrl-C at its default:
+    // a test runner started in the background of a shell ignores SIGINT, and
+    // that would pass on to the program and leave a dialog's Ctrl-C unheard.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    posix_spawnattr_setsigdefault(&attributes, &interrupt);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     if (streams == Streams::terminal) {
         // out[0]: the terminal's side the test reads and types on; out[1]: the program's.
         if (::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0) return run;
