@@ -42,6 +42,13 @@ const Inert kInert[] = {
     {"MyVeltro | ", "the about row counts its taps: the eighth shows the analytics ID switch, a door for care"},
 };
 
+// What the program prints, in the desktop's language, for a screen that
+// offers nothing to choose yet (a load under way).
+std::string nothingToChooseIn(const std::string& language) {
+    return language == "es_US" ? "(todav\u00eda no hay nada que elegir en esta pantalla)\n"
+                               : "(nothing to choose on this screen yet)\n";
+}
+
 // What the crawl leaves alone: the developer's pages that move the program
 // off the Sandbox's world (another environment, another line's number).
 const char* const kLeftAlone[] = {"Environment >", "Entorno >", "MDN >"};
@@ -124,8 +131,8 @@ struct Crawl {
 // The program answered by the seeded choice; `acts` numbers at most, then
 // the end of the input, also once `budget` has passed (the test's time:
 // what the crawl walked by then is judged).
-Crawl crawl(const std::map<std::string, std::optional<std::string>>& env, std::uint32_t seed, int acts,
-            std::chrono::seconds budget) {
+Crawl crawl(const std::map<std::string, std::optional<std::string>>& env, const std::string& language,
+            std::uint32_t seed, int acts, std::chrono::seconds budget) {
     Crawl result;
     const auto started = Clock::now();
     std::mt19937 pick(seed);
@@ -140,6 +147,7 @@ Crawl crawl(const std::map<std::string, std::optional<std::string>>& env, std::u
     std::optional<Clock::time_point> barePrompt;  // the prompt came back alone at
     std::optional<Clock::time_point> nothingSince;
     bool ended = false;
+    const std::string nothingToChoose = nothingToChooseIn(language);
     const auto fault = [&](const std::string& what, const std::string& on) {
         result.faults.push_back(what + "\n--- on the screen:\n" + on);
     };
@@ -154,7 +162,7 @@ Crawl crawl(const std::map<std::string, std::optional<std::string>>& env, std::u
             const auto rows = rowsAsked(prompt);
             return qttest::Reply{(rows.empty() ? texts[choose(texts.size())] : rows[choose(rows.size())]) + "\n"};
         }
-        if (endsWith(afterAct, "(nothing to choose on this screen yet)\n")) {
+        if (endsWith(afterAct, nothingToChoose)) {
             if (!nothingSince) nothingSince = now;
             if (now - *nothingSince > kNothingToChooseWait) {
                 fault("a screen left no way out: it offered nothing to choose for " + std::to_string(kNothingToChooseWait.count()) + " s",
@@ -238,7 +246,7 @@ protected:
         const char* limit = std::getenv("VELTRO_TEST_TIMEOUT");
         const long seconds = limit && *limit ? std::strtol(limit, nullptr, 10) : 120;
         const auto budget = std::chrono::seconds(std::max(20L, seconds - 45));
-        const auto walked = crawl(speaking("crawl", spoken), seed, acts, budget);
+        const auto walked = crawl(speaking("crawl", spoken), spoken, seed, acts, budget);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + spoken);
         for (const auto& fault : walked.faults) ADD_FAILURE() << fault << "\n--- the numbers chosen:\n" << walked.trail;
         EXPECT_TRUE(walked.run.ended) << "the program ends with its input\n" << walked.trail << walked.run.out.substr(
