@@ -58,7 +58,7 @@ struct PaymentAuthorizationResult {
     // A failure: what the sheet says of it in place of its own words, and
     // whether the merchant takes another authorisation; when it does not, the
     // sheet's pay buttons are off (saying why) and only its close is left.
-    std::optional<std::string> reason;
+    std::optional<std::string> reason{};
     bool mayTryAgain = true;
 };
 

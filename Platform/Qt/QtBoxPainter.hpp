@@ -14,10 +14,10 @@ namespace platform {
 class QtBoxPainter final : public QObject {
 public:
     struct Box {
-        QColor fill;  // not valid: no fill
+        QColor fill{};  // not valid: no fill
         int radius = 0;
         int border = 0;
-        QColor borderColor;
+        QColor borderColor{};
         // The sides the border is drawn on (the corners round only with all four).
         Qt::Edges edges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
 

@@ -216,6 +216,12 @@ double& freshScreenSecondsValue() {
 
 // Set on the widgets whose clicks become taps on their views.
 constexpr const char* kWatchesTaps = "veltroWatchesTaps";
+} // namespace
+
+// Named, not unnamed: the renderer's Impl holds one, and GCC warns of a field
+// whose type is of an unnamed namespace once this file is compiled inside a
+// batch of files (-Wsubobject-linkage).
+namespace masked_cards {
 // Keeps the layer of an overlay that lets the input through (a loading card)
 // masked to the overlay's card, wherever the layer's layout puts it: the
 // layer takes a click on the card, and every other goes to the layers
@@ -271,6 +277,9 @@ private:
 
     std::vector<Card> cards_;
 };
+} // namespace masked_cards
+
+namespace {
 
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
@@ -542,7 +551,7 @@ struct QtRenderer::Impl final : QtRenderContext {
     // Views shown outside the tree (a field's picker) and their holders.
     std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
     // The overlays' cards on their layers, each layer masked to its card while it lets the input through.
-    MaskedCards maskedCards;
+    masked_cards::MaskedCards maskedCards;
     std::string chromeKey;
     Stats stats;
     std::unique_ptr<QtKeyboardFocus> keyboard;

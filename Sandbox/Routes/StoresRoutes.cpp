@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Dispatch/Clock.hpp"
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 // The store locator: the stores of stores/stores.json found near a position
 // (nearest first, within 50 miles), by ZIP code or by address text (for the
@@ -21,7 +24,8 @@
 // starts with the Loop, which has none of the sale items to pick up); stock
 // of the asked cart items (their ids joined by "|"); and the open appointment
 // slots of a store, written as of the account documents' day and moved to
-// the run's day as those are.
+// the run's day as those are, less the slot the account's cart has booked
+// there for its pickup.
 namespace sandbox {
 
 namespace {
@@ -257,9 +261,18 @@ SandboxResponse appointments(SandboxServer& server, const RouteCall& call) {
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, call.parameters.at("accountId"))) return *refused;
     const auto store = storeNamed(server, call.parameters.at("storeId"));
     if (!store) return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+    // The cart's own pickup holds its slot: it is no longer free.
+    std::optional<platform::TimePoint> booked;
+    const auto delivery = CheckoutCart::section(server, call.parameters.at("accountId"), "delivery");
+    if (delivery && delivery->is_object() && delivery->value("deliveryType", json()) == "PIS" &&
+        delivery->value("storeId", json()) == call.parameters.at("storeId") &&
+        delivery->value("storeAppointment", json()).is_string()) {
+        booked = veltro::toLocalDate((*delivery)["storeAppointment"].get<std::string>());
+    }
     json slots = json::array();
     for (const auto& slot : store->value("appointments", json::array())) {
         const json when = slot.is_string() ? json(server.documents().dates().shifted(slot.get<std::string>())) : slot;
+        if (booked && when.is_string() && veltro::toLocalDate(when.get<std::string>()) == booked) continue;
         slots.push_back({{"appointmentAvailable", when}});
     }
     return RouteAnswers::json(slots);

@@ -86,7 +86,7 @@ std::filesystem::path fixturesWithLines(int lines, int& phoneLines) {
 class ShoppingIntentBench {
 public:
     explicit ShoppingIntentBench(int lines)
-        : lines_(lines), world_([this, lines] { return fixturesWithLines(lines, phoneLines_); }, "shopping-intent-bench-resources") {
+        : world_([this, lines] { return fixturesWithLines(lines, phoneLines_); }, "shopping-intent-bench-resources") {
         world_.signIn(kBenchWaitSeconds);
 
         rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
@@ -126,7 +126,6 @@ private:
         return world_.loop().runUntil([&] { return lineRows() == phoneLines_; }, kBenchWaitSeconds);
     }
 
-    int lines_;
     int phoneLines_ = 0;
     benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::ShoppingIntentViewController> screen_;

@@ -181,7 +181,9 @@ TEST_F(FindStoreRenderTest, AFilterThatIsOnIsFilledToItsEdges) {
     auto screen = openAtLakeviewPin();
     ASSERT_TRUE(screen);
     using Filter = veltro::FindStoreViewController::StoreFilter;
-    if (!screen->isFilterOn(Filter::sales)) ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::sales)).ok());
+    if (!screen->isFilterOn(Filter::sales)) {
+        ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::sales)).ok());
+    }
     loop->runUntilIdle();
     draw();
     ASSERT_TRUE(screen->isFilterOn(Filter::sales));

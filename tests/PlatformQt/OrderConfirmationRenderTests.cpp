@@ -15,6 +15,7 @@
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 
 #include <QAbstractButton>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,11 @@ TEST_F(OrderConfirmationRenderTest, APickupOrderAndItsCalendarEntry) {
             << shown;
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));
+    // The two links stand one above the other, each with the row's width for its words.
+    const auto* directions = qttest::findShown<QAbstractButton>(root(), "Get directions");
+    const auto* addToCalendar = qttest::findShown<QAbstractButton>(root(), "Add to calendar");
+    ASSERT_TRUE(directions && addToCalendar);
+    EXPECT_GE(addToCalendar->mapTo(root(), QPoint(0, 0)).y(), directions->mapTo(root(), QPoint(0, directions->height())).y());
     EXPECT_GT(qttest::saveGrab(root(), "order-confirmation-pickup"), 0u);
 
     auto links = veltro::testing::viewsOfKind<veltro::TwoLinkTableViewCell>(screen->tableView());

@@ -746,9 +746,10 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
 // while the new screen is fresh, before a person could have seen it, and the
 // control now under the pointer (the confirmation's OK at the place of Place
 // order) is not pressed; a click once the screen has been in sight a moment
-// is. A sheet or alert that comes up counts as a new screen too.
+// is. A sheet or alert that comes up counts as a new screen too. The time a
+// screen is fresh is the program's own, not one the test sets.
 TEST_F(QtRendererTest, AClickOnAScreenJustComeIntoSightDoesNotActOnIt) {
-    QtRenderer::setFreshScreenSeconds(0.35);
+    QtRenderer::setFreshScreenSeconds(shippedFreshScreenSeconds());
     int placed = 0;
     int confirmed = 0;
     int alertAnswered = 0;

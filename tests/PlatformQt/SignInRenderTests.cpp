@@ -215,7 +215,7 @@ TEST_F(SignInRenderTest, TheFormFitsAPhonesWidthInEitherLanguage) {
         auto login = veltro::AppBaseViewController::fromInterfaceFile<veltro::LoginVC>();
         login->setPresenterObject(std::make_shared<KeptLogin>());
         QWidget* root = show(login, 760, 375);
-        for (const std::shared_ptr<View> view :
+        for (const std::shared_ptr<View>& view :
              std::vector<std::shared_ptr<View>>{login->usernameField(), login->usernameButton(), login->passwordButton()}) {
             QWidget* widget = renderer_->widgetFor(*view);
             ASSERT_TRUE(widget);

@@ -16,6 +16,7 @@ std::string arrives(const std::string& title) { return "notification " + title; 
 class ByEarUpgradeJourney : public journeys::DesktopLanguage {};
 
 // Alex upgrades the phone by keys alone with a screen reader on: the Shop's
+// device types (the one on the pill said chosen before any key chose it), the
 // wall, a Testphone 13 with a protection plan chosen and the leased phone
 // turned in, the cart, the checkout with a pickup at the Lakeview store, and
 // the order placed. Each screen is heard by its title as it comes in, each
@@ -42,7 +43,10 @@ TEST_P(ByEarUpgradeJourney, AlexUpgradesThePhoneByKeysAndHearsEachChoice) {
     j.signInByKeysFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.tabTo(word("Tab.Shop")).press("space").waitFor(copy("Browse devices")).heard(arrives(word("Tab.Shop")));
-    j.tabTo(copy("Phones")).press("Return");
+    // The device types are options: the one on the pill is said chosen from the start.
+    j.tabTo(copy("Tablets")).heard(copy("Tablets")).heardExactly(notPicked);
+    j.tabTo(copy("Phones"), true).heard(copy("Phones")).heardExactly(picked);
+    j.press("Return");
     j.tabTo(copy("All phones")).press("Return").waitFor(copy("Which line is this device for?"));
     j.heard(arrives(word("Sales.Shopping.Intent.Title")));
     // A new line's road opens the same wall: its back control first, then its title.

@@ -104,7 +104,10 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
                                                     "the search form and the list's header in sight without scrolling");
     j.shot("store-locator");
     // Without the person's place, the map offers its own: the list is of that area, not "near you".
-    j.click(word("FindStore.FindStoresHere.Button")).waitFor(word("FindStore.SectionHeader.LatLongSearch"));
+    // Dragged first, the map keeps the offer: there is no place of the person's to measure the move from.
+    const std::string here = word("FindStore.FindStoresHere.Button");
+    j.drag(Journey::word("Accessibility.FindStore.Map.Lbl", "LocalizableAccessibility"), 160, 0).waitFor(here);
+    j.click(here).waitFor(word("FindStore.SectionHeader.LatLongSearch"));
     j.waitGone(near).shot("stores-in-this-area");
     j.type(search, "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.type(search, "60613").press("Return").waitFor("1.0 mi.");

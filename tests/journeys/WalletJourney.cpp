@@ -16,7 +16,8 @@ constexpr const char* kMethods = "/api/digital/pay/accounts/*/payment-methods";
 class WalletJourney : public journeys::DesktopLanguage {};
 
 // Alex keeps a new Visa card in the wallet, saved without a nickname: each
-// field of the form keeps its caption over what it holds, and the card is
+// field of the form keeps its caption over what it holds, the security
+// code's help page shows where the code is and comes back, and the card is
 // named by its kind and last digits wherever it shows: in the wallet, in the
 // question before it would be removed (Alex keeps it), in the list of
 // methods automatic payment can use and on the confirmation of the
@@ -40,6 +41,13 @@ TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndFindsItByItsName) {
     EXPECT_TRUE(j.showsAbove(word("NameOnCard.title"), "Alex Tester"));
     EXPECT_TRUE(j.showsAbove(word("Billing.ExpirationDate.Label"), "10/30"));
     EXPECT_TRUE(j.showsAbove(word("ZIP"), "62701"));
+    // The security code's help, titled as the form, shows where the code is;
+    // OK comes back to the form as Alex left it.
+    j.click(Journey::word("Accessibility.DefaultInfoButton.Lbl", "LocalizableAccessibility"))
+        .waitFor(word("AddPayment.Alert.Title"));
+    j.waitFor(word("AddPayment.4digit.Cvv.Title")).waitFor(word("AddPayment.title"));
+    j.shot("security-code-help");
+    j.click(word("OK")).waitGone(word("AddPayment.Alert.Title")).waitFor("62701");
     j.click(word("CreditCardOwnership.Yes"));
     j.shot("card-form");
 

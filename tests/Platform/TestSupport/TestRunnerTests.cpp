@@ -73,7 +73,10 @@ TEST(TestRunnerPlanted, DISABLED_LeaksABlock) {
 struct OverrunAtExit {
     ~OverrunAtExit() {
         volatile char* bytes = new char[8];
-        bytes[8] = 1;
+        // One past the end, at an index read as the program runs: written as
+        // a constant, the compiler warns of the very overrun this plants.
+        volatile int past = 8;
+        bytes[past] = 1;
         delete[] bytes;
     }
 };

@@ -35,7 +35,9 @@ TEST(PlatformImage, AnImageIsNamedOnlyWhenTheResourcesHoldItsDrawingOrPicture) {
     for (const auto& c : cases) {
         const auto image = Image::namedIfPresent(c.name);
         EXPECT_EQ(image.has_value(), c.present) << c.name;
-        if (image) EXPECT_EQ(*image, Image::named(c.name)) << c.name;
+        if (image) {
+            EXPECT_EQ(*image, Image::named(c.name)) << c.name;
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -59,7 +61,8 @@ using QtTableViewAdapterTest = qttest::QtWindowTest;
 
 // Rows of text in a table 500 points tall that scrolls inside itself, shown in
 // a window: the table's widget, its scroll bar and the port its rows show in
-// (null where the window drew no such table).
+// (null where the window drew no such table). `before` sets the table up
+// further before it shows.
 struct Conversation {
     std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect{0, 0, 390, 500});
     std::shared_ptr<Window> window;
@@ -69,9 +72,11 @@ struct Conversation {
     QScrollBar* bar = nullptr;
     QWidget* port = nullptr;
 
-    explicit Conversation(const std::shared_ptr<Notes>& lines) {
+    explicit Conversation(const std::shared_ptr<Notes>& lines,
+                          const std::function<void(TableView&)>& before = nullptr) {
         table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
         table->setDataSource(lines);
+        if (before) before(*table);
         window = qttest::windowShowing(table, "Conversation");
         renderer = std::make_unique<QtRenderer>(window);
         root = renderer->widget();
@@ -578,6 +583,74 @@ TEST_F(QtTableViewAdapterTest, TheTablesHeaderAndFooterAreDrawnAroundItsRows) {
             QWidget* last = table->cellForRow({0, c.rows - 1}) ? renderer.widgetFor(*table->cellForRow({0, c.rows - 1})) : nullptr;
             ASSERT_TRUE(last);
             EXPECT_GE(qttest::placeIn(bottom, root).y(), qttest::placeIn(last, root).y() + last->height() - 1);
+        }
+    }
+}
+
+// How often the table measured each row (it asks its delegate for a row's
+// height before it measures the row's cell).
+class MeasuredRows : public TableViewDelegate {
+public:
+    std::map<int, int> times;
+    std::optional<double> heightForRowAt(TableView&, const IndexPath& ip) override {
+        ++times[ip.row];
+        return std::nullopt;
+    }
+};
+
+// A table that scrolls inside itself, scrolled a few points at a time, keeps
+// the rows in sight as they were measured: the window's measure of its rows,
+// given to the table once, is not given again at each pass (which measured
+// every row again), and a header the window draws at another height than the
+// table reckons asks for the rows to be measured again once for that pair of
+// heights, not at every step (the table keeps its own reckoning of a header).
+TEST_F(QtTableViewAdapterTest, TheRowsInSightAreNotMeasuredAgainAsTheTableScrolls) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 40; ++i) {
+        lines->texts.push_back("Line " + std::to_string(i) + (i % 3 == 1 ? "\nand its second line" : ""));
+    }
+    for (const bool header : {false, true}) {
+        SCOPED_TRACE(header ? "under a header drawn taller than the table reckons it" : "rows alone");
+        auto measured = std::make_shared<MeasuredRows>();
+        auto words = std::make_shared<Label>();
+        // Letters narrower and wider than the views reckon: Qt wraps the text on more lines.
+        words->setNumberOfLines(0);
+        words->setText("illicit little fillings in Illinois tilt lilies still, idly " + std::string(60, 'i') +
+                       " MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM");
+        Conversation shown(lines, [&](TableView& table) {
+            table.setDelegate(measured);
+            if (header) table.setTableHeaderView(words);
+        });
+        const auto& table = shown.table;
+        auto& renderer = *shown.renderer;
+        QWidget* root = shown.root;
+        QScrollBar* bar = shown.bar;
+        ASSERT_TRUE(bar);
+        if (header) {
+            QWidget* drawn = renderer.widgetFor(*words);
+            ASSERT_TRUE(drawn);
+            ASSERT_NE(drawn->heightForWidth(drawn->width()), drawn->height()) << "Qt wraps the header as the table reckons";
+        }
+        const auto rowsInSight = [&] {
+            std::vector<int> rows;
+            for (const auto& ip : table->indexPathsForVisibleRows()) {
+                QWidget* w = renderer.widgetFor(*table->cellForRow(ip));
+                if (w && w->isVisibleTo(root)) rows.push_back(ip.row);
+            }
+            return rows;
+        };
+        const auto before = measured->times;
+        const auto shownBefore = rowsInSight();
+        ASSERT_GT(shownBefore.size(), 5u);
+        for (int step = 1; step <= 4; ++step) {
+            bar->setValue(step * 5);
+            qttest::settle();
+        }
+        ASSERT_EQ(bar->value(), 20) << "the table scrolled";
+        const auto shownAfter = rowsInSight();
+        for (const int row : shownBefore) {
+            if (std::find(shownAfter.begin(), shownAfter.end(), row) == shownAfter.end()) continue;
+            EXPECT_EQ(measured->times[row], before.at(row)) << "row " << row << " was measured again";
         }
     }
 }

@@ -99,6 +99,29 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
+// The slot the cart's pickup books at a store is no longer listed among that
+// store's free slots; the other slots, and the slot once the order ships, are.
+TEST_F(CheckoutRoutes, APickupsBookedSlotIsNoLongerFree) {
+    fillCart();
+    const std::string slotsOf2101 = "/api/digital/mobile/v1/stores/accounts/100000001/stores/2101/appointments";
+    const auto times = [&] {
+        std::vector<std::string> listed;
+        for (const auto& slot : answer("GET", slotsOf2101, 200)) listed.push_back(slot["appointmentAvailable"]);
+        return listed;
+    };
+    const auto free = times();
+    ASSERT_GE(free.size(), 2u);
+    json pickup = pickupAtLakeview();
+    pickup["storeAppointment"] = free[1];
+    answer("POST", std::string(kOrder) + "delivery", 200, pickup.dump());
+    std::vector<std::string> othersFree = free;
+    othersFree.erase(othersFree.begin() + 1);
+    EXPECT_EQ(times(), othersFree);
+
+    answer("POST", std::string(kOrder) + "delivery", 200, json{{"deliveryType", "STH"}}.dump());
+    EXPECT_EQ(times(), free);
+}
+
 // What a person adds up on the cart's details: the rows due today (each
 // device's price today less the deals listed under it, the shipping, the
 // tax) and the rows of each month (installments, services, plans less the
@@ -216,7 +239,9 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         EXPECT_NEAR(price["todaysTotalCharge"].get<double>(), c.today, 0.001);
         EXPECT_NEAR(price["subsequentMonthsInvoiceTotalCharge"].get<double>(), c.monthly, 0.001);
         EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
-        if (c.stampTax) EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
+        if (c.stampTax) {
+            EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);
+        }
         const auto& loan = cart["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["loanDetails"];
         EXPECT_EQ(loan["currentDeviceItemId"], "ITEM-100000001-01") << "the line's own Testphone 12";
         EXPECT_EQ(loan["deviceRemainingAmount"], 480.0);
@@ -231,7 +256,9 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         const auto refused =
             answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01",
                    mode.is_string() ? 422 : 400, body.dump());
-        if (mode.is_string()) EXPECT_EQ(refused["error"]["errors"][0]["code"], "RETURN_MODE_NOT_OFFERED") << refused;
+        if (mode.is_string()) {
+            EXPECT_EQ(refused["error"]["errors"][0]["code"], "RETURN_MODE_NOT_OFFERED") << refused;
+        }
     }
     const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
     EXPECT_TRUE(cart["packages"].empty()) << "nothing was added";

@@ -1709,7 +1709,7 @@ Journey& Journey::shot(const std::string& name) {
     // The picture is taken once the window has stood still for a moment.
     for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
     ++stepNumber_;
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", stepNumber_);
     QWidget* top = window();
     QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();

@@ -220,6 +220,11 @@ std::shared_ptr<rizirara::SubmitIssueEntity> ZidizadeExperiencePresenter::report
     const auto& position = device ? location_ : mapLocation_;
     if (!position) return nullptr;
     if (!device && (!mapAddressSubtitle_ || !addressFromMap_)) return nullptr;
+    // "coordinatesFromGPS" tells the server whether the position is the
+    // device's own fix: true for the device's row as for the current location
+    // chosen on the map, false for a place found on the map. Only the map's
+    // current location once set it, so a report from the device's row told its
+    // own fix as a place the person had picked.
     return std::make_shared<rizirara::SubmitIssueEntity>(
         *reportingIssueCode_, comments_,
         rizirara::SubmitIssueEntity::GeographicCoordinates(position->latitude, position->longitude),

@@ -17,13 +17,12 @@ namespace veltro {
 
 namespace {
 
+// The embeddings and overrides (U+202A-U+202E, the pop at U+202C) and the
+// isolates (U+2066-U+2068, their pop at U+2069).
 constexpr char32_t kLeftToRightEmbedding = 0x202A;
-constexpr char32_t kRightToLeftEmbedding = 0x202B;
 constexpr char32_t kPopDirectionalFormatting = 0x202C;
-constexpr char32_t kLeftToRightOverride = 0x202D;
 constexpr char32_t kRightToLeftOverride = 0x202E;
 constexpr char32_t kLeftToRightIsolate = 0x2066;
-constexpr char32_t kRightToLeftIsolate = 0x2067;
 constexpr char32_t kFirstStrongIsolate = 0x2068;
 constexpr char32_t kPopDirectionalIsolate = 0x2069;
 

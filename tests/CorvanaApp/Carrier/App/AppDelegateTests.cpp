@@ -43,7 +43,6 @@ using rizirara::testing::Answer;
 
 constexpr const char* kRegistrationPath = "/device/ios/v1/registrations";
 constexpr const char* kUsersPath = "/api/digital/usr/users";
-constexpr const char* kVersion = AppLaunchTest::kVersion;
 
 using AppDelegateTest = AppLaunchTest;
 

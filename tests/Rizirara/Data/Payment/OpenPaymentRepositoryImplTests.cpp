@@ -197,7 +197,9 @@ TEST_F(OpenPaymentTest, OnlyANewLineOfItsAmountAndMethodIsTakenForIt) {
         historyShows(c.history);
         const auto found = resolve();
         EXPECT_EQ(found.state, c.state);
-        if (!c.told.empty()) EXPECT_EQ(found.told(), c.told);
+        if (!c.told.empty()) {
+            EXPECT_EQ(found.told(), c.told);
+        }
     }
 }
 

@@ -51,6 +51,9 @@ std::string MyVeltroProfileViewManager::billingAddressText(const std::shared_ptr
 std::string MyVeltroProfileViewManager::billingAddressText(const rizirara::BillingContactEntity& contact) {
     if (!contact.address) return {};
     const auto& address = *contact.address;
+    // A blank second line leaves no gap, and the phone number is grouped as
+    // every other screen shows one, so that it reads (and is read aloud) as a
+    // phone number rather than as one long figure.
     std::string street = trim(address.address1);
     if (const auto second = trim(address.address2.value_or("")); !second.empty()) street += " " + second;
     return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + formatAsPhone(contact.phoneNumber);

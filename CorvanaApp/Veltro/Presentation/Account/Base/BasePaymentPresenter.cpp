@@ -258,11 +258,10 @@ void BasePaymentPresenter::selectedPayment(const std::string& id) {
     oneTimeCredit_.reset();
 }
 
-void BasePaymentPresenter::payment(const std::string& id) {
-    paymentMethodId_ = id;
-    oneTimeChecking_.reset();
-    oneTimeCredit_.reset();
-}
+// A method just saved to the wallet is remembered, and a card or account held
+// for this payment stays the one shown and paid with, as on the bill's
+// payment: only a choice in the list of methods lets the held one go.
+void BasePaymentPresenter::payment(const std::string& id) { paymentMethodId_ = id; }
 
 void BasePaymentPresenter::localSavedChecking(const std::string& number, const std::string& routingNumber,
                                               const std::string& nickName) {

@@ -102,8 +102,8 @@ public:
 
     // --- Answers of other screens ---
     void selectedPayment(const std::string& id) override;
-    // A method just saved to the wallet is the one paid with, in place of any
-    // card or account held for this payment only.
+    // A method just saved to the wallet is remembered; a card or account held
+    // for this payment only stays the one paid with.
     void payment(const std::string& id) override;
     void localSavedCredit(const std::string& number, const std::string& securityCode, const std::string& expDate,
                           const std::string& name, const std::string& zip, bool isCardAOOwned,

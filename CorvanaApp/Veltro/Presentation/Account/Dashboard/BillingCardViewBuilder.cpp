@@ -314,6 +314,8 @@ std::vector<std::shared_ptr<platform::View>> BillingCardViewBuilder::createFutur
 
 std::shared_ptr<platform::View> BillingCardViewBuilder::createASLItem(const FinancialStatus& financialStatus) {
     if (!financialStatus.aslNetBalance || !financialStatus.aslSpendingLimit) return nullptr;
+    // The words joining the caption and the two amounts are the sentence's,
+    // in the device's language: a fixed English " of " read wrong in Spanish.
     const std::string text = billCardFormat("Billing.Summary.SpendingLimit.Used",
                                             {getLocalizedString("Billing.Summary.SpendingLimit"),
                                              CollectionHelpers::toCurrency(*financialStatus.aslNetBalance),

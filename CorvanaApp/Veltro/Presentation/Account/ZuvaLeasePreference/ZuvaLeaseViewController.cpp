@@ -28,6 +28,10 @@ void ZuvaLeaseViewController::viewDidLoad() {
     if (!owner || !manager) return;
     manager->setDelegate(owner);
     std::weak_ptr<ZuvaLeasePresenter> weak = owner;
+    // Save follows the pick every time its row is made, also when the page is
+    // built again after the FAQ: the pick is kept and shown, and a Save turned
+    // off beside it would leave the person a choice on screen that cannot be
+    // saved without tapping it once more.
     manager->setSaveRule([weak] {
         auto shown = weak.lock();
         return shown && shown->saveAllowed();

@@ -20,7 +20,7 @@ std::shared_ptr<AddPaymentAlertPresenter> AddPaymentAlertViewController::alertPr
 }
 
 std::optional<std::string> AddPaymentAlertViewController::navigationTitle() {
-    return getLocalizedString("AddPayment.Alert.NavigationTitle");
+    return getLocalizedString("AddPayment.title");
 }
 
 void AddPaymentAlertViewController::viewDidAppear(bool animated) {

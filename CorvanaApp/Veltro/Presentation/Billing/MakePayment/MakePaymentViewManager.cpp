@@ -2,6 +2,7 @@
 
 #include "Rizirara/Domain/BillingSummary/AutomaticPaymentDay.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
@@ -180,6 +181,7 @@ void MakePaymentViewManager::addPaymentDetails() {
     // Today's date: a tap explains that only today can be chosen.
     auto dateRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentDate.Label"),
                                           toPaymentDateFormat(platform::Clock::current()->now()));
+    dateRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
     dateRow->contentView()->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto target = weak.lock()) target->dateFieldClicked();
     }));
@@ -189,6 +191,11 @@ void MakePaymentViewManager::addPaymentDetails() {
     // The payment method row: the chooser when a method is there, else the add screen.
     const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
     auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText);
+    // A screen reader says the row is pressed to choose another way to pay.
+    methodRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    methodRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
+    methodRow->contentView()->setAccessibilityHint(
+        NSLocalizedAccessibilityString("Accessibility.MakePayment.Hint", "select other pay method"));
     const bool opensChooser = hasMethod;
     methodRow->contentView()->addGestureRecognizer(
         std::make_shared<platform::TapGestureRecognizer>([weak, opensChooser](auto&) {

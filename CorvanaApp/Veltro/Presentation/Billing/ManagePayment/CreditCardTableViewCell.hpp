@@ -37,7 +37,9 @@ public:
     static std::shared_ptr<CreditCardTableViewCell> make();
     // Safe to call again.
     static void registerNib();
-    // "••••1234" for a number text; "" without a digit.
+    // "••••1234" for a number text; "" without a digit. The number is never
+    // shown as the server gives it: an answer holding a whole card or account
+    // number must not put it on the screen or in what is read out.
     static std::string shownNumber(const std::optional<std::string>& number);
 
     void awakeFromNib() override;

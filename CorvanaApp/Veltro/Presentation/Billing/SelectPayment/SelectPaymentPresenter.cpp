@@ -196,7 +196,9 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getPaymentListRow
     if (const auto name = PaymentAmountChecks::storedMethodName(method); !name.empty()) {
         title = StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle);
     }
-    // Only the last four digits of a number are ever shown.
+    // Only the last four digits of a number are ever shown, not the number as
+    // the server gives it: an answer that holds a whole card or account
+    // number must not put it on the screen (or in what a screen reader says).
     std::optional<platform::AttributedString> number;
     if (method.number) {
         const auto masked = PaymentMethodViewModel::maskedNumber(*method.number);

@@ -59,6 +59,10 @@ std::vector<veltroui::ListRowSection> ConfirmationEBillViewModelBuilder::build(
     auto screen = presenter ? presenter->viewController() : nullptr;
     const auto target = screen ? screen->selectedEBillMethod() : std::nullopt;
     if (target) {
+        // One whole sentence a way of delivery, not a sentence with the
+        // lower-cased title of another screen put in it: those titles are
+        // no words of a sentence in either language ("Mensajes" is no way a
+        // bill comes by), and a translator sees the sentence it makes.
         veltroui::ListRowItem::Params how;
         how.title = getLocalizedString(isValidEmail(*target) ? "EBill.Confirmation.ByEmail" : "EBill.Confirmation.ByText");
         how.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;

@@ -293,6 +293,7 @@ void EBillPresenter::checkFreeAlertAndProceed() {
     auto alert = veltroui::BaseAlertController::make(std::string(), getLocalizedString("EBill.Check.Free.Alert"),
                                                      platform::AlertController::Style::alert);
     std::weak_ptr<platform::AlertController> weakAlert = alert;
+    // Cancel in the device's language, as the alert's other words are.
     alert->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel,
                                                  [weakAlert](platform::AlertAction&) {
                                                      if (auto shown = weakAlert.lock()) shown->dismiss(true);

@@ -23,6 +23,9 @@ std::vector<veltroui::ListRowSection> EbillLanguageViewModelBuilder::build(
     englishRow.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
     englishRow.style = english ? veltroui::ListRowStyle::style4 : veltroui::ListRowStyle::style6;
 
+    // Spanish is named in the desktop's language whichever language is
+    // chosen, never by a fixed English word: a person reading Spanish meets
+    // "Español" on the row that leads to the Spanish bill.
     veltroui::ListRowItem::Params spanishRow;
     spanishRow.title = getLocalizedString("EBill.Language.Spanish");
     spanishRow.action = english ? rizirara::Action::NAV : rizirara::Action::NONE;

@@ -37,7 +37,10 @@ public:
     std::shared_ptr<PhoneWallFilterView> filterSortView();
 
     // One model per device, in list order; false at the first device without
-    // pricing or catalogue content, or without the page content.
+    // pricing or catalogue content, or without the page content. A rating
+    // that is no number does not fail the wall: that one device shows
+    // without stars, since a review count the catalogue got wrong should not
+    // take every phone off the shelf.
     bool createViewModel(const rizirara::DeviceListEntity& deviceList,
                          const rizirara::DevicesContentEntity& deviceDetailsList);
     // Puts the bar on the screen and fills the table.

@@ -27,6 +27,13 @@ platform::CollectionViewFlowLayout deviceTypeStripLayout() {
 }
 
 double deviceTypeScreenWidth() { return platform::Screen::main()->bounds().width; }
+
+// A type is one of the strip's options: a screen reader says it chosen or not.
+std::shared_ptr<platform::CollectionViewCell> deviceTypeCell() {
+    auto cell = std::make_shared<platform::CollectionViewCell>(DeviceTypeCollectionView::cellID);
+    cell->setAccessibilityTraits(cell->accessibilityTraits() | platform::AccessibilityTraits::choice);
+    return cell;
+}
 } // namespace
 
 DeviceTypeCollectionView::DeviceTypeCollectionView() : SizedCollectionView(deviceTypeStripLayout()) {
@@ -43,7 +50,7 @@ void DeviceTypeCollectionView::awakeFromNib() {
     SizedCollectionView::awakeFromNib();
     auto collection = collectionView();
     collection->setBackgroundColor(veltroui::Colors::appBackgroundColor());
-    collection->registerCell(cellID, [] { return std::make_shared<platform::CollectionViewCell>(cellID); });
+    collection->registerCell(cellID, deviceTypeCell);
     auto self = std::dynamic_pointer_cast<DeviceTypeCollectionView>(shared_from_this());
     collection->setDelegate(self);
     collection->setDataSource(self);
@@ -104,7 +111,7 @@ std::optional<platform::Size> DeviceTypeCollectionView::sizeForItemAt(platform::
 std::shared_ptr<platform::CollectionViewCell> DeviceTypeCollectionView::cellForItemAt(
     platform::CollectionView& collection, const platform::IndexPath& indexPath) {
     auto cell = collection.dequeueReusableCell(cellID, indexPath);
-    if (!cell) cell = std::make_shared<platform::CollectionViewCell>(cellID);
+    if (!cell) cell = deviceTypeCell();
     setup(*cell, indexPath.item());
     return cell;
 }
@@ -132,7 +139,11 @@ void DeviceTypeCollectionView::setup(platform::CollectionViewCell& cell, int ind
         ViewLayout::pinViewFlushToSuperView(*label);
     }
     if (index >= 0 && index < static_cast<int>(deviceTypes_.size())) label->setText(deviceTypes_[index]);
-    if (index == selectedIndex_.item()) {
+    // The item on the pill is the chosen one, also to a screen reader, from
+    // the first drawing on and not only once a tap selected it.
+    const bool chosen = index == selectedIndex_.item();
+    cell.setSelected(chosen);
+    if (chosen) {
         cell.setCornerRadius(frame().height > 0 ? frame().height / 2 : kHeight / 2);
         cell.setBorderColor(veltroui::Colors::shopDeviceTypeBackgroundColor());
         cell.setBorderWidth(0.5);

@@ -11,11 +11,12 @@ namespace veltro {
 // Collects the agent's lines while the chat is hidden: one poll every two
 // seconds after the previous answer, each usable line added to the kept
 // transcript, and the chat icon switched to its news image. One chain of
-// polls at most: a second start while it runs changes nothing. The chain
-// ends when polling is stopped, when the chat session is no longer alive,
-// when the agent closes the chat, and after the chat domain's limit of
-// failures in a row. Polls start on the main queue, where the chat domain
-// keeps its state.
+// polls at most: a second start while it runs changes nothing, and a poll
+// still on its way when polling stops adds nothing. A failed poll is tried
+// again two seconds later, however many failed before. The chain ends when
+// polling is stopped, when the chat session is no longer alive and when the
+// agent closes the chat. Polls start on the main queue, where the chat
+// domain keeps its state.
 class ChatBackgroundManager : public std::enable_shared_from_this<ChatBackgroundManager> {
 public:
     static std::shared_ptr<ChatBackgroundManager> sharedInstance();

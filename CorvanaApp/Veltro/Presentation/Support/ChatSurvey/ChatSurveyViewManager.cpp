@@ -40,7 +40,9 @@ void ChatSurveyViewManager::build(std::vector<rizirara::ChatReasonsContentEntity
     std::stable_sort(actionList.begin(), actionList.end(),
                      [](const auto& a, const auto& b) { return a.code < b.code; });
     // The form is built again each time it shows (the reasons may have
-    // changed); what was typed before stays in its fields.
+    // changed); what was typed before stays in its fields, so that a person
+    // who looked at another screen, or whose start was refused, does not have
+    // to type it all again.
     const auto typed = [](const std::shared_ptr<ValidatingField>& field) { return field ? field->text() : std::string(); };
     const std::string name = typed(owner->customerNameField());
     const std::string email = typed(owner->customerEmailField());

@@ -312,9 +312,10 @@ void FindStoreViewController::animateColorChange(const platform::Button& button,
 void FindStoreViewController::searchBarTextDidBeginEditing(platform::SearchBar&) { moveSearchPanel(Position::top); }
 
 void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&) {
+    // The search key puts the keyboard away whatever the field holds; blanks alone search nothing.
+    searchBar_->resignFirstResponder();
     const auto text = trim(searchBar_->text());
     if (text.empty()) return;
-    searchBar_->resignFirstResponder();
     if (auto owner = presenter()) owner->searchViaTextAnalytics();
     // A text typed after this one makes this one's answer stale.
     const auto request = ++geocodeRequest_;
@@ -505,7 +506,9 @@ void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, boo
             if (const auto fix = owner->locationManager()->location()) from = platform::Coordinate{fix->latitude, fix->longitude};
         }
     }
-    findStoresHereButton_->setHidden(!from || platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
+    // Nothing to measure the move from: the offer stays as the panel left it.
+    if (!from) return;
+    findStoresHereButton_->setHidden(platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
 }
 
 std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotations() const {

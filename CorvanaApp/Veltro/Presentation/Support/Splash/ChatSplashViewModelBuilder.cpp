@@ -33,6 +33,7 @@ std::vector<veltroui::ListRowSection> ChatSplashViewModelBuilder::build(
     std::weak_ptr<ChatSplashPresenter> weak = presenter;
     veltroui::ListRowButtonItem::ButtonParams done;
     done.id = "11";
+    // In the desktop's language, as every other word of the splash is.
     done.title = getLocalizedString("Done");
     done.action = rizirara::Action::NAV;
     done.actionURI = "DoneButton";

@@ -50,14 +50,15 @@ std::shared_ptr<SupportLandingViewController> SupportLandingViewController::make
     screen->setTableViewManagerObject(screen->tableManager_);
 
     if (!platform::Nib::exists(SupportCollectionViewCell::kNibName)) SupportCollectionViewCell::registerNib();
-    // Two tiles to a row across the card, which spans the screen's width.
+    // Two tiles to a row across the card, which spans the screen's width
+    // until the window gives the card its room (fitTiles).
     const double cardWidth = platform::Screen::main()->bounds().width - 2 * kCardMargin;
     platform::CollectionViewFlowLayout layout;
-    layout.itemSize = {(cardWidth - 2 * kTileInset - kTileSpacing) / 2 - 1, kTileHeight};
     layout.minimumInteritemSpacing = kTileSpacing;
     layout.minimumLineSpacing = kTileSpacing;
     layout.sectionInset = {kTileInset, kTileInset, kTileInset, kTileInset};
     screen->tiles_ = std::make_shared<ExpandedCollectionView>(platform::Rect{0, 0, cardWidth, 0}, layout);
+    screen->fitTiles(cardWidth);
     screen->tiles_->awakeFromNib();
     screen->tiles_->setAccessibilityIdentifier("supportLanding.tiles");
     screen->tiles_->registerNib(SupportCollectionViewCell::kNibName, CollectionViewManager::kReuseIdentifier);
@@ -142,6 +143,7 @@ void SupportLandingViewController::viewDidLoad() {
         manager->removeExtraDividers();
     }
     if (auto tiles = collectionViewManager()) tiles->setDelegate(self);
+    if (tiles_) tiles_->setScrollDelegate(self);
     collectionContentView_->setHidden(true);
 }
 
@@ -216,6 +218,24 @@ void SupportLandingViewController::searchText() {
 
 void SupportLandingViewController::selectedCollectionItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
     ActionHandler::execute(item, shared_from_this());
+}
+
+void SupportLandingViewController::fitTiles(double width) {
+    if (!tiles_ || width <= 0) return;
+    auto layout = tiles_->layout();
+    const platform::Size tile{(width - 2 * kTileInset - kTileSpacing) / 2 - 1, kTileHeight};
+    auto frame = tiles_->frame();
+    if (layout.itemSize == tile && frame.width == width) return;
+    // The tiles wrap at the collection's own width: it takes the room first.
+    frame.width = width;
+    tiles_->setFrame(frame);
+    layout.itemSize = tile;
+    tiles_->setLayout(layout);
+}
+
+void SupportLandingViewController::scrollViewDidChangeVisibleSize(platform::ScrollView& scrollView) {
+    if (&scrollView != tiles_.get() || !scrollView.hasVisibleSizeSet()) return;
+    fitTiles(scrollView.visibleSize().width);
 }
 
 } // namespace veltro

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/CollectionViewManagerDelegate.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 
@@ -12,7 +13,6 @@
 
 namespace platform {
 class Button;
-class ScrollView;
 class StackView;
 class TextField;
 class View;
@@ -34,7 +34,8 @@ class SupportLandingPresenter;
 // the in-app web page, a tile its topic page.
 class SupportLandingViewController : public TabLandingViewController,
                                      public platform::TextFieldDelegate,
-                                     public CollectionViewManagerDelegate {
+                                     public CollectionViewManagerDelegate,
+                                     public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kStoryboard = "SupportLanding";
 
@@ -71,10 +72,14 @@ public:
     void keyBoardWillHide(const platform::Notification& notification) override;
     bool textFieldShouldReturn(platform::TextField& textField) override;
     void selectedCollectionItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The room the window gives the tiles: they are laid out two to a row across it.
+    void scrollViewDidChangeVisibleSize(platform::ScrollView& scrollView) override;
 
 private:
     bool holdsSearchText() const;
     void enableSearch();
+    // Two tiles to a row across `width`.
+    void fitTiles(double width);
 
     std::shared_ptr<platform::TextField> searchTextField_;
     std::shared_ptr<platform::Button> searchButton_;

@@ -429,7 +429,8 @@ TEST_F(ZidizadeExperienceSandboxTest, AClickOnTheMapPinsThePlaceThereAndSelectSe
 }
 
 // The pin's callout button sends the place as Select does; without location
-// permission the place found on the map still has its own position.
+// permission the place found on the map still has its own position. The map
+// reports its page once under Support, also with no position to be had.
 TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWithoutLocationPermission) {
     location->setAuthorizationStatus(platform::AuthorizationStatus::denied);
     auto screen = open();
@@ -438,6 +439,14 @@ TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWitho
     EXPECT_FALSE(submitButton(screen)->isEnabled()) << "no position of the device";
     auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
     ASSERT_TRUE(map);
+    std::vector<std::string> mapPages;
+    for (const auto& event : analytics->events) {
+        const auto under = event.data.find("app.siteSubSection");
+        if (event.kind == "page" && event.name.ends_with("Report An Issue - Choose Location")) {
+            mapPages.push_back(under == event.data.end() ? std::string() : under->second);
+        }
+    }
+    EXPECT_EQ(mapPages, std::vector<std::string>{"Support"});
     tapPinsCallout(map, "3100 N Clark St");
     ASSERT_EQ(topScreen(), screen);
     submit(screen);

@@ -9,6 +9,7 @@
 #include "Platform/Security/BiometricDevice.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -143,6 +144,65 @@ TEST_F(TouchIDSplashTest, ThePageIsOneSectionOfRowsInTheDevicesBiometry) {
         EXPECT_EQ(buttons->leftButtonTitle, std::optional<std::string>(notNow()));
         EXPECT_EQ(buttons->rightButtonTitle,
                   std::optional<std::string>(TouchIDSplashPresenter::biometricText("TouchID.Button.UseTouchID")));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// What the sensor answers to "Use Touch ID" decides the page, and no answer
+// but a match stores anything: a cancel keeps the page for another try, a
+// locked-out sensor goes on to where the sign-in was headed, and a changed set
+// of fingers says so and keeps the page.
+TEST_F(TouchIDSplashTest, TheSensorsRefusalKeepsThePageOrGoesOnByItsKind) {
+    using Outcome = platform::BiometricDevice::Outcome;
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        bool staysWithoutAlert;
+        const char* alert;  // the alert's message key, when one is shown over the page
+    };
+    const Case cases[] = {
+        {"cancelled", Outcome::cancel, true, nullptr},
+        {"locked out", Outcome::lockout, false, nullptr},
+        {"fingers changed", Outcome::changedSet, false, "TouchID.Modified.Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::BiometricDevice::simulate(platform::BiometryType::touchID);
+        TouchIDManager::setIsTouchIDEnabled(true);
+        TouchIDManager::setIsTouchIDActive(false);
+        if (c.outcome == Outcome::changedSet) {
+            // A match earlier recorded the fingers this check compares with.
+            bool matched = false;
+            TouchIDManager().touchIDAuthenticate("earlier", [&matched] { matched = true; }, [](auto) {});
+            loop->runUntilIdle();
+            ASSERT_TRUE(matched);
+        }
+        auto below = push(std::make_shared<PlainScreen>());
+        auto page = pushPage(true);
+        platform::BiometricDevice::scriptOutcome(c.outcome);
+        ASSERT_TRUE(UIDriver::tapText(window, TouchIDSplashPresenter::biometricText("TouchID.Button.UseTouchID")).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(TouchIDManager::isTouchIDActive()) << "nothing stored";
+        if (c.alert) {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message(), getLocalizedString(c.alert));
+            EXPECT_EQ(topScreen(), page);
+        } else if (c.staysWithoutAlert) {
+            EXPECT_FALSE(shownAlert());
+            EXPECT_EQ(topScreen(), page);
+        } else {
+            EXPECT_FALSE(shownAlert());
+            EXPECT_TRUE(std::dynamic_pointer_cast<RowScreen>(topScreen())) << "on to the row";
+            EXPECT_FALSE(onStack(page));
+        }
+        if (auto alert = shownAlert(); alert && !alert->actions().empty()) {
+            ASSERT_TRUE(UIDriver::tapAlertButton(window, alert->actions().front()->title()).ok());
+            loop->runUntilIdle();
+            EXPECT_EQ(topScreen(), page) << "the alert closed, the page stays";
+        }
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }

@@ -44,7 +44,9 @@ TEST(InputValidators, PresenceNameAndPhoneRules) {
     expectAll("isValidPassword", isValidPassword,
               {{"Abcdefg1!", true}, {"Abcdefg1%", false}, {"A1!" + std::string(31, 'a'), false},
                {"A1!" + std::string(30, 'a'), true}});
-    expectAll("isValidESN", isValidESN, {{"ABCDEF123456", true}, {"ABCDEF12345", false}, {"ABCDEF12345-", false}});
+    expectAll("isValidESN", isValidESN,
+              {{"ABCDEF123456", true}, {"ABCDEF12345", false}, {"ABCDEF12345-", false}, {std::string(20, '7'), true},
+               {std::string(21, '7'), false}, {"ABCDEF 123456", false}, {"ABCDEF12345\xC3\x89", false}});
     expectAll("isZipCodeValid", isZipCodeValid, {{"12345", true}, {"abcde", true}, {"1234", false}});
 }
 

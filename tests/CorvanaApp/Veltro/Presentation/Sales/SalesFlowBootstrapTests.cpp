@@ -138,6 +138,9 @@ TEST_F(ShopBootstrap, AnUpgradeIsRefusedWithOneAlertThatClosesTheWall) {
     const std::vector<Case> cases{
         {"a user of several accounts", "multi1", "100000004", "SUB-100000004-02", "5555550401", std::nullopt,
          "Sales.Multi.Ban.Alert"},
+        // Several accounts come first: one alert, never the lost device's too.
+        {"a user of several accounts whose device is lost", "multi1", "100000004", "SUB-100000004-02", "5555550401",
+         lostOrStolen, "Sales.Multi.Ban.Alert"},
         {"a device reported lost or stolen", "owner1", "100000001", "SUB-100000001-02", "5555550101", lostOrStolen,
          "Sales.Device.Lost.Or.Stolen"},
         {"a one-time passcode first", "owner1", "100000001", "SUB-100000001-01", "5555550100", otp, "2FA.Otp.Message"},

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/EquipmentProtectionSelection.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/QuorvelConfirmationInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -417,11 +418,14 @@ TEST_F(SalesFlowTest, TheReviewCartTakesThePlaceOfEverySalesScreen) {
     registerScreens();
     chose(Flow::grossAdd, false);
     answerAddPackage({"PKG-1", "PKG-2"});
-    // Below the flow: the tab's landing screen and a screen that is no sales screen.
+    // Below the flow: the tab's landing screen and a screen that is no sales
+    // screen; among the flow's screens a sales web page, which is none either.
     auto plain = std::make_shared<AppBaseViewController>();
     push(plain);
     auto [oldCart, oldCartPresenter] = makeSalesScreen("CartSummaryViewController");
     push(oldCart);
+    auto page = SalesWebviewController::makeScene();
+    push(page);
     auto [wall, wallPresenter] = makeSalesScreen("PhoneWallViewController");
     push(wall);
     auto caller = standAt("CurrentDevicePresenter");
@@ -429,9 +433,10 @@ TEST_F(SalesFlowTest, TheReviewCartTakesThePlaceOfEverySalesScreen) {
     loop->runUntilIdle();
 
     auto stack = selectedStack()->viewControllers();
-    ASSERT_EQ(stack.size(), 3u);
+    ASSERT_EQ(stack.size(), 4u);
     EXPECT_EQ(stack[1], plain);
-    auto cart = std::dynamic_pointer_cast<ReviewCart>(stack[2]);
+    EXPECT_EQ(stack[2], page);
+    auto cart = std::dynamic_pointer_cast<ReviewCart>(stack[3]);
     ASSERT_TRUE(cart);
     EXPECT_TRUE(cart->addedPackageToCart);
     EXPECT_EQ(cart->packageID, std::optional<std::string>("PKG-1"));
@@ -566,6 +571,7 @@ TEST_F(SalesFlowTest, FromTheReviewCartTheNumberSetUpAndFinancingGatesPickTheNex
         {"a line must port", {"NUMBER_SETUP_INFO"}, {}, mandatory, "PortInViewController", 0},
         {"no line ports, set-up to do", {}, {"NUMBER_SETUP_INFO"}, none, "SalesPersonalInfoViewController", 1},
         {"no line ports, set-up done", {"NUMBER_SETUP_INFO"}, {}, none, "SalesPersonalInfoViewController", 0},
+        {"no lines, set-up to do", {}, {"NUMBER_SETUP_INFO"}, json::array(), "SalesPersonalInfoViewController", 1},
     };
     for (const auto& c : cases) {
         fake->clearScript();
@@ -588,9 +594,12 @@ TEST_F(SalesFlowTest, FromTheReviewCartTheNumberSetUpAndFinancingGatesPickTheNex
                     body = json::parse(request.body.value_or("{}"), nullptr, false);
                 }
             }
-            ASSERT_EQ(body["subscriptionPortInInfo"].size(), 2u) << body.dump();
-            EXPECT_EQ(body["subscriptionPortInInfo"][0]["selectedLineType"], "LCA") << body.dump();
-            EXPECT_EQ(body["subscriptionPortInInfo"][1]["uniqueId"], "L2") << body.dump();
+            // Every line takes a local number, none when there are none.
+            ASSERT_EQ(body["subscriptionPortInInfo"].size(), c.lines.size()) << c.what << body.dump();
+            for (std::size_t i = 0; i < c.lines.size(); ++i) {
+                EXPECT_EQ(body["subscriptionPortInInfo"][i]["selectedLineType"], "LCA") << body.dump();
+                EXPECT_EQ(body["subscriptionPortInInfo"][i]["uniqueId"], c.lines[i]["uniqueID"]) << body.dump();
+            }
         }
     }
 }

@@ -374,9 +374,14 @@ TEST_F(SalesStepsSandboxTest, TheAddedPackageIsReviewedAndRemovedFromTheCart) {
     EXPECT_TRUE(UIDriver::findText(window, "Continue shopping"));
     EXPECT_EQ(events("page", "MyVeltroApp : eStore : Checkout : Upgrade - Review Your Cart"), 1u)
         << "the added-to-cart page view, once";
-    std::size_t added = 0;
-    for (const auto& event : analytics->events) added += event.kind == "page" && event.data.count("app.scAdd");
-    EXPECT_EQ(added, 1u);
+    std::vector<AnalyticsDictionary> added;
+    for (const auto& event : analytics->events) {
+        if (event.kind == "page" && event.data.count("app.scAdd")) added.push_back(event.data);
+    }
+    ASSERT_EQ(added.size(), 1u);
+    // The cart's first package opens it.
+    EXPECT_EQ(added.front()["app.scOpen"], "1");
+    EXPECT_EQ(added.front()["app.devicesInAppCart"], "1");
 
     auto refusal = once("DELETE", "/api/digital/inappupgrade/carts/{cartId}/packages/{packageId}");
     refusal.status = 500;

@@ -87,6 +87,22 @@ TEST_F(ShopLandingSandboxTest, TheShopTabShowsTheBannerTheCarouselFourTypesAndTh
     EXPECT_EQ(events("action", "Viewed cta-shop"), 1);
 }
 
+// A tap on the Shop banner reports its click once, with the page and the
+// click, two blanks apart, as the widget's interaction.
+TEST_F(ShopLandingSandboxTest, ATapOnTheBannerReportsItsClickWithThePageAsTheWidgetInteraction) {
+    openShop();
+    analytics->events.clear();
+    ASSERT_TRUE(platform::UIDriver::tapText(window, "Spring upgrade days"));
+    loop->runUntilIdle();
+    ASSERT_EQ(events("action", "Clicked cta-shop"), 1);
+    for (const auto& event : analytics->events) {
+        if (event.kind != "action" || !event.name.ends_with("Clicked cta-shop")) continue;
+        ASSERT_TRUE(event.data.contains("app.widgetInteraction"));
+        EXPECT_TRUE(event.data.at("app.widgetInteraction").ends_with("Shop Landing  Clicked cta-shop"))
+            << event.data.at("app.widgetInteraction");
+    }
+}
+
 // Tablets shows its one filter card, and stays chosen when the tab is left and entered again.
 TEST_F(ShopLandingSandboxTest, TabletsShowsItsFiltersAndStaysChosenOnReturn) {
     openShop();

@@ -145,6 +145,8 @@ void ChangePINPresenter::pinSaved() {
     if (!screen) return;
     changePinsuccessAnalytics();
     std::weak_ptr<ChangePINViewController> weakScreen = screen;
+    // The title is one whole sentence of each language, as the other edits'
+    // titles are: names and "updated" joined word by word do not agree in Spanish.
     veltroui::BaseAlertController::showSimpleAlert(
         getLocalizedString("AccountPreferences.PINUpdated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,

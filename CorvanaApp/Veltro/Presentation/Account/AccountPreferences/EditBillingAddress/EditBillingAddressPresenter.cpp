@@ -110,6 +110,8 @@ void EditBillingAddressPresenter::showFormOrError(LoadPass pass) {
     failLoad(pass, error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), true);
 }
 
+// The state is valid only as a code of the picker, as on every address form:
+// an address without its state is never sent to be checked.
 bool EditBillingAddressPresenter::formIsValid() const {
     for (const auto& field : {addressField, apartmentNumberField, cityField, stateField, zipcodeField,
                               billingPhoneNumberField}) {

@@ -94,6 +94,8 @@ void EditEmailIDPresenter::emailSaved() {
     auto screen = viewController();
     if (!screen) return;
     std::weak_ptr<EditEmailIDViewController> weakScreen = screen;
+    // The title is one whole sentence of each language: the field's name and
+    // "updated" joined word by word would not agree in Spanish.
     veltroui::BaseAlertController::showSimpleAlert(
         getLocalizedString("AccountPreferences.EmailUpdated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,

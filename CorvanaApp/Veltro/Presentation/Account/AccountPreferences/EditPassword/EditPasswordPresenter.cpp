@@ -104,6 +104,8 @@ void EditPasswordPresenter::passwordSaved() {
     if (!screen) return;
     std::weak_ptr<EditPasswordPresenter> weak = std::static_pointer_cast<EditPasswordPresenter>(appBaseWeak().lock());
     std::weak_ptr<EditPasswordViewController> weakScreen = screen;
+    // The title is one whole sentence of each language: "Password" and
+    // "updated" joined word by word would not agree in Spanish.
     veltroui::BaseAlertController::showSimpleAlert(
         getLocalizedString("PasswordInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,

@@ -93,6 +93,10 @@ void ZuvaPendingAgreementCancellationPresenter::showContracts(
         return;
     }
     loadSucceeded(pass);
+    // An agreement whose device has no name is still one the person may
+    // cancel: the question names the device in general words, where a question
+    // left as the layout's placeholder and a Yes that did nothing would leave
+    // no way to cancel it and no word why.
     deviceName_ = pending->itemName ? *pending->itemName : getLocalizedString("Account.Zuva.Pending.Agreement.Device");
     std::make_shared<ZuvaPendingAgreementCancellationViewManager>(self())->displayCells();
 }

@@ -553,10 +553,8 @@ std::string OrderSummaryViewBuilder::getContractDeviceNames(
         if (agreement.contractTermInfo.contractType.type == rizirara::SalesDeviceAgreementOptionsEntity::PPOIBcontractType) {
             const auto* package = packageOf(replaceAll(agreement.uniqueId, kPurchaseOptionSuffix, ""));
             if (package && package->subpackage.currentSubscriberInfo && package->subpackage.currentSubscriberInfo->loanDetails) {
+                // The line's current device; without loan details the agreement names no device.
                 item = package->subpackage.currentSubscriberInfo->loanDetails->currentDeviceItemID;
-            } else if (package) {
-                // A new line has no device under a loan yet: the agreement is the new device's own.
-                item = package->subpackage.device.itemID;
             }
         } else if (const auto* package = packageOf(agreement.uniqueId)) {
             item = package->subpackage.device.itemID;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
+#include "Platform/UI/DocumentInteractionController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
@@ -18,10 +21,12 @@ namespace agreements_view_controller_tests {
 // current line of account 100000001 (line 1, whose lease is CT-100000001-01).
 class AgreementsViewerTest : public SandboxScreenTest {
 protected:
-    std::shared_ptr<AgreementsViewController> open(const std::optional<std::string>& contractID) {
+    std::shared_ptr<AgreementsViewController> open(const std::optional<std::string>& contractID,
+                                                   std::optional<std::string> title = std::nullopt) {
         auto viewer = AppBaseViewController::fromInterfaceFile<AgreementsViewController>();
         viewer->setPresenterObject(std::make_shared<AgreementsPresenter>());
         viewer->setContractID(contractID);
+        viewer->setNavTitle(std::move(title));
         push(viewer);
         loop->runUntilIdle();
         return viewer;
@@ -31,7 +36,38 @@ protected:
         for (const auto& request : transport->requests()) count += request.url.find("/document?") != std::string::npos;
         return count;
     }
+    // Page events that name the page, as theirs or (an error's) as the page it happened on.
+    long pageEvents(const std::string& name) const {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            const auto page = event.data.find("app.channelPageName");
+            return event.kind == "page" && (event.name.find(name) != std::string::npos ||
+                                            (page != event.data.end() && page->second.find(name) != std::string::npos));
+        });
+    }
 };
+
+// The document is named by the opener's title, or the agreements' title
+// without one, on the screen and in the preview; its display is reported once.
+// Closing the preview leaves the screen as well.
+TEST_F(AgreementsViewerTest, TheDocumentIsNamedByItsTitleAndClosingItLeaves) {
+    const std::optional<std::string> titles[] = {std::nullopt, std::string("Lease agreement")};
+    for (const auto& title : titles) {
+        SCOPED_TRACE(title.value_or("no title"));
+        const auto below = topScreen();
+        const auto shownBefore = pageEvents("Upgrade - Loan Terms and Conditions");
+        auto viewer = open(std::string("CT-100000001-01"), title);
+        const std::string name = title.value_or(getLocalizedString("Account.Agreements.Title"));
+        EXPECT_EQ(viewer->navigationItem().title(), name);
+        ASSERT_TRUE(viewer->documentController());
+        EXPECT_EQ(viewer->documentController()->name(), name);
+        EXPECT_EQ(pageEvents("Upgrade - Loan Terms and Conditions"), shownBefore + 1);
+        ASSERT_NE(topScreen(), viewer);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), below);
+    }
+    EXPECT_EQ(pageEvents("View Agreement"), 0);
+}
 
 // Each contract of the line has its agreement at the Sandbox under the
 // contract's id: the viewer shows the document it saved.
@@ -66,12 +102,15 @@ TEST_F(AgreementsViewerTest, WithoutItsDocumentTheScreenSaysTheAgreementIsNotAva
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = documentRequests();
+        const auto errorsBefore = pageEvents("View Agreement");
         auto viewer = open(c.contractID);
         EXPECT_EQ(selectedStack()->topViewController(), viewer);
         EXPECT_EQ(documentRequests() - before, c.documentsAsked);
         EXPECT_FALSE(viewer->statusLabel()->isHidden());
         EXPECT_EQ(viewer->statusLabel()->text(), getLocalizedString("Account.Agreement.Not.Available"));
         EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(pageEvents("View Agreement") - errorsBefore, static_cast<long>(c.documentsAsked))
+            << "only a failed request is reported";
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }

@@ -175,9 +175,9 @@ TEST_F(ZuvaBuyoutScreen, OneTimeEntriesArePostedWithTheLeaseAndLetGoOnceAccepted
     }
 }
 
-// A card entered for this payment, then a card saved to the wallet: the saved
-// card is the one paid with.
-TEST_F(ZuvaBuyoutScreen, ACardSavedToTheWalletReplacesTheOneTimeCard) {
+// A card entered for this payment, then a card saved to the wallet: the card
+// entered for this payment is still the one shown and paid with.
+TEST_F(ZuvaBuyoutScreen, ACardSavedToTheWalletKeepsTheOneTimeCard) {
     answers->methods = {method("PM-1", {{"isPrimary", true}})};
     open();
     presenter()->localSavedCredit(kCardNumber, "737", "09/30", "ANA GOMEZ", "98101", true, "Travel");
@@ -185,10 +185,26 @@ TEST_F(ZuvaBuyoutScreen, ACardSavedToTheWalletReplacesTheOneTimeCard) {
     answers->methods.push_back(method("PM-NEW", {{"number", "************4242"}}));
     presenter()->payment("PM-NEW");
     reappear();
+    EXPECT_TRUE(shows(std::string(kCardNumber).substr(std::string(kCardNumber).size() - 4)));
+    EXPECT_FALSE(shows("4242"));
+    authorize();
+    ASSERT_EQ(payments->kinds, std::vector<std::string>{"card"});
+    EXPECT_EQ(payments->bodies[0]["number"], kCardNumber);
+}
+
+// Choosing a stored method in the list lets a card held for this payment go.
+TEST_F(ZuvaBuyoutScreen, ChoosingAStoredMethodLetsTheOneTimeCardGo) {
+    answers->methods = {method("PM-1", {{"isPrimary", true}}), method("PM-2", {{"number", "************4242"}})};
+    open();
+    presenter()->localSavedCredit(kCardNumber, "737", "09/30", "ANA GOMEZ", "98101", true, "Travel");
+    reappear();
+    presenter()->selectedPayment("PM-2");
+    reappear();
+    EXPECT_FALSE(presenter()->oneTimeCredit());
     EXPECT_TRUE(shows("4242"));
     authorize();
     ASSERT_EQ(payments->kinds, std::vector<std::string>{"stored"});
-    EXPECT_EQ(payments->bodies[0]["paymentMethodId"], "PM-NEW");
+    EXPECT_EQ(payments->bodies[0]["paymentMethodId"], "PM-2");
 }
 
 // A stored card whose owner is not known keeps Continue off until the

@@ -127,6 +127,46 @@ TEST_F(LeasePreferenceScreen, SaveStoresThePickOnceAndTheConfirmationCloses) {
     EXPECT_FALSE(inStack());
 }
 
+// The two options show what the line's leases store: a lease's choice marks
+// its row, BUY offers the price of the last lease that has one, and a loan's
+// preference marks nothing.
+TEST_F(LeasePreferenceScreen, TheOptionsShowWhatTheLeasesStore) {
+    const auto marked = veltroui::ListRowStyle::style4;
+    const auto plain = veltroui::ListRowStyle::style6;
+    auto interestedFor300 = leaseWith("INTERESTED", 300);
+    auto notInterestedFor400 = leaseWith("NOT_INTERESTED", 400);
+    notInterestedFor400["leaseSequenceNumber"] = 2;
+    const auto loan = json{{"contractType", "LOAN"},      {"loanSequenceNumber", 3},
+                           {"contractTermInMonths", 24}, {"durationInMonths", 20},
+                           {"zuvaPurchasePreferenceInd", "INTERESTED"}};
+    struct Case {
+        const char* what;
+        json contracts;
+        std::string buySubtitle;
+        veltroui::ListRowStyle upgrade;
+        veltroui::ListRowStyle buy;
+    };
+    const std::vector<Case> cases{
+        {"no contracts", json::array(), "", plain, plain},
+        {"a lease interested", json::array({leaseWith("INTERESTED")}), "Keep it for $540.00", plain, marked},
+        {"a lease not set", json::array({leaseWith("NOT_SET")}), "Keep it for $540.00", plain, plain},
+        {"a loan's preference only", json::array({loan}), "", plain, plain},
+        {"two leases", json::array({interestedFor300, notInterestedFor400}), "Keep it for $400.00", marked, marked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers->contracts = c.contracts;
+        open();
+        ASSERT_TRUE(row("BUY") && row("UPGRADE"));
+        EXPECT_EQ(row("BUY")->attributedSubTitle ? row("BUY")->attributedSubTitle->string() : std::string(),
+                  c.buySubtitle);
+        EXPECT_EQ(row("UPGRADE")->style, c.upgrade);
+        EXPECT_EQ(row("BUY")->style, c.buy);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // Save is usable exactly when a contract's stored preference differs from the pick.
 TEST_F(LeasePreferenceScreen, SaveFollowsThePickAgainstTheStoredPreferences) {
     struct Case {

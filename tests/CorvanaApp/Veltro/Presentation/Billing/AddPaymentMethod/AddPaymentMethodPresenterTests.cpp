@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
@@ -13,6 +15,7 @@
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 namespace add_payment_method_presenter_tests {
 
@@ -493,34 +496,46 @@ namespace add_payment_alert_presenter_tests {
 using veltro::testing::AddPaymentMethodTest;
 using veltro::getLocalizedString;
 
-TEST_F(AddPaymentMethodTest, HelpPagesHoldTheirPicturesThenOKAndReportTheirPageOnce) {
+TEST_F(AddPaymentMethodTest, HelpPagesAreTitledAsTheFormAndHoldTheirPicturesThenOKAndReportTheirPageOnce) {
     struct Case {
         std::optional<std::string> type;
         std::vector<std::size_t> rows;
         std::vector<std::string> names;
         std::vector<std::string> pages;
+        std::vector<std::string> pictures;
     };
     const Case cases[] = {
-        {"CREDITCARD", {6, 1}, {getLocalizedString("Cvv.Title"), ""}, {"page:Security Code Details"}},
-        {"CHECKINGS", {2, 1}, {getLocalizedString("Checking.Account.Details.Title"), ""}, {"page:Checking Account Details"}},
-        {"creditcard", {1}, {""}, {}},
-        {std::nullopt, {1}, {""}, {}},
+        {"CREDITCARD", {6, 1}, {getLocalizedString("Cvv.Title"), ""}, {"page:Security Code Details"}, {"CVV", "amex-CVV"}},
+        {"CHECKINGS", {2, 1}, {getLocalizedString("Checking.Account.Details.Title"), ""}, {"page:Checking Account Details"},
+         {"checkingsAlert"}},
+        {"creditcard", {1}, {""}, {}, {}},
+        {std::nullopt, {1}, {""}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.value_or("none"));
         auto page = veltro::AddPaymentAlertViewController::makeScene();
         page->accountType = c.type;
         push(page);
+        // Whatever its kind, the page is titled as the form it helps with.
+        EXPECT_EQ(page->navigationTitle(), getLocalizedString("AddPayment.title"));
         analytics->events.clear();
         auto sections = page->alertPresenter()->sections(c.type);
         std::vector<std::size_t> rows;
         std::vector<std::string> names;
+        std::vector<std::string> pictures;
         for (const auto& section : sections) {
             rows.push_back(section.listRowItems.size());
             names.push_back(section.sectionName);
+            for (const auto& row : section.listRowItems) {
+                if (row && row->imageName) pictures.push_back(*row->imageName);
+            }
         }
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(names, c.names);
+        EXPECT_EQ(pictures, c.pictures);
+        // The pictures are the application's own, not empty frames.
+        const auto images = std::filesystem::path(VELTRO_SHIPPED_RESOURCES) / "Images";
+        for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::is_regular_file(images / (picture + ".svg"))) << picture;
         EXPECT_EQ(pageNames(), c.pages);
         const auto depth = selectedStack()->viewControllers().size();
         auto ok = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(sections.back().listRowItems.front());

@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -211,6 +213,27 @@ TEST_F(MakePaymentTest, WithoutStoredMethodsTheWalletBecomesTheDefault) {
     reappear();
     EXPECT_EQ(presenter()->paymentMethodId(), MakePaymentPresenter::kApplePayId);
     veltroui::ApplePayManager::setWalletNetworks({});
+}
+
+// The payment method's row, and only it, tells a screen reader that a tap
+// chooses another way to pay; it and the date's row are pressed as buttons.
+TEST_F(MakePaymentTest, OnlyThePaymentMethodRowSaysATapChoosesAnotherWayToPay) {
+    answers->methods = {method("PM-1", true)};
+    open();
+    const auto hint = veltro::NSLocalizedAccessibilityString("Accessibility.MakePayment.Hint");
+    std::vector<std::string> hinted;
+    std::vector<std::string> buttons;
+    for (const auto& view : veltro::testing::viewsOfKind<platform::View>(screen->stackview())) {
+        const auto texts = veltro::testing::shownTexts(view);
+        if (texts.empty()) continue;
+        if (view->accessibilityHint() == hint) hinted.push_back(texts.front());
+        if ((view->accessibilityTraits() & platform::AccessibilityTraits::button) != 0) buttons.push_back(texts.front());
+    }
+    EXPECT_EQ(hinted, std::vector<std::string>{veltro::getLocalizedString("Billing.PaymentMethod.Label")});
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), veltro::getLocalizedString("Billing.PaymentMethod.Label")),
+              buttons.end());
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), veltro::getLocalizedString("Billing.PaymentDate.Label")),
+              buttons.end());
 }
 
 TEST_F(MakePaymentTest, AllowedBrandsComeFromTheBillPaymentEntryOnly) {

@@ -265,7 +265,7 @@ TEST_F(PaymentConfirmationTest, AnAutomaticPaymentShowsItsMethodAndTheNextPaymen
     }
     // A card saved without a nickname (none, or a blank one) is named by its
     // kind and last digits, and the enrolment is told as for any other.
-    for (const std::optional<std::string> nickname : {std::optional<std::string>(), std::optional<std::string>(" ")}) {
+    for (const std::optional<std::string>& nickname : {std::optional<std::string>(), std::optional<std::string>(" ")}) {
         AutoPayInfo info{.financialStatus = bill(std::nullopt, 0),
                          .paymentMethods = std::nullopt,
                          .selectedPaymentMethod = storedMethod(nickname),

@@ -128,7 +128,9 @@ TEST_F(CancelEBillTest, SendsTheShownChoiceAndConfirms) {
         fake->clearRequests();
         const std::string what = c.row ? c.row : "no tap";
         auto screen = openCancel(c.ebill);
-        if (c.row) ASSERT_TRUE(tapRow(*screen, c.row)) << what;
+        if (c.row) {
+            ASSERT_TRUE(tapRow(*screen, c.row)) << what;
+        }
         tapSave(*screen);
         ASSERT_EQ(sentBodies(), std::vector<json>{c.body}) << what;
         auto confirmation = std::dynamic_pointer_cast<ConfirmationEBillViewController>(topScreen());

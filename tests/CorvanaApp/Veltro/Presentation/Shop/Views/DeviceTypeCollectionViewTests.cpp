@@ -35,12 +35,15 @@ protected:
         strip->setDelegate(taps);
         shown = std::make_unique<testsupport::ShownScreen>(strip);
     }
-    // Per item: whether it has the pill (selected look).
+    // Per item: whether it has the pill (selected look). An item is told
+    // chosen to a screen reader exactly when it is drawn so.
     std::vector<bool> pills() const {
         std::vector<bool> looks;
         for (const auto& item : strip->collectionView()->items()) {
-            looks.push_back(item.cell->backgroundColor() == veltroui::Colors::shopDeviceTypeBackgroundColor() &&
-                            item.cell->borderWidth() > 0);
+            const bool pill = item.cell->backgroundColor() == veltroui::Colors::shopDeviceTypeBackgroundColor() &&
+                              item.cell->borderWidth() > 0;
+            EXPECT_EQ(item.cell->isCellSelected(), pill) << "item " << item.indexPath.item() << " told otherwise than drawn";
+            looks.push_back(pill);
         }
         return looks;
     }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -67,6 +70,81 @@ TEST_F(ChatPresenterTest, ASecondPollWhileOneIsArmedKeepsOneCycle) {
     const int before = polls();
     loop->advance(20);
     EXPECT_LE(polls() - before, 21);
+}
+
+// A poll the chat service refuses as unauthorised ends the chat in place
+// with its own line and no further poll; the refusal is the chat's token's,
+// so it is reported as the chat's failure and raises no alert of the sign-in.
+TEST_F(ChatPresenterTest, AnUnauthorisedPollEndsTheChatInPlace) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    sandbox::Fault refused;
+    refused.method = "GET";
+    refused.path = kMessagePath;
+    refused.status = 401;
+    refused.body = R"({"errors":[{"code":"401","message":"Bad token"}]})";
+    server->addFault(refused);
+    for (int i = 0; i < 10 && ChatInteractorImpl().isChatSessionAlive(); ++i) loop->advance(1);
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto lines = shown(*chat);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], veltro::getLocalizedString("Chat.AuthFailure.Message"))
+        << testing::PrintToString(lines);
+    const int after = polls();
+    loop->advance(60);
+    EXPECT_EQ(polls(), after) << "no poll after the end";
+    EXPECT_EQ(topScreen(), chat);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(std::any_of(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        const auto page = event.data.find("app.channelPageName");
+        return event.name.find("Chat API Error") != std::string::npos ||
+               (page != event.data.end() && page->second.find("Chat API Error") != std::string::npos);
+    }));
+}
+
+// The yes-or-no answers of the agent's static forms: each sends the value its
+// form reads and shows the button's words as the customer's line; the
+// authorisation's No cancels the form instead, and without a form nothing is
+// sent.
+TEST_F(ChatPresenterTest, AYesOrNoAnswerSendsWhatItsFormReads) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    auto presenter = chat->presenter();
+    const auto text = [](const char* key) { return veltro::getLocalizedString(key); };
+    struct Case {
+        std::optional<int> form;
+        int tag;
+        json sent;  // null: nothing
+        std::string line;
+    };
+    const Case cases[] = {
+        {2072, 0, {{"Form_ID", "2072"}, {"data", "No"}}, text("ChatVirtualAgent.DynamicForms.No")},
+        {2072, 1, {{"Form_ID", "2072"}, {"data", "Yes"}}, text("ChatVirtualAgent.DynamicForms.Yes")},
+        {2075, 0, {{"Form_ID", "2075"}, {"data", "User clicked No"}}, text("ChatVirtualAgent.DynamicForms.No")},
+        {2075, 1, {{"Form_ID", "2075"}, {"data", "User clicked Yes"}}, text("ChatVirtualAgent.DynamicForms.Yes")},
+        {2087, 1, {{"Form_ID", "2087"}, {"data", text("ChatVirtualAgent.DynamicForms.Authorize")}},
+         text("ChatVirtualAgent.DynamicForms.Authorize")},
+        {2087, 0, {{"Automaton-Datapass", "User cancelled form"}}, text("ChatVirtualAgent.Forms.Cancelled")},
+        {std::nullopt, 1, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.form.value_or(0)) + " / " + std::to_string(c.tag));
+        const auto answered = kept()["forms"].size();
+        const auto linesBefore = chat->textLines().size();
+        presenter->setStaticFormId(c.form);
+        presenter->yesOrNoSelected(c.tag);
+        loop->runUntilIdle();
+        if (c.sent.is_null()) {
+            EXPECT_EQ(kept()["forms"].size(), answered);
+            EXPECT_EQ(chat->textLines().size(), linesBefore);
+            continue;
+        }
+        ASSERT_EQ(kept()["forms"].size(), answered + 1);
+        EXPECT_EQ(kept()["forms"].back(), c.sent);
+        EXPECT_EQ(shown(*chat).back(), c.line);
+    }
 }
 
 // A customer line whose send fails says it was not delivered; a tap sends it again.
@@ -265,6 +343,98 @@ TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndRetriesFailures) {
     EXPECT_TRUE(poller->isPolling());
     EXPECT_GE(polls() - failing, 12) << "each failure tried again 2 s later";
     EXPECT_FALSE(ChatInteractorImpl().shouldTerminateChat()) << "the failures away from the screen counted";
+}
+
+// Stopped, the background poller shows no news at once, and an agent's line
+// from a poll still on its way when it stopped is left to the chat screen's
+// own poll: it is kept nowhere and switches the icon to no news.
+TEST_F(ChatPresenterTest, APollOnItsWayWhenTheBackgroundPollerStopsAddsNothing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    ChatInteractorImpl().setChatIconFor(true);
+    sandbox::Fault late;
+    late.method = "GET";
+    late.path = kMessagePath;
+    late.status = 200;
+    late.body = R"({"messages":[{"state":"ASSIGNED","agent.alias":"Ann","messageText":"Are you still there?"}]})";
+    late.delayMs = 1500;
+    late.times = 1;
+    auto poller = ChatBackgroundManager::sharedInstance();
+    veltro::ChatMessagesHolder::sharedInstance().save({veltro::MessageViewModel::make("Ann: Hi, I am Ann.", false)});
+    server->addFault(late);
+    chat->presenter()->keepCheckingForMessagesInBackground();
+    loop->advance(0.5);
+    ASSERT_TRUE(poller->isPolling());
+    const int asked = polls();
+    poller->stopPollingForMessages();
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active");
+    loop->advance(3);
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active");
+    EXPECT_EQ(polls(), asked) << "no poll after the stop";
+    const auto& kept = veltro::ChatMessagesHolder::sharedInstance().getTranscript();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 1u) << "nothing kept of the late line";
+}
+
+// The conversation does not show an agent's line twice in a row, but for the
+// notice that the chat is connecting again, which says so each time; the
+// customer's own lines all show. Once the chat has ended no line is added.
+TEST_F(ChatPresenterTest, TheConversationShowsNoAgentsLineTwiceInARow) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    const auto connecting = veltro::getLocalizedString("Chat.Connecting.Title");
+    const auto agent = [](const std::string& text) { return veltro::MessageViewModel::make(text, false); };
+    const auto customer = [](const std::string& text) { return veltro::MessageViewModel::make(text, true); };
+    const auto before = chat->messagesArray().size();
+    for (const auto& line : {agent("Ann: Hello"), agent("Ann: Hello"), agent(connecting), agent(connecting),
+                             customer("hi"), customer("hi")}) {
+        chat->appendChatWith(line);
+    }
+    loop->runUntilIdle();
+    std::vector<std::string> added;
+    for (std::size_t i = before; i < chat->messagesArray().size(); ++i) {
+        added.push_back(chat->messagesArray()[i]->displayText.value_or(""));
+    }
+    EXPECT_EQ(added, (std::vector<std::string>{"Ann: Hello", connecting, connecting, "hi", "hi"}));
+
+    ASSERT_EQ(chat->navigationItem().rightBarButtonItems().size(), 1u);
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().rightBarButtonItems().front(), chat)) << "End";
+    loop->runUntilIdle();
+    const auto ended = chat->messagesArray().size();
+    chat->appendChatWith(agent("Ann: Are you there?"));
+    chat->appendChatWith(customer("yes"));
+    loop->runUntilIdle();
+    EXPECT_EQ(chat->messagesArray().size(), ended);
+}
+
+// The kept transcript takes a line only once a transcript of this chat was
+// kept, and not a repeat of its last line; once the chat is over it holds
+// nothing, whatever was kept.
+TEST_F(ChatPresenterTest, TheKeptTranscriptTakesOnlyNewLinesOfTheLiveChat) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto& holder = veltro::ChatMessagesHolder::sharedInstance();
+    const auto line = [](const char* text) { return veltro::MessageViewModel::make(std::string(text), false); };
+    holder.clearTranscript();
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    EXPECT_FALSE(holder.getTranscript()) << "nothing kept before a save";
+    holder.save({});
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    ASSERT_TRUE(holder.getTranscript());
+    EXPECT_TRUE(holder.getTranscript()->empty()) << "an empty transcript takes no line";
+    holder.save({line("Hi Pat")});
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    holder.updateTranscriptWith(line("Ann: Hello"));
+    holder.updateTranscriptWith(line("Ann: How can I help?"));
+    ASSERT_TRUE(holder.getTranscript());
+    std::vector<std::string> kept;
+    for (const auto& each : *holder.getTranscript()) kept.push_back(each->displayText.value_or(""));
+    EXPECT_EQ(kept, (std::vector<std::string>{"Hi Pat", "Ann: Hello", "Ann: How can I help?"}));
+    ChatInteractorImpl().killChatSession();
+    EXPECT_FALSE(holder.getTranscript()) << "the chat is over";
+    holder.save({line("Hi Pat")});
+    EXPECT_FALSE(holder.getTranscript()) << "kept after the end, for no chat";
 }
 
 TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {

@@ -338,6 +338,30 @@ TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
     EXPECT_EQ(screen->mapView()->region().center, *places.front().coordinate);
 }
 
+// The search key puts the keyboard away whatever the field holds; a text of
+// blanks alone is then no search (no geocoding, no store search, no
+// analytics), and a text is searched without the blanks around it.
+TEST_F(FindStoreScreenTest, TheSearchKeyPutsTheKeyboardAwayAndBlanksSearchNothing) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto searches = storeSearches();
+    screen->searchBar()->setText("");
+    ASSERT_TRUE(UIDriver::typeText(screen->searchBar(), "   ").ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(screen->searchBar()->isEditing());
+    UIDriver::search(screen->searchBar());
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->searchBar()->isEditing()) << "the keyboard went";
+    EXPECT_TRUE(geocoder->requests().empty());
+    EXPECT_EQ(storeSearches(), searches);
+    EXPECT_EQ(actionsNamed("Clicked Search by Text"), 0u);
+
+    searchFor(screen, " 60657 ");
+    EXPECT_FALSE(screen->searchBar()->isEditing());
+    EXPECT_EQ(geocoder->requests(), std::vector<std::string>{"60657"});
+    EXPECT_EQ(storeSearches(), searches + 1);
+    EXPECT_EQ(actionsNamed("Clicked Search by Text"), 1u);
+}
+
 // With a fix at Lakeview, nearest first, each filter set keeps the stores offering
 // every one of its services (the favourite stays first whatever the set):
 // sales and repair together narrow the five stores to the one that does both;
@@ -388,6 +412,26 @@ TEST_F(FindStoreScreenTest, EachFilterSetListsTheStoresOfferingAllItsServices) {
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// Without the person's place and before any search, the map offers to find
+// stores where it shows; moving the map leaves that offer, as there is
+// nothing to measure the move from, and the offer searches where the map went.
+TEST_F(FindStoreScreenTest, WithoutAPlaceToMeasureFromMovingTheMapKeepsTheOffer) {
+    location->setAuthorizationStatus(AuthorizationStatus::denied);
+    location->setLastLocation(std::nullopt);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->findStoresHereButton()->isHidden()) << "offered at the fallback point";
+    ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{41.70, -87.60}).ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->findStoresHereButton()->isHidden()) << "still offered once the map moved";
+    ASSERT_TRUE(UIDriver::tapButton(screen->findStoresHereButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->presenter()->lastSearch(), (FindStorePresenter::LastSearch{41.70, -87.60, std::nullopt}));
 }
 
 // The map moved by a person from where the last search was: past 25 km the

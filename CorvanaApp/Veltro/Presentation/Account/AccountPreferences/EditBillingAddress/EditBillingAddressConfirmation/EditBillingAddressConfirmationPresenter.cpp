@@ -156,6 +156,8 @@ void EditBillingAddressConfirmationPresenter::putBillingAddress(
                 RecoveryRequests::answer<EditBillingAddressConfirmationPresenter>(
                     weak,
                     [](EditBillingAddressConfirmationPresenter& shown) {
+                        // One whole sentence of each language: "Billing address" and
+                        // "updated" joined word by word would not agree in Spanish.
                         shown.alertThenHub(
                             getLocalizedString("BillingInfo.Updated"),
                             getLocalizedString("BillingInfo.Pending.Message"));

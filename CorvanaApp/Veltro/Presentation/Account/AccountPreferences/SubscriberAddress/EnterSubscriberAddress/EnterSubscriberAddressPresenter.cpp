@@ -51,6 +51,9 @@ void EnterSubscriberAddressPresenter::presentScene() {
     reportAnalytics();
 }
 
+// Every field valid, the state among them: a state field is valid only with a
+// code of the picker, so an address without its state is never sent to be
+// checked (the server's suggestions would have to guess it).
 void EnterSubscriberAddressPresenter::carrierTextFieldChanged(platform::TextField&) {
     if (!saveButton) return;
     bool valid = true;

@@ -331,6 +331,7 @@ void OrderConfirmationViewBuilder::setOkButton(std::shared_ptr<veltroui::ListRow
     okButton_ = std::move(button);
     if (!okButton_ || !okButton_->button()) return;
     auto ok = okButton_->button();
+    // The person's own word for OK, as the application's alerts say it ("Aceptar" in Spanish).
     ok->setTitle(getLocalizedString("OK"), platform::ControlState::normal);
     ok->setLook(true, false);
     std::weak_ptr<OrderConfirmationPresenter> weak = presenter_;

@@ -186,14 +186,18 @@ void SalesShippingPresenter::setDefaults() {
     selectedOptionId_ = deliveryEntity_->deliveryType;
     const auto saved = deliveryEntity_->storeAppointment ? toLocalDate(*deliveryEntity_->storeAppointment) : std::nullopt;
     if (!saved) return;
-    // The saved slot counts only at a store of this answer that still lists it.
-    if (!selectedStore_ || !appointments_) return;
+    // The saved slot belongs to the saved store: it counts only while that store is chosen.
+    if (!selectedStore_) return;
     const auto day = getCurrentDate(*saved);
-    const auto found = appointments_->find(day);
-    if (found == appointments_->end()) return;
-    if (std::find(found->second.begin(), found->second.end(), *saved) == found->second.end()) return;
     selectedAppointmentDay_ = day;
     selectedAppointmentDateTime_ = *saved;
+    // The order holds the slot, so the store may no longer list it as free: it is offered again.
+    if (!appointments_) return;
+    auto& times = (*appointments_)[day];
+    if (std::find(times.begin(), times.end(), *saved) == times.end()) {
+        times.push_back(*saved);
+        std::sort(times.begin(), times.end());
+    }
 }
 
 bool SalesShippingPresenter::buildUI() {
@@ -376,8 +380,8 @@ void SalesShippingPresenter::getStoresWithInventory(platform::DispatchGroup grou
     const auto failed = [weak, pass, leave](ErrorPtr error) {
         auto presenter = weak.lock();
         if (presenter && presenter->isCurrentLoadPass(pass)) {
+            // The chosen store, its slots, day and time stay as they were.
             presenter->storePickupError_ = error ? error : PaymentFormLoads::internalError();
-            presenter->clearPickupChoice();
             presenter->reportErrorAnalytics(presenter->storePickupError_);
         }
         leave();
@@ -408,13 +412,6 @@ void SalesShippingPresenter::getStoresWithInventory(platform::DispatchGroup grou
                 failed, status);
         },
         failed, status);
-}
-
-void SalesShippingPresenter::clearPickupChoice() {
-    selectedStore_.reset();
-    appointments_.reset();
-    selectedAppointmentDay_.reset();
-    selectedAppointmentDateTime_.reset();
 }
 
 // --- Pickup store and slots ------------------------------------------------------------
@@ -463,7 +460,6 @@ void SalesShippingPresenter::getAppointments(const std::string& storeId) {
             auto presenter = weak.lock();
             if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
             if (!error) error = PaymentFormLoads::internalError();
-            presenter->clearPickupChoice();
             presenter->indicateNotLoading([weak, error] {
                 auto shown = weak.lock();
                 if (!shown) return;

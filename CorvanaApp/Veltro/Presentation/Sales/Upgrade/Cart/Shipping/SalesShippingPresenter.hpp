@@ -159,7 +159,6 @@ private:
     void setDefaults();
     void finishLoad(LoadPass pass);
     std::shared_ptr<ErrorEntity> blockingError() const;
-    void clearPickupChoice();
 
     void getDelivery(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getPersonalInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);

@@ -34,6 +34,7 @@ namespace change_pin_tests {
 
 constexpr const char* kSecurityPath = "/api/digital/accounts/100000001/security";
 constexpr const char* kNotificationPath = "/api/digital/accounts/100000001/notification";
+constexpr const char* kLinesPath = "/api/digital/sub/accounts/100000001/subscriptions";
 constexpr const char* kProfilePath = "/api/digital/sub/accounts/100000001/subscriptions/{subscriberId}/profile";
 constexpr const char* kCurrentPin = "739164";
 constexpr const char* kPhoneNumber = "5555550100";
@@ -105,11 +106,13 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
         std::optional<std::string> device;
         bool textRow;
         bool currentPin;
+        bool linesFail = false;
     };
     const Case cases[] = {
         {"phone with a PIN", kCurrentPin, std::string(kPhoneNumber), true, true},
         {"unknown line with a PIN", kCurrentPin, std::nullopt, true, true},
         {"tablet with a PIN", kCurrentPin, std::string(kTabletNumber), false, true},
+        {"tablet with a PIN, the lines not to be had", kCurrentPin, std::string(kTabletNumber), true, true, true},
         {"phone without a PIN", "", std::string(kPhoneNumber), false, false},
     };
     for (const auto& c : cases) {
@@ -117,6 +120,8 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
         server->documents().update(kAccount, "security", [&c](nlohmann::json& document) { document["pin"] = c.pin; });
         forgetCachedAnswers();
         holdDevice(c.device);
+        server->clearFaults();
+        if (c.linesFail) server->addFault({.method = "GET", .path = kLinesPath, .status = 500});
         open();
         auto rows = presenter->viewManager();
         const auto arranged = form->stackView()->arrangedSubviews();
@@ -234,6 +239,40 @@ TEST_F(ChangePINTest, TextMeMyPinSendsOneRequest) {
         reported |= event.kind == "action" && event.name.find("Text me my PIN") != std::string::npos;
     }
     EXPECT_TRUE(reported);
+}
+
+// A text the server answers but did not send says so under no title; a
+// request that fails shows its error. The screen stays either way, and the
+// next tap asks again.
+TEST_F(ChangePINTest, AnUnsentTextOrAFailedRequestIsToldAndTheScreenStays) {
+    holdDevice(std::string(kPhoneNumber));
+    open();
+    auto row = presenter->viewManager()->textPin();
+    ASSERT_TRUE(row);
+    server->addFault({.method = "POST",
+                      .path = kNotificationPath,
+                      .status = 200,
+                      .body = std::string(R"({"sendnotificationresponse":{"status":"FAILURE"}})"),
+                      .times = 1});
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    loop->runUntilIdle();
+    auto unsent = shownAlert();
+    ASSERT_TRUE(unsent);
+    EXPECT_EQ(unsent->title(), "");
+    EXPECT_EQ(unsent->message(), getLocalizedString("Security.TextPIN.Error"));
+    closeAlert(unsent);
+    EXPECT_EQ(topScreen(), form);
+
+    server->addFault({.method = "POST", .path = kNotificationPath, .status = 500, .times = 1});
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    loop->runUntilIdle();
+    auto failed = shownAlert();
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->message(), getLocalizedString("Security.TextPIN.Error"));
+    EXPECT_NE(failed->message(), getLocalizedString("Security.TextPIN.Alert"));
+    closeAlert(failed);
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(server->requestCount("POST", kNotificationPath), 2);
 }
 
 // A change that fails for another reason than the PIN shows its error and

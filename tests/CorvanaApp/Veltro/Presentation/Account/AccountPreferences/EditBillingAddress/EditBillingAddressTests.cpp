@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -214,6 +218,89 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
             list->navigationController()->popViewController(false);
             loop->runUntilIdle();
         }
+        form->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A form whose account or billing contact cannot be loaded shows no form: the
+// error, the account's when both fail, and the screen leaves once it is
+// dismissed.
+TEST_F(EditBillingAddressTest, AFormThatCannotBeLoadedShowsTheErrorAndLeaves) {
+    constexpr const char* kAccountPath = "/api/digital/accounts/100000001";
+    struct Case {
+        const char* what;
+        bool account;
+        bool contact;
+    };
+    std::map<std::string, std::string> told;
+    for (const Case c : {Case{"account", true, false}, Case{"contact", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const auto below = topScreen();
+        forgetCachedAnswers();
+        server->clearFaults();
+        if (c.account) {
+            server->addFault({.method = "GET", .path = kAccountPath, .status = 500,
+                              .body = R"({"errors":[{"code":"500","message":"The account cannot be read."}]})"});
+        }
+        if (c.contact) {
+            server->addFault({.method = "GET", .path = kBillingContactPath, .status = 500,
+                              .body = R"({"errors":[{"code":"500","message":"The contact cannot be read."}]})"});
+        }
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->presenter()->continueButton) << "no form";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        told[c.what] = alert->alertTitle().value_or("") + " / " + alert->message().value_or("");
+        dismissAlert();
+        EXPECT_FALSE(shownAlert()) << "one error";
+        EXPECT_EQ(topScreen(), below);
+    }
+    server->clearFaults();
+    EXPECT_NE(told["account"].find("The account cannot be read."), std::string::npos) << told["account"];
+    EXPECT_NE(told["contact"].find("The contact cannot be read."), std::string::npos) << told["contact"];
+    EXPECT_EQ(told["both"], told["account"]) << "the account's error";
+}
+
+// A check that cannot be made is an error on the form: a contact that cannot
+// be read again asks for no check, a check the server fails shows its error;
+// either way the form stays with what was typed, Continue usable, and the
+// failure is reported on the form's page.
+TEST_F(EditBillingAddressTest, ACheckThatCannotBeMadeShowsItsErrorAndKeepsTheForm) {
+    struct Case {
+        const char* what;
+        const char* failedPath;
+        int checks;
+    };
+    for (const Case c : {Case{"the contact", kBillingContactPath, 0}, Case{"the check", kValidationPath, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        auto presenter = form->presenter();
+        enter(presenter, "12 Elm Street");
+        forgetCachedAnswers();
+        server->addFault({.method = c.checks ? "POST" : "GET", .path = c.failedPath, .status = 500, .times = 1});
+        const int before = server->requestCount("POST", kValidationPath);
+        // The form's page reported without the self-service start of its display.
+        const auto errorPages = [this] {
+            return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+                const auto page = event.data.find("app.channelPageName");
+                return event.kind == "page" && !event.data.count("app.selfServiceInitiation") &&
+                       page != event.data.end() && page->second.find("Change Billing Address") != std::string::npos;
+            });
+        };
+        const auto reported = errorPages();
+        ASSERT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+        loop->runUntilIdle();
+        EXPECT_EQ(server->requestCount("POST", kValidationPath), before + c.checks);
+        EXPECT_EQ(errorPages(), reported + 1);
+        ASSERT_TRUE(shownAlert());
+        EXPECT_NE(shownAlert()->alertTitle().value_or(""), getLocalizedString("Invalid.Address.Title"));
+        dismissAlert();
+        EXPECT_EQ(topScreen(), form);
+        EXPECT_EQ(presenter->addressField->text(), "12 Elm Street");
+        EXPECT_TRUE(presenter->continueButton->isEnabled());
         form->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
@@ -456,6 +543,26 @@ TEST_F(EditBillingAddressTest, ThePageShownTwiceKeepsOneSetOfRows) {
     ASSERT_TRUE(platform::UIDriver::tapButton(builder->buttons()->rightButton()));
     loop->runUntilIdle();
     EXPECT_EQ(billingChanges().back()["address"]["subscribers"], json::array({"SUB-100000001-03"}));
+}
+
+// The page of lines without its lines shows no page: an error of its own
+// (not the lines' answer), and the page leaves once it is dismissed.
+TEST_F(EditBillingAddressTest, ThePageOfLinesWithoutItsLinesShowsAnErrorAndLeaves) {
+    auto list = suggestionsFor("12 Elm Street", false);
+    ASSERT_TRUE(list);
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/sub/accounts/100000001/subscriptions", .status = 500,
+                      .body = R"({"errors":[{"code":"500","message":"The lines cannot be read."}]})"});
+    tapRightButton(list);
+    auto page = shown<EditSubscriberAddressViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->stackView()->arrangedSubviews().empty()) << "no page";
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or("").find("The lines cannot be read."), std::string::npos);
+    dismissAlert();
+    server->clearFaults();
+    EXPECT_EQ(topScreen(), list) << "the page left";
 }
 
 // Cancel on the page of lines goes back to the hub without a change.

@@ -83,6 +83,10 @@ TEST_F(EditEmailIDTest, SaveFollowsTheAddressAndKeepsTheLastValidOne) {
         EXPECT_EQ(presenter->saveButton()->isEnabled(), c.enabled);
         EXPECT_EQ(presenter->emailValue(), c.sent ? std::string(c.sent) : current);
     }
+    // The current address typed again is an address like any other.
+    ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newEmailField(), current));
+    EXPECT_TRUE(presenter->saveButton()->isEnabled());
+    EXPECT_EQ(presenter->emailValue(), current);
     EXPECT_EQ(puts(), 0);
 }
 

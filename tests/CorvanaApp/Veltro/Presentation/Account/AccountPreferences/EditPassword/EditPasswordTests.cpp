@@ -81,7 +81,8 @@ TEST_F(EditPasswordTest, SaveAndTheMismatchFollowTheTwoFields) {
     };
     const Case cases[] = {{"Secret12", "Secret13", false, true},  {"Secret12", "secret12", false, true},
                           {"Secret12", "Secret12", true, false},  {"x", "x", true, false},
-                          {"   ", "   ", false, false},            {"Secret12", "", false, false}};
+                          {"   ", "   ", false, false},            {"Secret12", "", false, false},
+                          {"Secret12\xF0\x9F\x98\x80", "Secret12\xF0\x9F\x98\x80", false, false}};
     for (const auto& c : cases) {
         enter(c.password, c.confirmation);
         EXPECT_EQ(presenter->saveButton()->isEnabled(), c.enabled) << c.password << " / " << c.confirmation;

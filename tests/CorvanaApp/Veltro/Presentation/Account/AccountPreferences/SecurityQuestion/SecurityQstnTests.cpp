@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnPresenter.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
@@ -102,6 +105,30 @@ TEST_F(SecurityQstnTest, SaveHandsBackTheLastTappedQuestion) {
     ASSERT_EQ(heard->heard.size(), 1u);
     EXPECT_EQ(heard->heard.front(), std::make_pair(std::string("FIRST_CAR"), std::string("What was the make of your first car?")));
     EXPECT_EQ(topScreen(), below);
+}
+
+// The picker is titled as the profile's edits are, and reports its page each
+// time it comes into view, also when a screen over it goes, with the
+// self-service start of a security-question change.
+TEST_F(SecurityQstnTest, ThePageIsReportedOnEveryAppearance) {
+    const auto pageViews = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto start = event.data.find("app.selfServiceInitiation");
+            const auto type = event.data.find("app.selfServiceType");
+            return event.kind == "page" && event.name.find("Select Security Question") != std::string::npos &&
+                   start != event.data.end() && start->second == "1" && type != event.data.end() &&
+                   type->second == "Security Question";
+        });
+    };
+    open(std::nullopt);
+    EXPECT_EQ(picker->navigationItem().title(), getLocalizedString("Edit.SecurityInfo"));
+    EXPECT_EQ(pageViews(), 1);
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    picker->navigationController()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), picker);
+    EXPECT_EQ(pageViews(), 2);
 }
 
 // Cancel closes the picker without a word to the opener.

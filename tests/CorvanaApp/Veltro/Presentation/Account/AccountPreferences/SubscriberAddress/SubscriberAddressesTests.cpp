@@ -5,9 +5,11 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressPresenter.hpp"
@@ -109,6 +111,21 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
             EXPECT_EQ(told, toldBefore) << step.count;
         }
     }
+}
+
+// A choice of lines whose lines cannot be loaded shows the error, no rows, and
+// leaves once the error is dismissed.
+TEST_F(SubscriberAddressesTest, AChoiceWhoseLinesCannotBeLoadedShowsTheErrorAndLeaves) {
+    const auto below = topScreen();
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/sub/accounts/100000001/subscriptions", .status = 500});
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->presenter()->subscriberAddressViews.empty());
+    ASSERT_TRUE(shownAlert());
+    dismissAlert();
+    server->clearFaults();
+    EXPECT_EQ(topScreen(), below);
 }
 
 // A tap on a line's name, number or address ticks or clears its box as a tap
@@ -247,15 +264,25 @@ TEST_F(SubscriberAddressesTest, TheAddressFormsRowsComeInOrder) {
     }
 }
 
-// The form's Continue needs the street, city and a five-digit ZIP code; the
-// apartment may stay empty.
+// The form's Continue needs the street, city, a state of the picker and a
+// five-digit ZIP code; the apartment may stay empty. An address without its
+// state is not sent to be checked.
 TEST_F(SubscriberAddressesTest, TheAddressFormsContinueFollowsTheFields) {
     auto form = formFor({0});
     ASSERT_TRUE(form);
     auto p = form->presenter();
     ASSERT_TRUE(p->saveButton);
     EXPECT_FALSE(p->saveButton->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->addressField, "12 Elm Street"));
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->cityField, "Springfield"));
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->zipcodeField, "62704"));
+    EXPECT_EQ(p->stateField->text(), "");
+    EXPECT_FALSE(p->saveButton->isEnabled()) << "no state picked";
     pickInSharedPicker(*loop, p->stateField, "IL");
+    EXPECT_TRUE(p->saveButton->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->addressField, ""));
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->cityField, ""));
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->zipcodeField, ""));
     EXPECT_EQ(p->stateField->text(), "IL");
     struct Case {
         std::shared_ptr<ValidatingField> field;
@@ -269,6 +296,39 @@ TEST_F(SubscriberAddressesTest, TheAddressFormsContinueFollowsTheFields) {
     for (const auto& c : cases) {
         ASSERT_TRUE(platform::UIDriver::replaceText(c.field, c.text)) << c.text;
         EXPECT_EQ(p->saveButton->isEnabled(), c.enabled) << "'" << c.text << "' shows '" << c.field->text() << "'";
+    }
+}
+
+// Return moves down the form: the street to the apartment, the apartment to
+// the city, the city to the state's picker; Return in the ZIP code goes to no
+// other field.
+TEST_F(SubscriberAddressesTest, ReturnMovesDownTheAddressForm) {
+    auto form = formFor({0});
+    ASSERT_TRUE(form);
+    auto p = form->presenter();
+    auto picker = PickerController::sharedInstance();
+    const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
+        {p->addressField, p->apartmentNumberField}, {p->apartmentNumberField, p->cityField}};
+    for (const auto& [from, to] : moves) {
+        ASSERT_TRUE(from->becomeFirstResponder());
+        ASSERT_TRUE(platform::UIDriver::pressReturn(from).ok()) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_TRUE(to->isFirstResponder()) << to->placeholder();
+    }
+    EXPECT_FALSE(picker->isShowing());
+    ASSERT_TRUE(p->cityField->becomeFirstResponder());
+    ASSERT_TRUE(platform::UIDriver::pressReturn(p->cityField).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(picker->isShowing()) << "the state is picked, not typed";
+    ASSERT_TRUE(platform::UIDriver::tapToolbarItem(picker->toolbar(), picker->cancelButton()).ok());
+    loop->runUntilIdle();
+
+    ASSERT_TRUE(p->zipcodeField->becomeFirstResponder());
+    ASSERT_TRUE(platform::UIDriver::pressReturn(p->zipcodeField).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(picker->isShowing());
+    for (const auto& field : {p->addressField, p->apartmentNumberField, p->cityField, p->stateField, p->zipcodeField}) {
+        EXPECT_FALSE(field->isFirstResponder()) << field->placeholder();
     }
 }
 

@@ -149,6 +149,11 @@ TEST_F(InstallmentAgreementScreen, AMissingValueIsAnErrorAndTheScreenLeaves) {
          [](auto& a) { a.loanError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL); }},
         {"the contracts fail",
          [](auto& a) { a.contractsError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL); }},
+        {"both fail",
+         [](auto& a) {
+             a.contractsError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL);
+             a.loanError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM);
+         }},
     };
     const auto original = answers->contracts;
     for (const auto& c : cases) {

@@ -145,6 +145,19 @@ TEST_F(ViewAgreementsScreen, OnlyAPendingAgreementHasItsBlock) {
     EXPECT_EQ(links().size(), 2u);
 }
 
+// A term or a time remaining the server sends below zero reads as none left,
+// never as a negative number of months.
+TEST_F(ViewAgreementsScreen, MonthsBelowZeroReadAsNone) {
+    auto overdue = withCurrentTerms(lease(1, "Testphone 12"));
+    overdue["contractTermInMonths"] = -2;
+    overdue["timeRemainingInMonths"] = -1;
+    answers->contracts = json::array({overdue});
+    open();
+    const auto all = texts();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "0 months"), 2);
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& t) { return t.find("-") == 0; }));
+}
+
 // Coming back from a screen on top loads and lays out the agreements again,
 // once; a failed load is an error and the screen leaves.
 TEST_F(ViewAgreementsScreen, EveryAppearanceReloadsAndAFailedLoadLeaves) {

@@ -85,10 +85,17 @@ TEST_F(CurrentDeviceFlowSandboxTest, CancellingThePurchaseOptionIsConfirmedFirst
                                        "This option ends the monthly installments you pay for your current device on your bill."));
         EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{"Go back", "Yes, continue"}));
         EXPECT_EQ(posted(kPackages), before) << "nothing is added before the answer";
+        analytics->events.clear();
         ASSERT_TRUE(UIDriver::tapAlertAction(alert, each.answer));
         loop->runUntilIdle();
 
         EXPECT_EQ(posted(kPackages) - before, each.packagesAdded);
+        // Going back is reported as the person's action, going on is not.
+        std::size_t wentBack = 0;
+        for (const auto& event : analytics->events) {
+            wentBack += event.kind == "action" && event.name == "MyVeltroApp : eStore : Account List Swiped";
+        }
+        EXPECT_EQ(wentBack, each.leavesTheFlow ? 1u : 0u);
         if (each.leavesTheFlow) {
             EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "back at the tab's root";
             EXPECT_EQ(ShoppingEntity::shared()->deviceReturnMode.value_or(Mode::loanPayOff), Mode::leasePayOff);

@@ -8,10 +8,13 @@
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceTest.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace veltro::testing {
 namespace current_device_screen_tests {
@@ -100,10 +103,12 @@ TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
                           {"contractTerminationInfo",
                            {{"contractTerminationStatus", "MANDATORY_TO_TERMINATE"},
                             {"contractTerminationOptions",
-                             {{{"contractTerminationOption", "LEASE_TURN_IN"}, {"contractTerminationTodaysAmount", 0}},
-                              {{"contractTerminationOption", "LOAN_GIVE_BACK"}},
-                              {{"contractTerminationOption", "RETAIN_PPO_IB"},
-                               {"contractTerminationMonthlyAmount", 25.5}}}}}}}}}}
+                             // The term and its end show only together; a term below zero reads zero.
+                             {{{"contractTerminationOption", "LEASE_TURN_IN"}, {"contractTerminationTodaysAmount", 0},
+                               {"contractTerminationDurationInMonths", -3}, {"contractTerminationEffectiveDate", "2026-03-01"}},
+                              {{"contractTerminationOption", "LOAN_GIVE_BACK"}, {"contractTerminationDurationInMonths", 12}},
+                              {{"contractTerminationOption", "RETAIN_PPO_IB"}, {"contractTerminationMonthlyAmount", 25.5},
+                               {"contractTerminationEffectiveDate", "2026-09-01"}}}}}}}}}}
             .dump());
     const auto option = [](const std::string& code, const std::string& name) {
         return nlohmann::json{{"currentdeviceoptionapicode", code},
@@ -160,10 +165,61 @@ TEST_F(CurrentDeviceScreenTest, OptionsShowOnlyWhenTheContentDescribesEachOne) {
         EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Turn in")), shown);
         EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Give back")), shown);
         EXPECT_FALSE(UIDriver::findText(window, "Zuva lease")) << "no contracts, no contract type";
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "Term")), shown);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "0 months")), shown);
+        const auto day = [](const char* date) { return toPaymentDateFormat(toDate(date).value()); };
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, day("2026-03-01"))), shown);
+        EXPECT_FALSE(UIDriver::findText(window, day("2026-09-01"))) << "an end without its term";
+        EXPECT_FALSE(UIDriver::findText(window, "12 months")) << "a term without its end";
         // The rest of the page stands; Continue waits for a choice.
         EXPECT_TRUE(UIDriver::findText(window, "Options"));
         ASSERT_TRUE(presenter->continueButton());
         EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    }
+}
+
+// A load that fails: each failure goes to analytics; the line's, the
+// options' or the page texts' stops the page, and of several only the line's
+// is shown, once, the screen closing after it; without the line's contracts
+// the page is built all the same, and a failed read of the user is no fault.
+TEST_F(CurrentDeviceScreenTest, OnlyTheLineItsOptionsAndThePageTextsStopThePage) {
+    const std::string account = "/api/digital/sub/accounts/100000001/subscriptions";
+    const std::string texts = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const std::string contracts =
+        "/api/digital/mobile/v1/contract/accounts/100000001/subscriptions/SUB-100000001-01/zuva-contracts";
+    const std::string user = "/api/digital/usr/users";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> failing;  // path, error code
+        std::vector<std::string> reported;
+        std::optional<std::string> shown;  // the alert's message; none: the page is built
+    };
+    const Case cases[] = {
+        {"line and texts", {{account, "LINE_DOWN"}, {texts, "TEXTS_DOWN"}}, {"LINE_DOWN", "TEXTS_DOWN"}, "LINE_DOWN said"},
+        {"texts", {{texts, "TEXTS_DOWN"}}, {"TEXTS_DOWN"}, "TEXTS_DOWN said"},
+        {"contracts", {{contracts, "CONTRACTS_DOWN"}}, {"CONTRACTS_DOWN"}, std::nullopt},
+        {"user", {{user, "USER_DOWN"}}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failOnly(c.failing);
+        auto screen = openLineOne();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(reportedErrorCodes(), c.reported);
+        auto alert = shownAlert();
+        if (!c.shown) {
+            EXPECT_FALSE(alert);
+            EXPECT_EQ(codes(screen).size(), 3u) << joinedLog();
+        } else {
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message().value_or(""), *c.shown);
+            EXPECT_TRUE(codes(screen).empty());
+            ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+            loop->runUntilIdle();
+            EXPECT_FALSE(shownAlert()) << "one error only";
+        }
+        if (topScreen() == screen) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 #include "tests/Rizirara/support/CurrentLine.hpp"
@@ -325,6 +326,10 @@ TEST_F(ProtectionOfferTest, TheDisclosureRowOpensThePickedOptionsDisclosure) {
     ASSERT_TRUE(disclosure);
     ASSERT_TRUE(disclosure->equipmentProtectionContent());
     EXPECT_EQ(disclosure->equipmentProtectionContent()->title, "Plan B");
+    // Shown again (back from another tab), it still has one OK.
+    disclosure->viewWillAppear(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(viewsOfKind<platform::Button>(disclosure->bottomStackView()).size(), 1u);
     ASSERT_TRUE(UIDriver::tapText(window, "OK").ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);

@@ -354,8 +354,8 @@ TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFro
 }
 
 // The device names of the agreements fill "${deviceName}"; purchase options
-// are named after the line's current device, or on a new line (no device
-// under a loan) after its own new device.
+// are named after the line's current device, and one whose line has no loan
+// details names no device, never the new one.
 class DeviceNames : public rizirara::DevicesContentEntity {
 public:
     DeviceNames(const veltro::Decoder& decoder, std::map<std::string, std::string> names)
@@ -397,9 +397,17 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
     ASSERT_GE(all.size(), 10u);
     const Blocks rows(all.begin() + 8, all.end() - 3);
     EXPECT_EQ(rows, (Blocks{"I accept the agreement for Phone One|Phone Two.",
-                            "I accept the purchase option for Old Phone|Phone Three.",
+                            "I accept the purchase option for Old Phone.",
                             "Common device terms apply.", "Protection legal text."}))
         << "no wireless terms without their section";
+
+    // A purchase option that names no device leaves the placeholder out.
+    agreementsJSON["specificContractAgreements"] = nlohmann::json::array({agreement("S-ITEM-3_PPOIB", "PPOIB")});
+    agreements = std::make_shared<rizirara::SalesDeviceAgreementOptionsEntity>(veltro::Decoder(agreementsJSON));
+    build();
+    const auto nameless = blocks();
+    ASSERT_GE(nameless.size(), 10u);
+    EXPECT_EQ(Blocks(nameless.begin() + 8, nameless.begin() + 9), (Blocks{"I accept the purchase option for ."}));
 
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AGREEMENT_TERMS_INFO}, {});
     agreements.reset();

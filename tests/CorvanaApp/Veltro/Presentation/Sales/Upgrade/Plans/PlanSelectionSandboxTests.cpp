@@ -358,6 +358,39 @@ TEST_F(PlanSelection, TheDetailsOfACardShowItsFeaturesAndOffersAndTakeTheOffer) 
     EXPECT_EQ(protectionScreens(), 1);
 }
 
+// A tap on the picked card is reported again and keeps the pick; back from a
+// card's details the wall loads again, with nothing picked and Continue off.
+TEST_F(PlanSelection, BackFromACardsDetailsTheWallLoadsAgainWithNothingPicked) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    auto picked = card(wall, {"UNLPLUS", "CPXBASIC"});
+    ASSERT_TRUE(picked);
+    const auto selections = [this] {
+        std::size_t count = 0;
+        for (const auto& event : analytics->events) count += event.kind == "action" && event.name.ends_with("Plan Selected");
+        return count;
+    };
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(UIDriver::tap(picked).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    EXPECT_TRUE(picked->isCurrentSelectedPlan());
+    EXPECT_EQ(selections(), 2u);
+
+    auto other = card(wall, {"UNLSTART", ""});
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(UIDriver::tapButton(other->detailsButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<PlanDetailsViewController>(topScreen()));
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), wall);
+    EXPECT_NE(card(wall, {"UNLPLUS", "CPXBASIC"}), picked) << "the wall is built again";
+    for (const auto& view : all<PlanView>(wall->view())) EXPECT_FALSE(view->isCurrentSelectedPlan());
+    ASSERT_TRUE(wall->presenter()->continueButton());
+    EXPECT_FALSE(wall->presenter()->continueButton()->isEnabled());
+}
+
 // The details page waits for the page texts: until they answer there is no
 // page (no untitled Continue); once they answered, or failed, the page is
 // there and the indicator is down.

@@ -31,6 +31,8 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartRequestEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -379,6 +381,55 @@ TEST_F(CartDetailsScreenTest, TheFirstBillShowsTheFeeStillDue) {
         EXPECT_EQ(shown.front(), expected);
         select(page, kMonthly);
         EXPECT_EQ(cards(*page), std::vector<Lines>{device});
+    }
+}
+
+// A service of the package is listed when it is new, shown in the cart and
+// chosen rather than brought by its group; a one-off charge only on the first
+// bill, a monthly one on both.
+TEST_F(CartDetailsScreenTest, OnlyNewShownChosenServicesAreListedAndOneOffsOnTheFirstBillAlone) {
+    struct Case {
+        const char* what;
+        const char* key;
+        json value;
+        bool monthly;
+        bool firstBill;
+    };
+    const std::vector<Case> cases{
+        {"a monthly service", "chargeType", "MRC_CHARGE", true, true},
+        {"a one-off charge", "chargeType", "ONE_TIME_CHARGE", false, true},
+        {"not shown in the cart", "showInCart", false, false, false},
+        {"carried forward", "serviceStatus", "CARRY_FORWARD", false, false},
+        {"brought by its group", "mandatoryFromGroup", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = sandboxPhoneCart();
+        // A service the content server describes.
+        auto service = rizirara::testing::CartFixtures::service("INTLTXT");
+        service[c.key] = c.value;
+        document["packages"][0]["subpackages"][0]["services"] = json::array({service});
+        useCart(customCart(document));
+        // The cart's services described, as the cart's load leaves them.
+        rizirara::SalesContentInteractorImpl().getServiceContent(
+            {"INTLTXT"},
+            [](std::shared_ptr<rizirara::ServiceContentEntity> content) {
+                rizirara::ShoppingCartEntity::shared()->serviceContentEntity = std::move(content);
+            },
+            [](auto) {}, nullptr);
+        loop->runUntilIdle();
+        ASSERT_TRUE(rizirara::ShoppingCartEntity::shared()->serviceContentEntity);
+        auto page = open(DetailType::cart);
+        ASSERT_TRUE(page);
+        const auto lists = [&](int segment) {
+            select(page, segment);
+            const auto shown = cards(*page);
+            return !shown.empty() && std::find(shown.front().begin(), shown.front().end(), "International Texting") != shown.front().end();
+        };
+        EXPECT_EQ(lists(kMonthly), c.monthly);
+        EXPECT_EQ(lists(kFirstMonth), c.firstBill);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
     }
 }
 

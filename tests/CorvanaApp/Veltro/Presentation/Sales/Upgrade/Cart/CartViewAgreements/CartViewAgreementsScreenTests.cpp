@@ -18,6 +18,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Sandbox/Fault.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
@@ -72,6 +73,20 @@ protected:
         }
         return count;
     }
+    static constexpr const char* kOptionsPath = "/api/digital/inappupgrade/orders/{cartId}/agreements/options/devices";
+    static constexpr const char* kDocumentPath =
+        "/api/digital/inappupgrade/orders/{cartId}/agreements/devices/pdf/{commerceItemId}";
+    static constexpr const char* kTextsPath =
+        "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    // The GET answers 500 (`times` times, always when none).
+    void refuse(const char* path, std::optional<int> times = std::nullopt) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 500;
+        fault.times = times;
+        server->addFault(fault);
+    }
     int viewers() const {
         int count = 0;
         for (const auto& screen : selectedStack()->viewControllers()) {
@@ -104,16 +119,72 @@ TEST_F(CartViewAgreementsScreenTest, ClicksOnARowTogetherDownloadItsDocumentOnce
     EXPECT_EQ(viewers(), 1);
 }
 
-// A load that fails (no cart to read the agreements of) is shown, and the
-// list closes once the person dismissed it.
-TEST_F(CartViewAgreementsScreenTest, AFailedLoadIsShownAndTheListClosesAfterIt) {
-    rizirara::ShoppingCartEntity::shared()->clear();
+// A load that fails (no cart to read the agreements of, or the agreements and
+// the page texts both refused) is shown once, nothing is listed, and the list
+// closes once the person dismissed it.
+TEST_F(CartViewAgreementsScreenTest, AFailedLoadIsShownOnceAndTheListClosesAfterIt) {
+    for (const bool noCart : {true, false}) {
+        SCOPED_TRACE(noCart ? "no cart" : "both loads refused");
+        server->clearFaults();
+        forgetCachedAnswers();
+        if (noCart) {
+            rizirara::ShoppingCartEntity::shared()->clear();
+        } else {
+            ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+            for (const char* path : {kOptionsPath, kTextsPath}) refuse(path);
+        }
+        auto list = openList();
+        ASSERT_TRUE(list);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_TRUE(rowRecognizers(list).empty());
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert()) << "one error only";
+        EXPECT_NE(selectedStack()->topViewController(), list);
+    }
+}
+
+// A document that cannot be downloaded is shown, the list stays without a
+// viewer, and the next tap on the row downloads it again.
+TEST_F(CartViewAgreementsScreenTest, AFailedDownloadKeepsTheListAndTheNextTapDownloadsAgain) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
     auto list = openList();
     ASSERT_TRUE(list);
+    auto recognizers = rowRecognizers(list);
+    ASSERT_FALSE(recognizers.empty());
+    refuse(kDocumentPath, 1);
+    recognizers[0]->fire();
+    loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_TRUE(rowRecognizers(list).empty());
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), list);
+    EXPECT_EQ(viewers(), 0);
+    recognizers[0]->fire();
+    loop->runUntilIdle();
+    EXPECT_EQ(documentRequests(), 2u);
+    EXPECT_EQ(viewers(), 1);
+}
+
+// An answer without agreements of the devices lists nothing, and the OK
+// button is there to leave.
+TEST_F(CartViewAgreementsScreenTest, NoDeviceAgreementsListNothingButOK) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    sandbox::Fault fault;
+    fault.method = "GET";
+    fault.path = kOptionsPath;
+    fault.status = 200;
+    fault.body = R"({"specificContractAgreements":[],"commonContractAgreements":[{"key":"TERMS","required":true}]})";
+    server->addFault(fault);
+    auto list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(list->stackView()->arrangedSubviews().empty());
+    const auto buttons = viewsOfKind<platform::Button>(list->bottomStackView());
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_TRUE(UIDriver::tapButton(buttons.front()).ok());
     loop->runUntilIdle();
     EXPECT_NE(selectedStack()->topViewController(), list);
 }
@@ -153,8 +224,9 @@ TEST_F(CartViewAgreementsScreenTest, AViewerWithoutItsFileShowsTheErrorAlert) {
 // current devices (PPOIB, exactly so written) under the installment header in
 // their order, each named by the line's device under loan; every other
 // agreement under the lease header, named by the device bought; a row names
-// nothing the cart does not tell, yet opens its own agreement; the OK button
-// stands third in the bar, and a second build shows the same once.
+// nothing the cart does not tell, yet opens its own agreement: a payoff whose
+// line has no loan details is never named after the phone bought; the OK
+// button stands third in the bar, and a second build shows the same once.
 TEST_F(CartViewAgreementsScreenTest, PayoffsComeFirstAndEachRowNamesTheDeviceItCovers) {
     using rizirara::testing::CartFixtures;
     auto cart = CartFixtures::cart({"ITEM-A", "ITEM-B", "ITEM-C"});
@@ -163,7 +235,8 @@ TEST_F(CartViewAgreementsScreenTest, PayoffsComeFirstAndEachRowNamesTheDeviceItC
     auto shared = rizirara::ShoppingCartEntity::shared();
     shared->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cart));
     nlohmann::json devices = nlohmann::json::array();
-    for (const auto& [item, name] : {std::pair{"ITEM-A", "Testphone 13"}, {"ITEM-B", "Testphone 14"}, {"ITEM-OLD", "Testphone 11"}}) {
+    for (const auto& [item, name] : {std::pair{"ITEM-A", "Testphone 13"}, {"ITEM-B", "Testphone 14"}, {"ITEM-C", "Testphone 15"},
+                                     {"ITEM-OLD", "Testphone 11"}}) {
         devices.push_back({{"groupName", name}, {"groupId", std::string("G-") + item}, {"reviewcount", "0"},
                            {"averagerating", "0"}, {"deviceDetails", {{{"skuColorData", {{{"ensembleId", item}}}}}}}});
     }

@@ -411,9 +411,10 @@ TEST_F(ChangeStoreScreenTest, AFailedSearchKeepsTheEarlierAnswerAndThePanelsStor
 }
 
 // Slot loads run as load passes: the late answer of the store chosen first
-// changes nothing once another store was chosen; a failed slot load clears
-// the store, day and time.
-TEST_F(ChangeStoreScreenTest, SlotLoadsOfAnEarlierChoiceAreDroppedAndAFailedOneClearsTheChoice) {
+// changes nothing once another store was chosen; a failed slot load is told
+// and keeps the store just chosen, without slots, day or time (the choice of
+// a store cleared them).
+TEST_F(ChangeStoreScreenTest, SlotLoadsOfAnEarlierChoiceAreDroppedAndAFailedOneKeepsTheStore) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
     auto shipping = page->presenter();
@@ -443,7 +444,10 @@ TEST_F(ChangeStoreScreenTest, SlotLoadsOfAnEarlierChoiceAreDroppedAndAFailedOneC
     answerNext(kSlotsPath, 500, "{}");
     shipping->seletedStore(stores, loop2102);
     loop->runUntilIdle();
-    EXPECT_FALSE(shipping->selectedStore());
+    EXPECT_TRUE(shownAlert());
+    ASSERT_TRUE(shipping->selectedStore());
+    EXPECT_EQ(shipping->selectedStore()->storeId, loop2102.storeId);
+    EXPECT_TRUE(!shipping->appointments() || shipping->appointments()->empty());
     EXPECT_FALSE(shipping->selectedAppointmentDay());
     EXPECT_FALSE(shipping->selectedAppointmentDateTime());
 }

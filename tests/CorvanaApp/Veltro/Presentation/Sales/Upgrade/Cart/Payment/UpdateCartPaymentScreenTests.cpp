@@ -158,7 +158,9 @@ TEST_F(StoredCardScreen, ReturnGoesDownTheAddressWithoutSkippingTheCity) {
         ASSERT_TRUE(UIDriver::pressReturn(move.from).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();
         EXPECT_FALSE(move.from->isEditing());
-        if (move.to) EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+        if (move.to) {
+            EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+        }
         EXPECT_FALSE(owner->stateField->isEditing()) << "Return in " << move.from->placeholder();
     }
 }

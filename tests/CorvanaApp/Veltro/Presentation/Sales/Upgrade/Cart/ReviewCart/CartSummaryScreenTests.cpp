@@ -293,13 +293,14 @@ TEST_F(CartSummaryScreenTest, TheReservationNoticeFollowsTheProgrammeAndTheAccou
         bool preOrderLive;
         bool hasReservation;
         std::optional<std::string> notice;
+        std::string reported;  // the action a tap on the notice reports
     };
     const Case cases[] = {
-        {"phones live, a reservation", true, false, true, "Manage your reservation"},
-        {"phones live, none", true, false, false, "Get in line"},
-        {"pre-orders, a reservation", false, true, true, "Manage your reservation"},
-        {"pre-orders, none", false, true, false, std::nullopt},
-        {"not live", false, false, true, std::nullopt},
+        {"phones live, a reservation", true, false, true, "Manage your reservation", "Clicked Manage My Reservations"},
+        {"phones live, none", true, false, false, "Get in line", "Clicked Get Quorvel"},
+        {"pre-orders, a reservation", false, true, true, "Manage your reservation", "Clicked Complete Preorder"},
+        {"pre-orders, none", false, true, false, std::nullopt, ""},
+        {"not live", false, false, true, std::nullopt, ""},
     };
     ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"));
     for (const auto& c : cases) {
@@ -320,8 +321,20 @@ TEST_F(CartSummaryScreenTest, TheReservationNoticeFollowsTheProgrammeAndTheAccou
         // The notice stands between the packages and Continue shopping.
         const auto shop = std::find(texts.begin(), texts.end(), "Continue shopping");
         ASSERT_NE(shop, texts.end());
-        if (c.notice) EXPECT_EQ(*(shop - 1), *c.notice);
-        selectedStack()->popViewController(false);
+        if (c.notice) {
+            EXPECT_EQ(*(shop - 1), *c.notice);
+            // A tap runs the notice's action, then reports it once.
+            analytics->events.clear();
+            ASSERT_TRUE(UIDriver::tapText(window, *c.notice).ok());
+            loop->runUntilIdle();
+            EXPECT_FALSE(shownAlert()) << "the action's item is found";
+            std::vector<std::string> reported;
+            for (const auto& event : analytics->events) {
+                if (event.kind == "action") reported.push_back(event.name);
+            }
+            EXPECT_EQ(reported, std::vector<std::string>{"MyVeltroApp : eStore : Checkout : " + c.reported});
+        }
+        selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
 }
@@ -396,7 +409,9 @@ TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut)
             if (label.textColor() == veltroui::Colors::appRedColor() && !label.text().empty()) red.push_back(label.text());
         }
         EXPECT_EQ(red, c.notice ? std::vector<std::string>{*c.notice} : std::vector<std::string>{});
-        if (c.notice) EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        if (c.notice) {
+            EXPECT_EQ(texts[1], *c.notice) << "the notice follows the header";
+        }
         auto buttons = page.manager->checkoutButtons();
         ASSERT_TRUE(buttons);
         EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));

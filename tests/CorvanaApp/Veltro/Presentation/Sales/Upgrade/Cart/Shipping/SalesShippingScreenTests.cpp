@@ -404,9 +404,10 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsStore"));
 }
 
-// A tap on a day or time no longer listed changes nothing; a failed slot
-// load clears the chosen store, day and time, and pickup stays off.
-TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedSlotLoadClearsTheChoice) {
+// A tap on a day or time no longer listed changes nothing. A reload whose
+// store search fails (the order ships, so the page is built) and a slot load
+// that fails keep the chosen store, its slots, day and time.
+TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadKeepsTheChoice) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
     answerOnce("GET", kStores, 200, storesWithStock());
     answerOnce("GET", kSlots, 200, slots());
@@ -423,18 +424,81 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedSlotLoadClearsTh
     presenter->selectedID(7, SalesShippingPresenter::kAppointTime);
     EXPECT_EQ(presenter->selectedAppointmentDay(), day);
     EXPECT_EQ(presenter->selectedAppointmentDateTime(), time);
+    const auto slotsBefore = presenter->appointments();
+    ASSERT_TRUE(slotsBefore && !slotsBefore->empty());
+    const auto keptTheChoice = [&](const char* after) {
+        ASSERT_TRUE(presenter->selectedStore()) << after;
+        EXPECT_EQ(presenter->selectedStore()->storeId, "2101") << after;
+        EXPECT_EQ(presenter->appointments(), slotsBefore) << after;
+        EXPECT_EQ(presenter->selectedAppointmentDay(), day) << after;
+        EXPECT_EQ(presenter->selectedAppointmentDateTime(), time) << after;
+    };
+
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 500);
+    presenter->callApi();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert()) << "a shipped order's page is built";
+    EXPECT_FALSE(presenter->storeEntity());
+    keptTheChoice("a failed store search");
 
     forgetCachedAnswers();
     answerOnce("GET", kSlots, 500);
     presenter->getAppointments(presenter->selectedStore()->storeId);
     loop->runUntilIdle();
     EXPECT_TRUE(shownAlert());
-    EXPECT_FALSE(presenter->selectedStore());
-    EXPECT_FALSE(presenter->selectedAppointmentDay());
-    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
-    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    keptTheChoice("a failed slot load");
 }
 
+// The order holds a pickup at Lakeview at 10:00 on the first day; the slot
+// is the buyer's, so the store may no longer list it as free. It is shown
+// chosen and offered among that day's times, in order, whatever the store
+// lists: as listed, with the day's other times, or on a day of its own.
+TEST_F(SalesShippingScreenTest, TheSavedSlotIsOfferedAgainAmongTheStoresTimes) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    bool saved = false;
+    auto pickup = std::make_shared<rizirara::DeliveryEntity>(
+        rizirara::DeviceDeliveryType::PIS, 15, std::string("2101"), toUTC(*toLocalDate(kFirstDayEarly)),
+        rizirara::DeliveryEntity::AppointmentContactInformation("Pat", "Lee", "5555550100", "owner1@example.com"));
+    rizirara::SalesDeliveryInteractor().updateCartDelivery(pickup, [&saved] { saved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+    const auto early = *toLocalDate(kFirstDayEarly);
+    const auto late = *toLocalDate(kFirstDayLate);
+    struct Case {
+        const char* name;
+        std::vector<const char*> listed;
+        Lines dayTimes;
+    };
+    const std::vector<Case> cases{
+        {"listed as free", {kSecondDay, kFirstDayLate, kFirstDayEarly}, {hourOfDay(late), hourOfDay(early)}},
+        {"missing from its day", {kSecondDay, kFirstDayLate}, {hourOfDay(early), hourOfDay(late)}},
+        {"its day missing", {kSecondDay}, {hourOfDay(early)}},
+    };
+    std::shared_ptr<SalesShippingViewController> page;
+    for (const auto& c : cases) {
+        nlohmann::json listed = nlohmann::json::array();
+        for (const auto* when : c.listed) listed.push_back({{"appointmentAvailable", when}});
+        forgetCachedAnswers();
+        answerOnce("GET", kStores, 200, storesWithStock());
+        answerOnce("GET", kSlots, 200, listed.dump());
+        if (!page) {
+            page = open();
+            ASSERT_TRUE(page);
+        } else {
+            page->presenter()->callApi();
+            loop->runUntilIdle();
+        }
+        ASSERT_FALSE(shownAlert()) << c.name << joinedLog();
+        auto presenter = page->presenter();
+        EXPECT_EQ(presenter->selectedAppointmentDay(), getCurrentDate(early)) << c.name;
+        EXPECT_EQ(presenter->selectedAppointmentDateTime(), early) << c.name;
+        auto timeCell = presenter->apppointmentTimeCell();
+        ASSERT_TRUE(timeCell) << c.name;
+        EXPECT_EQ(timeCell->datesArray(), c.dayTimes) << c.name;
+        EXPECT_TRUE(presenter->continueButton()->isEnabled()) << c.name;
+    }
+}
 
 // A pickup Continue that cannot send (the slots loaded again no longer list
 // the chosen time, and the action comes anyway, as a tap queued before the

@@ -5,6 +5,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenTest.hpp"
@@ -112,6 +113,74 @@ TEST_F(DeviceOverviewScreenTest, WithoutAnItemNothingLoads) {
         EXPECT_EQ(asked("upgrade/_jcr_content"), 0u);
         EXPECT_TRUE(screen->deviceOverviewPresenter()->listRowSections().empty());
         EXPECT_FALSE(screen->deviceOverviewPresenter()->continueButton());
+        ASSERT_TRUE(UIDriver::goBack(window));
+        loop->runUntilIdle();
+    }
+}
+
+// A failed load is reported at once; once both have answered, the device
+// content's failure is shown before the page texts' (one alert), and the
+// screen closes after it.
+TEST_F(DeviceOverviewScreenTest, AFailedLoadShowsOneErrorTheDeviceContentsFirstAndCloses) {
+    const std::string texts = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const std::string devices =
+        std::string("/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.") + kItem + ".json";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> failing;  // path, error code
+        std::vector<std::string> reported;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"texts", {{texts, "TEXTS_DOWN"}}, {"TEXTS_DOWN"}, "TEXTS_DOWN said"},
+        {"device content", {{devices, "DEVICES_DOWN"}}, {"DEVICES_DOWN"}, "DEVICES_DOWN said"},
+        {"both", {{texts, "TEXTS_DOWN"}, {devices, "DEVICES_DOWN"}}, {"DEVICES_DOWN", "TEXTS_DOWN"}, "DEVICES_DOWN said"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failOnly(c.failing);
+        auto screen = open(kItem, Section::overview);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(reportedErrorCodes(), c.reported);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), c.shown);
+        EXPECT_TRUE(screen->deviceOverviewPresenter()->listRowSections().empty());
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert()) << "one error only";
+        EXPECT_NE(topScreen(), screen);
+    }
+}
+
+// The page view: in the reservation campaign the programme's page, otherwise
+// the shop flow's overview page; the shop flow type says which.
+TEST_F(DeviceOverviewScreenTest, ThePageViewNamesTheReservationCampaignsPage) {
+    using rizirara::ShoppingEntity;
+    struct Case {
+        ShoppingEntity::Campaign campaign;
+        const char* page;
+        const char* flowType;
+    };
+    const Case cases[] = {
+        {ShoppingEntity::Campaign::quorvel, "Quorvel Device Overview", "Quorvel"},
+        {ShoppingEntity::Campaign::regular, "Upgrade - Device Overview", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+        ShoppingEntity::shared()->campaign = c.campaign;
+        analytics->events.clear();
+        auto screen = open(kItem, Section::overview);
+        ASSERT_TRUE(screen);
+        std::vector<std::pair<std::string, std::string>> views;
+        for (const auto& event : analytics->events) {
+            const auto flowType = event.data.find("app.shopFlowType");
+            // The page's own name, after the site's sections.
+            const auto page = event.name.substr(event.name.rfind(" : ") == std::string::npos ? 0 : event.name.rfind(" : ") + 3);
+            if (event.kind == "page" && flowType != event.data.end()) views.emplace_back(page, flowType->second);
+        }
+        EXPECT_EQ(views, (std::vector<std::pair<std::string, std::string>>{{c.page, c.flowType}}));
         ASSERT_TRUE(UIDriver::goBack(window));
         loop->runUntilIdle();
     }
