@@ -23,6 +23,7 @@
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
+#include "CorvanaApp/Carrier/App/TerminalInterrupt.hpp"
 #include "CorvanaApp/Carrier/App/TerminalSession.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -50,6 +51,9 @@ namespace {
 // stayed the same this long: the road has settled (the tab bar, or a screen
 // that waits for the user).
 constexpr double kSettledSeconds = 4.0;
+
+// The exit status of a program ended by Ctrl-C, as a shell reports one (128 + SIGINT).
+constexpr int kInterruptedStatus = 130;
 
 // The file of the data folder whose lock the running program holds.
 constexpr const char* kDataFolderLockName = "veltro-beta.lock";
@@ -323,8 +327,13 @@ int VeltroProgram::run(int argc, char** argv) {
     } else {
         program.finishWhenSettled([loop] { loop->stop(); });
     }
+    // Ctrl-C ends the program with a word, as a shell's program is ended
+    // (status 128 + SIGINT), but not while a payment is under way.
+    const auto interrupt = veltro::TerminalInterrupt::watch(
+        program.delegate->window(), [](const std::string& line) { say(line); }, [loop] { loop->stop(); });
     loop->run();
-    return program.exitStatus();
+    const int status = program.exitStatus();
+    return interrupt->ended() ? kInterruptedStatus : status;
 }
 
 std::unique_ptr<VeltroProgram> VeltroProgram::openWindow(int& argc, char** argv, std::string& why) {

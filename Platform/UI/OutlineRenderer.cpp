@@ -5,6 +5,7 @@
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewView.hpp"
@@ -23,6 +24,7 @@
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -137,6 +139,18 @@ bool takesTaps(const View& v) {
     return false;
 }
 
+std::string withoutBreakHints(const std::string& text) {
+    static const std::string hint = "\u200B";
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t from = 0;;) {
+        const auto at = text.find(hint, from);
+        plain.append(text, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) return plain;
+        from = at + hint.size();
+    }
+}
+
 // The outline's own words, in the device's language: each key is the
 // English text itself, so that a missing table still reads.
 std::string said(const std::string& english, const std::vector<std::string>& values = {}) {
@@ -147,6 +161,14 @@ std::string said(const std::string& english, const std::vector<std::string>& val
 // a delivery speed, a day): what a screen reader says selected. A button says
 // it after its title; switches, check boxes and segments show their own state.
 std::string chosenMark() { return said("(chosen)") + " "; }
+
+// "(expanded) " or "(collapsed) " in front of a card that opens and closes,
+// as a screen reader says it: a tap on it changes that, whatever it shows.
+std::string openMark(const View& v) {
+    const auto traits = v.accessibilityTraits();
+    if ((traits & AccessibilityTraits::expandable) == 0) return {};
+    return said((traits & AccessibilityTraits::expanded) != 0 ? "(expanded)" : "(collapsed)") + " ";
+}
 
 bool showsOwnState(const View& v) {
     return dynamic_cast<const Switch*>(&v) || dynamic_cast<const CheckBox*>(&v) ||
@@ -160,6 +182,43 @@ bool chosen(const View& v) {
     // collection's item (a day, a time) stays selected as the choice.
     if (auto cell = dynamic_cast<const CollectionViewCell*>(&v)) return cell->isCellSelected();
     return false;
+}
+
+// What an option says of its state in front of what it shows: chosen, expanded or collapsed.
+std::string stateMark(const View& v) {
+    return (!showsOwnState(v) && chosen(v) ? chosenMark() : std::string()) + openMark(v);
+}
+
+// The screen a person sees on top now, to tell whether an act left it.
+std::shared_ptr<ViewController> screenOnTop() {
+    auto window = Application::shared()->keyWindow();
+    return window ? window->topViewController() : nullptr;
+}
+
+// Whether a tab's screen is the first of its stack (or no stack at all).
+bool atItsRoot(const std::shared_ptr<ViewController>& tab) {
+    auto stack = std::dynamic_pointer_cast<NavigationController>(tab);
+    return !stack || stack->viewControllers().size() <= 1;
+}
+
+// What an option is called in a word about it: the first part of what it shows.
+std::string optionName(const std::string& shown) {
+    auto name = shown.substr(0, shown.find(" | "));
+    for (const std::string mark : {" \u2713", " >"}) {
+        if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
+            name.resize(name.size() - mark.size());
+        }
+    }
+    return name;
+}
+
+// A tap on an option that is the chosen one already and stays so, on the
+// screen still shown: it did nothing, and says so (a reason of the chat's
+// form, a device type, the line of a list).
+DriverResult sayingIfChosenAlready(DriverResult r, bool wasChosen, bool stillChosen, bool sameScreen,
+                                   const std::string& shown) {
+    if (!r || !r.words().empty() || !wasChosen || !stillChosen || !sameScreen) return r;
+    return r.saying(said("%@ is chosen already.", {optionName(shown)}));
 }
 
 // The picker a screen presented over the window of `field` shows within
@@ -196,7 +255,10 @@ public:
     // A line of the outline (a text of several lines goes on below it); the
     // spaces a line of the text ends in (an address line written to run on
     // in the next) and the empty lines it ends with are not part of what it reads.
-    void line(int depth, const std::string& text) {
+    void line(int depth, const std::string& shownText) {
+        // A zero-width space only lets a long word (an e-mail address, a
+        // link) go on at a separator where the screen wraps it: it is no text.
+        const auto text = withoutBreakHints(shownText);
         std::string lines;
         for (std::size_t from = 0; from < text.size();) {
             auto end = text.find('\n', from);
@@ -231,7 +293,7 @@ public:
             (std::dynamic_pointer_cast<NavigationController>(owner) || std::dynamic_pointer_cast<TabBarController>(owner))) {
             return controller(owner, depth);
         }
-        const bool marked = !showsOwnState(*v) && chosen(*v);
+        const auto marks = stateMark(*v);
         const int before = lines_;
         // A view that shows nothing but its own controls (a card of a check box
         // and its name, a field's frame) is what its controls are: they alone
@@ -242,7 +304,7 @@ public:
             // list's background) is no click on its first line: it is listed
             // after it, by what it does, and only when the view says that.
             const auto held = pending_.size();
-            if (marked) pending_ += chosenMark();
+            pending_ += marks;
             kind(v, depth);
             if (lines_ == before) pending_.resize(held);
             if (!v->accessibilityLabel().empty()) {
@@ -255,7 +317,7 @@ public:
             // The number goes in front of the first line the view shows.
             const auto held = pending_.size();
             pending_ += mark(tapping(v, flat(v)));
-            if (marked) pending_ += chosenMark();
+            pending_ += marks;
             kind(v, depth);
             if (lines_ != before) return;
             // A view that shows nothing of its own (a picture, the shade behind
@@ -275,7 +337,7 @@ public:
             return;
         }
         const auto held = pending_.size();
-        if (marked) pending_ += chosenMark();
+        pending_ += marks;
         kind(v, depth);
         if (lines_ == before) pending_.resize(held);  // nothing shown: nothing to mark
     }
@@ -486,7 +548,18 @@ public:
                 const auto number =
                     numbering() && reachable(*collection) && collection->userCanSelectItem(item.indexPath)
                         ? mark({shown, std::nullopt, false,
-                                [weak, ip = item.indexPath](const std::string&) { return UIDriver::selectItem(weak.lock(), ip); }})
+                                [weak, ip = item.indexPath, shown](const std::string&) {
+                                    auto collection = weak.lock();
+                                    const auto chosenItem = [&] {
+                                        auto cell = collection ? collection->cellForItem(ip) : nullptr;
+                                        return cell && cell->isCellSelected();
+                                    };
+                                    const bool wasChosen = chosenItem();
+                                    const auto before = screenOnTop();
+                                    auto r = UIDriver::selectItem(collection, ip);
+                                    return sayingIfChosenAlready(std::move(r), wasChosen, chosenItem(),
+                                                                 screenOnTop() == before, shown);
+                                }})
                         : "";
                 line(depth, "- " + number + (numbering() && !pictureOnly ? flat(item.cell, actions_) : shown));
             }
@@ -518,11 +591,11 @@ public:
                     // read takes no selection, as in the window.
                     const bool readsOnly = cell->selectionStyle() == TableViewCell::SelectionStyle::none &&
                                            (cell->accessibilityTraits() & AccessibilityTraits::staticText) != 0;
-                    const auto number = table->allowsSelection() && !readsOnly && reachable(*cell) &&
-                                                !showsOnlyControls(cell, text)
+                    const auto number = numbering() && !readsOnly && table->userCanSelectRow(item.indexPath) &&
+                                                reachable(*cell) && !showsOnlyControls(cell, text)
                                             ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
-                                                    [weak, ip = item.indexPath](const std::string&) {
-                                                        return UIDriver::selectRow(weak.lock(), ip);
+                                                    [weak, ip = item.indexPath, text](const std::string&) {
+                                                        return selectingRow(weak.lock(), ip, text);
                                                     }})
                                             : "";
                     line(depth, "- " + number + (numbering() ? flat(cell, actions_) : text) +
@@ -593,7 +666,14 @@ public:
 
     static OutlineAction tapping(const std::shared_ptr<View>& v, const std::string& shown) {
         std::weak_ptr<View> weak = v;
-        return {shown, std::nullopt, false, [weak](const std::string&) { return UIDriver::tap(weak.lock()); }};
+        return {shown, std::nullopt, false, [weak, shown](const std::string&) {
+                    auto target = weak.lock();
+                    const bool wasChosen = target && !showsOwnState(*target) && chosen(*target);
+                    const auto before = screenOnTop();
+                    auto r = UIDriver::tap(target);
+                    return sayingIfChosenAlready(std::move(r), wasChosen, target && chosen(*target),
+                                                 screenOnTop() == before, shown);
+                }};
     }
 
     // A field takes the text typed for it in place of its own, all of it or
@@ -701,6 +781,19 @@ public:
         return titles;
     }
 
+    // A row's tap; a row ticked or chosen already that stays so says it.
+    static DriverResult selectingRow(const std::shared_ptr<TableView>& table, const IndexPath& ip,
+                                     const std::string& shown) {
+        const auto chosenRow = [&] {
+            auto cell = table ? table->cellForRow(ip) : nullptr;
+            return cell && (chosen(*cell) || cell->accessoryType() == TableViewCell::AccessoryType::checkmark);
+        };
+        const bool wasChosen = chosenRow();
+        const auto before = screenOnTop();
+        auto r = UIDriver::selectRow(table, ip);
+        return sayingIfChosenAlready(std::move(r), wasChosen, chosenRow(), screenOnTop() == before, shown);
+    }
+
     static std::string accessoryMark(TableViewCell::AccessoryType type) {
         switch (type) {
             case TableViewCell::AccessoryType::disclosureIndicator: return " >";
@@ -755,10 +848,14 @@ public:
                     const auto number = reach ? mark({title, std::nullopt, false,
                                                       [weak, i, title](const std::string&) {
                                                           auto bar = weak.lock();
-                                                          auto r = UIDriver::tapTab(bar, static_cast<int>(i));
+                                                          const int index = static_cast<int>(i);
+                                                          // The tab shown at its first screen has nowhere to go back to.
+                                                          const bool shownAtItsRoot = bar && bar->selectedIndex() == index &&
+                                                                                      atItsRoot(bar->selectedViewController());
+                                                          auto r = UIDriver::tapTab(bar, index);
                                                           // The tab shown keeps its place, as in the window: no fault.
-                                                          if (r.refusal() == Refusal::declined && bar &&
-                                                              bar->selectedIndex() == static_cast<int>(i)) {
+                                                          if ((r.refusal() == Refusal::declined || (r && shownAtItsRoot)) &&
+                                                              bar && bar->selectedIndex() == index && r.words().empty()) {
                                                               return DriverResult::done().saying(
                                                                   said("%@ is the tab shown already.", {title}));
                                                           }
@@ -772,8 +869,11 @@ public:
             return;
         }
         if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
-            line(depth, "== " + said(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet") +
-                            ": " + alert->alertTitle().value_or("") + " ==");
+            // A sheet without a title (a menu of choices) is named by its kind alone.
+            const auto kindName = said(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet");
+            const auto title = alert->alertTitle().value_or("");
+            const bool titled = title.find_first_not_of(" \t\n") != std::string::npos;
+            line(depth, "== " + kindName + (titled ? ": " + title : std::string()) + " ==");
             line(depth + 1, alert->attributedMessage() ? alert->attributedMessage()->string()
                                                        : alert->message().value_or(""));
             for (const auto& field : alert->textFields()) view(field, depth + 1);
@@ -794,6 +894,22 @@ public:
             return;
         }
         view(c->viewIfLoaded(), depth);
+        if (auto search = std::dynamic_pointer_cast<SearchController>(c)) searchCancel(search, depth);
+    }
+
+    // An active search that shows no Cancel of its own ends, in the window,
+    // by a tap on the dimmed screen around it or by Escape: here by its
+    // Cancel, the way back to the screen it searches (a search that finds
+    // nothing leaves nothing else to do).
+    void searchCancel(const std::shared_ptr<SearchController>& search, int depth) {
+        const auto shown = search->viewIfLoaded();
+        if (!numbering() || !search->isActive() || !shown || !reachable(*shown)) return;
+        if (search->searchBar()->showsCancelButton()) return;
+        std::weak_ptr<SearchController> weak = search;
+        const std::string cancel = "[" + StringTable::text("Cancel") + "]";
+        line(depth, mark({cancel, std::nullopt, false,
+                          [weak](const std::string&) { return UIDriver::endSearch(weak.lock()); }}) +
+                        cancel);
     }
 
     // "< Back  [Edit] == Title == [Done]": the back button, the bar's buttons and the title.
@@ -836,7 +952,10 @@ public:
         for (const auto& button : top->navigationItem().leftBarButtonItems()) {
             if (auto shown = item(button); !shown.empty()) bar += shown + " ";
         }
-        bar += "== " + top->navigationItem().title() + " ==";
+        // A bar without a title shows only its buttons.
+        if (const auto& title = top->navigationItem().title(); title.find_first_not_of(" \t") != std::string::npos) {
+            bar += "== " + title + " ==";
+        }
         for (const auto& button : top->navigationItem().rightBarButtonItems()) {
             if (auto shown = item(button); !shown.empty()) bar += " " + shown;
         }

@@ -55,6 +55,9 @@ struct FieldInput {
     void set(const std::string& value) const { input->setText(value); }
     std::string shown() const { return input->displayText(); }
     bool secret() const { return input->isSecureTextEntry(); }
+    std::optional<std::string> refusalOf(const std::string& value, const std::string& name) const {
+        return input->refusalOf(value, name);
+    }
 };
 
 struct ViewInput {
@@ -73,6 +76,7 @@ struct ViewInput {
     void set(const std::string& value) const { input->setText(value); }
     std::string shown() const { return input->text(); }
     bool secret() const { return false; }
+    std::optional<std::string> refusalOf(const std::string&, const std::string&) const { return std::nullopt; }
 };
 
 // Why the key at `refusedKey` did not go in while the input held `held`
@@ -116,6 +120,7 @@ DriverResult typeOverInput(const Input& input, const std::string& name, const st
     if (auto character = OutlineTyping::untypable(text)) {
         return refusedWith(said("%@ does not take %@.", {name, *character}), name + ": the text holds " + *character);
     }
+    if (auto why = input.refusalOf(text, name)) return refusedWith(*why, name + ": it takes no such text");
     if (const auto count = Graphemes::count(before); count > 0) {
         if (auto r = input.edit({0, count}, ""); !r) {
             return refusedWith(said("%@ did not let its text be deleted.", {name}), r.reason());

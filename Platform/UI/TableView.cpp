@@ -655,10 +655,17 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
     return *std::min_element(selected_.begin(), selected_.end());
 }
 
-bool TableView::userSelectRow(const IndexPath& indexPath) {
+bool TableView::userCanSelectRow(const IndexPath& indexPath) {
     if (!allowsSelection_ || !hasRow(indexPath)) return false;
     auto cell = cellForRow(indexPath);
     if (!cell || !cell->isUserInteractionEnabled() || cell->isHidden()) return false;
+    auto self = shared_from_this();
+    auto del = delegate();
+    return !del || del->shouldHighlightRowAt(*this, indexPath);
+}
+
+bool TableView::userSelectRow(const IndexPath& indexPath) {
+    if (!userCanSelectRow(indexPath)) return false;
     auto self = shared_from_this();
     auto del = delegate();
     std::optional<IndexPath> target = del ? del->willSelectRowAt(*this, indexPath) : indexPath;

@@ -144,6 +144,9 @@ public:
     void deselectRow(const IndexPath& indexPath, bool animated = false);
     std::optional<IndexPath> indexPathForSelectedRow() const;
     std::vector<IndexPath> indexPathsForSelectedRows() const { return selected_; }
+    // Whether a user's tap may select the row: it is shown and takes touches,
+    // selection is on and the delegate lets the row highlight.
+    bool userCanSelectRow(const IndexPath& indexPath);
     // A user's tap on a row: asks willSelect, selects, tells didSelect. False
     // when the row is not shown, selection is off or the delegate refused.
     bool userSelectRow(const IndexPath& indexPath);

@@ -21,6 +21,9 @@ public:
     virtual std::optional<double> heightForHeaderInSection(TableView&, int) { return std::nullopt; }
     virtual std::shared_ptr<View> viewForFooterInSection(TableView&, int) { return nullptr; }
     virtual std::optional<double> heightForFooterInSection(TableView&, int) { return std::nullopt; }
+    // Whether a touch on the row highlights and selects it at all (a row that
+    // only shows something does not); asked without anything changing.
+    virtual bool shouldHighlightRowAt(TableView&, const IndexPath&) { return true; }
     // The row to select instead, or nothing to refuse the selection.
     virtual std::optional<IndexPath> willSelectRowAt(TableView&, const IndexPath& indexPath) { return indexPath; }
     virtual void didSelectRowAt(TableView&, const IndexPath&) {}

@@ -91,6 +91,12 @@ public:
     // written: the value itself, but for kinds of field that take their keys
     // in a form of their own (an amount keyed from the cents end).
     virtual std::string keysFor(const std::string& value) const { return value; }
+    // Why the field takes `value`, as written, by no keys at all (an amount
+    // with more decimals than money has), told in the device's language of the
+    // field named `name`; nothing when its keys decide.
+    virtual std::optional<std::string> refusalOf(const std::string& value, const std::string& name) const {
+        return std::nullopt;
+    }
 
     ControlActions::Token addAction(ControlEvent event, ControlActions::Handler handler) {
         return actions_.add(event, std::move(handler));

@@ -16,6 +16,7 @@
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/SwipeGestureRecognizer.hpp"
@@ -897,6 +898,15 @@ DriverResult UIDriver::cancelSearch(const std::shared_ptr<SearchBar>& bar) {
     if (auto r = reach(*bar); !r) return record(r);
     if (!bar->showsCancelButton()) return record(refused(Refusal::hidden, describe(*bar) + ": it shows no cancel button"));
     return tapButton(bar->cancelButton());
+}
+
+DriverResult UIDriver::endSearch(const std::shared_ptr<SearchController>& search) {
+    if (!search) return record(missing("search"));
+    auto shown = search->viewIfLoaded();
+    if (!search->isActive() || !shown) return record(refused(Refusal::screenNotShown, describe(*search) + ": no search is under way"));
+    if (auto r = reach(*shown); !r) return record(r);
+    search->setActive(false);
+    return record(DriverResult::done());
 }
 
 DriverResult UIDriver::drag(const std::shared_ptr<View>& view, Point translation, double seconds) {

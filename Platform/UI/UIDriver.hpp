@@ -29,6 +29,7 @@ class PickerView;
 class RatingControl;
 class ScrollView;
 class SearchBar;
+class SearchController;
 class SegmentedControl;
 class Switch;
 class TabBarController;
@@ -205,6 +206,10 @@ public:
     static DriverResult search(const std::shared_ptr<SearchBar>& bar);
     // The bar's cancel button; refused while the bar shows none.
     static DriverResult cancelSearch(const std::shared_ptr<SearchBar>& bar);
+    // Ends an active search as a tap on the dimmed screen around it (or
+    // Escape) does in the window: the search goes and the screen it searched
+    // from shows again.
+    static DriverResult endSearch(const std::shared_ptr<SearchController>& search);
 
     // --- Drags and flicks ------------------------------------------------------------
     // A finger drawn across the view by `translation` over `seconds`: the pan

@@ -278,6 +278,9 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
     context->coveredByPresentation_ = false;
     if (shown) controller->endAppearanceTransition();
     if (uncover) context->endAppearanceTransition();
+    // What the container's screens presented while it was covered (a sheet
+    // chosen just before the page came over them) shows now: it was never shown.
+    if (uncover) context->showPresentationsInWindow();
     UIUpdates::noteChange();
     FreedMemory::giveBackSoon();
     runLater(std::move(completion));

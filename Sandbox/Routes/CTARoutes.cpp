@@ -112,7 +112,7 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
                                        {"title", spanish ? copy.translate(thanks).value_or(thanks) : thanks},
                                        {"subtitle", spanish ? "Recibido el " + day : "Received " + day},
                                        {"actionType", "internal"},
-                                       {"actionUri", "/billing/history"},
+                                       {"actionUri", "PAYMENT_ACTIVITY"},
                                        {"analyticsId", "cta_billing_paid"},
                                        {"color", "#2E7D32"}});
         }

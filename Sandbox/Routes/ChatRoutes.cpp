@@ -34,7 +34,8 @@
 // conversation to its "next"; any other answer goes on as the event does.
 // A line that answers no "awaitLine" of its words and whose event has no
 // "next" keeps the agent listening; one written before the agent came to
-// listen is heard once it does.
+// listen is heard once it does. A data pass of the window's news of itself
+// (a "ChatWindowStatus", a "loginStatus") is kept apart and answers no form.
 namespace sandbox {
 
 namespace {
@@ -147,7 +148,7 @@ SandboxResponse engagement(SandboxServer& server, const RouteCall& call) {
     all[id] = {{"accountId", accountId}, {"token", token}, {"request", *body}, {"step", 0},
                {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"unread", json::array()},
                {"forms", json::array()},
-               {"dataPasses", json::array()}, {"transcripts", json::array()}, {"script", scriptName}};
+               {"statuses", json::array()}, {"dataPasses", json::array()}, {"transcripts", json::array()}, {"script", scriptName}};
     keep(server, all);
     return RouteAnswers::json({{"customerID", "CUST-" + accountId}, {"engagementID", id}, {"status", "queued"},
                                {"agentGroupID", "VLT-CARE"}, {"businessUnitID", "VLT"}, {"chat_status", status},
@@ -374,6 +375,14 @@ SandboxResponse line(SandboxServer& server, ChatCall& chat) {
     return RouteAnswers::json({{"status", "ok"}});
 }
 
+// A data pass that only tells the agent of the customer's window.
+bool isWindowStatus(const json& pass) {
+    for (const auto& [name, value] : pass.items()) {
+        if (name != "ChatWindowStatus" && name != "loginStatus") return false;
+    }
+    return !pass.empty();
+}
+
 SandboxResponse formAnswer(SandboxServer& server, ChatCall& chat) {
     json& entry = chat.entry;
     if (entry["agentId"].is_null() || entry["agentId"] != field(chat.query, "agentID")) {
@@ -385,6 +394,13 @@ SandboxResponse formAnswer(SandboxServer& server, ChatCall& chat) {
     }
     if (answer.empty()) {
         return RouteAnswers::badRequest();
+    }
+    // The window tells the agent of itself the same way (the chat hidden and
+    // opened again, how a sign-in ended): that is kept and answers no form;
+    // only what the customer sends from a form does.
+    if (isWindowStatus(answer)) {
+        entry["statuses"].push_back(answer);
+        return RouteAnswers::json({{"status", "ok"}});
     }
     entry["forms"].push_back(answer);
     if (entry.value("awaitingAnswer", false)) {

@@ -20,11 +20,23 @@
 #include <vector>
 
 #include "Platform/System/AppContainer.hpp"
+#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
 // VELTRO_BETA: the program's path, defined for each test file that starts it.
 
 namespace application_program {
+
+// The answer to `method` `path` held back `seconds` once (the request has
+// reached the Sandbox, its answer has not reached the program).
+inline sandbox::Fault heldOnce(const std::string& method, const std::string& path, int seconds) {
+    sandbox::Fault held;
+    held.method = method;
+    held.path = path;
+    held.delayMs = seconds * 1000;
+    held.times = 1;
+    return held;
+}
 
 inline int count(const std::string& text, const std::string& part) {
     int found = 0;

@@ -28,6 +28,7 @@ const char kShown[] = "shown";
 
 using application_program::ApplicationProgram;
 using application_program::count;
+using application_program::heldOnce;
 
 TEST_F(ApplicationProgram, TextModePrintsTheOutlineOfTheScreenAfterEachStep) {
     const auto text = run("text", {"--text"});
@@ -371,12 +372,7 @@ TEST_F(ApplicationProgram, TextModeWalksAddingALineWithItsNumberByNumbers) {
 // and Billing thanks for it. Before, the restarted program knew nothing of it.
 TEST_F(ApplicationProgram, APaymentLeftOpenByAProgramEndedMidwayIsToldWhenItStartsAgain) {
     const std::string pay = "/api/digital/pay/accounts/100000001/payment";
-    sandbox::Fault held;
-    held.method = "POST";
-    held.path = pay;
-    held.delayMs = 60 * 1000;
-    held.times = 1;
-    sandbox_.addFault(held);
+    sandbox_.addFault(heldOnce("POST", pay, 60));
     const auto env = environmentWithoutDisplay("ended");
     const std::vector<WalkStep> paying = {
         {"*Dashboard*", {"Make a payment"}},

@@ -59,10 +59,12 @@ enum class Streams { pipes, terminal };
 
 // What a dialog types once the program has printed `since` (everything since
 // the last reply): text, the end of the input (Ctrl-D on a terminal, a closed
-// pipe), or nothing yet.
+// pipe), or nothing yet; or a signal sent to the program instead (SIGINT, the
+// Ctrl-C of a terminal whose program the test started).
 struct Reply {
     std::string typed;
     bool endInput = false;
+    int signal = 0;
 };
 using Replier = std::function<std::optional<Reply>(const std::string& since)>;
 
@@ -73,7 +75,9 @@ using Replier = std::function<std::optional<Reply>(const std::string& since)>;
 // controlling terminal: it stays in the test's session). A program still
 // running after `deadline` is killed and reported as not ended. Once
 // `terminateWhen` holds (asked every tenth of a second), the program is sent
-// SIGTERM, as a person's desktop ends it. It runs in the test's process group,
+// SIGTERM, as a person's desktop ends it. `reply` is asked after each piece of
+// output and every tenth of a second meanwhile, with all that came since its
+// last answer. It runs in the test's process group,
 // which the test runner ends with the test however the test ends (its time
 // limit included): nothing it starts outlives the test.
 inline ChildRun runDialog(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
@@ -93,6 +97,14 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
+    // The program starts as from a shell at a terminal, Ctrl-C at its default:
+    // a test runner started in the background of a shell ignores SIGINT, and
+    // that would pass on to the program and leave a dialog's Ctrl-C unheard.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    posix_spawnattr_setsigdefault(&attributes, &interrupt);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     if (streams == Streams::terminal) {
         // out[0]: the terminal's side the test reads and types on; out[1]: the program's.
         if (::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0) return run;
@@ -150,9 +162,13 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
             ::kill(pid, SIGTERM);
             terminated = true;
         }
-        const long wait = terminateWhen && !terminated ? std::min<long>(left.count(), 100) : left.count();
-        if (::poll(fds, 2, static_cast<int>(wait)) <= 0) continue;
-        for (int i = 0; i < 2; ++i) {
+        // A dialog is asked again every tenth of a second, also when nothing
+        // came: what it waits for may be time (an effect that has not come).
+        const bool ticking = (terminateWhen && !terminated) || (reply && in[1] >= 0);
+        const long wait = ticking ? std::min<long>(left.count(), 100) : left.count();
+        const int ready = ::poll(fds, 2, static_cast<int>(wait));
+        if (ready < 0) continue;
+        for (int i = 0; i < 2 && ready > 0; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char buffer[4096];
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
@@ -168,6 +184,10 @@ inline ChildRun runDialog(const std::string& program, const std::map<std::string
         if (!reply || in[1] < 0) continue;
         if (auto answer = reply(run.out.substr(replied))) {
             replied = run.out.size();
+            if (answer->signal != 0) {
+                ::kill(pid, answer->signal);
+                continue;
+            }
             std::string typed = answer->typed;
             if (answer->endInput && streams == Streams::terminal) typed += "\x04";  // Ctrl-D at the start of a line
             for (std::size_t sent = 0; sent < typed.size();) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -25,13 +28,15 @@ namespace text_mode_roads_tests {
 // printed last, then `text` at the prompt for text that follows. `endInput`
 // ends the input (Ctrl-D) after the numbers, at that prompt when the step
 // has one instead of its text. `first` is what the world does before the step
-// (a fault the test states).
+// (a fault the test states). A step with a `signal` sends it to the program
+// (SIGINT: a Ctrl-C) once `when` has been printed, with or without a prompt.
 struct Typed {
     std::string when;
     std::vector<std::string> choose = {};
     std::optional<std::string> text = std::nullopt;
     bool endInput = false;
     std::function<void()> first = nullptr;
+    int signal = 0;
 };
 
 struct Session {
@@ -54,6 +59,16 @@ std::optional<std::string> numberOf(const std::string& screen, const std::string
         const auto after = screen.substr(screen.find('\n', at) == std::string::npos ? at : screen.find('\n', at));
         if (!std::regex_search(after, first, number)) return std::nullopt;
         return first[1].str();
+    }
+    // "[Chat]": the button of that title alone, not "Chat with us".
+    if (label.size() > 2 && label.front() == '[' && label.back() == ']') {
+        std::optional<std::string> found;
+        for (auto at = screen.find(") " + label); at != std::string::npos; at = screen.find(") " + label, at + 1)) {
+            auto from = at;
+            while (from > 0 && std::isdigit(static_cast<unsigned char>(screen[from - 1]))) --from;
+            if (from < at) found = screen.substr(from, at - from);
+        }
+        return found;
     }
     return testsupport::textModeNumberOf(screen, label);
 }
@@ -79,6 +94,13 @@ Session typeAtTheProgram(const std::map<std::string, std::optional<std::string>>
             sinceStep.clear();
             if (!step.text) return qttest::Reply{"", true};
             return qttest::Reply{*step.text + "\n"};
+        }
+        if (session.reached < steps.size() && steps[session.reached].signal != 0 &&
+            shown.find(steps[session.reached].when) != std::string::npos) {
+            const auto& step = steps[session.reached++];
+            session.seen += step.when + "\n";
+            sinceStep.clear();
+            return qttest::Reply{"", false, step.signal};
         }
         if (!endsWith(since, "> ")) return std::nullopt;
         static const std::regex numbered(R"(\d+\) )");
@@ -203,6 +225,24 @@ const Language kEnglish{"English", "en_US",
                             {"said.point", "Not done: Payment amount does not take \".\". Payment amount keeps \"$182.45\"."},
                             {"said.minus", "Not done: Payment amount does not take \"-\". Payment amount keeps \"$182.45\"."},
                             {"said.letter", "Not done: Payment amount does not take \"a\". Payment amount keeps \"$182.45\"."},
+                            {"said.decimals", "Not done: Payment amount takes at most 2 digits after the point. Payment amount keeps \"$182.45\"."},
+                            {"report.row", "Report a network issue"},
+                            {"report.map", "Choose a place on the map"},
+                            {"report.search", "Search Search for an address"},
+                            {"cancel", "Cancel"},
+                            {"pay.warning", "Payment warning"},
+                            {"pay.review", "Review your payment"},
+                            {"pay.authorize", "Authorize"},
+                            {"pay.received", "Your payment was received."},
+                            {"tab.billing", "Billing"},
+                            {"billing.thanks", "Thank you for your payment of $5.00"},
+                            {"shop.banner", "Spring upgrade days"},
+                            {"chat.hide", "Hide chat"},
+                            {"chat.lastBill", "Is this about your last bill?"},
+                            {"chat.fixed", "Thanks, your bill is fixed."},
+                            {"pay.processing", "Processing\u2026"},
+                            {"said.interruptRefused", "Not ended: a payment is under way (\"Processing\u2026\"); press Ctrl-C again once it is done."},
+                            {"said.interrupted", "Ended by Ctrl-C."},
                         }};
 
 const Language kSpanish{"Spanish", "es_US",
@@ -280,6 +320,24 @@ const Language kSpanish{"Spanish", "es_US",
                             {"said.point", "No se hizo: Monto del pago no admite \".\". Monto del pago conserva \"$182.45\"."},
                             {"said.minus", "No se hizo: Monto del pago no admite \"-\". Monto del pago conserva \"$182.45\"."},
                             {"said.letter", "No se hizo: Monto del pago no admite \"a\". Monto del pago conserva \"$182.45\"."},
+                            {"said.decimals", "No se hizo: Monto del pago admite como mucho 2 dígitos después del punto. Monto del pago conserva \"$182.45\"."},
+                            {"report.row", "Reportar un problema de red"},
+                            {"report.map", "Elegir un lugar en el mapa"},
+                            {"report.search", "Buscar Buscar una dirección"},
+                            {"cancel", "Cancelar"},
+                            {"pay.warning", "Aviso de pago"},
+                            {"pay.review", "Revisa tu pago"},
+                            {"pay.authorize", "Autorizar"},
+                            {"pay.received", "Recibimos tu pago."},
+                            {"tab.billing", "Factura"},
+                            {"billing.thanks", "Gracias por tu pago de $5.00"},
+                            {"shop.banner", "Días de cambio de primavera"},
+                            {"chat.hide", "Ocultar el chat"},
+                            {"chat.lastBill", "¿Se trata de tu última factura?"},
+                            {"chat.fixed", "Gracias, tu factura ya está corregida."},
+                            {"pay.processing", "Procesando\u2026"},
+                            {"said.interruptRefused", "No se terminó: hay un pago en curso (\"Procesando\u2026\"); pulsa Ctrl-C de nuevo cuando termine."},
+                            {"said.interrupted", "Terminado con Ctrl-C."},
                         }};
 
 // A start without a display, its desktop in `language`.
@@ -300,6 +358,19 @@ protected:
         return speaking(environmentWithoutDisplay(home + "-" + GetParam().name), GetParam());
     }
     std::string word(const std::string& key) const { return GetParam()[key]; }
+    // From the Dashboard to the payment form, followed by `then`: paying with
+    // the account's stored methods takes a full sign-in first.
+    std::vector<Typed> toTheBillsPayment(std::vector<Typed> then) const {
+        const std::string user = "<" + word("login.user");
+        std::vector<Typed> steps = {
+            {word("tabs.dashboard"), {word("pay.open")}},
+            {user + ": >", {user}, "owner1"},
+            {user + ": owner1>", {"<" + word("login.password")}, "test-owner1-pass"},
+            {"[" + word("login.signIn") + "]", {word("login.signIn")}},
+        };
+        steps.insert(steps.end(), then.begin(), then.end());
+        return steps;
+    }
 };
 
 // The roads the text mode walks the same in either language.
@@ -351,25 +422,22 @@ TEST_P(TextModeRoad, ARefusedTextKeepsTheOldValueAndSaysWhyAndAFormsTitleTakesNo
 
 // The amount typed with a point too many, a sign or letters keeps the amount
 // it had and says which key the field refused (it kept "0.05" or nothing and
-// turned Next off); one under the smallest payment or over the largest says
+// turned Next off), and one with more decimals than money has says so (it
+// named the point, or the "$" of "$5.555"); one under the smallest payment or over the largest says
 // so under the field (Next went off without a word: the field's row, which
 // shows its error, was gone).
 TEST_P(TextModeRoad, AnAmountTheFieldRefusesKeepsTheAmountAndOneOutOfBoundsSaysWhyNextIsOff) {
     const std::string amount = "<" + word("pay.amount");
-    const std::string user = "<" + word("login.user");
-    // Paying with the account's stored methods takes a full sign-in first.
-    const std::vector<Typed> steps = {
-        {word("tabs.dashboard"), {word("pay.open")}},
-        {user + ": >", {user}, "owner1"},
-        {user + ": owner1>", {"<" + word("login.password")}, "test-owner1-pass"},
-        {"[" + word("login.signIn") + "]", {word("login.signIn")}},
-        {amount + ": $182.45>", {amount}, "5.555"},
+    const auto steps = toTheBillsPayment({
+        {amount + ": $182.45>", {amount}, "12.345"},
+        {word("said.decimals"), {amount}, "$5.555"},
+        {word("said.decimals"), {amount}, "1.2.3"},
         {word("said.point"), {amount}, "-5"},
         {word("said.minus"), {amount}, "abc"},
         {word("said.letter"), {amount}, "0.01"},
         {word("pay.tooSmall"), {amount}, "99999"},
         {word("pay.tooLarge"), {}, std::nullopt, true},
-    };
+    });
     const auto session = typeAtTheProgram(startIn("amount"), steps, word("goOn"));
     const auto& out = session.run.out;
     EXPECT_EQ(session.reached, steps.size()) << "reached:\n" << session.seen << "\n" << out;
@@ -477,6 +545,110 @@ TEST_P(TextModeRoad, AtATerminalACutLineIsNotTakenAndTheEnvironmentsBackGoesBack
     EXPECT_EQ(out.find("screen: DashboardViewController", back), std::string::npos) << out.substr(back);
 }
 
+// A place searched for on the report's map that is nowhere: the search ends
+// by its Cancel and the map by its Back (the search was shown with the bar
+// hidden and nothing else numbered: the field alone, and Ctrl-D the one way
+// out, which ends the program).
+TEST_P(TextModeRoad, ASearchThatFindsNothingEndsByItsCancelAndTheMapGoesBack) {
+    const std::string search = "<" + word("report.search");
+    const std::vector<Typed> steps = {
+        {word("tabs.dashboard"), {word("tab.support")}},
+        {word("support.callNow"), {word("report.row")}},
+        {word("report.map"), {word("report.map")}},
+        {search + ": >", {search}, "zzqqxx nowhere"},
+        {search + ": zzqqxx nowhere>", {"[" + word("cancel") + "]"}},
+        {"screen: ZidizadeAddressViewController", {"< " + word("back")}},
+        {"screen: ZidizadeExperienceViewController", {}, std::nullopt, true},
+    };
+    const auto session = typeAtTheProgram(startIn("nowhere"), steps, word("goOn"));
+    const auto& out = session.run.out;
+    EXPECT_EQ(session.reached, steps.size()) << "reached:\n" << session.seen << "\n" << out;
+    ASSERT_TRUE(session.run.ended) << out << session.run.err;
+}
+
+// After a payment the Billing tab's thanks opens the payment activity it
+// thanks for (its link was one the application does not know: the number
+// did nothing and said nothing), the review's card is read and takes no
+// number (it did nothing), and the Shop's banner opens its offer's page (it
+// opened the Shop, the tab shown).
+TEST_P(TextModeRoad, APaymentsThanksOpensThePaymentActivityAndTheShopsBannerItsOffer) {
+    sandbox_.setConfigValue("quorvel_live", "false");
+    const std::string amount = "<" + word("pay.amount");
+    const auto steps = toTheBillsPayment({
+        {amount + ": $182.45>", {amount}, "5"},
+        {amount + ": $5.00>", {word("pay.next")}},
+        {word("pay.warning"), {"[" + word("goOn") + "]"}},
+        {word("pay.review"), {word("pay.authorize")}},
+        {word("pay.received"), {"[" + word("ok") + "]"}},
+        {"screen: DashboardViewController", {word("tab.billing")}},
+        {word("billing.thanks"), {word("billing.thanks")}},
+        {"screen: PaymentActivityViewController", {"< " + word("back")}},
+        {"screen: BillingLandingViewController", {word("tab.shop")}},
+        {"(" + word("shop.promo") + ")", {word("shop.banner")}},
+        {"screen: WebViewController", {}, std::nullopt, true},
+    });
+    const auto session = typeAtTheProgram(startIn("thanks"), steps, word("goOn"));
+    const auto& out = session.run.out;
+    EXPECT_EQ(session.reached, steps.size()) << "reached:\n" << session.seen << "\n" << out;
+    ASSERT_TRUE(session.run.ended) << out << session.run.err;
+    EXPECT_NE(out.find("- " + word("pay.review") + " | "), std::string::npos) << out;
+    EXPECT_FALSE(std::regex_search(out, std::regex(R"(\d+\) )" + word("pay.review")))) << "the card is read\n" << out;
+    EXPECT_EQ(out.find(word("notDone")), std::string::npos) << out;
+}
+
+// Hiding the chat and opening it again leaves the agent's question open: the
+// ZIP code typed then answers it and the agent goes on to the last bill (the
+// window's news that the chat was hidden and shown again answered the form,
+// and the conversation skipped to "your bill is fixed").
+TEST_P(TextModeRoad, HidingTheChatLeavesTheAgentsQuestionForThePersonsAnswer) {
+    const std::string details = "[" + word("chat.details") + "]";
+    const std::vector<Typed> steps = {
+        {word("tabs.dashboard"), {word("tab.support")}},
+        {word("support.callNow"), {word("support.chat")}},
+        {"<" + word("chat.name") + ": >", {"<" + word("chat.name")}, "Ann Lee"},
+        {"<" + word("chat.name") + ": Ann Lee>", {word("chat.bill")}},
+        {word("chat.bill") + " \u2713", {word("chat.start")}},
+        {details, {"[" + word("chat.hide") + "]"}},
+        {"screen: SupportLandingViewController", {"[Chat]"}},
+        {details, {word("chat.details")}},
+        {"<" + word("chat.zip") + ": >", {"<" + word("chat.zip")}, "60601"},
+        {"<" + word("chat.zip") + ": 60601>", {"[" + word("goOn") + "]"}},
+        {word("chat.lastBill"), {}, std::nullopt, true},
+    };
+    const auto session = typeAtTheProgram(startIn("hidden"), steps, word("goOn"));
+    const auto& out = session.run.out;
+    EXPECT_EQ(session.reached, steps.size()) << "reached:\n" << session.seen << "\n" << out;
+    ASSERT_TRUE(session.run.ended) << out << session.run.err;
+    EXPECT_EQ(out.find(word("chat.fixed")), std::string::npos) << "the bill was not fixed yet\n" << out;
+}
+
+// Ctrl-C while a payment is under way (the Sandbox holds its answer) says so
+// and the program goes on, as the window refuses to close then; once the
+// payment is through Ctrl-C ends the program with a word and the status a
+// shell gives an interrupted program (it ended at once, silently, with 2).
+TEST_P(TextModeRoad, CtrlCWaitsForAPaymentUnderWayAndOtherwiseEndsTheProgramWithAWord) {
+    const std::string pay = "/api/digital/pay/accounts/100000001/payment";
+    sandbox_.addFault(application_program::heldOnce("POST", pay, 5));
+    const std::string amount = "<" + word("pay.amount");
+    const auto steps = toTheBillsPayment({
+        {amount + ": $182.45>", {word("pay.next")}},
+        {word("pay.review"), {word("pay.authorize")}},
+        {word("pay.processing"), {}, std::nullopt, false, nullptr, SIGINT},
+        {word("pay.received"), {}, std::nullopt, false, nullptr, SIGINT},
+    });
+    const auto session = typeAtTheProgram(startIn("interrupted"), steps, word("goOn"));
+    const auto& out = session.run.out;
+    EXPECT_EQ(session.reached, steps.size()) << "reached:\n" << session.seen << "\n" << out;
+    ASSERT_TRUE(session.run.ended) << out << session.run.err;
+    EXPECT_FALSE(session.run.signalled) << out;
+    EXPECT_EQ(session.run.status, 130) << out;
+    const auto refused = out.find(word("said.interruptRefused"));
+    ASSERT_NE(refused, std::string::npos) << out;
+    EXPECT_LT(refused, out.find(word("pay.received"))) << out;
+    EXPECT_EQ(application_program::count(out, word("said.interrupted")), 1) << out;
+    EXPECT_EQ(sandbox_.requestCount("POST", pay), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, TextModeRoad, ::testing::Values(kEnglish, kSpanish),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
@@ -523,7 +695,7 @@ TEST_F(TextModeRoadInEnglish, AnExpiryTypedAsItShowsPicksItsMonthAndYearOnAChoos
         {"<User name: >", {"<User name"}, "owner1"},
         {"<User name: owner1>", {"<Password"}, "test-owner1-pass"},
         {"[Sign in]", {"Sign in"}},
-        {"== Payment methods ==", {"Everyday card"}},
+        {"== Payment methods ==", {"(collapsed) Everyday card"}},
         {"<Expiration date: 08/29>", {"<Expiration date"}, "12/30"},
         {"2030}", {"Done"}},
         {"<Expiration date: 12/30>", {}, std::nullopt, true},

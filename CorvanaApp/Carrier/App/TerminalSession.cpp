@@ -35,7 +35,7 @@ std::string terminalTrimmed(const std::string& text) {
 double terminalNow() { return platform::Clock::current()->monotonicSeconds(); }
 
 // While a secret is typed the terminal's echo is off; a signal that ends the
-// program meanwhile (Ctrl-C) first gives the terminal its settings back.
+// program meanwhile (a hang-up, a quit) first gives the terminal its settings back.
 constexpr int kTerminalEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 volatile sig_atomic_t terminalEchoOffFd = -1;
 termios terminalSettingsBefore{};
@@ -55,8 +55,10 @@ void terminalGuardEnding(int fd, const termios& before) {
     guard.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < std::size(kTerminalEndingSignals); ++i) {
         ::sigaction(kTerminalEndingSignals[i], nullptr, &terminalHandlersBefore[i]);
-        // A signal the program was started to ignore stays ignored.
-        if (terminalHandlersBefore[i].sa_handler != SIG_IGN) ::sigaction(kTerminalEndingSignals[i], &guard, nullptr);
+        // A signal the program was started to ignore stays ignored; one the
+        // program answers itself (Ctrl-C, TerminalInterrupt) ends it, if at
+        // all, through the session's own end, which gives the echo back.
+        if (terminalHandlersBefore[i].sa_handler == SIG_DFL) ::sigaction(kTerminalEndingSignals[i], &guard, nullptr);
     }
 }
 

@@ -178,6 +178,40 @@ TEST_F(ControllerTest, DismissingOverAPresenterThatLeftItsContainerUncoversTheCo
     EXPECT_EQ(window->topViewController(), fresh);
 }
 
+// A screen of the tabs presents a sheet while a full-screen page covers the
+// tabs (the page came over them between the choice of the sheet and its
+// opening), and the sheet an alert: once the page goes, both show and the
+// alert takes its taps. They stayed in the window, never shown: the alert's
+// buttons took no tap and the text mode numbered none of them.
+TEST_F(ControllerTest, WhatWasPresentedUnderAFullScreenPageShowsOnceThePageGoes) {
+    auto tabs = std::make_shared<TabBarController>();
+    auto home = screen("Home");
+    auto settings = screen("Settings");
+    settings->setModalPresentationStyle(ViewController::ModalPresentationStyle::overFullScreen);
+    tabs->setViewControllers({NavigationController::make(home)});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    auto page = screen("Page");
+    tabs->present(page, false);
+    home->present(settings, false);
+    std::vector<std::string> tapped;
+    auto alert = AlertController::make("Notifications", std::nullopt);
+    alert->addAction(AlertAction::make("OK", AlertAction::Style::standard, [&](AlertAction&) { tapped.push_back("OK"); }));
+    settings->present(alert, false);
+    EXPECT_FALSE(settings->isVisible()) << "under the page";
+    take();
+
+    page->dismiss(false);
+    EXPECT_EQ(take(), (Events{"Page.willDisappear", "Home.willAppear", "Page.didDisappear", "Home.didAppear",
+                              "Settings.willAppear", "Settings.didAppear"}));
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_EQ(window->topViewController(), alert);
+    EXPECT_TRUE(UIDriver::tapAlertAction(alert, "OK"));
+    loop->runUntilIdle();
+    EXPECT_EQ(tapped, std::vector<std::string>{"OK"});
+}
+
 TEST_F(ControllerTest, OverContextPresentationLeavesPresenterShown) {
     auto a = screen("A");
     window->setRootViewController(a);

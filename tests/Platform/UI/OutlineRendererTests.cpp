@@ -18,6 +18,7 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -25,6 +26,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include "tests/support/MonthPicker.hpp"
@@ -117,6 +119,12 @@ std::size_t numberOf(const OutlineRenderer::Numbered& outline, const std::string
         if (outline.actions[i].label == label) return i + 1;
     }
     return 0;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
 }
 
 DriverResult perform(const OutlineRenderer::Numbered& outline, const std::string& label, const std::string& text = {}) {
@@ -444,6 +452,125 @@ TEST(OutlineRenderer, ASearchBarSearchesAndEachPinOfAMapIsPicked) {
     ASSERT_EQ(map->selectedAnnotations().size(), 1u);
     EXPECT_EQ(map->selectedAnnotations()[0]->identifier(), "2102");
     EXPECT_NE(OutlineRenderer::render(*window).find("(pin *Loop*)"), std::string::npos);
+}
+
+// A search under way (presented over its screen, the screen's bar and
+// buttons out of reach) ends by a Cancel, as a tap on the dim around it does
+// in the window: a search that finds nothing left only its field, and the
+// person no way back. A bar that shows its own Cancel is not given a second.
+TEST(OutlineRenderer, ASearchUnderWayEndsByItsCancel) {
+    OneScreen shown;
+    auto nav = NavigationController::make(std::make_shared<ViewController>());
+    auto map = std::make_shared<ViewController>();
+    map->setTitle("Map");
+    nav->pushViewController(map, false);
+    shown.window->setRootViewController(nav);
+    auto search = std::make_shared<SearchController>();
+    search->setContextScreen(map);
+    auto bar = search->searchBar();
+    bar->setPlaceholder("Address");
+    map->view()->addSubview(bar);
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::typeText(bar, "zzz").ok());
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(search->isActive());
+
+    auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("---\n  1) <Search Address: zzz>\n  2) [Cancel]\n"), std::string::npos) << outline.text;
+    ASSERT_EQ(outline.actions.size(), 2u) << outline.text;
+    EXPECT_TRUE(perform(outline, "[Cancel]").ok());
+    shown.loop->runUntilIdle();
+    EXPECT_FALSE(search->isActive());
+    outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(outline.text.find("[Cancel]"), std::string::npos) << outline.text;
+    EXPECT_NE(numberOf(outline, "< Back"), 0u) << outline.text;
+
+    bar->setShowsCancelButton(true);
+    ASSERT_TRUE(UIDriver::typeText(bar, "y").ok());
+    shown.loop->runUntilIdle();
+    ASSERT_TRUE(search->isActive());
+    outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_EQ(occurrences(outline.text, "[Cancel]"), 1) << outline.text;
+}
+
+// Titles that are empty are not shown: a menu of choices without a title, a
+// bar without one; a zero-width space that lets an address wrap is no text.
+TEST(OutlineRenderer, EmptyTitlesAndBreakHintsAreNotPrinted) {
+    OneScreen shown;
+    auto nav = NavigationController::make(shown.screen);
+    shown.window->setRootViewController(nav);
+    auto address = std::make_shared<Label>();
+    address->setText("ann@\u200Bexample.\u200Bcom");
+    shown.screen->view()->addSubview(address);
+    auto menu = AlertController::make(std::nullopt, std::nullopt, AlertController::Style::actionSheet);
+    menu->addAction(AlertAction::make("Settings"));
+    shown.screen->present(menu, false);
+    shown.loop->runUntilIdle();
+    const auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("ann@example.com\n"), std::string::npos) << outline.text;
+    EXPECT_NE(outline.text.find("== Sheet ==\n"), std::string::npos) << outline.text;
+    EXPECT_EQ(outline.text.find("=="), outline.text.find("== Sheet ==")) << "no empty title on the bar\n" << outline.text;
+}
+
+class TickedRows : public TableViewDataSource, public TableViewDelegate {
+public:
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row", ip);
+        cell->textLabel()->setText(ip.row == 0 ? "Alex's phone" : "Family tablet");
+        cell->setAccessoryType(ip.row == ticked ? TableViewCell::AccessoryType::checkmark
+                                                : TableViewCell::AccessoryType::none);
+        return cell;
+    }
+    void didSelectRowAt(TableView& table, const IndexPath& ip) override {
+        ticked = ip.row;
+        table.reloadData();
+    }
+    int ticked = 0;
+};
+
+// A number whose act changes nothing says so, and a card that opens and
+// closes shows which it is: the tab shown at its first screen, the option
+// ticked already (they did nothing and said nothing), a card's opening (the
+// outline read the same open or closed).
+TEST(OutlineRenderer, WhatChangesNothingSaysSoAndACardShowsWhetherItIsOpen) {
+    Screens screens;
+    auto tabs = perform(screens.outline(), "Home");
+    EXPECT_TRUE(tabs.ok());
+    EXPECT_EQ(tabs.words(), "") << "back to the tab's first screen";
+    screens.loop->runUntilIdle();
+    tabs = perform(screens.outline(), "Home");
+    EXPECT_EQ(tabs.words(), "Home is the tab shown already.");
+
+    OneScreen shown;
+    auto table = std::make_shared<TableView>();
+    auto rows = std::make_shared<TickedRows>();
+    table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    auto card = std::make_shared<View>();
+    auto title = std::make_shared<Label>();
+    title->setText("Data");
+    card->addSubview(title);
+    card->setAccessibilityTraits(AccessibilityTraits::expandable);
+    std::weak_ptr<View> weakCard = card;
+    card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weakCard](auto&) {
+        if (auto opened = weakCard.lock()) opened->setAccessibilityTraits(opened->accessibilityTraits() ^ AccessibilityTraits::expanded);
+    }));
+    auto column = std::make_shared<StackView>();
+    column->addArrangedSubview(table);
+    column->addArrangedSubview(card);
+    shown.screen->view()->addSubview(column);
+    shown.loop->runUntilIdle();
+
+    auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("- 1) Alex's phone \u2713\n- 2) Family tablet\n3) (collapsed) Data\n"), std::string::npos)
+        << outline.text;
+    EXPECT_EQ(outline.actions[0].perform({}).words(), "Alex's phone is chosen already.");
+    EXPECT_EQ(outline.actions[1].perform({}).words(), "") << "a choice made";
+    EXPECT_EQ(rows->ticked, 1);
+    EXPECT_TRUE(outline.actions[2].perform({}).ok());
+    EXPECT_NE(OutlineRenderer::render(*shown.window).find("(expanded) Data\n"), std::string::npos);
 }
 
 class Days : public CollectionViewDataSource {

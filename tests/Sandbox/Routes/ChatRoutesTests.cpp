@@ -112,6 +112,9 @@ TEST_F(ChatRoutes, AnEngagementNeedsTheRuleAndALaunchType) {
 
 // The default script plays one event per poll; a form waits (empty polls)
 // until its answer comes, and the script ends open for the customer to end.
+// What the window says of itself meanwhile (the chat hidden and shown again,
+// how a sign-in ended) is kept apart and answers no form: it took the ZIP
+// code's place and the conversation skipped to the end of the bill.
 TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
     const auto [id, token] = engage();
     const std::string form = "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=AGENT-7";
@@ -124,6 +127,15 @@ TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
             if (!kept(id).value("awaitingAnswer", false)) break;
             ++waits;
             EXPECT_TRUE(poll(id, token)["messages"].empty()) << "still waiting";
+            if (waits == 1) {
+                for (const char* status : {"ChatWindowStatus=minimized", "ChatWindowStatus=restored", "loginStatus=success"}) {
+                    auto told = chat("POST", form, token, status);
+                    ASSERT_TRUE(told);
+                    EXPECT_EQ(told->status, 200);
+                }
+                EXPECT_TRUE(poll(id, token)["messages"].empty()) << "the form still waits for its answer";
+                EXPECT_TRUE(kept(id).value("awaitingAnswer", false));
+            }
             auto answered = chat("POST", form, token, "Form_ID=1&data=ok");
             ASSERT_TRUE(answered);
             EXPECT_EQ(answered->status, 200);
@@ -139,6 +151,7 @@ TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
     EXPECT_EQ(states, expected);
     EXPECT_EQ(waits, 7) << "ZIP, Yes/No and the five payment forms of a card given (no checking account)";
     EXPECT_EQ(kept(id)["forms"].size(), 7u);
+    EXPECT_EQ(kept(id)["statuses"].size(), 3u);
     EXPECT_FALSE(kept(id).value("closed", false));
     EXPECT_EQ(kept(id)["agentId"], "AGENT-7");
 }

@@ -476,6 +476,11 @@ void ActionController::willDisplay(platform::TableView&, platform::TableViewCell
     cell.layoutIfNeeded();
 }
 
+bool ActionController::shouldHighlightRowAt(platform::TableView&, const platform::IndexPath& indexPath) {
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(itemsArr_.size())) return false;
+    return itemsArr_[indexPath.row]->type != ActionItemType::custom;
+}
+
 void ActionController::didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
     // Once a text row is chosen, the sheet is on its way out: later taps choose nothing.

@@ -103,6 +103,8 @@ public:
                                                           const platform::IndexPath& indexPath) override;
     std::optional<double> heightForRowAt(platform::TableView&, const platform::IndexPath& indexPath) override;
     std::optional<double> heightForFooterInSection(platform::TableView&, int) override { return 0.0; }
+    // A custom row (a card that shows the choice under review) is read, not chosen.
+    bool shouldHighlightRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     void willDisplay(platform::TableView&, platform::TableViewCell& cell, const platform::IndexPath&) override;
     // Scrolling the table puts the keyboard away.

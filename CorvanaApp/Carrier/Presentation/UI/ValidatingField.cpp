@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "Platform/Text/Graphemes.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -29,6 +30,8 @@ constexpr double kErrorIconSize = 20.0;
 constexpr const char* kSecureShowKey = "SecureEntry.Show.Button";
 constexpr const char* kSecureHideKey = "SecureEntry.Hide.Button";
 constexpr const char* kLastDigitsMask = "\u2022\u2022\u2022\u2022 ";
+// Money is written to the cent.
+constexpr std::size_t kAmountDecimals = 2;
 
 bool onlyCharactersOf(const std::string& text, std::string_view allowed) {
     for (char c : text) {
@@ -258,6 +261,26 @@ std::string ValidatingField::keysFor(const std::string& value) const {
     auto fraction = cents.value_or("");
     fraction.resize(2, '0');
     return (whole.empty() ? "0" : whole) + fraction;
+}
+
+std::optional<std::string> ValidatingField::refusalOf(const std::string& value, const std::string& name) const {
+    if (!hasKind(TextFieldValidationType::Kind::Amount)) return std::nullopt;
+    std::size_t digits = 0;
+    std::optional<std::size_t> decimals;
+    for (const char c : value) {
+        if (c == '$' || c == ',' || c == ' ') continue;
+        if (c == '.' && !decimals) {
+            decimals = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+            if (decimals) ++*decimals;
+        } else {
+            return std::nullopt;  // no amount: its keys tell which one the field refuses
+        }
+    }
+    if (digits == 0 || !decimals || *decimals <= kAmountDecimals) return std::nullopt;
+    return platform::StringTable::format("%@ takes at most %@ digits after the point.",
+                                         {name, std::to_string(kAmountDecimals)});
 }
 
 std::string ValidatingField::spokenText() const {

@@ -141,6 +141,8 @@ public:
     // An amount is keyed in cents from the right: "5", "5.00" and "$5" are the
     // keys "500". A value that is no amount in dollars is keyed as written.
     std::string keysFor(const std::string& value) const override;
+    // An amount in dollars written with more than two decimals: money has cents alone.
+    std::optional<std::string> refusalOf(const std::string& value, const std::string& name) const override;
 
 private:
     void setup();

@@ -209,7 +209,9 @@ TEST_P(ActionSheetCloseTest, TheChosenRowsActionRunsOnceAfterTheSheetIsGone) {
             EXPECT_TRUE(ran.empty()) << "not while the sheet is up";
             break;
         case Close::customRowThenCancel:
-            EXPECT_TRUE(UIDriver::tapText(window, "Pick a plan"));
+            // A custom row shows what the choice is about: it is read, not chosen.
+            EXPECT_FALSE(sheet->actionsTableView()->userCanSelectRow({0, 0}));
+            EXPECT_FALSE(UIDriver::tapText(window, "Pick a plan"));
             loop->advance(1.0);
             EXPECT_TRUE(isShown(sheet)) << "a custom row keeps the sheet open";
             EXPECT_FALSE(sheet->actionsTableView()->indexPathForSelectedRow()) << "deselected";
@@ -305,7 +307,7 @@ TEST_F(ActionSheetTest, PopActionControllerClosesWithoutARowsActionThenRunsTheCl
     sheet->addCustomViewAction(banner);
     sheet->addActionWithTitle("Add", true, note("add"));
     show(sheet);
-    ASSERT_TRUE(UIDriver::tapText(window, "Add a device"));  // a custom row is the chosen one now
+    EXPECT_FALSE(UIDriver::tapText(window, "Add a device")) << "a custom row is not chosen";
     int closed = 0;
     sheet->popActionController([&] {
         ++closed;

@@ -152,19 +152,21 @@ TEST_F(UsageLandingSandbox, TheTextModeNumbersACardOnceByWhatItShows) {
     auto screen = openUsageTab();
     ASSERT_TRUE(screen);
     const auto outline = platform::OutlineRenderer::renderNumbered(*window);
-    EXPECT_TRUE(std::regex_search(outline.text, std::regex(R"(\n- \d+\) Data \| Shared data \| 21\.5 / 50\.0)")))
+    EXPECT_TRUE(std::regex_search(outline.text, std::regex(R"(\n- \d+\) \(collapsed\) Data \| Shared data \| 21\.5 / 50\.0)")))
         << outline.text;
     EXPECT_FALSE(std::regex_search(outline.text, std::regex(R"(\d+\) \d+\) )"))) << outline.text;
     EXPECT_NE(outline.text.find("\n- 17 days left in bill period"), std::string::npos) << outline.text;
     auto data = card("Data");
     ASSERT_TRUE(data);
     const auto act = std::find_if(outline.actions.begin(), outline.actions.end(), [](const auto& action) {
-        return action.label.rfind("Data | Shared data", 0) == 0;
+        return action.label.rfind("(collapsed) Data | Shared data", 0) == 0;
     });
     ASSERT_NE(act, outline.actions.end()) << outline.text;
     ASSERT_TRUE(act->perform("")) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_TRUE(data->isExpanded());
+    // The card says it opened: its text did not change.
+    EXPECT_NE(platform::OutlineRenderer::render(*window).find("(expanded) Data | Shared data"), std::string::npos);
 }
 
 // A warning names its category as the card's title does, in the device's
@@ -244,6 +246,20 @@ TEST_F(UsageLandingSandbox, FailedLoadsShowWhatTheyCanAndReportEachFailure) {
     reappear();
     EXPECT_FALSE(screen->presenter()->refreshView());
     EXPECT_TRUE(card("Data"));
+}
+
+// An account whose line has no usage yet (wallet1's) shows its line and the
+// cycle's rows, and no refresh view: the page said it did not load and its
+// Retry asked again for what the account does not have.
+TEST_F(UsageLandingSandbox, AnAccountWithoutUsageYetShowsItsLineAndNoRetry) {
+    signInUser("wallet1");
+    forgetCachedAnswers();
+    rebuildTabs();
+    auto screen = openUsageTab();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->presenter()->refreshView());
+    EXPECT_TRUE(shows("555-555-3510"));
+    EXPECT_FALSE(card("Data"));
 }
 
 // Coming back to the tab brings the page back to its top.

@@ -67,6 +67,8 @@ DeclineOptionDetailView::DeclineOptionDetailView()
     rows.minimumInteritemSpacing = 0;
     declineOptionDetailCollectionView_ = std::make_shared<ExpandedCollectionView>(platform::Rect{}, rows);
     declineOptionDetailCollectionView_->setFixedHeight(0);
+    // The rows compare the cover with and without protection: they are read, nothing is picked.
+    declineOptionDetailCollectionView_->setAllowsSelection(false);
     declineDetailsContainer_->setAxis(Axis::vertical);
     declineDetailsContainer_->addArrangedSubview(headerContainer_);
     declineDetailsContainer_->addArrangedSubview(dividerView_);

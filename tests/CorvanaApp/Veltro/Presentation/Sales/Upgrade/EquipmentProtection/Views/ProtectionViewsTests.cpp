@@ -53,6 +53,7 @@ TEST_F(ProtectionViewsTest, ThePanelHasOneRowPerDeclineOptionAndASecondSetUpRepl
                       {"Loss", "$99", "New device", ""},
                       {"Theft", "$99", "New device", "$799"}});
     ASSERT_EQ(rows->numberOfItems(0), 3);
+    EXPECT_FALSE(rows->userCanSelectItem({0, 0})) << "the comparison is read: a row of it picks nothing";
     struct Row {
         std::string title, left, rightTop, rightBottom;
     };
