@@ -126,6 +126,8 @@ void EditUsernamePresenter::usernameSaved() {
     auto screen = viewController();
     if (!screen) return;
     std::weak_ptr<EditUsernameViewController> weakScreen = screen;
+    // The title is one whole sentence of each language: the field's title and
+    // "updated" joined word by word would not agree in Spanish.
     veltroui::BaseAlertController::showSimpleAlert(
         getLocalizedString("UsernameInfo.Updated"),
         getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,

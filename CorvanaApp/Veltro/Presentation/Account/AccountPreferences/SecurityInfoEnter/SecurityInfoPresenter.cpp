@@ -182,6 +182,8 @@ void SecurityInfoPresenter::submitAnswer() {
 }
 
 void SecurityInfoPresenter::answerSaved() {
+    // The title is one whole sentence of each language: the question's title and
+    // "updated" joined word by word would not agree in Spanish.
     const std::string title =
         getLocalizedString("AccountPreferences.SecurityQuestionUpdated");
     reportAnalyticsOnSave();

@@ -560,5 +560,16 @@ TEST_F(SalesShippingScreenTest, APickupThatCannotBeSentOrIsRefusedShowsAnErrorAn
     }
 }
 
+// The cart keeps a pickup store's id without the district the store list puts
+// before its first dash ("7-1234" is the cart's "1234"); a later dash belongs
+// to the id, so a pickup at the cart's own store is not saved again.
+TEST(SalesShippingStoreId, TheListsDistrictBeforeTheFirstDashIsDropped) {
+    const struct {
+        const char* listed;
+        const char* inCart;
+    } cases[] = {{"1234", "1234"}, {"7-1234", "1234"}, {"A-B-C", "B-C"}, {"A-", ""}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(SalesShippingPresenter::getStrippedStoreId(c.listed), c.inCart) << c.listed;
+}
+
 } // namespace sales_shipping_screen_tests
 } // namespace veltro::testing
