@@ -206,6 +206,9 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
     const std::string street = address.address2 && !address.address2->empty()
                                    ? address.address1 + " " + *address.address2
                                    : address.address1;
+    // The store's address is written as every other address of the application:
+    // a comma and a space between city and state ("Chicago, IL 60657"), and a
+    // first line without a second part ends at the street, with no blank left after it.
     const std::string block = street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" +
                               properties.bopuisAppointmentDetailsLabel + " " + dateText;
     const std::string location = address.address1 + " " + address.city + " " + address.state;
