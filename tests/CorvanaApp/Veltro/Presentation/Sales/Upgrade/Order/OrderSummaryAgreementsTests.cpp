@@ -1,6 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
@@ -33,6 +34,44 @@ TEST_F(OrderSummaryAgreements, TheDeviceAgreementLinkOpensTheOneDocumentAndTheIn
     EXPECT_EQ(viewer->navTitle(), getLocalizedString("Sales.View.Agreements.Title"));
     ASSERT_TRUE(viewer->filepathURL());
     EXPECT_TRUE(std::filesystem::exists(*viewer->filepathURL()));
+}
+
+// One purchase-option agreement beside two lease agreements: the lease link,
+// having two, opens the cart's list of agreements and reports that page; the
+// purchase-option link asks for its one document instead.
+TEST_F(OrderSummaryAgreements, TwoAgreementsOfAKindOpenTheListAndOneItsDocument) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter && presenter->deviceAgreementOptions());
+    const auto loaded = presenter->deviceAgreementOptions()->specificContractAgreements;
+    ASSERT_EQ(loaded.size(), 1u);
+    const auto agreement = [](const std::string& id, const std::string& kind) {
+        return nlohmann::json{{"uniqueId", id}, {"required", true}, {"contractTermInfo", {{"contractType", {{"type", kind}}}}}};
+    };
+    const nlohmann::json three{
+        {"specificContractAgreements",
+         {agreement(loaded.front().uniqueId, "LEASE"), agreement("S-OTHER", "LEASE"),
+          agreement(loaded.front().uniqueId + "_PPOIB", "PPOIB")}}};
+    const auto cartHoldsThree = [&] {
+        presenter->setDeviceAgreementOptions(
+            std::make_shared<rizirara::SalesDeviceAgreementOptionsEntity>(veltro::Decoder(three)));
+    };
+    cartHoldsThree();
+    presenter->showLeasePDF();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<CartViewAgreementsViewController>(topScreen()));
+    EXPECT_TRUE(pageViewed("Upgrade - View Agreements"));
+
+    selectedStack()->popToViewController(screen, false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    cartHoldsThree();  // the summary shown again has loaded the sandbox's own agreements
+    const std::string ppoib = loaded.front().uniqueId + "_PPOIB";
+    ASSERT_EQ(sent("GET", ppoib), 0u);
+    presenter->showIBPPOPDF();
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("GET", ppoib), 1u) << "the one document is asked for";
+    EXPECT_FALSE(std::dynamic_pointer_cast<CartViewAgreementsViewController>(topScreen()));
 }
 
 TEST_F(OrderSummaryAgreements, TheTermsOpenAsAPageThatNeedsNoSignIn) {
