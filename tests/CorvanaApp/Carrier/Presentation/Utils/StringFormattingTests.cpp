@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -69,6 +70,14 @@ TEST(StringFormatting, ExpiryDatesConvertBetweenTheirForms) {
     EXPECT_EQ(F::toExpirationDateFormat("Thu, 15 Mar 2029 10:00:00 GMT"), "03/29");
     EXPECT_EQ(F::toExpirationDateFormat(""), "");
     EXPECT_EQ(F::toExpirationDateFormat("March 2029"), "March 2029");
+}
+
+// A device's colour as the catalogue writes it ("JET BLACK") reads as words on
+// the cards that show it: each word's first letter capital, the rest small.
+TEST(StringFormatting, ColoursReadAsCapitalisedWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"JET BLACK", "Jet Black"}, {"rose gold", "Rose Gold"}, {"blue", "Blue"}, {"  SKY  BLUE ", "  Sky  Blue "}, {"", ""}};
+    for (const auto& [catalogue, shown] : cases) EXPECT_EQ(StringFormatting::capitalisedWords(catalogue), shown) << catalogue;
 }
 
 } // namespace string_formatting_tests
