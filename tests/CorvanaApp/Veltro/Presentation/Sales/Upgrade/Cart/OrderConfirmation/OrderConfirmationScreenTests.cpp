@@ -43,6 +43,7 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/SectionHeaderView.hpp"
 #include "tests/CorvanaApp/support/PlacedOrder.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/support/DeviceLanguage.hpp"
@@ -68,7 +69,7 @@ protected:
         platform::EventStore::setShared(calendar);
         // The platform's geocoder finds the Sandbox's store 2101 at its own
         // coordinates (first a place it cannot place); no other address.
-        auto geocoder = std::make_shared<platform::FakeGeocoder>();
+        geocoder = std::make_shared<platform::FakeGeocoder>();
         platform::Place unplaced;
         unplaced.name = "Clark St";
         platform::Place store;
@@ -127,6 +128,7 @@ protected:
     }
 
     std::shared_ptr<platform::FakeEventStore> calendar;
+    std::shared_ptr<platform::FakeGeocoder> geocoder;
 };
 
 // The pickup order as a person goes through its confirmation: the number, the
@@ -172,6 +174,20 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), "https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
     EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : eStore : Clicked Directions to store");
+    // An address the map cannot place is told, not left without an answer;
+    // nothing opens and no click is reported.
+    geocoder->setPlaces("3100 N Clark St Chicago IL", {});
+    copyTheApplicationsTexts(resources, {"en"});
+    const auto urls = opened.size();
+    const auto events = analytics->events.size();
+    tap(row->directionsButton());
+    auto unplaced = shownAlert();
+    ASSERT_TRUE(unplaced);
+    EXPECT_EQ(unplaced->title(), std::optional<std::string>("No directions to the store"));
+    UIDriver::tapAlertAction(unplaced, "OK");
+    loop->runUntilIdle();
+    EXPECT_EQ(opened.size(), urls);
+    EXPECT_EQ(analytics->events.size(), events);
 
     calendar->setAccess(platform::CalendarAccess::granted);
     tap(row->addToCalenderButton());
