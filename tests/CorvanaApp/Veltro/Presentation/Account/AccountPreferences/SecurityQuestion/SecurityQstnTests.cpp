@@ -9,12 +9,16 @@
 
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnPresenter.hpp"
+#include <nlohmann/json.hpp>
+
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestionScreenTest.hpp"
 
 namespace veltro::testing {
@@ -84,6 +88,26 @@ TEST_F(SecurityQstnTest, TheQuestionsShowWithThePresetOneMarked) {
         picker->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// A question the server sends without its code or without its words is left
+// out with its divider; the complete ones still show.
+TEST_F(SecurityQstnTest, AQuestionWithoutItsCodeOrItsWordsIsLeftOut) {
+    sandbox::Fault partial;
+    partial.method = "GET";
+    partial.path = kQuestionsPath;
+    partial.status = 200;
+    partial.body = nlohmann::json::array({{{"questionCode", "FIRST_PET"}},
+                                          {{"questionCode", "BIRTH_CITY"}, {"questionContent", "In what city were you born?"}},
+                                          {{"questionContent", "What was the make of your first car?"}}})
+                       .dump();
+    partial.times = 1;
+    server->addFault(partial);
+    open(std::nullopt);
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 3u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1].first, "BIRTH_CITY");
+    EXPECT_EQ(picker->tableViewManager()->data().front().listRowItems.size(), 2u + 2u + 1u);
 }
 
 // Save before a tap does nothing, also with a pre-set question; after two
