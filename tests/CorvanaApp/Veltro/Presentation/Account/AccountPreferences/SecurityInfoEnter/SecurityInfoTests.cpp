@@ -19,6 +19,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Profile/ProfileEntity.hpp"
 #include "Rizirara/Domain/Profile/ProfileInteractorImpl.hpp"
+#include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestionScreenTest.hpp"
@@ -252,6 +253,18 @@ TEST_F(SecurityInfoTest, TextMeMyAnswerSendsOneRequestAndCancelSendsNothing) {
     auto sent = shownAlert();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->message(), getLocalizedString("Security.TextAnswer.Alert"));
+    closeAlert();
+    ASSERT_EQ(topScreen(), form);
+    // An answer the server could not text is said so in the answer's own words, not the PIN's.
+    server->addFault({.method = "POST",
+                      .path = "/api/digital/accounts/100000001/notification",
+                      .status = 200,
+                      .body = std::string(R"({"sendnotificationresponse":{"status":"FAILURE"}})"),
+                      .times = 1});
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), getLocalizedString("Security.TextAnswer.Error"));
     closeAlert();
     ASSERT_EQ(topScreen(), form);
     ASSERT_TRUE(platform::UIDriver::tapButton(presenter->viewManager()->buttons()->leftButton()));
