@@ -225,5 +225,22 @@ TEST_F(EditUsernameTest, CancelAndAFailedLoadLeaveTheScreen) {
     EXPECT_TRUE(errorReported());
 }
 
+// The form is reported, as the start of a user-name change, each time it comes
+// into view again (a screen over it gone); the users are not asked for again.
+TEST_F(EditUsernameTest, EachAppearanceIsReportedWithoutLoadingAgain) {
+    auto screen = openForm();
+    ASSERT_TRUE(screen);
+    const auto users = server->requestCount("GET", kUsersPath);
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    const auto pages = pagesNamed("Change Username");
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& page : pages) EXPECT_EQ(page.count("app.selfServiceInitiation"), 1u);
+    EXPECT_EQ(server->requestCount("GET", kUsersPath), users);
+}
+
 } // namespace edit_username_tests
 } // namespace veltro::testing
