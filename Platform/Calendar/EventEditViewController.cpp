@@ -13,10 +13,13 @@ namespace platform {
 
 namespace {
 
-// The device's own wording of a moment: "Sat, Oct 5, 2019, 2:30 PM" ("sáb, 5 de oct de 2019, 2:30 p. m.").
+// The device's own wording of a moment, its hour written as the application's
+// screens write one in either language: "Sat, Oct 5, 2019, 2:30 PM" ("sáb, 5 de oct de 2019, 2:30 PM").
 std::string editorShown(TimePoint time) {
-    return DateFormatter("EEE, MMM d, yyyy, h:mm a", Locale::currentIdentifier(), Clock::current()->timeZoneId())
-        .format(time);
+    DateFormatter formatter("EEE, MMM d, yyyy, h:mm a", Locale::currentIdentifier(), Clock::current()->timeZoneId());
+    formatter.setAMSymbol("AM");
+    formatter.setPMSymbol("PM");
+    return formatter.format(time);
 }
 
 std::shared_ptr<Label> editorCaption(StackView& stack, const std::string& text) {

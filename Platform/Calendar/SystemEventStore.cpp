@@ -6,6 +6,7 @@
 #include "Platform/System/Crypto.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Locale.hpp"
+#include "Platform/Text/StringTable.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -111,7 +112,8 @@ void SystemEventStore::requestAccess(std::function<void(bool granted)> completio
     DispatchQueue::global()->async([completion = std::move(completion), granted] { completion(granted); });
 }
 
-std::string SystemEventStore::defaultCalendarForNewEvents() const { return kCalendarName; }
+// The desktop's calendar, named in the device's language.
+std::string SystemEventStore::defaultCalendarForNewEvents() const { return StringTable::text("Desktop.Event.DefaultCalendar"); }
 
 bool SystemEventStore::save(const CalendarEvent& event) {
     if (accessStatus() != CalendarAccess::granted) return false;

@@ -32,8 +32,6 @@ public:
     // at most 75 octets folded).
     static std::string iCalendar(const CalendarEvent& event, const std::string& uid);
 
-    static constexpr const char* kCalendarName = "Calendar";
-
 private:
     mutable std::mutex mutex_;
     CalendarAccess access_;

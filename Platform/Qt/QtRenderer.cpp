@@ -735,6 +735,21 @@ struct QtRenderer::Impl final : QtRenderContext {
             w->setMinimumWidth(static_cast<int>(*hints.minimumWidth));
             w->setProperty(kLeastWidthByHints, true);
         }
+        // A view that hugs its width grows no wider than it asks to be; the
+        // policy it had comes back when it no longer does.
+        static const char* const kOwnWidthPolicy = "veltroOwnWidthPolicy";
+        const QVariant own = w->property(kOwnWidthPolicy);
+        if (hints.hugsWidth != own.isValid()) {
+            QSizePolicy policy = w->sizePolicy();
+            if (hints.hugsWidth) {
+                w->setProperty(kOwnWidthPolicy, static_cast<int>(policy.horizontalPolicy()));
+                policy.setHorizontalPolicy(QSizePolicy::Maximum);
+            } else {
+                policy.setHorizontalPolicy(static_cast<QSizePolicy::Policy>(own.toInt()));
+                w->setProperty(kOwnWidthPolicy, QVariant());
+            }
+            w->setSizePolicy(policy);
+        }
     }
 
     bool needsPlacing(const View& container, QWidget* containerWidget,

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +155,12 @@ void QtStyledText::fill(QTextDocument& document, const AttributedString& text, c
     document.clear();
     document.setDefaultFont(base);
     document.setDocumentMargin(0);
+    // Tabs stop every 28 points, as the platform's styled text sets them (a
+    // bullet's tab leaves a small gap before its text; Qt's own 80 pixels left
+    // the text far from its bullet).
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(kTabInterval);
+    document.setDefaultTextOption(option);
     struct Placed {
         int start;
         int end;

@@ -14,6 +14,8 @@ class AttributedString;
 // size); each paragraph its alignment, line spacing, indents and hyphenation.
 class QtStyledText {
 public:
+    // The distance between tab stops, in pixels.
+    static constexpr double kTabInterval = 28.0;
     // Replaces what the document holds. Runs without a font of their own take
     // `base`; paragraphs without a style take `alignment` (a Qt::Alignment).
     static void fill(QTextDocument& document, const AttributedString& text, const QFont& base, int alignment);

@@ -35,22 +35,46 @@ double Label::contentHeight(double width) const {
     if (text().empty()) {
         return 0.0;
     }
+    const double pointSize = measuredFont().pointSize;
     if (measured_ && measured_->width == width && measured_->lines == numberOfLines_ &&
-        measured_->pointSize == font().pointSize && measured_->text == text()) {
+        measured_->pointSize == pointSize && measured_->text == text()) {
         return measured_->height;
     }
     if (!measured_) measured_ = Measured{};
     measured_->text = text();
-    measured_->pointSize = font().pointSize;
+    measured_->pointSize = pointSize;
     measured_->lines = numberOfLines_;
     measured_->width = width;
     measured_->height = measure(width);
     return measured_->height;
 }
 
+Font Label::measuredFont() const {
+    // A styled text is as tall as its largest run (an amount set large
+    // beside the label's own font).
+    Font largest = font();
+    if (const auto& styled = attributedText()) {
+        for (const auto& run : styled->runs()) {
+            if (run.attributes.font && run.attributes.font->pointSize > largest.pointSize) largest = *run.attributes.font;
+        }
+    }
+    return largest;
+}
+
 double Label::measure(double width) const {
-    // Each paragraph wraps at an average glyph width of half the point size.
-    const double glyph = std::max(1.0, font().pointSize * 0.5);
+    // Each paragraph wraps at an average glyph width of half the point size
+    // (of its runs' sizes, by their length); a line is as tall as the largest.
+    const Font measured = measuredFont();
+    double size = font().pointSize;
+    if (const auto& styled = attributedText(); styled && !styled->string().empty()) {
+        double weighted = 0;
+        for (const auto& run : styled->runs()) {
+            const double runSize = run.attributes.font ? run.attributes.font->pointSize : font().pointSize;
+            weighted += runSize * static_cast<double>(run.range.length);
+        }
+        size = weighted / static_cast<double>(styled->string().size());
+    }
+    const double glyph = std::max(1.0, size * 0.5);
     const double perLine = std::max(1.0, std::floor(width / glyph));
     std::size_t lines = 0;
     std::size_t start = 0;
@@ -75,7 +99,7 @@ double Label::measure(double width) const {
     if (numberOfLines_ > 0) {
         lines = std::min<std::size_t>(lines, static_cast<std::size_t>(numberOfLines_));
     }
-    return static_cast<double>(lines) * font().lineHeight();
+    return static_cast<double>(lines) * measured.lineHeight();
 }
 
 } // namespace platform

@@ -38,6 +38,8 @@ protected:
 
 private:
     double measure(double width) const;
+    // The font the text is measured in: the label's, or the largest of its styled runs'.
+    Font measuredFont() const;
 
     // The height last measured and what it was measured for: a table measures
     // each row's labels whenever it lays the row out.

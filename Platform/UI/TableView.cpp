@@ -210,11 +210,11 @@ double TableView::resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, 
     return slot.measured ? slot.height : estimate;
 }
 
-double TableView::fittedHeight(const std::shared_ptr<TableViewCell>& cell, double width) const {
+double TableView::fittedHeight(const std::shared_ptr<View>& view, double width) const {
     if (rowMeasure_) {
-        if (const auto measured = rowMeasure_(cell)) return std::max(0.0, *measured);
+        if (const auto measured = rowMeasure_(view)) return std::max(0.0, *measured);
     }
-    return cell->fittingHeight(width);
+    return view->fittingHeight(width);
 }
 
 double TableView::unmeasuredRowHeight() const {
@@ -293,8 +293,10 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     const auto del = delegate();
 
     // The heights known so far, and where the content ends by them.
-    const double headerHeight = tableHeaderView_ ? tableHeaderView_->fittingHeight(w) : 0.0;
-    const double footerHeight = tableFooterView_ ? tableFooterView_->fittingHeight(w) : 0.0;
+    // The header and the footer are as tall as the window draws them, as a row
+    // as tall as its cell is (a card of large amounts is taller than reckoned).
+    const double headerHeight = tableHeaderView_ ? fittedHeight(tableHeaderView_, w) : 0.0;
+    const double footerHeight = tableFooterView_ ? fittedHeight(tableFooterView_, w) : 0.0;
     unmeasuredHeight_ = unmeasuredRowHeight();
     if (askHeights) {
         for (int s = 0; s < numberOfSections(); ++s) {

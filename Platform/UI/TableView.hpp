@@ -33,7 +33,8 @@ public:
     using ViewFactory = std::function<std::shared_ptr<View>()>;
     // How tall the window lays out a row's cell (a row as tall as its cell);
     // nothing while it cannot tell.
-    using RowMeasure = std::function<std::optional<double>(const std::shared_ptr<TableViewCell>&)>;
+    // The window's measure of a cell, or of the table's header or footer view.
+    using RowMeasure = std::function<std::optional<double>(const std::shared_ptr<View>&)>;
 
     // One realized piece of the table, top to bottom, for renderers.
     struct Item {
@@ -116,8 +117,9 @@ public:
     bool fillsScreen() const { return fillsScreen_; }
     void setFillsScreen(bool fills);
     // The window's measure of a row as tall as its cell: rows are placed, and
-    // given cells, by the heights the window draws them at. Without one (or
-    // where it cannot tell yet) a cell is measured by its views' own reckoning.
+    // given cells, by the heights the window draws them at; so are the table's
+    // header and footer views. Without one (or where it cannot tell yet) a
+    // view is measured by its views' own reckoning.
     // The measure's owner (the widget that draws the table) tells whether the
     // table's measure is still its own.
     void setRowMeasure(RowMeasure measure, std::uint64_t owner = 0);
@@ -176,7 +178,7 @@ private:
     void reloadHeaders();
     double resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, double estimate);
     // A cell's own height at `width`: the window's measure, else its views' reckoning.
-    double fittedHeight(const std::shared_ptr<TableViewCell>& cell, double width) const;
+    double fittedHeight(const std::shared_ptr<View>& view, double width) const;
     // What a row as tall as its cell counts for before its cell was measured:
     // the mean of the cells measured so far (the estimated height until one was).
     double unmeasuredRowHeight() const;

@@ -288,6 +288,12 @@ void View::setFixedWidth(std::optional<double> width) {
     setLayoutHints(hints);
 }
 
+void View::setHugsWidth(bool hugs) {
+    auto hints = layoutHints_;
+    hints.hugsWidth = hugs;
+    setLayoutHints(hints);
+}
+
 void View::setLayoutMargins(EdgeInsets margins) {
     auto hints = layoutHints_;
     hints.margins = margins;

@@ -50,6 +50,10 @@ struct LayoutHints {
     std::optional<double> minimumHeight{};
     std::optional<double> width{};
     std::optional<double> minimumWidth{};
+    // In a row, as wide as its content and never wider: the room a wide
+    // window gives the row goes to the others (a button beside a title, a
+    // unit beside its figures).
+    bool hugsWidth = false;
     EdgeInsets margins{};
 
     friend bool operator==(const LayoutHints&, const LayoutHints&) = default;
@@ -171,6 +175,7 @@ public:
     void setFixedHeight(std::optional<double> height);
     void setMinimumHeight(std::optional<double> height);
     void setFixedWidth(std::optional<double> width);
+    void setHugsWidth(bool hugs);
     void setLayoutMargins(EdgeInsets margins);
     // The height the view wants at `width` (0 for a hidden view).
     double fittingHeight(double width) const;

@@ -13,8 +13,9 @@
 // The order sections of the current cart other than agreements and payment:
 // the buyer's personal information ("account"), the shipping choice and the
 // shipping methods on offer, the delivery kinds on offer and the delivery
-// choice (ship home, or pick up in a store of stores/stores.json, whose name,
-// address, hours and time zone the choice is completed with). Each GET
+// choice (ship home, or pick up in a store of stores/stores.json that has
+// every device of the cart in stock for a pickup, whose name, address, hours
+// and time zone the choice is completed with). Each GET
 // answers what the last POST stored for the cart, else the default: the
 // personal information is the account holder's own (CheckoutCart::holder),
 // the shipping goes to the holder's address by the method of
@@ -139,6 +140,25 @@ std::optional<json> pickUpStore(const SandboxServer& server, const std::string& 
     return std::nullopt;
 }
 
+// Whether the store can hand over every device of the cart: each is in its
+// stock, eligible for a pickup there.
+bool handsOver(const json& store, const json& cartDetails) {
+    for (const auto& package : cartDetails.value("packages", json::array())) {
+        for (const auto& sub : package.value("subpackages", json::array())) {
+            const auto device = sub.value("device", json::object());
+            if (!device.is_object() || !device.value("itemID", json()).is_string()) continue;
+            const auto wanted = device["itemID"].get<std::string>();
+            bool stocked = false;
+            for (const auto& item : store.value("inventory", json::array())) {
+                stocked = stocked || (item.value("deviceId", "") == wanted && item.value("availableQuantity", 0) > 0 &&
+                                      item.value("isStoreEligibleForPIS", false));
+            }
+            if (!stocked) return false;
+        }
+    }
+    return true;
+}
+
 SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
     auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
@@ -161,6 +181,10 @@ SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
         if (!namesAPerson(contact)) return CheckoutCart::notAName();
         auto found = pickUpStore(server, (*body)["storeId"].get<std::string>());
         if (!found) return CheckoutCart::errorList(404, "STORE_NOT_FOUND", "No such store.");
+        if (!handsOver(*found, cart.details)) {
+            return CheckoutCart::errorList(400, "STORE_NOT_ELIGIBLE_FOR_PICKUP",
+                                           "This store can't hand over your order. Choose another store.");
+        }
         section = *body;
         section["storeName"] = found->value("name", "");
         section["storeAddress"] = found->value("address", json::object());

@@ -89,6 +89,7 @@ double PriceList::today(const json& contract) {
 json PriceList::monthlyCredits(const json& contract) {
     const int term = contract.is_object() ? contract.value("term", 0) : 0;
     if (term <= 0) return json::array();
+    // Each credit says on the order's confirmation when it starts and what keeps it.
     const auto credit = [term](std::string id, double amount, const char* title, const char* legalese, int priority) {
         return json{{"macId", std::move(id)},
                     {"macStatus", "NEW_MAC"},
@@ -99,7 +100,12 @@ json PriceList::monthlyCredits(const json& contract) {
                     {"description", priceMoney(amount) + " off each monthly bill for the " + std::to_string(term) +
                                         " months of the installments."},
                     {"legalese", legalese},
-                    {"displayPriority", priority}};
+                    {"displayPriority", priority},
+                    {"confirm",
+                     {{"title", title},
+                      {"displayPriority", priority},
+                      {"instructions", "<p>Your " + priceMoney(amount) + " credit starts on your second bill and comes off each of the " +
+                                           std::to_string(term) + " bills of the installments. Keep the line active to keep it.</p>"}}}};
     };
     json credits = json::array({credit("MAC-" + text(contract, "contractId"), kMonthlyDeviceCredit, "Monthly device credit",
                                        "Credits stop if the installments are paid off early or the line is cancelled.", 1)});
@@ -169,6 +175,7 @@ void PriceList::total(json& details, double taxRate) {
     double oneTime = 0;
     double credits = 0;
     double settled = 0;
+    double settledMonthly = 0;
     double settlementTax = 0;
     bool settlementTaxed = false;
     eachPricedSubpackage(details, [&](json& sub) {
@@ -193,7 +200,7 @@ void PriceList::total(json& details, double taxRate) {
         const json terms = loan.is_object() ? loan.value("contractTerminationDetails", json::object()) : json::object();
         if (terms.is_object()) {
             settled += std::max(0.0, priceNumber(terms, "contractTerminationTodaysAmount"));
-            monthly += std::max(0.0, priceNumber(terms, "contractTerminationMonthlyAmount"));
+            settledMonthly += std::max(0.0, priceNumber(terms, "contractTerminationMonthlyAmount"));
             if (terms.contains("contractTerminationStampTax")) {
                 settlementTaxed = true;
                 settlementTax += std::max(0.0, priceNumber(terms, "contractTerminationStampTax"));
@@ -208,14 +215,19 @@ void PriceList::total(json& details, double taxRate) {
     price["totalTaxesAndFees"] = tax;
     price["shippingCharge"] = shipping;
     price["todaysTotalCharge"] = cents(devicesToday + settled + shipping + tax);
-    price["firstMonthInvoiceTotalCharge"] = cents(bill + oneTime + settlementTax);
+    price["firstMonthInvoiceTotalCharge"] = cents(bill + settledMonthly + oneTime + settlementTax);
+    if (settledMonthly > 0) {
+        price["subsequentMonthsInvoiceTotalChargeForPPOIB"] = cents(bill + settledMonthly);
+    } else {
+        price.erase("subsequentMonthsInvoiceTotalChargeForPPOIB");
+    }
     if (settlementTaxed) {
         price["totalTaxesOnPPOIB"] = cents(settlementTax);
     } else {
         price.erase("totalTaxesOnPPOIB");
     }
     price["subsequentMonthsInvoiceTotalCharge"] = cents(bill);
-    price["totalMonthlyPriceBeforeDiscount"] = cents(monthly);
+    price["totalMonthlyPriceBeforeDiscount"] = cents(monthly + settledMonthly);
 }
 
 json PriceList::withFinancing(json details, const json& offer, double taxRate) {

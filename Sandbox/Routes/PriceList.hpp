@@ -61,6 +61,9 @@ struct PriceList {
     // installments, the services, the plans and a settled contract's
     // installments less the monthly credits, before the taxes of the bill;
     // the first month also that settlement's stamp tax (totalTaxesOnPPOIB).
+    // A contract settled in installments (PPOIB) is on the bill only while
+    // they run: the months with it are subsequentMonthsInvoiceTotalChargeForPPOIB,
+    // subsequentMonthsInvoiceTotalCharge the months after it.
     static void total(nlohmann::json& details, double taxRate);
     // The cart's details paid with `offer`: its down payment is shared out
     // over the devices in installments, due today with each, and comes off

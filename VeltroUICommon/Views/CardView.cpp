@@ -62,6 +62,9 @@ std::shared_ptr<platform::Button> CardView::overflowButton() {
         // content beside it on the left; the card's own look stays.
         auto corner = std::make_shared<platform::StackView>();
         corner->setAlignment(platform::StackView::Alignment::trailing);
+        // However wide the card, the room goes to the content: the button
+        // stays its own size at the card's edge (a round "more" stays round).
+        corner->setHugsWidth(true);
         corner->addArrangedSubview(overflow_);
         auto row = std::make_shared<platform::StackView>();
         row->setAxis(platform::StackView::Axis::horizontal);

@@ -74,11 +74,11 @@ TEST_F(CartPaymentListEndToEnd, TheVisaCardIsChosenTheExpiredOneIsNot) {
     stack_->pushViewController(list, false);
     waitFor([&] { return !list->selectPaymentPresenter()->displayedSections().empty(); });
 
-    for (const std::string& shown : std::vector<std::string>{"Visa-*1111", "Amex-*0005", "MasterCard-*4444", getLocalizedString("ApplePay.Title"),
+    for (const std::string& shown : std::vector<std::string>{"Visa-*1111", "Amex-*0005", "Mastercard-*4444", getLocalizedString("ApplePay.Title"),
                                     getLocalizedString("ManagePayment.AddPayment.Title")}) {
         EXPECT_TRUE(UIDriver::findText(window_, shown)) << shown;
     }
-    tapText("MasterCard-*4444");
+    tapText("Mastercard-*4444");
     EXPECT_TRUE(opener_->chosen.empty());
     auto alert = std::dynamic_pointer_cast<platform::AlertController>(list->presentedViewController());
     ASSERT_TRUE(alert);

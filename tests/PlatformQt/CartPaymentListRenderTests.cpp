@@ -55,7 +55,7 @@ TEST_F(CartPaymentListRenderTest, TheStoredCardsTheExpiredOneTheWalletAndTheAddR
     push(list);
     loop->runUntilIdle();
     draw();
-    for (const std::string shown : {"Visa-*1111", "Amex-*0005", "MasterCard-*4444"}) {
+    for (const std::string shown : {"Visa-*1111", "Amex-*0005", "Mastercard-*4444"}) {
         EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(shown))) << shown;
     }
     EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("PaymentMethod.Expired"))));

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ProtectionScreensRenderTest, TheOfferShowsACardPerServiceWithItsPriceAndTheButtons) {
     ASSERT_TRUE(open("EquipmentProtection"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Your new phone"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Your new device")) << "a watch's page as much as a phone's";
     EXPECT_TRUE(qttest::showsLabel(root(), "Carapex Device Protection"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Carapex Basic"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Tech support"));

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,23 @@ TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
 // A one-line text wider than its place ends in "…" after the last character
 // that fits with it, drawn as the shortened text itself would be; a text that
 // fits is drawn whole. Plain and styled, left and centred.
+// A bullet's tab leaves a small gap before its text, as the platform's tab
+// stops every 28 points do; Qt's own stops, 80 pixels apart, left the text
+// far from its bullet.
+TEST_F(QtStyledTextTest, ATabStopsEveryTabIntervalNotEveryEightyPixels) {
+    AttributedString bullet("\u2022", withFont(Font::systemFont(20)));
+    bullet.append("\tSin cargo de activaci\u00f3n", withFont(Font::systemFont(15)));
+    QTextDocument document;
+    QtStyledText::fill(document, bullet, QFont(), Qt::AlignLeft);
+    EXPECT_DOUBLE_EQ(document.defaultTextOption().tabStopDistance(), QtStyledText::kTabInterval);
+    document.setTextWidth(300);
+    (void)document.size();  // laid out
+    const QTextLayout* layout = document.begin().layout();
+    ASSERT_TRUE(layout && layout->lineCount() > 0);
+    const QTextLine line = layout->lineAt(0);
+    EXPECT_LE(line.cursorToX(2), QtStyledText::kTabInterval + 1) << "the text starts at the first tab stop";
+}
+
 TEST_F(QtStyledTextTest, AOneLineTextTooWideForItsPlaceEndsInAnEllipsis) {
     const std::string wide = "$25.00 programado para el 4/1/2027";
     const std::string narrow = "$25.00";

@@ -15,7 +15,7 @@ namespace sales_address_render_tests {
 // folder for a person to look at.
 using SalesAddressRenderTest = veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest>;
 
-TEST_F(SalesAddressRenderTest, TheFormShowsTheAddressWithSaveOff) {
+TEST_F(SalesAddressRenderTest, TheFormShowsTheAddressWithSaveOn) {
     auto screen = std::dynamic_pointer_cast<veltro::SalesAddressViewController>(
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesAddress")));
     ASSERT_TRUE(screen);
@@ -23,7 +23,7 @@ TEST_F(SalesAddressRenderTest, TheFormShowsTheAddressWithSaveOff) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Address"));
     auto save = qttest::findShown<QAbstractButton>(root(), "Continue");
     ASSERT_TRUE(save);
-    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(save->isEnabled()) << "the address as opened is taken as it stands";
     // Every field that holds text has its title right above it.
     const std::pair<QString, QString> fields[] = {
         {"Street address", "100 N 5th St"}, {"Apt, suite or unit", "Apt 3"}, {"City", "Springfield"},

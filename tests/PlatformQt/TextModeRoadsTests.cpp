@@ -195,6 +195,8 @@ const Language kEnglish{"English", "en_US",
                             {"up.findStore", "Find a store"},
                             {"up.search", "Search City, address or ZIP code"},
                             {"up.chooseStore", "Choose this store"},
+                            {"up.favorite", "Make favorite"},
+                            {"up.call", "Call"},
                             {"up.day", "Pickup day"},
                             {"up.time", "Pickup time"},
                             {"up.cvv", "Security code"},
@@ -278,7 +280,7 @@ const Language kSpanish{"Spanish", "es_US",
                             {"up.protection", "Protección del equipo"},
                             {"up.select", "Seleccionar"},
                             {"up.current", "Tu dispositivo actual"},
-                            {"up.turnIn", "Entrega tu dispositivo arrendado"},
+                            {"up.turnIn", "Devuelve tu dispositivo arrendado"},
                             {"up.review", "Revisa tu carrito"},
                             {"up.checkout", "Pagar"},
                             {"up.financing", "Ofertas de financiamiento"},
@@ -288,6 +290,8 @@ const Language kSpanish{"Spanish", "es_US",
                             {"up.findStore", "Buscar tienda"},
                             {"up.search", "Buscar Ciudad, dirección o código postal"},
                             {"up.chooseStore", "Elegir esta tienda"},
+                            {"up.favorite", "Marcar como favorita"},
+                            {"up.call", "Llamar"},
                             {"up.day", "Día de recogida"},
                             {"up.time", "Hora de recogida"},
                             {"up.cvv", "Código de seguridad"},
@@ -455,7 +459,9 @@ TEST_P(TextModeRoad, AnAmountTheFieldRefusesKeepsTheAmountAndOneOutOfBoundsSaysW
 // the store's place to the desktop (the Sandbox found no place for the
 // address as the confirmation writes it, and the link said nothing), says
 // so when the map has no place for it, and "Add to calendar" says where the
-// event went.
+// event went. The pickup panel offers its store alone: the locator's own
+// favourite (whose refresh listed every store, stock or none), directions and
+// call are not on it.
 TEST_P(TextModeRoad, AStorePickupOrderOpensTheStoresDirectionsAndSaysWhereTheEventWent) {
     sandbox_.setConfigValue("quorvel_live", "false");
     const std::string cvv = "<" + word("up.cvv");
@@ -500,6 +506,10 @@ TEST_P(TextModeRoad, AStorePickupOrderOpensTheStoresDirectionsAndSaysWhereTheEve
     EXPECT_EQ(out.find(word("notDone")), std::string::npos) << out;
     EXPECT_FALSE(std::regex_search(out, std::regex(R"(\d+\) \()" + word("shop.promo") + R"(\))"))) << out;
     EXPECT_NE(out.find("3100 N Clark St\n"), std::string::npos) << out;
+    for (const char* locators : {"up.favorite", "up.call"}) {
+        EXPECT_FALSE(std::regex_search(out, std::regex(R"(\d+\) \[)" + word(locators) + R"(\])")))
+            << "the pickup panel offers the locator's " << word(locators) << "\n" << out;
+    }
     EXPECT_FALSE(std::regex_search(out, std::regex("[^>:] \n"))) << "no line but a prompt ends in a space\n" << out;
     // The event went where the text mode said.
     const std::regex saved("(/[^ ]+\\.ics)");

@@ -13,6 +13,7 @@
 
 #include "Sandbox/SandboxOptions.hpp"
 #include "tests/support/KeyLikeTexts.hpp"
+#include "tests/support/ShopWording.hpp"
 
 namespace content_copy_tests {
 
@@ -72,8 +73,9 @@ const json* at(const json& document, const std::string& path) {
 }
 
 // The content documents a person reads, in both languages: no text is only
-// its key's words, no Spanish text is the English one behind "ES:" or left in
-// English, and every Spanish document has the texts of its English one.
+// its key's words or written otherwise than the shop writes it, no Spanish
+// text is the English one behind "ES:" or left in English, and every Spanish
+// document has the texts of its English one.
 TEST(SandboxContentCopy, EveryTextIsCopyInBothLanguages) {
     const fs::path fixtures = sandbox::SandboxOptions::defaultFixturesDir();
     Finding found;
@@ -88,6 +90,7 @@ TEST(SandboxContentCopy, EveryTextIsCopyInBothLanguages) {
             eachText(en, "", "", [&](const std::string& key, const std::string& path, const std::string& value) {
                 if (testsupport::spellsItsKey(key, value)) found.add(entry.path(), path, "\"" + value + "\" spells its key");
                 else if (auto why = testsupport::keyLike(value); !why.empty()) found.add(entry.path(), path, "\"" + value + "\" " + why);
+                else if (auto wrong = testsupport::misWritten(value); !wrong.empty()) found.add(entry.path(), path, "\"" + value + "\" " + wrong);
             });
             // The Spanish site's document of the same name (a document the
             // English site holds in Spanish, "es_us", is Spanish already).
@@ -106,6 +109,7 @@ TEST(SandboxContentCopy, EveryTextIsCopyInBothLanguages) {
                 const auto text = other->get<std::string>();
                 if (text.rfind("ES:", 0) == 0) found.add(counterpart, path, "\"" + text + "\" is the English behind ES:");
                 else if (text == value && readsEnglish(text)) found.add(counterpart, path, "\"" + text + "\" is left in English");
+                else if (auto wrong = testsupport::misWritten(text); !wrong.empty()) found.add(counterpart, path, "\"" + text + "\" " + wrong);
             });
         }
     }
@@ -134,6 +138,58 @@ TEST(SandboxContentCopy, TheRuleTellsAKeysWordsFromCopy) {
     EXPECT_FALSE(testsupport::spellsItsKey("zuvaLease", "Zuva lease agreements"));
     EXPECT_FALSE(testsupport::spellsItsKey("addNewPhone", "Add new phone"));
     EXPECT_FALSE(testsupport::spellsItsKey("lease", "Lease"));
+}
+
+// The shop's words, each written one way on every screen in either language:
+// what the rule finds, and the texts beside them it leaves alone.
+TEST(SandboxContentCopy, TheRuleFindsAWordWrittenOtherwiseThanTheShopWritesIt) {
+    const struct {
+        const char* text;
+        const char* found;  // a part of why, or null: written as the shop writes it
+    } cases[] = {
+        {"Pickup Sun, Jan 3, 9:00 PM", nullptr},
+        {"Recoger dom, 3 ene, 9:00\u00a0PM", nullptr},
+        {"Recoger dom, 3 ene, 9:00 p. m.", "AM or PM"},
+        {"Empieza 7:30\u00a0p.\u00a0m.", "AM or PM"},
+        {"Abierto de 9:00 a.m. a 9:00 p.m.", "AM or PM"},
+        {"Visa-*1111", nullptr},
+        {"Amex-*0005", nullptr},
+        {"Mastercard-*4444", nullptr},
+        {"VISA-*1111", "brand"},
+        {"Pagado con AMEX-*0005", "brand"},
+        {"MasterCard-*4444", "brand"},
+        {"Upgrade eligible on: 4/30/28", nullptr},
+        {"Upgrade eligible on:4/30/28", "colon"},
+        {"Fecha de cambio:30/4/28", "colon"},
+        {"Store hours: Mon-Sat 9-21", nullptr},
+        {"https://www.veltro.test/terms", nullptr},
+        {"tel:1-800-555-0100", nullptr},
+        {"Llama al tel:312-555-0101", nullptr},
+        {"mailto:help@veltro.test", nullptr},
+        {"Hotel:4 estrellas", "colon"},
+        {"Order ORD-C-100000001-2", nullptr},
+        {"Entrega estándar", nullptr},
+        {"Canjea tu dispositivo", nullptr},
+        {"Devuelve tu teléfono", nullptr},
+        {"Entrega tu dispositivo", "Entrega"},
+        {"Entrega de equipo", "Entrega"},
+        {"pagando el monto de entrega", "Entrega"},
+        {"entregando tu teléfono actual", "Entrega"},
+        {"Paga $20.00 con este pedido y entrega tu ${deviceName}.", "Entrega"},
+        {"Entrega y ahorra", "Entrega"},
+        {"Hasta $300 de descuento con entrega", "Entrega"},
+        {"Hasta $300 de descuento con tu canje", nullptr},
+        {"Entrega a domicilio", nullptr},
+        {"Fecha de entrega: 5 ene", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string why = testsupport::misWritten(c.text);
+        if (c.found) {
+            EXPECT_NE(why.find(c.found), std::string::npos) << c.text << ": " << why;
+        } else {
+            EXPECT_EQ(why, "") << c.text;
+        }
+    }
 }
 
 } // namespace content_copy_tests

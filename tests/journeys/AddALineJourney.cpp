@@ -17,7 +17,7 @@ constexpr const char* kOwnerAccount = "100000001";
 constexpr const char* kBroughtNumber = "3125550199";
 
 // Alex adds a line with a Testphone 13, brings a number from another carrier,
-// takes a plan with protection, has the phone shipped home and pays with the
+// takes a plan with protection, has the phone shipped home and pays with a
 // stored card. The desktop speaks English or Spanish.
 TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     Journey j;
@@ -105,6 +105,15 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.shot("stored-card-return");
     j.press("Return").focusIsOn(zipCode).press("Return").focusIsOn(zipCode);
     j.type(Journey::copy("Security code"), "123").click(Journey::copy("Save")).waitFor(Journey::copy("Place order"));
+    // The stored Amex takes no billing address: chosen in the Visa's place, its
+    // row is complete and asks for its code (the cart holds the Visa's
+    // payment); its code typed, the order is paid with it.
+    const std::string amex = "Amex-*0005";
+    j.scrollToEnd().clickNth(Journey::copy("Edit"), 2).waitFor(amex);
+    j.click(amex).waitFor(Journey::copy("Place order")).waitFor("0005");
+    j.scrollToEnd().waitFor(Journey::copy("Security code")).shot("stored-card-without-address");
+    EXPECT_FALSE(j.shows(Journey::copy("Incomplete"))) << "a card that takes no billing address lacks none";
+    j.type(Journey::copy("Security code"), "1234");
     j.scrollToEnd().shot("terms");
     std::string agreement =
         Journey::copy("By placing your order, you agree to the device agreement for ${deviceName}.");
@@ -114,6 +123,9 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.click(Journey::copy("Place order"));
     j.waitForContaining("ORD-");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
+    const auto paid = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment");
+    ASSERT_FALSE(paid.empty());
+    EXPECT_NE(paid.back()["body"].get<std::string>().find("W-AMEX-0005"), std::string::npos) << paid.back()["body"];
     j.scrollToEnd().click(Journey::word("OK")).waitFor(Journey::copy("Browse devices"));
     const auto emptied = j.sandbox().document(kOwnerAccount, "cart");
     EXPECT_TRUE(!emptied || !emptied->contains("packages") || (*emptied)["packages"].empty()) << "the cart is empty";

@@ -57,7 +57,7 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
     j.click("Testphone 12")
         .click(Journey::wordWith("Purchase.Options.Monthly.Installment.Title", {"12"}))
         .click(word("Next"));
-    j.waitFor(installment).waitFor("$40.04").waitFor(word("Installment.Agreement.Section.Header"));
+    j.waitFor(installment).waitFor("$40.04").waitFor(word("Installment.Agreement.Section.Header")).lookAcrossWidths();
     j.clickContaining(word("Sales.T&C.Title"));
     j.waitUntil([&] { return showsDocument(j); }, "the terms show");
     j.click(word("Back")).waitFor(installment);
@@ -68,7 +68,7 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
     j.scrollToEnd().click(word("Ok")).waitFor(devices);
 
     // The pending agreement's Cancel, confirmed.
-    j.click(more).click(Journey::copy("View agreements")).waitFor(timeRemaining);
+    j.click(more).click(Journey::copy("View agreements")).waitFor(timeRemaining).lookAcrossWidths();
     j.click(word("Cancel")).waitFor(word("Account.Zuva.Pending.Agreement.Title"));
     j.click(word("Yes")).waitFor(word("Account.Zuva.Pending.Agreement.Cancelled"));
     EXPECT_EQ(j.sandbox().requests("PUT", kLoan).size(), 1u) << "the cancellation reaches the Sandbox";

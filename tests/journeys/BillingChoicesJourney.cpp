@@ -50,10 +50,12 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     Journey j;
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
-    j.click(word("Tab.Billing")).waitFor(setUp);
+    // The Billing tab and the automatic payment's pages are looked over at a
+    // desktop's widths and back at a phone's: nothing cut by its card.
+    j.click(word("Tab.Billing")).waitFor(setUp).lookAcrossWidths();
     EXPECT_TRUE(autopayMethods(j).empty()) << "nothing pays automatically yet";
 
-    j.click(setUp).waitFor(word("Autopay.Description"));
+    j.click(setUp).waitFor(word("Autopay.Description")).lookAcrossWidths();
     const std::string day = dueDay(j);
     j.waitFor(day);
     j.shot("automatic-payment");
@@ -68,7 +70,7 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     j.click(word("Back")).waitFor(authorize);
     EXPECT_TRUE(j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*").empty()) << "nothing sent yet";
 
-    j.click(authorize).waitFor(word("Autopay.Confirmation.AutoPaySuccess")).waitFor(day);
+    j.click(authorize).waitFor(word("Autopay.Confirmation.AutoPaySuccess")).waitFor(day).lookAcrossWidths();
     j.shot("enrolled");
     const auto sent = j.sandbox().requests("PUT", "/api/digital/pay/accounts/*/payment-methods/*");
     ASSERT_EQ(sent.size(), 1u);
@@ -99,7 +101,7 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
     j.click(word("Tab.Billing")).waitFor(Journey::copy("Go paperless"));
-    j.click(Journey::copy("Go paperless")).waitFor(where);
+    j.click(Journey::copy("Go paperless")).waitFor(where).lookAcrossWidths();
     // The bill's language is named in the desktop's words.
     j.waitFor(word("EBill.Language.English"));
     j.shot("paperless");

@@ -12,6 +12,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -466,6 +467,60 @@ TEST(HarnessChecks, TheSweepReportsAWindowsLayoutAsAPersonWouldTripOverIt) {
     EXPECT_TRUE(anyHolds(messages, {"a text jammed against a control: \"Forgot\""})) << joined(messages);
     EXPECT_FALSE(anyHolds(messages, {"goes on over lines"})) << joined(messages);
     EXPECT_FALSE(anyHolds(messages, {"\"Tienda favorita\""})) << joined(messages);
+}
+
+// A card too low for what it holds cuts it: a line of its text at its foot,
+// a button at its foot; a scroll bar laid over a line of chips hides their
+// foot. Looking the screen over at a desktop's widths and back wheels the
+// page from its top to its end: a cut far below the first sight is found
+// there, at each width, and the window ends at a phone's width. A card tall
+// enough for its text is no fault.
+TEST(HarnessChecks, TheSweepReportsWhatACardCutsAllTheWayDownThePage) {
+    int width = 0;
+    const auto messages = walked(
+        [](Form& form) {
+            auto scroll = std::make_shared<ScrollView>();
+            auto page = std::make_shared<StackView>();
+            page->setAxis(StackView::Axis::vertical);
+            page->setSpacing(24);
+            const auto card = [](const std::shared_ptr<View>& inside, double height) {
+                auto box = std::make_shared<StackView>();
+                box->setAxis(StackView::Axis::vertical);
+                box->setBackgroundColor(Color::white());
+                box->setFixedHeight(height);
+                box->addArrangedSubview(inside);
+                return box;
+            };
+            auto whole = std::make_shared<Label>();
+            whole->setText("Your total due");
+            page->addArrangedSubview(card(whole, 60));
+            for (int i = 0; i < 30; ++i) {
+                auto line = std::make_shared<Label>();
+                line->setText("Line " + std::to_string(i + 1) + " of the statement");
+                page->addArrangedSubview(line);
+            }
+            auto address = std::make_shared<Label>();
+            address->setText("Billing address\n12 Main St\nNew York, NY 10001");
+            address->setNumberOfLines(0);
+            page->addArrangedSubview(card(address, 30));
+            auto pay = std::make_shared<Button>();
+            pay->setTitle("Make a payment");
+            pay->setFixedHeight(60);
+            pay->addAction(ControlEvent::touchUpInside, [] {});
+            page->addArrangedSubview(card(pay, 40));
+            scroll->addSubview(page);
+            form.screen->view()->addSubview(scroll);
+        },
+        [&width](Journey& j) {
+            j.waitFor("Your total due").lookAcrossWidths({1024, 375});
+            width = j.shownAt("Not signed in yet") ? 375 : 0;
+        });
+    for (const char* wide : {"1024 px wide", "375 px wide"}) {
+        EXPECT_TRUE(anyHolds(messages, {wide, "a line of text", "New York, NY 10001"})) << joined(messages);
+        EXPECT_TRUE(anyHolds(messages, {wide, "a control cut at its foot", "\"Make a payment\""})) << joined(messages);
+    }
+    EXPECT_FALSE(anyHolds(messages, {"Your total due"})) << joined(messages);
+    EXPECT_EQ(width, 375) << "back at a phone's width";
 }
 
 // A page or link the Sandbox answers 404 is reported after the step that

@@ -46,10 +46,11 @@ void see(Journey& j, const std::string& text) {
 
 // Alex upgrades the phone with the keyboard alone once the window is open:
 // the first run, the sign-in, the Shop's wall, a Testphone 13 256 GB in
-// Midnight on 36 months with a trade-in and protection, the cart, the
-// checkout with a pickup at the Lakeview store, paid by the card on file,
-// and the order placed to its confirmation. No mouse event reaches the window.
-// The desktop speaks English or Spanish.
+// Midnight on 36 months with a trade-in and protection, the leased phone paid
+// off on the bill, the cart, the checkout with a pickup at the Lakeview store,
+// paid by the card on file, and the order placed to its confirmation, which
+// shows the bill while the payoff runs and after it. No mouse event reaches
+// the window. The desktop speaks English or Spanish.
 TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     Journey j;
     j.launch();
@@ -97,7 +98,7 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     j.tabTo(Journey::copy("Select")).press("Return");
     see(j, Journey::copy("Turn in your leased device"));
     j.shot("lease");
-    j.tabTo(Journey::copy("Turn in your leased device")).press("Return");
+    j.tabTo(Journey::copy("Pay it off monthly")).press("Return");
     j.tabTo(next).press("Return");
     see(j, Journey::copy("Review your cart"));
     j.shot("cart");
@@ -139,9 +140,9 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     see(j, Journey::copy("Order summary"));
     // Due today: the $100.00 down and the tax of the Lakeview store's ZIP
     // code, 10.25 %, where the phone is picked up (at Alex's Springfield
-    // address, 7 %, it would be $107.00), and the $120.50 of turning the
-    // leased phone in: $230.75.
-    see(j, "$230.75");
+    // address, 7 %, it would be $107.00): $110.25; the leased phone is paid
+    // off on the bill.
+    see(j, "$110.25");
     // The order's personal information is the signed-in person's own.
     see(j, "Alex Rivera");
     j.shot("summary");
@@ -162,6 +163,17 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment").size(), 1u);
     EXPECT_EQ(mouse.count, 0) << "the mouse was used";
+
+    // Read further down by the wheel: the confirmation's totals, $110.25 paid
+    // today, each bill while the leased phone's $20.00 a month runs (months
+    // 2 to 24) and the bills from month 25. The Recommended offer's $100.00
+    // down comes off its 24 installments ($4.17 each): the phone's $25.00 a
+    // month is $20.83, less the $5.00 device credit and with the protection's
+    // $15.00, $30.83; with the leased phone's $20.00, $50.83.
+    j.waitFor(Journey::copy("Months 2 to 24")).waitFor("$50.83");
+    j.waitFor(Journey::copy("From month 25")).waitFor("$30.83");
+    j.waitFor(Journey::copy("Paid today")).waitFor("$110.25");
+    j.shot("confirmation-totals");
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeyboardUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),

@@ -50,7 +50,7 @@ TEST_P(PaymentHistoryJourney, MorganReadsThePaymentsAndWhichWereAutomatic) {
 
     j.click(word("Tab.Billing")).waitFor(totalDue);
     j.click(activity).waitFor(word("Payments.ActionList.PaymentActivity"));
-    j.waitForContaining(automatic).shot("the-payments");
+    j.waitForContaining(automatic).shot("the-payments").lookAcrossWidths();
     j.waitFor(word("Billing.PastPayments.CashPayment")).waitFor("N/A");
     j.click(word("Back")).waitFor(totalDue);
 }

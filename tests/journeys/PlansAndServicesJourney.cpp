@@ -18,12 +18,12 @@ TEST_P(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets)
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.click(Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility"));
-    j.click(Journey::copy("Plans and services")).waitFor("Unlimited Plus");
+    j.click(Journey::copy("Plans and services")).waitFor("Unlimited Plus").lookAcrossWidths();
     EXPECT_TRUE(j.shows(Journey::copy("Carapex Device Protection")));
     j.shot("phone");
 
     j.click("Alex's phone").waitFor("Family tablet");
-    j.click("Family tablet").waitFor("Tablet 10 GB");
+    j.click("Family tablet").waitFor("Tablet 10 GB").lookAcrossWidths();
     EXPECT_FALSE(j.shows("Unlimited Plus"));
     j.shot("tablet");
 

@@ -54,9 +54,10 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     };
     Journey j;
     j.launch().answerTheFirstRun();
-    // The profile on a desktop's width: each Edit beside what it edits.
-    j.resizeTo(1280);
-    j.waitFor(devices);
+    // Each screen of the profile is looked over at a desktop's widths and
+    // back at a phone's (lookAcrossWidths): each Edit beside what it edits,
+    // nothing cut or drawn past its card.
+    j.waitFor(devices).lookAcrossWidths();
 
     // Signed out, both roads to the profile ask for the sign-in first.
     j.click(menu).click(profile).waitFor(signInFirst);
@@ -72,10 +73,10 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.type(userName, "owner1").type(password, Journey::passwordOf("owner1")).click(word("Settings.SignIn"));
     // The profile has a row named "Password" too: the sign-in is over once the profile shows.
     j.waitFor(holder);
-    j.waitFor("owner1@example.com");
+    j.waitFor("owner1@example.com").lookAcrossWidths();
 
     // The user name.
-    j.click(edit("AccountPreferences.UserNameTitle")).waitFor(word("UsernameInfo.NewUsernameTitle"));
+    j.click(edit("AccountPreferences.UserNameTitle")).waitFor(word("UsernameInfo.NewUsernameTitle")).lookAcrossWidths();
     j.type(word("UsernameInfo.NewUsernameTitle"), "alex.rivera").click(save);
     j.waitFor(word("UsernameInfo.Updated")).click(ok);
     j.waitFor(holder).waitFor("alex.rivera");
@@ -84,7 +85,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(menu).click(profile).waitFor("alex.rivera");
 
     // The password, then a sign-in with the new user name and password.
-    j.click(edit("AccountPreferences.PasswordTitle")).waitFor(word("PasswordInfo.NewPasswordTitle"));
+    j.click(edit("AccountPreferences.PasswordTitle")).waitFor(word("PasswordInfo.NewPasswordTitle")).lookAcrossWidths();
     j.type(word("PasswordInfo.NewPasswordTitle"), "Sunny-Harbor-42")
         .type(word("PasswordInfo.ConfirmNewPasswordTitle"), "Sunny-Harbor-42")
         .click(save);
@@ -101,18 +102,18 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     EXPECT_NE(signIns[1].dump().find("alex.rivera"), std::string::npos) << signIns[1].dump();
 
     // The e-mail.
-    j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle"));
+    j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle")).lookAcrossWidths();
     j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);
     j.waitFor(word("AccountPreferences.EmailUpdated")).click(ok).waitFor("alex.rivera@example.com");
 
     // The PIN.
-    j.click(manage("AccountPreferences.PINTitle")).waitFor(word("ChangePIN.NewTitle"));
+    j.click(manage("AccountPreferences.PINTitle")).waitFor(word("ChangePIN.NewTitle")).lookAcrossWidths();
     j.type(word("Old.Pin"), "739164").type(word("ChangePIN.NewTitle"), "582046");
     j.type(word("ChangePIN.ConfirmPINTitle"), "582046");
     j.click(save).waitFor(word("AccountPreferences.PINUpdated")).click(ok).waitFor(holder);
 
     // The security question and its answer.
-    j.click(manage("AccountPreferences.SecurityQuestionTitle")).waitFor(word("Edit.Answer"));
+    j.click(manage("AccountPreferences.SecurityQuestionTitle")).waitFor(word("Edit.Answer")).lookAcrossWidths();
     j.type(word("Edit.Answer"), "biscuit-owl-1");
     j.click(word("Edit.InitialText")).waitFor(question);
     j.click(question).click(save);
@@ -121,9 +122,9 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.waitFor(holder).waitFor(question);
 
     // The billing address.
-    j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street);
+    j.click(edit("AccountPreferences.BillingInfoTitle")).waitFor(street).lookAcrossWidths();
     j.type(street, "215 Oak Street").type(word("BillingInfo.Address2Title"), "Unit 4");
-    j.click(word("Continue")).waitFor(chooseAddress);
+    j.click(word("Continue")).waitFor(chooseAddress).lookAcrossWidths();
     j.click(save).waitFor(word("BillingInfo.Updated")).click(ok);
     j.waitFor(holder).waitForContaining("215 OAK STREET");
 
@@ -141,7 +142,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // A click on the switch's caption flips it, as a click on the switch does.
     j.click(word("Change.Address.Update.All"));
     j.click(word("Continue")).waitFor(chooseAddress);
-    j.click(word("Continue")).waitFor(word("Change.Address.title")).waitFor(selected("0"));
+    j.click(word("Continue")).waitFor(word("Change.Address.title")).waitFor(selected("0")).lookAcrossWidths();
     j.waitFor(word("Change.Address.Current.Address")).waitFor("215 Oak Street\nUnit 4");
     j.waitFor(word("Change.Address.New.Address")).waitFor("300 Pine Street\nUnit 4");
     j.click("Jordan's phone").waitFor(selected("1"));
@@ -160,7 +161,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click("Jordan's phone").waitFor(selected("1"));
     j.click("Jordan's phone").waitFor(selected("0"));
     j.click(word("Change.Address.SelectAll")).waitFor(selected("4"));
-    j.click(word("Continue")).waitFor(word("Change.Address.Subscriber.Alert.Title"));
+    j.click(word("Continue")).waitFor(word("Change.Address.Subscriber.Alert.Title")).lookAcrossWidths();
     j.type(street, "88 River Road").type(word("BillingInfo.CityTitle"), "Peoria");
     j.click(word("BillingInfo.StateTitle")).waitFor(word("Done")).click("IL").click(word("Done"));
     j.type(word("BillingInfo.ZipCodeTitle"), "61602");
@@ -194,9 +195,9 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.click(more).waitFor(lines);
     j.click(word("AccountPreferences.Title")).waitFor(holder).waitFor("alex.rivera");
     j.click(back).waitFor(devices);
-    j.click(more).click(lines).waitFor(word("Subscribers.Select.Screen.Title")).waitFor("Jordan's phone");
+    j.click(more).click(lines).waitFor(word("Subscribers.Select.Screen.Title")).waitFor("Jordan's phone").lookAcrossWidths();
     j.click(back).waitFor(devices);
-    j.click(Journey::copy("View bill")).waitFor(word("Billing.Summary.YourTotalDue"));
+    j.click(Journey::copy("View bill")).waitFor(word("Billing.Summary.YourTotalDue")).lookAcrossWidths();
     const std::string log = j.applicationLog();
     for (const char* secret : {"Sunny-Harbor-42", "582046", "Peoria"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "the log never holds a password, PIN or security answer";

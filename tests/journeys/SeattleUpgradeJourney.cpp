@@ -70,6 +70,9 @@ TEST_P(SeattleUpgradeJourney, AlexShipsTheUpgradeToSeattleAndCannotUpgradeTheLin
     const auto named = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/account");
     ASSERT_FALSE(named.empty());
     EXPECT_NE(named.back()["body"].get<std::string>().find("\"Rivera\""), std::string::npos) << named.back()["body"];
+    // The shipping address opens filled, and is taken as it stands.
+    j.click(Journey::copy("Edit")).waitFor(Journey::copy("Street address")).waitFor("100 N 5th St");
+    j.click(next).waitFor(standard).waitForContaining("Springfield, IL 62701");
     // The phone goes to Seattle by express.
     j.click(Journey::copy("Edit")).waitFor(Journey::copy("Street address"));
     j.type(Journey::copy("Street address"), "1201 3rd Ave").type(Journey::copy("Apt, suite or unit"), "Suite 400");

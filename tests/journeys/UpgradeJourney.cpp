@@ -38,9 +38,10 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const std::string storeSearch = Journey::word("FindStore.Searchbar.Placeholder");
     const std::string placeOrder = Journey::copy("Place order");
     j.signInFromTheMenu("owner1", greeting);
-    // The Shop and the phone's page on a desktop's width; the cart, its details
-    // and the checkout back at a phone's.
-    j.resizeTo(1280);
+    // Each screen of the road is looked over at a desktop's widths and back
+    // at a phone's (lookAcrossWidths): nothing cut, nothing over another,
+    // nothing drawn past its card, nothing English on a Spanish desktop.
+    j.lookAcrossWidths();
 
     // The Shop's phones, the line to upgrade, and the wall of phones.
     j.click(Journey::word("Tab.Shop")).waitFor(browse);
@@ -58,7 +59,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
             },
             "the filter card's picture " + wanted);
     }
-    j.shot("shop-wide");
+    j.lookAcrossWidths({1024, 1600}).shot("shop-wide").lookAcrossWidths({375});
     j.clickInert(Journey::copy("Phones"), "the Shop shows the phones first").click(Journey::copy("All phones"));
     j.click("Alex's phone").waitFor("Testphone 13");
     // A sort reorders the cards at once; a filter loads them again.
@@ -68,13 +69,13 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const std::string allPhones = Journey::copy("All phones");
     const std::string newArrivals = Journey::copy("New arrivals");
     j.click(allPhones).click(newArrivals).waitFor(Journey::copy("No devices match your filters."));
-    j.click(newArrivals).click(allPhones).waitFor("Testphone 13");
+    j.click(newArrivals).click(allPhones).waitFor("Testphone 13").lookAcrossWidths();
 
     // The device page, its reviews in the in-app web page, storage and colour.
     const std::string addToCart = Journey::copy("Add to cart");
     j.click("Testphone 13").waitFor(addToCart);
     j.click("(87 " + Journey::copy("Reviews", "pdpReviewsLbl") + ")").waitForWebPage(Journey::copy("Reviews"));
-    j.click(Journey::word("Back")).waitFor(addToCart);
+    j.click(Journey::word("Back")).waitFor(addToCart).lookAcrossWidths();
     // The page's pictures, each of its overview rows and its deals open a
     // screen of their own, which its own button closes.
     const std::string pictures = Journey::word("Accessibility.DeviceGalleryPages.Lbl", "LocalizableAccessibility");
@@ -100,20 +101,20 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     // The page leads with the price the wall showed: the lowest monthly payment.
     j.click("256 GB").waitFor("$25.00");
     j.clickInert(Journey::copy("Midnight"), "the page shows Midnight first");
-    j.click(addToCart).waitFor(Journey::copy("Pay monthly for 36 months with a trade-in"));
+    j.click(addToCart).waitFor(Journey::copy("Pay monthly for 36 months with a trade-in")).lookAcrossWidths();
 
     // The price the wall and the page showed, 36 months with a trade-in, comes
     // chosen; it asks for the line's phone as a trade-in; then protection and
     // what happens to the leased phone.
     const std::string leased = Journey::copy("Turn in your leased device");
     j.click(next);
-    j.waitFor(Journey::copy("Your current device")).click(next);
-    j.waitFor(Journey::copy("Choose protection")).click(Journey::copy("Select"));
-    j.waitFor(leased);
+    j.waitFor(Journey::copy("Your current device")).lookAcrossWidths().click(next);
+    j.waitFor(Journey::copy("Choose protection")).lookAcrossWidths().click(Journey::copy("Select"));
+    j.waitFor(leased).lookAcrossWidths();
     // An option's details close by their OK, by Return and by Escape.
     j.alertClosesBy(Journey::copy("Learn more"), {Journey::word("OK"), "Return", "Escape"});
     j.click(leased).click(next);
-    j.waitFor(cartTitle);
+    j.waitFor(cartTitle).lookAcrossWidths();
     const auto cart = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(cart);
     ASSERT_EQ((*cart)["packages"].size(), 1u);
@@ -122,38 +123,44 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
 
     // The cart's details, and the cart again from the bar's Cart icon on the Dashboard.
     // Turning the leased phone in costs $120.50 today: the cart's total due today counts it.
-    j.resizeTo(375);
     j.waitFor("$120.50");
-    j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title"));
+    j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title")).lookAcrossWidths();
     // The day's lines name the phone turned in, the line's own, never the one bought.
     j.click(Journey::copy("Due today")).waitForContaining(Journey::copy("Your current device"));
     EXPECT_EQ(j.shownContaining(Journey::copy("Your current device")),
               std::vector<std::string>{"Testphone 12 " + Journey::copy("Your current device")});
     j.click(Journey::word("Back")).waitFor(cartTitle);
     j.click(Journey::word("Cancel")).waitFor(browse);
-    j.click(Journey::word("Tab.Dashboard")).waitFor(greeting);
+    j.click(Journey::word("Tab.Dashboard")).waitFor(greeting).lookAcrossWidths();
     j.click(Journey::word("Accessibility.NavBarCartIcon.Label", "LocalizableAccessibility")).waitFor(cartTitle);
     j.waitFor("Testphone 13");
 
     // The checkout: the preselected financing offer, the personal information
     // as it stands, and a pickup at the Lakeview store found by name and by ZIP code.
     const std::string pickUp = Journey::copy("Pick up in a store");
-    j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Recommended"));
-    j.click(next).waitFor(Journey::copy("Billing address"));
-    j.click(next).waitFor(pickUp);
+    j.click(Journey::copy("Checkout", "chkOutBtnTxt")).waitFor(Journey::copy("Recommended")).lookAcrossWidths();
+    j.click(next).waitFor(Journey::copy("Billing address")).lookAcrossWidths();
+    j.click(next).waitFor(pickUp).lookAcrossWidths();
     // No store within reach of Alex's Springfield address has the phone; the
     // person looks for one by name and by ZIP code and chooses Lakeview.
     const std::string findStore = Journey::copy("Find a store", "bopuisFindStoreText");
     j.click(pickUp).waitFor(findStore).shot("pickup").click(findStore);
     j.type(storeSearch, "Lakeview").press("Return").waitFor(store);
     j.type(storeSearch, "60613").press("Return").waitFor("1.0 mi.");
-    j.click(store).waitFor(Journey::copy("Choose this store"));
-    j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day"));
+    j.click(store).waitFor(Journey::copy("Choose this store")).lookAcrossWidths();
+    // The pickup panel offers the store and nothing else of the locator's:
+    // its favourite would search every store, stock or none, and its
+    // directions and call lead out of the checkout.
+    j.shot("pickup-panel");
+    for (const char* locators : {"FindStore.Favorite.Button.Unselected", "FindStore.Directions.Button", "FindStore.Call.Button"}) {
+        EXPECT_FALSE(j.shows(Journey::word(locators))) << "the pickup panel shows the locator's " << Journey::word(locators);
+    }
+    j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day")).lookAcrossWidths();
     j.click(j.sandbox().shownDay(1)).click("9:30 AM");
     j.click(next).waitFor(placeOrder);
     // The order's personal information is the signed-in person's own: Alex's
     // name and the e-mail address of Alex's profile.
-    j.waitFor("Alex Rivera").waitForContaining("owner1@example.com");
+    j.waitFor("Alex Rivera").waitForContaining("owner1@example.com").lookAcrossWidths();
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);
     for (const char* section : {"HC_OFFERS_INFO", "CONTACT_INFO", "DELIVERY_INFO"}) {
@@ -163,8 +170,8 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
 
     // A new card, typed, with its billing address in Chicago.
     const std::string addPayment = Journey::copy("Add a payment method");
-    j.scrollToEnd().clickNth(edit, 2).waitFor(addPayment);
-    j.click(addPayment).waitFor(cardNumber);
+    j.scrollToEnd().clickNth(edit, 2).waitFor(addPayment).lookAcrossWidths();
+    j.click(addPayment).waitFor(cardNumber).lookAcrossWidths();
     // The name as the card has it, with its apostrophe, hyphen and accent.
     const std::string holder = "Alex O'Brien-Pe\xC3\xB1" "a";
     j.type(Journey::copy("Name on card"), holder);
@@ -172,9 +179,14 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click(Journey::copy("Expiration date")).waitFor(done);
     j.click(journeys::ShownTexts::monthName(9)).click("2029").click(done);
     j.type(zipCode, "60613").type(Journey::copy("Security code"), "123");
+    // The card's billing address opens filled with the address the order
+    // offers, and is taken as it stands; the card's row then shows it whole,
+    // its heading above its two lines.
+    j.click(edit).waitFor(streetAddress).waitFor("12 Main St").lookAcrossWidths();
+    j.click(next).waitFor(cardNumber).waitForContaining("New York, NY 10001").lookAcrossWidths();
+    EXPECT_FALSE(j.shows(Journey::copy("Incomplete"))) << "the billing address taken";
+    j.shot("card-billing-address-taken");
     j.click(edit).waitFor(streetAddress);
-    // The card's billing address as offered, with no second line, is nothing to save until it is changed.
-    j.waitForDisabled(next);
     j.type(streetAddress, "1200 W Addison St").type(Journey::copy("Apt, suite or unit"), "Apt 3");
     j.type(Journey::copy("City"), "Chicago").click("NY").waitFor(done).click("IL").click(done);
     j.type(zipCode, "60613").shot("billing-address");
@@ -198,9 +210,15 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const auto card = paid.is_object() ? paid.value("orderCreditCardInfo", nlohmann::json::object()) : nlohmann::json();
     EXPECT_EQ(card.is_object() ? card.value("nameOnCard", "") : "", holder)
         << "the name on the card reaches the server as typed: " << payment[0]["body"];
-    j.shot("confirmation");
-    // What follows the order comes under the headings the content gives it.
+    j.shot("confirmation").lookAcrossWidths();
+    // What follows the order comes under the headings the content gives it,
+    // and the monthly device credit the order earned says when it starts.
     j.waitFor(Journey::copy("Your trade-in")).waitFor(Journey::copy("What happens next"));
+    j.waitFor(Journey::copy("Your promotions")).waitForContaining(Journey::copy("Monthly device credit") + ":");
+    const auto promotion = j.shownContaining(Journey::copy("Monthly device credit") + ":");
+    ASSERT_EQ(promotion.size(), 1u);
+    for (const char* said : {"$5.00", "36"}) EXPECT_NE(promotion[0].find(said), std::string::npos) << promotion[0];
+    j.shot("promotions");
     // OK ends the flow at the root of the tab the cart was opened from.
     j.scrollToEnd().click(Journey::word("OK")).waitFor(greeting);
     const auto emptied = j.sandbox().document(kOwnerAccount, "cart");

@@ -58,11 +58,13 @@ TEST_P(UsageJourney, AlexReadsEachLinesShareAndTheUsageUnderEachPlanOfThisPeriod
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
     j.click(Journey::word("Tab.Usage")).waitForContaining("21.5 / 50.0");
-    // The shared pool opens over the phone's share and the tablet's.
+    // The shared pool opens over the phone's share and the tablet's; the
+    // tab and the plans of the period are looked over at a desktop's widths
+    // and back at a phone's: each figure beside its unit, nothing cut.
     j.click(Journey::copy("Shared data")).waitForContaining("555-555-0101").waitFor("7.5GB");
-    j.shot("shared");
+    j.shot("shared").lookAcrossWidths();
 
-    j.click(Journey::copy("Previous plan usage")).waitFor(Journey::word("Previous Plan Usage"));
+    j.click(Journey::copy("Previous plan usage")).waitFor(Journey::word("Previous Plan Usage")).lookAcrossWidths();
     // The plan that ended in this period, then the one after it, each with the line's number.
     j.waitForContaining(planDates).waitFor(Journey::copy("High-speed data")).waitFor("1.75 GB");
     j.shot("plans");

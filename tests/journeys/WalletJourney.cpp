@@ -29,8 +29,8 @@ TEST_P(WalletJourney, AlexKeepsACardWithoutANicknameAndFindsItByItsName) {
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
-    j.click(Journey::copy("Payment methods")).waitFor(word("ManagePayment.AddPayment.Title"));
-    j.click(word("ManagePayment.AddPayment.Title")).waitFor(word("NameOnCard.title"));
+    j.click(Journey::copy("Payment methods")).waitFor(word("ManagePayment.AddPayment.Title")).lookAcrossWidths();
+    j.click(word("ManagePayment.AddPayment.Title")).waitFor(word("NameOnCard.title")).lookAcrossWidths();
     j.type(word("NameOnCard.title"), "Alex Tester");
     j.type(word("Credit.details"), "4012 8888 8888 1881");
     j.click(word("Billing.ExpirationDate.Label")).waitFor(word("Done"));

@@ -58,6 +58,7 @@ public:
         row->setSpacing(0);
         column->addLayout(row);
         viewport_ = new QWidget(this);
+        viewport_->setProperty(QtTableViewAdapter::kScrollsRowsProperty, true);
         viewport_->installEventFilter(this);
         row->addWidget(viewport_);
         bar_ = new QScrollBar(Qt::Vertical, this);
@@ -90,11 +91,11 @@ public:
         // with what this table's widget draws, and the two would measure
         // each other again without end.
         std::weak_ptr<TableView> measured = table;
-        table->setRowMeasure([self, measured](const std::shared_ptr<TableViewCell>& cell) -> std::optional<double> {
+        table->setRowMeasure([self, measured](const std::shared_ptr<View>& row) -> std::optional<double> {
             if (!self) return std::nullopt;
             const auto bound = QtViewAdapter::bound<TableView>(self.data());
             if (!bound || bound != measured.lock()) return std::nullopt;
-            return self->measureRow(cell);
+            return self->measureRow(row);
         }, serial_);
     }
 
@@ -154,11 +155,14 @@ public:
             followSight(*table);
             measureAgainIfDue(*table);
             const int before = canvas_->y();
+            headerOrFooterChanged_ = false;
             const auto changed = placeRows(*table);
             if (canvas_->y() != before && ++moves < 3) again_ = true;
-            // Rows whose content changed since they were measured are measured again.
-            if (!changed.empty() && ++measures < 3) {
-                table->measureRowsAgain(changed);
+            // Rows whose content changed since they were measured are measured
+            // again; a header or footer that needs another height places them all again.
+            if ((!changed.empty() || headerOrFooterChanged_) && ++measures < 3) {
+                if (headerOrFooterChanged_) table->measureRowsAgain();
+                else table->measureRowsAgain(changed);
                 fit(*table);
                 again_ = true;
             }
@@ -249,7 +253,7 @@ private:
     // its widget laid out at the rows' width, with the line below it. Nothing
     // while the window cannot tell (not shown yet, no width, no room yet);
     // the rows are measured again once it can.
-    std::optional<double> measureRow(const std::shared_ptr<TableViewCell>& cell) {
+    std::optional<double> measureRow(const std::shared_ptr<View>& cell) {
         auto table = QtViewAdapter::bound<TableView>(this);
         if (!table || !(fills_ || table->frame().height > 0)) return std::nullopt;
         const int width = canvas_->width();
@@ -259,7 +263,9 @@ private:
         }
         QWidget* w = context_.sync(cell, canvas_);
         measuredWidth_ = width;
-        const bool line = table->separatorStyle() == TableView::SeparatorStyle::singleLine;
+        // A cell has the line below it; the table's header and footer do not.
+        const bool line = table->separatorStyle() == TableView::SeparatorStyle::singleLine &&
+                          std::dynamic_pointer_cast<TableViewCell>(cell);
         return measuredHeight(*cell, w, width) + (line ? 1 : 0);
     }
 
@@ -356,7 +362,11 @@ private:
                             auto [asked, fresh] = askedAgain_.try_emplace(item.view.get(), ask);
                             if (fresh || asked->second != ask) {
                                 asked->second = ask;
-                                changed.push_back(item.indexPath);
+                                if (item.kind == TableView::Item::Kind::cell) changed.push_back(item.indexPath);
+                                else if (item.kind == TableView::Item::Kind::tableHeader ||
+                                         item.kind == TableView::Item::Kind::tableFooter) {
+                                    headerOrFooterChanged_ = true;
+                                }
                             }
                         } else {
                             askedAgain_.erase(item.view.get());
@@ -564,6 +574,7 @@ private:
     int measuredWidth_ = -1;              // the rows' width at the last measure
     std::uint64_t fits_ = 0;              // the table fitted so far
     bool missed_ = false;                 // a row was asked for while the window could not tell
+    bool headerOrFooterChanged_ = false;  // the last placing found the table's header or footer another height
     bool applying_ = false;
     bool realizing_ = false;
     bool again_ = false;

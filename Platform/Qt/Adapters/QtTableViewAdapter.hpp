@@ -17,6 +17,10 @@ namespace platform {
 // and is given that room as its own height.
 class QtTableViewAdapter final : public QtViewAdapter {
 public:
+    // The widget a table's rows show through when it scrolls inside its own
+    // height carries this property (true): what it cuts at its edges is
+    // scrolled out of sight, not cut.
+    static constexpr const char* kScrollsRowsProperty = "veltroScrollsRows";
     // A table that asks to fill its screen and is the screen's own view's subview.
     static bool fillsScreen(const View& view);
     // Whether the widget is a table's that takes the room its screen leaves.

@@ -372,7 +372,12 @@ void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     edit->setPlaceholderText(QtViewStyle::text(field->placeholder()));
     // Out of editing a field may show less of its text (a card number's last digits).
     const std::string shown = field->isEditing() || field->isSecureTextEntry() ? field->text() : field->displayText();
-    if (edit->text() != QtViewStyle::text(shown)) edit->setText(QtViewStyle::text(shown));
+    if (edit->text() != QtViewStyle::text(shown)) {
+        edit->setText(QtViewStyle::text(shown));
+        // A text longer than the field shows its start until the field is edited
+        // (Qt shows the end, where it puts the caret).
+        if (!field->isEditing()) edit->setCursorPosition(0);
+    }
     edit->setEnabled(field->isEnabled());
     edit->setFont(QtViewStyle::font(field->font()));
     // What the field says after its name and value (its error, while it shows one).

@@ -148,6 +148,12 @@ std::string hourOfDay(platform::TimePoint date) {
     return kept->second.format(date);
 }
 
+std::string appointmentDayAndHour(platform::TimePoint date) {
+    std::string hour = hourOfDay(date);
+    if (const auto space = hour.rfind(' '); space != std::string::npos) hour.replace(space, 1, "\u00a0");
+    return getWeekMonthDayFormat(date) + ", " + hour;
+}
+
 std::string iso8601(platform::TimePoint date) {
     return Date::Formatter::iso8601().format(date);
 }

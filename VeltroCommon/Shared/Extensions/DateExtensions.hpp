@@ -57,6 +57,10 @@ std::string dayOfWeek(platform::TimePoint date);
 std::string weekdayWeekend(platform::TimePoint date);
 // "h:mm a" with the markers "AM" and "PM"; device locale and time zone.
 std::string hourOfDay(platform::TimePoint date);
+// An appointment's day and hour in a line of text: "Sun, Jan 3, 9:30 AM", the
+// hour tied to its AM or PM by a no-break space, so that a line that wraps
+// never leaves "AM" alone at the start of the next.
+std::string appointmentDayAndHour(platform::TimePoint date);
 // The date through Date::Formatter::iso8601() ("2019-03-05T14:07:09.123Z").
 std::string iso8601(platform::TimePoint date);
 // "EEE, dd MMM yyyy HH:mm:ss ZZZ" in "en_US" and the device's time zone, with

@@ -124,11 +124,12 @@ TEST_F(EventStoreTest, TheEditorSpeaksTheDevicesLanguage) {
         const char* locale;
         std::vector<std::string> words;
         std::string unwanted;
+        std::string desktopCalendar;
     } cases[] = {
-        {"en-US", "en_US", {"New Event", "Save", "Cancel", "Title", "Starts", "Ends", "Notes", "Calendar", "Oct 5, 2019"}, "de oct"},
+        {"en-US", "en_US", {"New Event", "Save", "Cancel", "Title", "Starts", "Ends", "Notes", "Calendar", "Oct 5, 2019"}, "de oct", "My calendar"},
         {"es-US", "es_US",
          {"Nuevo evento", "Guardar", "Cancelar", "Título", "Empieza", "Termina", "Notas", "Calendario", "5 de oct de 2019"},
-         "New Event"},
+         "New Event", "Mi calendario"},
     };
     for (const auto& c : cases) {
         auto device = DeviceInfo::current();
@@ -143,6 +144,10 @@ TEST_F(EventStoreTest, TheEditorSpeaksTheDevicesLanguage) {
         const std::string shown = OutlineRenderer::render(*window);
         for (const auto& word : c.words) EXPECT_NE(shown.find(word), std::string::npos) << c.language << ": " << word << "\n" << shown;
         EXPECT_EQ(shown.find(c.unwanted), std::string::npos) << c.language << "\n" << shown;
+        // Its hour as every screen of the application writes one: "7:30 PM", never "7:30 p. m.".
+        EXPECT_NE(shown.find("7:30 PM"), std::string::npos) << c.language << "\n" << shown;
+        EXPECT_EQ(shown.find("p. m."), std::string::npos) << c.language << "\n" << shown;
+        EXPECT_EQ(SystemEventStore().defaultCalendarForNewEvents(), c.desktopCalendar) << "the desktop's calendar in the device's language";
     }
     DeviceInfo::reset();
 }

@@ -55,6 +55,25 @@ TEST(LabelTest, AMeasuredLabelFollowsEveryChange) {
     }
 }
 
+// A styled text is as tall as its largest run: an amount set large in a
+// label of the body's size takes its own line height, and a run larger than
+// the label's font takes more of each line's width.
+TEST(LabelTest, AStyledTextIsAsTallAsItsLargestRun) {
+    auto label = labelWith({"$182.45", 14});
+    const double plain = label->fittingHeight(343);
+    TextAttributes large;
+    large.font = Font::systemFont(34, FontWeight::bold);
+    label->setAttributedText(AttributedString("$182.45", large));
+    EXPECT_DOUBLE_EQ(label->fittingHeight(343), Font::systemFont(34).lineHeight());
+    EXPECT_GT(label->fittingHeight(343), plain);
+
+    auto mixed = labelWith({"", 14, 0});
+    AttributedString text("Due ");
+    text.append("every month of the year, until it is paid off", large);
+    mixed->setAttributedText(text);
+    EXPECT_GE(mixed->fittingHeight(200), 2 * Font::systemFont(34).lineHeight()) << "the large run wraps at its own size";
+}
+
 // A styled text given again, as a screen sets its texts each time it
 // appears, leaves the label as drawn; any other text or attribute, or the
 // styled text back after a plain one, is drawn anew.

@@ -312,8 +312,8 @@ TEST_F(TableViewTest, RowsAreAsTallAsTheWindowMeasuresThem) {
     table->setDataSource(source);
     std::optional<double> measure = 30.0;
     std::vector<std::string> measured;
-    table->setRowMeasure([&](const std::shared_ptr<TableViewCell>& cell) {
-        measured.push_back(cell->textLabel()->text());
+    table->setRowMeasure([&](const std::shared_ptr<View>& row) {
+        if (auto cell = std::dynamic_pointer_cast<TableViewCell>(row)) measured.push_back(cell->textLabel()->text());
         return measure;
     });
     ASSERT_FALSE(measured.empty()) << "the rows with cells are measured as the measure comes";
@@ -345,6 +345,34 @@ TEST_F(TableViewTest, RowsAreAsTallAsTheWindowMeasuresThem) {
     EXPECT_EQ(measured.front(), "Row 59");
     EXPECT_LT(measured.size(), table->indexPathsForVisibleRows().size()) << "the rows whose cells stay are not measured again";
     EXPECT_LT(table->rectForRow({0, 59})->height, 100) << "the views' reckoning of one line";
+}
+
+// The table's header and footer are as tall as the window draws them (a
+// card of large amounts its views reckon shorter): the rows start below the
+// header as the window measures it, and the content ends below the footer.
+TEST_F(TableViewTest, TheHeaderAndFooterAreAsTallAsTheWindowMeasuresThem) {
+    source->sections = {numbered(3)};
+    source->fixedHeight = 50;
+    table->setFrameHeight(300);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    auto header = std::make_shared<View>();
+    header->setFixedHeight(40);
+    auto footer = std::make_shared<View>();
+    footer->setFixedHeight(10);
+    table->setTableHeaderView(header);
+    table->setTableFooterView(footer);
+    // Without a window: the views' reckoning (and the section's own header above the rows).
+    const double firstRow = table->rectForRow({0, 0})->y;
+    const double content = table->contentSize().height;
+    table->setRowMeasure([&](const std::shared_ptr<View>& row) -> std::optional<double> {
+        if (row == header) return 64.0;
+        if (row == footer) return 30.0;
+        return std::nullopt;
+    });
+    table->measureRowsAgain();
+    EXPECT_EQ(table->rectForRow({0, 0})->y, firstRow + 24);
+    EXPECT_EQ(table->contentSize().height, content + 24 + 20);
 }
 
 // A table that fills its screen and has no room yet shows the row it was

@@ -1,6 +1,7 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -123,6 +124,43 @@ TEST_F(QtContainerAdapterTest, AStackPutsNarrowViewsWhereItsAlignmentSays) {
         EXPECT_LE(std::abs(qttest::placeIn(shown, stack).x() - c.left), 1) << static_cast<int>(c.alignment);
         if (c.alignment == Alignment::center) qttest::saveGrab(root, "stack-alignment-centre");
     }
+}
+
+// A row on a wide window: the room beyond the views' own widths goes to the
+// ones that may grow. A button that hugs its width keeps its own width at the
+// row's end beside a title that takes the rest; let go, it takes a share too
+// and its title floats away from the row's end.
+TEST_F(QtContainerAdapterTest, AViewThatHugsItsWidthKeepsItsOwnWidthAtTheRowsEnd) {
+    auto row = std::make_shared<StackView>();
+    row->setAxis(StackView::Axis::horizontal);
+    row->setSpacing(12);
+    row->setLayoutMargins({8, 16, 8, 16});
+    auto title = label("Billing address");
+    auto edit = std::make_shared<Button>();
+    edit->setTitle(std::string("Edit"));
+    edit->setHugsWidth(true);
+    row->addArrangedSubview(title);
+    row->addArrangedSubview(edit);
+    auto window = qttest::windowShowing(row, "Row");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(900, root->height());
+    root->show();
+    qttest::settle();
+
+    QWidget* stack = renderer.widgetFor(*row);
+    QWidget* button = renderer.widgetFor(*edit);
+    ASSERT_TRUE(stack && button);
+    EXPECT_EQ(button->width(), button->sizeHint().width());
+    EXPECT_LE(std::abs(qttest::placeIn(button, stack).x() + button->width() - (stack->width() - 16)), 1)
+        << "at the row's end";
+    EXPECT_GT(renderer.widgetFor(*title)->width(), stack->width() / 2) << "the title takes the room";
+    qttest::saveGrab(root, "row-hugging-button");
+
+    edit->setHugsWidth(false);
+    renderer.update();
+    qttest::settle();
+    EXPECT_GT(button->width(), button->sizeHint().width() + 100) << "a share of the room, as before";
 }
 
 // Two options sharing a track, with a highlight behind the chosen one: the

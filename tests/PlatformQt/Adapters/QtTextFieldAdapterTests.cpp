@@ -380,4 +380,27 @@ TEST_F(QtTextFieldAdapterTest, APressNoControlTakesReachesTheScreenAndEndsItsEdi
     EXPECT_FALSE(street->isEditing());
 }
 
+// A text longer than its field (an event's notes) shows its start while the
+// field is not edited, and again after a new text is given to it.
+TEST_F(QtTextFieldAdapterTest, ALongTextShowsItsStartWhileTheFieldIsNotEdited) {
+    auto notes = std::make_shared<TextField>();
+    notes->setText("Bring a photo ID and the card you paid with; the store keeps your phone for three days.");
+    notes->setAccessibilityLabel("Notes");
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setLayoutMargins({16, 16, 16, 16});
+    column->addArrangedSubview(notes);
+    auto window = qttest::windowShowing(column, "Event");
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = qobject_cast<QLineEdit*>(renderer.widgetFor(*notes));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->cursorPosition(), 0) << "its start in sight";
+    notes->setText("Your appointment is at the Lakeview store; bring the order's confirmation number with you.");
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 } // namespace qt_text_field_adapter_tests

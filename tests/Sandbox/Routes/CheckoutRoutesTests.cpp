@@ -99,6 +99,23 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
+// A pickup is booked only at a store that can hand over every device of the
+// cart: the Loop lists the Testphone 13 with none in stock, Midtown stocks
+// only its 256 GB, and neither is taken; Lakeview has the cart's 128 GB.
+TEST_F(CheckoutRoutes, APickupIsBookedOnlyAtAStoreWithTheCartsDevicesInStock) {
+    fillCart();
+    for (const char* store : {"2102", "3301"}) {
+        SCOPED_TRACE(store);
+        json pickup = pickupAtLakeview();
+        pickup["storeId"] = store;
+        const auto refused = answer("POST", std::string(kOrder) + "delivery", 400, pickup.dump());
+        EXPECT_EQ(salesErrorCode(refused), "STORE_NOT_ELIGIBLE_FOR_PICKUP");
+        EXPECT_TRUE(isIncomplete("DELIVERY_INFO"));
+    }
+    answer("POST", std::string(kOrder) + "delivery", 200, pickupAtLakeview().dump());
+    EXPECT_TRUE(isComplete("DELIVERY_INFO"));
+}
+
 // The slot the cart's pickup books at a store is no longer listed among that
 // store's free slots; the other slots, and the slot once the order ships, are.
 TEST_F(CheckoutRoutes, APickupsBookedSlotIsNoLongerFree) {
@@ -130,9 +147,10 @@ struct Rows {
     double devicesToday = 0;
     double monthly = 0;
     double oneTime = 0;
-    // The upgraded line's device contract settled: today, each month, and
-    // the stamp tax of its installments on the first bill.
+    // The upgraded line's device contract settled: today, each month while
+    // its installments run, and their stamp tax on the first bill.
     double settledToday = 0;
+    double settledMonthly = 0;
     double settlementTax = 0;
 };
 
@@ -157,7 +175,7 @@ Rows rowsOf(const json& details) {
                                    .value("loanDetails", json::object())
                                    .value("contractTerminationDetails", json::object());
             rows.settledToday += terms.value("contractTerminationTodaysAmount", 0.0);
-            rows.monthly += terms.value("contractTerminationMonthlyAmount", 0.0);
+            rows.settledMonthly += terms.value("contractTerminationMonthlyAmount", 0.0);
             rows.settlementTax += terms.value("contractTerminationStampTax", 0.0);
         }
     }
@@ -177,9 +195,16 @@ void expectTotalsOfRows(const json& details, double rate, const std::string& wha
                 rows.devicesToday + rows.settledToday + total["shippingCharge"].get<double>() + tax, 0.001)
         << what;
     EXPECT_NEAR(total["subsequentMonthsInvoiceTotalCharge"].get<double>(), rows.monthly, 0.001) << what;
-    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), rows.monthly + rows.oneTime + rows.settlementTax,
-                0.001)
+    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(),
+                rows.monthly + rows.settledMonthly + rows.oneTime + rows.settlementTax, 0.001)
         << what;
+    // The months while a settlement's installments run are a bill of their own.
+    EXPECT_EQ(total.contains("subsequentMonthsInvoiceTotalChargeForPPOIB"), rows.settledMonthly > 0) << what;
+    if (rows.settledMonthly > 0) {
+        EXPECT_NEAR(total["subsequentMonthsInvoiceTotalChargeForPPOIB"].get<double>(), rows.monthly + rows.settledMonthly,
+                    0.001)
+            << what;
+    }
 }
 
 json package(const std::string& type, const std::string& item, const std::string& contract, const std::string& plan,
@@ -220,7 +245,7 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
     const std::vector<Case> cases{
         {"LEASE_TURN_IN", financed, 120.50, 28.34, std::nullopt},
         {"LEASE_PAY_OFF", financed, 480.00, 28.34, std::nullopt},
-        {"CREATE_PPO_IB", financed, 0, 28.34 + 20.00, 1.50},
+        {"CREATE_PPO_IB", financed, 0, 28.34, 1.50},
         {"LEASE_TURN_IN", outright, 749.99 + 52.50 + 120.50, 0, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -238,6 +263,13 @@ TEST_F(CheckoutRoutes, TheCartCarriesTheWayTheLinesDeviceIsSettled) {
         EXPECT_NEAR(price["totalTax"].get<double>(), c.contract == outright ? 52.50 : 0, 0.001);
         EXPECT_NEAR(price["todaysTotalCharge"].get<double>(), c.today, 0.001);
         EXPECT_NEAR(price["subsequentMonthsInvoiceTotalCharge"].get<double>(), c.monthly, 0.001);
+        // Paid off on the bill: $20.00 a month more while its installments run.
+        if (c.mode == "CREATE_PPO_IB") {
+            EXPECT_NEAR(price["subsequentMonthsInvoiceTotalChargeForPPOIB"].get<double>(), 28.34 + 20.00, 0.001);
+            EXPECT_NEAR(price["firstMonthInvoiceTotalCharge"].get<double>(), 28.34 + 20.00 + 1.50, 0.001);
+        } else {
+            EXPECT_FALSE(price.contains("subsequentMonthsInvoiceTotalChargeForPPOIB"));
+        }
         EXPECT_EQ(price.contains("totalTaxesOnPPOIB"), c.stampTax.has_value());
         if (c.stampTax) {
             EXPECT_NEAR(price["totalTaxesOnPPOIB"].get<double>(), *c.stampTax, 0.001);

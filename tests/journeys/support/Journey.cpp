@@ -9,6 +9,7 @@
 #include "tests/journeys/support/Translations.hpp"
 #include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/RenderGrabs.hpp"
+#include "tests/support/ShopWording.hpp"
 #include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
@@ -1580,6 +1581,14 @@ void Journey::sweep(const std::string& step) {
         shot("key-like");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that reads like a key: " + fault);
     }
+    // In either language, each text is written as the shop writes it (an
+    // hour's AM or PM, a card's brand, a label's colon, Entrega).
+    for (const auto& line : ShownControls::linesInSight()) {
+        const auto why = testsupport::misWritten(line);
+        if (why.empty() || !reportedNames_.insert(screen() + "|wording|" + line).second) continue;
+        shot("wording");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a text that " + why + ": \"" + line + "\"");
+    }
     // A Spanish desktop's screen shows no English text of the program's
     // tables or of the Sandbox's content.
     if (platform::StringTable::spanish()) {
@@ -1648,6 +1657,52 @@ Journey& Journey::resizeTo(int width) {
               "the window " + std::to_string(width) + " px wide");
     sweep(step);
     return *this;
+}
+
+Journey& Journey::lookAcrossWidths(std::initializer_list<int> widths) {
+    settleClick();
+    for (const int width : widths) {
+        if (window() && window()->width() != width) resizeTo(width);
+        const std::string step = "look over the page " + std::to_string(width) + " px wide";
+        wheelPageToTop();
+        sweepDownThePage(step);
+        wheelPageToTop();
+    }
+    return *this;
+}
+
+void Journey::wheelPageToTop() {
+    for (int i = 0; i < 100; ++i) {
+        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
+        if (!area || area->verticalScrollBar()->value() <= area->verticalScrollBar()->minimum()) return;
+        const auto point = ShownControls::wheelPointFor(area);
+        if (!point) return;
+        const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+        input_->wheel(point->x(), point->y(), -10);
+        awaitInput(0, 0, before + 1);
+        turn(30);
+    }
+}
+
+void Journey::sweepDownThePage(const std::string& step) {
+    sweep(step);
+    for (int stop = 0; stop < 40; ++stop) {
+        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
+        if (!area) return;
+        QScrollBar* bar = area->verticalScrollBar();
+        if (bar->value() >= bar->maximum()) return;
+        const auto point = ShownControls::wheelPointFor(area);
+        if (!point) return;
+        // Most of a page a time: what stood at its foot shows again at its top.
+        const int notchPixels = std::max(1, bar->singleStep() * QApplication::wheelScrollLines());
+        const int notches = std::max(1, area->viewport()->height() * 3 / 4 / notchPixels);
+        const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+        const int was = bar->value();
+        input_->wheel(point->x(), point->y(), notches);
+        awaitInput(0, 0, before + 1);
+        for (const double started = now(); bar->value() == was && now() - started < 1.0;) turn(20);
+        sweep(step);
+    }
 }
 
 std::vector<std::string> Journey::missingPages() {

@@ -202,6 +202,12 @@ public:
     // Gives the window that width, as a person does who widens or narrows it
     // (its height stays); every step after it is swept at that width.
     Journey& resizeTo(int width);
+    // The screen in front looked over at a desktop's widths and back at a
+    // phone's: at each of `widths` in turn the window takes it and the page
+    // is wheeled from its top to its end, swept at each stop as every step is
+    // (its layout, its names, an English text on a Spanish desktop), then
+    // wheeled back to its top. The window ends at the last width.
+    Journey& lookAcrossWidths(std::initializer_list<int> widths = {1024, 1600, 375});
     // Turns the wheel `steps` notches (downwards when positive) over the
     // middle of what shows `over`, in sight: what lies under it scrolls.
     Journey& wheel(const std::string& over, int steps);
@@ -323,6 +329,10 @@ private:
     // window the system counted inactive.
     void focusWindowOf(QWidget* target, const std::string& step);
     bool scrollTowards(const Candidate& candidate);
+    // Wheels the page in front to its top, or from its top to its end a page
+    // at a time, sweeping at each stop (`step` names them).
+    void wheelPageToTop();
+    void sweepDownThePage(const std::string& step);
     bool scrollSearchStep();
     // What the window shows; `answers` leaves out what only follows the
     // keyboard's focus (which control has it, its ring, a field's caret and

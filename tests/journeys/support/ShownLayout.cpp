@@ -1,6 +1,7 @@
 #include "tests/journeys/support/ShownLayout.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
+#include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
@@ -71,6 +72,30 @@ bool splitsAWord(const QString& before, const QString& after) {
     return !(last == '/' || last == QChar(0x2014));
 }
 
+// What the widgets around `widget` leave in sight of `whole` (a place on the
+// screen) in height, up to the page that scrolls it up and down: such a page
+// cuts what lies beyond its edge by design, a card, a row or a line of chips
+// too low for it does not. `cutter` is the first of them that cuts it.
+QRect keptByItsHolders(const QWidget* widget, QRect whole, const QWidget** cutter) {
+    for (const QWidget* p = widget->parentWidget(); p && !whole.isEmpty(); p = p->parentWidget()) {
+        const auto* area = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        if (area && area->viewport() == p && area->verticalScrollBar()->maximum() > 0) break;
+        // A table's rows scroll inside it the same way.
+        if (p->property(platform::QtTableViewAdapter::kScrollsRowsProperty).toBool()) break;
+        const QRect holder = onScreen(p);
+        const int top = std::max(whole.top(), holder.top());
+        const int bottom = std::min(whole.bottom(), holder.bottom());
+        const QRect kept = bottom < top ? QRect() : QRect(whole.left(), top, whole.width(), bottom - top + 1);
+        if (kept != whole && !*cutter) *cutter = p;
+        whole = kept;
+    }
+    return whole;
+}
+
+std::string named(const QWidget* widget) {
+    return widget->metaObject()->className() + (widget->objectName().isEmpty() ? std::string() : " " + widget->objectName().toStdString());
+}
+
 // The lines of a styled label that are cut or split, and where its text lies on the screen.
 void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vector<std::string>& faults,
                  std::vector<std::pair<QRect, std::string>>& texts) {
@@ -106,7 +131,36 @@ void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vec
         const QRect place = lines[i].place.toAlignedRect().intersected(label->rect());
         const QRect seen = QRect(label->mapToGlobal(place.topLeft()), place.size()).intersected(ShownControls::partInSight(label));
         if (!seen.isEmpty()) texts.emplace_back(seen, plain(line));
+        // A line cut at its head or its foot: by the label's own height, or
+        // by a card or row around it that is too small for it.
+        const QRect whole(label->mapToGlobal(lines[i].place.toAlignedRect().topLeft()), lines[i].place.toAlignedRect().size());
+        const QWidget* cutter = nullptr;
+        QRect kept = whole & QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        if (kept != whole) cutter = label;
+        kept = keptByItsHolders(label, kept, &cutter);
+        const int lost = whole.height() - kept.height();
+        if (cutter && !plain(line).empty() && lost * 3 > whole.height() && ShownControls::partInSight(label).height() >= 4) {
+            faults.push_back(std::string(kept.isEmpty() ? "a line of text hidden" : "a line of text cut at its ") +
+                             (kept.isEmpty() ? "" : kept.top() > whole.top() ? "head" : "foot") + " by " +
+                             (cutter == label ? std::string("its label's height") : named(cutter) + " " + where(onScreen(cutter))) +
+                             ": \"" + plain(line) + "\" of \"" + plain(label->shownText()) + "\" " +
+                             where(whole));
+        }
     }
+}
+
+// A control cut at its head or foot by a card or row around it that is too
+// low for it (past its side: drawn past the side of its page, below).
+void controlCut(const QWidget* control, std::vector<std::string>& faults) {
+    const QRect whole = onScreen(control);
+    const QWidget* cutter = nullptr;
+    const QRect kept = keptByItsHolders(control, whole, &cutter);
+    const int lost = whole.height() - kept.height();
+    if (!cutter || lost <= kSlack) return;
+    faults.push_back("a control cut at its " + std::string(kept.isEmpty() || kept.top() > whole.top() ? "head" : "foot") +
+                     " by " + named(cutter) + " " + where(onScreen(cutter)) + ": \"" +
+                     plain(ShownControls::textsOf(control).value(0)) + "\" " + where(whole) + ", " + std::to_string(lost) +
+                     " px of its height");
 }
 
 // A button's title that does not fit it: cut with "…", a word wider than the
@@ -223,22 +277,29 @@ std::vector<std::string> ShownLayout::faults(QWidget* window, const std::string&
     std::vector<std::pair<QRect, std::string>> texts;
     std::vector<std::pair<const QWidget*, QRect>> controls;
     std::vector<const QScrollBar*> bars;
+    std::vector<const QScrollBar*> sideways;
     for (QWidget* w : shown) {
         if (const auto* label = dynamic_cast<const platform::QtStyledLabel*>(w)) {
             labelFaults(label, frame.width(), found, texts);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             buttonFaults(button, found);
+            controlCut(button, found);
             if (!qobject_cast<const QToolButton*>(w) || !button->text().isEmpty()) controls.emplace_back(w, ShownControls::partInSight(w));
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
             fieldFaults(w, found);
+            controlCut(w, found);
             controls.emplace_back(w, ShownControls::partInSight(w));
         } else if (const auto* bar = qobject_cast<const QScrollBar*>(w);
                    bar && bar->orientation() == Qt::Vertical && bar->maximum() > bar->minimum()) {
             bars.push_back(bar);
+        } else if (bar && bar->orientation() == Qt::Horizontal && bar->maximum() > bar->minimum()) {
+            sideways.push_back(bar);
         }
         // Past the window's edge: a text or control the window cuts, not a
         // tile of a sideways list.
-        if (isText(w) && !ShownControls::normalised(ShownControls::textsOf(w).value(0)).isEmpty()) {
+        // A control is whole however it is shown (a round button of a picture alone too).
+        if ((isText(w) && !ShownControls::normalised(ShownControls::textsOf(w).value(0)).isEmpty()) ||
+            ShownControls::isControl(w)) {
             const QRect whole = onScreen(w);
             if (const QWidget* cut = cutSideways(w)) {
                 const QRect edge = onScreen(cut);
@@ -250,7 +311,9 @@ std::vector<std::string> ShownLayout::faults(QWidget* window, const std::string&
                                                 : std::string();
                 found.push_back(std::string(cut == top ? "drawn past the window's edge" : "drawn past the side of its page") +
                                 " (" + cut->metaObject()->className() + measure + ", " + std::to_string(edge.left()) + " to " + std::to_string(edge.right()) + "): \"" +
-                                plain(ShownControls::textsOf(w).value(0)) + "\" " + where(whole));
+                                plain(ShownControls::textsOf(w).value(0).isEmpty() ? ShownControls::spokenName(const_cast<QWidget*>(w))
+                                                                                   : ShownControls::textsOf(w).value(0)) +
+                                "\" " + where(whole));
             }
         }
     }
@@ -289,6 +352,19 @@ std::vector<std::string> ShownLayout::faults(QWidget* window, const std::string&
                 found.push_back("a text jammed against a control: \"" + words + "\" " + where(textPlace) + " and \"" +
                                 plain(ShownControls::textsOf(control).value(0)) + "\" " + where(place));
             }
+        }
+    }
+    // A sideways scroll bar drawn over the texts of what it scrolls (a line of
+    // chips, of days) hides their foot.
+    for (const QScrollBar* bar : sideways) {
+        const QRect place = ShownControls::partInSight(bar);
+        for (QWidget* w : shown) {
+            if (!isText(w) || ShownControls::normalised(ShownControls::textsOf(w).value(0)).isEmpty()) continue;
+            const QRect under = ShownControls::partInSight(w);
+            const QRect both = place.intersected(under);
+            if (both.width() <= kSlack * 2 || both.height() <= kSlack) continue;
+            found.push_back("a scroll bar over \"" + plain(ShownControls::textsOf(w).value(0)) + "\" " + where(under) +
+                            ": the bar " + where(place));
         }
     }
     // Two scroll bars side by side: a scrolling page inside another, each with its own bar.

@@ -20,7 +20,7 @@ bool VirtualDisplay::start(const std::filesystem::path& errors, std::string& why
         return true;
     }
     // The server picks a free display and writes its number on standard output.
-    if (!server_.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp", "-noreset",
+    if (!server_.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1700x900x24", "-nolisten", "tcp", "-noreset",
                         "-nocursor"},
                        errors, why)) {
         return false;

@@ -26,7 +26,7 @@ public:
                                                         std::optional<platform::Color> textColor = std::nullopt,
                                                         std::optional<platform::FontWeight> weight = std::nullopt,
                                                         bool useAspectratio = false);
-    // The whole text in the style's font, justified and hyphenated.
+    // The whole text in the style's font, set flush left with its words unbroken.
     static platform::AttributedString paragraphStyle(const std::string& text, ornamentable::FontStyle withFont,
                                                      bool useAspectRatio = false,
                                                      std::optional<platform::FontWeight> weight = std::nullopt);

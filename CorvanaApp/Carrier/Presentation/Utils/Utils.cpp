@@ -418,9 +418,11 @@ platform::AttributedString Utils::subscriptStyle(platform::TextRange subscriptSt
 }
 
 platform::ParagraphStyle Utils::getHypenatedParagraphStyle() {
+    // Set flush left and unbroken: justified in a column of a phone's width
+    // the lines opened wide gaps and broke words ("de-vice's", "Set-tings").
     platform::ParagraphStyle style;
-    style.alignment = platform::TextAlignment::justified;
-    style.hyphenationFactor = 1.0;
+    style.alignment = platform::TextAlignment::natural;
+    style.hyphenationFactor = 0.0;
     return style;
 }
 

@@ -130,7 +130,8 @@ public:
                                                      const platform::TextAttributes& subscriptAttributes,
                                                      const platform::TextAttributes& mainStringAttributes,
                                                      double baseLineOffset = 19);
-    // Justified, hyphenation factor 1.
+    // The paragraph style of multi-line descriptions, disclaimers and notices:
+    // flush left, words never broken.
     static platform::ParagraphStyle getHypenatedParagraphStyle();
 
     // --- Device, links and content -------------------------------------------------

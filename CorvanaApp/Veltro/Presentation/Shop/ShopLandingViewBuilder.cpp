@@ -93,7 +93,7 @@ void ShopLandingViewBuilder::addDeviceTypeCollectionView(platform::StackView& st
     }
     deviceTypeView_->populateCollectionView(titles);
     deviceTypeView_->setSelectedIndex({0, position.value_or(0)});
-    deviceTypeView_->setFixedHeight(DeviceTypeCollectionView::kHeight);
+    deviceTypeView_->setFixedHeight(DeviceTypeCollectionView::kStripHeight);
     stackView.addArrangedSubview(deviceTypeView_);
 }
 

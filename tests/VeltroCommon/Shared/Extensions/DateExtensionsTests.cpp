@@ -202,5 +202,14 @@ TEST_F(DateExtensionsTest, HourOfDayAlwaysUsesAmAndPm) {
     EXPECT_EQ(hourOfDay(utc(2019, 3, 5, 18, 5)), "10:05 AM");
 }
 
+// An appointment's day and hour for a line of text: the hour and its AM or PM
+// tied by a no-break space, in either language.
+TEST_F(DateExtensionsTest, AnAppointmentsHourKeepsItsAmOrPm) {
+    setDevice("en_US", "America/Chicago");
+    EXPECT_EQ(appointmentDayAndHour(utc(2019, 10, 5, 19, 30)), "Sat, Oct 5, 2:30\u00a0PM");
+    setDevice("es_US", "America/Chicago");
+    EXPECT_EQ(appointmentDayAndHour(utc(2019, 10, 5, 19, 30)), getWeekMonthDayFormat(utc(2019, 10, 5, 19, 30)) + ", 2:30\u00a0PM");
+}
+
 } // namespace date_extensions_tests
 } // namespace veltro

@@ -48,6 +48,9 @@ CellOutlets::DetailBlock CellOutlets::addDetailBlock(platform::StackView& row) {
     marker->addArrangedSubview(block.incompleteLabel);
     block.texts.column->addArrangedSubview(marker);
     std::static_pointer_cast<veltroui::CorvanaButton>(block.editButton)->apply(veltroui::ButtonStyle::tertiary);
+    // The edit button keeps its title's width at the row's end, however wide
+    // the row: the room goes to the texts.
+    block.editButton->setHugsWidth(true);
     row.addArrangedSubview(block.texts.column);
     row.addArrangedSubview(block.editButton);
     return block;

@@ -262,7 +262,8 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getSalesPaymentLi
         .style = selectedId_ == card.walletEntryUniqueID ? veltroui::ListRowStyle::style4
                                                          : veltroui::ListRowStyle::style6,
         .extra = card.walletEntryUniqueID,
-        .attributedTitle = StyledText::getAttributedText(brand.salesStringRepresentation() + "-*" + lastFour,
+        // The brand as every screen writes it: "Mastercard-*4444", "Amex-*0005".
+        .attributedTitle = StyledText::getAttributedText(brand.stringRepresentation() + "-*" + lastFour,
                                                          ornamentable::FontStyle::CellTitle),
         .attributedSubTitle = StyledText::getAttributedText(lastFour, ornamentable::FontStyle::Body1),
         .attributedSubsubTitle = std::move(expiredLine),

@@ -20,7 +20,8 @@ constexpr double kDeviceTypeItemShare = 0.94;
 platform::CollectionViewFlowLayout deviceTypeStripLayout() {
     platform::CollectionViewFlowLayout layout;
     layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout.sectionInset = {0, DeviceTypeCollectionView::kSideInset, 0, DeviceTypeCollectionView::kSideInset};
+    layout.sectionInset = {0, DeviceTypeCollectionView::kSideInset, DeviceTypeCollectionView::kBarRoom,
+                           DeviceTypeCollectionView::kSideInset};
     layout.minimumInteritemSpacing = 0;
     layout.minimumLineSpacing = 0;
     return layout;
@@ -97,7 +98,7 @@ void DeviceTypeCollectionView::spreadItems() {
     collectionView()->setLayout(layout);
 }
 
-double DeviceTypeCollectionView::collectionHeight(double) const { return kHeight; }
+double DeviceTypeCollectionView::collectionHeight(double) const { return kStripHeight; }
 
 int DeviceTypeCollectionView::numberOfItemsInSection(platform::CollectionView&, int) {
     return static_cast<int>(deviceTypes_.size());
@@ -144,7 +145,7 @@ void DeviceTypeCollectionView::setup(platform::CollectionViewCell& cell, int ind
     const bool chosen = index == selectedIndex_.item();
     cell.setSelected(chosen);
     if (chosen) {
-        cell.setCornerRadius(frame().height > 0 ? frame().height / 2 : kHeight / 2);
+        cell.setCornerRadius(kHeight / 2);
         cell.setBorderColor(veltroui::Colors::shopDeviceTypeBackgroundColor());
         cell.setBorderWidth(0.5);
         cell.setClipsToBounds(true);

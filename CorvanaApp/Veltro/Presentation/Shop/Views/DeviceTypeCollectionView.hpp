@@ -26,6 +26,10 @@ public:
     static constexpr const char* kNibName = "DeviceTypeCollectionView";
     static constexpr const char* cellID = "DeviceTypeCell";
     static constexpr double kHeight = 35;
+    // Below the titles, room for the strip's sideways scroll bar: a strip
+    // that scrolls never has its bar drawn over its titles.
+    static constexpr double kBarRoom = 10;
+    static constexpr double kStripHeight = kHeight + kBarRoom;
     static constexpr double kSideInset = 15;
     static constexpr double kSlideDuration = 0.4;
     static constexpr double kOverlayAlpha = 0.3;

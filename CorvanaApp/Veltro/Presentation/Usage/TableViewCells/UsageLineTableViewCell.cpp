@@ -86,6 +86,10 @@ UsageLineTableViewCell::UsageLineTableViewCell()
     figures->addArrangedSubview(lineItemLabel_);
     figures->addArrangedSubview(usageStatistics_);
     figures->addArrangedSubview(usageUnitOfMeasure_);
+    // On a wide window the figures and their unit stay together at the row's
+    // end; the room goes to the line's name.
+    usageStatistics_->setHugsWidth(true);
+    usageUnitOfMeasure_->setHugsWidth(true);
 
     clickableView_->addArrangedSubview(heading);
     clickableView_->addArrangedSubview(figures);

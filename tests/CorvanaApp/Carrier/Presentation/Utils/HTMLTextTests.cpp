@@ -331,8 +331,9 @@ TEST(StyledText, NamedStylesColoursAndParagraphs) {
 
     auto paragraph = StyledText::paragraphStyle("Terms apply.", FontStyle::Legal);
     ASSERT_TRUE(paragraph.runs()[0].attributes.paragraph);
-    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->alignment, platform::TextAlignment::justified);
-    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->hyphenationFactor, 1.0);
+    // Flush left and unbroken: justified lines opened wide gaps and broke words.
+    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->alignment, platform::TextAlignment::natural);
+    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->hyphenationFactor, 0.0);
     EXPECT_FALSE(paragraph.runs()[0].attributes.foregroundColor);
 }
 

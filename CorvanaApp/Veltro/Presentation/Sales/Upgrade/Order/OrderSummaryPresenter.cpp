@@ -1131,23 +1131,33 @@ void OrderSummaryPresenter::createOrderInfo() {
     cart->confirmCartEntity = confirmEntity_;
 }
 
+namespace {
+// A card's brand as every screen writes it ("Visa", "Mastercard", "Amex"),
+// from the order flow's name of it ("VISA", "MASTERCARD"); a name of no
+// known brand as it came.
+std::string shownBrand(const std::string& salesName) {
+    const auto brand = rizirara::CardType::fromSalesCardName(salesName);
+    return brand.kind() == rizirara::CardType::Case::unknown ? salesName : brand.stringRepresentation();
+}
+} // namespace
+
 std::optional<std::string> OrderSummaryPresenter::getCardNickName() const {
     if (!confirmEntity_ || !confirmEntity_->payment || !confirmEntity_->payment->paymentType) return std::nullopt;
     const auto& payment = *confirmEntity_->payment;
     if (*payment.paymentType == rawValue(PaymentType::APPLE_PAY)) return getLocalizedString("ApplePay.Title");
-    if (payment.cardNumber && payment.cardType) return *payment.cardType + "-*" + lastFour(*payment.cardNumber);
+    if (payment.cardNumber && payment.cardType) return shownBrand(*payment.cardType) + "-*" + lastFour(*payment.cardNumber);
     return std::nullopt;
 }
 
 std::string OrderSummaryPresenter::getOrderPaymentInfo() const {
     if (!paymentInfo_ || !paymentOptions_) return {};
     if (paymentInfo_->orderCreditCardInfo && paymentInfo_->orderCreditCardInfo->cardNumber) {
-        return paymentInfo_->orderCreditCardInfo->creditCardType.salesStringRepresentation() + "-*" +
+        return paymentInfo_->orderCreditCardInfo->creditCardType.stringRepresentation() + "-*" +
                lastFour(*paymentInfo_->orderCreditCardInfo->cardNumber);
     }
     if (paymentInfo_->accountCreditCardInfo) {
         if (const auto* card = storedCard(paymentOptions_, paymentInfo_->accountCreditCardInfo->walletEntryUniqueID)) {
-            return card->creditCardType + "-*" + lastFour(card->creditCardNumber);
+            return shownBrand(card->creditCardType) + "-*" + lastFour(card->creditCardNumber);
         }
     }
     return {};

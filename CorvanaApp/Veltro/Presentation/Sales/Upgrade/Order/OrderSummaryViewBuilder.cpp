@@ -340,8 +340,7 @@ void OrderSummaryViewBuilder::addDeliveryInfo(const std::shared_ptr<rizirara::Ca
     cell->zipLabel()->setText(store ? store->zip : std::string());
     if (delivery->storeAppointment) {
         if (const auto date = toLocalDate(*delivery->storeAppointment)) {
-            cell->appointmentDetailLabel()->setText(aemContent.bopuisAppointmentDetailsLabel + " " +
-                                                    getWeekMonthDayFormat(*date) + ", " + hourOfDay(*date));
+            cell->appointmentDetailLabel()->setText(aemContent.bopuisAppointmentDetailsLabel + " " + appointmentDayAndHour(*date));
         }
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
@@ -427,7 +426,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         cell->cvvLabel()->setText(aemContent.cvvFieldLabel);
         cell->cvvValue()->setAccessibilityLabel(aemContent.cvvFieldLabel);
         cell->incompleteLabel()->setText(aemContent.incompleteLabelText);
-        if (expired || !address) {
+        if (expired || (!address && needsBillingAddress(*card, paymentOptions))) {
             cell->incomplete();
             cell->chevronImage()->setHidden(false);
             onTap(*cell->contentView(), presenter_, &OrderSummaryPresenter::paymentSummaryTapped);
@@ -521,7 +520,12 @@ void OrderSummaryViewBuilder::addTermsAndDevicesAgreement(
                    subscriber->loanDetails->contractTerminationDetails->contractTerminationOption ==
                        rizirara::ContractTerminationInfoEntity::ContractTerminationOption::leaseTurnIn;
         });
-    if (turnsInLease && !aemContent.veltroCompleteLegalText.empty()) {
+    // The protection bundle's legal text speaks of the protection the order
+    // takes: an order without one ("No protection" chosen) does not show it.
+    const bool protects = details && std::any_of(details->packages.begin(), details->packages.end(), [](const auto& package) {
+        return !package.subpackage.services.empty();
+    });
+    if (turnsInLease && protects && !aemContent.veltroCompleteLegalText.empty()) {
         addDisclaimerText(mainStackView_, aemContent.veltroCompleteLegalText);
     }
 }
@@ -608,6 +612,25 @@ std::shared_ptr<rizirara::SalesCreditCardEntity> OrderSummaryViewBuilder::getCre
         card->walletEntryUniqueID, card->zipCode, std::nullopt, std::nullopt);
     if (presenter_) presenter_->setSelectedWalletId(walletId);
     return result;
+}
+
+bool OrderSummaryViewBuilder::needsBillingAddress(const rizirara::SalesCreditCardEntity& card,
+                                                  const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions) const {
+    // The row says what the cart says: a payment the cart holds complete, and
+    // that this visit has not changed, lacks nothing.
+    if (presenter_ && !presenter_->isPaymentInfoIncomplete() && !presenter_->isPaymentMethodChanged()) return false;
+    if (!paymentOptions) return true;
+    using Rule = rizirara::CartPaymentOptionsEntity::PaymentAddressType;
+    const auto selected = presenter_ ? presenter_->selectedWalletId() : std::nullopt;
+    if (selected == OrderSummaryPresenter::NEW_PAYMENT_WALLET_ID) {
+        return paymentOptions->newCreditCard.newPaymentAddressType == Rule::MANDATORY;
+    }
+    // A card that takes no address, or where one is optional, lacks none.
+    const auto& cards = paymentOptions->accountCreditCards;
+    const auto stored = std::find_if(cards.begin(), cards.end(), [&card](const auto& each) {
+        return card.walletEntryUniqueID == each.walletEntryUniqueID;
+    });
+    return stored == cards.end() || stored->walletPaymentAddressType == Rule::MANDATORY;
 }
 
 std::shared_ptr<rizirara::AddressEntity> OrderSummaryViewBuilder::getPaymentAddress(

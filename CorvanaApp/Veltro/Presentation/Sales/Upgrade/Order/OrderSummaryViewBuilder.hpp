@@ -128,6 +128,10 @@ private:
     std::shared_ptr<rizirara::AddressEntity> getPaymentAddress(
         const std::optional<std::string>& walletId, const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
         const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions);
+    // Whether the card without a billing address lacks one: its rule asks for
+    // an address and the cart does not already hold this payment complete.
+    bool needsBillingAddress(const rizirara::SalesCreditCardEntity& card,
+                             const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions) const;
 
     const std::shared_ptr<OrderSummaryPresenter> presenter_;
     const std::shared_ptr<platform::StackView> mainStackView_;

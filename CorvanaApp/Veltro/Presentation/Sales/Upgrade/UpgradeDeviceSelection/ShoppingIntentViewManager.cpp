@@ -152,7 +152,8 @@ ShoppingIntentViewManager::Items ShoppingIntentViewManager::createFullPriceItem(
     const auto& details = itemInfo.upgradeEligiblityInfo.upgradeEligibilityDetails;
     if (details && details->eligibilityDate) {
         if (auto date = toDate(*details->eligibilityDate)) {
-            price = aemContent_.upgradeDateText + ":" + toPaymentDateFormat(*date);
+            // A space after the colon, as the words are read: "Upgrade eligible on: 4/30/28".
+            price = aemContent_.upgradeDateText + ": " + toPaymentDateFormat(*date);
         }
     }
     return {lineItem(itemInfo, rizirara::Action::SELF, getBanner(itemInfo), price)};

@@ -79,12 +79,12 @@ TEST_F(CartPaymentListSandboxTest, TheCartsCardsAreListedAndAValidOneIsHandedBac
     ASSERT_EQ(titles.size(), 5u);
     EXPECT_EQ(titles[0], "Visa-*1111");
     EXPECT_EQ(titles[1], "Amex-*0005");
-    EXPECT_EQ(titles[2], "MasterCard-*4444");
+    EXPECT_EQ(titles[2], "Mastercard-*4444");
     EXPECT_EQ(titles[3], getLocalizedString("ApplePay.Title"));
     EXPECT_EQ(titles[4], getLocalizedString("ManagePayment.AddPayment.Title"));
     EXPECT_TRUE(UIDriver::findText(window, getLocalizedString("PaymentMethod.Expired")));
 
-    tapText("MasterCard-*4444");
+    tapText("Mastercard-*4444");
     EXPECT_TRUE(opener->chosen.empty());
     auto alert = shownAlert();
     ASSERT_TRUE(alert);

@@ -165,7 +165,7 @@ TEST_F(CartPaymentListTest, ACardRowShowsItsBrandTheLastFourAndWhetherItHasExpir
     };
     const std::vector<Case> cases{
         {"a visa card valid this month", "VISA", "************1234", "05/24", "Visa-*1234", "1234", "visa", false},
-        {"expired last month", "MASTERCARD", "5555", "04/24", "MasterCard-*5555", "5555", "mastercard", true},
+        {"expired last month", "MASTERCARD", "5555", "04/24", "Mastercard-*5555", "5555", "mastercard", true},
         {"no expiry at all", "AMEX", "***0005", std::nullopt, "Amex-*0005", "0005", "amex", true},
         {"an expiry of four characters", "DISCOVER", "6011", "4/24", "Discover-*6011", "6011", "discover", false},
         {"an expiry with letters", "VISA", "1234", "ab/cd", "Visa-*1234", "1234", "visa", false},

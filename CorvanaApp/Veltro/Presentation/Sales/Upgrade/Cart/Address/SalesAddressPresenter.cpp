@@ -88,10 +88,8 @@ void SalesAddressPresenter::getAemContent(platform::DispatchGroup group, LoadPas
 void SalesAddressPresenter::passEnded(LoadPass pass) {
     if (aemEntity_ && !aemError_) {
         viewManager()->buildUI();
-        // Save waits for an edit (the values the rows were given are none),
-        // unless the opener's order lacks the address: the address as opened completes it.
-        auto screen = viewController();
-        if (screen && screen->savesUnchangedAddress()) updateSaveButton();
+        // A form opened filled is filled: its address, complete, is taken as it stands.
+        updateSaveButton();
         loadSucceeded(pass);
         return;
     }
@@ -102,20 +100,16 @@ void SalesAddressPresenter::passEnded(LoadPass pass) {
 
 void SalesAddressPresenter::carrierTextFieldChanged(platform::TextField&) { updateSaveButton(); }
 
-// Save is on for a complete address that differs from the one the form was
-// opened with, or for any complete one when the opener's order lacks it.
+// Save is on for a complete address, the one the form was opened with too:
+// the opener may not hold it yet (a card's billing address offered, a
+// shipping address shown), and handing it back unchanged changes nothing else.
 void SalesAddressPresenter::updateSaveButton() {
     if (!saveButton_) return;
+    bool complete = true;
     for (const auto* field : {&address1Field_, &stateField_, &cityField_, &zipCodeField_}) {
-        if (!*field || !(*field)->isValid()) {
-            saveButton_->setEnabled(false);
-            return;
-        }
+        complete = complete && *field && (*field)->isValid();
     }
-    auto address = getAddressEntity();
-    auto screen = viewController();
-    const bool savesUnchanged = screen && screen->savesUnchangedAddress();
-    saveButton_->setEnabled(!address || savesUnchanged || !address->isEqual(addressEntity_));
+    saveButton_->setEnabled(complete);
 }
 
 void SalesAddressPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {

@@ -35,10 +35,6 @@ public:
     void setAddressDelegate(const std::shared_ptr<SalesAddressDelegate>& delegate) override;
     bool showAddressUpdateLegalText() const { return showAddressUpdateLegalText_; }
     void setShowAddressUpdateLegalText(bool show) { showAddressUpdateLegalText_ = show; }
-    // The opener's order lacks the address (its card says incomplete): Save
-    // is on for the complete address as opened too, not only for a change.
-    bool savesUnchangedAddress() const { return savesUnchangedAddress_; }
-    void setSavesUnchangedAddress(bool saves) { savesUnchangedAddress_ = saves; }
 
     std::optional<std::string> navigationTitle() override;
     void viewDidLoad() override;
@@ -47,7 +43,6 @@ public:
 private:
     std::shared_ptr<rizirara::AddressEntity> addressToChange_;
     bool showAddressUpdateLegalText_ = false;
-    bool savesUnchangedAddress_ = false;
 };
 
 } // namespace veltro

@@ -450,11 +450,13 @@ void CartDetailsViewManager::addPlanExpandableView(platform::StackView& stackVie
     auto expandable = StackViewRowBuilders::addExpandableView(stackView);
     if (!expandable) return;
     if (auto header = getDueInfoView(*plan->name, currencyText(amount))) expandable->addHeaderView(header->contentView());
-    const auto detail = [this, &expandable](const std::string& title, double price) {
+    int details = 0;
+    const auto detail = [this, &expandable, &details](const std::string& title, double price) {
         auto row = getDueInfoView(title, currencyText(price));
         if (!row) return;
         row->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
         expandable->addBodyView(row->contentView());
+        ++details;
     };
     for (const auto& soc : plan->planRequiredSocs.value_or(std::vector<Package::Subpackage::Plan::PlanRequiredSOC>{})) {
         if (soc.price > 0) detail(soc.requiredSOCDescription.value_or(""), soc.price);
@@ -462,6 +464,8 @@ void CartDetailsViewManager::addPlanExpandableView(platform::StackView& stackVie
     for (const auto& service : package.subpackage.services) {
         if (service.mandatoryFromGroup) detail(service.name, service.price);
     }
+    // A plan with nothing under it is a row of its own: no chevron that opens nothing.
+    if (details == 0) expandable->setExpandable(false);
 }
 
 void CartDetailsViewManager::attachInfo(DueInfoCell& cell, const std::string& description, const std::string& legalese) {

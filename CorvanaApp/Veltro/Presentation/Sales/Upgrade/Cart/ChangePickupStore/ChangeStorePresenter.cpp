@@ -75,6 +75,8 @@ void ChangeStorePresenter::displayStores() {
     locator->addMapAnnotations(entity->favouriteStoresWithInventoryInPlace(), withStock);
 }
 
+void ChangeStorePresenter::filter(bool, bool, bool, bool) { displayStores(); }
+
 void ChangeStorePresenter::presentStoreDetails(const StoreDetails& storeDetails) {
     if (auto screen = changeStoreVC()) screen->showDetailsPanel(storeDetails);
 }

@@ -31,6 +31,9 @@ public:
     // The list and the pins from the held answer; nothing without the
     // screen's page texts.
     void displayStores();
+    // The locator's filters list the stores with stock alone, as a search
+    // does: no road of the locator lists a store that cannot hand the devices over.
+    void filter(bool sales, bool repair, bool spanish, bool payment) override;
 
     void pageLoadedAnalytics() override;
     void mapClickAnalytics() override;

@@ -12,6 +12,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
 
 namespace veltro {
 
@@ -82,11 +83,10 @@ void ChangeStoreViewController::removeFilters() {
 
 void ChangeStoreViewController::configureDetailsPanel() {
     auto buttons = findStoreVC_ ? findStoreVC_->detailsPanelButtonStack() : nullptr;
-    if (buttons) {
-        // A copy: removing changes the stack's own list.
-        const auto shown = buttons->arrangedSubviews();
-        for (const auto& old : shown) buttons->removeArrangedSubview(old);
-    }
+    // The locator's own buttons leave the panel altogether: one only taken out
+    // of the arrangement would still be drawn and answer a click (its
+    // favourite's refresh lists every store, stock or none).
+    if (buttons) veltroui::StackViews::clearStack(*buttons);
     if (findStoreVC_) {
         for (const auto& row : findStoreVC_->storeOptionsStack()->arrangedSubviews()) row->setHidden(true);
         for (const auto& row : findStoreVC_->repairHoursStack()->arrangedSubviews()) row->setHidden(true);

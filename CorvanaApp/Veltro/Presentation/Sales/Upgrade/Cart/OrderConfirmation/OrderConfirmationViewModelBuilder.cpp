@@ -202,7 +202,7 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
     const auto appointment = toLocalDate(*delivery_->storeAppointment);
     if (!appointment) return veltroui::ListRowSection("", {});
     const auto& address = *delivery_->storeAddress;
-    const std::string dateText = getWeekMonthDayFormat(*appointment) + ", " + hourOfDay(*appointment);
+    const std::string dateText = appointmentDayAndHour(*appointment);
     const std::string street = address.address2 && !address.address2->empty()
                                    ? address.address1 + " " + *address.address2
                                    : address.address1;

@@ -223,7 +223,9 @@ std::shared_ptr<ListRowView08> SalesAddCreditCardViewManager::billingAddress() {
                     break;
             }
         }
-        view->setFixedHeight(veltroui::VeltroUIConstants::TWO_BUTTON_HEIGHT);
+        // The row's height, and more where its texts need it: a heading over
+        // two lines of address (and a Spanish heading on two lines) is never cut.
+        view->setMinimumHeight(veltroui::VeltroUIConstants::TWO_BUTTON_HEIGHT);
     }
     if (owner) owner->addressView = view;
     return view;

@@ -251,9 +251,6 @@ void SalesPersonalInfoPresenter::editButtonTapped() {
     if (auto formPresenter = form->presenter()) formPresenter->setDelegate(self());
     auto screen = viewController();
     form->setShowAddressUpdateLegalText(screen && screen->launchFromShippingOrPayment());
-    using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
-    form->setSavesUnchangedAddress(!isAddressModified_ && cartStatusEntity_ &&
-                                   cartStatusEntity_->isIncomplete(Section::BILLING_ADDRESS_INFO));
     auto navigation = screen ? screen->navigationController() : nullptr;
     if (navigation) navigation->pushViewController(form, true);
 }

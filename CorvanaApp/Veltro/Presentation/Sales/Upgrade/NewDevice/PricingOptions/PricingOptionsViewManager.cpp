@@ -148,8 +148,14 @@ void PricingOptionsViewManager::buildUI() {
 
     StackViews::clearStack(*main);
     const auto& texts = newDeviceContent();
+    // The message offers to spread the cost: only above a choice that does
+    // (a device sold at its full price alone says nothing of installments).
+    const bool spreads = std::any_of(shown.begin(), shown.end(), [](const Pricing* pricing) {
+        return pricing->baseMonthlyPayment > 0 || pricing->finalMonthlyPayment > 0;
+    });
     StackViewRowBuilders::addSalesHeader(*main, texts ? std::optional<std::string>(texts->deviceAgreementHeader) : std::nullopt,
-                                         texts ? std::optional<std::string>(texts->deviceAgreementMessage) : std::nullopt);
+                                         texts && spreads ? std::optional<std::string>(texts->deviceAgreementMessage)
+                                                          : std::nullopt);
     addSegmentControl(*main);
     StackViews::addSpacerView(*main, platform::Color::clear(), 10);
     addDevicePriceOptions(shown);

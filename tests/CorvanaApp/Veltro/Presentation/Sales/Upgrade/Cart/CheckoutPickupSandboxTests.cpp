@@ -238,7 +238,7 @@ TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrde
                            [&text](const std::string& shown) { return shown.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(shows("Veltro Lakeview")) << ::testing::PrintToString(texts);
-    EXPECT_TRUE(shows(getWeekMonthDayFormat(firstDayEarly) + ", " + hourOfDay(firstDayEarly)))
+    EXPECT_TRUE(shows(appointmentDayAndHour(firstDayEarly)))
         << ::testing::PrintToString(texts);
 }
 

@@ -76,7 +76,7 @@ TEST_F(OrderSummarySubmit, AnOrderTappedTwiceIsSavedAndConfirmedOnce) {
     EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
     auto cart = rizirara::ShoppingCartEntity::shared();
     ASSERT_TRUE(cart->order);
-    EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
+    EXPECT_EQ(cart->order->paymentMethod, "Visa-*1111");
     // The content's name without its price placeholder.
     EXPECT_EQ(cart->order->shippingMethod, "Standard shipping ");
     EXPECT_TRUE(cart->confirmCartEntity);
@@ -113,7 +113,7 @@ TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsO
     EXPECT_EQ(lastBody("POST", "/payment")["accountCreditCardInfo"]["securityCode"], "123");
     auto cart = rizirara::ShoppingCartEntity::shared();
     ASSERT_TRUE(cart->order);
-    EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
+    EXPECT_EQ(cart->order->paymentMethod, "Visa-*1111");
 }
 
 // While the order is on its way the page's order button is off, and a click

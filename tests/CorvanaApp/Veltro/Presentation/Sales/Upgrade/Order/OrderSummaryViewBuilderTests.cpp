@@ -183,8 +183,6 @@ TEST_F(OrderSummaryViewBuilderTest, AWalletCardIsCompleteOnlyWithAFutureExpiryAn
         {"this month", walletCard("W1", "4111111111111111", expiry(0)), true, "1111"},
         {"last month", walletCard("W1", "4111111111111111", expiry(-1)), false, "1111"},
         {"no expiry", walletCard("W1", "4111", std::nullopt), false, "4111"},
-        {"address required but none on the cart", walletCard("W1", "4111111111111111", "12/99", "MANDATORY"), false, "1111"},
-        {"no default address", walletCard("W1", "4111111111111111", "12/99", "NOT_ALLOWED", false), false, "1111"},
     };
     for (const Case& c : cases) {
         setWallet(nlohmann::json::array({c.card}));
@@ -209,11 +207,45 @@ TEST_F(OrderSummaryViewBuilderTest, AWalletCardIsCompleteOnlyWithAFutureExpiryAn
         EXPECT_EQ(cell->dotImage()->isHidden(), c.complete) << c.name;
         EXPECT_EQ(cell->chevronImage()->isHidden(), c.complete) << c.name;
         EXPECT_TRUE(cell->cvvValue()->isHidden()) << c.name << ": a complete, unchanged payment asks no code";
-        EXPECT_EQ(cell->address()->text().empty(), c.name == std::string("address required but none on the cart") ||
-                                                       c.name == std::string("no default address"))
-            << c.name;
+        EXPECT_FALSE(cell->address()->text().empty()) << c.name;
         EXPECT_EQ(card("Payment")->overflowButton()->title(platform::ControlState::normal), "Edit") << c.name;
         EXPECT_FALSE(card("Add a payment method")) << c.name;
+    }
+}
+
+// A card without a billing address lacks one only where its rule asks for
+// an address and the cart does not hold the payment complete: the row says
+// what the cart says.
+TEST_F(OrderSummaryViewBuilderTest, ACardLacksABillingAddressOnlyWhereItsRuleAsksForOneAndTheCartLacksIt) {
+    struct Case {
+        const char* rule;
+        bool cartHoldsItComplete;
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {"MANDATORY", true, true},   {"MANDATORY", false, false}, {"NOT_ALLOWED", true, true},
+        {"NOT_ALLOWED", false, true}, {"OPTIONAL", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + (c.cartHoldsItComplete ? ", the cart's payment complete" : ", incomplete"));
+        setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99", c.rule, false)}));
+        payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+            rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+            std::make_shared<rizirara::SalesAccountCreditCardEntity>("W1", std::nullopt, "12/99"));
+        if (c.cartHoldsItComplete) {
+            setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::PAYMENT_INFO}, {});
+        } else {
+            setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::PAYMENT_INFO});
+        }
+        presenter->setSelectedWalletId(std::nullopt);
+        build();
+        auto cell = presenter->paymentCell();
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->address()->text().empty());
+        EXPECT_EQ(cell->dotImage()->isHidden(), c.complete);
+        EXPECT_EQ(cell->chevronImage()->isHidden(), c.complete);
+        EXPECT_EQ(cell->cvvValue()->isHidden(), c.complete ? c.cartHoldsItComplete : true)
+            << "a complete card asks for its code while the cart lacks the payment";
     }
 }
 
@@ -374,6 +406,10 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
     cartJSON = rizirara::testing::CartFixtures::cart({"ITEM-1", "ITEM-2", "ITEM-3"});
     cartJSON["packages"][1]["subpackages"][0]["currentSubscriberInfo"] = {
         {"loanDetails", {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", "OLD-2"}, {"contractTerminationDetails", {{"contractTerminationOption", "LEASE_TURN_IN"}}}}}};
+    // The turned-in line's new phone takes protection.
+    cartJSON["packages"][1]["subpackages"][0]["services"] = nlohmann::json::array(
+        {{{"name", "Carapex Device Protection"}, {"serviceSOCSKU", "CPXPLUS"}, {"price", 15.0}, {"serviceStatus", "NEW"},
+          {"chargeType", "MRC_CHARGE"}, {"showInCart", true}, {"mandatoryFromGroup", false}}});
     details = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
     ASSERT_EQ(details->packages.size(), 3u);
     auto cart = std::make_shared<rizirara::ShoppingCartEntity>();
@@ -400,6 +436,13 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
                             "I accept the purchase option for Old Phone.",
                             "Common device terms apply.", "Protection legal text."}))
         << "no wireless terms without their section";
+
+    // Without protection ("No protection" chosen) the protection's legal text is not there.
+    cartJSON["packages"][1]["subpackages"][0]["services"] = nlohmann::json::array();
+    cart->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
+    build();
+    const auto unprotected = blocks();
+    EXPECT_EQ(std::find(unprotected.begin(), unprotected.end(), "Protection legal text."), unprotected.end());
 
     // A purchase option that names no device leaves the placeholder out.
     agreementsJSON["specificContractAgreements"] = nlohmann::json::array({agreement("S-ITEM-3_PPOIB", "PPOIB")});

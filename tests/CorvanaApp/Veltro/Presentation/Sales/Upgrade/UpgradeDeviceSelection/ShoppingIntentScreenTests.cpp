@@ -188,8 +188,8 @@ TEST_F(ShoppingIntentScreenTest, AllTabletsShowsTheTabletLineAtFullPriceWithItsD
     EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Replace at full price", "SUB-100000001-02"}));
     const auto tablet = lineRow(*screen, "SUB-100000001-02");
     ASSERT_TRUE(tablet && tablet->devicePriceString);
-    EXPECT_EQ(tablet->devicePriceString->rfind("Upgrade eligible on:", 0), 0u) << *tablet->devicePriceString;
-    EXPECT_GT(tablet->devicePriceString->size(), std::string("Upgrade eligible on:").size());
+    EXPECT_EQ(tablet->devicePriceString->rfind("Upgrade eligible on: ", 0), 0u) << *tablet->devicePriceString;
+    EXPECT_GT(tablet->devicePriceString->size(), std::string("Upgrade eligible on: ").size());
     EXPECT_TRUE(UIDriver::findText(window, "Add new tablet"));
 }
 

@@ -228,7 +228,8 @@ TEST_F(ShoppingIntentViewManagerTest, TheAddALineRowFollowsTheShoppedTypeAndItsS
     }
 }
 
-TEST_F(ShoppingIntentViewManagerTest, AFullPriceRowShowsTheUpgradeDateRightAfterTheColon) {
+// The date follows the colon and a space, as the words are read.
+TEST_F(ShoppingIntentViewManagerTest, AFullPriceRowShowsTheUpgradeDateAfterTheColon) {
     const auto sections = page.build(json::array({
         line("F1", status("NOT_UPGRADE_ELIGIBLE", "2020-01-15")),
         line("F2", status("NOT_UPGRADE_ELIGIBLE", "15/01/2020")),
@@ -237,7 +238,7 @@ TEST_F(ShoppingIntentViewManagerTest, AFullPriceRowShowsTheUpgradeDateRightAfter
     }));
     const auto date = veltro::toDate("2020-01-15");
     ASSERT_TRUE(date);
-    EXPECT_EQ(row(sections, "F1")->devicePriceString, "Upgrade date:" + veltro::toPaymentDateFormat(*date));
+    EXPECT_EQ(row(sections, "F1")->devicePriceString, "Upgrade date: " + veltro::toPaymentDateFormat(*date));
     EXPECT_EQ(row(sections, "F2")->devicePriceString, std::optional<std::string>(""));
     EXPECT_EQ(row(sections, "F3")->devicePriceString, std::optional<std::string>(""));
     EXPECT_FALSE(row(sections, "E1")->devicePriceString);

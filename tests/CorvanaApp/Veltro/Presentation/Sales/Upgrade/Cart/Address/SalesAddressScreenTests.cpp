@@ -100,8 +100,8 @@ protected:
 // Each row shows its label from the content as a floating title and the
 // opened address's value as stored, takes its keyboard, autofill hint,
 // validator and return key, and is the field the presenter checks; an address
-// without a second line leaves that field empty. Save starts off, titled by
-// the content.
+// without a second line leaves that field empty. Save, titled by the
+// content, takes the complete address as opened.
 TEST_F(SalesAddressScreenTest, EachRowShowsItsLabelAndValueAndIsTheFieldThePresenterChecks) {
     using Kind = TextFieldValidationType::Kind;
     auto opened = std::make_shared<rizirara::AddressEntity>("1200 W Addison St", std::nullopt, std::nullopt, "60613",
@@ -155,25 +155,42 @@ TEST_F(SalesAddressScreenTest, EachRowShowsItsLabelAndValueAndIsTheFieldThePrese
     auto save = presenter->saveButton();
     ASSERT_TRUE(save);
     EXPECT_EQ(save->title(platform::ControlState::normal), std::optional<std::string>(texts.continueButtonText));
-    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
 }
 
-// Save follows the address: off as opened, on for a real change, off again
-// when the change is undone; an address without a state (or a ZIP code of
-// four digits) never turns it on, a state picked from the picker does.
-TEST_F(SalesAddressScreenTest, SaveIsOnOnlyForACompleteChangedAddress) {
+// Save follows the address: on for a complete one, the address as opened
+// too (it is handed back as it stands), off while a required field is empty
+// or a ZIP code has four digits, and an empty form turns it on once its
+// state is picked from the picker.
+TEST_F(SalesAddressScreenTest, SaveIsOnForEveryCompleteAddressTheOneOpenedToo) {
     auto opened = std::make_shared<rizirara::AddressEntity>("1200 W Addison St", "Apt 3", std::nullopt, "60613",
                                                             "Chicago", "IL");
     auto form = openForm(opened);
     ASSERT_TRUE(form);
     EXPECT_EQ(field(form, Row::city)->text(), "Chicago");
-    EXPECT_FALSE(saveOn(form)) << "as opened";
+    EXPECT_TRUE(saveOn(form)) << "as opened";
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "").ok());
+    EXPECT_FALSE(saveOn(form)) << "no city";
     ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "Evanston").ok());
     EXPECT_TRUE(saveOn(form)) << "a new city";
-    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "Chicago").ok());
-    EXPECT_FALSE(saveOn(form)) << "the change undone";
     ASSERT_TRUE(UIDriver::replaceText(field(form, Row::zip), "6061").ok());
     EXPECT_FALSE(saveOn(form)) << "four digits";
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::zip), "60613").ok());
+    ASSERT_TRUE(UIDriver::tapButton(form->presenter()->saveButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(opener->saved.size(), 1u);
+    EXPECT_EQ(opener->saved.front()->description(), "1200 W Addison St Apt 3\nEvanston, IL 60613");
+    opener->saved.clear();
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+
+    auto unchanged = openForm(opened);
+    ASSERT_TRUE(unchanged);
+    ASSERT_TRUE(UIDriver::tapButton(unchanged->presenter()->saveButton()).ok()) << "the address as offered";
+    loop->runUntilIdle();
+    ASSERT_EQ(opener->saved.size(), 1u);
+    EXPECT_TRUE(opener->saved.front()->isEqual(opened));
+    opener->saved.clear();
     selectedStack()->popToRootViewController(false);
     loop->runUntilIdle();
 
@@ -231,15 +248,9 @@ TEST_F(SalesAddressScreenTest, EditFromThePersonalInformationRoundTrip) {
         ASSERT_TRUE(form);
         EXPECT_EQ(field(form, Row::address1)->text(), "100 N 5th St");
         EXPECT_EQ(field(form, Row::state)->text(), "IL");
-        // The cart as the checkout begins lacks the billing address (its card
-        // says incomplete): Save takes the prefilled address as it is. Once
-        // the first pass's Continue has posted it, Save waits for a change.
-        auto status = info->presenter()->cartStatusEntity();
-        ASSERT_TRUE(status);
-        const bool lacksAddress =
-            status->isIncomplete(rizirara::CartStatusEntity::UpgradeSummarySection::BILLING_ADDRESS_INFO);
-        EXPECT_EQ(lacksAddress, !fromDelivery);
-        EXPECT_EQ(saveOn(form), lacksAddress) << "the address as opened completes the order";
+        // Save takes the prefilled address as it is, whether the cart lacks
+        // the billing address yet (its card says incomplete) or holds it.
+        EXPECT_TRUE(saveOn(form)) << "the address as opened";
         EXPECT_EQ(form->showAddressUpdateLegalText(), fromDelivery);
         const auto shown = form->stackView()->arrangedSubviews();
         EXPECT_EQ(std::find(shown.begin(), shown.end(), form->presenter()->viewManager()->note()->contentView()) !=

@@ -39,6 +39,7 @@
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/MessageView.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
@@ -453,6 +454,34 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
         const auto shown = cards(*page);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.front().at(2), "$33.34");
+    }
+}
+
+// A line's plan shows its price; only a plan with something under it (a
+// service the plan's group takes) opens: a plan alone has no chevron that
+// flips and opens nothing.
+TEST_F(CartDetailsScreenTest, APlanOpensOnlyWhenSomethingIsUnderIt) {
+    for (const bool withService : {false, true}) {
+        SCOPED_TRACE(withService ? "a service of the plan's group" : "the plan alone");
+        // A new line's phone on its plan.
+        auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
+        document["packages"][0]["packageType"] = "GROSS_ADD";
+        auto& sub = document["packages"][0]["subpackages"][0];
+        sub["plan"] = {{"planSOCSKU", "UNLPLUS"}, {"name", "Unlimited Plus"}, {"price", 70.0}};
+        sub["services"] = json::array();
+        if (withService) {
+            sub["services"].push_back({{"name", "Hotspot 15 GB"}, {"serviceSOCSKU", "HOT15"}, {"price", 10.0},
+                                        {"serviceStatus", "NEW"}, {"chargeType", "MRC_CHARGE"}, {"showInCart", true},
+                                        {"mandatoryFromGroup", true}});
+        }
+        useCart(customCart(document));
+        auto page = open(DetailType::cart);
+        ASSERT_TRUE(page);
+        const auto plans = viewsOfKind<veltroui::ExpandableView>(page->contentStackView());
+        ASSERT_EQ(plans.size(), 1u);
+        EXPECT_EQ(plans.front()->isExpandable(), withService);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
     }
 }
 

@@ -238,6 +238,16 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
     ASSERT_EQ(screen->findStoreVC()->detailsPanelButtonStack()->arrangedSubviews().size(), 1u)
         << "the select control and nothing else";
     EXPECT_EQ(screen->findStoreVC()->detailsPanelButtonStack()->arrangedSubviews().front(), screen->selectStoreView());
+    // The locator's own buttons are gone from the panel, not only from its
+    // arrangement: one still inside it is drawn and answers a click.
+    EXPECT_EQ(screen->findStoreVC()->detailsPanelButtonStack()->subviews().size(), 1u);
+    for (const auto& gone : {screen->findStoreVC()->detailsPanelFavoriteButton(),
+                             screen->findStoreVC()->detailsPanelDirectionsButton(),
+                             screen->findStoreVC()->detailsPanelCallButton()}) {
+        bool inThePanel = false;
+        for (auto up = gone->superview(); up; up = up->superview()) inThePanel = inThePanel || up == screen->findStoreVC()->detailsPanel();
+        EXPECT_FALSE(inThePanel) << gone->title(platform::ControlState::normal).value_or("");
+    }
 
     // Nothing but the window holds the choice when it closes, as in the program.
     const auto before = slotLoads("2101");

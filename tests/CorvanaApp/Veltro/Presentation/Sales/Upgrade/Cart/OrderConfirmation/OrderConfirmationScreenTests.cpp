@@ -147,7 +147,8 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_TRUE(shows(texts, "3100 N Clark St\nChicago, IL 60657")) << ::testing::PrintToString(texts);
     const auto appointment = toLocalDate(*placed->delivery->storeAppointment);
     ASSERT_TRUE(appointment);
-    EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
+    // The hour and its AM kept together: a line that wraps never leaves "AM" alone.
+    EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00\u00a0AM"))
         << ::testing::PrintToString(texts);
     EXPECT_FALSE(shows(texts, "Standard shipping"));
     ASSERT_EQ(purchases(), 1u);
@@ -238,7 +239,8 @@ TEST_F(OrderConfirmationScreenTest, TheSectionsAfterTheOrderAreHeadedByTheirName
         auto heading = std::dynamic_pointer_cast<veltroui::SectionHeaderView>(manager->viewForHeaderInSection(*table, section));
         headings.push_back(heading ? heading->titleLabel()->text() : "<no heading view>");
     }
-    EXPECT_EQ(headings, std::vector<std::string>{"What happens next"});
+    // The order's monthly device credit says when it starts, under the promotions' heading.
+    EXPECT_EQ(headings, (std::vector<std::string>{"What happens next", "Your promotions"}));
 }
 
 // A content page that fails leaves no dead end: the order's number and amount

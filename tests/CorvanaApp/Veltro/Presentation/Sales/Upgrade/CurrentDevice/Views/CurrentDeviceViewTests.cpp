@@ -84,7 +84,7 @@ TEST(CurrentDeviceViewTest, EachDisplayDecisionFollowsItsOwnValue) {
     const Case cases[] = {
         {"nothing optional", std::nullopt, "", std::nullopt, std::nullopt, false, false, false, false},
         {"empty price still shows", std::string(), "", std::nullopt, std::nullopt, true, false, false, false},
-        {"price and picture link", "Upgrade date:1/15/26", "https://content.test/p.png", std::nullopt, std::nullopt,
+        {"price and picture link", "Upgrade date: 1/15/26", "https://content.test/p.png", std::nullopt, std::nullopt,
          true, true, false, false},
         {"banner text without icon", std::nullopt, "", std::nullopt, platform::AttributedString("Reserved"), false,
          false, false, true},
@@ -130,7 +130,7 @@ TEST(CurrentDeviceViewTest, AReusedCellKeepsNothingOfItsEarlierRow) {
     auto loop = platform::TestRunLoop::install();
     auto cell = loadedCell();
     auto full = line();
-    full.devicePriceString = "Upgrade date:1/15/26";
+    full.devicePriceString = "Upgrade date: 1/15/26";
     full.deviceImageUrl = "https://content.test/p.png";
     full.bannerIcon = "reservation_info";
     full.bannerLabel = platform::AttributedString("Reserved");
@@ -152,14 +152,14 @@ TEST(CurrentDeviceViewTest, AnItemOfAnotherKindChangesNoneOfTheRowsOutlets) {
     auto loop = platform::TestRunLoop::install();
     auto cell = loadedCell();
     auto shown = line();
-    shown.devicePriceString = "Upgrade date:1/15/26";
+    shown.devicePriceString = "Upgrade date: 1/15/26";
     shown.bannerLabel = platform::AttributedString("Reserved");
     cell->configure(CurrentDeviceItem::make(shown));
     auto other = veltroui::ListRowItem::make({.id = "X", .title = "Another row"});
     cell->configure(other);
     EXPECT_EQ(cell->item(), other);
     EXPECT_FALSE(cell->priceLabel()->isHidden());
-    EXPECT_EQ(cell->priceLabel()->text(), "Upgrade date:1/15/26");
+    EXPECT_EQ(cell->priceLabel()->text(), "Upgrade date: 1/15/26");
     EXPECT_FALSE(cell->bannerStackView()->isHidden());
     EXPECT_TRUE(cell->isBannerStackBottomConstraintActive());
     EXPECT_EQ(cell->deviceNameLabel()->text(), "Alex's phone");
