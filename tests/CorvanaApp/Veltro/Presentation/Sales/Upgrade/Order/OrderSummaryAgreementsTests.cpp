@@ -1,8 +1,14 @@
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
 
