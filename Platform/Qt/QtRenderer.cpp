@@ -1045,7 +1045,11 @@ struct QtRenderer::Impl final : QtRenderContext {
         while (!line->second.empty()) {
             Waiting widgets = std::move(line->second.back());
             line->second.pop_back();
-            if (std::any_of(widgets.begin(), widgets.end(), [](const auto& w) { return w.isNull(); })) {
+            // A tree let go meanwhile (a parked one whose view went) is deleted
+            // at the loop's next turn: a view that took it would lose its widget
+            // then, and the one made anew in its place is in no layout.
+            if (std::any_of(widgets.begin(), widgets.end(),
+                            [](const auto& w) { return w.isNull() || w->property(kLetGo).isValid(); })) {
                 if (widgets.front()) letGo(widgets.front());
                 continue;
             }
