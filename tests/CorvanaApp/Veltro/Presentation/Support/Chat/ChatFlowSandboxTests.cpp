@@ -521,7 +521,8 @@ TEST_F(ChatFlow, EveryFormOfEachTopicsConversationOpensItsControl) {
 // passes that carry no form of the agent's).
 std::vector<json> statusesSent(const json& engagement, const std::string& key) {
     std::vector<json> sent;
-    for (const auto& answer : engagement.value("forms", json::array())) {
+    // The Sandbox keeps what the window tells of itself apart from the answers to forms.
+    for (const auto& answer : engagement.value("statuses", json::array())) {
         if (answer.contains(key)) sent.push_back(answer[key]);
     }
     return sent;
