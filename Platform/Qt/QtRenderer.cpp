@@ -12,6 +12,7 @@
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
+#include "Platform/Qt/QtBarItemHolder.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBarStyle.hpp"
@@ -1044,7 +1045,11 @@ struct QtRenderer::Impl final : QtRenderContext {
         while (!line->second.empty()) {
             Waiting widgets = std::move(line->second.back());
             line->second.pop_back();
-            if (std::any_of(widgets.begin(), widgets.end(), [](const auto& w) { return w.isNull(); })) {
+            // A tree let go meanwhile (a parked one whose view went) is deleted
+            // at the loop's next turn: a view that took it would lose its widget
+            // then, and the one made anew in its place is in no layout.
+            if (std::any_of(widgets.begin(), widgets.end(),
+                            [](const auto& w) { return w.isNull() || w->property(kLetGo).isValid(); })) {
                 if (widgets.front()) letGo(widgets.front());
                 continue;
             }
@@ -1168,11 +1173,11 @@ struct QtRenderer::Impl final : QtRenderContext {
     QWidget* barButton(QWidget* parent, const std::shared_ptr<BarButtonItem>& item,
                        const std::shared_ptr<ViewController>& owner) {
         if (auto custom = item->customView()) {
-            // In a holder of its own: the bar may move it into its menu without touching the view's widget.
-            auto* holder = new QWidget(parent);
-            auto* column = new QVBoxLayout(holder);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(embed(custom, holder));
+            // In a holder of its own: the bar may move it into its menu without
+            // touching the view's widget, and the holder shows whichever widget
+            // the view has at its size (one made anew, or back from the parking).
+            auto* holder = new QtBarItemHolder(parent);
+            embed(custom, holder);
             return holder;
         }
         auto* b = new QPushButton(qs(item->caption()), parent);

@@ -1262,6 +1262,45 @@ TEST_F(QtRendererTest, ABarButtonsOwnViewAnswersAClickInTheWindow) {
     EXPECT_EQ(opened, 2);
 }
 
+// A bar button's own view whose widget the renderer makes anew while the bar
+// stays (its old one let go, as a pass that parks and frees widgets does once
+// a chooser over the screen closed) shows in the bar at its own size, beside
+// the other items: its holder was laid out 0 px wide, the button out of sight.
+TEST_F(QtRendererTest, ABarButtonsOwnViewGivenANewWidgetShowsInTheBarAtItsSize) {
+    FixtureScreen fixture;
+    auto chat = std::make_shared<Button>(Rect{0, 0, 25, 25});
+    chat->setImage(Image::named("chat-icon-inactive"));
+    chat->setAccessibilityLabel("Chat");
+    fixture.screen->navigationItem().setRightBarButtonItems(
+        {BarButtonItem::withTitle("Menu", [] {}), BarButtonItem::withCustomView(chat)});
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    QPointer<QWidget> first = renderer.widgetFor(*chat);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->isVisibleTo(root));
+    const QSize size = first->size();
+    ASSERT_GE(size.width(), 25);
+    QPointer<QWidget> holder = first->parentWidget();
+    ASSERT_TRUE(holder);
+
+    delete first.data();
+    renderer.update();
+    qttest::settle();
+    QWidget* again = renderer.widgetFor(*chat);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(holder) << "the bar was built anew; the widget was to be made anew in the same bar";
+    EXPECT_EQ(again->parentWidget(), holder.data());
+    EXPECT_TRUE(again->isVisibleTo(root));
+    EXPECT_EQ(holder->size(), size) << "holder " << holder->width() << "x" << holder->height();
+    EXPECT_EQ(again->geometry(), QRect(QPoint(0, 0), size))
+        << "button at " << again->x() << "," << again->y() << " " << again->width() << "x" << again->height();
+    const QRect inRoot(again->mapTo(root, QPoint(0, 0)), again->size());
+    EXPECT_LE(inRoot.right(), root->width()) << "past the window's right edge";
+}
+
 TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     FixtureScreen fixture;
     QtRenderer renderer(fixture.window);

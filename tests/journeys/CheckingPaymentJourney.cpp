@@ -25,8 +25,18 @@ TEST_P(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAcc
 
     j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    // The bar's Chat button is drawn whole at its own size, and still is once
+    // the method's chooser closed and the bar was set again: it was gone then,
+    // its place in the bar 0 px wide.
+    const std::string chat = Journey::word("Accessibility.NavBarChatIcon.Lbl", "LocalizableAccessibility");
+    const auto chatShownWhole = [&] {
+        const auto at = j.shownWholeAt(chat);
+        return at && at->width() >= 25 && at->height() >= 25;
+    };
+    j.waitUntil(chatShownWhole, "the bar's Chat button drawn whole at its size");
     j.click("Everyday card").waitFor("Household checking");
     j.click("Household checking").waitFor(word("EditPayment.CheckingAccountTermsAndConditions"));
+    j.waitUntil(chatShownWhole, "the bar's Chat button drawn whole at its size once the chooser closed");
     j.shot("checking-terms");
     j.clickContaining(word("Billing.QuickPay.TermsAndConditions"));
     j.waitFor(word("EditPayment.CheckingAccountT&Cs"));
