@@ -268,6 +268,7 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         if (hold->dropConnection) {
             std::lock_guard wait(waitMutex_);
             if (!stopping_) {
+                // stop(), which the destructor runs, joins this thread before the server goes.
                 heldRequests_.emplace_back([this, request, holdMs = hold->holdMs, releasedBefore] {
                     if (waitOutHold(holdMs, releasedBefore)) respond(request, false);
                 });
@@ -322,6 +323,8 @@ void SandboxServer::trickle(httplib::Response& httpResponse, const SandboxRespon
     auto body = std::make_shared<const std::string>(answer.body);
     const auto received = answer.received;
     const auto every = std::chrono::milliseconds(answer.trickleMs);
+    // The provider runs on the HTTP server's threads, which stop() ends and
+    // joins before the server goes.
     httpResponse.set_content_provider(
         body->size(), answer.contentType.c_str(),
         [this, body, received, every](std::size_t offset, std::size_t length, httplib::DataSink& sink) {

@@ -286,7 +286,7 @@ TEST_F(ScreenDriverTest, ATapOnARowTallerThanTheRoomKeepsItsPlace) {
         table->setContentOffset({0, at});
         ASSERT_TRUE(table->cellForRow({0, 19}));
         EXPECT_TRUE(UIDriver::tap(table->cellForRow({0, 19})));
-        EXPECT_EQ(table->contentOffset().y, at) << "the part of the tall row in sight stays in sight";
+        EXPECT_EQ(table->contentOffset().y, at) << "what shows of the tall row stays in sight";
     }
     EXPECT_EQ(source->selected, (std::vector<int>{19, 19}));
 
