@@ -118,6 +118,8 @@ void SalesAddCreditCardPresenter::loaded(LoadPass pass) {
             return;
         }
     }
+    // A load that answered without its record and without an error still
+    // leaves no form to fill: the person is told, rather than shown a blank page.
     failLoad(pass, addCardInternalError(), false);
 }
 
