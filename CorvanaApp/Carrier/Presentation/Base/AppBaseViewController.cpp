@@ -456,6 +456,8 @@ void AppBaseViewController::openCart() {
 }
 
 void AppBaseViewController::displayBottomSheet() {
+    // The base knows no feature's classes: the storyboard of this name is the
+    // bottom sheet's alone (the registry holds each storyboard to its screen).
     auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
     if (!sheet) return;
     sheet->setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
