@@ -137,6 +137,14 @@ protected:
                                       {{"appointmentAvailable", kFirstDayEarly}}})
             .dump();
     }
+    // The step opened on the Sandbox's stores and Lakeview's slots, the pickup chosen.
+    std::shared_ptr<SalesShippingViewController> openAtPickup() {
+        answerOnce("GET", kStores, 200, storesWithStock());
+        answerOnce("GET", kSlots, 200, slots());
+        auto page = open();
+        if (page) tapOption(page, "PIS");
+        return page;
+    }
     static constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores";
     static constexpr const char* kSlots = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments";
     static constexpr const char* kFirstDayLate = "2031-03-04T15:30:00.000-0600";
@@ -499,17 +507,50 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     }
 }
 
+// A day and time belong to the store they were chosen at: a reload whose
+// search now chooses another store (Lakeview's stock may no longer be picked
+// up, the Loop's may) starts it without them, though its slots are the same,
+// and the pickup waits for a new time.
+TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTime) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto page = openAtPickup();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentDateCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentTimeCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter->selectedAppointmentDateTime());
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+
+    auto swapped = nlohmann::json::parse(storesWithStock());
+    for (auto& store : swapped["storesInfo"]) {
+        auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
+        eligible = !eligible.get<bool>();
+    }
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 200, swapped.dump());
+    answerOnce("GET", kSlots, 200, slots());
+    presenter->callApi();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->selectedStore());
+    EXPECT_EQ(presenter->selectedStore()->storeId, "2102");
+    EXPECT_FALSE(presenter->selectedAppointmentDay());
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    tapOption(page, "PIS");
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsTime"));
+}
+
 // A tap on a day or time no longer listed changes nothing. A reload whose
 // store search fails (the order ships, so the page is built) and a slot load
 // that fails keep the chosen store, its slots, day and time.
 TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadKeepsTheChoice) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    answerOnce("GET", kStores, 200, storesWithStock());
-    answerOnce("GET", kSlots, 200, slots());
-    auto page = open();
+    auto page = openAtPickup();
     ASSERT_TRUE(page);
     auto presenter = page->presenter();
-    tapOption(page, "PIS");
     presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
     presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
     const auto day = presenter->selectedAppointmentDay();
