@@ -1,6 +1,7 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -22,6 +23,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -653,6 +656,38 @@ TEST_F(QtTableViewAdapterTest, TheRowsInSightAreNotMeasuredAgainAsTheTableScroll
             EXPECT_EQ(measured->times[row], before.at(row)) << "row " << row << " was measured again";
         }
     }
+}
+
+// The widget that drew a table is given to another table, as the reuse pool
+// hands a row's widgets on: it binds the widget to the next view of its kind
+// (a table's widget stays with its table today; the measure holds should it
+// be handed on). The first table still holds the measure that widget gave
+// it; asked to measure its rows again, the widget measures none of them, and
+// they come out as the table reckons them alone, where the widget would lay
+// them out in the canvas it now draws the other table in.
+TEST_F(QtTableViewAdapterTest, AWidgetThatNowDrawsAnotherTableMeasuresNoRowsOfTheOneItDrewBefore) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 12; ++i) {
+        lines->texts.push_back("Line " + std::to_string(i) + " MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM");
+    }
+    Conversation shown(lines);
+    const auto& table = shown.table;
+    ASSERT_TRUE(shown.tableWidget);
+    // The same rows, reckoned by the table alone: no window measures them.
+    auto alone = std::make_shared<TableView>(table->frame());
+    alone->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    alone->setDataSource(lines);
+    const auto heights = [](const TableView& t) {
+        std::vector<double> rows;
+        for (int r = 0; r < t.numberOfRows(0); ++r) rows.push_back(t.rectForRow({0, r}).value_or(Rect{}).height);
+        return rows;
+    };
+    ASSERT_NE(heights(*table), heights(*alone)) << "the window draws the rows at other heights than the table reckons";
+
+    auto other = std::make_shared<TableView>(Rect{0, 0, 200, 300});
+    QtViewAdapter::bind(shown.tableWidget, other);
+    table->measureRowsAgain();
+    EXPECT_EQ(heights(*table), heights(*alone)) << "the widget measured the rows of the table it no longer draws";
 }
 
 } // namespace qt_table_view_adapter_tests
