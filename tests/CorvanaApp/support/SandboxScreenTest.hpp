@@ -4,6 +4,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "tests/CorvanaApp/support/SandboxTransport.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
@@ -11,6 +12,8 @@
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +71,18 @@ public:
 
     std::shared_ptr<sandbox::SandboxServer> server;
     std::shared_ptr<SandboxTransport> transport;
+
+    // The next GET of the path (a route's template or a path as asked) is
+    // answered with this body, as a server whose record says so would.
+    void answerNextGet(const std::string& path, const nlohmann::json& body) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 200;
+        fault.body = body.dump();
+        fault.times = 1;
+        server->addFault(fault);
+    }
 
 protected:
     void SetUp() override {

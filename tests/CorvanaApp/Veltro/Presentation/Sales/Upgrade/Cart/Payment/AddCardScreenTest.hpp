@@ -82,6 +82,7 @@ protected:
         push(opener);
         loop->runUntilIdle();
         baseline = transport->requests().size();
+        analyticsBaseline = analytics->events.size();
     }
     void TearDown() override {
         platform::CaptureDevice::reset();
@@ -141,13 +142,38 @@ protected:
     static nlohmann::json bodyOf(const platform::HttpRequest& request) {
         return nlohmann::json::parse(request.body.value_or("{}"), nullptr, false);
     }
-    void failNext(const std::string& method, const std::string& path, int status = 500) {
+    // The next answer of the path fails; with a message, the gateway's error says it.
+    void failNext(const std::string& method, const std::string& path, int status = 500,
+                  const std::string& message = "") {
         sandbox::Fault fault;
         fault.method = method;
         fault.path = path;
         fault.status = status;
+        if (!message.empty()) {
+            const nlohmann::json errors{
+                {"errors", nlohmann::json::array({{{"code", "FAILED"}, {"message", message}}})}};
+            // The checkout's gateway wraps its errors; the content server does not.
+            fault.body = (path.starts_with("/api/digital/inappupgrade/") ? nlohmann::json{{"error", errors}} : errors).dump();
+        }
         fault.times = 1;
         server->addFault(fault);
+    }
+    // The error pages reported to analytics since the opener was shown.
+    std::size_t errorPagesReported() const {
+        std::size_t count = 0;
+        for (std::size_t i = analyticsBaseline; i < analytics->events.size(); ++i) {
+            const auto& event = analytics->events[i];
+            if (event.kind == "page" && event.data.contains("app.errorHandling")) ++count;
+        }
+        return count;
+    }
+    // The actions reported since the opener was shown whose name ends in the text.
+    std::size_t actionsNamed(const std::string& name) const {
+        std::size_t count = 0;
+        for (std::size_t i = analyticsBaseline; i < analytics->events.size(); ++i) {
+            if (analytics->events[i].kind == "action" && analytics->events[i].name.ends_with(name)) ++count;
+        }
+        return count;
     }
 
     static std::shared_ptr<rizirara::AddressEntity> billingAddress() {
@@ -158,6 +184,7 @@ protected:
     std::shared_ptr<PaymentOpener> opener;
     std::shared_ptr<AddressFormStandIn> addressForm;
     std::size_t baseline = 0;
+    std::size_t analyticsBaseline = 0;
 };
 
 } // namespace veltro::testing
