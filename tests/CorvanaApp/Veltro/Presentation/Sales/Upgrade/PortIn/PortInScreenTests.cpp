@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
@@ -111,6 +113,12 @@ protected:
     std::size_t pageEvents() const {
         return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& e) {
             return e.kind == "page" && e.name.find("Number Setup") != std::string::npos;
+        }));
+    }
+    // The error pages reported so far.
+    std::size_t errorPages() const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& e) {
+            return e.kind == "page" && e.data.contains("app.errorHandling");
         }));
     }
     std::string cartLine(std::size_t index) const {
@@ -254,6 +262,65 @@ TEST_F(PortInScreenTest, EachLineStartsAsItsOptionAndTheSavedSetUpSay) {
     EXPECT_EQ(again[1]->phoneNumberTextField()->text(), "2175550142");
     EXPECT_EQ(again[0]->portInType(), PortInView::PortInType::newNumber);
     EXPECT_TRUE(continueButton(screen)->isEnabled());
+}
+
+// An order that needs no transfer posts every line on a new number, each
+// without a number. A refused set-up is shown and reported, the page stays
+// and Continue sends it again.
+TEST_F(PortInScreenTest, WithoutANeededTransferEveryLineGoesOnANewNumberAndARefusalKeepsThePage) {
+    auto screen = openFromTheFlow({"UNLPLUS", "UNLPLUS"});
+    ASSERT_TRUE(screen) << joinedLog();
+    ASSERT_EQ(cards(screen).size(), 2u);
+    const auto errorsBefore = errorPages();
+    sandbox::Fault refusal;
+    refusal.method = "POST";
+    refusal.path = "/api/digital/inappupgrade/orders/{cartId}/number-setup";
+    refusal.status = 500;
+    refusal.times = 1;
+    server->addFault(refusal);
+    tapContinue(screen);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the refusal is shown";
+    EXPECT_EQ(errorPages(), errorsBefore + 1) << "and reported";
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), screen) << "the page stays";
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 0u);
+
+    tapContinue(screen);
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 2u) << joinedLog();
+    const json expected = json::array({{{"uniqueId", cartLine(0)}, {"selectedLineType", "LCA"}},
+                                       {{"uniqueId", cartLine(1)}, {"selectedLineType", "LCA"}}});
+    EXPECT_EQ(bodies[1], expected);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
+}
+
+// The saved set-up does not load: no page, no page event; the error is shown
+// and reported once, and the page closes after it.
+TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
+    ASSERT_TRUE(putNewLinesIntoCart(*this, {"UNLPLUS"}));
+    sandbox::Fault failure;
+    failure.method = "GET";
+    failure.path = "/api/digital/inappupgrade/orders/{cartId}/number-setup";
+    failure.status = 500;
+    failure.times = 1;
+    server->addFault(failure);
+    const auto errorsBefore = errorPages();
+    auto [opener, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
+    push(opener);
+    presenter->next(SalesFlowNavigation::cartSummary);
+    loop->runUntilIdle();
+    auto screen = std::dynamic_pointer_cast<PortInViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(screen) << joinedLog();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the error is shown";
+    EXPECT_TRUE(cards(screen).empty());
+    EXPECT_EQ(pageEvents(), 0u);
+    EXPECT_EQ(errorPages(), errorsBefore + 1);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), opener) << "the error closes the page";
 }
 
 // A line the page cannot show (the cart's details are gone) stops the page
