@@ -64,7 +64,12 @@ protected:
             ADD_FAILURE() << "the new lines are not in the Sandbox cart";
             return nullptr;
         }
+        return moveOnFromTheReview();
+    }
+    // The review cart, the screen below, asks the flow for its next step.
+    std::shared_ptr<PortInViewController> moveOnFromTheReview() {
         auto [screen, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
+        review = screen;
         push(screen);
         presenter->next(SalesFlowNavigation::cartSummary);
         loop->runUntilIdle();
@@ -125,6 +130,8 @@ protected:
         const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
         return cart && cart->packages.size() > index ? cart->packages[index].subpackage.subPackageID : std::string();
     }
+
+    std::shared_ptr<platform::ViewController> review;
 };
 
 // Two new lines and an order that needs one transfer: with both on a new
@@ -307,11 +314,7 @@ TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
     failure.times = 1;
     server->addFault(failure);
     const auto errorsBefore = errorPages();
-    auto [opener, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
-    push(opener);
-    presenter->next(SalesFlowNavigation::cartSummary);
-    loop->runUntilIdle();
-    auto screen = std::dynamic_pointer_cast<PortInViewController>(selectedStack()->topViewController());
+    auto screen = moveOnFromTheReview();
     ASSERT_TRUE(screen) << joinedLog();
     auto alert = shownAlert();
     ASSERT_TRUE(alert) << "the error is shown";
@@ -320,7 +323,7 @@ TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
     EXPECT_EQ(errorPages(), errorsBefore + 1);
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
     loop->runUntilIdle();
-    EXPECT_EQ(selectedStack()->topViewController(), opener) << "the error closes the page";
+    EXPECT_EQ(selectedStack()->topViewController(), review) << "the error closes the page";
 }
 
 // A line the page cannot show (the cart's details are gone) stops the page
@@ -329,11 +332,7 @@ TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
 TEST_F(PortInScreenTest, ALineWithoutItsCardStopsThePageAndNothingIsPosted) {
     ASSERT_TRUE(putNewLinesIntoCart(*this, {"UNLPLUS", "UNLPLUS"}));
     rizirara::ShoppingCartEntity::shared()->cartDetailsEntity = nullptr;
-    auto [opener, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
-    push(opener);
-    presenter->next(SalesFlowNavigation::cartSummary);
-    loop->runUntilIdle();
-    auto screen = std::dynamic_pointer_cast<PortInViewController>(selectedStack()->topViewController());
+    auto screen = moveOnFromTheReview();
     ASSERT_TRUE(screen) << joinedLog();
     auto alert = shownAlert();
     ASSERT_TRUE(alert) << "the error is shown";
@@ -345,7 +344,7 @@ TEST_F(PortInScreenTest, ALineWithoutItsCardStopsThePageAndNothingIsPosted) {
     EXPECT_TRUE(posted().empty());
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
     loop->runUntilIdle();
-    EXPECT_EQ(selectedStack()->topViewController(), opener) << "the error closes the page";
+    EXPECT_EQ(selectedStack()->topViewController(), review) << "the error closes the page";
 }
 
 } // namespace port_in_screen_tests
