@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace veltro::testing {
@@ -72,16 +73,22 @@ public:
     std::shared_ptr<sandbox::SandboxServer> server;
     std::shared_ptr<SandboxTransport> transport;
 
-    // The next GET of the path (a route's template or a path as asked) is
-    // answered with this body, as a server whose record says so would.
-    void answerNextGet(const std::string& path, const nlohmann::json& body) {
+    // The next request of the method and path (a route's template or a path
+    // as asked) is answered with the status, and the body when one is given:
+    // a failure, or a record other than the Sandbox's.
+    void answerNextRequest(const std::string& method, const std::string& path, int status,
+                           std::optional<std::string> body = std::nullopt) {
         sandbox::Fault fault;
-        fault.method = "GET";
+        fault.method = method;
         fault.path = path;
-        fault.status = 200;
-        fault.body = body.dump();
+        fault.status = status;
+        fault.body = std::move(body);
         fault.times = 1;
         server->addFault(fault);
+    }
+    // The next GET of the path is answered with this record.
+    void answerNextGet(const std::string& path, const nlohmann::json& body) {
+        answerNextRequest("GET", path, 200, body.dump());
     }
 
 protected:

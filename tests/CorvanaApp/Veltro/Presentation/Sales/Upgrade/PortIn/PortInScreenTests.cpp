@@ -22,7 +22,6 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
-#include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
@@ -279,12 +278,7 @@ TEST_F(PortInScreenTest, WithoutANeededTransferEveryLineGoesOnANewNumberAndARefu
     ASSERT_TRUE(screen) << joinedLog();
     ASSERT_EQ(cards(screen).size(), 2u);
     const auto errorsBefore = errorPages();
-    sandbox::Fault refusal;
-    refusal.method = "POST";
-    refusal.path = "/api/digital/inappupgrade/orders/{cartId}/number-setup";
-    refusal.status = 500;
-    refusal.times = 1;
-    server->addFault(refusal);
+    answerNextRequest("POST", "/api/digital/inappupgrade/orders/{cartId}/number-setup", 500);
     tapContinue(screen);
     auto alert = shownAlert();
     ASSERT_TRUE(alert) << "the refusal is shown";
@@ -307,12 +301,7 @@ TEST_F(PortInScreenTest, WithoutANeededTransferEveryLineGoesOnANewNumberAndARefu
 // and reported once, and the page closes after it.
 TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
     ASSERT_TRUE(putNewLinesIntoCart(*this, {"UNLPLUS"}));
-    sandbox::Fault failure;
-    failure.method = "GET";
-    failure.path = "/api/digital/inappupgrade/orders/{cartId}/number-setup";
-    failure.status = 500;
-    failure.times = 1;
-    server->addFault(failure);
+    answerNextRequest("GET", "/api/digital/inappupgrade/orders/{cartId}/number-setup", 500);
     const auto errorsBefore = errorPages();
     auto screen = moveOnFromTheReview();
     ASSERT_TRUE(screen) << joinedLog();

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,18 +146,14 @@ protected:
     // The next answer of the path fails; with a message, the gateway's error says it.
     void failNext(const std::string& method, const std::string& path, int status = 500,
                   const std::string& message = "") {
-        sandbox::Fault fault;
-        fault.method = method;
-        fault.path = path;
-        fault.status = status;
+        std::optional<std::string> body;
         if (!message.empty()) {
             const nlohmann::json errors{
                 {"errors", nlohmann::json::array({{{"code", "FAILED"}, {"message", message}}})}};
             // The checkout's gateway wraps its errors; the content server does not.
-            fault.body = (path.starts_with("/api/digital/inappupgrade/") ? nlohmann::json{{"error", errors}} : errors).dump();
+            body = (path.starts_with("/api/digital/inappupgrade/") ? nlohmann::json{{"error", errors}} : errors).dump();
         }
-        fault.times = 1;
-        server->addFault(fault);
+        answerNextRequest(method, path, status, std::move(body));
     }
     // The error pages reported to analytics since the opener was shown.
     std::size_t errorPagesReported() const {
