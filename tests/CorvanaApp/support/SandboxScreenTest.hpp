@@ -86,6 +86,14 @@ public:
         fault.times = 1;
         server->addFault(fault);
     }
+    // The next request fails with status 500 and an error that says the
+    // message, written as its server writes errors (the checkout's gateway
+    // wraps them, the content server does not).
+    void failNextSaying(const std::string& method, const std::string& path, const std::string& message) {
+        const nlohmann::json errors{{"errors", nlohmann::json::array({{{"code", "FAILED"}, {"message", message}}})}};
+        const bool checkout = path.starts_with("/api/digital/inappupgrade/");
+        answerNextRequest(method, path, 500, (checkout ? nlohmann::json{{"error", errors}} : errors).dump());
+    }
     // The next GET of the path is answered with this record.
     void answerNextGet(const std::string& path, const nlohmann::json& body) {
         answerNextRequest("GET", path, 200, body.dump());

@@ -143,17 +143,8 @@ protected:
     static nlohmann::json bodyOf(const platform::HttpRequest& request) {
         return nlohmann::json::parse(request.body.value_or("{}"), nullptr, false);
     }
-    // The next answer of the path fails; with a message, the gateway's error says it.
-    void failNext(const std::string& method, const std::string& path, int status = 500,
-                  const std::string& message = "") {
-        std::optional<std::string> body;
-        if (!message.empty()) {
-            const nlohmann::json errors{
-                {"errors", nlohmann::json::array({{{"code", "FAILED"}, {"message", message}}})}};
-            // The checkout's gateway wraps its errors; the content server does not.
-            body = (path.starts_with("/api/digital/inappupgrade/") ? nlohmann::json{{"error", errors}} : errors).dump();
-        }
-        answerNextRequest(method, path, status, std::move(body));
+    void failNext(const std::string& method, const std::string& path, int status = 500) {
+        answerNextRequest(method, path, status);
     }
     // The error pages reported to analytics since the opener was shown.
     std::size_t errorPagesReported() const {

@@ -362,7 +362,7 @@ TEST_F(AddCardScreen, TheFirstRequiredLoadFailureIsShown) {
         SCOPED_TRACE(c.what);
         forgetCachedAnswers();
         server->clearFaults();
-        for (const auto& [path, message] : c.failing) failNext("GET", path, 500, message);
+        for (const auto& [path, message] : c.failing) failNextSaying("GET", path, message);
         analyticsBaseline = analytics->events.size();
         auto owner = open();
         ASSERT_TRUE(owner);

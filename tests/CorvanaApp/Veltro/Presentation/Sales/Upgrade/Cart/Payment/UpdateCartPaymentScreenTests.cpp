@@ -135,7 +135,7 @@ TEST_F(StoredCardScreen, TheFirstLoadFailureIsShownAndTheScreenCloses) {
         SCOPED_TRACE(c.what);
         forgetCachedAnswers();
         server->clearFaults();
-        for (const auto& path : c.failing) failNext("GET", path, 500, messages.at(path));
+        for (const auto& path : c.failing) failNextSaying("GET", path, messages.at(path));
         auto owner = open("W-VISA-1111");
         ASSERT_TRUE(owner);
         EXPECT_FALSE(owner->saveButton) << "no form";
