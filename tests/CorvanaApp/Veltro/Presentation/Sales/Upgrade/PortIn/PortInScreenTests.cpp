@@ -271,12 +271,24 @@ TEST_F(PortInScreenTest, EachLineStartsAsItsOptionAndTheSavedSetUpSay) {
 }
 
 // An order that needs no transfer posts every line on a new number, each
-// without a number. A refused set-up is shown and reported, the page stays
-// and Continue sends it again.
+// without a number: a line switched to transfer with half a number and back
+// again enables Continue, keeps what was typed for a later switch and sends
+// none of it. A refused set-up is shown and reported, the page stays and
+// Continue sends it again.
 TEST_F(PortInScreenTest, WithoutANeededTransferEveryLineGoesOnANewNumberAndARefusalKeepsThePage) {
     auto screen = openFromTheFlow({"UNLPLUS", "UNLPLUS"});
     ASSERT_TRUE(screen) << joinedLog();
-    ASSERT_EQ(cards(screen).size(), 2u);
+    const auto shown = cards(screen);
+    ASSERT_EQ(shown.size(), 2u);
+    choose(shown[0], 0);
+    type(shown[0], "312555");
+    EXPECT_FALSE(continueButton(screen)->isEnabled()) << "half a number";
+    choose(shown[0], 1);
+    EXPECT_EQ(shown[0]->portInType(), PortInView::PortInType::newNumber);
+    EXPECT_TRUE(continueButton(screen)->isEnabled()) << "a line on a new number needs no number";
+    choose(shown[0], 0);
+    EXPECT_EQ(shown[0]->phoneNumberTextField()->text(), "312555") << "the number typed is kept";
+    choose(shown[0], 1);
     const auto errorsBefore = errorPages();
     answerNextRequest("POST", "/api/digital/inappupgrade/orders/{cartId}/number-setup", 500);
     tapContinue(screen);
