@@ -247,6 +247,7 @@ void SalesAddCreditCardPresenter::cardScanned(const platform::CardScanResult& re
     if (auto expiry = StringFormatting::scannedExpiry(result.expiry); expiry && !hasExpirationDateExpired(*expiry)) {
         if (expirationDateField) expirationDateField->setValue(*expiry);
     }
+    // Judged once the expiry is in: a scanned card that completes the form enables Continue.
     userInputValidated();
     if (expandableView && expandableView->isExpanded()) expandableView->toggle();
 }
