@@ -176,6 +176,10 @@ bool ListRowTextFieldTableViewManager::textFieldShouldChangeCharacters(platform:
                                                                        platform::TextRange range,
                                                                        const std::string& replacement) {
     resetContentInset();
+    // An accepted edit is applied by the field itself, as typed, and the caret
+    // goes where the platform puts it. A blank stays a plain blank: a no-break
+    // space at the end of a name or an address would reach the server inside
+    // the value. An empty field takes its first keystroke like any other.
     auto* validating = dynamic_cast<ValidatingField*>(&field);
     if (!validating) return true;
     const std::string current = field.text();

@@ -22,11 +22,14 @@ class PaymentAmountChecks {
 public:
     // The amount, without "$" and ",", read as a plain number, lies within the
     // limits (both included). Text that is no number and a negative amount are
-    // not valid.
+    // not valid: taken by its size, "-20" would pass as a payment of 20 while
+    // the form still holds, and could send, a negative amount.
     static bool isEnteredAmountValid(const std::string& amount);
     // AMOUNT_VALID for a valid amount; INVALID_MIN_AMOUNT below the minimum,
     // for a negative amount and for text that is no amount; AMOUNT_EXCEEDS_LIMIT
-    // above the maximum.
+    // above the maximum. Only an amount within the limits is ever called valid,
+    // so no caller can take text that is no amount for one; the screens that
+    // word such text their own way test for an amount first.
     static AmountType getInvalidAmountType(const std::string& amount);
     // The refusal texts with the configured limit as a whole number.
     static std::string invalidMinAmountString();
