@@ -160,7 +160,8 @@ void ListRowTextFieldTableViewManager::didSelectRowAt(platform::TableView& table
 }
 
 void ListRowTextFieldTableViewManager::textFieldDidBeginEditing(platform::TextField& field) {
-    // The row's cell, however deep the field sits in it.
+    // The row's cell, however deep the field sits in it: a cell missed here
+    // would keep none of the row's edits and never count the row as edited.
     selectedCell_.reset();
     for (auto view = field.superview(); view; view = view->superview()) {
         if (auto cell = std::dynamic_pointer_cast<ListRowCacheTableViewCell>(view)) {
