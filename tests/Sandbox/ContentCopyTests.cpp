@@ -200,6 +200,7 @@ TEST(SandboxContentCopy, AWordWrongOnlyInItsPlaceIsFoundThereAlone) {
     const std::vector<std::string> declined = {"No protection", "Continue without protection", "Continue"};
     const std::vector<std::string> keptAfterAll = {"Continue without protection", "Keep protection"};
     const std::vector<std::string> tablet = {"All tablets", "Family tablet", "Testtab 12"};
+    const std::vector<std::string> tabletInSpanish = {"Todas las tabletas", "Family tablet", "Testtab 12", "Agregar al carrito"};
     const std::vector<std::string> tabletThenWatch = {"Family tablet", "Leave shopping", "Todos los relojes", "Testwatch 3"};
     const struct {
         const char* text;
@@ -216,6 +217,7 @@ TEST(SandboxContentCopy, AWordWrongOnlyInItsPlaceIsFoundThereAlone) {
         {"Veltro Complete combines device protection and tech support.", "OrderSummaryViewController", false, &keptAfterAll, false},
         {"Pay the full price today or spread the cost.", "PricingOptionsViewController", false, &tablet, true},
         {"Pay the full price today or spread the cost.", "PricingOptionsViewController", false, &tabletThenWatch, false},
+        {"Paga el precio total hoy o divide el costo con un contrato.", "PricingOptionsViewController", true, &tabletInSpanish, true},
         {"Calendar", "EventEditViewController", true, &watch, true},
         {"Calendar", "EventEditViewController", false, &watch, false},
         {"Mi calendario", "EventEditViewController", true, &watch, false},

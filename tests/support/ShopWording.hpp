@@ -66,7 +66,7 @@ inline const std::vector<WordingInContext>& wordingInContext() {
     static const std::regex device(R"(^Test(phone|tab|watch|spot) [0-9].*)");
     // A line is chosen anew each time the Shop's devices of a kind are opened.
     static const std::regex line(
-        R"(^(Alex's phone|Family tablet|Jordan's phone|Old phone|Add new .*|Agregar .*|All (phones|tablets|watches|hotspots)|Tod[oa]s( l[oa]s .*)?)$)");
+        R"(^(Alex's phone|Family tablet|Jordan's phone|Old phone|Add new (phone|tablet)|Add a line|Agregar (un teléfono nuevo|una tableta nueva|una línea)|All (phones|tablets|watches|hotspots)|Tod[oa]s( l[oa]s .*)?)$)");
     static const std::regex protection(
         R"(^(Select|Seleccionar|Keep protection|Conservar protección|Continue without protection|Continuar sin protección)$)");
     static const std::vector<WordingInContext> rows = {

@@ -551,6 +551,10 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
                                       ", a page of the first run, not over the tab bar");
         }
         QPointer<QWidget> page = found->widget;
+        // The campaign's page is read before it is answered: its texts and
+        // layout are swept as any screen's (the other pages of the first run
+        // are swept as the journey waits for them).
+        if (campaign) sweep("read the campaign's page");
         if (!byKeys) {
             clickFound(*found, "click \"" + next + "\"", 1, true);
         } else {

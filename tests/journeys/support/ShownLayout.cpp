@@ -6,6 +6,7 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
+#include "Platform/Qt/QtStyledText.hpp"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -105,7 +106,6 @@ std::string named(const QWidget* widget) {
 struct SetLines {
     const std::vector<platform::QtStyledLabel::ShownLine>& lines;
     double space;  // a space's width in the label's face
-    double em;     // a line's height in it
     // Whether line `i` ends its paragraph (the text's end, or a break of it).
     bool endsParagraph(std::size_t i) const {
         return i + 1 >= lines.size() || lines[i].text.endsWith('\n') || lines[i].text.endsWith(QChar::LineSeparator);
@@ -160,7 +160,8 @@ const LineRule kLineRules[] = {
          return "a space " + std::to_string(static_cast<int>(widest)) + " px wide where one is " +
                 std::to_string(static_cast<int>(set.space)) + " px: \"" + plain(line.text) + "\"";
      }},
-    // A bullet's text follows it closely, a tab's width at most.
+    // A bullet's text follows it closely: at the next tab stop, which the
+    // platform sets a tab's interval apart.
     {"a bullet far from its text",
      [](const SetLines& set, std::size_t i) -> std::string {
          const auto& line = set.lines[i];
@@ -171,7 +172,7 @@ const LineRule kLineRules[] = {
          while (words < line.text.size() && line.text.at(words).isSpace()) ++words;
          if (words >= line.text.size() || words >= static_cast<qsizetype>(line.edges.size())) return {};
          const double gap = line.edges[static_cast<std::size_t>(words)] - line.edges[static_cast<std::size_t>(bullet) + 1];
-         if (gap <= 2 * set.em) return {};
+         if (gap <= platform::QtStyledText::kTabInterval + kSlack) return {};
          return std::to_string(static_cast<int>(gap)) + " px between the bullet and \"" + plain(line.text.mid(words)) + "\"";
      }},
 };
@@ -197,7 +198,7 @@ void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vec
                          "\" over " + std::to_string(lines.size()) + " lines " + where(onScreen(label)));
     }
     const QFontMetricsF metrics(label->font());
-    const SetLines set{lines, metrics.horizontalAdvance(' '), metrics.height()};
+    const SetLines set{lines, metrics.horizontalAdvance(' ')};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const auto& rule : kLineRules) {
             const std::string fault = rule.fault(set, i);
