@@ -1,9 +1,11 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Base/BaseViewController.hpp"
@@ -22,6 +24,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -601,9 +605,10 @@ public:
 // A table that scrolls inside itself, scrolled a few points at a time, keeps
 // the rows in sight as they were measured: the window's measure of its rows,
 // given to the table once, is not given again at each pass (which measured
-// every row again), and a header the window draws at another height than the
-// table reckons asks for the rows to be measured again once for that pair of
-// heights, not at every step (the table keeps its own reckoning of a header).
+// every row again), and a header the window draws at another height than its
+// views reckon asks for no row to be measured again (the table takes the
+// header's height from the window too; had it kept its own, the header would
+// ask once for that pair of heights, not at every step).
 TEST_F(QtTableViewAdapterTest, TheRowsInSightAreNotMeasuredAgainAsTheTableScrolls) {
     auto lines = std::make_shared<Notes>();
     for (int i = 0; i < 40; ++i) {
@@ -653,6 +658,70 @@ TEST_F(QtTableViewAdapterTest, TheRowsInSightAreNotMeasuredAgainAsTheTableScroll
             EXPECT_EQ(measured->times[row], before.at(row)) << "row " << row << " was measured again";
         }
     }
+}
+
+// A table that scrolls inside itself under a header its views reckon shorter
+// than the window draws it (a card whose words wrap on more lines): the
+// table takes the header's height from the window, as it does its rows', so
+// the header shows whole, the rows start below it where the table places
+// them, and the window and the table agree on every height after one
+// measure. A header kept at the views' reckoning was found another height on
+// every pass, and each pass measured a row again.
+TEST_F(QtTableViewAdapterTest, AHeaderTheViewsReckonShorterIsAsTallAsTheWindowDrawsIt) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 20; ++i) lines->texts.push_back("Line " + std::to_string(i));
+    const std::string wide = "MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM";
+    auto words = std::make_shared<Label>();
+    words->setNumberOfLines(0);
+    words->setText(wide);
+    auto card = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{words});
+    Conversation shown(lines, [&](TableView& table) { table.setTableHeaderView(card); });
+    const auto& table = shown.table;
+    QWidget* root = shown.root;
+    QWidget* drawn = shown.renderer->widgetFor(*card);
+    auto* label = qttest::findShown<QLabel>(root, QString::fromStdString(wide));
+    auto first = table->cellForRow({0, 0});
+    QWidget* row = first ? shown.renderer->widgetFor(*first) : nullptr;
+    ASSERT_TRUE(drawn && label && row);
+    ASSERT_LT(std::lround(card->fittingHeight(table->frame().width)), label->heightForWidth(label->width()))
+        << "the views reckon the header as tall as the window draws it";
+
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "every line of the header shows";
+    EXPECT_GE(qttest::placeIn(row, root).y(), qttest::placeIn(label, root).y() + label->height())
+        << "the first row starts below the header";
+    EXPECT_NEAR(table->rectForRow({0, 0})->y, drawn->height(), 1) << "the table places its rows below the header as drawn";
+}
+
+// The widget that drew a table is given to another table, as the reuse pool
+// hands a row's widgets on: it binds the widget to the next view of its kind
+// (a table's widget stays with its table today; the measure holds should it
+// be handed on). The first table still holds the measure that widget gave
+// it; asked to measure its rows again, the widget measures none of them, and
+// they come out as the table reckons them alone, where the widget would lay
+// them out in the canvas it now draws the other table in.
+TEST_F(QtTableViewAdapterTest, AWidgetThatNowDrawsAnotherTableMeasuresNoRowsOfTheOneItDrewBefore) {
+    auto lines = std::make_shared<Notes>();
+    for (int i = 0; i < 12; ++i) {
+        lines->texts.push_back("Line " + std::to_string(i) + " MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM");
+    }
+    Conversation shown(lines);
+    const auto& table = shown.table;
+    ASSERT_TRUE(shown.tableWidget);
+    // The same rows, reckoned by the table alone: no window measures them.
+    auto alone = std::make_shared<TableView>(table->frame());
+    alone->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    alone->setDataSource(lines);
+    const auto heights = [](const TableView& t) {
+        std::vector<double> rows;
+        for (int r = 0; r < t.numberOfRows(0); ++r) rows.push_back(t.rectForRow({0, r}).value_or(Rect{}).height);
+        return rows;
+    };
+    ASSERT_NE(heights(*table), heights(*alone)) << "the window draws the rows at other heights than the table reckons";
+
+    auto other = std::make_shared<TableView>(Rect{0, 0, 200, 300});
+    QtViewAdapter::bind(shown.tableWidget, other);
+    table->measureRowsAgain();
+    EXPECT_EQ(heights(*table), heights(*alone)) << "the widget measured the rows of the table it no longer draws";
 }
 
 } // namespace qt_table_view_adapter_tests

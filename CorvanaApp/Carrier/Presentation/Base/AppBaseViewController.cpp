@@ -391,10 +391,11 @@ void AppBaseViewController::openChatViewController() {
 namespace {
 
 // A person's click on a server row that opens nothing: they are told that
-// what they asked for cannot open now, rather than left with no answer.
+// what they asked for cannot open now, rather than left with no answer, and
+// stay on the screen they clicked on.
 void showUnavailable(const std::shared_ptr<AppBaseViewController>& screen) {
     AppScreenHooks::shared().showError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
-                                       ErrorDisplayType::alert, screen);
+                                       ErrorDisplayType::alert, screen, false);
 }
 
 } // namespace
@@ -455,6 +456,8 @@ void AppBaseViewController::openCart() {
 }
 
 void AppBaseViewController::displayBottomSheet() {
+    // The base knows no feature's classes: the storyboard of this name is the
+    // bottom sheet's alone (the registry holds each storyboard to its screen).
     auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
     if (!sheet) return;
     sheet->setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);

@@ -96,7 +96,9 @@ std::shared_ptr<TwoButtonsTableViewCell> StackViewRowBuilders::addTwoButtonView(
     ApplicationListRowCells::registerAll();
     auto cell = loadRow<TwoButtonsTableViewCell>(TwoButtonsTableViewCell::kNibName);
     if (!cell) return nullptr;
-    cell->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    // The cell itself takes the colour: only its content view joins the page,
+    // which keeps the colour its interface file gives it.
+    cell->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     place(stack, *cell);
     return cell;
 }
@@ -128,6 +130,13 @@ std::shared_ptr<ListRowTableViewCell08> StackViewRowBuilders::addAddressLabelVie
     ApplicationListRowCells::registerAll();
     auto cell = loadRow<ListRowTableViewCell08>(ListRowTableViewCell08::kNibName);
     if (!cell) return nullptr;
+    const auto textColor = allowEdit ? veltroui::Colors::appBlackColor() : veltroui::Colors::disableGray();
+    cell->titleLabel()->setFont(font(FontStyle::H3));
+    cell->titleLabel()->setTextColor(textColor);
+    cell->subTitleLabel()->setTextColor(textColor);
+    cell->subTitleLabel()->setFont(font(FontStyle::Body1));
+    cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    // A read-only address offers no edit button.
     cell->editBtnClicked()->setHidden(!allowEdit);
     place(stack, *cell, isCardView);
     return cell;

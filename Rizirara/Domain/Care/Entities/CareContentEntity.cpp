@@ -2,6 +2,7 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 
 namespace rizirara {
 
@@ -31,14 +32,14 @@ std::shared_ptr<CareContentEntity> CareContentEntity::make(const nlohmann::json&
         if (*pageId != dashboardId) {
             continue;
         }
-        try {
-            veltro::Decoder decoder(page);
-            entity->dashboardContent = std::make_shared<DashboardContent>(decoder);
-        } catch (const veltro::DecodingError&) {
-            return nullptr;
-        } catch (const nlohmann::json::exception&) {
+        // The page goes back to bytes and through the shared decoder, which
+        // reports why a page that does not decode was refused.
+        const auto bytes = veltro::toData(page);
+        auto content = bytes ? veltro::BaseEntity::parse<DashboardContent>(*bytes) : nullptr;
+        if (!content) {
             return nullptr;
         }
+        entity->dashboardContent = std::move(content);
     }
     entity->childPages = std::move(*pages);
     return entity;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Care/Entities/ATSTExclusionsEntity.hpp"
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "Rizirara/Domain/Care/Entities/CareContentEntity.hpp"
 #include "Rizirara/Domain/Care/Entities/VornQyxContent.hpp"
+#include "Platform/System/Console.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
@@ -138,6 +143,15 @@ TEST(CareContentEntityTest, ChildPagesAreKeptAndTheLastDashboardPageIsDecoded) {
         SCOPED_TRACE(body);
         EXPECT_FALSE(CareContentEntity::parse(body));
     }
+
+    // A dashboard page that does not decode is refused with the reason printed.
+    std::vector<std::string> printed;
+    platform::Console::setSink([&printed](std::string_view line) { printed.emplace_back(line); });
+    EXPECT_FALSE(CareContentEntity::parse(
+        json{{"childPages", {{{"pageId", "dashBoard"}, {"components", {incomplete}}}}}}.dump()));
+    platform::Console::setSink(nullptr);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed.front().find("videoChoicePopupOkButton"), std::string::npos) << printed.front();
 }
 
 TEST(VornQyxContentTest, EveryTextIsRequiredUnderItsServerKey) {

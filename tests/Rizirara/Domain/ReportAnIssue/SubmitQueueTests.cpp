@@ -13,6 +13,7 @@
 #include "Platform/System/PropertyList.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Rizirara/Domain/ReportAnIssue/SubmitQueue.hpp"
 #include "Rizirara/Domain/ReportAnIssue/ZidizadeExperienceInteractor.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -430,7 +431,12 @@ TEST_F(ReportTest, ReportsOfAnotherAccountWaitAndSignOutDropsASignedInUsersRepor
     EXPECT_EQ(fake->requestCount(), 0u);
     EXPECT_EQ(storedTypes(), (std::vector<std::string>{"signed in"}));
 
-    SubmitQueue::sharedInstance()->dropReportsSignedInFor("200000002");
+    // Signing out of that account takes its reports with it.
+    veltro::SessionRepository::sharedInstance()->setLoginAccountData(veltro::AccountData(
+        "200000002", std::nullopt, "I", "R", 1, veltro::AccountRoleType::account_owner,
+        veltro::AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    AuthenticationInteractorImpl().logout();
+    loop->runUntilIdle();
     EXPECT_TRUE(storedTypes().empty());
 }
 

@@ -445,6 +445,48 @@ TEST_F(BaseScreenTest, TheCartIconRunsTheCartRowOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(topScreen(), screen);
 }
 
+// A tap on an icon whose server row cannot be read, or whose row opens
+// nothing, is answered with an alert instead of being left without an answer;
+// the screen tapped on stays once the alert is closed.
+TEST_F(BaseScreenTest, AnIconWhoseRowCannotBeReadOrOpensNothingSaysSo) {
+    struct Case {
+        const char* name;
+        rizirara::testing::Answer actions;
+    };
+    const nlohmann::json unknownAction = {
+        {"tabs",
+         {{{"id", "account"},
+           {"title", "Account"},
+           {"sections",
+            {{{"title", "S"},
+              {"items", {row("CART_BTN", "Cart", "no-such-action-type", "x")}}}}}}}}};
+    const std::vector<Case> cases = {
+        {"the action list does not load",
+         rizirara::testing::Answer::respond(500, R"({"errors":[{"code":"DOWN"}]})")},
+        {"the cart row's action runs nothing", rizirara::testing::Answer::respond(200, unknownAction.dump())},
+    };
+    signIn();
+    answerCartSummary(0);
+    auto [screen, presenter] = makeScreen<CartScreen>();
+    push(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        fake->scriptPrefix(actionListURLPrefix(), c.actions);
+        const auto tapped = UIDriver::tapBarButton(icon(*screen, "navBar.cart"), screen);
+        ASSERT_TRUE(tapped.ok()) << tapped.reason();
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "the tap is answered";
+        EXPECT_EQ(topScreen(), screen) << "nothing opened";
+        ASSERT_FALSE(alert->actions().empty());
+        EXPECT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()));
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(topScreen(), screen) << "the screen clicked on stays";
+    }
+}
+
 TEST_F(BaseScreenTest, TheChatIconOpensTheLiveChatOrTheWayIntoANewOne) {
     answerChatEligibility(true);
     tabs->setSupportTabIndex();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
@@ -135,6 +138,46 @@ TEST(StackViewRowBuilders, AButtonRowShowsItsWholeButtonWhateverItsItem) {
         EXPECT_LE(*button.height + rowHints.margins.top + rowHints.margins.bottom, *rowHints.height);
         EXPECT_EQ(*button.height, veltroui::VeltroUIConstants::SINGLE_BUTTON_HEIGHT);
     }
+}
+
+// An address that may be changed reads in the page's text colour, one that may
+// not in grey and without an edit button; either way in the page's fonts.
+TEST(StackViewRowBuilders, AnAddressRowReadsAsEditableOrNot) {
+    auto loop = platform::TestRunLoop::install();
+    struct Case {
+        bool allowEdit;
+        bool isCardView;
+        platform::Color text;
+    };
+    for (const Case c : {Case{true, false, veltroui::Colors::appBlackColor()},
+                         Case{false, true, veltroui::Colors::disableGray()}}) {
+        SCOPED_TRACE(c.allowEdit ? "editable" : "read-only");
+        auto stack = page();
+        auto row = StackViewRowBuilders::addAddressLabelView(*stack, c.allowEdit, c.isCardView);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->titleLabel()->font(), FontStyles::GetFont(FontStyle::H3));
+        EXPECT_EQ(row->subTitleLabel()->font(), FontStyles::GetFont(FontStyle::Body1));
+        EXPECT_EQ(row->titleLabel()->textColor(), c.text);
+        EXPECT_EQ(row->subTitleLabel()->textColor(), c.text);
+        EXPECT_EQ(row->contentView()->backgroundColor(), veltroui::Colors::appWhiteColor());
+        EXPECT_EQ(row->editBtnClicked()->isHidden(), !c.allowEdit);
+        ASSERT_EQ(stack->arrangedSubviews().size(), 1u);
+        EXPECT_EQ(std::dynamic_pointer_cast<veltroui::CardView>(stack->arrangedSubviews().front()) != nullptr,
+                  c.isCardView);
+    }
+}
+
+// The two-button row colours its cell, which stays out of the page: the row
+// on the page keeps the colour its interface file gives it.
+TEST(StackViewRowBuilders, TheTwoButtonRowColoursItsCellNotTheRowOnThePage) {
+    auto loop = platform::TestRunLoop::install();
+    auto stack = page();
+    auto row = StackViewRowBuilders::addTwoButtonView(*stack);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->backgroundColor(), veltroui::Colors::appBackgroundColor());
+    EXPECT_EQ(row->contentView()->backgroundColor(), std::optional<platform::Color>{});
+    ASSERT_EQ(stack->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(stack->arrangedSubviews().front(), row->contentView());
 }
 
 TEST(StackViewRowBuilders, ARowWhoseInterfaceFileIsMissingAddsNothing) {

@@ -45,6 +45,8 @@ void ListRowSwitch01TableViewCell::flipByCaption() {
     switchControl_->sendActions(platform::ControlEvent::valueChanged);
 }
 
+// A cell handed out for another row lets go of the item it showed: that item's
+// moves from code would otherwise flip the switch of a row it is not.
 void ListRowSwitch01TableViewCell::detachFromItem() {
     if (switch01Item_ && switch01Item_->delegate().get() == this) switch01Item_->setDelegate(nullptr);
 }

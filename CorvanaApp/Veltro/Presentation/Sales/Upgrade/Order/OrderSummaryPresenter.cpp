@@ -154,9 +154,11 @@ bool OrderSummaryPresenter::isCartComplete() const {
 //
 // One appearance is one load pass of the base in two phases: the cart's
 // status and delivery, then what they call for. Every record starts empty, so
-// nothing of an earlier load is shown or saved. The first failure of either
-// phase is the pass's error and is shown; a record that is missing without a
-// failure ends the pass with an internal error, never with an empty page.
+// nothing of an earlier load is shown or saved. A failure of either phase is
+// the pass's error (of several, the last to answer) and is shown: a failure of
+// the first phase is not dropped when the second starts, as the page would
+// then stop at the record it lacks with nothing said. A record that is missing
+// without a failure ends the pass with an internal error, never an empty page.
 
 rizirara::ShowStatusBlock OrderSummaryPresenter::blockingStatus() {
     std::weak_ptr<OrderSummaryPresenter> weak = self();
@@ -265,7 +267,7 @@ void OrderSummaryPresenter::callAPIs() {
 void OrderSummaryPresenter::loadFailed(LoadPass pass, const ErrorPtr& error, bool reported) {
     if (!isCurrentLoadPass(pass)) return;
     auto failure = error ? error : internalError();
-    if (!errorEntity_) errorEntity_ = failure;
+    errorEntity_ = failure;
     if (reported) reportErrorAnalytics(failure);
 }
 

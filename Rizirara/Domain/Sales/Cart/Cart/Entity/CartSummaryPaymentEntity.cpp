@@ -2,6 +2,7 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesPostData.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 
 namespace rizirara {
 
@@ -17,16 +18,14 @@ const nlohmann::json* object(const nlohmann::json& dictionary, const std::string
     return found != dictionary.end() && found->is_object() ? &*found : nullptr;
 }
 
-// A member object decoded as T, or nothing when it does not decode.
+// A member object decoded as T through the shared decoder (which reports why
+// a member does not decode), or nothing when it does not.
 template <typename T>
 std::shared_ptr<T> decodedMember(const nlohmann::json& dictionary, const std::string& key) {
     const auto* member = object(dictionary, key);
     if (!member) return nullptr;
-    try {
-        return std::make_shared<T>(veltro::Decoder(*member));
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    const auto bytes = veltro::toData(*member);
+    return bytes ? veltro::BaseEntity::parse<T>(*bytes) : nullptr;
 }
 } // namespace
 

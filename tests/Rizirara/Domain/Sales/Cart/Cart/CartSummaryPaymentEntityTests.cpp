@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/System/Console.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
@@ -78,12 +81,17 @@ TEST(CartSummaryPaymentEntity, BadMembersAreLeftOutAndTheRestDecodes) {
     json numberNetwork = kApplePay;
     numberNetwork["network"] = 5;
     for (const json& applePay : {applePayWithoutId, numberNetwork}) {
+        // Each member that does not decode is reported on its own line.
+        std::vector<std::string> printed;
+        platform::Console::setSink([&printed](std::string_view line) { printed.emplace_back(line); });
         auto payment = CartSummaryPaymentEntity::parse(json{{"paymentType", "APPLE_PAY"},
                                                             {"applePayInfo", applePay},
                                                             {"paymentAddress", {{"address1", "1 Main"}}},
                                                             {"orderCreditCardInfo", {{"creditCardType", "VISA"}}},
                                                             {"accountCreditCardInfo", {{"walletEntryUniqueID", "W1"}}}}
                                                            .dump());
+        platform::Console::setSink(nullptr);
+        EXPECT_EQ(printed.size(), 2u) << "the Apple Pay details and the address";
         ASSERT_TRUE(payment);
         EXPECT_EQ(payment->paymentType, Type::APPLE_PAY);
         EXPECT_FALSE(payment->applePayInfo);

@@ -145,16 +145,22 @@ void SalesShippingPresenter::callShippingApi(LoadPass pass) {
 
 void SalesShippingPresenter::finishLoad(LoadPass pass) {
     setDefaults();
-    if (auto error = blockingError()) {
+    // The saved kind's own failure counts once every record is there; while
+    // one is missing, the failure of the records comes first.
+    auto error = hasPageRecords() ? blockingError() : nullptr;
+    if (error) {
         failLoad(pass, error, true);
     } else if (buildUI()) {
         pageBuilt_ = true;
         loadSucceeded(pass);
     } else {
-        // A record is missing and no load said why: nothing to show is a failure.
+        // A record is missing: the failure of the records in their order, else
+        // the saved kind's own; where no load said why, nothing to show is a failure.
+        const auto savedKind = blockingError();
         failLoad(pass, shipOptionsError_ ? shipOptionsError_
                        : aemError_      ? aemError_
                        : errorEntity_   ? errorEntity_
+                       : savedKind      ? savedKind
                                         : PaymentFormLoads::internalError(),
                  true);
     }
@@ -200,11 +206,13 @@ void SalesShippingPresenter::setDefaults() {
     }
 }
 
+bool SalesShippingPresenter::hasPageRecords() const {
+    return personalInfoEntity_ && deliveryEntity_ && deliveryOptions_ && shippingOptionsEntity_ &&
+           deviceShippingOptionsContent_ && aemEntity_;
+}
+
 bool SalesShippingPresenter::buildUI() {
-    if (!personalInfoEntity_ || !deliveryEntity_ || !deliveryOptions_ || !shippingOptionsEntity_ ||
-        !deviceShippingOptionsContent_ || !aemEntity_) {
-        return false;
-    }
+    if (!hasPageRecords()) return false;
     addressDisclaimer_.reset();
     SalesShippingViewBuilder builder(self(), deliveryEntity_, *deliveryOptions_, updatedShippingEntity_,
                                      shippingOptionsEntity_, aemEntity_->components.componentProperties,
@@ -509,7 +517,8 @@ void SalesShippingPresenter::selectedID(const platform::IndexPath& indexpath,
 
 void SalesShippingPresenter::presentChangeStoreVC() {
     auto screen = viewController();
-    auto chooser = Utils::getStoryboardInitialViewController(SalesControllerManager::getChangeStoreScreenStoryboard());
+    auto chooser = std::dynamic_pointer_cast<ChangeStoreViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getChangeStoreScreenStoryboard()));
     if (!chooser || !screen) return;
     auto navigation = std::make_shared<platform::NavigationController>(chooser);
     std::weak_ptr<SalesShippingPresenter> weak = self();
@@ -518,12 +527,9 @@ void SalesShippingPresenter::presentChangeStoreVC() {
             if (auto presenter = weak.lock()) presenter->closeChangeStore();
         }));
     chooser->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overCurrentContext);
-    if (auto changeStore = std::dynamic_pointer_cast<ChangeStoreViewController>(chooser)) {
-        changeStore->setSelectedStore(selectedStore_);
-        changeStore->setAemContent(aemEntity_ ? std::optional(aemEntity_->components.componentProperties)
-                                              : std::nullopt);
-        changeStore->setDelegate(self());
-    }
+    chooser->setSelectedStore(selectedStore_);
+    chooser->setAemContent(aemEntity_ ? std::optional(aemEntity_->components.componentProperties) : std::nullopt);
+    chooser->setDelegate(self());
     screen->present(navigation, true);
 }
 
@@ -534,7 +540,9 @@ void SalesShippingPresenter::seletedStore(const std::shared_ptr<rizirara::FindSt
     appointments_.reset();
     selectedAppointmentDay_.reset();
     selectedAppointmentDateTime_.reset();
-    if (selectedStore_) getAppointments(selectedStore_->storeId);
+    if (!selectedStore_) return;
+    getAppointments(selectedStore_->storeId);
+    reportPISOptionClick();
 }
 
 void SalesShippingPresenter::closeChangeStore() {
@@ -591,16 +599,7 @@ void SalesShippingPresenter::optionSelected(const std::shared_ptr<platform::View
     if (code == kPickupBinding) {
         selectedOptionId_ = DeviceDeliveryType::PIS;
         currentSelectedSTHId_.reset();
-        using Pages = AnalyticsConstants::SalesConstants;
-        if (selectedStore_) {
-            lowerFunnelPageDisplayedAnalytics(
-                std::nullopt, StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_OPTION), {getCartType()}));
-        } else {
-            lowerFunnelPageDisplayedAnalytics(
-                AnalyticsDictionary{{asText(AnalyticsConstants::KeyDefinitions::KEY_APP_MESSAGE),
-                                     asText(Pages::PAGE_NAME_UPGRADE_PIS_NOSTOCK_MESSAGE)}},
-                StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_ERROR), {getCartType()}));
-        }
+        reportPISOptionClick();
     } else {
         selectedOptionId_ = DeviceDeliveryType::STH;
         currentSelectedSTHId_ = code;
@@ -618,6 +617,22 @@ void SalesShippingPresenter::optionSelected(const std::shared_ptr<platform::View
     }
     enableSaveButton();
     buildUI();
+}
+
+// The pickup's page view tells what the section shows: the store options, or
+// that no store has the device. A saved store without stock in this answer is
+// not offered (the section says no store has it), so it is reported as such.
+void SalesShippingPresenter::reportPISOptionClick() {
+    using Pages = AnalyticsConstants::SalesConstants;
+    if (selectedStore_) {
+        lowerFunnelPageDisplayedAnalytics(
+            std::nullopt, StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_OPTION), {getCartType()}));
+    } else {
+        lowerFunnelPageDisplayedAnalytics(
+            AnalyticsDictionary{{asText(AnalyticsConstants::KeyDefinitions::KEY_APP_MESSAGE),
+                                 asText(Pages::PAGE_NAME_UPGRADE_PIS_NOSTOCK_MESSAGE)}},
+            StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_ERROR), {getCartType()}));
+    }
 }
 
 // A pickup needs a store with stock in this answer and a slot it lists.
@@ -657,6 +672,8 @@ void SalesShippingPresenter::handleContinueButtonAction(const std::shared_ptr<pl
 void SalesShippingPresenter::continueChain(std::function<void()> done) {
     if (showPriceAlert_) {
         showPriceAlert_ = false;
+        // Without the alert's texts the same tap saves: a Continue that shows
+        // nothing and saves nothing would leave the person tapping again.
         if (alertPriceChange(done)) return;
     }
     // A choice the cart holds already is still sent while the checkout lists
@@ -762,6 +779,8 @@ void SalesShippingPresenter::updateShipping(std::function<void()> done) {
 }
 
 void SalesShippingPresenter::updateCartShipping(std::function<void()> done) {
+    // Nothing to send is told, never a silent stay (after a switch to shipping
+    // the indicator has gone and the step would look stuck).
     if (!updatedShippingEntity_) return showSubmitError(PaymentFormLoads::internalError(), std::move(done));
     std::weak_ptr<SalesShippingPresenter> weak = self();
     auto next = [weak, done] {

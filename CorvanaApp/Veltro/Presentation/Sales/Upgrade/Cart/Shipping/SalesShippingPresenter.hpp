@@ -46,9 +46,9 @@ class SalesShippingViewController;
 // with the chosen store's slots), then derives the initial choices and builds
 // the page; a pass that ends without a record it needs shows its error, or the
 // internal error, never a blank page. A failed store search or slot load
-// clears the chosen store, day and time. A pickup is offered and saved only at
-// a store with stock in the current answer, at a slot it lists. Continue runs
-// under the base's guard until the save chain has answered.
+// keeps the chosen store, its slots, day and time. A pickup is offered and
+// saved only at a store with stock in the current answer, at a slot it lists.
+// Continue runs under the base's guard until the save chain has answered.
 class SalesShippingPresenter : public SalesBasePresenter,
                                public SalesFlowCoordinator,
                                public SalesAddressDelegate,
@@ -92,7 +92,7 @@ public:
     void setSelectedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity);
     // The slots of a store, as a load pass of their own: a later load (or
     // page load) drops this one's answer. The page is built again when they
-    // arrive; a failure clears the store, day and time.
+    // arrive; a failure is shown and keeps the slots, day and time.
     void getAppointments(const std::string& storeId);
     // A tap on a day (row id "APPOINT_DATE") or a time ("APPOINT_TIME") entry;
     // an entry that is no longer listed changes nothing.
@@ -110,7 +110,7 @@ public:
     // Cancel on the store choice: it closes and the chosen store's slots load again.
     void closeChangeStore();
     // The store chosen there, with the answer it came from: its slots load,
-    // the day and time start empty.
+    // the day and time start empty, and the pickup's page view is reported.
     void seletedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity,
                       const std::optional<Store>& selectedStore) override;
     // The days of the slots, ascending, and the times of the chosen day in
@@ -158,6 +158,8 @@ private:
     void callShippingApi(LoadPass pass);
     void setDefaults();
     void finishLoad(LoadPass pass);
+    // Every record the page is built from has been loaded.
+    bool hasPageRecords() const;
     std::shared_ptr<ErrorEntity> blockingError() const;
 
     void getDelivery(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
@@ -172,6 +174,8 @@ private:
 
     // Whether the loaded cart status lists the section incomplete.
     bool orderLacks(rizirara::CartStatusEntity::UpgradeSummarySection section) const;
+    // The page view of the pickup option: its stores, or none in stock.
+    void reportPISOptionClick();
     bool hasEditedSTH() const;
     bool hasEditedPIS() const;
     bool alertPriceChange(std::function<void()> done);

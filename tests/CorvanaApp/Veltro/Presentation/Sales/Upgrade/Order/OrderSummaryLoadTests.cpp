@@ -3,7 +3,13 @@
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
 
 namespace veltro::testing {
 namespace {
@@ -74,6 +80,47 @@ TEST_F(OrderSummaryLoad, AFailedOrEmptyLoadOfEitherPhaseIsShown) {
         EXPECT_TRUE(presenter->errorEntity());
         alert->dismiss(false);
         loop->runUntilIdle();
+    }
+}
+
+// Of two failed loads of the second phase, the one that answers last is told;
+// the card's address refusal is told as such, and the summary stays under it.
+TEST_F(OrderSummaryLoad, OfTwoFailedLoadsTheLaterAnswerIsShown) {
+    const std::string info = std::string(kOrderRoute) + "account";
+    const std::string options = std::string(kOrderRoute) + "payment/options";
+    struct Failing {
+        std::string path;
+        const char* code;
+        int delayMs;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Failing> failing;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"the payment options answer last", {{info, "INFO_DOWN", 0}, {options, "OPTIONS_DOWN", 500}}, "OPTIONS_DOWN said"},
+        {"the personal information answers last", {{info, "INFO_DOWN", 500}, {options, "OPTIONS_DOWN", 0}}, "INFO_DOWN said"},
+        {"the address refused", {{options, "270403AVS", 0}}, getLocalizedString("Sales.Payment.InvalidAddress")},
+    };
+    ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearFaults();
+        forgetCachedAnswers();
+        for (const auto& each : c.failing) {
+            // The checkout's error body, as its gateway words it.
+            const nlohmann::json error = {{"code", each.code}, {"message", std::string(each.code) + " said"}};
+            fault("GET", each.path, 503, each.delayMs, nlohmann::json{{"error", {{"errors", {error}}}}}.dump());
+        }
+        auto screen = reopen();
+        loop->advance(1);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "nothing shown: the page stays empty";
+        EXPECT_EQ(alert->message().value_or(""), c.shown);
+        platform::UIDriver::tapAlertAction(alert, alertTitles(alert).back());
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen() == screen, c.failing.front().code == std::string("270403AVS")) << "only the refusal stays";
     }
 }
 

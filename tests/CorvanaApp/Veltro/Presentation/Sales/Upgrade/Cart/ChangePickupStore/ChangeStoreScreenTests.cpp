@@ -137,8 +137,15 @@ protected:
     // The pickup option, then a tap on the pickup store's change button:
     // the choice opens over the step.
     std::shared_ptr<ChangeStoreViewController> openChangeStore(const std::shared_ptr<SalesShippingViewController>& page) {
+        if (!tapChangeStore(page)) return nullptr;
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(page->presentedViewController());
+        return navigation ? std::dynamic_pointer_cast<ChangeStoreViewController>(navigation->topViewController())
+                          : nullptr;
+    }
+    // Whether the pickup option and then its store's change button took the taps.
+    bool tapChangeStore(const std::shared_ptr<SalesShippingViewController>& page) {
         auto pickup = pickupRow(page->mainStackView());
-        if (!pickup || !UIDriver::tap(pickup).ok()) return nullptr;
+        if (!pickup || !UIDriver::tap(pickup).ok()) return false;
         loop->runUntilIdle();
         const auto& texts = page->presenter()->aemEntity()->components.componentProperties;
         for (const auto& button : viewsOfKind<platform::Button>(page->mainStackView())) {
@@ -146,13 +153,11 @@ protected:
             if (button->isHidden() || (title != texts.bopuisChangeStoreLabel && title != texts.bopuisFindStoreLabel)) {
                 continue;
             }
-            if (!UIDriver::tapButton(button).ok()) return nullptr;
+            if (!UIDriver::tapButton(button).ok()) return false;
             loop->runUntilIdle();
-            auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(page->presentedViewController());
-            return navigation ? std::dynamic_pointer_cast<ChangeStoreViewController>(navigation->topViewController())
-                              : nullptr;
+            return true;
         }
-        return nullptr;
+        return false;
     }
     void searchFor(const std::shared_ptr<ChangeStoreViewController>& screen, const std::string& text) {
         auto bar = screen->findStoreVC()->searchBar();
@@ -251,6 +256,12 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
 
     // Nothing but the window holds the choice when it closes, as in the program.
     const auto before = slotLoads("2101");
+    const auto pickupViews = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            return event.kind == "page" && event.name.ends_with("Upgrade - PIS Select Options");
+        });
+    };
+    const auto pickupViewsBefore = pickupViews();
     auto select = screen->selectStoreView()->checkIconButton();
     const auto searched = screen->presenter()->storeEntity();
     std::weak_ptr<ChangeStoreViewController> closed = screen;
@@ -263,6 +274,7 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
     EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
     EXPECT_EQ(shipping->storeEntity(), searched);
     EXPECT_EQ(slotLoads("2101"), before + 1);
+    EXPECT_EQ(pickupViews(), pickupViewsBefore + 1) << "the pickup's page view, with the store chosen";
     EXPECT_TRUE(shipping->appointments()) << joinedLog();
     EXPECT_FALSE(shipping->selectedAppointmentDay());
     EXPECT_FALSE(shipping->selectedAppointmentDateTime());
@@ -366,6 +378,21 @@ TEST_F(ChangeStoreScreenTest, APinShowsItsStoreAfterARowWithoutAPin) {
     ASSERT_TRUE(screen->currentStore());
     EXPECT_EQ(screen->currentStore()->storeId, "3301");
     EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Midtown");
+}
+
+// A pickup-store choice that is not the store chooser opens nothing over the
+// delivery step, which goes on with its store.
+TEST_F(ChangeStoreScreenTest, AnotherScreenInThePlaceOfTheChooserOpensNothing) {
+    platform::Storyboard::registerScene(
+        ChangeStoreViewController::kStoryboard, ChangeStoreViewController::kStoryboard,
+        [] { return std::make_shared<platform::ViewController>(); }, true);
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->presenter()->selectedStore());
+    ASSERT_TRUE(tapChangeStore(page));
+    EXPECT_FALSE(page->presentedViewController());
+    ASSERT_TRUE(page->presenter()->selectedStore());
+    EXPECT_EQ(page->presenter()->selectedStore()->storeId, "2102");
 }
 
 // Cancel keeps the store the delivery step had, even after another store

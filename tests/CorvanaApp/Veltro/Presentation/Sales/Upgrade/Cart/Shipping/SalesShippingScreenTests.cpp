@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
@@ -16,6 +19,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
@@ -133,6 +137,14 @@ protected:
                                       {{"appointmentAvailable", kFirstDayEarly}}})
             .dump();
     }
+    // The step opened on the Sandbox's stores and Lakeview's slots, the pickup chosen.
+    std::shared_ptr<SalesShippingViewController> openAtPickup() {
+        answerOnce("GET", kStores, 200, storesWithStock());
+        answerOnce("GET", kSlots, 200, slots());
+        auto page = open();
+        if (page) tapOption(page, "PIS");
+        return page;
+    }
     static constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores";
     static constexpr const char* kSlots = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments";
     static constexpr const char* kFirstDayLate = "2031-03-04T15:30:00.000-0600";
@@ -245,6 +257,40 @@ TEST_F(SalesShippingScreenTest, ANewSpeedWarnsOfThePriceAndOnlyContinueSavesIt) 
     }
 }
 
+// Content without the price-change alert's title: the Continue that would
+// have shown it saves the new speed at once and moves on.
+TEST_F(SalesShippingScreenTest, WithoutTheAlertsTextsANewSpeedIsSavedByTheSameTap) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    const auto file = sandbox::SandboxOptions::defaultFixturesDir() /
+                      "content/en/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    const std::string fixture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::string_view kTitle = R"("shippingpricechange": "Shipping price changed")";
+    const auto at = fixture.find(kTitle);
+    ASSERT_NE(at, std::string::npos);
+    std::string withoutTitle = fixture;
+    withoutTitle.replace(at, kTitle.size(), R"("shippingpricechange": "")");
+    forgetCachedAnswers();
+    answerOnce("GET", "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json", 200,
+               withoutTitle);
+    const auto before = posts("/shipping").size();
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    const auto saved = page->presenter()->updatedShippingEntity()->code;
+    const std::string other = saved == std::optional<std::string>("EXPRESS") ? "STANDARD" : "EXPRESS";
+    tapOption(page, other);
+    ASSERT_TRUE(page->presenter()->showPriceAlert());
+    tapContinue(page);
+    EXPECT_FALSE(shownAlert());
+    const auto bodies = posts("/shipping");
+    ASSERT_EQ(bodies.size() - before, 1u) << joinedLog();
+    EXPECT_EQ(nlohmann::json::parse(bodies.back()).value("code", ""), other);
+    EXPECT_EQ(orderSummaries, 1);
+}
+
 // A pass that ends without a record it needs shows an error, never a blank
 // page: the error of the failed load, or the internal error when the failed
 // load keeps none (the speeds' texts, the delivery kinds).
@@ -268,6 +314,48 @@ TEST_F(SalesShippingScreenTest, ALoadThatEndsWithoutARecordShowsAnError) {
         UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         loop->runUntilIdle();
         EXPECT_NE(topScreen(), page);
+    }
+}
+
+// The order ships: its saved address failing stops the page with its own
+// error while every record is there; when a record is missing too, the
+// record's failure comes first, and where that load kept none (the delivery
+// kinds) the address's error is still the one told.
+TEST_F(SalesShippingScreenTest, AShippedOrdersAddressErrorYieldsToAMissingRecordsOwn) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    constexpr const char* kAddress = "/api/digital/inappupgrade/orders/{cartId}/shipping";
+    constexpr const char* kSpeeds = "/api/digital/inappupgrade/orders/{cartId}/shipping/options";
+    constexpr const char* kKinds = "/api/digital/inappupgrade/carts/{cartId}/delivery/options";
+    // The checkout's error body, as its gateway words it.
+    const auto saying = [](const char* message) {
+        return nlohmann::json{{"error", {{"errors", {{{"code", "DOWN"}, {"message", message}}}}}}}.dump();
+    };
+    struct Case {
+        const char* name;
+        std::vector<const char*> failing;
+        const char* told;
+    };
+    const std::vector<Case> cases{
+        {"the address alone", {kAddress}, "address said"},
+        {"the address and the speeds", {kAddress, kSpeeds}, "speeds said"},
+        {"the address and the delivery kinds", {kAddress, kKinds}, "address said"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        for (const char* path : c.failing) {
+            answerOnce("GET", path, 500, saying(path == kAddress ? "address said" : path == kSpeeds ? "speeds said" : "kinds said"));
+        }
+        auto page = open();
+        ASSERT_TRUE(page);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_EQ(alert->message().value_or(""), c.told);
+        EXPECT_TRUE(page->mainStackView()->arrangedSubviews().empty());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
     }
 }
 
@@ -402,6 +490,57 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     ASSERT_TRUE(presenter->continueButton());
     EXPECT_FALSE(presenter->continueButton()->isEnabled());
     EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsStore"));
+    // A tap on the pickup reports what the section shows: no store in stock,
+    // though the order still names its store.
+    tapOption(page, "PIS");
+    const auto reported = [this](const std::string& name) {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&name](const auto& event) {
+            return event.kind == "page" && event.name.ends_with(name);
+        });
+    };
+    EXPECT_EQ(reported("Upgrade - PIS Select Options"), 0);
+    ASSERT_EQ(reported("Upgrade - No Stores In Stock - Error"), 1);
+    for (const auto& event : analytics->events) {
+        if (event.name.ends_with("Upgrade - No Stores In Stock - Error")) {
+            EXPECT_EQ(event.data.at("app.message"), "No Stores In Stock");
+        }
+    }
+}
+
+// A day and time belong to the store they were chosen at: a reload whose
+// search now chooses another store (Lakeview's stock may no longer be picked
+// up, the Loop's may) starts it without them, though its slots are the same,
+// and the pickup waits for a new time.
+TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTime) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto page = openAtPickup();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentDateCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentTimeCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter->selectedAppointmentDateTime());
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+
+    auto swapped = nlohmann::json::parse(storesWithStock());
+    for (auto& store : swapped["storesInfo"]) {
+        auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
+        eligible = !eligible.get<bool>();
+    }
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 200, swapped.dump());
+    answerOnce("GET", kSlots, 200, slots());
+    presenter->callApi();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->selectedStore());
+    EXPECT_EQ(presenter->selectedStore()->storeId, "2102");
+    EXPECT_FALSE(presenter->selectedAppointmentDay());
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    tapOption(page, "PIS");
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(presenter->continueButton()->disabledReason(), getLocalizedString("Sales.Delivery.Continue.NeedsTime"));
 }
 
 // A tap on a day or time no longer listed changes nothing. A reload whose
@@ -409,12 +548,9 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
 // that fails keep the chosen store, its slots, day and time.
 TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadKeepsTheChoice) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    answerOnce("GET", kStores, 200, storesWithStock());
-    answerOnce("GET", kSlots, 200, slots());
-    auto page = open();
+    auto page = openAtPickup();
     ASSERT_TRUE(page);
     auto presenter = page->presenter();
-    tapOption(page, "PIS");
     presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
     presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
     const auto day = presenter->selectedAppointmentDay();
