@@ -65,7 +65,10 @@ public:
     }
 };
 
-QAccessibleInterface* stopsAccessible(const QString& className, QObject* object) {
+// Asked of the web engine's objects too, whose classes have no type
+// information outside its library: the sanitizer's check of a member call
+// would take one for a bad object.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* stopsAccessible(const QString& className, QObject* object) {
     // Stops are plain widgets; anything else is left alone before it is touched.
     if (className != QLatin1String("QWidget") || !object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);

@@ -101,8 +101,9 @@ struct QtWindowSession::Impl {
     std::future<void> librariesReady;
     // Ends the session when its window is closed (the window manager's delete), when
     // Qt destroys the platform window for good, or when the X window is destroyed
-    // under it. A platform window that Qt destroys and makes again at once (a web
-    // page's view needs a surface of another kind) is the same window still open.
+    // under it. A platform window that Qt destroys and makes again at once (a
+    // widget in it came to need a surface of another kind; the web pages draw
+    // so that they never do) is the same window still open.
     // A close asked while what the window shows refuses to go (a payment under
     // way: Window::refusesToClose) is refused; the window stays.
     class WindowWatch final : public QObject, public QAbstractNativeEventFilter {

@@ -76,8 +76,8 @@ TEST_P(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCa
 }
 
 // Alex, by keys alone, opens the lease agreements page from the line card's
-// More, goes into the page with Tab and on to its link, and follows it to
-// the lease questions with Return.
+// More, goes into the page with Tab (onto its link), and follows it to the
+// lease questions with Return.
 TEST_P(AgreementsJourney, AlexFollowsTheLeasePagesLinkByKeys) {
     const std::string more = Journey::word("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility");
     Journey j;
@@ -89,9 +89,9 @@ TEST_P(AgreementsJourney, AlexFollowsTheLeasePagesLinkByKeys) {
     const std::string leaseAgreements = Journey::copy("Zuva lease agreements");
     j.tabTo(more).press("Return").waitFor(leaseAgreements);
     j.tabTo(leaseAgreements).press("Return").waitForWebPage(leaseAgreements);
-    // Tab into the page puts the keys on the page (the document a screen reader
-    // names), the next Tab on its link; Return follows it.
-    j.tabIntoWebPage(leaseAgreements).press("Tab").press("Return");
+    // Tab into the page puts the keys on its link, as the engine places them
+    // coming in by Tab; Return follows it.
+    j.tabIntoWebPage(leaseAgreements).press("Return");
     j.waitForWebPage(Journey::copy("Lease questions and answers"));
     j.shot("lease-questions");
 }

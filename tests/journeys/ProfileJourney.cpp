@@ -26,7 +26,8 @@ std::string manage(const char* row) { return rowButton("AccountPreferences.Manag
 // in there, Alex is on the profile and changes the user name, the password
 // (and signs in with it, again by "Your profile" after signing out), the
 // e-mail, the PIN, the security question, the billing address (for every
-// line, then for one line ticked on the page of lines) and a line's address;
+// line, then for one line ticked on the page of lines) and the lines' address
+// (of every line, then of one line alone, told as one line);
 // the Sandbox keeps each change and the hub shows it. The desktop speaks
 // English or Spanish.
 TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
@@ -171,8 +172,16 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
         << "no apartment: no separator after the street";
     j.click(save).waitFor(word("Change.Address.Success.Alert.Title")).click(ok);
     j.waitFor(holder).waitForContaining("300 PINE STREET");
+    // One line moved alone is told as one line.
     j.click(edit("Profile.Subscriber.Addresses")).waitForContaining("88 River Road");
-    j.click(back).waitFor(holder);
+    j.click("Jordan's phone").waitFor(selected("1"));
+    j.click(word("Continue")).waitFor(word("Change.Address.Subscriber.Alert.Title"));
+    j.type(street, "12 Elm Street").type(word("BillingInfo.CityTitle"), "Peoria");
+    j.click(word("BillingInfo.StateTitle")).waitFor(word("Done")).click("IL").click(word("Done"));
+    j.type(word("BillingInfo.ZipCodeTitle"), "61602");
+    j.click(word("Continue")).waitFor(chooseAddress).waitFor("12 ELM STREET");
+    j.click(save).waitFor(word("Profile.Subscriber.Address.Success.Message.One")).shot("one-line-moved").click(ok);
+    j.waitFor(holder);
 
     // What the Sandbox keeps.
     const auto users = j.sandbox().document(kOwnerAccount, "users");
@@ -188,7 +197,10 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     EXPECT_EQ((*billing)["billingContact"]["address"]["address1"], "300 PINE STREET");
     const auto subscriptions = j.sandbox().document(kOwnerAccount, "subscriptions");
     ASSERT_TRUE(subscriptions && subscriptions->is_array() && !subscriptions->empty());
-    for (const auto& line : *subscriptions) EXPECT_EQ(line["address"]["address1"], "88 RIVER ROAD") << line["id"];
+    for (const auto& line : *subscriptions) {
+        EXPECT_EQ(line["address"]["address1"], line.value("nickName", "") == "Jordan's phone" ? "12 ELM STREET" : "88 RIVER ROAD")
+            << line["id"];
+    }
 
     // The line card's menu opens the profile and the lines; the bill opens from the Dashboard.
     j.click(back).waitFor(devices);

@@ -74,8 +74,13 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     EXPECT_FALSE(mapsAGLDriver()) << "no web page has shown yet: the window draws without GL";
 
     // The search's result page and each topic open in the in-app web page; Back returns.
-    j.type(word("Support.SearchPlaceholder"), "billing").press("Return").waitForWebPage(Journey::copy("Search results"));
+    const std::string results = Journey::copy("Search results");
+    j.type(word("Support.SearchPlaceholder"), "billing").press("Return").waitForWebPage(results);
     j.shot("first-web-page");
+    // Widened and narrowed again with the page open, the window stays the
+    // one the person has (resizeTo), the page drawn in it at each width.
+    j.resizeTo(1024).waitForWebPage(results).shot("web-page-widened");
+    j.resizeTo(375).waitForWebPage(results);
     j.click(word("Back")).waitFor(landing);
     const std::pair<const char*, const char*> topics[] = {{"Support.Account", "Account and billing"},
                                                           {"Support.Device", "Your device"},

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QString>
+#include <QVariant>
 #include <QWidget>
 
 namespace platform {
@@ -22,10 +24,13 @@ const QColor kOnTint(0x00, 0x5c, 0xb9);
 const QColor kOffTrack(0xe4, 0xe6, 0xea);
 const QColor kOffBorder(0xc4, 0xc8, 0xce);
 const QColor kKnobBorder(0x00, 0x00, 0x00, 0x26);
+// Marks a switch's track among the window's widgets.
+constexpr const char* kTrackProperty = "veltroSwitchTrack";
 
 class SwitchTrack final : public QWidget {
 public:
     explicit SwitchTrack(QWidget* parent) : QWidget(parent) {
+        setProperty(kTrackProperty, true);
         setFixedSize(kTrackWidth, kTrackHeight);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -118,9 +123,15 @@ private:
     SwitchTrack* track() const { return static_cast<SwitchTrack*>(widget()); }
 };
 
-QAccessibleInterface* switchTrackAccessible(const QString&, QObject* object) {
-    if (auto* track = dynamic_cast<SwitchTrack*>(object)) return new SwitchTrackAccessible(track);
-    return nullptr;
+// Asked of every object a screen reader reaches, the web engine's too, whose
+// classes have no type information outside its library: a dynamic cast of
+// one would read what is not there, and the sanitizer's check of a member
+// call takes one for a bad object. A track is a plain widget known by its mark.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* switchTrackAccessible(const QString& className,
+                                                                                 QObject* object) {
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType()) return nullptr;
+    if (!object->property(kTrackProperty).toBool()) return nullptr;
+    return new SwitchTrackAccessible(static_cast<SwitchTrack*>(object));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QNetworkCookie>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEnginePage>
@@ -36,6 +38,22 @@ QString webText(const std::string& text) { return QString::fromStdString(text); 
 void exposePagesToScreenReaders() {
     static const char* const kVariable = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
     if (!qEnvironmentVariableIsSet(kVariable)) qputenv(kVariable, "1");
+}
+
+// The engine's view draws through Qt Quick. With a GPU scene graph the view
+// is a texture the window must compose in GL, and Qt gives a shown window a
+// GL surface only by destroying its X window and making a new one as the view
+// is put in it: a new window id, without its maximised state or the keyboard.
+// Drawn by Qt Quick's software renderer the view paints into the window's own
+// buffer as every other widget does, and the window the person has stays; the
+// engine composes its pages in software. Chosen before the first Qt Quick
+// window, which the first page makes.
+void drawPagesInTheWindowsBuffer() {
+    static const bool chosen = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    (void)chosen;
 }
 
 // One profile for every page, kept in memory only: what a page stores lives
@@ -273,6 +291,7 @@ QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
 
 QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, Host host) {
     exposePagesToScreenReaders();  // before the first page starts the engine
+    drawPagesInTheWindowsBuffer();
     auto* widget = new WebPageWidget(parent);
     auto* page = new WebViewPage(widget, std::move(host));
     int index = 0;

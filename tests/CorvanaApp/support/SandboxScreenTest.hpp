@@ -4,6 +4,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "tests/CorvanaApp/support/SandboxTransport.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
@@ -12,9 +13,12 @@
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace veltro::testing {
@@ -68,6 +72,32 @@ public:
 
     std::shared_ptr<sandbox::SandboxServer> server;
     std::shared_ptr<SandboxTransport> transport;
+
+    // The next request of the method and path (a route's template or a path
+    // as asked) is answered with the status, and the body when one is given:
+    // a failure, or a record other than the Sandbox's.
+    void answerNextRequest(const std::string& method, const std::string& path, int status,
+                           std::optional<std::string> body = std::nullopt) {
+        sandbox::Fault fault;
+        fault.method = method;
+        fault.path = path;
+        fault.status = status;
+        fault.body = std::move(body);
+        fault.times = 1;
+        server->addFault(fault);
+    }
+    // The next request fails with status 500 and an error that says the
+    // message, written as its server writes errors (the checkout's gateway
+    // wraps them, the content server does not).
+    void failNextSaying(const std::string& method, const std::string& path, const std::string& message) {
+        const nlohmann::json errors{{"errors", nlohmann::json::array({{{"code", "FAILED"}, {"message", message}}})}};
+        const bool checkout = path.starts_with("/api/digital/inappupgrade/");
+        answerNextRequest(method, path, 500, (checkout ? nlohmann::json{{"error", errors}} : errors).dump());
+    }
+    // The next GET of the path is answered with this record.
+    void answerNextGet(const std::string& path, const nlohmann::json& body) {
+        answerNextRequest("GET", path, 200, body.dump());
+    }
 
 protected:
     void SetUp() override {

@@ -61,6 +61,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -402,6 +403,7 @@ void Journey::takeWindow() {
     // The window takes the keyboard as it would from a window manager once shown.
     waitUntil([this] { return window() && window()->isVisible(); }, "the window shows");
     window()->activateWindow();
+    windowId_ = window()->winId();
     lastChange_ = now();
 }
 
@@ -1652,9 +1654,25 @@ Journey& Journey::resizeTo(int width) {
     const std::string step = "make the window " + std::to_string(width) + " px wide";
     QWidget* top = window();
     if (!top || !input_) fail(step, "no window to resize");
-    input_->resizeWindow(top->winId(), width, top->height());
+    const auto sameWindow = [this, step](const std::string& when) {
+        char ids[64];
+        std::snprintf(ids, sizeof ids, "0x%lx, now 0x%lx", windowId_, static_cast<unsigned long>(window()->winId()));
+        if (window()->winId() != windowId_) fail(step, when + ": the window was made anew (the X window was " + ids + ")");
+        const auto shown = input_->shownWindow(windowId_);
+        if (!shown) fail(step, when + ": the program's X window is no longer shown");
+        return *shown;
+    };
+    const auto before = sameWindow("before the resize");
+    input_->resizeWindow(windowId_, width, top->height());
     waitUntil([this, width] { return window() && window()->width() == width; },
               "the window " + std::to_string(width) + " px wide");
+    const auto after = sameWindow("after the resize");
+    if (after.x != before.x || after.y != before.y || after.width != width || after.height != before.height) {
+        fail(step, "the X window lies at " + std::to_string(after.x) + "," + std::to_string(after.y) + " " +
+                       std::to_string(after.width) + "x" + std::to_string(after.height) + ", not at " +
+                       std::to_string(before.x) + "," + std::to_string(before.y) + " " + std::to_string(width) + "x" +
+                       std::to_string(before.height));
+    }
     sweep(step);
     return *this;
 }

@@ -200,7 +200,11 @@ public:
     // Wheels the page on top down to its end.
     Journey& scrollToEnd();
     // Gives the window that width, as a person does who widens or narrows it
-    // (its height stays); every step after it is swept at that width.
+    // (its height stays); every step after it is swept at that width. The
+    // window must stay the one the program opened: the same X window, still
+    // shown where it was and as large as asked (one destroyed and made anew,
+    // as Qt does to give a window another kind of surface, loses a person's
+    // place, focus and resize under way).
     Journey& resizeTo(int width);
     // The screen in front looked over at a desktop's widths and back at a
     // phone's: at each of `widths` in turn the window takes it and the page
@@ -376,6 +380,8 @@ private:
     std::unique_ptr<platform::QtWindowSession> session_;
     std::shared_ptr<platform::Window> opened_;
     std::unique_ptr<QObject> inputCounter_;
+    // The X window the program opened (takeWindow).
+    unsigned long windowId_ = 0;
     int argc_ = 1;
     std::vector<char*> argv_;
     std::string programName_ = "veltro-beta";

@@ -53,6 +53,25 @@ void XInput::resizeWindow(unsigned long window, int width, int height) {
     XSync(display_, False);
 }
 
+std::optional<XInput::Shown> XInput::shownWindow(unsigned long window) {
+    if (!display_) return std::nullopt;
+    // Looked for among the screen's windows first: asked of a window that is
+    // gone, the server answers with an error, which ends an Xlib program.
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return std::nullopt;
+    bool present = false;
+    for (unsigned i = 0; i < count && !present; ++i) present = children[i] == window;
+    if (children) XFree(children);
+    XWindowAttributes attributes{};
+    if (!present || !XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) {
+        return std::nullopt;
+    }
+    return Shown{attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
 void XInput::sync() {
     if (display_) XSync(display_, False);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct _XDisplay;
@@ -44,6 +45,15 @@ public:
     // Gives the X window `window` that size, as a window manager does when a
     // person drags the window's edge or maximises it.
     void resizeWindow(unsigned long window, int width, int height);
+    // Where the top-level X window `window` lies on the screen, while it is
+    // shown (mapped); nothing once it is gone or unmapped.
+    struct Shown {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Shown> shownWindow(unsigned long window);
     // What a window manager sends when a person closes the window `window`
     // (its close button, Alt+F4): WM_DELETE_WINDOW of WM_PROTOCOLS.
     void askToClose(unsigned long window);

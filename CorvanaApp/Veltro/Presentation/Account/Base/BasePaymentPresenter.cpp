@@ -241,6 +241,8 @@ void BasePaymentPresenter::proceedWithPayment(bool isPartialPayoff) {
 }
 
 std::shared_ptr<ReviewPaymentViewModel> BasePaymentPresenter::getReviewModel() {
+    // A method saved without a nickname is still reviewed and paid with, under
+    // its kind and last digits ("Visa-*1111"), as the bill's payment names it.
     if (!postPaymentAmount_) {
         handleError(basePaymentInternalError(), viewController());
         return nullptr;

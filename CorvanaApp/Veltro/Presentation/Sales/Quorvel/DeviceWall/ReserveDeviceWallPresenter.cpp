@@ -14,6 +14,7 @@
 #include "Rizirara/Domain/Sales/Quorvel/QuorvelInteractor.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
 
@@ -53,7 +54,12 @@ void ReserveDeviceWallPresenter::presentScene() {
     // the wall; there is nothing to load then.
     lumoraBootstrap([weak](bool allowed) {
         auto presenter = weak.lock();
-        if (presenter && allowed) presenter->callAPI();
+        if (!presenter) return;
+        if (!allowed) {
+            showDebugMessage("Sales Bootstrapping Failed");
+            return;
+        }
+        presenter->callAPI();
     });
 }
 

@@ -1154,6 +1154,7 @@ std::optional<std::string> OrderSummaryPresenter::getCardNickName() const {
 std::string OrderSummaryPresenter::getOrderPaymentInfo() const {
     if (!paymentInfo_ || !paymentOptions_) return {};
     if (paymentInfo_->orderCreditCardInfo && paymentInfo_->orderCreditCardInfo->cardNumber) {
+        // The new card's brand as the screens write it ("Visa"), not as the order sends it ("VISA").
         return paymentInfo_->orderCreditCardInfo->creditCardType.stringRepresentation() + "-*" +
                lastFour(*paymentInfo_->orderCreditCardInfo->cardNumber);
     }

@@ -101,6 +101,8 @@ std::string BottomSheetViewController::title() {
         {F::ZipCode, "ChatVirtualAgent.StaticFormsTitles.Zipcode"},
         {F::NickName, "ChatVirtualAgent.StaticFormsTitles.Nickname"},
         {F::PaymentMethodOrAmount, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount"},
+        // The dates' sheet is named as every other: a sheet without a title
+        // shows an empty heading and is said to a screen reader by no name.
         {F::MultiDatePicker, "ChatVirtualAgent.StaticFormsTitles.PaymentDates"},
         {F::AuthorizeEdit, "ChatVirtualAgent.DynamicForms.ActionsButton"},
         {F::ValidateAccountInfo, "Chat.StaticFormsTitles.VerifyAccountInfo"},

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorViewController.hpp"
@@ -24,6 +26,9 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro::testing {
@@ -153,6 +158,21 @@ TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelEmptiesTheFieldAnd
     EXPECT_FALSE(page->saveBtn()->isEnabled()) << "no number left to save";
     EXPECT_EQ(MDNInteracter().getCurrentMDN().mdnNumber, current);
     EXPECT_EQ(page->mdnNumberLbl()->text(), current);
+}
+
+// The page is named as the developer row that opens it, in the desktop's
+// language: a Spanish desktop reads the row's words over it, not an English "MDN".
+TEST_F(DeveloperSettingsTest, TheMDNPageIsNamedAsItsRowInEitherLanguage) {
+    copyTheApplicationsTexts(resources, {"en", "es"});
+    for (const auto& [language, row] : {std::pair{"en-US", "MDN"}, std::pair{"es-US", "Número de la línea (MDN)"}}) {
+        testsupport::speakLanguage(language);
+        auto page = openDeveloperRow<MDNSetViewController>(row);
+        ASSERT_TRUE(page) << language;
+        EXPECT_EQ(page->navigationItem().title(), std::optional<std::string>(row)) << language;
+        topScreen()->dismiss(false);
+        loop->runUntilIdle();
+    }
+    platform::DeviceInfo::reset();
 }
 
 // The override's device sign-in is refused: the previous number is current

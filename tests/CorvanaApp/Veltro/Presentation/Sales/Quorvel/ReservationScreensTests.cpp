@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
@@ -18,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/System/Console.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -31,6 +33,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -122,12 +125,25 @@ TEST_F(ReservationScreensTest, AWallWithoutAFlowOrADeviceTypeShowsTheErrorAndClo
 
 // A user the sales flow does not let upgrade (one with several accounts):
 // the wall shows the refusal, loads nothing and closes with it, rather than
-// staying empty.
+// staying empty; the debug log says the start was refused.
 TEST_F(ReservationScreensTest, ARefusedSalesFlowShowsItsReasonAndClosesTheWall) {
     signInUser("multi1");
     session(Flow::upgrade, DeviceType::phones);
     const auto before = asked(kLumora).size();
+    std::vector<std::string> logged;
+    platform::Console::setSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    const bool qa = VeltroCommon::shared()->isQAMode();
+    VeltroCommon::shared()->setIsQAMode(true);
+    VeltroCommon::shared()->setIsDebugMode(true);
     auto wall = open<ReserveDeviceWallViewController>("ReserveDeviceWall");
+    loop->runUntilIdle();
+    VeltroCommon::shared()->setIsDebugMode(false);
+    VeltroCommon::shared()->setIsQAMode(qa);
+    loop->runUntilIdle();
+    platform::Console::setSink(nullptr);
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& line) {
+        return line.find("Sales Bootstrapping Failed") != std::string::npos;
+    }));
     ASSERT_TRUE(wall);
     auto alert = shownAlert();
     ASSERT_TRUE(alert);

@@ -188,6 +188,7 @@ void EditBillingAddressConfirmationPresenter::updateSubscriberAddress(
                 RecoveryRequests::answer<EditBillingAddressConfirmationPresenter>(
                     weak,
                     [lines](EditBillingAddressConfirmationPresenter& shown) {
+                        // One line moved is told in the singular: "1 lines" reads wrong in either language.
                         std::string message = getLocalizedString(lines == 1 ? "Profile.Subscriber.Address.Success.Message.One"
                                                                             : "Profile.Subscriber.Address.Success.Message");
                         if (const auto slot = message.find("%d"); slot != std::string::npos) {

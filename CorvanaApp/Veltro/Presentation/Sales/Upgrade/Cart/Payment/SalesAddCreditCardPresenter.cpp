@@ -118,6 +118,8 @@ void SalesAddCreditCardPresenter::loaded(LoadPass pass) {
             return;
         }
     }
+    // A load that answered without its record and without an error still
+    // leaves no form to fill: the person is told, rather than shown a blank page.
     failLoad(pass, addCardInternalError(), false);
 }
 
@@ -245,6 +247,7 @@ void SalesAddCreditCardPresenter::cardScanned(const platform::CardScanResult& re
     if (auto expiry = StringFormatting::scannedExpiry(result.expiry); expiry && !hasExpirationDateExpired(*expiry)) {
         if (expirationDateField) expirationDateField->setValue(*expiry);
     }
+    // Judged once the expiry is in: a scanned card that completes the form enables Continue.
     userInputValidated();
     if (expandableView && expandableView->isExpanded()) expandableView->toggle();
 }

@@ -163,6 +163,28 @@ TEST_F(SecurityInfoTest, APickedQuestionIsSentWithTheCurrentAnswer) {
     EXPECT_EQ(topScreen(), below);
 }
 
+// The profile does not load: the current question is unknown, and a change
+// sent without it would be refused. The error shows, no form is offered, and
+// the screen closes after it.
+TEST_F(SecurityInfoTest, AProfileThatDoesNotLoadIsShownAndTheFormCloses) {
+    forgetCachedAnswers();
+    server->addFault({.method = "GET",
+                      .path = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriptionId}/profile",
+                      .status = 500,
+                      .times = 1});
+    form = std::dynamic_pointer_cast<SecurityInfoViewController>(
+        Utils::getStoryboardInitialViewController(SecurityInfoViewController::kStoryboard));
+    ASSERT_TRUE(form);
+    push(form);
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert()) << "the failed load is told";
+    ASSERT_TRUE(form->presenter());
+    EXPECT_FALSE(form->presenter()->saveButton()) << "no form to send from";
+    closeAlert();
+    EXPECT_EQ(topScreen(), below) << "the screen closes after the error";
+    EXPECT_EQ(puts(), 0);
+}
+
 // Save needs a picked question and both answers, and never the same question
 // with the same answer (told under the new answer); answers are compared
 // exactly, letter case included.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,12 @@ protected:
             ADD_FAILURE() << "the new lines are not in the Sandbox cart";
             return nullptr;
         }
+        return moveOnFromTheReview();
+    }
+    // The review cart, the screen below, asks the flow for its next step.
+    std::shared_ptr<PortInViewController> moveOnFromTheReview() {
         auto [screen, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
+        review = screen;
         push(screen);
         presenter->next(SalesFlowNavigation::cartSummary);
         loop->runUntilIdle();
@@ -113,10 +119,18 @@ protected:
             return e.kind == "page" && e.name.find("Number Setup") != std::string::npos;
         }));
     }
+    // The error pages reported so far.
+    std::size_t errorPages() const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& e) {
+            return e.kind == "page" && e.data.contains("app.errorHandling");
+        }));
+    }
     std::string cartLine(std::size_t index) const {
         const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
         return cart && cart->packages.size() > index ? cart->packages[index].subpackage.subPackageID : std::string();
     }
+
+    std::shared_ptr<platform::ViewController> review;
 };
 
 // Two new lines and an order that needs one transfer: with both on a new
@@ -256,17 +270,70 @@ TEST_F(PortInScreenTest, EachLineStartsAsItsOptionAndTheSavedSetUpSay) {
     EXPECT_TRUE(continueButton(screen)->isEnabled());
 }
 
+// An order that needs no transfer posts every line on a new number, each
+// without a number: a line switched to transfer with half a number and back
+// again enables Continue, keeps what was typed for a later switch and sends
+// none of it. A refused set-up is shown and reported, the page stays and
+// Continue sends it again.
+TEST_F(PortInScreenTest, WithoutANeededTransferEveryLineGoesOnANewNumberAndARefusalKeepsThePage) {
+    auto screen = openFromTheFlow({"UNLPLUS", "UNLPLUS"});
+    ASSERT_TRUE(screen) << joinedLog();
+    const auto shown = cards(screen);
+    ASSERT_EQ(shown.size(), 2u);
+    choose(shown[0], 0);
+    type(shown[0], "312555");
+    EXPECT_FALSE(continueButton(screen)->isEnabled()) << "half a number";
+    choose(shown[0], 1);
+    EXPECT_EQ(shown[0]->portInType(), PortInView::PortInType::newNumber);
+    EXPECT_TRUE(continueButton(screen)->isEnabled()) << "a line on a new number needs no number";
+    choose(shown[0], 0);
+    EXPECT_EQ(shown[0]->phoneNumberTextField()->text(), "312555") << "the number typed is kept";
+    choose(shown[0], 1);
+    const auto errorsBefore = errorPages();
+    answerNextRequest("POST", "/api/digital/inappupgrade/orders/{cartId}/number-setup", 500);
+    tapContinue(screen);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the refusal is shown";
+    EXPECT_EQ(errorPages(), errorsBefore + 1) << "and reported";
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), screen) << "the page stays";
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 0u);
+
+    tapContinue(screen);
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 2u) << joinedLog();
+    const json expected = json::array({{{"uniqueId", cartLine(0)}, {"selectedLineType", "LCA"}},
+                                       {{"uniqueId", cartLine(1)}, {"selectedLineType", "LCA"}}});
+    EXPECT_EQ(bodies[1], expected);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
+}
+
+// The saved set-up does not load: no page, no page event; the error is shown
+// and reported once, and the page closes after it.
+TEST_F(PortInScreenTest, AFailedLoadIsShownReportedOnceAndClosesThePage) {
+    ASSERT_TRUE(putNewLinesIntoCart(*this, {"UNLPLUS"}));
+    answerNextRequest("GET", "/api/digital/inappupgrade/orders/{cartId}/number-setup", 500);
+    const auto errorsBefore = errorPages();
+    auto screen = moveOnFromTheReview();
+    ASSERT_TRUE(screen) << joinedLog();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the error is shown";
+    EXPECT_TRUE(cards(screen).empty());
+    EXPECT_EQ(pageEvents(), 0u);
+    EXPECT_EQ(errorPages(), errorsBefore + 1);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), review) << "the error closes the page";
+}
+
 // A line the page cannot show (the cart's details are gone) stops the page
 // with an error that closes it: no set-up that leaves that line out is ever
 // posted, and no page event is sent.
 TEST_F(PortInScreenTest, ALineWithoutItsCardStopsThePageAndNothingIsPosted) {
     ASSERT_TRUE(putNewLinesIntoCart(*this, {"UNLPLUS", "UNLPLUS"}));
     rizirara::ShoppingCartEntity::shared()->cartDetailsEntity = nullptr;
-    auto [opener, presenter] = makeSalesScreen<TestSalesScreen>("CartSummaryViewController", "CartSummaryPresenter");
-    push(opener);
-    presenter->next(SalesFlowNavigation::cartSummary);
-    loop->runUntilIdle();
-    auto screen = std::dynamic_pointer_cast<PortInViewController>(selectedStack()->topViewController());
+    auto screen = moveOnFromTheReview();
     ASSERT_TRUE(screen) << joinedLog();
     auto alert = shownAlert();
     ASSERT_TRUE(alert) << "the error is shown";
@@ -278,7 +345,7 @@ TEST_F(PortInScreenTest, ALineWithoutItsCardStopsThePageAndNothingIsPosted) {
     EXPECT_TRUE(posted().empty());
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
     loop->runUntilIdle();
-    EXPECT_EQ(selectedStack()->topViewController(), opener) << "the error closes the page";
+    EXPECT_EQ(selectedStack()->topViewController(), review) << "the error closes the page";
 }
 
 } // namespace port_in_screen_tests

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewManager.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
@@ -204,6 +206,52 @@ TEST_F(SalesAddressScreenTest, SaveIsOnForEveryCompleteAddressTheOneOpenedToo) {
     pickState(blank, "WI");
     EXPECT_EQ(field(blank, Row::state)->text(), "WI");
     EXPECT_TRUE(saveOn(blank)) << "a state of the picker";
+}
+
+// Return goes down the form: the first line, the second, the city, the
+// state's list; Return in the ZIP code, the last field, goes nowhere.
+TEST_F(SalesAddressScreenTest, ReturnGoesDownTheFormToTheStatesList) {
+    auto form = openForm(nullptr);
+    ASSERT_TRUE(form);
+    const struct {
+        Row from;
+        std::optional<Row> to;
+    } moves[] = {{Row::address1, Row::address2}, {Row::address2, Row::city}, {Row::zip, std::nullopt}};
+    for (const auto& move : moves) {
+        auto from = field(form, move.from);
+        ASSERT_TRUE(UIDriver::tap(from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::pressReturn(from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(from->isEditing());
+        if (move.to) EXPECT_TRUE(field(form, *move.to)->isEditing()) << from->placeholder();
+    }
+    for (const auto row : {Row::address1, Row::address2, Row::city, Row::zip}) {
+        EXPECT_FALSE(field(form, row)->isEditing()) << "Return in the ZIP code goes nowhere";
+    }
+    ASSERT_TRUE(UIDriver::tap(field(form, Row::city)).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::pressReturn(field(form, Row::city)).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PickerController>(form->presentedViewController()))
+        << "the city's Return opens the state's list";
+}
+
+// The checkout's texts do not load: no form, the error is shown, and the
+// form closes after it, back to the screen that opened it.
+TEST_F(SalesAddressScreenTest, AFailedLoadIsShownAndTheFormCloses) {
+    forgetCachedAnswers();
+    answerNextRequest("GET", "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json", 500);
+    auto form = openForm(nullptr);
+    ASSERT_TRUE(form);
+    auto below = selectedStack()->viewControllers().at(selectedStack()->viewControllers().size() - 2);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the error is shown";
+    EXPECT_FALSE(form->presenter()->saveButton()) << "no form";
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), below) << "the form closes after the error";
+    EXPECT_TRUE(opener->saved.empty());
 }
 
 // Save hands the address to the opener while the form still shows, then the

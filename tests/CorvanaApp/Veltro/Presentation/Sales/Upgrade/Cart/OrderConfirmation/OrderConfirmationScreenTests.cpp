@@ -327,6 +327,34 @@ TEST_F(OrderConfirmationScreenTest, BackOnTheDashboardTheUpgradedLineIsOfferedNo
     EXPECT_FALSE(UIDriver::findText(window, "Upgrade day is here"));
 }
 
+// A shipped order is reported as shipped, with its shipping charge rounded
+// up to a whole number and no store; shown twice, it is one order reported
+// twice under two proxies of its id.
+TEST_F(OrderConfirmationScreenTest, AShippedOrderIsReportedAsShippedWithItsCharge) {
+    auto placed = placeSandboxOrder(*this, false);
+    ASSERT_TRUE(placed) << joinedLog();
+    const auto& order = rizirara::ShoppingCartEntity::shared()->order;
+    ASSERT_TRUE(order);
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(purchases(), 1u);
+    const auto purchase = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                       [](const auto& event) { return event.data.count("app.appPurchase"); });
+    ASSERT_EQ(order->shippingCharges, "14.99");
+    EXPECT_EQ(purchase->data.at("app.deliveryOptionSelected"), "STH:15") << "the charge rounded up";
+    EXPECT_EQ(purchase->data.at("app.deliveryMethod"), "Ship to Home");
+    EXPECT_FALSE(purchase->data.count("app.storeID"));
+    const auto first = *purchase;
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(open());
+    ASSERT_EQ(purchases(), 2u);
+    const auto second = std::find_if(analytics->events.rbegin(), analytics->events.rend(),
+                                     [](const auto& event) { return event.data.count("app.appPurchase"); });
+    EXPECT_NE(second->data.at("app.OrderIdProxy"), first.data.at("app.OrderIdProxy"));
+    EXPECT_EQ(second->data.at("app.orderID"), first.data.at("app.orderID"));
+}
+
 // Without a placed order the screen says so and leads to the flow's root,
 // never back into the spent checkout; nothing is asked of the servers.
 TEST_F(OrderConfirmationScreenTest, WithoutAPlacedOrderItGoesToTheRoot) {

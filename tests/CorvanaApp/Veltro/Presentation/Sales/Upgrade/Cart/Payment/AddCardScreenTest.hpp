@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ protected:
         push(opener);
         loop->runUntilIdle();
         baseline = transport->requests().size();
+        analyticsBaseline = analytics->events.size();
     }
     void TearDown() override {
         platform::CaptureDevice::reset();
@@ -142,12 +144,24 @@ protected:
         return nlohmann::json::parse(request.body.value_or("{}"), nullptr, false);
     }
     void failNext(const std::string& method, const std::string& path, int status = 500) {
-        sandbox::Fault fault;
-        fault.method = method;
-        fault.path = path;
-        fault.status = status;
-        fault.times = 1;
-        server->addFault(fault);
+        answerNextRequest(method, path, status);
+    }
+    // The error pages reported to analytics since the opener was shown.
+    std::size_t errorPagesReported() const {
+        std::size_t count = 0;
+        for (std::size_t i = analyticsBaseline; i < analytics->events.size(); ++i) {
+            const auto& event = analytics->events[i];
+            if (event.kind == "page" && event.data.contains("app.errorHandling")) ++count;
+        }
+        return count;
+    }
+    // The actions reported since the opener was shown whose name ends in the text.
+    std::size_t actionsNamed(const std::string& name) const {
+        std::size_t count = 0;
+        for (std::size_t i = analyticsBaseline; i < analytics->events.size(); ++i) {
+            if (analytics->events[i].kind == "action" && analytics->events[i].name.ends_with(name)) ++count;
+        }
+        return count;
     }
 
     static std::shared_ptr<rizirara::AddressEntity> billingAddress() {
@@ -158,6 +172,7 @@ protected:
     std::shared_ptr<PaymentOpener> opener;
     std::shared_ptr<AddressFormStandIn> addressForm;
     std::size_t baseline = 0;
+    std::size_t analyticsBaseline = 0;
 };
 
 } // namespace veltro::testing

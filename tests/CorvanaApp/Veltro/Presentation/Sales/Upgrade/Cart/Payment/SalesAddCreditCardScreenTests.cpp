@@ -1,4 +1,5 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
@@ -12,6 +13,14 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/AddCardScreenTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sales_add_credit_card_screen_tests {
 
@@ -150,6 +159,7 @@ TEST_F(AddCardScreen, AScanFillsTheNumberAndTheExpiry) {
     ASSERT_TRUE(UIDriver::tap(owner->expandableView->expandControl()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     ASSERT_TRUE(owner->expandableView->isExpanded());
+    EXPECT_EQ(actionsNamed("Clicked - Skanvo Capture"), 1u) << "an opening of the scanner is reported";
     auto scanner = owner->viewManager()->cardScannerView();
     ASSERT_TRUE(scanner);
     EXPECT_TRUE(scanner->superview()) << "the scanner shows under the number";
@@ -167,6 +177,7 @@ TEST_F(AddCardScreen, AScanFillsTheNumberAndTheExpiry) {
     EXPECT_EQ(owner->expirationDateField->text(), "03/31");
     EXPECT_TRUE(continueEnabled(owner));
     EXPECT_FALSE(owner->expandableView->isExpanded()) << "the section closes after a scan";
+    EXPECT_EQ(actionsNamed("Clicked - Skanvo Capture"), 2u) << "one report per opening, none per closing";
 
 }
 
@@ -227,30 +238,139 @@ TEST_F(AddCardScreen, ARefusedPostKeepsTheFormAndTheLoadedPayment) {
     EXPECT_EQ(opener->added, 1);
 }
 
-// Which load failure shows when the form cannot be built; a failed status or
-// payment load alone still builds it.
-TEST_F(AddCardScreen, TheFirstRequiredLoadFailureIsShown) {
+// Return goes on down the card's fields: the number's Return opens the
+// expiry's chooser, whose choice hands on to the ZIP code; Return in the
+// security code, the last field, goes nowhere.
+TEST_F(AddCardScreen, ReturnGoesDownTheCardsFields) {
+    auto owner = open();
+    ASSERT_TRUE(owner);
+    const struct {
+        std::shared_ptr<veltro::ValidatingField> from;
+        std::shared_ptr<veltro::ValidatingField> to;
+    } moves[] = {
+        {owner->nameField, owner->cardNumberField},
+        {owner->zipCodeField, owner->cvvField},
+        {owner->cvvField, nullptr},
+    };
+    for (const auto& move : moves) {
+        ASSERT_TRUE(UIDriver::tap(move.from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::pressReturn(move.from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(move.from->isEditing());
+        if (move.to) EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+    }
+    EXPECT_FALSE(owner->nameField->isEditing() || owner->cardNumberField->isEditing() ||
+                 owner->zipCodeField->isEditing())
+        << "Return in the security code goes nowhere";
+
+    ASSERT_TRUE(UIDriver::tap(owner->cardNumberField).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::pressReturn(owner->cardNumberField).ok());
+    loop->runUntilIdle();
+    auto picker = veltro::PickerController::sharedInstance();
+    ASSERT_TRUE(picker->isShowing()) << "the number's Return opens the expiry's chooser";
+    ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), "2030", 1).ok());
+    ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), "December", 0).ok());
+    ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(owner->expirationDateField->text(), "12/30");
+    EXPECT_TRUE(owner->zipCodeField->isEditing()) << "the expiry's choice hands on to the ZIP code";
+}
+
+// The billing address a post carries follows the order's rule: none where the
+// order takes none, even with one saved; where it is optional, the one saved,
+// else the one the order's payment has, else the order's default.
+TEST_F(AddCardScreen, ThePostsAddressFollowsTheOrdersRule) {
+    const nlohmann::json orderDefault = {{"address1", "12 Main St"}, {"city", "New York"}, {"state", "NY"}, {"zip", "10001"}};
+    const nlohmann::json onThePayment = {{"address1", "7 Elm St"}, {"city", "Evanston"}, {"state", "IL"}, {"zip", "60201"}};
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> failing;
-        bool built;
+        const char* rule;
+        bool saved;
+        bool paymentHasAddress;
+        std::optional<std::string> sent; // address1 of the address posted
     };
-    const std::string orders = "/api/digital/inappupgrade/orders/{cartId}";
     const std::vector<Case> cases{
-        {"the status alone", {{"GET", orders + "/status"}}, true},
-        {"the options", {{"GET", orders + "/payment/options"}}, false},
-        {"the options and the payment", {{"GET", orders + "/payment/options"}, {"GET", kPaymentPath}}, false},
+        {"none taken, one saved", "NOT_ALLOWED", true, true, std::nullopt},
+        {"optional, one saved", "OPTIONAL", true, true, "400 Lake Shore Dr"},
+        {"optional, the payment's", "OPTIONAL", false, true, "7 Elm St"},
+        {"optional, the default", "OPTIONAL", false, false, "12 Main St"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         forgetCachedAnswers();
         server->clearFaults();
-        for (const auto& [method, path] : c.failing) failNext(method, path);
+        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
+                   {{"accountCreditCards", nlohmann::json::array()},
+                    {"newCreditCard",
+                     {{"newPaymentAddressType", c.rule}, {"defaultNewPaymentAddress", orderDefault}, {"creditCards", {"VISA"}}}},
+                    {"isBillToAccountAllowed", false},
+                    {"type", {"NEW_CARD"}}});
+        answerNextGet(kPaymentPath, c.paymentHasAddress ? nlohmann::json{{"paymentAddress", onThePayment}}
+                                                     : nlohmann::json::object());
         auto owner = open();
         ASSERT_TRUE(owner);
-        EXPECT_EQ(static_cast<bool>(owner->continueButton), c.built);
-        EXPECT_EQ(static_cast<bool>(shownAlert()), !c.built);
+        // Where the order takes no address its row has no edit button: the
+        // address arrives as the edit-address form hands one back.
+        if (c.saved) owner->savedAddress(billingAddress());
+        fillCard(owner);
+        ASSERT_TRUE(continueEnabled(owner));
+        const auto before = paymentPosts().size();
+        tap(owner->continueButton);
+        const auto posts = paymentPosts();
+        ASSERT_EQ(posts.size(), before + 1);
+        const auto body = bodyOf(posts.back());
+        EXPECT_EQ(body.contains("paymentAddress") ? std::optional(body["paymentAddress"].value("address1", ""))
+                                                  : std::nullopt,
+                  c.sent);
         if (auto alert = shownAlert()) {
+            UIDriver::tapAlertAction(alert, "OK");
+            loop->runUntilIdle();
+        }
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Which load failure shows when the form cannot be built: the order's
+// payment before the texts, the texts before the options; a failed status or
+// payment load alone still builds the form. Every failure but the options'
+// is reported to analytics.
+TEST_F(AddCardScreen, TheFirstRequiredLoadFailureIsShown) {
+    const std::string orders = "/api/digital/inappupgrade/orders/{cartId}";
+    const std::pair<std::string, std::string> status{orders + "/status", "The order's status is unavailable."};
+    const std::pair<std::string, std::string> options{orders + "/payment/options", "Payment options are unavailable."};
+    const std::pair<std::string, std::string> payment{kPaymentPath, "The order's payment is unavailable."};
+    const std::pair<std::string, std::string> texts{"/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json",
+                                                     "The page's texts are unavailable."};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> failing;
+        std::optional<std::string> shown; // the alert's message, none when the form is built
+        std::size_t reported;
+    };
+    const std::vector<Case> cases{
+        {"the status alone", {status}, std::nullopt, 1},
+        {"the payment alone", {payment}, std::nullopt, 1},
+        {"the options alone", {options}, options.second, 0},
+        {"the texts alone", {texts}, texts.second, 1},
+        {"the options and the payment", {options, payment}, payment.second, 1},
+        {"the options and the texts", {options, texts}, texts.second, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        server->clearFaults();
+        for (const auto& [path, message] : c.failing) failNextSaying("GET", path, message);
+        analyticsBaseline = analytics->events.size();
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(static_cast<bool>(owner->continueButton), !c.shown);
+        auto alert = shownAlert();
+        EXPECT_EQ(alert ? alert->message() : std::nullopt, c.shown);
+        EXPECT_EQ(errorPagesReported(), c.reported);
+        if (alert) {
             UIDriver::tapAlertAction(alert, "OK");
             loop->runUntilIdle();
         }

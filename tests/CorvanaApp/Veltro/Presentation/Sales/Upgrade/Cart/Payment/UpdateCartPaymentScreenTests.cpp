@@ -1,8 +1,21 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/AddCardScreenTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace update_cart_payment_screen_tests {
 
@@ -47,8 +60,13 @@ TEST_F(StoredCardScreen, TheStoredAmexIsPostedOnceWithoutAnAddress) {
 
     type(owner->cvvField, "482");
     EXPECT_FALSE(saveEnabled(owner)) << "an Amex takes four digits";
+    auto codeRow = owner->cvvField->parentView();
+    ASSERT_TRUE(codeRow && codeRow->errorLabelHolder());
+    EXPECT_FALSE(codeRow->errorLabelHolder()->isHidden()) << "the code's row says so once the field is left";
+    EXPECT_EQ(codeRow->errorLabelHolder()->text(), veltro::getLocalizedString("Validation.CVV.Alert"));
     type(owner->cvvField, "4821");
     ASSERT_TRUE(saveEnabled(owner));
+    EXPECT_TRUE(codeRow->errorLabelHolder()->isHidden());
     UIDriver::tapButton(owner->saveButton);
     UIDriver::tapButton(owner->saveButton);
     loop->runUntilIdle();
@@ -92,6 +110,74 @@ TEST_F(StoredCardScreen, TheStoredVisaCarriesItsWalletAddress) {
     const auto body = bodyOf(posts[0]);
     EXPECT_EQ(body["paymentAddress"].value("address1", ""), "99 Park Ave");
     EXPECT_EQ(body["paymentAddress"].value("zip", ""), "10001");
+    EXPECT_FALSE(body["paymentAddress"].contains("address2")) << "an empty second line is not sent";
+}
+
+// Which load failure shows: the texts' before the options', the options'
+// before the payment's; the screen closes once it was read.
+TEST_F(StoredCardScreen, TheFirstLoadFailureIsShownAndTheScreenCloses) {
+    const std::string texts = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const std::string options = "/api/digital/inappupgrade/orders/{cartId}/payment/options";
+    struct Case {
+        const char* what;
+        std::vector<std::string> failing;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"the texts and the options", {texts, options}, "The page's texts are unavailable."},
+        {"the options and the payment", {options, kPaymentPath}, "Payment options are unavailable."},
+        {"the payment alone", {kPaymentPath}, "The order's payment is unavailable."},
+    };
+    const std::map<std::string, std::string> messages{{texts, "The page's texts are unavailable."},
+                                                      {options, "Payment options are unavailable."},
+                                                      {kPaymentPath, "The order's payment is unavailable."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        server->clearFaults();
+        for (const auto& path : c.failing) failNextSaying("GET", path, messages.at(path));
+        auto owner = open("W-VISA-1111");
+        ASSERT_TRUE(owner);
+        EXPECT_FALSE(owner->saveButton) << "no form";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), std::optional<std::string>(c.shown));
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), opener) << "the screen closes after the error";
+    }
+}
+
+// A stored expiry that has passed keeps Continue off until a later month is
+// picked; the post carries the month picked.
+TEST_F(StoredCardScreen, APassedStoredExpiryMustBePickedAgain) {
+    // January of last year, as the run's clock has it.
+    const int lastYear = veltro::getCurrentYear(platform::Clock::current()->now()) - 1;
+    char passed[8];
+    std::snprintf(passed, sizeof passed, "01/%02d", lastYear % 100);
+    answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
+               {{"accountCreditCards",
+                 {{{"walletEntryUniqueID", "W-AMEX-0005"},
+                   {"creditCardNumber", "***********0005"},
+                   {"creditCardType", "AMEX"},
+                   {"expirationDate", passed},
+                   {"zipCode", "10002"},
+                   {"walletPaymentAddressType", "NOT_ALLOWED"}}}},
+                {"newCreditCard", {{"newPaymentAddressType", "MANDATORY"}, {"creditCards", {"AMEX"}}}},
+                {"isBillToAccountAllowed", false},
+                {"type", {"EXISTING_CARD"}}});
+    auto owner = open("W-AMEX-0005");
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->expirationDateField->text(), passed) << "shown as the wallet has it";
+    type(owner->cvvField, "4821");
+    EXPECT_FALSE(saveEnabled(owner)) << "the stored expiry has passed";
+    pickExpiry(owner->expirationDateField, "December", "2030");
+    EXPECT_EQ(owner->expirationDateField->text(), "12/30");
+    ASSERT_TRUE(saveEnabled(owner));
+    tap(owner->saveButton);
+    const auto posts = paymentPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(bodyOf(posts[0])["accountCreditCardInfo"].value("expirationDate", ""), "12/30");
 }
 
 // Without a wallet id the card is the stored card of the payment handed
@@ -135,7 +221,8 @@ TEST_F(StoredCardScreen, ARefusedPostKeepsTheForm) {
     EXPECT_TRUE(saveEnabled(owner));
 }
 
-// Return in a typed field of the address goes on down the form: from the
+// The expiry's choice goes on to the street, past the security code. Return
+// in a typed field of the address goes on down the form: from the
 // street to the apartment, from the apartment to the city (not past it to the
 // state's list), from the city to the ZIP code; in the ZIP code it goes nowhere.
 TEST_F(StoredCardScreen, ReturnGoesDownTheAddressWithoutSkippingTheCity) {
@@ -151,6 +238,9 @@ TEST_F(StoredCardScreen, ReturnGoesDownTheAddressWithoutSkippingTheCity) {
         {owner->cityField, owner->zipCodeField},
         {owner->zipCodeField, nullptr},
     };
+    pickExpiry(owner->expirationDateField, "December", "2030");
+    EXPECT_TRUE(owner->address1Field->isEditing()) << "the expiry's choice hands on to the street, past the code";
+    EXPECT_FALSE(owner->cvvField->isEditing());
     for (const auto& move : moves) {
         ASSERT_TRUE(UIDriver::tap(move.from).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();

@@ -22,7 +22,6 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
-#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -47,15 +46,6 @@ protected:
         captureDebugLog();
         signInUser("owner1");
         ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    }
-    void answerOnce(const std::string& path, nlohmann::json body) {
-        sandbox::Fault fault;
-        fault.method = "GET";
-        fault.path = path;
-        fault.status = 200;
-        fault.body = body.dump();
-        fault.times = 1;
-        server->addFault(fault);
     }
     std::shared_ptr<platform::ViewController> open(const std::string& storyboard) {
         auto screen = platform::Storyboard::named(storyboard)->instantiateInitialViewController();
@@ -123,7 +113,7 @@ TEST_F(SalesPersonalInfoOpenersTest, TheDisclaimerOpensTheFormThatReturnsToItsOp
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storyboard);
-        answerOnce(c.path, c.noNewAddress);
+        answerNextGet(c.path, c.noNewAddress);
         auto opener = open(c.storyboard);
         ASSERT_TRUE(opener);
         tapDisclaimer(opener);

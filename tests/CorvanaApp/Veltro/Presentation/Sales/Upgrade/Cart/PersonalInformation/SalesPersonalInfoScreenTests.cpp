@@ -348,18 +348,72 @@ TEST_F(SalesPersonalInfoScreenTest, AContinueThatCannotSendOrFailsShowsAnErrorAn
     }
 }
 
-// A failed load of the record or the content is shown and the form closes after it.
+// A failed load of the record or the content is shown, the content's first,
+// and the form closes after it; each failure is reported at once. A failed
+// status alone is neither shown nor reported.
 TEST_F(SalesPersonalInfoScreenTest, AFailedLoadIsShownAndTheFormCloses) {
-    server->addFault({.method = "GET", .path = std::string(kOrders) + "{cartId}/account", .status = 500});
-    forgetCachedAnswers();
+    const std::string record = std::string(kOrders) + "{cartId}/account";
+    const std::string texts = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const std::string status = std::string(kOrders) + "{cartId}/status";
+    const std::map<std::string, std::string> messages{{record, "The order's record is unavailable."},
+                                                      {texts, "The page's texts are unavailable."},
+                                                      {status, "The order's status is unavailable."}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> failing;
+        std::optional<std::string> shown; // none: the form is built
+    };
+    const std::vector<Case> cases{
+        {"the record", {record}, messages.at(record)},
+        {"the texts", {texts}, messages.at(texts)},
+        {"the record and the texts", {record, texts}, messages.at(texts)},
+        {"the status", {status}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearFaults();
+        forgetCachedAnswers();
+        for (const auto& path : c.failing) failNextSaying("GET", path, messages.at(path));
+        analytics->events.clear();
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        std::size_t reported = 0;
+        for (const auto& event : analytics->events) {
+            if (event.data.contains("app.errorHandling") && event.data.at("app.errorCodes") == "FAILED") ++reported;
+        }
+        const std::size_t failedLoads = c.shown ? c.failing.size() : 0;
+        EXPECT_EQ(reported, failedLoads) << "each failed load of the record or the texts is reported";
+        auto alert = shownAlert();
+        EXPECT_EQ(alert ? alert->message() : std::nullopt, c.shown);
+        EXPECT_EQ(static_cast<bool>(form->presenter()->continueButton()), !c.shown);
+        if (alert) {
+            ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+            loop->runUntilIdle();
+            EXPECT_EQ(selectedStack()->topViewController(), opener) << "the form closes after the error";
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A tap into a field is reported as a click on it by its label, in the
+// checkout's part of the shop.
+TEST_F(SalesPersonalInfoScreenTest, ATapIntoAFieldIsReportedByItsLabel) {
     auto form = openForm();
     ASSERT_TRUE(form);
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_FALSE(form->presenter()->continueButton());
-    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    auto phone = form->presenter()->phoneField();
+    ASSERT_TRUE(phone);
+    analytics->events.clear();
+    ASSERT_TRUE(UIDriver::tap(phone).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
-    EXPECT_EQ(selectedStack()->topViewController(), opener);
+    std::vector<veltro::testing::ScreenAnalytics::Event> clicks;
+    for (const auto& event : analytics->events) {
+        if (event.kind == "action") clicks.push_back(event);
+    }
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(clicks[0].name.ends_with("Clicked - " + phone->placeholder())) << clicks[0].name;
+    EXPECT_EQ(clicks[0].data["app.siteSubSubSection"], "Checkout");
+    EXPECT_EQ(clicks[0].data["app.siteSubSection"], "eStore");
 }
 
 } // namespace sales_personal_info_screen_tests

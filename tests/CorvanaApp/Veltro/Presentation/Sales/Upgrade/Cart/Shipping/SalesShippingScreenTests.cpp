@@ -18,7 +18,6 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
-#include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
@@ -104,13 +103,7 @@ protected:
         return bodies;
     }
     void answerOnce(const std::string& method, const std::string& path, int status, std::string body = "{}") {
-        sandbox::Fault fault;
-        fault.method = method;
-        fault.path = path;
-        fault.status = status;
-        fault.body = std::move(body);
-        fault.times = 1;
-        server->addFault(fault);
+        answerNextRequest(method, path, status, std::move(body));
     }
     // The Sandbox's two Chicago stores as the search answers them for the
     // cart's device: the Loop's stock may not be picked up, Lakeview's may;
