@@ -38,7 +38,9 @@ public:
     // between; four characters or fewer come back as they are.
     static std::string maskString(const std::string& str);
     // "Checking-*1234" for a checking account; "<brand>-*1234" for a card of a
-    // known brand, else "Credit-*1234". Only the last four digits of the number show.
+    // known brand, else "Credit-*1234". Only the last four digits of the number show:
+    // a blank or dash typed at the end would otherwise take a digit's place in
+    // the name the method is stored and read by.
     static std::string getNickName(rizirara::PaymentType paymentType, const std::string& number);
     // The name a stored method is shown and read by: its nickname, else (none,
     // or a blank one) as getNickName names it, the card's brand taken from the
