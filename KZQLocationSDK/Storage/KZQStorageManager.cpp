@@ -294,17 +294,19 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     store.counts[managed.dataType] = *total - removed;
                     KZQLLog("Removing " + std::to_string(removed) + " " + managed.dataType + " records...");
                 }
+                // The row's texts are bound where they are held (they outlive the insert).
+                const std::string core = managed.core.values().dump();
+                const std::string data = managed.data ? managed.data->values().dump() : std::string();
                 Statement insert(store.statements,
                                  "INSERT INTO KZQManagedRecord (dataType, subscriberId, timestamp, batchId, core, "
                                  "dataKind, data) VALUES (?, ?, ?, ?, ?, ?, ?)");
-                insert.bind(1, managed.dataType)
-                    .bind(2, managed.subscriberId)
+                insert.bindKept(1, managed.dataType)
+                    .bindKept(2, managed.subscriberId)
                     .bind(3, managed.timestamp)
-                    .bind(4, managed.batchId)
-                    .bind(5, managed.core.values().dump());
+                    .bindKept(4, managed.batchId)
+                    .bindKept(5, core);
                 if (managed.data) {
-                    insert.bind(6, static_cast<std::int64_t>(rawValue(managed.data->kind())))
-                        .bind(7, managed.data->values().dump());
+                    insert.bind(6, static_cast<std::int64_t>(rawValue(managed.data->kind()))).bindKept(7, data);
                 }
                 if (insert.step() != SQLITE_DONE) {
                     e = store.lastError();
@@ -360,7 +362,7 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                 KZQLLogD("Got " + std::to_string(records.size()) + " " + typeName + " records with batchID " + batchId);
                 for (const std::int64_t rowId : rowIds) {
                     Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
-                    mark.bind(1, batchId).bind(2, rowId);
+                    mark.bindKept(1, batchId).bind(2, rowId);
                     if (mark.step() != SQLITE_DONE) {
                         e = store.lastError();
                         records.clear();

@@ -26,7 +26,7 @@ double secondsSince1970(platform::TimePoint date) {
 KZQLLogEntry::KZQLLogEntry() : KZQLLogEntry(KZQLLogLevelInfo, std::string()) {}
 
 KZQLLogEntry::KZQLLogEntry(unsigned level, std::string message)
-    : KZQLLogEntry(level, platform::Clock::current()->now(), std::move(message)) {}
+    : KZQLLogEntry(level, platform::Clock::currentNow(), std::move(message)) {}
 
 KZQLLogEntry::KZQLLogEntry(unsigned level, platform::TimePoint date, std::string message)
     : level(level), date(date), message(std::move(message)) {}
@@ -40,14 +40,21 @@ KZQLLogger& KZQLLogger::sharedInstance() {
 void KZQLLogger::addLog(std::string message, unsigned level) {
     auto& logger = sharedInstance();
     KZQLLogEntry entry(level, std::move(message));
+    // An entry that is not printed goes into the history whole; one that is
+    // printed is copied there and printed from here.
+    const bool printed = logger.debugMode_ && logger.shouldPrintForLevel(level);
     {
         std::lock_guard lock(logger.historyMutex_);
         while (logger.history_.size() >= kHistoryLimit) {
             logger.history_.pop_front();
         }
-        logger.history_.push_back(entry);
+        if (printed) {
+            logger.history_.push_back(entry);
+        } else {
+            logger.history_.push_back(std::move(entry));
+        }
     }
-    if (!logger.debugMode_ || !logger.shouldPrintForLevel(level)) {
+    if (!printed) {
         return;
     }
     platform::SystemLog::write("lsdk [" + logger.getPrefixForLevel(level) + "] " + entry.message);

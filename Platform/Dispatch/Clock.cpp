@@ -28,6 +28,15 @@ std::shared_ptr<Clock> Clock::current() {
     return slot.clock;
 }
 
+TimePoint Clock::currentNow() {
+    ClockSlot& slot = clockSlot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    if (!slot.clock) {
+        slot.clock = std::make_shared<SystemClock>();
+    }
+    return slot.clock->now();
+}
+
 void Clock::setCurrent(std::shared_ptr<Clock> clock) {
     ClockSlot& slot = clockSlot();
     std::shared_ptr<Clock> previous;

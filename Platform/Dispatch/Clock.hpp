@@ -27,6 +27,10 @@ public:
     virtual std::string timeZoneId() const = 0;
 
     static std::shared_ptr<Clock> current();
+    // current()->now() without handing the clock out: now() is called with
+    // the installed clock held under its slot's lock, so a clock's now() never
+    // asks for the current clock itself.
+    static TimePoint currentNow();
     // Installs a clock for the whole process (tests); nullptr restores the system clock.
     static void setCurrent(std::shared_ptr<Clock> clock);
 };

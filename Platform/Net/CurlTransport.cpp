@@ -20,6 +20,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -283,7 +284,27 @@ curl_slist* appendField(curl_slist* list, const std::string& line, bool& ok) {
     return next != nullptr ? next : list;
 }
 
-// Configures the easy handle for `task`; false when libcurl refused an option.
+// Sets what every exchange of a handle has alike, once, when the handle is
+// made; false when libcurl refused an option.
+bool prepareHandle(CURL* easy) {
+    bool ok = true;
+    const auto set = [&](CURLoption option, auto value) {
+        if (curl().easy_setopt(easy, option, value) != CURLE_OK) ok = false;
+    };
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
+    set(CURLOPT_WRITEFUNCTION, &onBody);
+    set(CURLOPT_HEADERFUNCTION, &onHeaderLine);
+    set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    return ok;
+}
+
+// Configures a prepared handle for `task`; false when libcurl refused an
+// option. A handle is used again without being reset (a reset and the same
+// options set anew cost every exchange some thousands of instructions), so
+// every option an exchange may set is set here, to the request's value or
+// back to libcurl's default.
 bool configure(Task& task) {
     const HttpRequest& request = task.request;
     CURL* easy = task.easy;
@@ -294,30 +315,35 @@ bool configure(Task& task) {
 
     set(CURLOPT_PRIVATE, static_cast<void*>(&task));
     set(CURLOPT_ERRORBUFFER, task.errorBuffer);
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
     set(CURLOPT_URL, request.url.c_str());
-    set(CURLOPT_WRITEFUNCTION, &onBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&task));
-    set(CURLOPT_HEADERFUNCTION, &onHeaderLine);
     set(CURLOPT_HEADERDATA, static_cast<void*>(&task));
-    if (request.maximumBodyBytes && *request.maximumBodyBytes > 0) {
-        // An answer whose length is known to be beyond the bound ends before its body.
-        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
-                                           *request.maximumBodyBytes, std::numeric_limits<curl_off_t>::max())));
-    }
-    if (request.body) {
-        set(CURLOPT_NOPROGRESS, 0L);
-        set(CURLOPT_XFERINFOFUNCTION, &onProgress);
-        set(CURLOPT_XFERINFODATA, static_cast<void*>(&task));
-    }
+    set(CURLOPT_XFERINFODATA, static_cast<void*>(&task));
+    // An answer whose length is known to be beyond the bound ends before its
+    // body (0: no bound).
+    set(CURLOPT_MAXFILESIZE_LARGE,
+        static_cast<curl_off_t>(request.maximumBodyBytes
+                                    ? std::min<std::size_t>(*request.maximumBodyBytes,
+                                                            std::numeric_limits<curl_off_t>::max())
+                                    : 0));
+    // Bytes of a body leaving count as activity.
+    set(CURLOPT_NOPROGRESS, request.body ? 0L : 1L);
 
+    // Methods that carry content say how long it is, also when it is empty:
+    // a server may refuse or wait for a body of unknown length.
+    const bool carriesContent =
+        request.method != "HEAD" &&
+        (request.body || request.method == "POST" || request.method == "PUT" || request.method == "PATCH");
+    // The method and the body: the former exchange's are let go first (the
+    // body it pointed to is gone, and HTTPGET puts the method back to GET
+    // with no body and no upload).
+    set(CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
     if (request.method == "HEAD") {
         set(CURLOPT_NOBODY, 1L);
-    } else if (request.body || request.method == "POST" || request.method == "PUT" || request.method == "PATCH") {
-        // Methods that carry content say how long it is, also when it is
-        // empty: a server may refuse or wait for a body of unknown length.
+    } else if (carriesContent) {
         static const char empty[] = "";
         const std::string* body = request.body ? &*request.body : nullptr;
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body ? body->size() : 0));
@@ -329,11 +355,15 @@ bool configure(Task& task) {
         set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    // The request's own fields, then removal of what libcurl would add on its own.
+    // The request's own fields, then removal of what libcurl would add on its
+    // own: an Accept field to every request, an Expect and a Content-Type
+    // field only to one with content (libcurl's header checks then have fewer
+    // lines to look through on every exchange).
     for (const auto& [name, value] : request.headers) {
         task.fields = appendField(task.fields, value.empty() ? name + ";" : name + ": " + value, ok);
     }
-    for (const char* name : {"Expect", "Accept", "Content-Type"}) {
+    for (const char* name : {"Accept", "Expect", "Content-Type"}) {
+        if (name != std::string_view("Accept") && !carriesContent) continue;
         if (!headerValue(request.headers, name)) {
             task.fields = appendField(task.fields, std::string(name) + ":", ok);
         }
@@ -650,7 +680,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
             if (task->easy == nullptr) continue;
             if (task->added) curl().multi_remove_handle(multi, task->easy);
             if (spareHandles.size() < kSpareHandles) {
-                curl().easy_reset(task->easy);
+                // Kept as it is: the next exchange sets every option of its own.
                 spareHandles.push_back(std::exchange(task->easy, nullptr));
             }
         }
@@ -672,8 +702,11 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
             spareHandles.pop_back();
         } else {
             task->easy = curl().easy_init();
+            if (task->easy != nullptr && !(prepareHandle(task->easy) && ownSockets(task->easy))) {
+                curl().easy_cleanup(std::exchange(task->easy, nullptr));
+            }
         }
-        if (task->easy == nullptr || !configure(*task) || !ownSockets(task->easy)) {
+        if (task->easy == nullptr || !configure(*task)) {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
             return false;
         }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -300,6 +302,19 @@ QString QtStyledLabel::visibleText() const {
     return fontMetrics().elidedText(text(), Qt::ElideRight, plainTextBox().width());
 }
 
+namespace {
+
+// Where each character of `line` starts as drawn, `left` pixels from the
+// widget's edge, and where the last one ends.
+std::vector<double> edgesOf(const QTextLine& line, double left) {
+    std::vector<double> edges;
+    edges.reserve(static_cast<std::size_t>(line.textLength()) + 1);
+    for (int i = 0; i <= line.textLength(); ++i) edges.push_back(left + line.cursorToX(line.textStart() + i));
+    return edges;
+}
+
+} // namespace
+
 std::vector<QtStyledLabel::ShownLine> QtStyledLabel::shownLines() const {
     std::vector<ShownLine> lines;
     if (shownText().isEmpty()) return lines;
@@ -309,7 +324,7 @@ std::vector<QtStyledLabel::ShownLine> QtStyledLabel::shownLines() const {
         if (const auto cut = styledCut(width)) {
             const QRect box = contentsRect();
             const double margin = document_->documentMargin();
-            lines.push_back({visibleText(), QRectF(box.left() + margin, box.top(), cut->width, box.height())});
+            lines.push_back({visibleText(), QRectF(box.left() + margin, box.top(), cut->width, box.height()), {}});
             return lines;
         }
         const QPointF origin = layOut(width);
@@ -325,7 +340,7 @@ std::vector<QtStyledLabel::ShownLine> QtStyledLabel::shownLines() const {
                 const int after = line.textStart() + line.textLength();
                 if (after < block.text().size() && block.text().at(after) == QChar::LineSeparator) shown += '\n';
                 if (i + 1 == layout->lineCount() && block.next().isValid()) shown += '\n';
-                lines.push_back({shown, line.naturalTextRect().translated(at)});
+                lines.push_back({shown, line.naturalTextRect().translated(at), edgesOf(line, at.x())});
             }
         }
         return lines;
@@ -355,11 +370,13 @@ std::vector<QtStyledLabel::ShownLine> QtStyledLabel::shownLines() const {
         QString shown = broken.mid(line.textStart(), line.textLength());
         const int after = line.textStart() + line.textLength();
         if (after < broken.size() && broken.at(after) == QChar::LineSeparator) shown += '\n';
+        std::vector<double> edges = edgesOf(line, box.left());
         if (!wordWrap()) {
+            if (visibleText() != shown) edges.clear();
             shown = visibleText();
             place.setWidth(std::min<double>(place.width(), box.width()));
         }
-        lines.push_back({shown, place});
+        lines.push_back({shown, place, std::move(edges)});
     }
     return lines;
 }

@@ -41,9 +41,13 @@ public:
     QString visibleText() const;
     // Each line as drawn, its text and its place in the widget: a wrapped text
     // broken where it meets the label's width, a one-line text as visibleText().
+    // `edges` holds where each character of the line starts as drawn (in the
+    // widget, after tabs, alignment and justification) and, last, where the
+    // line's characters end; empty for a one-line text cut to fit.
     struct ShownLine {
         QString text;
         QRectF place;
+        std::vector<double> edges;
     };
     std::vector<ShownLine> shownLines() const;
     // The link of the styled run under the point (widget coordinates); empty when none.

@@ -66,6 +66,19 @@ public:
         if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // The text as it stands, not copied: it must stay unchanged until this
+    // use of the statement ends (which unbinds it).
+    Statement& bindKept(int index, const std::string& text) {
+        if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        return *this;
+    }
+    Statement& bindKept(int index, const std::optional<std::string>& text) {
+        if (!text) {
+            if (statement_) sqlite3_bind_null(statement_, index);
+            return *this;
+        }
+        return bindKept(index, *text);
+    }
     Statement& bind(int index, const std::optional<std::string>& text) {
         if (!text) {
             if (statement_) sqlite3_bind_null(statement_, index);

@@ -4,7 +4,9 @@
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -203,6 +205,12 @@ std::optional<DeviceInfo>& installed() {
     return info;
 }
 
+// Moved after every change of the installed value (the mutex held).
+std::atomic<std::uint64_t>& changes() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
+}
+
 // system() but its vendor id, which a first run may still be writing.
 DeviceInfo systemFacts() {
     DeviceInfo info;
@@ -342,16 +350,20 @@ std::string DeviceInfo::currentLocaleIdentifier() {
     return installedOrFacts().localeIdentifier;
 }
 
+std::uint64_t DeviceInfo::currentChanges() { return changes().load(std::memory_order_acquire); }
+
 void DeviceInfo::setCurrent(DeviceInfo info) {
     std::lock_guard<std::mutex> lock(currentMutex());
     installedFacts().reset();
     installed() = std::move(info);
+    changes().fetch_add(1, std::memory_order_release);
 }
 
 void DeviceInfo::reset() {
     std::lock_guard<std::mutex> lock(currentMutex());
     installedFacts().reset();
     installed().reset();
+    changes().fetch_add(1, std::memory_order_release);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +82,10 @@ struct DeviceInfo {
     // begins with `prefix` ("es"), without copying the list: every localised
     // text asks it.
     static bool currentFirstLanguageStartsWith(std::string_view prefix);
+    // A count that moves on every setCurrent() and reset(), the only ways
+    // current() changes: what was read of current() while it stood still
+    // holds until it moves.
+    static std::uint64_t currentChanges();
     static void setCurrent(DeviceInfo info);
     static void reset();  // back to system()
 };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace platform;
@@ -283,6 +284,64 @@ TEST_F(QtStyledTextTest, AOneLineTextTooWideForItsPlaceEndsInAnEllipsis) {
         EXPECT_LT(shownInk.right(), shown->width() - 1) << "nothing is cut at the edge";
     }
     EXPECT_GT(qttest::saveGrab(renderer.widget(), "one-line-texts"), 0u);
+}
+
+// Each shown line says where its characters are drawn: a justified line's
+// spaces as wide as justification drew them, a tab's text at its stop.
+TEST_F(QtStyledTextTest, AShownLineSaysWhereEachOfItsCharactersIsDrawn) {
+    const std::string words = "Protection for the device you buy today and for the months after";
+    auto make = [&](TextAlignment alignment) {
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(0);
+        TextAttributes look = withFont(Font::systemFont(15));
+        look.paragraph = ParagraphStyle{.alignment = alignment};
+        label->setAttributedText(AttributedString(words, look));
+        label->setFixedWidth(200);
+        return label;
+    };
+    auto justified = make(TextAlignment::justified);
+    auto left = make(TextAlignment::left);
+    auto bulleted = std::make_shared<Label>();
+    AttributedString bullet("\u2022", withFont(Font::systemFont(20)));
+    bullet.append("\tNo activation fee", withFont(Font::systemFont(15)));
+    bulleted->setAttributedText(bullet);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setAlignment(StackView::Alignment::leading);
+    for (const auto& label : {justified, left, bulleted}) column->addArrangedSubview(label);
+    auto window = qttest::windowShowing(column, "Character places");
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+
+    auto widestSpace = [](const QtStyledLabel::ShownLine& line) {
+        double widest = 0;
+        for (qsizetype k = 0; k + 1 < static_cast<qsizetype>(line.edges.size()) && k < line.text.size(); ++k) {
+            if (line.text.at(k) == ' ' && k + 1 < line.text.trimmed().size()) {
+                widest = std::max(widest, line.edges[static_cast<std::size_t>(k) + 1] - line.edges[static_cast<std::size_t>(k)]);
+            }
+        }
+        return widest;
+    };
+    auto* spread = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*justified));
+    auto* flush = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*left));
+    auto* listed = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*bulleted));
+    ASSERT_TRUE(spread && flush && listed);
+    const auto spreadLines = spread->shownLines();
+    const auto flushLines = flush->shownLines();
+    ASSERT_GE(flushLines.size(), 2u);
+    for (const auto& line : flushLines) {
+        EXPECT_EQ(line.edges.size(), static_cast<std::size_t>(line.text.size()) + 1) << line.text.toStdString();
+        EXPECT_TRUE(std::is_sorted(line.edges.begin(), line.edges.end())) << line.text.toStdString();
+    }
+    ASSERT_EQ(spreadLines.size(), flushLines.size());
+    EXPECT_GT(widestSpace(spreadLines[0]), widestSpace(flushLines[0]) + 1) << "justification widens the first line's spaces";
+    EXPECT_NEAR(widestSpace(spreadLines.back()), widestSpace(flushLines.back()), 0.5) << "the last line is not spread";
+    const auto listedLines = listed->shownLines();
+    ASSERT_EQ(listedLines.size(), 1u);
+    ASSERT_GE(listedLines[0].edges.size(), 3u);
+    EXPECT_NEAR(listedLines[0].edges[2] - listedLines[0].edges[0], QtStyledText::kTabInterval, 1.5)
+        << "the text after the tab starts at the first stop";
 }
 
 } // namespace qt_styled_text_tests

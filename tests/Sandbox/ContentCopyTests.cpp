@@ -192,4 +192,40 @@ TEST(SandboxContentCopy, TheRuleFindsAWordWrittenOtherwiseThanTheShopWritesIt) {
     }
 }
 
+// A text wrong only in its place: on its screen, after the choice that makes
+// it wrong and not after a later one that undoes it, in its language.
+TEST(SandboxContentCopy, AWordWrongOnlyInItsPlaceIsFoundThereAlone) {
+    const std::vector<std::string> watch = {"All watches", "Testwatch 3", "Continue"};
+    const std::vector<std::string> phone = {"Testwatch 3", "Leave shopping", "Testphone 13 256 GB"};
+    const std::vector<std::string> declined = {"No protection", "Continue without protection", "Continue"};
+    const std::vector<std::string> keptAfterAll = {"Continue without protection", "Keep protection"};
+    const std::vector<std::string> tablet = {"All tablets", "Family tablet", "Testtab 12"};
+    const std::vector<std::string> tabletInSpanish = {"Todas las tabletas", "Family tablet", "Testtab 12", "Agregar al carrito"};
+    const std::vector<std::string> tabletThenWatch = {"Family tablet", "Leave shopping", "Todos los relojes", "Testwatch 3"};
+    const struct {
+        const char* text;
+        const char* screen;
+        bool spanish;
+        const std::vector<std::string>* choices;
+        bool found;
+    } cases[] = {
+        {"Your new phone", "EquipmentProtectionViewController \"Protection\"", false, &watch, true},
+        {"Tu nuevo teléfono", "EquipmentProtectionViewController", true, &watch, true},
+        {"Your new phone", "EquipmentProtectionViewController", false, &phone, false},
+        {"Your new phone", "PricingOptionsViewController", false, &watch, false},
+        {"Veltro Complete combines device protection and tech support.", "OrderSummaryViewController", false, &declined, true},
+        {"Veltro Complete combines device protection and tech support.", "OrderSummaryViewController", false, &keptAfterAll, false},
+        {"Pay the full price today or spread the cost.", "PricingOptionsViewController", false, &tablet, true},
+        {"Pay the full price today or spread the cost.", "PricingOptionsViewController", false, &tabletThenWatch, false},
+        {"Paga el precio total hoy o divide el costo con un contrato.", "PricingOptionsViewController", true, &tabletInSpanish, true},
+        {"Calendar", "EventEditViewController", true, &watch, true},
+        {"Calendar", "EventEditViewController", false, &watch, false},
+        {"Mi calendario", "EventEditViewController", true, &watch, false},
+    };
+    for (const auto& c : cases) {
+        const std::string why = testsupport::misWrittenIn(c.text, c.screen, c.spanish, *c.choices);
+        EXPECT_EQ(!why.empty(), c.found) << c.text << " on " << c.screen << ": " << why;
+    }
+}
+
 } // namespace content_copy_tests

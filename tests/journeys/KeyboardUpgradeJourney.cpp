@@ -174,6 +174,8 @@ TEST_P(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     j.waitFor(Journey::copy("From month 25")).waitFor("$30.83");
     j.waitFor(Journey::copy("Paid today")).waitFor("$110.25");
     j.shot("confirmation-totals");
+    // The protection taken says what follows the order under the content's heading.
+    j.waitFor(Journey::copy("What happens next"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeyboardUpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),

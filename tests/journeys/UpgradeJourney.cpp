@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,9 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     const std::string leased = Journey::copy("Turn in your leased device");
     j.click(next);
     j.waitFor(Journey::copy("Your current device")).lookAcrossWidths().click(next);
-    j.waitFor(Journey::copy("Choose protection")).lookAcrossWidths().click(Journey::copy("Select"));
+    // Alex goes without protection, asked once more on a page of its own.
+    j.waitFor(Journey::copy("Choose protection")).lookAcrossWidths().click(Journey::copy("No protection"));
+    j.waitFor(Journey::copy("Keep protection")).click(Journey::copy("Continue without protection"));
     j.waitFor(leased).lookAcrossWidths();
     // An option's details close by their OK, by Return and by Escape.
     j.alertClosesBy(Journey::copy("Learn more"), {Journey::word("OK"), "Return", "Escape"});
@@ -211,14 +214,21 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     EXPECT_EQ(card.is_object() ? card.value("nameOnCard", "") : "", holder)
         << "the name on the card reaches the server as typed: " << payment[0]["body"];
     j.shot("confirmation").lookAcrossWidths();
-    // What follows the order comes under the headings the content gives it,
-    // and the monthly device credit the order earned says when it starts.
-    j.waitFor(Journey::copy("Your trade-in")).waitFor(Journey::copy("What happens next"));
+    // What follows the order comes under the headings the content gives it
+    // (the order takes no protection: no next steps of one), and the monthly
+    // device credit the order earned says when it starts.
+    j.waitFor(Journey::copy("Your trade-in"));
     j.waitFor(Journey::copy("Your promotions")).waitForContaining(Journey::copy("Monthly device credit") + ":");
     const auto promotion = j.shownContaining(Journey::copy("Monthly device credit") + ":");
     ASSERT_EQ(promotion.size(), 1u);
     for (const char* said : {"$5.00", "36"}) EXPECT_NE(promotion[0].find(said), std::string::npos) << promotion[0];
     j.shot("promotions");
+    // The pickup goes into the desktop's calendar by the confirmation's link:
+    // the editor names the calendar and writes the hour in the desktop's
+    // language, as every screen does; Cancel leaves the confirmation as it was.
+    j.click(Journey::copy("Add to calendar")).waitFor(Journey::word("Desktop.Event.New"));
+    j.waitFor(Journey::word("Desktop.Event.DefaultCalendar")).shot("calendar-event");
+    j.click(Journey::word("Cancel")).waitGone(Journey::word("Desktop.Event.New"));
     // OK ends the flow at the root of the tab the cart was opened from.
     j.scrollToEnd().click(Journey::word("OK")).waitFor(greeting);
     const auto emptied = j.sandbox().document(kOwnerAccount, "cart");
@@ -228,7 +238,9 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
 
 // Alex starts an upgrade, thinks better of it on the wall of phones: the
 // menu's "Leave shopping" asks first, No keeps the wall, Yes brings the Shop
-// back and a new start of the flow begins with a fresh choice of line.
+// back and a new start of the flow begins with a fresh choice of line. Alex
+// then looks at what the Family tablet's line may buy, at its full price
+// alone, and at a watch for a new line up to its protection.
 TEST_P(UpgradeJourney, AlexLeavesTheShopFlowFromTheWallOfPhones) {
     Journey j;
     j.launch().answerTheFirstRun();
@@ -248,6 +260,32 @@ TEST_P(UpgradeJourney, AlexLeavesTheShopFlowFromTheWallOfPhones) {
     EXPECT_FALSE(j.shows("Testphone 13"));
     // The session is new: the flow starts again at the choice of a line.
     j.click(Journey::copy("All phones")).waitFor("Alex's phone");
+
+    // The Family tablet may be replaced at its full price alone: its row says
+    // from when it may be upgraded, the date a space after the words' colon;
+    // its options offer the full price and no installments.
+    j.click(Journey::word("Back")).waitFor(browse);
+    j.click(Journey::copy("Tablets")).click(Journey::copy("All tablets")).waitFor("Family tablet");
+    const std::string eligible = Journey::copy("Upgrade eligible on");
+    j.waitForContaining(eligible).shot("tablet-line");
+    const auto dated = j.shownContaining(eligible);
+    ASSERT_EQ(dated.size(), 1u);
+    // "Upgrade eligible on: 4/30/28", "Elegible para cambio de equipo el: 30 de abr de 2028".
+    EXPECT_TRUE(std::regex_match(dated[0], std::regex(eligible + ": [0-9].+"))) << dated[0];
+    j.click("Family tablet").waitFor("Testtab 12");
+    j.click("Testtab 12").waitFor(Journey::copy("Add to cart"));
+    j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Pay the full price")).shot("tablet-full-price");
+    j.click(menu).click(leave).waitFor(question);
+    j.click(Journey::word("Yes")).waitFor(browse);
+
+    // A watch for a new line: its protection page heads the watch as a
+    // device, not as a phone.
+    j.click(Journey::copy("Watches")).click(Journey::copy("All watches")).waitFor("Testwatch 3");
+    j.click("Testwatch 3").waitFor(Journey::copy("Add to cart"));
+    j.click(Journey::copy("Add to cart")).waitFor(Journey::copy("Pay monthly for 24 months")).shot("watch-pricing");
+    j.click(Journey::word("Continue")).waitFor("Unlimited Start");
+    j.click("Unlimited Start").click(Journey::word("Continue")).waitFor(Journey::copy("Choose protection"));
+    j.waitFor(Journey::copy("Your new device")).shot("watch-protection");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),

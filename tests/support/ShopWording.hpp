@@ -6,10 +6,14 @@
 // colon followed by a space, and in Spanish Entrega for the delivery alone (a
 // trade-in is a canje, a leased phone's turn-in a devolución). The rule the
 // Sandbox's content check and the journeys' sweep hold every shown text to.
+// Beside it, the texts wrong only in their place (wordingInContext): on one
+// screen, after one of the person's choices, on a Spanish desktop.
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +40,62 @@ inline std::string misWritten(std::string_view text) {
         std::smatch found;
         if (!std::regex_search(plain, found, rule.pattern)) continue;
         return std::string(rule.why) + " (\"" + found.str() + "\")";
+    }
+    return {};
+}
+
+// A text that is wrong where it shows: on the screen named `screen` (the
+// class of the screen on top), while the person's choice that stands among
+// those `among` matches is one `chosen` matches (the last control clicked or
+// pressed whose text `among` matches), and on a Spanish desktop alone when
+// `spanishOnly`. `text` matches the text in either language.
+struct WordingInContext {
+    std::regex text;
+    const char* screen;
+    std::regex among;
+    std::regex chosen;
+    bool spanishOnly;
+    const char* why;
+};
+
+// Each text the shop once showed in the wrong place, as a row.
+inline const std::vector<WordingInContext>& wordingInContext() {
+    // The choices a row's context looks among: the device picked on a wall,
+    // the line a device is for, the protection chosen.
+    static const std::regex anyChoice(".*");
+    static const std::regex device(R"(^Test(phone|tab|watch|spot) [0-9].*)");
+    // A line is chosen anew each time the Shop's devices of a kind are opened.
+    static const std::regex line(
+        R"(^(Alex's phone|Family tablet|Jordan's phone|Old phone|Add new (phone|tablet)|Add a line|Agregar (un teléfono nuevo|una tableta nueva|una línea)|All (phones|tablets|watches|hotspots)|Tod[oa]s( l[oa]s .*)?)$)");
+    static const std::regex protection(
+        R"(^(Select|Seleccionar|Keep protection|Conservar protección|Continue without protection|Continuar sin protección)$)");
+    static const std::vector<WordingInContext> rows = {
+        {std::regex(R"(^(Your new phone|Tu nuevo teléfono)$)"), "EquipmentProtectionViewController", device,
+         std::regex("^Testwatch"), false, "heads a watch's protection page as a phone's"},
+        {std::regex(R"(^(Pay the full price today or spread the cost|Paga el precio total hoy o divide el costo))"),
+         "PricingOptionsViewController", line, std::regex("^Family tablet$"), false,
+         "offers to spread the cost of a device the line may buy at its full price alone"},
+        {std::regex(R"(^(Veltro Complete combines device protection|Veltro Complete combina protección del equipo))"),
+         "OrderSummaryViewController", protection, std::regex("^(Continue without protection|Continuar sin protección)$"), false,
+         "speaks of the protection bundle on an order that takes no protection"},
+        {std::regex("^Calendar$"), "EventEditViewController", anyChoice, anyChoice, true,
+         "names the calendar in English on a Spanish desktop"},
+    };
+    return rows;
+}
+
+// Why `text`, shown on `screen` after `choices` (the texts of the controls
+// the person clicked or pressed, in order), is wrong there; empty when it is not.
+inline std::string misWrittenIn(const std::string& text, const std::string& screen, bool spanish,
+                                const std::vector<std::string>& choices) {
+    for (const auto& row : wordingInContext()) {
+        if (row.spanishOnly && !spanish) continue;
+        if (screen.rfind(row.screen, 0) != 0) continue;
+        if (!std::regex_search(text, row.text)) continue;
+        const auto standing = std::find_if(choices.rbegin(), choices.rend(),
+                                           [&row](const std::string& choice) { return std::regex_search(choice, row.among); });
+        if (standing == choices.rend() || !std::regex_search(*standing, row.chosen)) continue;
+        return std::string(row.why) + " (after \"" + *standing + "\")";
     }
     return {};
 }

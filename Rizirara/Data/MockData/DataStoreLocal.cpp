@@ -87,6 +87,9 @@ void DataStoreLocal::getContent(const std::string& fileType, const std::string& 
             const bool found = platform::AppContainer::isPlainFileName(fileName) &&
                                std::filesystem::is_regular_file(folder / fileName, ec);
             // Local documents never stand in for the servers outside QA builds.
+            // A store used there by mistake answers error_INTERNAL like a
+            // missing document: the person sees the screen's error, and the
+            // program does not stop.
             if (!found || !veltro::VeltroCommon::shared()->isQAMode()) {
                 fail(ErrorConstants::error_INTERNAL);
                 return;

@@ -35,7 +35,10 @@ std::shared_ptr<ProfileEntity> ProfileEntity::fromJSONResponse(const nlohmann::j
     if (!subscription) {
         return nullptr;
     }
-    // A line that does not decode makes no profile (not an empty one).
+    // A line that does not decode makes no profile (not an empty one): a
+    // profile with every section absent would reach the screens as a success
+    // and show blanks where the account's details belong, while the caller is
+    // told nothing could be read.
     auto subscriber = decodeSection<SubscriberEntity>(*subscription);
     if (!subscriber) {
         return nullptr;

@@ -17,14 +17,15 @@ namespace {
 // representable time (also as a file date).
 constexpr double kLongestLifetime = 100 * MAX_DISK_EXPIRY_TIME;
 
-platform::TimePoint nowPlus(double seconds) {
+platform::TimePoint plus(platform::TimePoint moment, double seconds) {
     if (std::isnan(seconds)) {
         seconds = 0;
     }
     seconds = std::clamp(seconds, -kLongestLifetime, kLongestLifetime);
-    auto offset = std::chrono::duration_cast<std::chrono::microseconds>(platform::Seconds(seconds));
-    return platform::Clock::current()->now() + offset;
+    return moment + std::chrono::duration_cast<std::chrono::microseconds>(platform::Seconds(seconds));
 }
+
+platform::TimePoint nowPlus(double seconds) { return plus(platform::Clock::currentNow(), seconds); }
 
 double configured(std::string_view key) { return ConfigManager().getDoubleValueForKey(key); }
 
@@ -57,6 +58,9 @@ double SALES_MULE_DISK_EXPIRY_TIME() {
 CacheEntity::CacheEntity(std::string data)
     : expiryDateTime(nowPlus(AEM_DISK_EXPIRY_TIME())), data(std::move(data)), type(ApiType::Mule) {}
 
+CacheEntity::CacheEntity(std::string data, platform::TimePoint readAt)
+    : expiryDateTime(plus(readAt, AEM_DISK_EXPIRY_TIME())), data(std::move(data)), type(ApiType::Mule) {}
+
 CacheEntity::CacheEntity(std::string data, std::optional<double> expireTimeInterval)
     : expiryDateTime(nowPlus(expireTimeInterval ? *expireTimeInterval : AEM_DISK_EXPIRY_TIME())),
       data(std::move(data)),
@@ -85,7 +89,7 @@ CacheEntity::CacheEntity(std::string data, const nlohmann::json&, ApiType type, 
 }
 
 bool CacheEntity::isExpired() const {
-    return expiryDateTime && *expiryDateTime < platform::Clock::current()->now();
+    return expiryDateTime && *expiryDateTime < platform::Clock::currentNow();
 }
 
 } // namespace veltro

@@ -30,6 +30,10 @@ class CacheEntity : public BaseEntity {
 public:
     // Server kind Mule; expires after the configured content lifetime (no default).
     explicit CacheEntity(std::string data);
+    // As CacheEntity(data), the lifetime counted from `readAt`, a moment the
+    // caller has just read from the clock (a disk-cache hit, which reads it
+    // for the stored entry's expiry anyway).
+    CacheEntity(std::string data, platform::TimePoint readAt);
     // Server kind Mule; expires after the interval, or the configured content lifetime.
     CacheEntity(std::string data, std::optional<double> expireTimeInterval);
     // The entry of a repository: the lifetime follows the server kind and the

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
-#include <map>
+#include <cstring>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -40,7 +42,7 @@ PlatformError platformError(const std::error_code& ec) {
 // The file date of an entry: its expiry moment (a year from now when it has
 // none), kept within a century of now.
 std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> expiry) {
-    const platform::TimePoint now = platform::Clock::current()->now();
+    const platform::TimePoint now = platform::Clock::currentNow();
     platform::TimePoint date =
         expiry.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
     date = std::clamp<platform::TimePoint>(date, now - kFarthest, now + kFarthest);
@@ -48,57 +50,76 @@ std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> e
 }
 
 // The end of an entry's file name: the cache name and the MD5 of the key
-// suffix. It is the same on every hit on the entry, so it is worked out once
-// for each and kept for every store of the process (up to a bound; beyond it
-// they are worked out afresh).
-// Appends it to `out` (a hit names its file without copying it first).
-void appendFileNameEnding(std::string& out, CacheNames name, const std::string& keySuffix) {
-    constexpr std::size_t kKept = 512;
-    static std::mutex mutex;
-    static std::map<CacheNames, std::unordered_map<std::string, std::string>> kept;
-    static std::size_t count = 0;
-    std::lock_guard lock(mutex);
-    auto& ofName = kept[name];
-    if (auto found = ofName.find(keySuffix); found != ofName.end()) {
-        out += found->second;
-        return;
+// suffix, at most this long.
+constexpr std::size_t kDigestDigits = 32;
+constexpr std::size_t longestCacheName() {
+    std::size_t longest = 0;
+    for (const auto& entry : RawValues<CacheNames>::table) longest = std::max(longest, entry.second.size());
+    return longest;
+}
+constexpr std::size_t kLongestEnding = longestCacheName() + kDigestDigits;
+
+// The endings worked out so far, by cache name (up to a bound; beyond it
+// they are worked out afresh). An entry's ending is the same on every hit on
+// it, so it is worked out once for each and kept for every store of the
+// process.
+struct KeptEndings {
+    static constexpr std::size_t kKept = 512;
+    std::mutex mutex;
+    std::array<std::unordered_map<std::string, std::string>, RawValues<CacheNames>::table.size()> byName;
+    std::size_t count = 0;
+};
+
+KeptEndings& keptEndings() {
+    static auto* kept = new KeptEndings;  // never destroyed: a store may be used during static destruction
+    return *kept;
+}
+
+// Writes the ending to `out` (room for kLongestEnding characters) and gives
+// its length: a hit names its file without making a text of it first.
+std::size_t copyFileNameEnding(char* out, CacheNames name, const std::string& keySuffix) {
+    const auto index = static_cast<std::size_t>(name);
+    auto put = [out](std::string_view ending) {
+        std::memcpy(out, ending.data(), ending.size());
+        return ending.size();
+    };
+    auto& kept = keptEndings();
+    std::lock_guard lock(kept.mutex);
+    const bool keepable = index < kept.byName.size();
+    if (keepable) {
+        if (auto found = kept.byName[index].find(keySuffix); found != kept.byName[index].end()) {
+            return put(found->second);
+        }
     }
     std::string ending = std::string(rawValue(name)) + platform::hex(platform::md5(keySuffix));
-    out += ending;
-    if (count >= kKept) {
-        kept.clear();
-        count = 0;
+    const std::size_t size = put(ending);
+    if (keepable) {
+        if (kept.count >= KeptEndings::kKept) {
+            for (auto& ofName : kept.byName) ofName.clear();
+            kept.count = 0;
+        }
+        kept.byName[index].emplace(keySuffix, std::move(ending));
+        ++kept.count;
     }
-    kept[name].emplace(keySuffix, std::move(ending));
-    ++count;
+    return size;
 }
 
 std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
-    std::string ending;
-    appendFileNameEnding(ending, name, keySuffix);
-    return ending;
+    char ending[kLongestEnding];
+    return std::string(ending, copyFileNameEnding(ending, name, keySuffix));
 }
 
-// Makes `text` from `start` to `end` part of a file name in place (a slash
-// becomes "_"); false when it holds a character no file name takes.
-bool makeFileNamePart(std::string& text, std::size_t start, std::size_t end) {
-    const auto first = text.begin() + static_cast<std::ptrdiff_t>(start);
-    const auto last = text.begin() + static_cast<std::ptrdiff_t>(end);
+// Makes the characters from `first` to `last` part of a file name in place
+// (a slash becomes "_"); false when they hold a character no file name takes.
+bool makeFileNamePart(char* first, char* last) {
     std::replace(first, last, '/', '_');
     return std::find(first, last, '\0') == last;
 }
 
-// Makes the key at the end of `text` (from `start` on) a file name in place;
-// false when it makes no plain file name.
-bool makeFileName(std::string& text, std::size_t start) {
-    if (!makeFileNamePart(text, start, text.size())) return false;
-    const std::string_view key = std::string_view(text).substr(start);
-    return !key.empty() && key != "." && key != "..";
-}
-
 // The file name of a key; nothing when the key makes no plain file name.
 std::optional<std::string> fileNameForKey(std::string key) {
-    if (!makeFileName(key, 0)) return std::nullopt;
+    if (!makeFileNamePart(key.data(), key.data() + key.size())) return std::nullopt;
+    if (key.empty() || key == "." || key == "..") return std::nullopt;
     return key;
 }
 
@@ -120,10 +141,10 @@ struct OpenFile {
 };
 
 // An entry's modification date is its expiry moment.
-bool hasExpired(const struct stat& info) {
+bool hasExpired(const struct stat& info, platform::TimePoint now) {
     const auto modified = std::chrono::sys_seconds(std::chrono::seconds(info.st_mtim.tv_sec)) +
                           std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-    return platform::Clock::current()->now() > modified;
+    return now > modified;
 }
 
 // The file's bytes; `size` is what fstat reported. Entries are replaced by
@@ -209,39 +230,54 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
                                                    bool getExpiredContent, ApiType type,
                                                    std::optional<std::string> origAuthType,
                                                    std::optional<std::string> language) {
-    std::string sessionPart = type == ApiType::Mule ? VeltroCommonUtils::getAuthType() : "";
-    if (origAuthType) {
-        sessionPart = *origAuthType;
-    }
     if (basePath_.empty()) {
         return nullptr;
     }
     // The same file as pathForKey's, named without splitting it into a path's
-    // parts: the folder, then keyFor's key made a file name, in one text.
-    std::string path;
-    path.reserve(folderPrefix_.size() + sessionPart.size() + 64);
-    path += folderPrefix_;
-    const std::size_t fileNameStart = path.size();
-    path += sessionPart;
-    if (language) path += *language;
-    else path += VeltroCommonUtils::getDeviceLocale();
-    // The kept ending (the cache name, letters, digits and "_", and the
-    // digest's hex digits) is part of a file name as it stands and makes the
-    // name neither empty, "." nor "..": only what comes before it is looked at.
-    if (!makeFileNamePart(path, fileNameStart, path.size())) {
+    // parts: the folder, then keyFor's key made a file name, in one text, on
+    // the stack unless the folder's path is unusually long.
+    char ending[kLongestEnding];
+    const std::size_t endingSize = copyFileNameEnding(ending, name, keySuffix);
+    const std::string_view sessionPart = origAuthType ? std::string_view(*origAuthType)
+                                         : type == ApiType::Mule ? VeltroCommonUtils::currentAuthType()
+                                                                 : std::string_view();
+    const std::string_view languagePart =
+        language ? std::string_view(*language) : VeltroCommonUtils::currentDeviceLocale();
+    const std::size_t size = folderPrefix_.size() + sessionPart.size() + languagePart.size() + endingSize;
+    char local[512];
+    std::string large;
+    char* const path = size < sizeof local ? local : (large.assign(size, '\0'), large.data());
+    char* at = path;
+    auto put = [&at](std::string_view part) {
+        if (!part.empty()) std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    };
+    put(folderPrefix_);
+    char* const fileName = at;
+    put(sessionPart);
+    put(languagePart);
+    // The caller's texts are made part of a file name; the session kind and
+    // the language in force ("LOGIN", "MAG", "en_us", "es_us") and the kept
+    // ending (the cache name, letters, digits and "_", and the digest's hex
+    // digits) are one as they stand, and make the name neither empty, "."
+    // nor "..".
+    if ((origAuthType || language) && !makeFileNamePart(fileName, at)) {
         return nullptr;
     }
-    appendFileNameEnding(path, name, keySuffix);
+    put(std::string_view(ending, endingSize));
+    *at = '\0';
     // One open file answers everything: its kind and date (one fstat), then
     // its bytes, unless it has expired.
-    OpenFile file(path.c_str());
+    OpenFile file(path);
     struct stat info {};
     if (!file || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return nullptr;
     }
-    if (!getExpiredContent && hasExpired(info)) {
+    // One reading of the clock serves the expiry and the new entity's date.
+    const platform::TimePoint now = platform::Clock::currentNow();
+    if (!getExpiredContent && hasExpired(info, now)) {
         file.close();
-        removeFileAtPath(fs::path(path));
+        removeFileAtPath(fs::path(std::string_view(path, size)));
         showDebugMessage("Expired " + std::string(rawValue(name)) + "_" + keySuffix +
                          " data present in Disk Cache. Returning nil.");
         return nullptr;
@@ -250,7 +286,7 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     if (!bytes) {
         return nullptr;
     }
-    return std::make_shared<CacheEntity>(std::move(*bytes));
+    return std::make_shared<CacheEntity>(std::move(*bytes), now);
 }
 
 void DiskCache::clearEntity(CacheNames name, const std::string& keySuffix) {

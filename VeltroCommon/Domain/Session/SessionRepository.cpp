@@ -1,5 +1,8 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
+#include <atomic>
+#include <utility>
+
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -21,6 +24,11 @@ std::shared_ptr<SessionRepository>& sharedStorage() {
     return *instance;
 }
 
+// Whether the shared instance holds a sign-in session. Written with the
+// shared instance's own lock held, by whoever makes it the shared one or
+// changes its sign-in session, so the last write is always its own.
+std::atomic<bool> sharedSignedIn{false};
+
 void clearDiskCache(std::string_view kind) {
     if (auto disk = CacheManager().getCacheSystem(CacheSystem::disk)) {
         disk->clearCache(std::string(kind));
@@ -34,13 +42,42 @@ std::shared_ptr<SessionRepository> SessionRepository::sharedInstance() {
     auto& instance = sharedStorage();
     if (!instance) {
         instance = std::make_shared<SessionRepository>();
+        std::lock_guard own(instance->mutex_);
+        instance->shared_ = true;
+        instance->publishSignedIn();
     }
     return instance;
 }
 
 void SessionRepository::setSharedInstance(std::shared_ptr<SessionRepository> repository) {
+    std::shared_ptr<SessionRepository> previous;
     std::lock_guard lock(sharedMutex());
-    sharedStorage() = std::move(repository);
+    auto& instance = sharedStorage();
+    if (instance == repository) {
+        return;
+    }
+    if (instance) {
+        std::lock_guard own(instance->mutex_);
+        instance->shared_ = false;
+    }
+    // The former one is let go after the lock (its keychain interactor goes with it).
+    previous = std::exchange(instance, std::move(repository));
+    if (instance) {
+        std::lock_guard own(instance->mutex_);
+        instance->shared_ = true;
+        instance->publishSignedIn();
+    } else {
+        // The next access makes a repository without a session.
+        sharedSignedIn.store(false, std::memory_order_release);
+    }
+}
+
+bool SessionRepository::sharedIsLoggedIn() { return sharedSignedIn.load(std::memory_order_acquire); }
+
+void SessionRepository::publishSignedIn() const {
+    if (shared_) {
+        sharedSignedIn.store(loginSession_.has_value(), std::memory_order_release);
+    }
 }
 
 SessionRepository::SessionRepository() : SessionRepository(nullptr) {}
@@ -79,6 +116,7 @@ std::optional<OAuthEntity> SessionRepository::getLoginSession() const {
 void SessionRepository::setLoginSession(OAuthEntity session) {
     std::lock_guard lock(mutex_);
     loginSession_ = std::move(session);
+    publishSignedIn();
 }
 
 bool SessionRepository::validateLoginSession() const {
@@ -89,6 +127,7 @@ bool SessionRepository::validateLoginSession() const {
 void SessionRepository::inValidateLoginSession() {
     std::lock_guard lock(mutex_);
     loginSession_.reset();
+    publishSignedIn();
 }
 
 std::optional<AccountData> SessionRepository::currentAccountData() const {

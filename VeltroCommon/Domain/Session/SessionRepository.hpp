@@ -38,6 +38,10 @@ public:
 
     // True exactly while a sign-in session is held; its expiry is not tested.
     bool isLoggedIn() const;
+    // sharedInstance()->isLoggedIn() without taking the instance or its lock:
+    // kept up to date by whatever changes the shared instance or its sign-in
+    // session (asked on every cache hit).
+    static bool sharedIsLoggedIn();
 
     // The sign-in session when held, else the device session.
     std::optional<OAuthEntity> currentSession() const;
@@ -80,8 +84,15 @@ private:
     void inValidateMagAccountData();
     void inValidateLoginAccountData();
 
+    // Tells sharedIsLoggedIn() whether this repository, when it is the shared
+    // one, holds a sign-in session (mutex_ held).
+    void publishSignedIn() const;
+
     const std::shared_ptr<KeychainInteractor> keychainInteractor_;
     mutable std::mutex mutex_;
+    // This repository is the shared instance (mutex_ held; set and cleared by
+    // sharedInstance() and setSharedInstance()).
+    bool shared_ = false;
     std::optional<OAuthEntity> magSession_;
     std::optional<OAuthEntity> loginSession_;
     std::optional<std::string> loginUserName_;

@@ -29,6 +29,9 @@ public:
 
     // "es_us" when the first preferred language begins with "es", else "en_us".
     virtual std::string getPreferredLanguage() const;
+    // The same, read again only once the device's settings have changed (a
+    // disk-cache hit names its file with it).
+    static std::string_view currentPreferredLanguage();
     // "ES" or "EN": the first two letters of getPreferredLanguage(), upper case.
     virtual std::string setAnalyticsLanguage() const;
 };

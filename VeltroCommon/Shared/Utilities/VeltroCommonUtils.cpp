@@ -58,7 +58,9 @@ std::string VeltroCommonUtils::getIdentifierForVendor() {
     return ::platform::DeviceInfo::current().identifierForVendor.value_or("");
 }
 
-std::string VeltroCommonUtils::getDeviceLocale() { return Language().getPreferredLanguage(); }
+std::string VeltroCommonUtils::getDeviceLocale() { return std::string(currentDeviceLocale()); }
+
+std::string_view VeltroCommonUtils::currentDeviceLocale() { return Language::currentPreferredLanguage(); }
 
 std::string VeltroCommonUtils::getApplicationVersion() { return infoValue("CFBundleShortVersionString"); }
 
@@ -147,8 +149,10 @@ std::optional<std::string> VeltroCommonUtils::getCellularType() {
     return technology && *technology == "CTRadioAccessTechnologyLTE" ? "4G" : "3G";
 }
 
-std::string VeltroCommonUtils::getAuthType() {
-    return std::string(SessionRepository::sharedInstance()->isLoggedIn() ? AUTH_LOGIN : AUTH_MAG);
+std::string VeltroCommonUtils::getAuthType() { return std::string(currentAuthType()); }
+
+std::string_view VeltroCommonUtils::currentAuthType() {
+    return SessionRepository::sharedIsLoggedIn() ? AUTH_LOGIN : AUTH_MAG;
 }
 
 bool VeltroCommonUtils::isProd() {

@@ -28,6 +28,8 @@ public:
     static std::string getIdentifierForVendor();
     // "en_us" or "es_us".
     static std::string getDeviceLocale();
+    // getDeviceLocale() without making a text.
+    static std::string_view currentDeviceLocale();
     static std::string getApplicationVersion();
     // Opens the business-chat conversation of the current environment's group.
     static void openToAppleBusinessChat();
@@ -53,6 +55,8 @@ public:
     static std::optional<std::string> getCellularType();
     // "LOGIN" while signed in, else "MAG".
     static std::string getAuthType();
+    // getAuthType() without making a text or taking the session repository.
+    static std::string_view currentAuthType();
     // True exactly when the current environment's key is PROD.
     static bool isProd();
     // "CST", "PST", "MST" or "EST" from the device's time zone now.

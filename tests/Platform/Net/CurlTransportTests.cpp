@@ -272,7 +272,11 @@ TEST_F(CurlTransportTest, MethodsAndBodiesArriveAsSent) {
         {"DELETE", std::string("delete-body")},
         {"HEAD", std::nullopt},
     };
-    for (const auto& c : cases) {
+    // Twice, the second time the other way round: a handle used before for
+    // another method, a body or HEAD carries none of it into the next request.
+    std::vector<Case> twice(std::begin(cases), std::end(cases));
+    twice.insert(twice.end(), std::rbegin(cases), std::rend(cases));
+    for (const auto& c : twice) {
         SCOPED_TRACE(std::string(c.method) + (c.body ? " with body" : ""));
         auto request = makeRequest(server.url("/echo"), c.method);
         request.body = c.body;

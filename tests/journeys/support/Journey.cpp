@@ -69,6 +69,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace journeys {
 
@@ -552,6 +553,10 @@ Journey& Journey::answerTheFirstRunWith(bool byKeys) {
                                       ", a page of the first run, not over the tab bar");
         }
         QPointer<QWidget> page = found->widget;
+        // The campaign's page is read before it is answered: its texts and
+        // layout are swept as any screen's (the other pages of the first run
+        // are swept as the journey waits for them).
+        if (campaign) sweep("read the campaign's page");
         if (!byKeys) {
             clickFound(*found, "click \"" + next + "\"", 1, true);
         } else {
@@ -985,6 +990,7 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     // other than a wait asks for a change of what the window shows first.
     // A change of focus, or a field's editing ended by the click, is neither.
     if (mustShowSomething) pendingClick_ = PendingClick{step, text(found.text), before, now(), false};
+    choices_.push_back(ShownControls::normalised(found.text).toStdString());
     sweep(step);
     return *this;
 }
@@ -1077,6 +1083,8 @@ Journey& Journey::press(const std::string& key) {
     const bool control = key.rfind(kControl, 0) == 0 && key.size() > kControl.size();
     input_->key(control ? key.substr(kControl.size()) : key, false, control);
     awaitInput(0, keys + (control ? 2 : 1), 0);
+    // Return or space on what Tab reached chooses it, as a click would.
+    if ((key == "Return" || key == "space") && !tabbedTo_.empty()) choices_.push_back(std::exchange(tabbedTo_, {}));
     turn(50);
     sweep("press " + key);
     return *this;
@@ -1131,6 +1139,7 @@ Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
         tabOnce(backwards);
     }
     if (!focusShows(text)) fail(step, "Tab never reached it");
+    tabbedTo_ = wanted;
     sweep(step);
     return *this;
 }
@@ -1588,6 +1597,14 @@ void Journey::sweep(const std::string& step) {
     for (const auto& line : ShownControls::linesInSight()) {
         const auto why = testsupport::misWritten(line);
         if (why.empty() || !reportedNames_.insert(screen() + "|wording|" + line).second) continue;
+        shot("wording");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a text that " + why + ": \"" + line + "\"");
+    }
+    // Each text wrong only in its place (a screen, after a choice, on a
+    // Spanish desktop) is looked for where it is wrong.
+    for (const auto& line : ShownControls::linesInSight()) {
+        const auto why = testsupport::misWrittenIn(line, screen(), platform::StringTable::spanish(), choices_);
+        if (why.empty() || !reportedNames_.insert(screen() + "|in-context|" + line).second) continue;
         shot("wording");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that " + why + ": \"" + line + "\"");
     }

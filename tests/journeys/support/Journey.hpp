@@ -395,6 +395,11 @@ private:
     double lastChange_ = 0;
     std::string lastFingerprint_;
     std::optional<PendingClick> pendingClick_;
+    // The texts of the controls the person clicked, or pressed Return or
+    // space on after Tab reached them, in order: what the person chose, for
+    // the words that are wrong only after a choice (ShopWording).
+    std::vector<std::string> choices_;
+    std::string tabbedTo_;
     double clickAnswer_ = kClickAnswer;
     // How much of the Sandbox's log missingPages() has read.
     std::size_t sandboxLogRead_ = 0;

@@ -6,14 +6,17 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
+#include "Platform/Qt/QtStyledText.hpp"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,6 +28,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace journeys {
 
@@ -96,6 +101,82 @@ std::string named(const QWidget* widget) {
     return widget->metaObject()->className() + (widget->objectName().isEmpty() ? std::string() : " " + widget->objectName().toStdString());
 }
 
+// What a person sees wrong in how a text's lines are set, a rule a row: each
+// looks at one line as drawn (and the line after it) and says what is wrong.
+struct SetLines {
+    const std::vector<platform::QtStyledLabel::ShownLine>& lines;
+    double space;  // a space's width in the label's face
+    // Whether line `i` ends its paragraph (the text's end, or a break of it).
+    bool endsParagraph(std::size_t i) const {
+        return i + 1 >= lines.size() || lines[i].text.endsWith('\n') || lines[i].text.endsWith(QChar::LineSeparator);
+    }
+};
+
+struct LineRule {
+    const char* what;
+    std::string (*fault)(const SetLines& set, std::size_t i);
+};
+
+QString trimmedLine(const QString& line) {
+    QString trimmed = line;
+    while (!trimmed.isEmpty() && (trimmed.back().isSpace() || trimmed.back() == QChar::LineSeparator)) trimmed.chop(1);
+    return trimmed;
+}
+
+const LineRule kLineRules[] = {
+    // "3:30" at a line's end, "PM" at the next one's start: an hour reads
+    // whole on one line.
+    {"an hour parted from its AM or PM",
+     [](const SetLines& set, std::size_t i) -> std::string {
+         static const QRegularExpression hourAtEnd(R"([0-9]{1,2}:[0-9]{2}$)");
+         static const QRegularExpression markerAtStart(R"(^\s*([AaPp]\.?\s?[Mm]\.?)(\s|$))");
+         if (set.endsParagraph(i)) return {};
+         if (!hourAtEnd.match(trimmedLine(set.lines[i].text)).hasMatch()) return {};
+         if (!markerAtStart.match(set.lines[i + 1].text).hasMatch()) return {};
+         return "\"" + plain(set.lines[i].text) + "\" | \"" + plain(set.lines[i + 1].text) + "\"";
+     }},
+    // A soft hyphen at a line's end is drawn as a hyphen: the word is broken
+    // ("de-" | "vice's").
+    {"a word broken by a hyphen",
+     [](const SetLines& set, std::size_t i) -> std::string {
+         if (i + 1 >= set.lines.size() || !set.lines[i].text.endsWith(QChar(0x00AD))) return {};
+         return "\"" + plain(set.lines[i].text) + "-\" | \"" + plain(set.lines[i + 1].text) + "\"";
+     }},
+    // A line spread to both edges opens its spaces wide (justified in a
+    // narrow column); the last line of a paragraph is never spread.
+    {"words spread wide apart",
+     [](const SetLines& set, std::size_t i) -> std::string {
+         const auto& line = set.lines[i];
+         if (set.endsParagraph(i) || line.edges.size() < 2) return {};
+         double widest = 0;
+         for (qsizetype k = 0; k + 1 < static_cast<qsizetype>(line.edges.size()) && k < line.text.size(); ++k) {
+             // The spaces between words; the one at the line's end is not drawn.
+             if (line.text.at(k) != ' ' || k + 1 >= trimmedLine(line.text).size()) continue;
+             widest = std::max(widest, line.edges[static_cast<std::size_t>(k) + 1] - line.edges[static_cast<std::size_t>(k)]);
+         }
+         // Twice a space of the label's face, and wide beside the line's own
+         // height: a heading's larger face has larger spaces.
+         if (widest <= 2 * set.space || widest <= 0.45 * line.place.height()) return {};
+         return "a space " + std::to_string(static_cast<int>(widest)) + " px wide where one is " +
+                std::to_string(static_cast<int>(set.space)) + " px: \"" + plain(line.text) + "\"";
+     }},
+    // A bullet's text follows it closely: at the next tab stop, which the
+    // platform sets a tab's interval apart.
+    {"a bullet far from its text",
+     [](const SetLines& set, std::size_t i) -> std::string {
+         const auto& line = set.lines[i];
+         qsizetype bullet = 0;
+         while (bullet < line.text.size() && line.text.at(bullet).isSpace()) ++bullet;
+         if (bullet >= line.text.size() || line.text.at(bullet) != QChar(0x2022)) return {};
+         qsizetype words = bullet + 1;
+         while (words < line.text.size() && line.text.at(words).isSpace()) ++words;
+         if (words >= line.text.size() || words >= static_cast<qsizetype>(line.edges.size())) return {};
+         const double gap = line.edges[static_cast<std::size_t>(words)] - line.edges[static_cast<std::size_t>(bullet) + 1];
+         if (gap <= platform::QtStyledText::kTabInterval + kSlack) return {};
+         return std::to_string(static_cast<int>(gap)) + " px between the bullet and \"" + plain(line.text.mid(words)) + "\"";
+     }},
+};
+
 // The lines of a styled label that are cut or split, and where its text lies on the screen.
 void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vector<std::string>& faults,
                  std::vector<std::pair<QRect, std::string>>& texts) {
@@ -115,6 +196,14 @@ void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vec
     if (shortBreaks >= 2 && label->width() * 3 < windowWidth) {
         faults.push_back("a text squeezed into a column " + std::to_string(label->width()) + " px wide: \"" + plain(whole) +
                          "\" over " + std::to_string(lines.size()) + " lines " + where(onScreen(label)));
+    }
+    const QFontMetricsF metrics(label->font());
+    const SetLines set{lines, metrics.horizontalAdvance(' ')};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& rule : kLineRules) {
+            const std::string fault = rule.fault(set, i);
+            if (!fault.empty()) faults.push_back(std::string(rule.what) + ": " + fault + " of \"" + plain(whole) + "\" " + where(onScreen(label)));
+        }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].text;

@@ -160,7 +160,8 @@ void ListRowTextFieldTableViewManager::didSelectRowAt(platform::TableView& table
 }
 
 void ListRowTextFieldTableViewManager::textFieldDidBeginEditing(platform::TextField& field) {
-    // The row's cell, however deep the field sits in it.
+    // The row's cell, however deep the field sits in it: a cell missed here
+    // would keep none of the row's edits and never count the row as edited.
     selectedCell_.reset();
     for (auto view = field.superview(); view; view = view->superview()) {
         if (auto cell = std::dynamic_pointer_cast<ListRowCacheTableViewCell>(view)) {
@@ -176,6 +177,10 @@ bool ListRowTextFieldTableViewManager::textFieldShouldChangeCharacters(platform:
                                                                        platform::TextRange range,
                                                                        const std::string& replacement) {
     resetContentInset();
+    // An accepted edit is applied by the field itself, as typed, and the caret
+    // goes where the platform puts it. A blank stays a plain blank: a no-break
+    // space at the end of a name or an address would reach the server inside
+    // the value. An empty field takes its first keystroke like any other.
     auto* validating = dynamic_cast<ValidatingField*>(&field);
     if (!validating) return true;
     const std::string current = field.text();

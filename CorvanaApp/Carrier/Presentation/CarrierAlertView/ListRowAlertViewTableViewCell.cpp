@@ -9,7 +9,9 @@ namespace veltro {
 
 void ListRowAlertViewTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto alert = std::dynamic_pointer_cast<ListRowAlertViewItem>(item)) {
-        // One banner per row: the banner of an earlier configuration goes.
+        // One banner per row: the banner of an earlier configuration goes. The
+        // banners stand in the cell's stack, so a kept one would show the row
+        // the table used the cell for before, above this row's banner.
         removeAlertView();
         alertView_ = veltroui::CarrierAlertView::make({alert->title, alert->subTitle, alert->attributedTitle,
                                                        alert->attributedSubTitle, alert->icon, std::nullopt, {}});

@@ -22,11 +22,14 @@ class PaymentAmountChecks {
 public:
     // The amount, without "$" and ",", read as a plain number, lies within the
     // limits (both included). Text that is no number and a negative amount are
-    // not valid.
+    // not valid: taken by its size, "-20" would pass as a payment of 20 while
+    // the form still holds, and could send, a negative amount.
     static bool isEnteredAmountValid(const std::string& amount);
     // AMOUNT_VALID for a valid amount; INVALID_MIN_AMOUNT below the minimum,
     // for a negative amount and for text that is no amount; AMOUNT_EXCEEDS_LIMIT
-    // above the maximum.
+    // above the maximum. Only an amount within the limits is ever called valid,
+    // so no caller can take text that is no amount for one; the screens that
+    // word such text their own way test for an amount first.
     static AmountType getInvalidAmountType(const std::string& amount);
     // The refusal texts with the configured limit as a whole number.
     static std::string invalidMinAmountString();
@@ -35,7 +38,9 @@ public:
     // between; four characters or fewer come back as they are.
     static std::string maskString(const std::string& str);
     // "Checking-*1234" for a checking account; "<brand>-*1234" for a card of a
-    // known brand, else "Credit-*1234". Only the last four digits of the number show.
+    // known brand, else "Credit-*1234". Only the last four digits of the number show:
+    // a blank or dash typed at the end would otherwise take a digit's place in
+    // the name the method is stored and read by.
     static std::string getNickName(rizirara::PaymentType paymentType, const std::string& number);
     // The name a stored method is shown and read by: its nickname, else (none,
     // or a blank one) as getNickName names it, the card's brand taken from the

@@ -24,7 +24,8 @@ void KZQManagedCore::updateFromModelObject(const KZQCoreData* model) {
     for (const auto& [name, member] : kFields) {
         if (const auto& value = model->*member) {
             values_[name] = *value;
-        } else {
+        } else if (!values_.empty()) {
+            // (a managed record made from a model starts empty: nothing to take out)
             values_.erase(name);
         }
     }

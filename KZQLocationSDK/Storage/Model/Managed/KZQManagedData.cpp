@@ -65,7 +65,8 @@ void KZQManagedData::updateFromModelObject(const KZQData& model) {
     for (const auto& field : model.textFields()) {
         if (*field.value) {
             values_[field.name] = **field.value;
-        } else {
+        } else if (!values_.empty()) {
+            // (a managed record made from a model starts empty: nothing to take out)
             values_.erase(field.name);
         }
     }

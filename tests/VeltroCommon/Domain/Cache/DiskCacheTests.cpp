@@ -36,6 +36,12 @@ protected:
         return found ? std::optional<std::string>(found->data) : std::nullopt;
     }
 
+    // The body of a hit on one store's entry of the user list.
+    static std::optional<std::string> usersHit(DiskCache& store) {
+        auto found = store.loadEntity(CacheNames::allUsers, "acct");
+        return found ? std::optional<std::string>(found->data) : std::nullopt;
+    }
+
     void writeFile(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }
@@ -154,10 +160,7 @@ TEST_F(DiskCacheTest, EntryWithoutExpiryLastsAYearAndAZeroLifetimeExpiresAtOnce)
 
 TEST_F(DiskCacheTest, RepeatedHitsOnOneStoreFollowTheSessionTheLanguageAndTheFileDate) {
     auto store = std::make_shared<DiskCache>();
-    auto hit = [&]() -> std::optional<std::string> {
-        auto found = store->loadEntity(CacheNames::allUsers, "acct");
-        return found ? std::optional<std::string>(found->data) : std::nullopt;
-    };
+    auto hit = [&] { return usersHit(*store); };
     store->saveEntity(CacheNames::allUsers, "acct", entry("device users"));
     EXPECT_EQ(hit(), "device users");
     EXPECT_EQ(hit(), "device users");
@@ -180,6 +183,22 @@ TEST_F(DiskCacheTest, RepeatedHitsOnOneStoreFollowTheSessionTheLanguageAndTheFil
     clock->advance(6);
     EXPECT_EQ(hit(), std::nullopt);
     EXPECT_EQ(files().count("MAGen_usallUsers" + digest("acct")), 0u);
+}
+
+// A sign-in and a sign-out of the shared session itself (not a replaced
+// repository) move the hits of a store to the other session kind's entries.
+TEST_F(DiskCacheTest, HitsFollowASignInAndOutOfTheSharedSession) {
+    auto store = std::make_shared<DiskCache>();
+    auto hit = [&] { return usersHit(*store); };
+    store->saveEntity(CacheNames::allUsers, "acct", entry("device users"));
+    EXPECT_EQ(hit(), "device users");
+    signedOut->setLoginSession(OAuthEntity("token", clock->now()));
+    EXPECT_EQ(hit(), std::nullopt);
+    store->saveEntity(CacheNames::allUsers, "acct", entry("signed-in users"));
+    EXPECT_EQ(hit(), "signed-in users");
+    signedOut->invalidateSession("LOGIN");
+    EXPECT_EQ(hit(), "device users");
+    EXPECT_EQ(files(), (std::set<std::string>{"MAGen_usallUsers" + digest("acct")}));
 }
 
 TEST_F(DiskCacheTest, EveryOneOfManyEntriesFindsItsOwnFile) {

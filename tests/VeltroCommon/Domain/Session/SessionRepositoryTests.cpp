@@ -245,6 +245,68 @@ TEST(SessionRepositoryShared, IsMadeOnceAndDecidesTheAuthType) {
     EXPECT_EQ(VeltroCommonUtils::getAuthType(), "MAG");
 }
 
+// The auth type is the shared instance's: a repository's sign-in counts from
+// the moment it becomes the shared one and stops counting when it is replaced.
+TEST(SessionRepositoryShared, TheAuthTypeFollowsOnlyTheSharedInstance) {
+    testing::LogCapture log;
+    auto keychain = std::make_shared<testing::FakeKeychainInteractor>();
+    auto first = std::make_shared<SessionRepository>(keychain);
+    auto second = std::make_shared<SessionRepository>(keychain);
+    second->setLoginSession(session("second"));
+    SessionRepository::setSharedInstance(first);
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "MAG");
+    SessionRepository::setSharedInstance(second);
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "LOGIN") << "shared while signed in";
+    first->setLoginSession(session("first"));
+    second->invalidateSession("LOGIN");
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "MAG") << "a repository no longer shared signed in";
+    SessionRepository::setSharedInstance(first);
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "LOGIN");
+    second->setLoginSession(session("second again"));
+    first->invalidateSession("LOGIN");
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "MAG");
+    first->setLoginSession(session("first again"));
+    SessionRepository::setSharedInstance(nullptr);
+    EXPECT_EQ(VeltroCommonUtils::getAuthType(), "MAG") << "the next shared instance is made empty";
+    EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+    SessionRepository::setSharedInstance(nullptr);
+}
+
+// Sign-ins and sign-outs on the shared instance racing with its replacement:
+// once they are done the auth type is what the shared instance holds.
+TEST(SessionRepositoryShared, TheAuthTypeAgreesWithTheSharedInstanceAfterRacingChanges) {
+    testing::LogCapture log;
+    // One thread changes each repository's sessions: each has its own keychain.
+    const std::vector<std::shared_ptr<SessionRepository>> repositories = {
+        std::make_shared<SessionRepository>(std::make_shared<testing::FakeKeychainInteractor>()),
+        std::make_shared<SessionRepository>(std::make_shared<testing::FakeKeychainInteractor>())};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::thread> threads;
+        for (const auto& repository : repositories) {
+            threads.emplace_back([repository, round] {
+                for (int i = 0; i < 50; ++i) {
+                    if ((i + round) % 2 == 0) {
+                        repository->setLoginSession(session("t"));
+                    } else {
+                        repository->invalidateSession("LOGIN");
+                    }
+                }
+            });
+        }
+        threads.emplace_back([&repositories] {
+            for (int i = 0; i < 50; ++i) {
+                SessionRepository::setSharedInstance(repositories[static_cast<std::size_t>(i) % 2]);
+            }
+        });
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        EXPECT_EQ(VeltroCommonUtils::getAuthType(), SessionRepository::sharedInstance()->isLoggedIn() ? "LOGIN" : "MAG")
+            << "round " << round;
+    }
+    SessionRepository::setSharedInstance(nullptr);
+}
+
 TEST(SessionRepositoryShared, OwnKeychainAnswersAnEmptyTokenWhenNothingIsStored) {
     testing::LogCapture log;
     auto result = askToken(*SessionRepository::sharedInstance());

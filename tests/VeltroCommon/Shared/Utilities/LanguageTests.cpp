@@ -46,6 +46,23 @@ TEST_F(LanguageTest, OnlyTheFirstPreferredLanguageDecides) {
     EXPECT_EQ(language.defaultLanguage, PossibleLanguages::English);
 }
 
+// What the device's languages gave is kept until they change: a change by
+// either road (a new value, back to the system's) is seen at the next call.
+TEST_F(LanguageTest, TheKeptLanguageFollowsEveryChangeOfTheDeviceLanguages) {
+    for (int round = 0; round < 3; ++round) {
+        setPreferredLanguages({"es-MX"});
+        EXPECT_EQ(Language::currentPreferredLanguage(), "es_us");
+        EXPECT_EQ(Language::currentPreferredLanguage(), "es_us");
+        setPreferredLanguages({"en-US"});
+        EXPECT_EQ(Language::currentPreferredLanguage(), "en_us");
+        setPreferredLanguages({"es-419"});
+        EXPECT_EQ(Language::currentPreferredLanguage(), "es_us");
+        platform::DeviceInfo::reset();
+        EXPECT_EQ(Language::currentPreferredLanguage(),
+                  platform::DeviceInfo::currentFirstLanguageStartsWith("es") ? "es_us" : "en_us");
+    }
+}
+
 TEST_F(LanguageTest, AnalyticsLanguageFollowsAnOverriddenPreferredLanguage) {
     struct Spanish : Language {
         std::string getPreferredLanguage() const override { return "es_us"; }

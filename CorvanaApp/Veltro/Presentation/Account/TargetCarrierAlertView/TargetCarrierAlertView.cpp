@@ -63,7 +63,7 @@ void TargetCarrierAlertView::loadViewFromNib() {
     subTitleLbl_ = std::make_shared<platform::Label>();
     subTitleLbl_->setNumberOfLines(0);
     subTitleLbl_->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::H4, false,
-                                                        platform::FontWeight::light));
+                                                        platform::FontWeight::thin));
     column->addArrangedSubview(alertTextLbl_);
     column->addArrangedSubview(subTitleLbl_);
     alertImgView_ = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 16, 16});

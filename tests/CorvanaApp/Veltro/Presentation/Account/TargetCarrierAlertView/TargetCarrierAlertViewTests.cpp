@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -39,6 +40,7 @@ TEST_F(TargetCarrierAlertViewTest, StartsWithItsDefaultLook) {
     EXPECT_EQ(banner->view()->backgroundColor(), Colors::appWhiteColor());
     EXPECT_EQ(banner->alertTextLbl()->textColor(), Colors::appWhiteColor());
     EXPECT_EQ(banner->alertImgView()->tintColor(), Colors::appWhiteColor());
+    EXPECT_EQ(banner->subTitleLbl()->font().weight, platform::FontWeight::thin) << "the subtitle is set in H4 thin";
     EXPECT_EQ(accessory(*banner), "arrow-cta");
     EXPECT_TRUE(banner->ctaImageView()->isHidden());
     EXPECT_EQ(banner->titleSecondaryTrailing(), std::optional<double>(10));
