@@ -1,6 +1,7 @@
 #include "Platform/UI/PageControl.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ void PageControl::setCurrentPage(int page) { assign(current_, std::clamp(page, 0
 
 void PageControl::setPageIndicatorTintColor(std::optional<Color> color) { assign(pageTint_, color); }
 void PageControl::setCurrentPageIndicatorTintColor(std::optional<Color> color) { assign(currentPageTint_, color); }
+
+void PageControl::setPageIndicatorBorderColor(std::optional<Color> color) { assign(borderTint_, color); }
+void PageControl::setDotScale(double scale) { assign(dotScale_, std::isfinite(scale) ? std::max(1.0, scale) : 1.0); }
 
 void PageControl::setHidesForSinglePage(bool hides) { assign(hidesForSinglePage_, hides); }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/Control.hpp"
 
+#include <optional>
+
 namespace platform {
 
 // Page dots.
@@ -19,6 +21,12 @@ public:
     void setPageIndicatorTintColor(std::optional<Color> color);
     std::optional<Color> currentPageIndicatorTintColor() const { return currentPageTint_; }
     void setCurrentPageIndicatorTintColor(std::optional<Color> color);
+    // A thin ring of this colour around every dot (empty: none).
+    std::optional<Color> pageIndicatorBorderColor() const { return borderTint_; }
+    void setPageIndicatorBorderColor(std::optional<Color> color);
+    // The dots and their spacing drawn this many times their size (at least 1).
+    double dotScale() const { return dotScale_; }
+    void setDotScale(double scale);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
     void setHidesForSinglePage(bool hides);
     // Whether the dots show (a single page may hide them).
@@ -33,6 +41,8 @@ private:
     bool hidesForSinglePage_ = false;
     std::optional<Color> pageTint_;
     std::optional<Color> currentPageTint_;
+    std::optional<Color> borderTint_;
+    double dotScale_ = 1.0;
 };
 
 } // namespace platform

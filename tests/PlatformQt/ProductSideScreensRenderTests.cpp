@@ -3,15 +3,19 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/Qt/Adapters/QtPageControlAdapter.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -65,6 +69,21 @@ TEST_F(ProductSideScreensRenderTest, TheGalleryShowsTwoPicturesWithDots) {
     ASSERT_TRUE(dots);
     EXPECT_TRUE(dots->isVisibleTo(root()));
     EXPECT_GT(qttest::saveGrab(root(), "device-gallery"), 0u);
+
+    // The dots a quarter larger than the usual ones: the current one filled
+    // dark grey, the other a thin dark-grey ring with nothing inside.
+    const QImage drawn = dots->grab().toImage();
+    const int pitch = static_cast<int>(platform::QtPageControlAdapter::kPitch * 1.25 + 0.5);
+    const int first = (dots->width() - 2 * pitch) / 2 + pitch / 2;
+    const int middle = dots->height() / 2;
+    const auto lightness = [&](int x) { return QColor(drawn.pixel(x, middle)).lightness(); };
+    const int background = lightness(2);
+    EXPECT_LT(lightness(first), background - 80) << "the current dot is filled";
+    for (int x : {first - 4, first + 4}) EXPECT_LT(lightness(x), background - 80) << "the current dot is a quarter larger";
+    EXPECT_GT(lightness(first + pitch), background - 10) << "the other dot is hollow";
+    int ring = background;
+    for (int x = first + pitch + 3; x <= first + pitch + 6; ++x) ring = std::min(ring, lightness(x));
+    EXPECT_LT(ring, background - 20) << "the other dot has its ring";
 }
 
 // Drawn across with the mouse, the gallery follows the pointer and turns to

@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+
+#include <optional>
 
 namespace platform {
 
@@ -27,23 +30,26 @@ public:
         setProperty("veltroTakesArrows", true);
     }
 
-    void showDots(int pages, int current, bool shown, QColor dot, QColor currentDot) {
+    void showDots(int pages, int current, bool shown, QColor dot, QColor currentDot, std::optional<QColor> ring,
+                  double scale) {
         pages_ = shown ? pages : 0;
         current_ = current;
         dot_ = dot;
         currentDot_ = currentDot;
+        ring_ = ring;
+        scale_ = scale;
         // A Tab stop while there is another page to turn to.
         setFocusPolicy(pages_ > 1 ? Qt::StrongFocus : Qt::NoFocus);
         updateGeometry();
         update();
     }
-    QSize sizeHint() const override { return {std::max(1, pages_) * QtPageControlAdapter::kPitch, kHeight}; }
+    QSize sizeHint() const override { return {std::max(1, pages_) * pitch(), kHeight}; }
 
     // The dot under x, or -1.
     int dotAt(int x) const {
-        const int left = firstCentre() - QtPageControlAdapter::kPitch / 2;
+        const int left = firstCentre() - pitch() / 2;
         if (x < left) return -1;
-        const int index = (x - left) / QtPageControlAdapter::kPitch;
+        const int index = (x - left) / pitch();
         return index < pages_ ? index : -1;
     }
 
@@ -51,11 +57,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
+        if (ring_) {
+            painter.setPen(QPen(*ring_, 0.5 * scale_));
+        } else {
+            painter.setPen(Qt::NoPen);
+        }
+        const double radius = QtPageControlAdapter::kDot * scale_ / 2.0;
         for (int i = 0; i < pages_; ++i) {
             painter.setBrush(i == current_ ? currentDot_ : dot_);
-            painter.drawEllipse(QPointF(firstCentre() + i * QtPageControlAdapter::kPitch, height() / 2.0),
-                                QtPageControlAdapter::kDot / 2.0, QtPageControlAdapter::kDot / 2.0);
+            painter.drawEllipse(QPointF(dotCentre(i), height() / 2.0), radius, radius);
         }
     }
     void keyPressEvent(QKeyEvent* event) override {
@@ -76,12 +86,16 @@ protected:
     }
 
 private:
-    int firstCentre() const { return (width() - pages_ * QtPageControlAdapter::kPitch) / 2 + QtPageControlAdapter::kPitch / 2; }
+    int dotCentre(int i) const { return firstCentre() + i * pitch(); }
+    int pitch() const { return static_cast<int>(QtPageControlAdapter::kPitch * scale_ + 0.5); }
+    int firstCentre() const { return (width() - pages_ * pitch()) / 2 + pitch() / 2; }
 
     int pages_ = 0;
     int current_ = 0;
     QColor dot_ = kDotColor;
     QColor currentDot_ = kCurrentColor;
+    std::optional<QColor> ring_;
+    double scale_ = 1.0;
 };
 
 } // namespace
@@ -94,9 +108,12 @@ void QtPageControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& 
     auto page = std::static_pointer_cast<PageControl>(view);
     const auto dot = page->pageIndicatorTintColor();
     const auto current = page->currentPageIndicatorTintColor();
+    const auto ring = page->pageIndicatorBorderColor();
     static_cast<Dots*>(widget)->showDots(page->numberOfPages(), page->currentPage(), page->showsDots(),
                                          dot ? QtViewStyle::color(*dot) : kDotColor,
-                                         current ? QtViewStyle::color(*current) : kCurrentColor);
+                                         current ? QtViewStyle::color(*current) : kCurrentColor,
+                                         ring ? std::optional<QColor>(QtViewStyle::color(*ring)) : std::nullopt,
+                                         page->dotScale());
     QtViewStyle::styleBox(widget, *view);
 }
 

@@ -52,6 +52,8 @@ platform::AttributedString AcknowledgementModelBuilder::formatText(
 void AcknowledgementModelBuilder::build() {
     auto presenter = presenter_.lock();
     auto page = presenter ? presenter->viewController() : nullptr;
+    // A page without its text view (not loaded yet) drops the text rather
+    // than stopping the program.
     if (!page || !page->textview()) return;
     page->textview()->setAttributedText(text());
 }

@@ -179,6 +179,9 @@ bool ZidizadeExperiencePresenter::answers(const veltroui::ListRowItem& item) con
 void ZidizadeExperiencePresenter::displayAddress(const std::string& address, const platform::Location& location,
                                                  const rizirara::SubmitIssueEntity::Address& mapAddress) {
     addressFromMap_ = mapAddress;
+    // The place found on the map is reported at its own coordinates: the
+    // device's position (read again as the screen shows) would send the
+    // address of one place with the coordinates of another.
     mapLocation_ = location;
     mapAddressSubtitle_ = address;
 }
@@ -218,6 +221,8 @@ std::shared_ptr<rizirara::SubmitIssueEntity> ZidizadeExperiencePresenter::report
     if (!reportingIssueCode_) return nullptr;
     const bool device = usesDevicePosition();
     const auto& position = device ? location_ : mapLocation_;
+    // Without a position there is no report: Continue stays off rather than
+    // send the issue at latitude and longitude 0.
     if (!position) return nullptr;
     if (!device && (!mapAddressSubtitle_ || !addressFromMap_)) return nullptr;
     // "coordinatesFromGPS" tells the server whether the position is the

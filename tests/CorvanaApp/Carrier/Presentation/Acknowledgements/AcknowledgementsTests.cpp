@@ -13,6 +13,7 @@
 #include "CorvanaApp/Carrier/Domain/Acknowledgements/AcknowledgementEntity.hpp"
 #include "CorvanaApp/Carrier/Domain/Acknowledgements/AcknowledgmentInteractor.hpp"
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementModelBuilder.hpp"
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -229,6 +230,21 @@ TEST_F(AcknowledgementsScreenTest, AMissingOrUnreadableListShowsTheErrorAndClose
         loop->runUntilIdle();
         EXPECT_EQ(selectedStack()->viewControllers().size(), depth);
     }
+}
+
+// A page whose text view is not there yet (its view not loaded) drops the
+// text; the program goes on.
+TEST_F(AcknowledgementsScreenTest, APageWithoutItsTextViewDropsTheText) {
+    auto page = std::dynamic_pointer_cast<veltro::AcknowledgementViewController>(
+        veltro::Utils::getStoryboardInitialViewController("Acknowledgement"));
+    ASSERT_TRUE(page && page->presenter());
+    ASSERT_EQ(page->presenter()->viewController(), page);
+    ASSERT_FALSE(page->textview());
+    AcknowledgementModelBuilder(page->presenter(),
+                                std::vector<AcknowledgementEntity>{
+                                    AcknowledgementEntity(entry("Maker", "Lib", "https://lib.example", "MIT"))})
+        .build();
+    EXPECT_FALSE(page->textview());
 }
 
 } // namespace acknowledgements_tests

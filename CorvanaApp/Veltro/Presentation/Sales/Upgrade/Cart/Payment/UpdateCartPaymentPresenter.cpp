@@ -119,14 +119,10 @@ void UpdateCartPaymentPresenter::loaded(LoadPass pass) {
 }
 
 const UpdateCartPaymentPresenter::AccountCreditCard* UpdateCartPaymentPresenter::getCartPaymentInfo() {
-    // Without a wallet id the card is the stored card of the payment the opener handed over.
-    std::optional<std::string> wallet = selectedWalletId;
-    if (!wallet && handedPayment && handedPayment->accountCreditCardInfo) {
-        wallet = handedPayment->accountCreditCardInfo->walletEntryUniqueID;
-    }
-    if (!wallet || !paymentOptions_) return nullptr;
+    // Without a wallet id there is no card to pay with (the opener names it).
+    if (!selectedWalletId || !paymentOptions_) return nullptr;
     for (const auto& card : paymentOptions_->accountCreditCards) {
-        if (card.walletEntryUniqueID == *wallet) {
+        if (card.walletEntryUniqueID == *selectedWalletId) {
             cartPaymentInfo_ = card;
             return &*cartPaymentInfo_;
         }

@@ -48,8 +48,6 @@ public:
     std::shared_ptr<UpdateCartPaymentViewManager> viewManager();
 
     std::optional<std::string> selectedWalletId;
-    // The order's payment an opener hands over instead of a wallet id.
-    std::shared_ptr<rizirara::CartSummaryPaymentEntity> handedPayment;
 
     // --- Loading ---
     void presentScene() override;

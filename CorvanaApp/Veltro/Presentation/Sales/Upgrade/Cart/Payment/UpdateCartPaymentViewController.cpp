@@ -24,10 +24,6 @@ void UpdateCartPaymentViewController::setSelectedWalletId(std::optional<std::str
     if (auto owner = presenter()) owner->selectedWalletId = std::move(walletId);
 }
 
-void UpdateCartPaymentViewController::setHandedPayment(std::shared_ptr<rizirara::CartSummaryPaymentEntity> payment) {
-    if (auto owner = presenter()) owner->handedPayment = std::move(payment);
-}
-
 std::optional<std::string> UpdateCartPaymentViewController::navigationTitle() {
     return getLocalizedString("Sales.Update.Payment.Title");
 }

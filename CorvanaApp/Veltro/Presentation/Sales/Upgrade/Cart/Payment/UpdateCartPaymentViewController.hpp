@@ -33,11 +33,8 @@ public:
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
 
     void setSelectedWalletId(std::optional<std::string> walletId) override;
-    void setHandedPayment(std::shared_ptr<rizirara::CartSummaryPaymentEntity> payment) override;
-    // The order summary hands the cart's payment as the payment to change.
-    void setPaymentInfo(std::shared_ptr<rizirara::CartSummaryPaymentEntity> payment) override {
-        setHandedPayment(std::move(payment));
-    }
+    // The cart's payment the summary hands over is not kept: the screen loads
+    // the order's payment itself, and the wallet id alone names the card.
     std::optional<std::string> navigationTitle() override;
     void loadView() override;
     void viewDidLoad() override;

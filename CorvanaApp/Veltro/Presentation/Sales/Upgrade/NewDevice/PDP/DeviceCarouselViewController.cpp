@@ -19,7 +19,7 @@ namespace veltro {
 namespace {
 
 constexpr platform::Color kDotGrey{0.33, 0.33, 0.33, 1.0};
-constexpr platform::Color kRingGrey{0.78, 0.78, 0.78, 1.0};
+constexpr double kDotScale = 1.25;
 
 } // namespace
 
@@ -81,15 +81,17 @@ void DeviceCarouselViewController::setupPageController() {
     dots->setNumberOfPages(static_cast<int>(imageURLs_.size()));
     dots->setHidesForSinglePage(true);
     dots->setBackgroundColor(platform::Color::clear());
+    dots->setDotScale(kDotScale);
     setPageDotColor();
 }
 
-// Every dot a light ring, the current one filled dark grey.
+// Every dot a thin dark-grey ring, the current one filled dark grey.
 void DeviceCarouselViewController::setPageDotColor() {
     auto dots = pageController();
     if (!dots) return;
-    dots->setPageIndicatorTintColor(kRingGrey);
+    dots->setPageIndicatorTintColor(platform::Color::clear());
     dots->setCurrentPageIndicatorTintColor(kDotGrey);
+    dots->setPageIndicatorBorderColor(kDotGrey);
 }
 
 void DeviceCarouselViewController::setupScrollView() {

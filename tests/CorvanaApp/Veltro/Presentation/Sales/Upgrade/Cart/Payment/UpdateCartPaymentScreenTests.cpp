@@ -25,15 +25,13 @@ using veltro::UpdateCartPaymentViewController;
 
 class StoredCardScreen : public veltro::testing::PaymentScreenSandboxTest {
 protected:
-    // The screen as an opener pushes it: with a wallet id, or with the order's payment only.
-    std::shared_ptr<UpdateCartPaymentPresenter> open(std::optional<std::string> wallet,
-                                                     std::shared_ptr<rizirara::CartSummaryPaymentEntity> handed = nullptr) {
+    // The screen as an opener pushes it, with the wallet id of the card to pay with.
+    std::shared_ptr<UpdateCartPaymentPresenter> open(std::optional<std::string> wallet) {
         auto named = veltro::Utils::getStoryboardInitialViewController("UpdateCartPayment");
         screen = std::dynamic_pointer_cast<UpdateCartPaymentViewController>(named);
         EXPECT_TRUE(screen) << "the stored-card screen is registered by its name";
         if (!screen) return nullptr;
         screen->setSelectedWalletId(std::move(wallet));
-        screen->setHandedPayment(std::move(handed));
         push(screen);
         loop->runUntilIdle();
         return screen->presenter();
@@ -180,20 +178,9 @@ TEST_F(StoredCardScreen, APassedStoredExpiryMustBePickedAgain) {
     EXPECT_EQ(bodyOf(posts[0])["accountCreditCardInfo"].value("expirationDate", ""), "12/30");
 }
 
-// Without a wallet id the card is the stored card of the payment handed
-// over; with neither, the internal error shows and the screen closes.
-TEST_F(StoredCardScreen, WithoutAWalletIdTheHandedPaymentsCardIsUsed) {
-    auto handed = std::make_shared<rizirara::CartSummaryPaymentEntity>(
-        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
-        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-AMEX-0005", std::nullopt));
-    auto owner = open(std::nullopt, handed);
-    ASSERT_TRUE(owner);
-    ASSERT_TRUE(owner->cartPaymentInfo());
-    EXPECT_EQ(owner->cartPaymentInfo()->walletEntryUniqueID, "W-AMEX-0005");
-    EXPECT_FALSE(shownAlert());
-    screen->navigationController()->popViewController(false);
-    loop->runUntilIdle();
-
+// Without a wallet id there is no card to pay with: the internal error shows
+// and the screen closes.
+TEST_F(StoredCardScreen, WithoutAWalletIdTheInternalErrorShowsAndTheScreenCloses) {
     auto none = open(std::nullopt);
     ASSERT_TRUE(none);
     auto alert = shownAlert();
