@@ -236,7 +236,7 @@ bool ViewController::anyWithin(bool (ViewController::*holds)() const) const {
 
 bool ViewController::refusesToCloseWithin() const { return anyWithin(&ViewController::refusesToClose); }
 
-bool ViewController::holdsNewStartWithin() const { return anyWithin(&ViewController::holdsNewStart); }
+bool ViewController::holdsNewStartWithin() const { return anyWithin(&ViewController::holdsOrOwesNewStart); }
 
 void ViewController::dismiss(bool animated, Completion completion) {
     if (presented_) {
@@ -267,6 +267,7 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
     controller->coveredContext_.reset();
     const bool shown = controller->appearance_ != AppearanceState::disappeared;
     const bool uncover = context->coveredByPresentation_;
+    const bool held = controller->holdsNewStartWithin();
     if (shown) controller->beginAppearanceTransition(false, animated);
     if (uncover) context->beginAppearanceTransition(true, animated);
     if (auto v = controller->viewIfLoaded()) {
@@ -283,7 +284,15 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
     if (uncover) context->showPresentationsInWindow();
     UIUpdates::noteChange();
     FreedMemory::giveBackSoon();
-    runLater(std::move(completion));
+    if (!held) {
+        runLater(std::move(completion));
+        return;
+    }
+    ++owedNewStartHolds_;
+    DispatchQueue::main()->async([weak = std::weak_ptr<ViewController>(self), completion = std::move(completion)] {
+        if (completion) completion();
+        if (auto presenter = weak.lock()) --presenter->owedNewStartHolds_;
+    });
 }
 
 } // namespace platform

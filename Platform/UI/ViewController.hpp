@@ -119,6 +119,9 @@ public:
 private:
     // Whether `holds` is true of this screen, a child shown with it or a screen presented over either.
     bool anyWithin(bool (ViewController::*holds)() const) const;
+    // Whether the screen holds a new start, or dismissed one that did whose
+    // completion has not run yet.
+    bool holdsOrOwesNewStart() const { return owedNewStartHolds_ > 0 || holdsNewStart(); }
 
 public:
 
@@ -155,6 +158,11 @@ private:
     // For a presented screen: the container it covered when it came up. Its
     // dismissal uncovers that one, even when the presenter has left it since.
     std::weak_ptr<ViewController> coveredContext_;
+    // Presentations that held a new start, dismissed, whose completions are
+    // still to run: what a completion shows next (a payment's confirmation
+    // after the wallet's sheet) takes the hold over, and a link handed over
+    // meanwhile must not start the road anew in the turn between.
+    int owedNewStartHolds_ = 0;
 };
 
 } // namespace platform

@@ -156,6 +156,39 @@ TEST_F(ControllerTest, ModalPresentCoversAndDismissUncovers) {
     EXPECT_TRUE(UIDriver::tap(button));
 }
 
+// A presentation that holds a new start (a payment's answer on the wallet's
+// sheet) hands the hold to what its dismissal's completion shows next (the
+// confirmation): until that completion has run, a link handed over meanwhile
+// waits; one that held nothing leaves nothing held.
+TEST_F(ControllerTest, ADismissedScreenThatHeldANewStartHoldsItUntilItsCompletionHasRun) {
+    class Holding : public JournalScreen {
+    public:
+        using JournalScreen::JournalScreen;
+        bool holds = true;
+        bool holdsNewStart() const override { return holds; }
+    };
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "a sheet that held" : "a sheet that held nothing");
+        auto a = screen("A");
+        window->setRootViewController(a);
+        window->makeKeyAndVisible();
+        auto sheet = std::make_shared<Holding>("M", journal);
+        sheet->holds = held;
+        a->present(sheet, true);
+        loop->runUntilIdle();
+        ASSERT_EQ(window->holdsNewStart(), held);
+
+        bool heldDuringTheCompletion = false;
+        sheet->dismiss(true, [&] { heldDuringTheCompletion = window->holdsNewStart(); });
+        EXPECT_EQ(a->presentedViewController(), nullptr);
+        EXPECT_EQ(window->holdsNewStart(), held) << "in the turn before the dismissal's completion";
+        loop->runUntilIdle();
+        EXPECT_EQ(heldDuringTheCompletion, held);
+        EXPECT_FALSE(window->holdsNewStart()) << "once the completion has run, nothing holds";
+        take();
+    }
+}
+
 // The tabs are rebuilt while a screen of theirs has a full-screen
 // presentation up: dismissing it uncovers the tabs, whose new screen appears,
 // though the screen it was presented from has left them.
