@@ -224,7 +224,9 @@ TEST_F(SalesAddressScreenTest, ReturnGoesDownTheFormToTheStatesList) {
         ASSERT_TRUE(UIDriver::pressReturn(from).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();
         EXPECT_FALSE(from->isEditing());
-        if (move.to) EXPECT_TRUE(field(form, *move.to)->isEditing()) << from->placeholder();
+        if (move.to) {
+            EXPECT_TRUE(field(form, *move.to)->isEditing()) << from->placeholder();
+        }
     }
     for (const auto row : {Row::address1, Row::address2, Row::city, Row::zip}) {
         EXPECT_FALSE(field(form, row)->isEditing()) << "Return in the ZIP code goes nowhere";

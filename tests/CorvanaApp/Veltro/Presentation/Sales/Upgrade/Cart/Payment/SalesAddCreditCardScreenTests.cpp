@@ -258,7 +258,9 @@ TEST_F(AddCardScreen, ReturnGoesDownTheCardsFields) {
         ASSERT_TRUE(UIDriver::pressReturn(move.from).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();
         EXPECT_FALSE(move.from->isEditing());
-        if (move.to) EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+        if (move.to) {
+            EXPECT_TRUE(move.to->isEditing()) << "Return in " << move.from->placeholder();
+        }
     }
     EXPECT_FALSE(owner->nameField->isEditing() || owner->cardNumberField->isEditing() ||
                  owner->zipCodeField->isEditing())
