@@ -208,8 +208,8 @@ TEST_F(XRKRegistrationTest, ASignedInUsersLineNeverStandsInForTheDevicesLine) {
     registerNow();
     ASSERT_EQ(fake->requestCount(), 1u);
     const json body = json::parse(*fake->lastRequest()->body);
-    EXPECT_EQ(body["carrierIdentifierGroup"]["mdn"], "5555550100");
-    EXPECT_EQ(body["carrierIdentifierGroup"]["meid"], "990000005550100");
+    EXPECT_EQ(body["carrierIdentifierGroup"]["mdn"], json("5555550100"));
+    EXPECT_EQ(body["carrierIdentifierGroup"]["meid"], json("990000005550100"));
 
     storeToken("NEXT");
     setDevice(std::nullopt, std::nullopt);
