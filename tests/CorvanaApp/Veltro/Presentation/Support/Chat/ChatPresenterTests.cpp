@@ -44,14 +44,19 @@ protected:
         }
         return count;
     }
-    void fail(const std::string& method, const std::string& path, int status, std::optional<int> times) {
+    // The next `times` requests (all when none) answered so.
+    void answer(const std::string& method, const std::string& path, int status, std::string body,
+                std::optional<int> times) {
         sandbox::Fault fault;
         fault.method = method;
         fault.path = path;
         fault.status = status;
-        fault.body = R"({"error": {"errors": [{"errorCode": "DOWN"}]}})";
+        fault.body = std::move(body);
         fault.times = times;
         server->addFault(fault);
+    }
+    void fail(const std::string& method, const std::string& path, int status, std::optional<int> times) {
+        answer(method, path, status, R"({"error": {"errors": [{"errorCode": "DOWN"}]}})", times);
     }
 };
 
@@ -101,6 +106,75 @@ TEST_F(ChatPresenterTest, AnUnauthorisedPollEndsTheChatInPlace) {
         return event.name.find("Chat API Error") != std::string::npos ||
                (page != event.data.end() && page->second.find("Chat API Error") != std::string::npos);
     }));
+}
+
+// A poll the chat service refuses outright (forbidden, a bad request) ends the
+// chat at once with the failure line; a server error is tried again at the
+// same pace, and the chat goes on.
+TEST_F(ChatPresenterTest, APollRefusedOutrightEndsTheChatAndAServerErrorIsTriedAgain) {
+    struct Case {
+        int status;
+        bool ends;
+    };
+    for (const Case c : {Case{403, true}, Case{400, true}, Case{500, false}}) {
+        SCOPED_TRACE(c.status);
+        server->clearFaults();
+        auto chat = startChat();
+        ASSERT_TRUE(chat);
+        const auto id = ChatInteractorImpl().engagementId();
+        ASSERT_TRUE(id);
+        pollUntilStep(2, *id);
+        fail("GET", kMessagePath, c.status, 1);
+        const int before = polls();
+        loop->advance(1.5);
+        ASSERT_GT(polls(), before) << "the refused poll was sent";
+        loop->runUntilIdle();
+        EXPECT_EQ(ChatInteractorImpl().isChatSessionAlive(), !c.ends);
+        const auto lines = shown(*chat);
+        const bool failureLine =
+            std::find(lines.begin(), lines.end(), veltro::getLocalizedString("Chat.Fail.Message")) != lines.end();
+        EXPECT_EQ(failureLine, c.ends) << testing::PrintToString(lines);
+        const int after = polls();
+        loop->advance(5);
+        if (c.ends) {
+            EXPECT_EQ(polls(), after) << "no poll after the end";
+        } else {
+            EXPECT_GT(polls(), after) << "polling goes on";
+        }
+        ChatInteractorImpl().killChatSession();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// An answer that says the chat is closed ends it, even while it also tells a
+// place in the queue: no queue notice and no further poll.
+TEST_F(ChatPresenterTest, AClosedAnswerEndsTheChatWhateverItsQueue) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    answer("GET", kMessagePath, 200,
+           R"({"messages":[{"state":"closed","queueDepth":"3","messageText":"You are third in line."}]})", 1);
+    for (int i = 0; i < 5 && ChatInteractorImpl().isChatSessionAlive(); ++i) loop->advance(1);
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto lines = shown(*chat);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "You are third in line."), lines.end()) << testing::PrintToString(lines);
+    const int after = polls();
+    loop->advance(60);
+    EXPECT_EQ(polls(), after) << "no poll after the end";
+}
+
+// Without an engagement a poll sends nothing and arms nothing.
+TEST_F(ChatPresenterTest, APollWithoutAnEngagementSendsNothing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    ChatInteractorImpl().killChatSession();
+    loop->advance(2);
+    const int before = polls();
+    chat->presenter()->getMessage();
+    loop->advance(30);
+    EXPECT_EQ(polls(), before);
+    EXPECT_FALSE(chat->presenter()->hasArmedPoll());
 }
 
 // The yes-or-no answers of the agent's static forms: each sends the value its
