@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "Platform/System/FakeReachability.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -145,6 +146,38 @@ TEST_F(ChatPresenterTest, APollRefusedOutrightEndsTheChatAndAServerErrorIsTriedA
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// Without a connection each poll says the chat is connecting again, takes the
+// message field away and is tried again only after 30 seconds; once the
+// connection is back the next poll goes out and the field returns.
+TEST_F(ChatPresenterTest, WithoutAConnectionThePollSaysSoAndWaitsHalfAMinute) {
+    auto reachability = std::make_shared<platform::FakeReachability>();
+    platform::Reachability::setShared(reachability);
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    const auto connecting = veltro::getLocalizedString("Chat.Connecting.Title");
+    const auto notices = [&] {
+        const auto lines = shown(*chat);
+        return std::count(lines.begin(), lines.end(), connecting);
+    };
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    loop->advance(1.5);
+    EXPECT_EQ(notices(), 1);
+    EXPECT_FALSE(chat->messageTextView()->isEditable());
+    loop->advance(28);
+    EXPECT_EQ(notices(), 1) << "tried again before half a minute";
+    loop->advance(3);
+    EXPECT_EQ(notices(), 2);
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+    const int before = polls();
+    loop->advance(31);
+    EXPECT_GT(polls(), before);
+    EXPECT_TRUE(chat->messageTextView()->isEditable());
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    platform::Reachability::setShared(nullptr);
 }
 
 // An answer that says the chat is closed ends it, even while it also tells a
