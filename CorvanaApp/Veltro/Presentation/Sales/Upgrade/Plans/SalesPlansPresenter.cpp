@@ -168,6 +168,11 @@ void SalesPlansPresenter::assemble(LoadPass pass) {
 
 // --- Picks and Continue ------------------------------------------------------------
 
+// The wall does not scroll to the picked card, as a phone scrolls the card's
+// frame into view: here the window, not the page, places the cards, so the
+// page holds no frame of a card to scroll to. The card is in sight already:
+// a click lands only on what the window shows, and a card reached by the
+// keyboard is brought into sight by the window as the focus comes to it.
 void SalesPlansPresenter::planSelected(const std::shared_ptr<PlanView>& card) {
     if (!card) return;
     auto previous = currentSelectedPlanView();
