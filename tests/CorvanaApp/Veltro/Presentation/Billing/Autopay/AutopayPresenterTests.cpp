@@ -258,6 +258,23 @@ TEST_F(AutopayTest, AuthorizeFollowsTheMethodItsExpiryAndTheOwnershipAnswerWhich
     }
 }
 
+// A method the gateway lists without its kind cannot be put on automatic
+// payment: Authorize sends nothing and shows nothing, and the page stays.
+TEST_F(AutopayTest, AuthorizeSendsNothingForAMethodWithoutItsKind) {
+    json kindless = card("PM-1", "true");
+    kindless.erase("type");
+    answerMethods(json::array({kindless}));
+    answerBill(false, "2026-04-05");
+    answerUpdate("PM-1");
+    open();
+    ASSERT_EQ(chosenId(), "PM-1");
+    ASSERT_TRUE(authorizeEnabled()) << "a known owner and no expiry";
+    tapAuthorize();
+    EXPECT_TRUE(updateBodies("PM-1").empty());
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), screen);
+}
+
 // An answer counts for one load: after a reload the question shows no answer
 // and Authorize waits for a new one.
 TEST_F(AutopayTest, AReloadAsksTheOwnershipQuestionAgain) {
