@@ -12,6 +12,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/NewDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Plans/SalesPlansContentEntity.hpp"
@@ -168,13 +169,12 @@ void SalesPlansPresenter::assemble(LoadPass pass) {
 
 // --- Picks and Continue ------------------------------------------------------------
 
-// The wall does not scroll to the picked card, as a phone scrolls the card's
-// frame into view: here the window, not the page, places the cards, so the
-// page holds no frame of a card to scroll to. The card is in sight already:
-// a click lands only on what the window shows, and a card reached by the
-// keyboard is brought into sight by the window as the focus comes to it.
 void SalesPlansPresenter::planSelected(const std::shared_ptr<PlanView>& card) {
     if (!card) return;
+    // The picked card shows whole, also one a person tapped at its visible edge.
+    if (auto wall = viewController()) {
+        if (auto scroll = wall->scrollView()) scroll->scrollToShow(card);
+    }
     auto previous = currentSelectedPlanView();
     if (previous != card) {
         if (previous) previous->setIsCurrentSelectedPlan(false);

@@ -20,6 +20,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -195,6 +196,8 @@ TEST_F(PlanSelection, TheWallShowsEveryOfferAndContinueTakesThePickedOneOnce) {
     EXPECT_TRUE(picked->isCurrentSelectedPlan());
     EXPECT_EQ(picked->planView()->borderWidth(), PlanView::kPickedBorderWidth);
     EXPECT_TRUE(continueButton->isEnabled());
+    ASSERT_TRUE(wall->scrollView());
+    EXPECT_EQ(wall->scrollView()->takeViewToShow(), picked) << "the page asks for the picked card to show whole";
 
     ShoppingEntity::shared()->planServices = {"INTLTXT"};
     tapTwice(continueButton);
