@@ -207,9 +207,10 @@ void AutopayPresenter::manageRightButton() {
     }
 }
 
-void AutopayPresenter::optionSelected(CreditCardOwnershipView& view) {
+// The answer is read from the page's own question: a view the page does not hold answers nothing.
+void AutopayPresenter::optionSelected(CreditCardOwnershipView&) {
     auto question = viewManager_ ? viewManager_->creditCardOwnershipView() : nullptr;
-    isAOOwned_ = question ? question->isAccountOwner() : view.isAccountOwner();
+    isAOOwned_ = question ? question->isAccountOwner() : std::nullopt;
     manageRightButton();
 }
 
@@ -251,6 +252,8 @@ void AutopayPresenter::authorizeClicked() {
                     }
                     const auto failure =
                         answer.error ? answer.error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+                    // Reported before the failure is shown, not after: an outcome left unknown closes the page
+                    // below, and its failure is reported as well as one the page shows.
                     shown->reportErrorAnalytics(failure);
                     shown->manageRightButton();
                     // The methods were reloaded: the page closes with the advice to look.

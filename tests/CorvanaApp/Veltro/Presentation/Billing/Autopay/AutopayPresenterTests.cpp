@@ -360,8 +360,10 @@ TEST_F(AutopayTest, AnEnrolmentOfUnknownOutcomeReloadsTheMethodsAndClosesThePage
         open();
         const int listed = requestsTo(methodsURL());
         const auto sent = updateBodies("PM-1").size();
+        const int reported = pageEvents("Autopay Setup");
         tapAuthorize();
         EXPECT_EQ(updateBodies("PM-1").size(), sent + 1);
+        EXPECT_EQ(pageEvents("Autopay Setup"), reported + 1) << "the failure is reported as one the page shows";
         EXPECT_EQ(requestsTo(methodsURL()), listed + 1) << "the methods are read afresh";
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
