@@ -49,16 +49,27 @@ void ListRowTableViewCell14::configure(const std::shared_ptr<veltroui::ListRowIt
     initialIndexPath_ = initial;
     if (!initial) selectedIndexPath_.reset();
     collectionView_->reloadData();
-    // The buttons are all on screen once loaded: the default is drawn now.
+    // Every button has its cell as soon as the row is loaded (the collection
+    // view here has no later "about to be displayed"), so the default is drawn
+    // now, once per configuration. A tap then stays drawn until the screen
+    // configures the row again: putting the default back on a later display
+    // would show a choice other than the one the person just tapped.
     setDefaultSelection();
 }
 
+// The default is not scrolled to the middle of the row: the collection view
+// here has no shown width of its own (the window's renderer gives the row its
+// room), so the cell cannot tell where the middle is; the row starts at its
+// first button.
 void ListRowTableViewCell14::setDefaultSelection() {
     if (!initialIndexPath_) return;
     selectedIndexPath_ = initialIndexPath_;
     collectionView_->selectItem(initialIndexPath_);
 }
 
+// A cell taken again for another row shows nothing of the row before: a row
+// that leaves out its title or its choices would otherwise offer the former
+// row's, the times of another day or store.
 void ListRowTableViewCell14::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     CellOutlets::clear(*titleLabel_);
