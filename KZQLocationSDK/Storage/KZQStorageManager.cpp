@@ -74,17 +74,46 @@ struct KZQStorageManager::Impl {
     std::optional<std::string> openError;
     std::filesystem::path file;
     std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("KZQStorageManager");
-    // Work queued and not yet run; the page cache is given back when it
-    // reaches nought.
+    // Work queued and not yet run.
     std::atomic<std::size_t> pending{0};
+    // The page cache is given back once the store has had nothing to do for
+    // a while (kIdleSecondsBeforeRelease): a run of work keeps the pages it reads for the
+    // work behind it, and an idle store holds none. At most one release is
+    // waiting at a time; work done while it waits puts it off again.
+    bool releaseWaiting = false;
+    bool workedSinceArmed = false;
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
 
-    // Gives the page cache back once no queued work is left to read it again.
-    void releaseCacheWhenIdle() {
-        if (pending == 0 && db) {
-            sqlite3_db_release_memory(db);
+    // Called under the lock after each piece of work.
+    void noteWorkDone(const std::weak_ptr<KZQStorageManager>& owner) {
+        workedSinceArmed = true;
+        if (pending == 0 && !releaseWaiting && db) {
+            armRelease(owner);
         }
+    }
+
+    void armRelease(const std::weak_ptr<KZQStorageManager>& owner) {
+        releaseWaiting = true;
+        workedSinceArmed = false;
+        queue->asyncAfter(kIdleSecondsBeforeRelease, [owner] {
+            auto self = owner.lock();
+            if (!self) {
+                return;
+            }
+            Impl& store = *self->impl_;
+            std::lock_guard lock(store.mutex);
+            store.releaseWaiting = false;
+            if (store.pending != 0 || !store.db) {
+                // The queued work arms it again once it is done.
+                return;
+            }
+            if (store.workedSinceArmed) {
+                store.armRelease(owner);
+                return;
+            }
+            sqlite3_db_release_memory(store.db);
+        });
     }
 
     bool exec(const char* sql, std::string* error = nullptr) { return platform::sqlite::exec(db, sql, error); }
@@ -219,7 +248,7 @@ void KZQStorageManager::enqueue(std::function<Continuation(Impl&)> work) {
             std::lock_guard lock(self->impl_->mutex);
             next = work(*self->impl_);
             --self->impl_->pending;
-            self->impl_->releaseCacheWhenIdle();
+            self->impl_->noteWorkDone(self);
         }
         if (next) {
             next();
@@ -511,7 +540,7 @@ std::vector<std::shared_ptr<KZQRecord>> KZQStorageManager::getAllRecords() {
         KZQLLogE("Error while fetching all records: " + error);
         records.clear();
     }
-    impl_->releaseCacheWhenIdle();
+    impl_->noteWorkDone(weak_from_this());
     return records;
 }
 

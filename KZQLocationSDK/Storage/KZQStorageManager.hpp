@@ -28,6 +28,8 @@ inline constexpr const char* KZQStorageManagerRecordsListChangedNotification =
 // into a batch carries the batch id until the batch is removed (sent) or
 // cleared (back to waiting). Operations run one at a time, in the order they
 // were asked, on the store's own serial queue; their completions run there.
+// The pages a run of work reads stay cached until the store has been idle for
+// kIdleSecondsBeforeRelease.
 class KZQStorageManager : public std::enable_shared_from_this<KZQStorageManager> {
     struct Passkey {};
 
@@ -39,6 +41,9 @@ public:
     using Admission = std::function<bool()>;
 
     static constexpr const char* kStoreFileName = "DataModel.sqlite";
+    // SQLite's page cache is kept while work follows work, and given back
+    // once the store has had nothing to do for this long.
+    static constexpr double kIdleSecondsBeforeRelease = 2.0;
 
     // The store in the application's documents folder.
     static std::shared_ptr<KZQStorageManager> make();

@@ -36,12 +36,12 @@ void DescriptorWatch::remove(std::uint64_t token) {
 }
 
 std::vector<DescriptorWatch::Ready> DescriptorWatch::wait(std::optional<std::chrono::nanoseconds> timeout) {
-    std::vector<pollfd> fds;
-    std::vector<std::uint64_t> tokens;
+    auto& fds = fds_;
+    auto& tokens = tokens_;
+    fds.clear();
+    tokens.clear();
     {
         std::lock_guard lock(mutex_);
-        fds.reserve(entries_.size() + 1);
-        tokens.reserve(entries_.size());
         fds.push_back(pollfd{wakeFd_, POLLIN, 0});
         for (const auto& entry : entries_) {
             fds.push_back(pollfd{entry.fd, POLLIN, 0});

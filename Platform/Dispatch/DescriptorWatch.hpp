@@ -1,5 +1,7 @@
 #pragma once
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -48,6 +50,10 @@ private:
     std::uint64_t nextToken_ = 1;
     std::atomic<std::size_t> count_{0};
     int wakeFd_ = -1;
+    // wait()'s lists, kept from one wait to the next (wait() runs on the
+    // loop's thread alone), so that a wait allocates nothing of its own.
+    std::vector<pollfd> fds_;
+    std::vector<std::uint64_t> tokens_;
 };
 
 } // namespace platform

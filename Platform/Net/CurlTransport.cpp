@@ -19,6 +19,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -253,6 +254,8 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
         task->responseHeaders.clear();
+        // Room for an ordinary answer's fields at once, not grown field by field.
+        task->responseHeaders.reserve(8);
     } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
         if (!task->responseHeaders.empty()) {
             auto folded = trim(line);
@@ -649,13 +652,33 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
         drive(fd, flags);
     }
 
+    // The socket of the main loop's set when the set holds that one alone,
+    // waiting for input only (an answer on its way, or a kept connection).
+    std::optional<curl_socket_t> loneMainReader() const {
+        std::optional<curl_socket_t> lone;
+        for (const auto& [socket, registration] : sockets) {
+            if (registration.registered == 0 || !registration.inMain) continue;
+            if (lone || registration.registered != EPOLLIN) return std::nullopt;
+            lone = socket;
+        }
+        return lone;
+    }
+
     // The main loop's thread: `mainSetFd` is readable.
     void serviceMainSet() {
         std::vector<Delivery> deliveries;
         {
             std::lock_guard lock(mutex);
             if (stopping) return;
-            driveReady(mainSetFd, 0);
+            if (const auto lone = loneMainReader()) {
+                // The set's readiness is its one socket's: no wait on the set.
+                epoll_event event{};
+                event.events = EPOLLIN;
+                event.data.fd = *lone;
+                driveEvent(mainSetFd, event);
+            } else {
+                driveReady(mainSetFd, 0);
+            }
             armTimer(curlDeadline);
             deliveries = takeOutbox();
         }

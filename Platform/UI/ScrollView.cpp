@@ -22,6 +22,17 @@ void ScrollView::setScrollIndicatorInsets(EdgeInsets insets) { assign(indicatorI
 void ScrollView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
 void ScrollView::setPagingEnabled(bool enabled) { assign(pagingEnabled_, enabled); }
 
+void ScrollView::scrollToShow(const std::shared_ptr<View>& content) {
+    viewToShow_ = content;
+    setNeedsDisplay();
+}
+
+std::shared_ptr<View> ScrollView::takeViewToShow() {
+    auto wanted = viewToShow_.lock();
+    viewToShow_.reset();
+    return wanted;
+}
+
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
     if (refreshControl_) {
         refreshControl_->removeFromSuperview();

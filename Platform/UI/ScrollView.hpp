@@ -53,6 +53,13 @@ public:
     void setScrollEnabled(bool enabled);
     bool isPagingEnabled() const { return pagingEnabled_; }
     void setPagingEnabled(bool enabled);
+    // Asks whoever lays the content out to scroll until `content`, a view
+    // inside this one, shows whole (its top first when the room is smaller);
+    // the offset scrolled to comes back as a person's scroll does.
+    void scrollToShow(const std::shared_ptr<View>& content);
+    // The view asked for and not shown yet; taking it ends the request.
+    std::shared_ptr<View> takeViewToShow();
+
     // Held weakly. Tables and collections tell their own delegates instead.
     std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
     void setScrollDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { scrollDelegate_ = delegate; }
@@ -71,6 +78,7 @@ private:
     bool pagingEnabled_ = false;
     std::weak_ptr<ScrollViewDelegate> scrollDelegate_;
     std::shared_ptr<RefreshControl> refreshControl_;
+    std::weak_ptr<View> viewToShow_;
 };
 
 } // namespace platform

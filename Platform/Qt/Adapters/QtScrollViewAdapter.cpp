@@ -89,6 +89,14 @@ void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<
     QtViewStyle::styleBox(box, *view);
     box->showOffset(QPoint(QtViewStyle::px(scroll->contentOffset().x), QtViewStyle::px(scroll->contentOffset().y)));
     box->reportLayout();
+    // A view asked to show whole: the box scrolls to it, and the offset goes
+    // back to the view as a person's scroll does.
+    if (auto wanted = scroll->takeViewToShow()) {
+        if (QWidget* shown = context.widgetOf(wanted.get()); shown && contentOf(box)->isAncestorOf(shown)) {
+            if (auto* column = contentOf(box)->layout()) column->activate();
+            box->ensureWidgetVisible(shown, 0, 0);
+        }
+    }
 }
 
 std::vector<std::shared_ptr<View>> QtScrollViewAdapter::children(const std::shared_ptr<View>& view) const {

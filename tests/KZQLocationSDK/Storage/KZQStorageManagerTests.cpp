@@ -143,12 +143,14 @@ TEST_F(KZQStorageManagerTest, StoringBeyondTheLimitDropsTheTypesOldestOnly) {
     EXPECT_EQ(tags(store->getAllRecords()), (std::vector<std::string>{"device", "only"}));
 }
 
-TEST_F(KZQStorageManagerTest, ARunOfWorkGivesBackThePagesItReadOnceTheQueueIsEmpty) {
+TEST_F(KZQStorageManagerTest, ARunOfWorkKeepsThePagesItReadUntilTheStoreHasBeenIdleAWhile) {
     // A burst of records, queued before any has run, then taken out in
     // batches: the pages each step reads stay cached for the steps behind
-    // it, and none of them is held once the queue has nothing more to run.
+    // it, also across the short gaps between steps, and none of them is held
+    // once the store has had nothing to do for a while.
+    constexpr double idle = KZQStorageManager::kIdleSecondsBeforeRelease;
     auto location = config(KZQDataType::locationData, 10000, 500);
-    loop->runUntilIdle();
+    loop->advance(idle);
     const sqlite3_int64 before = sqlite3_memory_used();
     sqlite3_memory_highwater(1);
     for (int i = 0; i < 2000; ++i) {
@@ -156,11 +158,22 @@ TEST_F(KZQStorageManagerTest, ARunOfWorkGivesBackThePagesItReadOnceTheQueueIsEmp
     }
     loop->runUntilIdle();
     EXPECT_GT(sqlite3_memory_highwater(0) - before, 256 * 1024) << "the burst was served by a cache of a few pages";
-    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after the burst";
+    EXPECT_GT(sqlite3_memory_used() - before, 256 * 1024) << "the burst's pages were let go before the next step";
 
-    const auto taken = batch(location);
-    ASSERT_EQ(taken.second.size(), 500u);
-    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after a batch was taken out";
+    // Work within the wait puts the release off: the wait starts again when
+    // it has run out, so an idle store lets go within twice the wait.
+    loop->advance(idle * 0.75);
+    ASSERT_EQ(batch(location).second.size(), 500u);
+    loop->advance(idle * 0.75);
+    EXPECT_GT(sqlite3_memory_used() - before, 256 * 1024) << "given back while work had just been done";
+    loop->advance(idle * 1.5);
+    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after the store was idle";
+
+    // A read outside the queue is followed by the same release.
+    EXPECT_EQ(store->getAllRecords().size(), 2000u);
+    EXPECT_GT(sqlite3_memory_used() - before, 256 * 1024) << "the read's pages were let go at once";
+    loop->advance(idle * 2);
+    EXPECT_LT(sqlite3_memory_used() - before, 48 * 1024) << "held after a read and an idle while";
 }
 
 TEST_F(KZQStorageManagerTest, BatchesAreOldestFirstDisjointAndPerSubscriber) {

@@ -99,6 +99,11 @@ void AutopayPresenter::loadForm(LoadPass pass) {
         });
 }
 
+std::shared_ptr<rizirara::PaymentMethodInteractor> AutopayPresenter::loadInteractor() const {
+    if (loadInteractor_) return loadInteractor_;
+    return std::make_shared<rizirara::PaymentMethodInteractorImpl>();
+}
+
 void AutopayPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass pass,
                                          rizirara::ShowStatusBlock status) {
     group.enter();
@@ -106,7 +111,7 @@ void AutopayPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass
     // every other outcome leaves it here.
     auto handedOn = std::make_shared<bool>(false);
     std::weak_ptr<AutopayPresenter> weak = self();
-    rizirara::PaymentMethodInteractorImpl().getPaymentMethods(
+    loadInteractor()->getPaymentMethods(
         answerFor<MethodList>(
             pass,
             [weak, group, pass, status, handedOn](MethodList methods) {
@@ -139,7 +144,7 @@ void AutopayPresenter::getAutopayDiscount(platform::DispatchGroup group, LoadPas
                                           rizirara::ShowStatusBlock status) {
     const auto leave = [group]() mutable { group.leave(); };
     std::weak_ptr<AutopayPresenter> weak = self();
-    rizirara::PaymentMethodInteractorImpl().getAutoPaymentDiscount(
+    loadInteractor()->getAutoPaymentDiscount(
         answerFor<bool, float, float>(
             pass,
             [weak](bool, float availableDiscount, float) {

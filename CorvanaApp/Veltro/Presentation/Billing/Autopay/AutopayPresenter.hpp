@@ -96,6 +96,11 @@ public:
     void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor) {
         configurationInteractor_ = std::move(interactor);
     }
+    // Where the stored methods and the discount are read (a new interactor
+    // for each load unless a test hands in its own).
+    void setLoadInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor) {
+        loadInteractor_ = std::move(interactor);
+    }
     // What an enrolment of unknown outcome reloads: the stored methods, then
     // the payments to come (made on first use; tests hand in their own).
     void setReloadInteractors(std::shared_ptr<rizirara::PaymentMethodInteractor> methods,
@@ -112,6 +117,7 @@ private:
     void reset();
     void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getAutopayDiscount(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    std::shared_ptr<rizirara::PaymentMethodInteractor> loadInteractor() const;
     void buildPage();
     // Chooses the method to charge from the loaded methods.
     void getSelectPayment();
@@ -132,6 +138,7 @@ private:
     bool isCardExpired_ = false;
     std::shared_ptr<AutopayViewManager> viewManager_;
     std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+    std::shared_ptr<rizirara::PaymentMethodInteractor> loadInteractor_;
     std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
     std::shared_ptr<PaymentAttempt> enrolmentAttempt_;

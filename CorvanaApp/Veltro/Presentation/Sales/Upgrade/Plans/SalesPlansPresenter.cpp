@@ -12,6 +12,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/NewDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Plans/SalesPlansContentEntity.hpp"
@@ -170,6 +171,10 @@ void SalesPlansPresenter::assemble(LoadPass pass) {
 
 void SalesPlansPresenter::planSelected(const std::shared_ptr<PlanView>& card) {
     if (!card) return;
+    // The picked card shows whole, also one a person tapped at its visible edge.
+    if (auto wall = viewController()) {
+        if (auto scroll = wall->scrollView()) scroll->scrollToShow(card);
+    }
     auto previous = currentSelectedPlanView();
     if (previous != card) {
         if (previous) previous->setIsCurrentSelectedPlan(false);

@@ -27,6 +27,7 @@
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
+#include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
@@ -257,6 +258,23 @@ TEST_F(AutopayTest, AuthorizeFollowsTheMethodItsExpiryAndTheOwnershipAnswerWhich
     }
 }
 
+// A method the gateway lists without its kind cannot be put on automatic
+// payment: Authorize sends nothing and shows nothing, and the page stays.
+TEST_F(AutopayTest, AuthorizeSendsNothingForAMethodWithoutItsKind) {
+    json kindless = card("PM-1", "true");
+    kindless.erase("type");
+    answerMethods(json::array({kindless}));
+    answerBill(false, "2026-04-05");
+    answerUpdate("PM-1");
+    open();
+    ASSERT_EQ(chosenId(), "PM-1");
+    ASSERT_TRUE(authorizeEnabled()) << "a known owner and no expiry";
+    tapAuthorize();
+    EXPECT_TRUE(updateBodies("PM-1").empty());
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), screen);
+}
+
 // An answer counts for one load: after a reload the question shows no answer
 // and Authorize waits for a new one.
 TEST_F(AutopayTest, AReloadAsksTheOwnershipQuestionAgain) {
@@ -401,6 +419,50 @@ TEST_F(AutopayTest, AFailedLoadShowsTheErrorAndClosesThePage) {
         loop->runUntilIdle();
         EXPECT_NE(topScreen(), screen);
     }
+}
+
+// The stored methods read as the gateway answers them; the discount read
+// that follows fails while `failing` says so.
+class DiscountFailing : public rizirara::PaymentMethodInteractorImpl {
+public:
+    void getAutoPaymentDiscount(DiscountBlock success, rizirara::FailureBlock failure,
+                                rizirara::ShowStatusBlock status) override {
+        if (!failing) return PaymentMethodInteractorImpl::getAutoPaymentDiscount(std::move(success), std::move(failure),
+                                                                                 std::move(status));
+        if (failure) failure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM));
+    }
+    bool failing = true;
+};
+
+// A discount that cannot be read does not stop the page: it is built with
+// the method to charge and without a discount on the first load, and keeps
+// the discount of an earlier load later on.
+TEST_F(AutopayTest, AFailedDiscountStillBuildsThePage) {
+    answerMethods(json::array({card("PM-1")}), 5.5);
+    answerBill(false, "2026-04-05");
+    auto discounts = std::make_shared<DiscountFailing>();
+    screen = AutopayViewController::makeScene();
+    presenter()->setConfigurationInteractor(configuration);
+    presenter()->setLoadInteractor(discounts);
+    push(screen);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), screen) << "the page stays";
+    EXPECT_EQ(chosenId(), "PM-1");
+    EXPECT_TRUE(presenter()->authorizeButton) << "the page is built";
+    EXPECT_FALSE(presenter()->availableMacDiscount());
+    const auto discount = veltro::StringFormatting::format(veltro::getLocalizedString("AutoPay.Enroll.Discount.Message"),
+                                                           {std::string("5.50")});
+    EXPECT_FALSE(UIDriver::findText(window, discount));
+
+    discounts->failing = false;
+    reappear();
+    ASSERT_EQ(presenter()->availableMacDiscount(), std::optional<float>(5.5f));
+    discounts->failing = true;
+    reappear();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(presenter()->availableMacDiscount(), std::optional<float>(5.5f)) << "the earlier discount stays";
+    EXPECT_TRUE(UIDriver::findText(window, discount));
 }
 
 // The page's texts: the next payment date, the expired card in red, the

@@ -12,6 +12,7 @@
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -213,6 +214,44 @@ TEST_F(MakePaymentTest, WithoutStoredMethodsTheWalletBecomesTheDefault) {
     reappear();
     EXPECT_EQ(presenter()->paymentMethodId(), MakePaymentPresenter::kApplePayId);
     veltroui::ApplePayManager::setWalletNetworks({});
+}
+
+// Neither a stored method nor the wallet: the row offers to add a method and
+// a tap on it opens the add screen; the amount is still the bill's.
+TEST_F(MakePaymentTest, WithoutStoredMethodsOrTheWalletTheRowOpensTheAddScreen) {
+    open();
+    const auto [text, available] = presenter()->getDefaultPaymentMethod();
+    EXPECT_EQ(text, veltro::getLocalizedString("AddPayment.title"));
+    EXPECT_FALSE(available);
+    EXPECT_FALSE(presenter()->paymentMethodId()) << "the wallet is not made the default";
+    EXPECT_DOUBLE_EQ(presenter()->postPaymentAmount().value_or(0), 80.0);
+    ASSERT_TRUE(UIDriver::tapText(window, text).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto adding = std::dynamic_pointer_cast<veltro::AddPaymentMethodViewController>(topScreen());
+    ASSERT_TRUE(adding);
+    EXPECT_TRUE(adding->addCardFromMakePayment);
+}
+
+// A stored method without a kind or a number is chosen (its id and owner
+// flag), while the row keeps the name of the method chosen before it.
+TEST_F(MakePaymentTest, AStoredMethodWithoutKindOrNumberKeepsTheEarlierName) {
+    answers->methods = {method("PM-1", true)};
+    open();
+    ASSERT_EQ(presenter()->getDefaultPaymentMethod().first, "PM-1 card");
+    for (const auto* missing : {"type", "number"}) {
+        SCOPED_TRACE(missing);
+        json bare = {{"id", "PM-2"},    {"type", "CREDIT_CARD"}, {"number", "4111111111111111"},
+                     {"expDate", "12/29"}, {"nickname", "PM-2 card"}, {"isCardAOOwned", "false"}};
+        bare.erase(missing);
+        answers->methods = {method("PM-1", true), std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(bare))};
+        presenter()->selectedPayment("PM-2");
+        reappear();
+        EXPECT_EQ(presenter()->paymentMethodId(), "PM-2");
+        EXPECT_EQ(presenter()->isAOOwned(), std::optional<bool>(false));
+        EXPECT_EQ(presenter()->getDefaultPaymentMethod(), std::make_pair(std::string("PM-1 card"), true));
+        presenter()->selectedPayment("PM-1");
+        reappear();
+    }
 }
 
 // The payment method's row, and only it, tells a screen reader that a tap

@@ -349,4 +349,22 @@ TEST_F(AutoPaySelectPaymentTest, TheChoiceTableMarksPlainRowsButNeverTheCancelRo
     EXPECT_EQ(addCell->backgroundColor(), platform::Color::white());
 }
 
+// The automatic-payment list is titled as the automatic-payment page, but it
+// reports the same page as every method list: "Select Payment Method" under
+// "Billing", once each time it shows.
+TEST_F(AutoPaySelectPaymentTest, TheListTakesTheAutomaticPaymentTitleAndReportsTheMethodListPage) {
+    answerMethods(json::array({method("A"), method("B", true)}), 5);
+    analytics->events.clear();
+    openList();
+    EXPECT_EQ(list->navigationItem().title(), veltro::getLocalizedString("Autopay.Title"));
+    const auto reported = [this] {
+        std::vector<std::string> names;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page") names.push_back(event.name);
+        }
+        return names;
+    };
+    EXPECT_EQ(reported(), std::vector<std::string>{"MyVeltroApp : Billing : Select Payment Method"});
+}
+
 } // namespace auto_pay_select_payment_presenter_tests

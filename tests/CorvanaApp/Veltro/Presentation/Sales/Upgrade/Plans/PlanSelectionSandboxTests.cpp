@@ -20,6 +20,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -143,6 +144,13 @@ protected:
     bool loadingShown(const std::shared_ptr<AppBasePresenter>& presenter) const {
         return presenter->statusController() && presenter->statusController()->isShown();
     }
+    // Back to the tab's first screen, with nothing cached and no faults.
+    void startOver() {
+        while (selectedStack()->viewControllers().size() > 1) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        forgetCachedAnswers();
+        server->clearFaults();
+    }
     void answerPlansWith(const nlohmann::json& plans) {
         sandbox::Fault fault;
         fault.method = "GET";
@@ -188,6 +196,8 @@ TEST_F(PlanSelection, TheWallShowsEveryOfferAndContinueTakesThePickedOneOnce) {
     EXPECT_TRUE(picked->isCurrentSelectedPlan());
     EXPECT_EQ(picked->planView()->borderWidth(), PlanView::kPickedBorderWidth);
     EXPECT_TRUE(continueButton->isEnabled());
+    ASSERT_TRUE(wall->scrollView());
+    EXPECT_EQ(wall->scrollView()->takeViewToShow(), picked) << "the page asks for the picked card to show whole";
 
     ShoppingEntity::shared()->planServices = {"INTLTXT"};
     tapTwice(continueButton);
@@ -284,10 +294,7 @@ TEST_F(PlanSelection, ASingleOfferOpensItsDetailsInPlaceOfTheWall) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        while (selectedStack()->viewControllers().size() > 1) selectedStack()->popViewController(false);
-        loop->runUntilIdle();
-        forgetCachedAnswers();
-        server->clearFaults();
+        startOver();
         answerPlansWith(c.plans);
         leavePricing();
         auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(topScreen());
@@ -312,6 +319,76 @@ TEST_F(PlanSelection, AnAnswerWithoutAnyPlanThatHasLinesIsAnError) {
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), pricing);
+}
+
+// What a load asks and reports: the plan descriptions only for plans without
+// add-ons and the service descriptions only for add-ons; one page view of the
+// wall once it is built, none when a single offer takes its place; a failed
+// plan description is the wall's error (reported with its page), a failed
+// service description only leaves the cards without their extras.
+TEST_F(PlanSelection, EachLoadAsksForTheDescriptionsItNeedsAndReportsTheWallOnce) {
+    constexpr const char* kPlanTexts = "/etc/plans.get.ensembleId.";
+    constexpr const char* kServiceTexts = "/etc/services.get.ensembleId.";
+    struct Case {
+        const char* name;
+        std::optional<nlohmann::json> plans;  // the Sandbox's own when absent
+        const char* failing;                  // a description answered with 500
+        int planTexts;
+        int serviceTexts;
+        bool wall;
+        int wallPages;
+        int errorPages;
+    };
+    const std::vector<Case> cases{
+        {"the Sandbox's plans", std::nullopt, nullptr, 1, 1, true, 1, 0},
+        {"service texts fail", std::nullopt, "/etc/services.get.ensembleId.{ids}.json", 1, 1, true, 1, 0},
+        {"plan texts fail", std::nullopt, "/etc/plans.get.ensembleId.{ids}.json", 1, 1, false, 0, 1},
+        {"every plan with add-ons",
+         nlohmann::json::array({planAnswer("UNLPLUS", "Unlimited Plus", 70, {"CPXBASIC"}),
+                                planAnswer("SHARE20", "Share 20", 40, {"CPXPLUS"})}),
+         nullptr, 0, 1, true, 1, 0},
+        {"no add-ons at all",
+         nlohmann::json::array({planAnswer("UNLSTART", "Unlimited Start", 65, {}),
+                                planAnswer("UNLPLUS", "Unlimited Plus", 70, {})}),
+         nullptr, 1, 0, true, 1, 0},
+        {"a single offer", nlohmann::json::array({planAnswer("UNLSTART", "Unlimited Start", 65, {})}), nullptr, 1, 0,
+         false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        if (c.plans) answerPlansWith(*c.plans);
+        if (c.failing) {
+            sandbox::Fault fault;
+            fault.method = "GET";
+            fault.path = c.failing;
+            fault.status = 500;
+            server->addFault(fault);
+        }
+        analytics->events.clear();
+        leavePricing();
+        EXPECT_EQ(requestsTo(kPlanTexts), c.planTexts);
+        EXPECT_EQ(requestsTo(kServiceTexts), c.serviceTexts);
+        auto wall = std::dynamic_pointer_cast<SalesPlansViewController>(topScreen());
+        EXPECT_EQ(wall && !all<PlanView>(wall->view()).empty(), c.wall);
+        int wallPages = 0;
+        int errorPages = 0;
+        for (const auto& event : analytics->events) {
+            if (event.kind != "page") continue;
+            if (event.data.count("app.errorHandling")) {
+                errorPages += event.data.count("app.pageWithMessage") &&
+                              event.data.at("app.pageWithMessage") == "Gross Add - Plan Wall";
+            } else {
+                wallPages += event.name.ends_with("Gross Add - Plan Wall");
+            }
+        }
+        EXPECT_EQ(wallPages, c.wallPages);
+        EXPECT_EQ(errorPages, c.errorPages);
+        auto alert = shownAlert();
+        EXPECT_EQ(static_cast<bool>(alert), c.errorPages > 0);
+        if (alert) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+    }
 }
 
 // --- The details page --------------------------------------------------------------------

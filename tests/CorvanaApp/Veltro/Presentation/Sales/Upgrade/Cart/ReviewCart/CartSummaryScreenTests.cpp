@@ -329,10 +329,17 @@ TEST_F(CartSummaryScreenTest, TheReservationNoticeFollowsTheProgrammeAndTheAccou
             loop->runUntilIdle();
             EXPECT_FALSE(shownAlert()) << "the action's item is found";
             std::vector<std::string> reported;
+            std::vector<std::string> interactions;
             for (const auto& event : analytics->events) {
-                if (event.kind == "action") reported.push_back(event.name);
+                if (event.kind != "action") continue;
+                reported.push_back(event.name);
+                const auto interaction = event.data.find("app.widgetInteraction");
+                interactions.push_back(interaction == event.data.end() ? "?" : interaction->second);
             }
             EXPECT_EQ(reported, std::vector<std::string>{"MyVeltroApp : eStore : Checkout : " + c.reported});
+            // The widget: the sub-section, the action and the page it was on.
+            EXPECT_EQ(interactions,
+                      std::vector<std::string>{"Checkout : " + c.reported + ", Upgrade - Review Your Cart"});
         }
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
