@@ -61,6 +61,7 @@ void CollectionView::reloadData() {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) recycle(it->cell);
     items_.clear();
     selected_.clear();
+    scrollTarget_.reset();
     auto source = dataSource();
     const int sections = source ? std::max(0, source->numberOfSections(*this)) : 0;
     counts_.assign(sections, 0);
@@ -152,6 +153,19 @@ void CollectionView::selectItem(std::optional<IndexPath> indexPath) {
             cell->setSelected(true);
             selected_.push_back(*indexPath);
         }
+    }
+}
+
+void CollectionView::scrollToItemCentredHorizontally(const IndexPath& indexPath) {
+    scrollTarget_ = indexPath;
+    const double room = visibleSize().width;
+    if (room <= 0) return;
+    for (const auto& item : items_) {
+        if (item.indexPath != indexPath) continue;
+        const double furthest = std::max(0.0, contentSize().width - room);
+        const double x = std::clamp(item.frame.x + item.frame.width / 2 - room / 2, 0.0, furthest);
+        setContentOffset({x, contentOffset().y});
+        return;
     }
 }
 

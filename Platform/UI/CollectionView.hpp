@@ -92,6 +92,14 @@ public:
     const std::vector<Item>& items() const { return items_; }
 
     void selectItem(std::optional<IndexPath> indexPath);
+    // Scrolls sideways so that the item stands in the middle of the room the
+    // view shows it through, as far as the content scrolls. The item stays the
+    // view's scroll target until the person scrolls or the data is reloaded:
+    // a window whose cells are drawn wider than laid out places it again by
+    // what it draws, each time it lays the view out.
+    void scrollToItemCentredHorizontally(const IndexPath& indexPath);
+    std::optional<IndexPath> scrollTarget() const { return scrollTarget_; }
+    void clearScrollTarget() { scrollTarget_.reset(); }
     std::vector<IndexPath> indexPathsForSelectedItems() const { return selected_; }
     bool allowsSelection() const { return allowsSelection_; }
     void setAllowsSelection(bool allows);
@@ -117,6 +125,7 @@ private:
     std::vector<int> counts_;
     std::vector<Item> items_;
     std::vector<IndexPath> selected_;
+    std::optional<IndexPath> scrollTarget_;
     bool allowsSelection_ = true;
     Size total_;
 };

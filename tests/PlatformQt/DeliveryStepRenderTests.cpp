@@ -119,6 +119,26 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
         }
     }
     EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup-time"), 0u);
+
+    // The later day, cut at the row's edge, chosen: the row comes back with
+    // that day in the middle of its room, as far as it scrolls, all of it in sight.
+    const int lastDay = static_cast<int>(days->collectionView()->items().size()) - 1;
+    ASSERT_GE(lastDay, 1);
+    ASSERT_TRUE(platform::UIDriver::selectItem(days->collectionView(), {0, lastDay}).ok());
+    loop->runUntilIdle();
+    draw();
+    days = screen->presenter()->apppointmentDateCell();
+    ASSERT_TRUE(days);
+    auto* row = dynamic_cast<QScrollArea*>(renderer->widgetFor(*days->collectionView()));
+    ASSERT_TRUE(row);
+    auto chosen = days->collectionView()->items().at(static_cast<std::size_t>(lastDay)).cell;
+    ASSERT_TRUE(chosen && chosen->isCellSelected());
+    auto* pill = renderer->widgetFor(*chosen);
+    ASSERT_TRUE(pill && pill->isVisibleTo(root()));
+    const QPoint at = pill->mapTo(row->viewport(), QPoint(0, 0));
+    EXPECT_GE(at.x(), 0) << "the chosen day starts in sight";
+    EXPECT_LE(at.x() + pill->width(), row->viewport()->width()) << "the chosen day ends in sight";
+    EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup-later-day"), 0u);
 }
 
 } // namespace delivery_step_render_tests

@@ -159,6 +159,11 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
         EXPECT_FALSE(j.shows(Journey::word(locators))) << "the pickup panel shows the locator's " << Journey::word(locators);
     }
     j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day")).lookAcrossWidths();
+    // The later day, cut at the edge of its row, chosen: the row brings it
+    // into the middle of its room, as far as it scrolls, all of it in sight.
+    const std::string laterDay = j.sandbox().shownDay(2);
+    j.scrollToEnd().click(laterDay).waitUntil([&j, &laterDay] { return j.shownWholeAt(laterDay).has_value(); },
+                                "the chosen later day drawn whole in its row");
     j.click(j.sandbox().shownDay(1)).click("9:30 AM");
     j.click(next).waitFor(placeOrder);
     // The order's personal information is the signed-in person's own: Alex's

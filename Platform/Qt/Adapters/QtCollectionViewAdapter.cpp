@@ -40,6 +40,27 @@ void fitToRoom(QtScrollBox* box, int room) {
     if (canvas->width() != room) canvas->setFixedWidth(room);
 }
 
+// The view's scroll target in the middle of the room, as far as the canvas
+// scrolls, placed by the cell as drawn: a cell widened for its content (and
+// the cells it pushed on) stands elsewhere than the flow layout put it.
+void placeScrollTarget(QtScrollBox* box) {
+    auto collection = QtViewAdapter::bound<CollectionView>(box);
+    QWidget* canvas = box->widget();
+    if (!collection || !canvas) return;
+    const auto target = collection->scrollTarget();
+    const int room = box->viewport()->width();
+    if (!target || room <= 0) return;
+    const auto cell = collection->cellForItem(*target);
+    if (!cell) return;
+    for (auto* child : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (QtViewAdapter::boundView(child) != cell) continue;
+        const int furthest = std::max(0, canvas->width() - room);
+        const int x = std::clamp(child->geometry().center().x() - room / 2, 0, furthest);
+        collection->setContentOffset({static_cast<double>(x), collection->contentOffset().y});
+        return;
+    }
+}
+
 } // namespace
 
 QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
@@ -54,6 +75,7 @@ QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr
     box->onScroll = [box](QPoint offset) {
         auto view = bound<CollectionView>(box);
         if (!view) return;
+        view->clearScrollTarget();  // the person's own scrolling
         UIDriver::scroll(view, {static_cast<double>(offset.x()), static_cast<double>(offset.y())});
         box->showOffset(offsetOf(*view));
     };
@@ -67,6 +89,8 @@ QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr
             view->setVisibleSize(Size{static_cast<double>(room.width()), static_cast<double>(room.height())});
         }
         fitToRoom(box, room.width());
+        placeScrollTarget(box);
+        if (auto view = bound<CollectionView>(box); view && view->scrollTarget()) box->showOffset(offsetOf(*view));
     };
     box->watchContent();
     return box;
@@ -125,6 +149,7 @@ void QtCollectionViewAdapter::syncChildren(QtRenderContext& context, const std::
     canvas->setFixedSize(std::max({1, right, QtViewStyle::px(content.width)}),
                          std::max(0, QtViewStyle::px(content.height)));
     fitToRoom(box, box->viewport()->width());
+    placeScrollTarget(box);
     box->updateGeometry();
     box->showOffset(offsetOf(*collection));
 }

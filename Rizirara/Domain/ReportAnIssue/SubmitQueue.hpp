@@ -36,17 +36,24 @@ namespace rizirara {
 // in again adds nothing.
 //
 // A sending run:
-// 1. does nothing when a run is already going (one run at a time);
+// 1. does nothing when a run is already going (one run at a time): two runs
+//    would both send the first report and each remove one, so that one
+//    report left the queue unsent;
 // 2. drops reports older than MAX_HOLD days;
 // 3. sends each report of the current account under the account and line it
-//    was made for; a report leaves the list only when the gateway accepted it
-//    (2xx) or refused it for good ("UNABLE_TO_POST_ISSUES");
+//    was made for (not the session's at sending time, which may be another
+//    line or another person's account); a report leaves the list only when
+//    the gateway accepted it (2xx) or refused it for good
+//    ("UNABLE_TO_POST_ISSUES");
 // 4. on any other failure stops, keeps every report and starts the retry
-//    timer; the running mark is cleared whenever a run ends.
-// The retry timer (one at a time, on the main run loop) waits half an hour and
-// then doubles its wait on every tick without network; when the wait reaches
-// MAX_HOLD days the oldest report is dropped and the timer stops.
-// Every operation runs on the main queue.
+//    timer; the running mark is cleared whenever a run ends. The person was
+//    told each report was received: a passing failure (the network gone
+//    again, a time-out, a server error) must not throw them all away.
+// The retry timer (one at a time, on the main run loop: every further timer
+// would double the shared wait on its own ticks and give up days early) waits
+// half an hour and then doubles its wait on every tick without network; when
+// the wait reaches MAX_HOLD days the oldest report is dropped and the timer
+// stops. Every operation runs on the main queue.
 class SubmitQueue : public std::enable_shared_from_this<SubmitQueue> {
 public:
     static constexpr int MAX_HOLD = 2;  // days

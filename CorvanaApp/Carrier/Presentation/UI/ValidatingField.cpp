@@ -71,6 +71,9 @@ void ValidatingField::awakeFromNib() {
     setup();
 }
 
+// "icon-alert" is one of the application's own images and always shipped, so
+// the set-up never stops for want of it; the desktop's image view draws the
+// picture in the frame it is given, hence the fixed icon size.
 void ValidatingField::setup() {
     if (setUp_) return;
     setUp_ = true;

@@ -83,7 +83,9 @@ public:
     // A security code judged against the card number of the same form: any 3
     // or 4 digits while the number is not a valid card number, else exactly 4
     // digits for an American Express number and 3 for the others. False when
-    // the field is not of the CVV kind.
+    // the field is not of the CVV kind. Digits always: three characters that
+    // are not all digits ("12a") are no security code, and the form would
+    // otherwise let one go to the server while the card number is unfinished.
     bool isCvvValid(const std::string& cardNumber) const;
     // Whether the field may hold the text (the kind's limit); false without a validator.
     bool shouldRestrict(const std::string& text) const;
@@ -165,9 +167,10 @@ private:
 };
 
 // Gives a number-pad, decimal-pad or phone-pad field (once) a bar above the
-// keyboard with one button that acts as the return key: "Next" when the
-// field's return key is next, else the localised "Done". A tap asks the
-// field's delegate textFieldShouldReturn.
+// keyboard with one button that acts as the return key: the localised "Next"
+// when the field's return key is next, else the localised "Done". "Next" is
+// looked up too: left as the English word it stood alone in a Spanish form.
+// A tap asks the field's delegate textFieldShouldReturn.
 void addHideKeyboardToolbar(platform::TextField& field);
 
 } // namespace veltro

@@ -21,8 +21,10 @@
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StoreReview.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
@@ -464,6 +466,27 @@ TEST_F(BasePresenterTest, SignInScreenIsPushedOrPresentedOnALaterTurn) {
     alone->launchLogin(true);
     loop->runUntilIdle();
     EXPECT_NE(joinedLog().find("Invalid Internal State: BaseViewController Not available"), std::string::npos);
+}
+
+// Without a stack to push on, or without the sign-in screen first in its
+// storyboard, nothing is put in front of the person.
+TEST_F(BasePresenterTest, NoSignInScreenWithoutAStackOrWithoutItsScene) {
+    auto [screen, presenter] = makeScreen<PlainScreen>();
+    root->present(screen, false);
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->navigationController());
+    presenter->launchLogin(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(topMost(), screen) << "nothing pushed outside a navigation stack";
+
+    auto [pushed, pushedPresenter] = makeScreen<PlainScreen>();
+    push(pushed);
+    platform::Storyboard::registerScene(
+        "Login", "LoginNavigation",
+        [] { return platform::NavigationController::make(std::make_shared<PlainScreen>()); }, true);
+    pushedPresenter->launchLogin(true);
+    loop->runUntilIdle();
+    EXPECT_FALSE(pushed->presentedViewController()) << "a first screen that is no sign-in screen is not presented";
 }
 
 TEST_F(BasePresenterTest, ProtectedWorkRunsWithASessionAndRestartsWithoutOne) {

@@ -176,6 +176,11 @@ TEST_F(NewDeviceRepositoryTest, RequestsCarryTheFlowsParametersAndTheVersionHead
         EXPECT_EQ(request.url, gateway(c.url));
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(SentRequests::header(request, "version"), "v2") << c.url;
+        // A plain JSON read: neither signed nor carrying the bot sensor's reading.
+        EXPECT_EQ(SentRequests::header(request, "Content-Type"), "application/json") << c.url;
+        EXPECT_FALSE(SentRequests::header(request, "authorization")) << c.url;
+        EXPECT_FALSE(SentRequests::header(request, "X-acf-sensor-data")) << c.url;
+        EXPECT_FALSE(request.body && !request.body->empty()) << c.url;
     }
 }
 

@@ -33,6 +33,7 @@ void ListRowTableViewCell14::awakeFromNib() {
     auto self = std::static_pointer_cast<ListRowTableViewCell14>(shared_from_this());
     collectionView_->setDataSource(self);
     collectionView_->setDelegate(self);
+    collectionView_->setScrollDelegate(self);
 }
 
 void ListRowTableViewCell14::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
@@ -49,16 +50,40 @@ void ListRowTableViewCell14::configure(const std::shared_ptr<veltroui::ListRowIt
     initialIndexPath_ = initial;
     if (!initial) selectedIndexPath_.reset();
     collectionView_->reloadData();
-    // The buttons are all on screen once loaded: the default is drawn now.
+    // Every button has its cell as soon as the row is loaded (the collection
+    // view here has no later "about to be displayed"), so the default is drawn
+    // now, once per configuration. A tap then stays drawn until the screen
+    // configures the row again: putting the default back on a later display
+    // would show a choice other than the one the person just tapped.
     setDefaultSelection();
 }
 
 void ListRowTableViewCell14::setDefaultSelection() {
+    centrePending_ = false;
     if (!initialIndexPath_) return;
+    const bool moved = selectedIndexPath_ != initialIndexPath_;
     selectedIndexPath_ = initialIndexPath_;
     collectionView_->selectItem(initialIndexPath_);
+    // The chosen button is the wide one: the row is laid out again for it.
+    if (moved) collectionView_->invalidateLayout();
+    centrePending_ = true;
+    centreDefault();
 }
 
+// The middle of the row is known only once the window has given the row its
+// room (its visible size); until then the default waits.
+void ListRowTableViewCell14::centreDefault() {
+    if (!centrePending_ || !initialIndexPath_ || !collectionView_->hasVisibleSizeSet()) return;
+    if (collectionView_->visibleSize().width <= 0) return;
+    centrePending_ = false;
+    collectionView_->scrollToItemCentredHorizontally(*initialIndexPath_);
+}
+
+void ListRowTableViewCell14::scrollViewDidChangeVisibleSize(platform::ScrollView&) { centreDefault(); }
+
+// A cell taken again for another row shows nothing of the row before: a row
+// that leaves out its title or its choices would otherwise offer the former
+// row's, the times of another day or store.
 void ListRowTableViewCell14::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     CellOutlets::clear(*titleLabel_);
@@ -66,7 +91,9 @@ void ListRowTableViewCell14::prepareForReuse() {
     datesArray_.reset();
     initialIndexPath_.reset();
     selectedIndexPath_.reset();
+    centrePending_ = false;
     collectionView_->reloadData();
+    collectionView_->setContentOffset({0, 0});
 }
 
 int ListRowTableViewCell14::numberOfItemsInSection(platform::CollectionView&, int) {
@@ -85,6 +112,9 @@ std::shared_ptr<platform::CollectionViewCell> ListRowTableViewCell14::cellForIte
 }
 
 void ListRowTableViewCell14::didSelectItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) {
+    // The person's choice: the row stays where they tapped it.
+    centrePending_ = false;
+    collectionView_->clearScrollTarget();
     selectedIndexPath_ = indexPath;
     if (auto listener = delegate()) listener->selectedID(indexPath, listRowItem_);
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/IndexPath.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 
 #include <memory>
@@ -27,10 +28,12 @@ public:
 
 // A title over a row of pill-shaped choice buttons (appointment days or
 // times), one per text of its row. The row's default choice is drawn selected
-// and wider than the others; every tap goes to the delegate.
+// and wider than the others, in the middle of the row as far as the row
+// scrolls; every tap goes to the delegate.
 class ListRowTableViewCell14 : public veltroui::ListRowTableViewCell,
                                public platform::CollectionViewDataSource,
-                               public platform::CollectionViewDelegate {
+                               public platform::CollectionViewDelegate,
+                               public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kNibName = "ListRowTableViewCell14";
     static constexpr double kItemsPerRow = 3.0;
@@ -50,7 +53,8 @@ public:
     std::optional<platform::IndexPath> initialIndexPath() const { return initialIndexPath_; }
     std::optional<platform::IndexPath> selectedIndexPath() const { return selectedIndexPath_; }
 
-    // Draws the row's default choice selected, once per configuration.
+    // Draws the row's default choice selected, once per configuration, and
+    // brings it to the middle of the row once the row's room is known.
     virtual void setDefaultSelection();
 
     // An appointment row: its title, its choices and its default choice; other rows change nothing.
@@ -65,6 +69,8 @@ public:
     void didSelectItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) override;
     // A third of the screen's width less the insets, the selected one wider.
     std::optional<platform::Size> sizeForItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) override;
+    // The window gave the row its room: a default still waiting is centred now.
+    void scrollViewDidChangeVisibleSize(platform::ScrollView&) override;
 
 private:
     std::shared_ptr<ornamentable::StyledLabel> titleLabel_;
@@ -75,6 +81,10 @@ private:
     std::optional<platform::IndexPath> initialIndexPath_;
     std::optional<platform::IndexPath> selectedIndexPath_;
     bool awake_ = false;
+    // The default choice waits to be centred until the row has its room.
+    bool centrePending_ = false;
+
+    void centreDefault();
 };
 
 } // namespace veltro

@@ -117,6 +117,50 @@ TEST(ListRowTableViewCell14, ATapIsReportedAndWidensTheChosenButton) {
     EXPECT_EQ(cell->selectedIndexPath(), (platform::IndexPath{0, 1})) << "recorded with nobody to tell";
 }
 
+// A long row of times scrolls: once the window has given the row its room,
+// the default choice is brought to the middle of it, as far as the row
+// scrolls. A person's tap leaves the row where it is.
+TEST(ListRowTableViewCell14, TheDefaultChoiceIsCentredInALongRow) {
+    ApplicationListRowCells::registerAll();
+    platform::Screen::main()->setBounds({0, 0, 375, 812});
+    const Strings times{"9 AM", "10 AM", "11 AM", "12 PM", "1 PM", "2 PM", "3 PM", "4 PM"};
+    constexpr double kRoom = 345;
+    struct Case {
+        const char* chosen;
+        int index;
+        const char* where;  // "start", "middle" or "end" of the row's scrolling
+    };
+    for (const Case& c : {Case{"9 AM", 0, "start"}, Case{"1 PM", 4, "middle"}, Case{"4 PM", 7, "end"}}) {
+        SCOPED_TRACE(c.chosen);
+        ListRowTable rows;
+        auto cell = rows.showOne<ListRowTableViewCell14>(day("Pick a time", times, c.chosen));
+        ASSERT_TRUE(cell);
+        auto view = cell->collectionView();
+        EXPECT_EQ(view->contentOffset().x, 0) << "no room known yet";
+        view->setVisibleSize(platform::Size{kRoom, 60});
+        ASSERT_GT(view->contentSize().width, kRoom) << "the row scrolls";
+        const double furthest = view->contentSize().width - kRoom;
+        const auto& frame = view->items().at(static_cast<std::size_t>(c.index)).frame;
+        const double offset = view->contentOffset().x;
+        EXPECT_GE(frame.x, offset) << "the chosen button is in sight";
+        EXPECT_LE(frame.x + frame.width, offset + kRoom) << "the chosen button is in sight";
+        EXPECT_EQ(frame.width, cell->sizeForItemAt(*view, {0, c.index})->width) << "laid out as the wide one";
+        if (std::string(c.where) == "start") EXPECT_EQ(offset, 0);
+        if (std::string(c.where) == "end") EXPECT_DOUBLE_EQ(offset, furthest);
+        if (std::string(c.where) == "middle") EXPECT_NEAR(frame.x + frame.width / 2, offset + kRoom / 2, 0.5);
+    }
+
+    // Tapped and scrolled by the person, the row stays put when its room changes.
+    ListRowTable rows;
+    auto cell = rows.showOne<ListRowTableViewCell14>(day("Pick a time", times, "1 PM"));
+    ASSERT_TRUE(cell);
+    auto view = cell->collectionView();
+    ASSERT_TRUE(platform::UIDriver::selectItem(view, {0, 7}).ok());
+    view->setContentOffset({5, 0});
+    view->setVisibleSize(platform::Size{kRoom, 60});
+    EXPECT_EQ(view->contentOffset().x, 5);
+}
+
 // Rows of another kind change nothing; a reused cell shows nothing of its
 // earlier row (no title, no choices) when the next row leaves them out.
 TEST(ListRowTableViewCell14, AReusedCellStartsClean) {

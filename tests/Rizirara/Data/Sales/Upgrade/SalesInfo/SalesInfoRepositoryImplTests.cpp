@@ -130,6 +130,7 @@ TEST_F(SalesInfoTest, UndecodableAnswersFailWithTheParserErrorAndOnlyTwoReadsLog
     auto addLineResult = addLine();
     EXPECT_EQ(addLineResult.error->errorConstant, ErrorConstants::error_PARSER);
     EXPECT_EQ(addLineResult.error->statusCode, 999);
+    EXPECT_FALSE(SentRequests::header(*fake->lastRequest(), "version"));
     EXPECT_FALSE(cached(CacheNames::addLineEligibilityInfo, kAccount));
     EXPECT_EQ(joinedLog().find("Could not create entity"), std::string::npos);
 
@@ -177,6 +178,7 @@ TEST_F(SalesInfoTest, TradeInValuesAreEncodedInTheQueryAndKeptApartInTheKey) {
     fake->scriptPrefix(prefix, Answer::respond(200, R"({"eligibility":true,"appleLocked":false})"));
     ASSERT_TRUE(tradeIn("P1", "E1", "X1").value);
     EXPECT_EQ(fake->lastRequest()->url, prefix + "?promoCode=P1&tradeInESN=E1&tradeInProductId=X1");
+    EXPECT_FALSE(SentRequests::header(*fake->lastRequest(), "version")) << "only the contract termination asks for v2";
     EXPECT_TRUE(cached(CacheNames::tradeInEligibilityInfo, "100000001|P1|E1|X1"));
 
     // Values that would run together are separate questions.
