@@ -9,7 +9,8 @@ namespace rizirara {
 // (unknown, debit, credit, prepaid, store).
 inline constexpr std::array<std::string_view, 5> ApplePayPaymentType{"UNKNOWN", "DEBIT", "CREDIT", "PREPAID", "STORE"};
 
-// The text of a raw kind value; "UNKNOWN" for a value outside the table.
+// The text of a raw kind value; "UNKNOWN" for a value outside the table (a
+// kind the wallet adds later would otherwise index past it).
 constexpr std::string_view applePayPaymentTypeText(long rawValue) {
     if (rawValue < 0 || rawValue >= static_cast<long>(ApplePayPaymentType.size())) {
         return ApplePayPaymentType[0];

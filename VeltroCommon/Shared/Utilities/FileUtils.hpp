@@ -34,7 +34,9 @@ public:
     // Removes every entry of the folder whose name ends with the suffix.
     static void deleteFiles(const std::string& withSuffix, SearchPathDirectory dir);
     static std::optional<std::string> getDirectoryPath(SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
-    // Creates the folder and its missing parents, owner-only (0700).
+    // Creates the folder and its missing parents, owner-only (0700) rather
+    // than with the umask's modes: it holds the person's bills, agreements and
+    // cached account answers, which no other user of the machine may read.
     static void createDirectory(const std::filesystem::path& folder);
 
     // "file://" followed by the percent-encoded absolute path.

@@ -41,6 +41,11 @@ bool BuildFlags::isQA() { return isQA(currentKind()); }
 bool BuildFlags::isDebug() { return isDebug(currentKind(), isOptimisedBuild()); }
 
 bool BuildFlags::isQA(BuildKind kind) {
+    // A production build is handed its own groups too, not only a QA build:
+    // the settings of every build kind name a keychain group and an
+    // application group, and a production build left without them would keep
+    // its tokens in the default keychain service and its shared defaults and
+    // files outside its own group.
     if (auto settings = settingsOf(kind)) {
         VeltroCommon::shared()->setGroups(settings->keychainService(), settings->keychainGroup(),
                                           settings->appGroup());

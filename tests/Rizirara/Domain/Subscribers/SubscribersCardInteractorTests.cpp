@@ -143,6 +143,56 @@ TEST_F(SubscribersCardInteractorTest, ADeviceContentFailureKeepsTheCardAnotherFa
     EXPECT_TRUE(failed->cards.empty());
 }
 
+// A line whose contracts or eligibility cannot be loaded gets no card: that
+// load's own error fails the answer, and of two failures the later answer's.
+TEST_F(SubscribersCardInteractorTest, AFailedContractOrEligibilityLoadFailsWithThatLoadsError) {
+    struct Row {
+        const char* name;
+        bool contractsFail;
+        bool eligibilityFail;
+        bool contractsAnswerLast;
+        const char* code;
+    };
+    const std::vector<Row> rows = {
+        {"the contracts", true, false, true, "CONTRACTS_DOWN"},
+        {"the eligibility", false, true, false, "ELIGIBILITY_DOWN"},
+        {"both, the contracts answering last", true, true, true, "CONTRACTS_DOWN"},
+        {"both, the eligibility answering last", true, true, false, "ELIGIBILITY_DOWN"},
+    };
+    const auto failing = [](const char* code) {
+        return Answer::hold(Answer::respond(503, nlohmann::json{{"errors", {{{"code", code}}}}}.dump()));
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+        fake->clearScript();
+        fake->clearRequests();
+        fake->script(gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions"),
+                     Answer::respond(200, nlohmann::json::array({line("L1", "ACTIVE")}).dump()));
+        fake->script(contractsURL("L1"), row.contractsFail ? failing("CONTRACTS_DOWN")
+                                                           : Answer::hold(Answer::respond(200, R"({"contracts":[]})")));
+        fake->script(eligibilityURL("L1"), row.eligibilityFail
+                                               ? failing("ELIGIBILITY_DOWN")
+                                               : Answer::hold(Answer::respond(200, R"({"eligible":true})")));
+        fake->script(contentURL("L1"), Answer::respond(200, deviceContent("ITEM-L1")));
+
+        auto result = all();
+        ASSERT_EQ(result->calls, 0) << "the card waits for both loads";
+        const std::string last = row.contractsAnswerLast ? contractsURL("L1") : eligibilityURL("L1");
+        const std::string first = row.contractsAnswerLast ? eligibilityURL("L1") : contractsURL("L1");
+        for (const auto& url : {first, last}) {
+            for (const auto& sent : fake->sent()) {
+                if (sent.request.url == url) fake->release(sent.task);
+            }
+            loop->runUntilIdle();
+        }
+        ASSERT_EQ(result->calls, 1);
+        ASSERT_TRUE(result->error);
+        EXPECT_EQ(result->error->code, std::string(row.code));
+        EXPECT_TRUE(result->cards.empty());
+    }
+}
+
 TEST_F(SubscribersCardInteractorTest, AccountsWithoutLinesOrWithSuspendedLinesOnlyNeedNoLoads) {
     scriptLines({});
     auto none = all();

@@ -13,6 +13,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
+#include "tests/support/OtherProcess.hpp"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +144,36 @@ TEST_F(FileUtilsSharedFolder, DeleteBySuffix) {
     FileUtils::deleteFiles(".pdf", SearchPathDirectory::cachesDirectory);
     EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.pdf.bak", "c.PDF"}));
     EXPECT_TRUE(log.drain().empty());
+}
+
+// The sweep goes in the folder's listing order and stops at the first entry
+// it cannot remove: what comes after it in the listing stays.
+TEST_F(FileUtilsSharedFolder, DeleteBySuffixStopsAtTheFirstRemovalThatFails) {
+    // Without capabilities the folder's modes hold for root too.
+    ASSERT_TRUE(testsupport::dropCapabilities());
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf", "g.pdf"}) {
+        fs::create_directory(folder / name);
+        std::ofstream(folder / name / "inner") << "x";
+    }
+    std::ofstream(folder / "keep.txt") << "x";
+    std::vector<std::string> listed;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".pdf") listed.push_back(entry.path().filename().string());
+    }
+    ASSERT_EQ(listed.size(), 7u);
+    // The fourth in the listing holds a file it may not remove.
+    const fs::path stuck = folder / listed[3];
+    fs::permissions(stuck, fs::perms::owner_read | fs::perms::owner_exec);
+
+    FileUtils::deleteFiles(".pdf", SearchPathDirectory::cachesDirectory);
+    fs::permissions(stuck, fs::perms::owner_all);
+
+    std::vector<std::string> left(listed.begin() + 3, listed.end());
+    left.push_back("keep.txt");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(entries(folder), left);
+    EXPECT_TRUE(fs::exists(stuck / "inner"));
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Error Deleting Files with Suffix"}));
 }
 
 TEST(FileUtils, SaveIntoAMissingFallbackFolderGivesNothing) {

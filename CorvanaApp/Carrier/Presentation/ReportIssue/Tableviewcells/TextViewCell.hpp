@@ -24,9 +24,13 @@ public:
 };
 
 // A row around a multi-line text view. As a comment field its text view shows
-// the placeholder while nothing is typed (never as its text); Return ends the
-// editing and the text holds at most kMaximumLength characters. A page that shows a
-// read-only text in it sets its own text-view delegate.
+// the placeholder while nothing is typed, as the text view's own placeholder,
+// never as its text: a placeholder held as the text could only be told from
+// a comment by comparing the two, so a comment typed that reads as the
+// placeholder would be cleared when editing begins again, and a row title put
+// in as the text would stay as if typed. Return ends the editing and the text
+// holds at most kMaximumLength characters. A page that shows a read-only text
+// in it sets its own text-view delegate.
 // Interface file "TextViewCell" (registered by registerNib()).
 class TextViewCell : public veltroui::ListRowTableViewCell, public platform::TextViewDelegate {
 public:

@@ -41,7 +41,9 @@ namespace {
 using ChatPages = AnalyticsConstants::ChatConstants;
 using ChatKeys = AnalyticsConstants::KeyDefinitions;
 
-// A text worth a line: something besides white space. Emoji are shown.
+// A text worth a line: something besides white space. Emoji are shown: a
+// line of the agent's or a notice of the service with an emoji in it is still
+// its words, and dropping it would lose them without a trace.
 bool hasChatText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
 }
@@ -113,10 +115,15 @@ void ChatPresenter::pollAnswered(const std::shared_ptr<rizirara::MessageEntity>&
             handleChatQueued(*entity);
         } else if (entity->state == S::ASSIGNED) {
             getMessageFrequency_ = VeltroConstants::GET_MESSAGE_FREQUENCY_REGUALR;
-            // The service's notice that an agent took the chat.
+            // The service's notice that an agent took the chat ("Ann has
+            // joined the chat.") is shown as its queue notice is: without it
+            // the last word in the conversation stays "You are next in line."
+            // while an agent already has the chat. An answer without a text
+            // shows nothing.
             handleChatQueued(*entity);
         } else if (entity->state == S::TRANSFER) {
             removeFormButtonIfPresent();
+            // Likewise the notice of the transfer names the agent who takes over.
             handleChatQueued(*entity);
         } else if (entity->state == S::AGENT_IS_TYPING && entity->type) {
             showTyping(*entity);

@@ -88,7 +88,8 @@ public:
     virtual std::optional<Device> getDevice(const std::string& itemID) const;
     // The first product, across all groups, whose present device id equals it.
     virtual std::optional<Device::Product> getProduct(const std::string& productId) const;
-    // The first product holding an item with that ensemble id.
+    // The first product holding an item with that ensemble id. Named apart
+    // from getProduct: both lookups take one text, so they cannot share a name.
     virtual std::optional<Device::Product> getProductForItem(const std::string& itemID) const;
     // The first item with that ensemble id.
     virtual std::optional<Device::Product::Item> getItem(const std::string& itemID) const;

@@ -30,6 +30,9 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "Platform/UI/Application.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -37,6 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include <regex>
@@ -257,6 +263,74 @@ TEST_F(ZidizadeExperienceSandboxTest, APoorExperienceAtTheDevicesPositionIsSentO
     tap(getLocalizedString("OK"));
     EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_SUPPORT);
     EXPECT_EQ(reports().size(), 1u);
+}
+
+// The confirmation of each kind of report: the booster paragraph between the
+// divider and the thanks for the two data problems only (the apostrophe the
+// issue's own), its number dialled without dashes; no way back but OK, which
+// shows the Support tab and, for a report the business chat opened ("source"
+// exactly "ABC"), hands the person back to that chat. The page is reported
+// once, as shown.
+TEST_F(ZidizadeExperienceSandboxTest, TheConfirmationFollowsTheIssueAndWhereTheReportCameFrom) {
+    int chatsOpened = 0;
+    VeltroCommonUtils::setBusinessChatOpener([&chatsOpened](const std::string&) { ++chatsOpened; });
+    struct Case {
+        std::optional<std::string> code;
+        std::optional<std::string> source;
+        bool booster;
+        bool backToChat;
+    };
+    const Case cases[] = {
+        {"Slow data", "ABC", true, true},
+        {"Can\u2019t access data", std::nullopt, true, false},
+        {"Can't access data", "abc", false, false},
+        {"Dropped calls", "ABC", false, true},
+        {"", "chat", false, false},
+        {std::nullopt, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.value_or("no code") + " / " + c.source.value_or("no source"));
+        tabs->setSelectedIndex(TabViewController::INDEX_ACCOUNT);
+        loop->runUntilIdle();
+        auto confirmation = std::dynamic_pointer_cast<ZidizadeExperienceConfirmationViewController>(
+            Utils::getStoryboardInitialViewController("ZidizadeExperienceConfirmation"));
+        ASSERT_TRUE(confirmation);
+        confirmation->setIssueCode(c.code);
+        if (c.source) confirmation->setActionHandlerQueryParameters(std::map<std::string, std::string>{{"source", *c.source}});
+        const auto pagesBefore = std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            return event.kind == "page" && event.name.ends_with("Report An Issue - Confirmation");
+        });
+        push(confirmation);
+        loop->runUntilIdle();
+        EXPECT_TRUE(confirmation->navigationItem().hidesBackButton());
+        const auto pages = std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            return event.kind == "page" && event.name.ends_with("Report An Issue - Confirmation");
+        });
+        EXPECT_EQ(pages - pagesBefore, 1);
+        const auto& sections = confirmation->tableViewManager()->data();
+        ASSERT_FALSE(sections.empty());
+        const auto& rows = sections.front().listRowItems;
+        std::shared_ptr<ListRowDisclaimerItem> booster;
+        for (const auto& row : rows) {
+            if (auto found = std::dynamic_pointer_cast<ListRowDisclaimerItem>(row)) booster = found;
+        }
+        ASSERT_EQ(static_cast<bool>(booster), c.booster);
+        if (booster) {
+            ASSERT_GE(rows.size(), 4u);
+            EXPECT_TRUE(std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(rows[1]));
+            EXPECT_EQ(rows[2], booster) << "between the divider and the thanks";
+            EXPECT_EQ(booster->textInLinkForm, "800-555-0142");
+            ASSERT_TRUE(booster->actionOnLinkClick);
+            booster->actionOnLinkClick();
+            ASSERT_FALSE(platform::Application::shared()->openedURLs().empty());
+            EXPECT_EQ(platform::Application::shared()->openedURLs().back(), "tel://8005550142");
+        }
+        const int chatsBefore = chatsOpened;
+        tap(getLocalizedString("OK"));
+        EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_SUPPORT);
+        EXPECT_EQ(chatsOpened - chatsBefore, c.backToChat ? 1 : 0);
+    }
+    VeltroCommonUtils::setBusinessChatOpener(nullptr);
 }
 
 // A rating is thanked with its own text and the report closes; so does a

@@ -195,6 +195,28 @@ TEST_F(XRKRegistrationTest, NothingIsSentWithoutTokenLineOrDevice) {
     EXPECT_EQ(joinedLog().find("XRK models"), std::string::npos);
 }
 
+// The registration names the device's line: a signed-in user's own line
+// never stands in for it, neither in the body nor where the device's is missing.
+TEST_F(XRKRegistrationTest, ASignedInUsersLineNeverStandsInForTheDevicesLine) {
+    fake->script(url(), Answer::respond(200, R"({"deviceidentifier":"DID-1"})"));
+    signIn();
+    veltro::SessionRepository::sharedInstance()->setLoginAccountData(veltro::AccountData(
+        "100000002", std::string("L7"), "I", "R", 1, veltro::AccountRoleType::account_owner,
+        veltro::AccountRoleType::account_owner, std::string("5555550777"), std::string("990000005550777"), false,
+        std::nullopt));
+    ASSERT_TRUE(veltro::SessionRepository::sharedInstance()->isLoggedIn());
+    registerNow();
+    ASSERT_EQ(fake->requestCount(), 1u);
+    const json body = json::parse(*fake->lastRequest()->body);
+    EXPECT_EQ(body["carrierIdentifierGroup"]["mdn"], json("5555550100"));
+    EXPECT_EQ(body["carrierIdentifierGroup"]["meid"], json("990000005550100"));
+
+    storeToken("NEXT");
+    setDevice(std::nullopt, std::nullopt);
+    registerNow();
+    EXPECT_EQ(fake->requestCount(), 1u) << "the user's line does not fill in for the device's";
+}
+
 TEST_F(XRKRegistrationTest, AFailedOrUnreadableAnswerIsHandledAndTheNextTriggerSendsAgain) {
     captureDebugLog();
     fake->script(url(), std::vector<Answer>{Answer::respond(401, R"({"errors":[{"code":"401"}]})"),

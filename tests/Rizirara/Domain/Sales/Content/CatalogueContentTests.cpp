@@ -54,7 +54,9 @@ TEST(DevicesContentEntity, TheServedCatalogueAndItsLookupsAgree) {
 
 TEST(DevicesContentEntity, TheFirstGroupWinsAndDecodingIsAllOrNothing) {
     auto content = catalogue({group("G1", {product({item("A")}, {{"deviceId", "P1"}})}),
-                              group("G2", {product({item("B"), item("A")}, {{"deviceId", "P1"}}), product({})}),
+                              group("G2", {product({item("B"), {{"ensembleId", "A"}, {"color", "Later"}}},
+                                                   {{"deviceId", "P1"}}),
+                                           product({})}),
                               group("G3", {})});
     ASSERT_TRUE(content);
     EXPECT_EQ(content->getDevice("A")->groupID, "G1");
@@ -64,6 +66,7 @@ TEST(DevicesContentEntity, TheFirstGroupWinsAndDecodingIsAllOrNothing) {
     const auto bare = content->getItem("A");
     EXPECT_FALSE(bare->image || bare->color || bare->skuImagePath);
     auto noStorage = content->getProductForItem("A");
+    EXPECT_EQ(noStorage->items.size(), 1u) << "the first group's product";
     EXPECT_FALSE(noStorage->storageValue);
     EXPECT_EQ(noStorage->getStorageValue(), "0");
     EXPECT_FALSE(noStorage->techSpecList);

@@ -42,7 +42,8 @@ TEST(AALTradeInContent, LookupsFollowTheChoicesExactlyAndFirstMatchWins) {
                                                                                            {"tradeInProductId", "1"}},
                                                                                           {{"tradeInModel", "X"},
                                                                                            {"tradeInProductId", "2"}}}}},
-                                                              {{"name", "M"}, {"devices", json::array()}}}}},
+                                                              {{"name", "M"}, {"devices", {{{"tradeInModel", "Y"},
+                                                                                            {"tradeInProductId", "3"}}}}}}}},
                             {{"name", ""}, {"manufacturers", {{{"name", "Later"}, {"devices", json::array()}}}},
                              {"extra", 1}}}}});
     ASSERT_TRUE(twice);
@@ -50,6 +51,7 @@ TEST(AALTradeInContent, LookupsFollowTheChoicesExactlyAndFirstMatchWins) {
     EXPECT_EQ(twice->getAllMake(""), (Strings{"M", "M"}));
     EXPECT_EQ(twice->getAllModel("", "M"), (Strings{"X", "X"}));
     EXPECT_EQ(twice->getProductID("", "M", "X"), "1");
+    EXPECT_EQ(twice->getProductID("", "M", "Y"), "") << "the second maker of that name is not consulted";
     EXPECT_TRUE(tradeIn({{"carriers", json::array()}})->getAllCarrier().empty());
 }
 

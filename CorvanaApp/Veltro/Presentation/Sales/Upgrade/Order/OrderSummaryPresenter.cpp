@@ -673,7 +673,11 @@ void OrderSummaryPresenter::walletSheetClosed() {
     if (answer && answer->accepted() && confirmEntity_) return orderConfirmed();
     if (answer && showOpenOutcome(*answer)) return submissionEnded();
     if (answer && answer->error) {
-        // The confirmation was refused: the payment stays on the cart and the summary stays.
+        // The confirmation was refused: it is told once, now that the sheet has
+        // closed (an alert raised while the sheet is up stands behind it, and a
+        // second one after the close would tell the same failure twice), and
+        // the summary stays, as after a refused card order: the wallet's
+        // payment stays on the cart and the order can be placed again.
         confirmCartError_ = answer->error;
         reportErrorAnalytics(answer->error);
         handleError(answer->error, false);

@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "Platform/System/FakeReachability.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -44,14 +45,19 @@ protected:
         }
         return count;
     }
-    void fail(const std::string& method, const std::string& path, int status, std::optional<int> times) {
+    // The next `times` requests (all when none) answered so.
+    void answer(const std::string& method, const std::string& path, int status, std::string body,
+                std::optional<int> times) {
         sandbox::Fault fault;
         fault.method = method;
         fault.path = path;
         fault.status = status;
-        fault.body = R"({"error": {"errors": [{"errorCode": "DOWN"}]}})";
+        fault.body = std::move(body);
         fault.times = times;
         server->addFault(fault);
+    }
+    void fail(const std::string& method, const std::string& path, int status, std::optional<int> times) {
+        answer(method, path, status, R"({"error": {"errors": [{"errorCode": "DOWN"}]}})", times);
     }
 };
 
@@ -101,6 +107,107 @@ TEST_F(ChatPresenterTest, AnUnauthorisedPollEndsTheChatInPlace) {
         return event.name.find("Chat API Error") != std::string::npos ||
                (page != event.data.end() && page->second.find("Chat API Error") != std::string::npos);
     }));
+}
+
+// A poll the chat service refuses outright (forbidden, a bad request) ends the
+// chat at once with the failure line; a server error is tried again at the
+// same pace, and the chat goes on.
+TEST_F(ChatPresenterTest, APollRefusedOutrightEndsTheChatAndAServerErrorIsTriedAgain) {
+    struct Case {
+        int status;
+        bool ends;
+    };
+    for (const Case c : {Case{403, true}, Case{400, true}, Case{500, false}}) {
+        SCOPED_TRACE(c.status);
+        server->clearFaults();
+        auto chat = startChat();
+        ASSERT_TRUE(chat);
+        const auto id = ChatInteractorImpl().engagementId();
+        ASSERT_TRUE(id);
+        pollUntilStep(2, *id);
+        fail("GET", kMessagePath, c.status, 1);
+        const int before = polls();
+        loop->advance(1.5);
+        ASSERT_GT(polls(), before) << "the refused poll was sent";
+        loop->runUntilIdle();
+        EXPECT_EQ(ChatInteractorImpl().isChatSessionAlive(), !c.ends);
+        const auto lines = shown(*chat);
+        const bool failureLine =
+            std::find(lines.begin(), lines.end(), veltro::getLocalizedString("Chat.Fail.Message")) != lines.end();
+        EXPECT_EQ(failureLine, c.ends) << testing::PrintToString(lines);
+        const int after = polls();
+        loop->advance(5);
+        if (c.ends) {
+            EXPECT_EQ(polls(), after) << "no poll after the end";
+        } else {
+            EXPECT_GT(polls(), after) << "polling goes on";
+        }
+        ChatInteractorImpl().killChatSession();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Without a connection each poll says the chat is connecting again, takes the
+// message field away and is tried again only after 30 seconds; once the
+// connection is back the next poll goes out and the field returns.
+TEST_F(ChatPresenterTest, WithoutAConnectionThePollSaysSoAndWaitsHalfAMinute) {
+    auto reachability = std::make_shared<platform::FakeReachability>();
+    platform::Reachability::setShared(reachability);
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    const auto connecting = veltro::getLocalizedString("Chat.Connecting.Title");
+    const auto notices = [&] {
+        const auto lines = shown(*chat);
+        return std::count(lines.begin(), lines.end(), connecting);
+    };
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    loop->advance(1.5);
+    EXPECT_EQ(notices(), 1);
+    EXPECT_FALSE(chat->messageTextView()->isEditable());
+    loop->advance(28);
+    EXPECT_EQ(notices(), 1) << "tried again before half a minute";
+    loop->advance(3);
+    EXPECT_EQ(notices(), 2);
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+    const int before = polls();
+    loop->advance(31);
+    EXPECT_GT(polls(), before);
+    EXPECT_TRUE(chat->messageTextView()->isEditable());
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    platform::Reachability::setShared(nullptr);
+}
+
+// An answer that says the chat is closed ends it, even while it also tells a
+// place in the queue: no queue notice and no further poll.
+TEST_F(ChatPresenterTest, AClosedAnswerEndsTheChatWhateverItsQueue) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    answer("GET", kMessagePath, 200,
+           R"({"messages":[{"state":"closed","queueDepth":"3","messageText":"You are third in line."}]})", 1);
+    for (int i = 0; i < 5 && ChatInteractorImpl().isChatSessionAlive(); ++i) loop->advance(1);
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto lines = shown(*chat);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "You are third in line."), lines.end()) << testing::PrintToString(lines);
+    const int after = polls();
+    loop->advance(60);
+    EXPECT_EQ(polls(), after) << "no poll after the end";
+}
+
+// Without an engagement a poll sends nothing and arms nothing.
+TEST_F(ChatPresenterTest, APollWithoutAnEngagementSendsNothing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    ChatInteractorImpl().killChatSession();
+    loop->advance(2);
+    const int before = polls();
+    chat->presenter()->getMessage();
+    loop->advance(30);
+    EXPECT_EQ(polls(), before);
+    EXPECT_FALSE(chat->presenter()->hasArmedPoll());
 }
 
 // The yes-or-no answers of the agent's static forms: each sends the value its

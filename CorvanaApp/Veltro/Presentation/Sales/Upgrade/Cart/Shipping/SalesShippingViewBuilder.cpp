@@ -228,7 +228,11 @@ std::shared_ptr<platform::View> SalesShippingViewBuilder::shippingAddressDisclai
 // --- Pickup section --------------------------------------------------------------------
 
 // Only a store with stock in the latest answer is offered; without one the
-// card says so and offers the store search.
+// card says so and offers the store search. The order's saved store is not
+// shown from the delivery record when the search did not choose it: the
+// presenter chooses the saved store whenever the search lists it with stock,
+// so a saved store left unchosen has none now, and offering it with its slots
+// would invite a pickup the store cannot keep.
 void SalesShippingViewBuilder::buildStorePickUpSection() {
     if (mainStackView_) {
         StackViews::addSpacerView(*mainStackView_);

@@ -77,7 +77,8 @@ protected:
 };
 
 // Every line is listed unticked; Continue follows the ticks and the bar's
-// button ticks or clears them all.
+// button ticks or clears them all. The button offers to clear exactly while
+// every line is ticked, however they came to be.
 TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
     auto choice = openChoice();
     ASSERT_TRUE(choice);
@@ -85,13 +86,22 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
     ASSERT_EQ(p->subscriberAddressViews.size(), 4u);
     ASSERT_TRUE(p->continueButton && p->buttonBar);
     EXPECT_FALSE(p->continueButton->isEnabled());
+    const auto selectAll = getLocalizedString("Change.Address.SelectAll");
+    const auto unselectAll = getLocalizedString("Change.Address.UnselectAll");
+    ASSERT_NE(selectAll, unselectAll);
+    EXPECT_EQ(p->buttonBar->button()->title(platform::ControlState::normal), selectAll);
     struct Step {
         int tap;  // a row, or -1 for the bar's button
         const char* count;
         bool enabled;
+        bool offersToClear;
     };
-    const Step steps[] = {{2, "1 line selected", true},  {2, "0 lines selected", false}, {-1, "4 lines selected", true},
-                          {0, "3 lines selected", true}, {-1, "4 lines selected", true}, {-1, "0 lines selected", false}};
+    const Step steps[] = {{2, "1 line selected", true, false},  {2, "0 lines selected", false, false},
+                          {-1, "4 lines selected", true, true},  {0, "3 lines selected", true, false},
+                          {-1, "4 lines selected", true, true},  {-1, "0 lines selected", false, false},
+                          {0, "1 line selected", true, false},   {1, "2 lines selected", true, false},
+                          {2, "3 lines selected", true, false},  {3, "4 lines selected", true, true},
+                          {1, "3 lines selected", true, false}};
     for (const auto& step : steps) {
         const auto toldBefore = platform::AccessibilityNotice::announcements();
         if (step.tap < 0) {
@@ -101,6 +111,9 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
         }
         EXPECT_EQ(countShown(p->buttonBar), step.count);
         EXPECT_EQ(p->continueButton->isEnabled(), step.enabled) << step.count;
+        EXPECT_EQ(p->buttonBar->button()->title(platform::ControlState::normal),
+                  step.offersToClear ? unselectAll : selectAll)
+            << step.count;
         // Select all changes every box but the one in focus: a screen reader is
         // told the count; a box's own tick is said by the box.
         const auto told = platform::AccessibilityNotice::announcements();
@@ -111,6 +124,35 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
             EXPECT_EQ(told, toldBefore) << step.count;
         }
     }
+}
+
+// The page is reported once its lines are listed, as the start of a self
+// service; a choice whose lines fail reports only the failure.
+TEST_F(SubscriberAddressesTest, TheListedChoiceIsReportedAsASelfServiceStart) {
+    const auto selfServiceStarts = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto type = event.data.find("app.selfServiceType");
+            const auto start = event.data.find("app.selfServiceInitiation");
+            return event.kind == "page" && event.name.ends_with("Change Subscriber Addresses") &&
+                   type != event.data.end() && type->second == "Subscriber Addresses" && start != event.data.end() &&
+                   start->second == "1";
+        });
+    };
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(selfServiceStarts(), 1);
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/sub/accounts/100000001/subscriptions", .status = 500});
+    const auto before = analytics->events.size();
+    ASSERT_TRUE(openChoice());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(selfServiceStarts(), 1) << "a failed choice is no start";
+    EXPECT_GT(analytics->events.size(), before) << "the failure is reported";
+    dismissAlert();
+    server->clearFaults();
 }
 
 // A choice of lines whose lines cannot be loaded shows the error, no rows, and
@@ -179,7 +221,7 @@ TEST_F(SubscriberAddressesTest, TheTextModeNumbersEachLineOnceByItsBox) {
 }
 
 // Continue hands the ticked lines, in list order, to the address form once;
-// more than ten lines are refused with the limit message.
+// ten lines are the most it takes, more are refused with the limit message.
 TEST_F(SubscriberAddressesTest, ContinueHandsOnAtMostTenLines) {
     auto choice = openChoice();
     ASSERT_TRUE(choice);
@@ -194,18 +236,38 @@ TEST_F(SubscriberAddressesTest, ContinueHandsOnAtMostTenLines) {
     EXPECT_EQ(stack().size(), 4u);
     selectedStack()->popViewController(false);
     loop->runUntilIdle();
-    // Eleven ticked rows: the four lines shown and seven more of the same page.
-    auto views = p->subscriberAddressViews;
-    for (int i = 0; i < 7; ++i) views.push_back(std::make_shared<SubscriberAddressCheckboxView>());
-    p->subscriberAddressViews = views;
-    for (const auto& view : views) view->checkbox()->setChecked(true);
-    p->continueClicked();
-    loop->runUntilIdle();
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Profile.Subscribers.Number.Limit.Message"));
-    dismissAlert();
-    EXPECT_EQ(topScreen(), choice);
+    // Ten and eleven ticked rows: the four lines shown and more of the same page.
+    const auto shownRows = p->subscriberAddressViews;
+    for (const std::size_t ticked : {std::size_t{10}, std::size_t{11}}) {
+        SCOPED_TRACE(ticked);
+        auto views = shownRows;
+        std::vector<std::string> ids;
+        for (const auto& view : views) ids.push_back(view->subscriberID());
+        while (views.size() < ticked) {
+            auto more = std::make_shared<SubscriberAddressCheckboxView>();
+            more->setSubscriberID("SUB-MORE-" + std::to_string(views.size()));
+            ids.push_back(more->subscriberID());
+            views.push_back(more);
+        }
+        p->subscriberAddressViews = views;
+        for (const auto& view : views) view->checkbox()->setChecked(true);
+        p->continueClicked();
+        loop->runUntilIdle();
+        if (ticked <= SubscriberAddressesPresenter::kMostLines) {
+            auto next = shown<EnterSubscriberAddressViewController>();
+            ASSERT_TRUE(next);
+            EXPECT_EQ(next->selectedSubscribers(), ids);
+            EXPECT_FALSE(shownAlert());
+            selectedStack()->popViewController(false);
+            loop->runUntilIdle();
+            continue;
+        }
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Profile.Subscribers.Number.Limit.Message"));
+        dismissAlert();
+        EXPECT_EQ(topScreen(), choice);
+    }
 }
 
 // The form reads, top to bottom: its heading, then the five fields each

@@ -16,6 +16,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/SandboxOptions.hpp"
@@ -212,6 +213,94 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSave
     EXPECT_EQ(posts("/delivery").size(), 1u);
     EXPECT_EQ(posts("/shipping").size(), 1u);
     EXPECT_EQ(orderSummaries, 2);
+}
+
+// The shipping card by what the order allows: an address that may be changed
+// offers its edit button carrying that address (line 2 empty when there is
+// none); one that may not offers none, and the disclaimer follows it only
+// while the order lets the billing address be changed; without an address the
+// card is incomplete and its edit button carries nothing.
+TEST_F(SalesShippingScreenTest, TheShippingCardOffersTheEditWhereTheAddressMayChange) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    constexpr const char* kOrder = "/api/digital/inappupgrade/orders/{cartId}";
+    struct Case {
+        const char* name;
+        bool alterable;
+        bool billingListed;
+        bool address;
+        bool edit;
+        bool disclaimer;
+    };
+    const Case cases[] = {
+        {"a changeable address", true, true, true, true, false},
+        {"a fixed address, the billing address open", false, true, true, false, true},
+        {"a fixed address, the billing address not listed", false, false, true, false, false},
+        {"no address yet", true, true, false, true, false},
+    };
+    const auto editTitle = getLocalizedString("AccountPreferences.EditButtonTitle");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        nlohmann::json complete = {"CONTACT_INFO", "SHIPPING_INFO"};
+        if (c.billingListed) complete.push_back("BILLING_ADDRESS_INFO");
+        answerNextGet(std::string(kOrder) + "/status",
+                      {{"complete", complete}, {"incomplete", {"DELIVERY_INFO"}}, {"errors", nlohmann::json::array()},
+                       {"status", "INCOMPLETE"}});
+        answerNextGet(std::string(kOrder) + "/shipping/options",
+                      {{"isShippingAddressAlterable", c.alterable},
+                       {"defaultShippingAddress", true},
+                       {"shippingOptions",
+                        {{{"code", "STANDARD"},
+                          {"description", "Standard shipping"},
+                          {"chargeAmount", 0},
+                          {"shippingDuration", "3-5 business days"},
+                          {"isDefaultShippingMethod", true}}}}});
+        if (c.address) {
+            answerNextGet(std::string(kOrder) + "/shipping",
+                          {{"code", "STANDARD"},
+                           {"alternateShippingAddress",
+                            {{"address1", "12 Elm Street"}, {"city", "Springfield"}, {"state", "IL"}, {"zip", "62704"}}}});
+        } else {
+            answerNextGet(std::string(kOrder) + "/shipping", {{"code", "STANDARD"}});
+        }
+        auto page = open();
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto& texts = page->presenter()->aemEntity()->components.componentProperties;
+        std::vector<std::shared_ptr<platform::Button>> edits;
+        for (const auto& button : viewsOfKind<platform::Button>(page->mainStackView())) {
+            if (!button->isHidden() && button->title(platform::ControlState::normal) == editTitle) edits.push_back(button);
+        }
+        ASSERT_EQ(edits.size(), c.edit ? 1u : 0u);
+        const auto shown = shownTexts(page->mainStackView());
+        const auto showsText = [&shown](const std::string& text) {
+            return std::find(shown.begin(), shown.end(), text) != shown.end();
+        };
+        EXPECT_EQ(showsText(texts.incompleteLabelText), !c.address);
+        ASSERT_FALSE(texts.underNinetyDaysAddressDisclaimerText.empty());
+        const auto textViews = viewsOfKind<platform::TextView>(page->mainStackView());
+        const bool disclaimerShown = std::any_of(textViews.begin(), textViews.end(), [&texts](const auto& text) {
+            return !text->isHidden() && text->text().find(texts.underNinetyDaysAddressDisclaimerText) != std::string::npos;
+        });
+        EXPECT_EQ(disclaimerShown, c.disclaimer) << ::testing::PrintToString(shown);
+        if (c.edit) {
+            const auto* carried = std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&edits.front()->bindingData());
+            if (c.address) {
+                ASSERT_TRUE(carried && *carried);
+                const auto& address = **carried;
+                EXPECT_EQ(address.address1, "12 Elm Street");
+                EXPECT_EQ(address.address2, std::optional<std::string>(""));
+                EXPECT_FALSE(address.urbanization);
+                EXPECT_EQ(address.city, "Springfield");
+                EXPECT_EQ(address.state, "IL");
+                EXPECT_EQ(address.zip, "62704");
+            } else {
+                EXPECT_FALSE(carried && *carried) << "no address to carry";
+            }
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // A new speed warns of the price change: Cancel moves on without saving,
@@ -498,6 +587,20 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
             EXPECT_EQ(event.data.at("app.message"), "No Stores In Stock");
         }
     }
+    // A search that names its distance is told by it.
+    auto within25 = noLongerEligible;
+    within25["currentSelectedDistance"] = 25;
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 200, within25.dump());
+    presenter->callApi();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    tapOption(page, "PIS");
+    const auto nearer = StringConversions::aemFormat(
+        presenter->aemEntity()->components.componentProperties.bopuisNoPickupStoreText, {"25"});
+    const auto told = shownTexts(page->mainStackView());
+    EXPECT_NE(std::find(told.begin(), told.end(), nearer), told.end()) << ::testing::PrintToString(told);
+    EXPECT_EQ(std::find(told.begin(), told.end(), message), told.end()) << "not the default distance";
 }
 
 // A day and time belong to the store they were chosen at: a reload whose
