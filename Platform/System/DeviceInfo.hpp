@@ -44,6 +44,8 @@ struct DeviceInfo {
     // ("CTRadioAccessTechnologyLTE"), absent without cellular service. The
     // codes are those of the SIM's carrier, absent without a SIM.
     std::optional<std::string> carrierName;
+    // The SIM carrier's country as a two-letter ISO 3166 code ("us").
+    std::optional<std::string> isoCountryCode;
     std::optional<std::string> mobileCountryCode;
     std::optional<std::string> mobileNetworkCode;
     std::optional<std::string> radioAccessTechnology;

@@ -13,6 +13,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
@@ -42,6 +43,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
 #include <QApplication>
 #include <QImage>
@@ -1380,6 +1382,24 @@ TEST_F(QtRendererTest, TheBarsOwnControlsAreNamedInTheDevicesLanguage) {
     DeviceInfo::reset();
 }
 
+// A scroll view's refresh control in a shown window, where it is drawn as a button.
+struct DrawnRefreshControl {
+    explicit DrawnRefreshControl(const std::shared_ptr<RefreshControl>& shown)
+        : control(shown), scroll(withControl(shown)), renderer(qttest::windowShowing(scroll, "Usage")) {
+        renderer.widget()->show();
+        qttest::settle();
+    }
+    static std::shared_ptr<ScrollView> withControl(const std::shared_ptr<RefreshControl>& shown) {
+        auto view = std::make_shared<ScrollView>();
+        view->setRefreshControl(shown);
+        return view;
+    }
+    QPushButton* button() { return qobject_cast<QPushButton*>(renderer.widgetFor(*control)); }
+    std::shared_ptr<RefreshControl> control;
+    std::shared_ptr<ScrollView> scroll;
+    QtRenderer renderer;
+};
+
 // Pull to refresh, drawn as a button over the scrolling content, says its
 // words in the device's language, idle and while the content reloads: it said
 // "Refresh" and "Refreshing…" on a Spanish desktop.
@@ -1394,24 +1414,57 @@ TEST_F(QtRendererTest, TheRefreshButtonSpeaksTheDevicesLanguage) {
         auto device = DeviceInfo::current();
         device.preferredLanguages = {c.language};
         DeviceInfo::setCurrent(device);
-        auto scroll = std::make_shared<ScrollView>();
         auto control = std::make_shared<RefreshControl>();
-        scroll->setRefreshControl(control);
-        QtRenderer renderer(qttest::windowShowing(scroll, "Usage"));
-        renderer.widget()->show();
-        qttest::settle();
-        auto* button = qobject_cast<QPushButton*>(renderer.widgetFor(*control));
+        DrawnRefreshControl drawn(control);
+        auto* button = drawn.button();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->text().toStdString(), c.idle);
         control->beginRefreshing();
-        renderer.update();
+        drawn.renderer.update();
         EXPECT_EQ(button->text().toStdString(), c.busy);
         EXPECT_FALSE(button->isEnabled());
         control->endRefreshing();
-        renderer.update();
+        drawn.renderer.update();
         EXPECT_EQ(button->text().toStdString(), c.idle);
     }
     DeviceInfo::reset();
+}
+
+// A refresh control given colours (the dark refresh panel's white on black)
+// is drawn in them; one given none keeps the desktop's own button.
+TEST_F(QtRendererTest, TheRefreshButtonIsDrawnInTheControlsColours) {
+    const struct {
+        const char* name;
+        bool coloured;
+    } cases[] = {{"white on black", true}, {"no colours of its own", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto control = std::make_shared<RefreshControl>();
+        if (c.coloured) {
+            control->setBackgroundColor(Color::black());
+            control->setTintColor(Color::white());
+        }
+        DrawnRefreshControl drawn(control);
+        auto* button = drawn.button();
+        ASSERT_TRUE(button);
+        const QImage image = button->grab().toImage();
+        int black = 0;
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                black += pixel == QColor(Qt::black);
+                white += pixel == QColor(Qt::white);
+            }
+        }
+        const int all = image.width() * image.height();
+        if (c.coloured) {
+            EXPECT_GT(black, all / 2) << "the button's ground is black";
+            EXPECT_GT(white, 0) << "its words are white";
+        } else {
+            EXPECT_LT(black, all / 2) << "the desktop's button is not black";
+        }
+    }
 }
 
 // A root screen that shows one of its children whole, as the application's

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtRefreshControlAdapter.hpp"
 
+#include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -33,6 +34,11 @@ void QtRefreshControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View
     auto* button = static_cast<QPushButton*>(widget);
     button->setText(refreshWords(control->isRefreshing()));
     button->setEnabled(!control->isRefreshing());
+    // A control given colours of its own (a dark panel's white on black) is
+    // drawn in them; one given none keeps the desktop's button.
+    if (control->backgroundColor() || control->tintColor()) {
+        QtViewStyle::styleSheetBox(button, *control, "padding:6px 12px;border:none;", control->tintColor());
+    }
 }
 
 } // namespace platform

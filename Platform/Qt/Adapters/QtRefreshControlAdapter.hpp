@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Pull-to-refresh as a Refresh button above the scrolling content.
+// Pull-to-refresh as a Refresh button above the scrolling content, in the
+// control's background and tint colours when it has them.
 class QtRefreshControlAdapter final : public QtViewAdapter {
 public:
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;

@@ -1,6 +1,5 @@
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/RefreshControl.hpp"
@@ -41,10 +40,6 @@ RefreshView::RefreshView(const std::string& message) : platform::View(platform::
     pullToRefresh_->setText(getLocalizedString("RefreshView.PullToRefresh"));
     pullToRefresh_->setTextColor(platform::Color::white());
     stack->addArrangedSubview(pullToRefresh_);
-    retryButton_ = std::make_shared<platform::Button>();
-    retryButton_->setTitle(getLocalizedString("RefreshView.Retry"));
-    retryButton_->setAccessibilityIdentifier("refreshView.retry");
-    stack->addArrangedSubview(retryButton_);
     scrollView_->addSubview(stack);
 
     refreshControl_ = std::make_shared<platform::RefreshControl>();
@@ -62,12 +57,6 @@ std::shared_ptr<RefreshView> RefreshView::addRefreshView(const std::shared_ptr<p
     std::weak_ptr<RefreshView> weak = refreshView;
     refreshView->refreshControl_->addAction(platform::ControlEvent::valueChanged, [weak] {
         if (auto self = weak.lock()) self->refresh();
-    });
-    refreshView->retryButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        auto self = weak.lock();
-        if (!self || self->isRefreshing()) return;
-        self->refreshControl_->beginRefreshing();
-        self->refresh();
     });
     if (view) view->addSubview(refreshView);
     return refreshView;

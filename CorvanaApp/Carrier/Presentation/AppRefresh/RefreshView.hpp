@@ -7,7 +7,6 @@
 #include <string>
 
 namespace platform {
-class Button;
 class Label;
 class RefreshControl;
 class ScrollView;
@@ -16,10 +15,12 @@ class ScrollView;
 namespace veltro {
 
 // The dark panel a landing screen lays over its content when its page did not
-// load: an image, a message (the panel's own text when none is given), the
-// "Pull to refresh" caption and, for a desktop without a pull gesture, a Retry
-// button, in white. A pull or Retry runs the trigger once; a second one while
-// the first is still refreshing does nothing.
+// load: an image, a message (the panel's own text when none is given) and the
+// "Pull to refresh" caption, in white, over a scroll view whose refresh control
+// (white on black) runs the trigger once per pull. The desktop has no pull
+// gesture: it draws the control as a button over the panel that says what a
+// click does ("Refresh", "Refreshing…" while the page reloads) in place of the
+// title a phone shows while it is pulled.
 class RefreshView : public platform::View {
 public:
     explicit RefreshView(const std::string& message);
@@ -37,7 +38,6 @@ public:
     bool isRefreshing() const;
 
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
-    std::shared_ptr<platform::Button> retryButton() const { return retryButton_; }
     std::shared_ptr<platform::Label> messageLabel() const { return messageLabel_; }
     std::shared_ptr<platform::Label> pullToRefreshLabel() const { return pullToRefresh_; }
     std::shared_ptr<platform::View> contentView() const { return content_; }
@@ -51,7 +51,6 @@ private:
     std::shared_ptr<platform::RefreshControl> refreshControl_;
     std::shared_ptr<platform::Label> messageLabel_;
     std::shared_ptr<platform::Label> pullToRefresh_;
-    std::shared_ptr<platform::Button> retryButton_;
     std::function<void()> trigger_;
 };
 

@@ -13,6 +13,10 @@ inline constexpr std::string_view kClearCacheManagePaymentNotification = "kClear
 
 // What launch reads about the build. The answers follow the kind this program
 // was built as (CMake's VELTRO_BUILD_KIND) and whether it is an optimised build.
+// They are not fixed at true: a production build would then sign in against
+// the test environments, keep its keychain and defaults in the QA groups, and
+// write every request and answer (tokens, card and account details) to the
+// debug log and its file.
 class BuildFlags {
 public:
     static BuildKind currentKind();

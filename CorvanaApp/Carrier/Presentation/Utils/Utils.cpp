@@ -451,7 +451,7 @@ void Utils::openAppSettings() {
 
 bool Utils::isSimInserted() {
     const auto& device = platform::DeviceInfo::currentFacts();
-    return device.carrierName.has_value() && device.mobileCountryCode.has_value();
+    return device.carrierName.has_value() && device.isoCountryCode.has_value();
 }
 
 bool Utils::verifyUrl(const std::optional<std::string>& urlString) {
@@ -473,6 +473,12 @@ std::optional<std::string> Utils::getURLParameter(const std::string& urlString, 
     return found->second;
 }
 
+// A picture comes from the content server over the network: read on the
+// calling thread, as a blocking read would, the main queue (and with it the
+// window) would stand still until the server answered or the request timed
+// out. The load therefore runs in the image pipeline and answers on the main
+// queue. The log line names the link with its sensitive query values masked
+// (a card number, an account's details).
 void Utils::getImageURL(const std::string& url, std::function<void(std::optional<platform::Image>)> completion) {
     auto answer = [completion = std::move(completion)](std::optional<platform::Image> image) {
         if (completion) {

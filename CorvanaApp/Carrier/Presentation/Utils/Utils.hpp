@@ -138,6 +138,7 @@ public:
     // Offers the call of "tel://" and the number; nothing for text that forms no link.
     static void callNumber(const std::string& number);
     static void openAppSettings();
+    // Whether the telephony facts name a SIM carrier with its ISO country code.
     static bool isSimInserted();
     // Whether the text forms a link the application may open.
     static bool verifyUrl(const std::optional<std::string>& urlString);
@@ -145,7 +146,10 @@ public:
     static std::optional<std::string> getURLParameter(const std::string& urlString, const std::string& parameter);
     // Loads a content image through the application's image pipeline, off the
     // main queue; the completion runs on the main queue (nothing for a failed
-    // load or text that forms no link).
+    // load or text that forms no link). It never blocks the caller: a read on
+    // the main queue would freeze the window for as long as the server takes.
+    // There is no helper for a video's first frame: no screen shows a video,
+    // and the platform layer decodes none.
     static void getImageURL(const std::string& url, std::function<void(std::optional<platform::Image>)> completion);
     // Whether the data reads as JSON (a lone value counts).
     static bool isValidJSON(const std::optional<std::string>& responseData);

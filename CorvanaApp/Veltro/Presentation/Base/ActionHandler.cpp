@@ -262,7 +262,9 @@ ActionHandler::Outcome ActionHandler::showPopup(const veltroui::ListRowItem& ite
             continue;
         }
         // A button without its own block runs its action under the checks of
-        // the row that opened the sheet.
+        // the row that opened the sheet: made as a row with no sign-in and no
+        // roles, it would open behind a sign-in-only sheet what the account's
+        // role may not open, or after the user has signed out meanwhile.
         veltroui::ListRowItem::Params params{.id = "",
                                              .action = entry.actionType,
                                              .actionURI = entry.actionURI,

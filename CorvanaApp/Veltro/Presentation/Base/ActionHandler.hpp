@@ -20,9 +20,11 @@ namespace veltro {
 class ActionHandler : public BaseActionHandler {
 public:
     // True when the item was consumed (run, refused with a message, or sent to
-    // sign-in); false for no item, for a NAV item whose screen the application
-    // does not hold, or when the base handling answers false. The completion
-    // runs before the call returns, and only when the item ran here.
+    // sign-in); false for no item (or no screen to run it from), for a NAV
+    // item whose screen the application does not hold (nothing opened, so the
+    // sign-in screen that runs the item stays instead of taking itself away),
+    // or when the base handling answers false. The completion runs before the
+    // call returns, and only when the item ran here.
     static bool execute(const std::shared_ptr<veltroui::ListRowItem>& item,
                         const std::shared_ptr<platform::ViewController>& viewController,
                         std::function<void()> completion = {});

@@ -149,7 +149,7 @@ TEST_F(BasePresenterTest, ConfirmationReplacesTheLoadingScreenForTwoSecondsThenT
 
 // --- Refresh view ---
 
-TEST_F(BasePresenterTest, RefreshViewReloadsByRetryOrPullOnceAtATimeAndStaysOneView) {
+TEST_F(BasePresenterTest, RefreshViewReloadsByAPullOnceAtATimeAndStaysOneView) {
     auto [screen, presenter] = makeScreen<PlainScreen>();
     push(screen);
     presenter->showRefreshView(&AppBasePresenter::presentScene, "Your bill did not load");
@@ -158,10 +158,9 @@ TEST_F(BasePresenterTest, RefreshViewReloadsByRetryOrPullOnceAtATimeAndStaysOneV
     EXPECT_EQ(refresh->superview(), screen->view());
     EXPECT_EQ(refresh->messageLabel()->text(), "Your bill did not load");
 
-    EXPECT_TRUE(UIDriver::tap(refresh->retryButton()));
+    EXPECT_TRUE(UIDriver::pullToRefresh(refresh->scrollView()));
     EXPECT_EQ(presenter->scenes, 1);
     EXPECT_TRUE(refresh->isRefreshing());
-    UIDriver::tap(refresh->retryButton());
     EXPECT_FALSE(UIDriver::pullToRefresh(refresh->scrollView()));
     EXPECT_EQ(presenter->scenes, 1) << "one reload while one is under way";
 
@@ -396,7 +395,7 @@ TEST_F(BasePresenterTest, ALandingPageShowsTheRefreshViewInsteadOfAnAlert) {
     presenter->handleError(error(ErrorConstants::error_NO_CONNECTIVITY, "N", "offline"), presenter, screen);
     EXPECT_EQ(presenter->refreshView(), refresh) << "a second error keeps the one view";
     EXPECT_FALSE(shownAlert());
-    EXPECT_TRUE(UIDriver::tap(refresh->retryButton()));
+    EXPECT_TRUE(UIDriver::pullToRefresh(refresh->scrollView()));
     EXPECT_EQ(presenter->scenes, 1) << "pulling reloads the whole page";
 
     const int resets = tabs->resets();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,33 @@ TEST_F(UtilsTest, LinksQueriesDialAndJSON) {
     EXPECT_FALSE(Utils::isValidJSON(std::nullopt));
 }
 
+// A SIM counts only when the telephony facts name its carrier and that
+// carrier's ISO country; a network code or a carrier name alone is no SIM.
+TEST_F(UtilsTest, ASimIsACarrierWithItsIsoCountry) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> carrier;
+        std::optional<std::string> isoCountry;
+        std::optional<std::string> mobileCountry;
+        bool inserted;
+    };
+    const Case cases[] = {
+        {"carrier and country", "Veltro", "us", "310", true},
+        {"carrier and country without a network code", "Veltro", "us", std::nullopt, true},
+        {"carrier with a network code but no country", "Veltro", std::nullopt, "310", false},
+        {"country without a carrier", std::nullopt, "us", "310", false},
+        {"no telephony", std::nullopt, std::nullopt, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        changeDevice([&](platform::DeviceInfo& info) {
+            info.carrierName = c.carrier;
+            info.isoCountryCode = c.isoCountry;
+            info.mobileCountryCode = c.mobileCountry;
+        });
+        EXPECT_EQ(Utils::isSimInserted(), c.inserted) << c.name;
+    }
+}
+
 json row(const std::string& id, const std::string& title) {
     return {{"id", id}, {"title", title}, {"actionType", "APP"}, {"actionUri", "uri-" + title}};
 }
@@ -177,12 +205,22 @@ json row(const std::string& id, const std::string& title) {
 // The row comes back through the run loop: the caller's turn of the main
 // queue never waits for the request.
 TEST_F(UtilsTest, ServerRowIsFoundByIdWithoutBlocking) {
-    const json document = {
-        {"tabs",
-         {{{"id", "account"},
-           {"title", "Account"},
-           {"sections", {{{"title", "s"}, {"items", {row("Profile", "early"), row("other", "x"), row("PROFILE", "late")}}}}},
-           {"contents", {{{"title", "c"}, {"items", {row("chat", "first chat"), row("CHAT", "second chat")}}}}}}}}};
+    // In each tab the content sections are searched before the sections, and
+    // the tabs in their order: the first tab that holds the id gives it.
+    const json account = {
+        {"id", "account"},
+        {"title", "Account"},
+        {"sections",
+         {{{"title", "s"},
+           {"items", {row("Profile", "early"), row("other", "x"), row("PROFILE", "late"), row("cart", "section cart")}}}}},
+        {"contents",
+         {{{"title", "c"}, {"items", {row("chat", "first chat"), row("CHAT", "second chat")}}},
+          {{"title", "c2"}, {"items", {row("Cart", "content cart")}}}}}};
+    const json billing = {
+        {"id", "billing"},
+        {"title", "Billing"},
+        {"sections", {{{"title", "b"}, {"items", {row("chat", "billing chat"), row("pay", "pay")}}}}}};
+    const json document = {{"tabs", {account, billing}}};
     fake->scriptPrefix(kContent, {Answer::respond(200, document.dump())});
     struct Outcome {
         std::vector<std::string> titles;
@@ -199,10 +237,26 @@ TEST_F(UtilsTest, ServerRowIsFoundByIdWithoutBlocking) {
     loop->runUntilIdle();
     ask("Chat");
     loop->runUntilIdle();
+    ask("cart");
+    loop->runUntilIdle();
+    ask("PAY");
+    loop->runUntilIdle();
     ask("missing");
     loop->runUntilIdle();
-    EXPECT_EQ(outcome->titles, (std::vector<std::string>{"late", "first chat"}));
+    EXPECT_EQ(outcome->titles, (std::vector<std::string>{"late", "first chat", "content cart", "pay"}));
     EXPECT_EQ(outcome->failures, 1);
+}
+
+// A document that does not load answers the failure once, and no row.
+TEST_F(UtilsTest, ServerRowOfADocumentThatDidNotLoadFails) {
+    fake->scriptPrefix(kContent, {Answer::respond(500, "{}")});
+    int rows = 0;
+    int failures = 0;
+    Utils::getAEMListRowItem(
+        "profile", [&rows](std::shared_ptr<veltroui::ListRowItem>) { ++rows; }, [&failures] { ++failures; });
+    loop->runUntilIdle();
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(failures, 1);
 }
 
 } // namespace utils_tests

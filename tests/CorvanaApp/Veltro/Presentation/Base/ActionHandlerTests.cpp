@@ -286,6 +286,16 @@ TEST_P(ActionLeadTest, EachActionLeadsWhereItsTypeAndGatesSay) {
 INSTANTIATE_TEST_SUITE_P(ActionTypes, ActionLeadTest, ::testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ActionDispatchTest, NoItemRunsNothing) {
+    auto screen = push(std::make_shared<PlainScreen>());
+    int completed = 0;
+    EXPECT_FALSE(ActionHandler::execute(nullptr, screen, [&completed] { ++completed; }));
+    loop->runUntilIdle();
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_FALSE(screen->presentedViewController());
+}
+
 // --- Storyboard table ---
 
 TEST_F(ActionDispatchTest, IdsAndDeepLinksResolveToStoryboardsAndTheSalesIdsSeedTheShoppingSession) {
