@@ -792,6 +792,31 @@ TEST_F(SalesShippingScreenTest, APickupThatCannotBeSentOrIsRefusedShowsAnErrorAn
     }
 }
 
+// Opened by the flow, the button moves the order on ("Continue"); opened from
+// the order summary to change the delivery, it saves and returns ("Save").
+TEST_F(SalesShippingScreenTest, TheButtonSavesWhenTheOrderSummaryOpenedTheStep) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    struct Case {
+        bool fromOrderSummary;
+        const char* title;
+    };
+    for (const auto& c : {Case{false, "Continue"}, Case{true, "Save"}}) {
+        SCOPED_TRACE(c.title);
+        auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
+            platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
+        ASSERT_TRUE(page);
+        page->setPopOnCompletion(c.fromOrderSummary);
+        push(page);
+        loop->runUntilIdle();
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        auto button = page->presenter()->continueButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->title(platform::ControlState::normal), std::optional<std::string>(c.title));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The cart keeps a pickup store's id without the district the store list puts
 // before its first dash ("7-1234" is the cart's "1234"); a later dash belongs
 // to the id, so a pickup at the cart's own store is not saved again.
