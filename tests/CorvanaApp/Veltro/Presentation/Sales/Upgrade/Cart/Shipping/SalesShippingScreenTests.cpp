@@ -64,10 +64,12 @@ protected:
             },
             true);
     }
-    std::shared_ptr<SalesShippingViewController> open() {
+    // The step as the flow opens it, or as the order summary opens it to change the delivery.
+    std::shared_ptr<SalesShippingViewController> open(bool fromOrderSummary = false) {
         auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
             platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
         if (!page) return nullptr;
+        page->setPopOnCompletion(fromOrderSummary);
         push(page);
         loop->runUntilIdle();
         return page;
@@ -802,12 +804,8 @@ TEST_F(SalesShippingScreenTest, TheButtonSavesWhenTheOrderSummaryOpenedTheStep) 
     };
     for (const auto& c : {Case{false, "Continue"}, Case{true, "Save"}}) {
         SCOPED_TRACE(c.title);
-        auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
-            platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
+        auto page = open(c.fromOrderSummary);
         ASSERT_TRUE(page);
-        page->setPopOnCompletion(c.fromOrderSummary);
-        push(page);
-        loop->runUntilIdle();
         ASSERT_FALSE(shownAlert()) << joinedLog();
         auto button = page->presenter()->continueButton();
         ASSERT_TRUE(button);
