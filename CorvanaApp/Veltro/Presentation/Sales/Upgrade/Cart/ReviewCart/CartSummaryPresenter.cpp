@@ -166,6 +166,9 @@ void CartSummaryPresenter::getAEMContent(platform::DispatchGroup group, LoadPass
 }
 
 // Its failure is the pass's error like any other: shown once, at the end.
+// Shown at once, as its own alert that closes the screen, it would leave the
+// other loads to build the page behind it and, with a second failure, show a
+// second alert and close a second screen: the one below the cart.
 void CartSummaryPresenter::getDevicePaymentOptionContent(platform::DispatchGroup group, LoadPass pass,
                                                          rizirara::ShowStatusBlock showStatusBlock) {
     group.enter();

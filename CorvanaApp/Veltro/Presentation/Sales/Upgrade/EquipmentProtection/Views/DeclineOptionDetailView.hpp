@@ -24,6 +24,11 @@ class ExpandedCollectionView;
 // (DeclineOptionDetailCollectionViewCell) for each decline option below it. Each
 // row spans the panel's width and is 70 points high; the list grows with its
 // rows and does not scroll. The right heading's image is never shown.
+// The 70 points are the rows' height, not an estimate their content refines:
+// this toolkit's collection view lays its items out at the size its layout
+// gives and has no self-sizing cells, and the list's own height (rows x 70)
+// must be known when the page places the panel. The content's texts are a
+// short title, one line on the left and two on the right, which fit it.
 class DeclineOptionDetailView : public platform::StackView,
                                 public platform::CollectionViewDataSource,
                                 public platform::ScrollViewDelegate {

@@ -38,7 +38,9 @@ public:
     // The selected colour, else the first; nothing without colours.
     std::shared_ptr<const ColorChoice> getCurrentSelection() const;
     // Selects the swatch at `index` without telling the delegate; an index
-    // outside the swatches changes nothing.
+    // outside the swatches changes nothing, rather than reading past them: the
+    // index comes from the page's content, and a place that names no swatch
+    // must cost the selection, not the program.
     void setCurrentSelection(std::size_t index);
     void clearPreviousSelection();
     std::optional<std::size_t> selection() const { return selection_; }

@@ -18,6 +18,11 @@ class PricingOptionsPresenter;
 // scrolled content stack that the presenter's layout fills, above the base's
 // bottom button area. The presenter loads once, when the view has loaded; a
 // return from a later step shows the screen as it was left.
+// The screen has no list-row table manager to hand the presenter to as its
+// row delegate: it shows no list rows. Its choices are cards in a single-select
+// stack, which the view manager gives the presenter as delegate when it lays
+// them out, so a tap on a card reaches the presenter on every build without a
+// table whose rows would never be filled.
 class PricingOptionsViewController : public SalesBaseViewController, public CartMarker {
 public:
     static constexpr const char* kStoryboard = "PricingOptions";

@@ -38,6 +38,16 @@ protected:
         EXPECT_TRUE(screen) << "the add-card screen is registered by its name";
         return screen ? screen->presenter() : nullptr;
     }
+    // The order's payment options: a new Visa card only, its address under `rule`.
+    void answerNewCardOnly(const char* rule, const nlohmann::json& defaultAddress = nullptr) {
+        nlohmann::json newCard = {{"newPaymentAddressType", rule}, {"creditCards", {"VISA"}}};
+        if (!defaultAddress.is_null()) newCard["defaultNewPaymentAddress"] = defaultAddress;
+        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
+                      {{"accountCreditCards", nlohmann::json::array()},
+                       {"newCreditCard", newCard},
+                       {"isBillToAccountAllowed", false},
+                       {"type", {"NEW_CARD"}}});
+    }
     // Everything but the billing address, as a person types and picks it.
     void fillCard(const std::shared_ptr<SalesAddCreditCardPresenter>& owner, const std::string& number = kVisa,
                   const std::string& code = "123") {
@@ -303,12 +313,7 @@ TEST_F(AddCardScreen, ThePostsAddressFollowsTheOrdersRule) {
         SCOPED_TRACE(c.what);
         forgetCachedAnswers();
         server->clearFaults();
-        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
-                   {{"accountCreditCards", nlohmann::json::array()},
-                    {"newCreditCard",
-                     {{"newPaymentAddressType", c.rule}, {"defaultNewPaymentAddress", orderDefault}, {"creditCards", {"VISA"}}}},
-                    {"isBillToAccountAllowed", false},
-                    {"type", {"NEW_CARD"}}});
+        answerNewCardOnly(c.rule, orderDefault);
         answerNextGet(kPaymentPath, c.paymentHasAddress ? nlohmann::json{{"paymentAddress", onThePayment}}
                                                      : nlohmann::json::object());
         auto owner = open();
@@ -330,6 +335,43 @@ TEST_F(AddCardScreen, ThePostsAddressFollowsTheOrdersRule) {
             UIDriver::tapAlertAction(alert, "OK");
             loop->runUntilIdle();
         }
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The 90-day address note shows only where the order takes no new address
+// and its billing address may still change (the status lists the section as
+// complete or incomplete); listed only among the errors, or an order that
+// takes an address, shows none.
+TEST_F(AddCardScreen, TheAddressNoteShowsWhereTheOrderTakesNoAddressButMayChangeIt) {
+    struct Case {
+        const char* what;
+        const char* rule;
+        const char* listedAs;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"none taken, the address incomplete", "NOT_ALLOWED", "incomplete", true},
+        {"none taken, the address complete", "NOT_ALLOWED", "complete", true},
+        {"none taken, the address among the errors", "NOT_ALLOWED", "errors", false},
+        {"optional, the address incomplete", "OPTIONAL", "incomplete", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        server->clearFaults();
+        answerNewCardOnly(c.rule);
+        nlohmann::json status = {{"complete", {"CONTACT_INFO"}},
+                                 {"incomplete", {"PAYMENT_INFO"}},
+                                 {"errors", nlohmann::json::array()},
+                                 {"status", "INCOMPLETE"}};
+        status[c.listedAs].push_back("BILLING_ADDRESS_INFO");
+        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/status", status);
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "We ship only to an address", platform::TextMatch::contains)),
+                  c.shown);
         if (topScreen() == screen) screen->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }

@@ -64,10 +64,12 @@ protected:
             },
             true);
     }
-    std::shared_ptr<SalesShippingViewController> open() {
+    // The step as the flow opens it, or as the order summary opens it to change the delivery.
+    std::shared_ptr<SalesShippingViewController> open(bool fromOrderSummary = false) {
         auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
             platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
         if (!page) return nullptr;
+        page->setPopOnCompletion(fromOrderSummary);
         push(page);
         loop->runUntilIdle();
         return page;
@@ -787,6 +789,27 @@ TEST_F(SalesShippingScreenTest, APickupThatCannotBeSentOrIsRefusedShowsAnErrorAn
         EXPECT_EQ(topScreen(), page);
         EXPECT_FALSE(presenter->doneSubmitting());
         EXPECT_EQ(presenter->continueButton()->isEnabled(), !c.slotsGone);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Opened by the flow, the button moves the order on ("Continue"); opened from
+// the order summary to change the delivery, it saves and returns ("Save").
+TEST_F(SalesShippingScreenTest, TheButtonSavesWhenTheOrderSummaryOpenedTheStep) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    struct Case {
+        bool fromOrderSummary;
+        const char* title;
+    };
+    for (const auto& c : {Case{false, "Continue"}, Case{true, "Save"}}) {
+        SCOPED_TRACE(c.title);
+        auto page = open(c.fromOrderSummary);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        auto button = page->presenter()->continueButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->title(platform::ControlState::normal), std::optional<std::string>(c.title));
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
