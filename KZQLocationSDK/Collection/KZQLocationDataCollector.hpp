@@ -17,8 +17,16 @@ namespace kzq {
 // UTC offset. It never asks for permission, and it reports a position only
 // while location services are on and the application is authorised.
 //
-// A request made while a report is waiting is answered with that report. A
-// time-out belongs to its report: a stale one never ends a newer report.
+// A request made while a report is waiting is answered with that report,
+// rather than dropped: a dropped request's completion would never run, and
+// its data manager would wait on it for nothing. A time-out belongs to its
+// report: a stale one never ends a newer report, which would otherwise be cut
+// short before its own 30 seconds and sent without the fix it waited for.
+// A fix that comes in after its report has ended is let go instead of being
+// carried by the next report: that report could end minutes later, even after
+// permission was taken back, and would send an old position as its own.
+// Permission is read before the cached position for the same reason: no
+// position leaves the device while the application may not locate.
 class KZQLocationDataCollector : public KZQDataCollector, public platform::LocationManagerDelegate {
 public:
     static constexpr double kTimeoutSeconds = 30.0;
@@ -27,7 +35,8 @@ public:
 
     KZQDataType datatype() const override { return KZQDataType::locationData; }
 
-    // Less than 30 seconds old and accurate to 50 metres or better.
+    // Less than 30 seconds old and accurate to 50 metres or better; a negative
+    // accuracy is the platform's mark of a position that is not valid.
     static bool canUseLocation(const std::optional<platform::Location>& location);
     // The first joined Wi-Fi network among the device's interfaces.
     static std::optional<platform::WiFiNetworkInfo> fetchSSIDInfo();

@@ -29,7 +29,10 @@ struct OrderSectionRequest {
                      veltro::ConnectionManager::SuccessBlock success, veltro::ConnectionManager::FailureBlock failure);
     // A body that cannot be written as JSON logs "json error: " with the
     // reason, and nothing is sent: `failure` gets error_INTERNAL. The body is
-    // written in its own order.
+    // written in its own order. Sending the write without its body instead
+    // would ask the gateway to save an empty section of the order (or refuse
+    // it with a message about fields the person did fill in); the person is
+    // told the save failed and what they entered stays on the screen.
     static void send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint,
                      const nlohmann::ordered_json& body, Body form, bool versioned, veltro::ConnectionManager::SuccessBlock success,
                      veltro::ConnectionManager::FailureBlock failure);

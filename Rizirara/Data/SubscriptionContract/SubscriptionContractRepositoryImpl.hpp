@@ -50,7 +50,11 @@ public:
     const std::string accountId;
     const std::string subscriptionId;
 
-    // The cache key of a lease's loan contract and buyout figures.
+    // The cache key of a lease's loan contract and buyout figures: the line
+    // and the lease's sequence number. Keying them by the line alone would
+    // answer a second lease of the same line with the first lease's loan
+    // contract and buyout figures, so a person would sign, or pay off, the
+    // wrong lease; each lease keeps its own entries instead.
     static std::string leaseKey(const std::string& subscriptionId, int sequenceNumber);
 
 private:

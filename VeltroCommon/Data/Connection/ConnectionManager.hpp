@@ -22,7 +22,11 @@ class ConnectionResponse;
 // (GET) sent while an interest is current (platform::Interest::Scope)
 // is that interest's: once every caller waiting for it is of an interest
 // that has ended, it ends, its connection closes and each caller hears, later,
-// that it failed (error_SYSTEM). A change runs to its answer.
+// that it failed (error_SYSTEM). A change runs to its answer. Ending such a
+// read departs from "a sent request cannot be cancelled" on purpose: a screen
+// a person has left must not hold a connection and its key for up to the whole
+// time-out, so that coming back to it asks again at once; only reads end,
+// because a change cut off midway would leave its outcome unknown.
 // Use through std::shared_ptr (std::make_shared); the manager keeps itself
 // alive until the outcome of every request it started has been delivered.
 class ConnectionManager : public std::enable_shared_from_this<ConnectionManager> {
@@ -64,6 +68,10 @@ public:
     // When done() has not come within the manager's time-out, the request is
     // not sent and its callers fail with error_NETWORK_TIMEOUT.
     // The base adds nothing and calls done() at once.
+    // The hook finishes through done() rather than by returning because the
+    // gateway's header set carries a token that may have to be fetched first
+    // (MuleConnectionManager); a hook that writes its fields at once simply
+    // calls done() before it returns, as the base does.
     virtual void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done);
 
     // The key under which identical requests in flight are joined: URL and
@@ -71,6 +79,12 @@ public:
     // body (raw data and body parameters); for a request whose caller wrote
     // credential header fields (access token, authorization, cookie) a digest
     // of those fields.
+    // The body and the credentials are part of the key, where URL and method
+    // alone would do for plain reads, because joining on URL and method loses
+    // data: a second change to the same resource with another body (another
+    // amount, another address) would never be sent while its caller heard the
+    // first one's success, and one user's answer could reach another. Requests
+    // without a body or credentials keep the plain URL-and-method key.
     static std::string requestKey(const ConnectionRequest& request);
 
     // Number of keys in flight, and whether `key` is in flight (diagnostics, tests).

@@ -12,6 +12,10 @@ constexpr EndPointRoute kChatRoutes[] = {
     {"/api/digital/treatment/v1/accounts/%@/treatment-eligibility", HttpMethod::GET, ApiType::Mule},
     {"/api/digital/treatment/v1/accounts/%@/chat-engagement", HttpMethod::POST, ApiType::Mule},
     {"/engagementAPI/v2/customer/message", HttpMethod::GET, ApiType::TouchComm},
+    // The data pass is spelled with the "vova" segment, as the gateway routes
+    // it; the same path with "ulvo" in its place is no route of the gateway, so
+    // a data pass sent there would be refused and the agent would never learn
+    // how the customer is signed in.
     {"/api/digital/vova/v1/auth/customer-auth-token/", HttpMethod::POST, ApiType::Mule},
     {"/engagementAPI/v2/customer/emailTranscript", HttpMethod::POST, ApiType::TouchComm},
     {"/engagementAPI/v2/customer/dataPass", HttpMethod::POST, ApiType::TouchComm},

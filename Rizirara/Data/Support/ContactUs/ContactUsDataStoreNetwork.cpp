@@ -43,6 +43,9 @@ void ContactUsDataStoreNetwork::getPTN(std::function<void(std::string)> success,
         [lines, current, success, failure](SubscriberEntityList list) {
             for (const auto& line : list) {
                 if (line && line->id == current) {
+                    // One answer only, from the first line that matches: the caller
+                    // ends its loading and places one call-back on it, so a list that
+                    // names the line twice must not answer twice.
                     if (success) success(line->mdn);
                     return;
                 }

@@ -20,6 +20,19 @@ namespace rizirara {
 // restricted, location services off, or no fresh fix within kFixTimeout
 // answers every waiting caller error_NO_LOCATION_SERVICE. Positions are never
 // written to the log.
+//
+// Why it differs from a locator that keeps one pair of callbacks:
+// - A later request does not take the answer from an earlier one: the first
+//   caller's screen would otherwise keep its loading indicator for ever.
+// - A request that cannot be served (no permission, services off) is answered
+//   at once, and a request with no fresh fix is answered after kFixTimeout:
+//   this platform's location manager reports no failures of its own, so
+//   without the time-out a person indoors would wait without end.
+// - Neither positions nor the formatted address are logged: they say where the
+//   person is, and the debug log leaves the device with the logs.
+// - formatAddress leads with the street line (number and street name), not
+//   the house number alone: "12, Springfield" does not name the place the
+//   person picked, and two results on different streets would read alike.
 class DeviceLocator : public LocatorProtocol,
                       public platform::LocationManagerDelegate,
                       public std::enable_shared_from_this<DeviceLocator> {

@@ -133,11 +133,15 @@ TEST_F(ContactUsTest, TheEarlyLifeFlagIsReadFromTheFirstUserOnly) {
 }
 
 TEST_F(ContactUsTest, ThePhoneNumberOfTheCurrentLineIsAnsweredOnce) {
-    scriptLines(kLines);
+    // A list that names the current line twice still gives one answer, the first.
+    scriptLines(R"([{"id":"SUB-1","ptn":"9135550101","nickName":"Pat Lee","itemId":"I-1"},)"
+                R"({"id":"SUB-2","ptn":"9135550102","nickName":"Sam Roe","itemId":"I-2"},)"
+                R"({"id":"SUB-2","ptn":"9135550199","nickName":"Sam Roe","itemId":"I-3"}])");
     ContactUsInteractor().getPTN([r = result](std::string ptn) { ++r->calls; r->text = ptn; }, onFailure(),
                                  countingStatusBlock());
     loop->runUntilIdle();
     EXPECT_EQ(result->text, "9135550102");
+    EXPECT_EQ(result->calls, 1);
 
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-9");
     ContactUsInteractor().getPTN([r = result](std::string ptn) { ++r->calls; r->text = ptn; }, onFailure(),

@@ -90,6 +90,12 @@ std::string SettingsDataStoreLocal::feedbackMailLink() {
                                 "?subject=App Info&body=" + VeltroCommonUtils::getIdentifierForVendor());
 }
 
+// The headings "SIGN IN", "Analytics Unique ID" and "Dev Settings" and the
+// developer rows "Environment" and "MDN" go through the text table like every
+// other row: the English table holds those very words, and a person reading
+// Spanish gets Spanish ones instead of a stray English heading. The developer
+// row "IP Addresses" ("IPInfo") is left out: no screen answers it, and a row
+// that opens nothing would look broken.
 void SettingsDataStoreLocal::getSettings(SettingsBlock success, SettingsFailureBlock) {
     const auto biometricText = TouchIDManager::getBiometricTypeText();
     auto location = platform::UserDefaults::standard()->object(std::string(UserDefaultsConstants::locationSDKPreference));

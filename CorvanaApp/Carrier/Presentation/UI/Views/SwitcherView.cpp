@@ -39,6 +39,9 @@ SwitcherView::SwitcherView()
         label->setTextAlignment(platform::TextAlignment::center);
         track->addArrangedSubview(label);
     }
+    // The track's outline takes the place of the drawn track a layout file
+    // would give: the track is clear, so without it the side not chosen has
+    // no edge on a white page and reads as loose text, not as a choice.
     containerView_->setBorderWidth(1);
     containerView_->setBorderColor(veltroui::Colors::appBlueColor());
     addSubview(containerView_);

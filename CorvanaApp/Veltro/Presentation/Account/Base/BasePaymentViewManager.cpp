@@ -136,6 +136,7 @@ std::shared_ptr<platform::View> BasePaymentViewManager::getPaymentMethodCard() {
     if (!presenter) return nullptr;
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setDistribution(platform::StackView::Distribution::equalSpacing);
     bool opensList = true;
     const auto& model = presenter->paymentMethodViewmodel();
     if (presenter->paymentMethodId() == BasePaymentPresenter::kApplePayId ||
@@ -146,7 +147,9 @@ std::shared_ptr<platform::View> BasePaymentViewManager::getPaymentMethodCard() {
         StackViews::addOptionalArrangedSubview(*stack, getCreditCardView(*model));
         if (model->type != rizirara::PaymentType::Checking && !model->isCardAOOwned) {
             auto question = creditCardOwnershipView();
-            // The question shows the answer the presenter holds, if any.
+            // The question is built once and serves every card the screen shows in turn: it is set to
+            // the answer the presenter holds for this card (none for a card not yet answered), or it
+            // would show the earlier card's answer while Continue waits for this card's.
             if (question) question->setInitialSelectorState(presenter->isAOOwned());
             StackViews::addOptionalArrangedSubview(*stack, question);
         }

@@ -195,6 +195,7 @@ void DashboardViewBuilder::createCTA(const rizirara::ActionListItem& calltoActio
                                      const std::optional<CTAComponent>& ctaComponent) {
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setDistribution(platform::StackView::Distribution::equalSpacing);
     veltroui::StackViews::addSpacerView(*stack, platform::Color::clear(), kDashboardCTASpacer);
     buildCTA(calltoAction, stack, ctaComponent);
 }
@@ -258,6 +259,9 @@ std::shared_ptr<veltroui::CardView> DashboardViewBuilder::getTargettedCTACard(
             if (auto text = cell->textLabel(); text && style->subTitleColor()) {
                 text->setTextColor(veltroui::Colors::hexString(*style->subTitleColor(), 1.0));
             }
+            // The component's accessoryImageColor has nothing to colour: the banner cell draws no
+            // arrow here, since the whole card is what a person clicks and this desktop's image
+            // views draw a picture in its own colours, so a tinted arrow would not show the tint.
         }
     }
     presenter_->setTargettedCTAView(cell);

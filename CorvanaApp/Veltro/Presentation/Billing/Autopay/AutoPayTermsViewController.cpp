@@ -55,7 +55,9 @@ void AutoPayTermsViewController::viewDidLoad() {
 
 void AutoPayTermsViewController::viewWillAppear(bool animated) {
     AppBaseViewController::viewWillAppear(animated);
-    // The terms always show from their beginning.
+    // The terms show from their beginning each time the page comes on screen, not after every
+    // layout pass: a window is laid out again whenever it is resized, and a reader who has
+    // scrolled into the terms would be thrown back to the top while reading.
     scrollView_->setContentOffset({0, 0}, false);
 }
 

@@ -615,6 +615,8 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
     }
     if (!pin) {
         detailsPanelVisibility(State::hide);
+        // The user's dot ends a row's pending pin choice too: the pin a person
+        // taps next is that person's own tap on the map and is reported as one.
         listItemSelected_ = false;
         return;
     }
@@ -653,11 +655,15 @@ void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListR
     auto store = std::static_pointer_cast<ListRowFourTextItem>(item);
     auto owner = presenter();
     if (!owner || !owner->storeEntity()) return;
+    // A row picked while the search field is still being typed in ends the typing.
+    if (searchBar_->isEditing()) searchBar_->resignFirstResponder();
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
     owner->listClickAnalytics();
     moveSearchPanel(Position::bottom);
     // Closing the store's details brings the panel back to the top, wherever it stood.
     searchPanelPreviousState_ = Position::top;
+    // The map goes to the row's store itself, not only through its pin: a row
+    // whose pin is not at exactly its coordinate still shows where it is.
     setMapRegion(store->latitude, store->longitude, FindStorePresenter::kRegionMetres, true);
     listItemSelected_ = true;
     selectAnnotationAt(store->latitude, store->longitude);
@@ -728,6 +734,10 @@ void FindStoreViewController::tellDetails() {
     platform::AccessibilityNotice::postAnnouncement(told);
 }
 
+// The panel is shown or hidden rather than slid by its constraints: the
+// window's layout gives it the height of what it holds (its hours included),
+// so there is no height to work out from the hours' labels, and the search
+// panel is placed again around it.
 void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsShown_ = state == State::show;
     if (!detailsShown_) detailsTold_.clear();

@@ -85,7 +85,9 @@ public:
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
     // Every pin replaced: one favourite pin per favourite, one store pin per store.
     // When the map already shows just those pins, in that order, after its
-    // other annotations and none of them chosen, it is left as it is.
+    // other annotations and none of them chosen, it is left as it is: the
+    // pins are asked for after every rebuild of the list, and putting the
+    // same pins back would redraw every marker for nothing.
     void addMapAnnotations(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
                            const std::optional<std::vector<FindStorePresenter::Store>>& storeList);
     // The same for stores held elsewhere (FindStoreEntity::storesWithInventoryInPlace()).
@@ -166,7 +168,9 @@ public:
     void setupFavoriteButton();
     void closeDetailsPanel();
     void favoriteButtonClick();
-    // The selected store in the maps application, by its pin; nothing without one.
+    // The selected store on a web map page, by its pin; nothing without one.
+    // The page marks the place by its coordinate and takes no place name, so
+    // the store's name is not passed.
     void directionsButtonClick();
     // Offers the call of the number the panel shows; nothing without one.
     void callButtonClick();

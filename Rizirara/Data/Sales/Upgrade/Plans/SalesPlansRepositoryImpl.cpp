@@ -29,6 +29,10 @@ void SalesPlansRepositoryImpl::getPlans(PlansBlock success, FailureBlock failure
     const std::string offerGroup = contractInfo.offerGroupCode.value_or("");
     const std::string itemID = *session->itemId;
 
+    // The five values are kept apart by "|" in the cache key: joined with
+    // nothing between them, the contract C2 with the item I3 and the contract
+    // C2I with the item 3 would share one entry, and the second offer would be
+    // answered with the first one's plans. "|" does not occur in these ids.
     auto read = salesGatewayRead<SalesPlansEntity>(
         veltro::CacheNames::mandatoryServices, accountID + "|" + contractID + "|" + itemID + "|" + offerGroup + "|" + flow,
         "getPlans(success:failure:showStatusBlock:)", false);

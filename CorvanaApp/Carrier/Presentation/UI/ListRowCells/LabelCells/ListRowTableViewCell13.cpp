@@ -56,6 +56,9 @@ void ListRowTableViewCell13::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     CellOutlets::clear(*titleLabel_);
     CellOutlets::clear(*subTitleLabel_);
+    // A reused row drops its check mark: the mark is set only by accessoryStyle,
+    // so a row kept with it would show an option as chosen that the person did
+    // not choose, and a screen reader would read it as selected.
     contentView()->setAccessibilityTraits(contentView()->accessibilityTraits() &
                                           ~(platform::AccessibilityTraits::selected | platform::AccessibilityTraits::choice));
     accessoryImage_->setHidden(true);

@@ -27,6 +27,8 @@ std::shared_ptr<ListRowData01TableViewCell> ListRowData01TableViewCell::make() {
 void ListRowData01TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (item) {
         nameLabel_->setText(item->title.value_or(std::string()));
+        // An item without an image name still shows its title: the picture is left empty
+        // rather than the row failing, and a reused row shows no picture of its earlier item.
         if (item->imageName) {
             cardsImageView_->setImageNamed(*item->imageName);
         } else {

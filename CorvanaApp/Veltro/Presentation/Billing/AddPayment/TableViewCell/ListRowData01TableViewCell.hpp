@@ -14,6 +14,7 @@ namespace veltro {
 
 // One line of text beside one picture (a caption next to card brands). A
 // list-row item gives its title and image name; code may fill it directly.
+// No screen lists it yet: it is not registered under a list-row template.
 class ListRowData01TableViewCell : public veltroui::ListRowTableViewCell {
 public:
     ListRowData01TableViewCell();

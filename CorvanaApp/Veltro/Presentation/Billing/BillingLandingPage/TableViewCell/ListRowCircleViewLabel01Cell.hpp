@@ -11,7 +11,7 @@ class StyledLabel;
 namespace veltro {
 
 // A line of white text on black beside a small coloured dot: the cell of the
-// circle detail rows.
+// circle detail rows (registered, though no screen makes such a row yet).
 class ListRowCircleViewLabel01Cell : public veltroui::ListRowTableViewCell {
 public:
     static constexpr double kDotX = 5;

@@ -141,6 +141,8 @@ void PortInPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass
 }
 
 void PortInPresenter::passEnded(LoadPass pass) {
+    // An options load that answered with nothing is a failed load: without the
+    // order's line options there is no line to show and nothing to post.
     if (!errorEntity_ && !portInOptionsEntity_) errorEntity_ = PaymentFormLoads::internalError();
     if (errorEntity_) {
         failLoad(pass, errorEntity_, true);

@@ -72,7 +72,10 @@ public:
     std::vector<rizirara::PortInEntity::SubscriptionPortInInfo> subscriptionPortInInfoList() const;
     // A number as it is sent: its ten digits alone, when the text is ten
     // digits grouped only by spaces, dashes, dots, parentheses or a plus
-    // (as a saved set-up may hold it); nothing otherwise.
+    // (as a saved set-up may hold it); nothing otherwise. Every grouping sign
+    // goes, not the dashes alone: for a number written
+    // "(312) 555-0142", sent with its parentheses and space, the transfer
+    // would name no number the other carrier knows.
     static std::optional<std::string> numberToSend(const std::string& text);
 
     bool isKindOf(std::string_view className) const override;

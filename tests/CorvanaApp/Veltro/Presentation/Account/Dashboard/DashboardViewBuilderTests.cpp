@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/CTA/CTAInteractor.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
@@ -68,6 +69,8 @@ TEST_F(DashboardCallToActionTest, TheKeptStackReturnsOnTopAndIsRefilledByALaterC
     ASSERT_TRUE(stack);
     EXPECT_EQ(screen->stackView()->arrangedSubviews().front(), stack);
     EXPECT_FALSE(stack->isHidden()) << "revealed";
+    // Room the page gives the stack goes between its rows, never into the card.
+    EXPECT_EQ(stack->distribution(), platform::StackView::Distribution::equalSpacing);
     ASSERT_TRUE(ctaCell());
     EXPECT_EQ(ctaCell()->titleLabel()->text(), "Upgrade today");
     EXPECT_EQ(ctaCard()->backgroundView()->backgroundColor(), veltroui::Colors::hexString("#112233", 1.0));

@@ -6,6 +6,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 
 namespace zuva_buyout_presenter_tests {
@@ -222,6 +224,31 @@ TEST_F(ZuvaBuyoutScreen, AnUnansweredOwnershipQuestionHoldsContinueUntilAnswered
     authorize();
     ASSERT_EQ(payments->bodies.size(), 1u);
     EXPECT_EQ(payments->bodies[0]["isCardAOOwned"], false);
+}
+
+// The one ownership question serves every card the screen shows: a card
+// chosen after another was answered shows its own answer (none), never the
+// earlier card's, and Continue waits for it.
+TEST_F(ZuvaBuyoutScreen, AnotherCardsOwnershipQuestionStartsUnanswered) {
+    answers->methods = {method("PM-1", {{"isPrimary", true}, {"isCardAOOwned", "undefined"}}),
+                        method("PM-2", {{"number", "************4242"}, {"isCardAOOwned", "undefined"}})};
+    open();
+    auto question = presenter()->viewManager()->creditCardOwnershipView();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(UIDriver::selectSegment(question->optionSelector(), 1).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(continueEnabled());
+    presenter()->selectedPayment("PM-2");
+    reappear();
+    EXPECT_TRUE(shows("4242"));
+    EXPECT_EQ(question->optionSelector()->selectedSegmentIndex(), -1) << "the earlier card's answer is not shown";
+    EXPECT_FALSE(continueEnabled());
+    // Room the page gives the payment card goes between its rows.
+    auto card = std::dynamic_pointer_cast<veltroui::CardView>(presenter()->viewManager()->getPaymentMethodCard());
+    ASSERT_TRUE(card);
+    auto rows = std::dynamic_pointer_cast<platform::StackView>(card->contentView());
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->distribution(), platform::StackView::Distribution::equalSpacing);
 }
 
 // Nothing is built and the screen leaves after the error when a load fails,

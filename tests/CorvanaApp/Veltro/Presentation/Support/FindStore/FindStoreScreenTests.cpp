@@ -893,6 +893,20 @@ TEST_F(FindStoreScreenTest, AChosenStoreMovesThePanelAndClosingBringsItBack) {
     }
 }
 
+// A row chosen while the search field is still being typed in puts the
+// keyboard away: the store's details take the screen.
+TEST_F(FindStoreScreenTest, ARowChosenWhileTypingPutsTheKeyboardAway) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    searchFor(screen, "60657");
+    ASSERT_TRUE(UIDriver::typeText(screen->searchBar(), " ").ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(screen->searchBar()->isEditing());
+    ASSERT_TRUE(UIDriver::tapText(window, "Veltro Lakeview").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(screen->detailsPanelShown());
+    EXPECT_FALSE(screen->searchBar()->isEditing()) << "the keyboard went";
+}
+
 // Switching a filter pulses at its button: a yellow pulse growing out of it
 // when it comes on, one shrinking into it when it goes off, each once and
 // over half a second, drawn over the screen until it is over.

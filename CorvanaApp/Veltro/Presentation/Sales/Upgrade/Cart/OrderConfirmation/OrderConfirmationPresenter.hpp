@@ -61,7 +61,13 @@ public:
     void dismissOrderConfirmationView();
     // The totals box: the cart details of the placed order.
     void displayCartDetails();
-    // The pickup section's links.
+    // The pickup section's links. Directions take the store's address alone:
+    // the desktop opens a web map page, which marks the place by its
+    // coordinate and carries no place name, so the store's name has nowhere
+    // to go. An address the map cannot place is told in an alert rather than
+    // left without an answer: a link that does nothing when tapped reads as a
+    // broken screen. The alerts' button is the person's own word for OK
+    // ("Aceptar" in Spanish), as every alert of the application says it.
     void openStoreDirections(const std::string& address);
     void openCalendar(const std::string& title, const std::optional<std::string>& notes, platform::TimePoint startDate,
                       const std::optional<std::string>& location);
