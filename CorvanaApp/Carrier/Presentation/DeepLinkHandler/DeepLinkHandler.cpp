@@ -225,7 +225,10 @@ bool DeepLinkHandler::handleActionURI(const std::string& actionURI) {
     if (stack) deepLinkSelect(*tabs, index);
     if (switchTab(actionURI)) return true;
     if (index == TabViewController::INDEX_SHOP || !stack) return false;
-    // The row runs from the tab's first screen, whichever screen the tab starts with.
+    // The row runs from the tab's first screen, whichever screen the tab starts
+    // with. A check that the first screen is the tab's landing class would refuse
+    // every Account-tab link here: that tab starts on the Dashboard, and the
+    // account landing screen is no tab's root.
     const auto& screens = stack->viewControllers();
     if (screens.empty()) return false;
     handleAEMRowItem(actionURI, screens.front());
@@ -245,7 +248,9 @@ bool DeepLinkHandler::switchTab(const std::string& actionId) {
     if (presenter) {
         ((*presenter).*(entry->select))();
     } else {
-        // Without a presenter the tab bar selects the tab as the presenter would.
+        // Without a presenter the tab bar selects the tab as the presenter would:
+        // a tab id answered as done must show its tab, or a row offered here
+        // by the action handler would be taken as handled while nothing moved.
         ((*tabs).*(entry->selectTab))();
     }
     return true;

@@ -31,7 +31,10 @@ public:
     // The storyboard of an action id, of an in-app link (a path such as
     // "/account/profile") or of a deep link; the sales ids first seed the
     // shopping session. A tab's id, and an id without a row of its own, is its
-    // own name.
+    // own name. A bare in-app path is looked up by link as well as by id
+    // (so "/app/chat" without a host opens the chat survey, not a storyboard
+    // named "/app/chat"): the content server writes many rows' links that way,
+    // and an id lookup alone would leave those rows opening nothing.
     static std::optional<std::string> getStoryboard(const std::string& actionId);
     // The action id an in-app link stands for ("/billing/summary" is the
     // billing tab's); any other text is its own id.

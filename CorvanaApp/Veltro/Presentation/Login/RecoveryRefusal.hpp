@@ -15,6 +15,9 @@ public:
     // with the server's message, or a generic message when the server sent
     // none, on `screen`, and answers true (also when there is no screen to
     // show it on). Any other error answers false and shows nothing.
+    // A refusal without a message is not passed over in silence: the person
+    // would see the loading end and nothing else, and could take the refused
+    // request for one that went through.
     static bool showForbidden(AppBasePresenter& presenter, const std::shared_ptr<ErrorEntity>& error,
                               const std::shared_ptr<AppBaseViewController>& screen);
 };

@@ -4,6 +4,8 @@
 
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -12,6 +14,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
@@ -79,6 +82,15 @@ void MakePaymentViewManager::build() {
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack || !owner->financialStatus()) return;
     StackViews::clearStack(*stack);
+    // The primary line's number heads the form: made once, its number loaded
+    // once, and the same row put back on every rebuild.
+    if (!subscriber_) {
+        ApplicationListRowCells::registerAll();
+        subscriber_ = std::dynamic_pointer_cast<SubscriberTableViewCell>(
+            Utils::getViewFromNib(SubscriberTableViewCell::kNibName));
+        if (subscriber_) subscriber_->configure();
+    }
+    if (subscriber_) StackViews::addOptionalArrangedSubview(*stack, subscriber_->contentView());
     StackViews::addHeader(*stack, getLocalizedString("Billing.Summary.MakePayment"));
     addExpandableView(*owner->financialStatus(), owner->autopay().value_or(false), owner->futurePaymentsEntity());
     addPaymentDetails();

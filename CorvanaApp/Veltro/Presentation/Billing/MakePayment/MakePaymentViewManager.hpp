@@ -18,12 +18,14 @@ class CreditCardOwnershipView;
 class ListRowTermsAndConditionsTableViewCell;
 class ListRowTextField01TableViewCell;
 class MakePaymentPresenter;
+class SubscriberTableViewCell;
 
-// Fills the make-payment screen's stack: the bill summary card, the payment
-// method row, the amount and date fields, the expiry field of an expired
-// stored card, the checking-account terms or the card-ownership question, the
-// accepted brands and the Cancel / Next buttons. Every build clears the stack
-// and adds everything again; the controls go to the presenter.
+// Fills the make-payment screen's stack: the primary line's number, the bill
+// summary card, the payment method row, the amount and date fields, the expiry
+// field of an expired stored card, the checking-account terms or the
+// card-ownership question, the accepted brands and the Cancel / Next buttons.
+// Every build clears the stack and adds everything again; the controls go to
+// the presenter.
 class MakePaymentViewManager {
 public:
     explicit MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter);
@@ -49,6 +51,8 @@ private:
     // to show an error under the field, so they live as long as they are shown.
     std::shared_ptr<ListRowTextField01TableViewCell> amountRow_;
     std::shared_ptr<ListRowTextField01TableViewCell> expiryRow_;
+    // The primary line's number on top of the form; kept across rebuilds.
+    std::shared_ptr<SubscriberTableViewCell> subscriber_;
 };
 
 } // namespace veltro

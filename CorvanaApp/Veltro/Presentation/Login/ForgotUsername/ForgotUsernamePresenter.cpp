@@ -31,7 +31,10 @@ constexpr const char* kForgotUsernameTap = "forgotUsername.send";
 std::string usernameSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN);
 }
-// A phone number as the gateway takes it: its digits only.
+// A phone number as the gateway takes it: its digits only. The field accepts
+// "(555) 123-4567" or "+555..." as a phone number, but the gateway looks the
+// line up by its ten digits, so the typed punctuation would make a valid
+// number unknown to it; the success message still shows the text as typed.
 std::string forgotUsernamePhoneDigits(const std::string& typed) {
     std::string digits;
     for (unsigned char c : typed) {
@@ -130,6 +133,9 @@ void ForgotUsernamePresenter::sendClicked() {
         phoneNumber_ ? std::optional<std::string>(forgotUsernamePhoneDigits(*phoneNumber_)) : std::nullopt;
     const std::optional<std::string> email = phone ? std::nullopt : emailID_;
     std::weak_ptr<ForgotUsernamePresenter> weak = std::dynamic_pointer_cast<ForgotUsernamePresenter>(shared_from_this());
+    // The loading screen blocks the form while the request runs: an edit
+    // meanwhile would change the success message, and the alert would then
+    // name a destination the user name was never sent to.
     runGuardedTap(
         kForgotUsernameTap,
         [weak, phone, email](std::function<void()> done) {

@@ -248,6 +248,15 @@ TEST_F(DeepLinkHandlerTest, SwitchTabGoesThroughTheLandingPresenterAndRefusesOth
     EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_BILLING);
 }
 
+TEST_F(DeepLinkHandlerTest, ATabIdAnsweredAsDoneShowsItsTabAlsoWhenTheTabsScreenHasNoPresenter) {
+    // The action handler takes a true answer as handled: the tab must move.
+    landOn(TabViewController::INDEX_USAGE, std::make_shared<DeepLinkScene>("Bare"));
+    tabs->setBillingTabIndex();
+    EXPECT_TRUE(DeepLinkHandler::switchTab("USAGE_TAB"));
+    EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_USAGE);
+    EXPECT_EQ(topSceneOf(TabViewController::INDEX_USAGE), "Bare");
+}
+
 TEST_F(DeepLinkHandlerTest, AnIdOfALandingTabRunsItsRowFromTheTabsFirstScreenWhateverItsKind) {
     // The Account tab starts with a plain landing screen (the dashboard's
     // place), not the account landing screen: the row still runs from it.

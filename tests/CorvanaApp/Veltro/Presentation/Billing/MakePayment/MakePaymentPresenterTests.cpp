@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -173,6 +174,27 @@ TEST_F(MakePaymentTest, AnExpiredStoredCardNeedsAFutureExpiryBeforeNext) {
 
 // A field that holds a number says what the number is: its caption stays
 // shown over it, and a screen reader names the field by that caption.
+// The form opens with the number of the account's primary line, formatted,
+// above the bill; a rebuild keeps that one row.
+TEST_F(MakePaymentTest, TheFormOpensWithThePrimaryLinesNumber) {
+    json lines = json::array();
+    for (const auto& [id, ptn, primary] : {std::tuple{"S0", "4255550100", false}, {"S1", "4255550101", true}}) {
+        lines.push_back({{"id", id}, {"ptn", ptn}, {"nickName", "Line"}, {"itemId", std::string("I-") + id},
+                         {"primary", primary}});
+    }
+    fake->script(gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions"),
+                 rizirara::testing::Answer::respond(200, lines.dump()));
+    answers->methods = {method("PM-1", true)};
+    open();
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto shown = veltro::testing::shownTexts(screen->stackview());
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "425-555-0101") << "pass " << pass;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "425-555-0101"), 1) << "pass " << pass;
+        reappear();
+    }
+}
+
 TEST_F(MakePaymentTest, TheAmountAndExpiryFieldsKeepTheirCaptionsWhileTheyHoldAValue) {
     answers->methods = {method("PM-1", true, "true", "CREDIT_CARD", "01/26")};
     open();
