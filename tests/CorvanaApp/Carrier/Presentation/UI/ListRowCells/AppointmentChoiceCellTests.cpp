@@ -145,9 +145,15 @@ TEST(ListRowTableViewCell14, TheDefaultChoiceIsCentredInALongRow) {
         EXPECT_GE(frame.x, offset) << "the chosen button is in sight";
         EXPECT_LE(frame.x + frame.width, offset + kRoom) << "the chosen button is in sight";
         EXPECT_EQ(frame.width, cell->sizeForItemAt(*view, {0, c.index})->width) << "laid out as the wide one";
-        if (std::string(c.where) == "start") EXPECT_EQ(offset, 0);
-        if (std::string(c.where) == "end") EXPECT_DOUBLE_EQ(offset, furthest);
-        if (std::string(c.where) == "middle") EXPECT_NEAR(frame.x + frame.width / 2, offset + kRoom / 2, 0.5);
+        if (std::string(c.where) == "start") {
+            EXPECT_EQ(offset, 0);
+        }
+        if (std::string(c.where) == "end") {
+            EXPECT_DOUBLE_EQ(offset, furthest);
+        }
+        if (std::string(c.where) == "middle") {
+            EXPECT_NEAR(frame.x + frame.width / 2, offset + kRoom / 2, 0.5);
+        }
     }
 
     // Tapped and scrolled by the person, the row stays put when its room changes.

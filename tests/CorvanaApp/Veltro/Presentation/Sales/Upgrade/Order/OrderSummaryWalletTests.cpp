@@ -185,7 +185,9 @@ TEST_F(OrderSummaryWallet, TheWalletIsOfferedOnlyWhereTheCartTakesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string(c.name) != "no payment options") ASSERT_TRUE(c.options);
+        if (std::string(c.name) != "no payment options") {
+            ASSERT_TRUE(c.options);
+        }
         presenter->setPaymentOptions(c.options);
         EXPECT_EQ(presenter->getAllowedNetworks(), c.networks);
         EXPECT_EQ(presenter->isApplePayAllowed(), c.offered);
