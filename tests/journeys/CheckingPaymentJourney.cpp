@@ -25,6 +25,9 @@ TEST_P(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAcc
 
     j.click(word("Tab.Billing")).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    // The form opens with the number of the account's primary line.
+    j.waitFor("555-555-0100");
+    j.shot("make-payment");
     // The bar's Chat button is drawn whole at its own size, and still is once
     // the method's chooser closed and the bar was set again: it was gone then,
     // its place in the bar 0 px wide.
