@@ -108,6 +108,8 @@ void SubscriberRepositoryImpl::getSubscribers(const std::string& accountId, Subs
                                               FailureBlock failure, ShowStatusBlock showStatusBlock) {
     CachedGatewayRead<SubscriberEntityList> read;
     read.name = CacheNames::allSubscribers;
+    // Keyed by account: a list cached for one account is never answered for
+    // the next one to sign in on this device.
     read.keySuffix = accountId;
     read.store = CachedGatewayRead<SubscriberEntityList>::Store::beforeDecoding;
     read.requiresSession = false;
