@@ -62,6 +62,7 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberItemId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberItemID)) {
         return *stored;
     }
+    // The line names the value that is missing (the item id), not the line id.
     veltro::showDebugMessage("No current SubscriberItemID stored");
     return std::string();
 }
