@@ -19,6 +19,9 @@ void TabViewController::viewDidLoad() {
     defaultTabIndex_ = INDEX_ACCOUNT;
 }
 
+// The bar's colours (the application blue for the selected item, grey for the
+// others, titles as their icons) and its opaque look are the window's own for
+// its one tab bar, so no item or bar sets them here.
 void TabViewController::buildTabs() {
     std::vector<std::shared_ptr<platform::ViewController>> tabs;
     if (tabsMaker_) {
