@@ -57,6 +57,7 @@ void ErrorPresenter::show(ErrorDisplayType type, const std::shared_ptr<AppBaseVi
         return;
     }
     if (isInvalidCart()) {
+        // Both string tables hold the key, so it needs no fallback text.
         showErrorAlertMessage("", getLocalizedString("Sales.Invalid.Cart.Id"), viewController, false, true);
     }
     displayError(type);
