@@ -268,6 +268,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     creditCardOwnershipView_ = nullptr;
     checkingTerms_ = nullptr;
     if (checking) {
+        // The terms cell marks its phrase as a link, which the window draws in
+        // its link blue, underlined; a tap reaches the presenter's terms dialog.
         auto terms = std::make_shared<ListRowTermsAndConditionsTableViewCell>();
         terms->awakeFromNib();
         checkingTerms_ = terms;
