@@ -263,8 +263,15 @@ void announceChange() {
         platform::Notification{KZQStorageManagerRecordsListChangedNotification});
 }
 
-// The completion's call for a change that was saved or not; a saved change is announced.
+// How every change's save ends: a saved one is logged, then the caller's
+// completion runs (when there is one), then the change is announced; a failed
+// one is logged and reported. Every operation ends here, so none saves silently.
 std::function<void()> report(KZQStorageManager::Completion completion, bool saved, const std::string& error) {
+    if (saved) {
+        KZQLLogD("Changes saved successfully.");
+    } else {
+        KZQLLogE("Error while saving a managed object context: " + error);
+    }
     return [completion = std::move(completion), saved, error] {
         if (completion) {
             completion(saved, saved ? std::nullopt : std::optional<std::string>(error));
@@ -345,10 +352,11 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                 return true;
             },
             error);
-        if (saved) {
-            KZQLLogD("Changes saved successfully.");
-        } else if (!refused) {
-            KZQLLogE("Error while saving a managed object context: " + error);
+        if (refused) {
+            // Nothing was saved or failed: the record was not let in.
+            return [completion, error] {
+                if (completion) completion(false, error);
+            };
         }
         return report(completion, saved, error);
     });
@@ -401,19 +409,22 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                 return true;
             },
             error);
-        if (!saved) {
-            if (fetchFailed) {
-                KZQLLogE("Error while getting a " + typeName + " batch: " + error);
-            } else {
-                KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + error);
-            }
+        if (!saved && fetchFailed) {
+            KZQLLogE("Error while getting a " + typeName + " batch: " + error);
             return [completion] { completion(std::nullopt, {}); };
         }
-        KZQLLogD("Fetched " + typeName + " records successfully");
-        return [completion, batchId, records = std::move(records)]() mutable {
-            completion(batchId, std::move(records));
-            announceChange();
-        };
+        auto taken = std::make_shared<std::vector<std::shared_ptr<KZQRecord>>>(std::move(records));
+        return report(
+            [completion, typeName, batchId, taken](bool ok, const std::optional<std::string>& why) {
+                if (!ok) {
+                    KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + why.value_or(""));
+                    completion(std::nullopt, {});
+                    return;
+                }
+                KZQLLogD("Fetched " + typeName + " records successfully");
+                completion(batchId, std::move(*taken));
+            },
+            saved, error);
     });
 }
 
@@ -444,9 +455,6 @@ void KZQStorageManager::removeBatch(const std::string& batchId, Completion compl
                                    batchId, e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while saving a managed object context: " + error);
-        }
         return report(completion, saved, error);
     });
 }
@@ -461,10 +469,11 @@ void KZQStorageManager::clearBatch(const std::string& batchId) {
                                       batchId, e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while clearing " + batchId + " batch: " + error);
-        }
-        return nullptr;
+        return report(
+            [batchId](bool ok, const std::optional<std::string>& why) {
+                if (!ok) KZQLLogE("Error while clearing " + batchId + " batch: " + why.value_or(""));
+            },
+            saved, error);
     });
 }
 
@@ -477,10 +486,11 @@ void KZQStorageManager::clearAllBatches() {
                 return store.exec("UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId IS NOT NULL", &e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while saving after clearing all batch ids: " + error);
-        }
-        return nullptr;
+        return report(
+            [](bool ok, const std::optional<std::string>& why) {
+                if (!ok) KZQLLogE("Error while saving after clearing all batch ids: " + why.value_or(""));
+            },
+            saved, error);
     });
 }
 
