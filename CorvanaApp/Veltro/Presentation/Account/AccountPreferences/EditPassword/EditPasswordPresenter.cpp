@@ -84,6 +84,9 @@ void EditPasswordPresenter::saveClicked() {
 void EditPasswordPresenter::handleEditPassword(const std::shared_ptr<rizirara::UserEntity>& user) {
     if (!viewController()) return;
     std::weak_ptr<EditPasswordPresenter> weak = std::static_pointer_cast<EditPasswordPresenter>(appBaseWeak().lock());
+    // Save is off while the change is on its way: a second tap would send the
+    // password again and stack a second answer's alert on the first. It is
+    // back as it was once the server has answered (on, after a refusal).
     runGuardedTap(
         kPasswordSaveTap,
         [weak, user](std::function<void()> done) {
