@@ -154,6 +154,24 @@ TEST_F(EditPasswordTest, AnotherFailureIsShownAndTheSaveIsReportedOnceConfirmed)
     EXPECT_EQ(topScreen(), below);
 }
 
+// While a new password is on its way, another one typed and saved is not
+// sent: the account keeps the one the confirmation is about.
+TEST_F(EditPasswordTest, ASecondPasswordSavedWhileTheFirstIsOnItsWayIsNotSent) {
+    enter("Harbour7lights", "Harbour7lights");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    enter("Lantern9ships", "Lantern9ships");
+    platform::UIDriver::tapButton(presenter->saveButton());
+    presenter->saveClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(puts(), 1);
+    auto confirmation = shownAlert();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(confirmation, alertTitles(confirmation).front()));
+    loop->runUntilIdle();
+    EXPECT_FALSE(signsInWith("Lantern9ships"));
+    EXPECT_TRUE(signsInWith("Harbour7lights"));
+}
+
 // Cancel leaves without a request.
 TEST_F(EditPasswordTest, CancelSendsNothing) {
     enter("Harbour7lights", "Harbour7lights");
