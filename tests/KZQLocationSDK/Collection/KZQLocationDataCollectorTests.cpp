@@ -10,6 +10,7 @@
 #include "KZQLocationSDK/Collection/KZQUserActivitiesDataCollector.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 
 namespace kzqtest {
 namespace kzq_location_data_collector_tests {
