@@ -89,7 +89,9 @@ public:
 private:
     struct Impl;
     using Continuation = std::function<void()>;
-    void enqueue(std::function<Continuation(Impl&)> work);
+    // `work` is a callable of Impl& returning a Continuation.
+    template <typename Work>
+    void enqueue(Work work);
 
     std::unique_ptr<Impl> impl_;
 };
