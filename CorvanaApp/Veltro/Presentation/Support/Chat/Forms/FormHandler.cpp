@@ -222,6 +222,9 @@ void ChatPresenter::displayDatePicker() {
             self->switchMessageViewUI();
         });
     } else if (form == static_cast<int>(FormType::ExpiryDateField)) {
+        // The picker reads its preset as it hands its answer back, month and
+        // two-digit year, so November 2018 is written "11/18"; being past, it
+        // selects nothing and the wheels open on this month either way.
         PickerController::sharedInstance()->showCardExpiryPicker(screen, std::string("11/18"), [weak, form](const std::string& choice) {
             auto self = weak.lock();
             if (!self) return;

@@ -37,6 +37,9 @@ void CheckingAccountPresenter::submitClicked() {
         return;
     }
     using Keys = rizirara::ChatConstants::FormKeys;
+    // The line shown as the customer's names the two fields with their own
+    // labels from the string table, not fixed English, so a Spanish chat
+    // shows "Número de cuenta" where the field above it said so.
     submitAnswer(staticFormId_,
                  {{Keys::BANK_ACCOUNT_NUMBER, accountNumberTextField_->text()},
                   {Keys::ROUTING_NUMBER, routingNumberTextField_->text()}},
