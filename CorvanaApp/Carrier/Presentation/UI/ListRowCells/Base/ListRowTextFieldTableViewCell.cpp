@@ -53,6 +53,9 @@ std::shared_ptr<platform::StackView> ListRowTextFieldTableViewCell::makeFieldRow
     return row;
 }
 
+// A raw value outside the keyboard types gives the standard keyboard: taken
+// unchanged, it would name no keyboard at all and the field's keys would be
+// undefined.
 void ListRowTextFieldTableViewCell::applyKeyboardType(ValidatingField& field, int rawValue) {
     const bool known = rawValue >= 0 && rawValue <= static_cast<int>(platform::KeyboardType::decimalPad);
     field.setKeyboardType(known ? static_cast<platform::KeyboardType>(rawValue) : platform::KeyboardType::standard);
