@@ -81,8 +81,11 @@ bool checkPINLength(const std::string& text);
 bool checkDefaultLength(const std::string& text);
 // Only "0" to "9" (the empty text passes).
 bool checkNumeric(const std::string& text);
-// Only ASCII letters, spaces and no-break spaces, and within the default
-// length (the empty text passes): true means no special character.
+// Only what a name is made of (letters of any alphabet with their marks,
+// spaces, no-break spaces, apostrophes, the hyphen and the full stop), and
+// within the default length (the empty text passes): true means no special
+// character. Not ASCII letters alone: a person named José, O'Brien or
+// Smith-Jones could not type their own name into the form otherwise.
 bool checkSpecialCharacter(const std::string& text);
 
 } // namespace veltro
