@@ -65,6 +65,9 @@ void ListRowTextFieldTableViewCell::setTextField(const std::shared_ptr<Validatin
     textField_ = validatingTextField;
 }
 
+// The editing handler is a closure the field holds, not a target and action
+// name: the desktop toolkit dispatches no messages by name, so nothing but
+// this one closure reaches textFieldChanged.
 void ListRowTextFieldTableViewCell::listenToField() {
     if (!textField_ || listenedField_.lock() == textField_) return;
     if (auto previous = listenedField_.lock()) previous->removeAction(listenToken_);
