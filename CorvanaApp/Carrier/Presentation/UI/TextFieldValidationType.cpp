@@ -112,10 +112,11 @@ bool TextFieldValidationType::validateInput(const std::string& text) const {
         case Kind::PhoneNumber: return isValidPhoneNumber(text);
         case Kind::RoutingNumber: return isValidRoutingNumber(text);
         case Kind::AccountNumber: return isValidAccountNumber(text);
-        // An expiry date is a real month and year, and not a past month. A
-        // text of any other shape (13/30, letters) is not let through as
-        // valid: it would go out with the card and come back as a refused
-        // payment instead of being named at the field.
+        // An expiry date is a real month and year, and not a past month: the
+        // expiry rule calls "13/30" or "ab/cd" not expired, so "not empty and
+        // not expired" alone would pass a date no card carries, which would go
+        // out with the card and come back as a refused payment instead of
+        // being named at the field.
         case Kind::ExpDate: return isMonthYear(text) && !hasExpirationDateExpired(text);
         case Kind::Pin: return isValidPIN(text);
         case Kind::EmailOrPhone: return isValidPhoneOrEmail(text);
