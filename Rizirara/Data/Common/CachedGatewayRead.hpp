@@ -23,7 +23,10 @@ namespace rizirara {
 
 // The road of a read that the response cache can answer (gateway answers,
 // and content-server or push-registration documents with `kind`):
-// 1. With `requiresSession`, no session at all fails with error_INTERNAL at once.
+// 1. With `requiresSession`, no session at all fails with error_INTERNAL at once
+//    (a request with no session has no token and, for the account's data, an
+//    empty account in its path: the gateway could only refuse it, and a
+//    person would wait for that refusal).
 // 2. An unexpired entry (current session kind; content-server entries of the
 //    device language; memory entries of the current sign-in state) that
 //    decodes answers before the call returns, without the status block; one

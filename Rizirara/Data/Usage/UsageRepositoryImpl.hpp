@@ -19,7 +19,9 @@ public:
     void getUsage(const std::string& accountId, const std::string& subscriberId, UsageBlock success,
                   FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
-    // "<account>|<line>".
+    // "<account>|<line>". Not "_": ids may hold it, and the account "1_2"'s
+    // line "3" would share one entry with the account "1"'s line "2_3",
+    // showing one line's usage on another.
     static std::string cacheKeySuffix(const std::string& accountId, const std::string& subscriberId);
 
     const std::shared_ptr<UsageDataStoreProtocol> dataStore;

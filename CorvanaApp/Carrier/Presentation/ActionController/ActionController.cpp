@@ -239,6 +239,8 @@ void ActionController::viewDidLoad() {
     }
     cancel->setCornerRadius(ACTION_CONTROLLER_CORNER_RADIUS);
     cancel->setBackgroundColor(ACTION_CONTROLLER_BG_COLOR());
+    // While pressed the button takes the window's own pressed look: controls
+    // here report no touch-down or touch-up-outside for a grey of the sheet's.
 
     double available = availableHeight();
     if (titleStr_) {
@@ -285,6 +287,8 @@ void ActionController::layOut() {
     }
 }
 
+// Both slide in eased, at once: the window's animation has no spring (nor a
+// cross-dissolve for the presentation); the rows' rise makes the entrance.
 void ActionController::animateUIElements() {
     auto sheet = sheetView();
     auto controller = self();

@@ -30,6 +30,8 @@ std::shared_ptr<veltroui::CTACell> TabLandingViewController::populateCTAView(con
                                                                             const std::optional<std::string>& image) {
     auto cell = std::dynamic_pointer_cast<veltroui::CTACell>(Utils::getViewFromNib(veltroui::CTACell::kNibName));
     if (!cell) return nullptr;
+    // The texts keep the fonts the kit's cell gives them (its call-to-action
+    // title style and its body style): the kit has no numbered font selectors.
     if (auto title = cell->titleLabel()) {
         title->setText(ctaItem.itemTitle);
         title->setTextColor(veltroui::Colors::appWhiteColor());

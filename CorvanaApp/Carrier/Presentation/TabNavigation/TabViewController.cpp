@@ -19,6 +19,11 @@ void TabViewController::viewDidLoad() {
     defaultTabIndex_ = INDEX_ACCOUNT;
 }
 
+// The bar's colours (the application blue for the selected item, a dark grey
+// for the others, titles as their icons) and its opaque look are the window's
+// own for its one tab bar, so no item or bar sets them here. The kit's gray5
+// icons and gray3 titles would be near white on the white bar, too faint to
+// read, so the others take a darker grey.
 void TabViewController::buildTabs() {
     std::vector<std::shared_ptr<platform::ViewController>> tabs;
     if (tabsMaker_) {

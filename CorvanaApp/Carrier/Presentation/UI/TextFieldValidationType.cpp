@@ -112,7 +112,9 @@ bool TextFieldValidationType::validateInput(const std::string& text) const {
         case Kind::PhoneNumber: return isValidPhoneNumber(text);
         case Kind::RoutingNumber: return isValidRoutingNumber(text);
         case Kind::AccountNumber: return isValidAccountNumber(text);
-        // An expiry date is a real month and year, and not a past month.
+        // An expiry date is a real month and year, and not a past month: the
+        // expiry rule calls "13/30" or "ab/cd" not expired, so "not empty and
+        // not expired" alone would pass a date no card carries.
         case Kind::ExpDate: return isMonthYear(text) && !hasExpirationDateExpired(text);
         case Kind::Pin: return isValidPIN(text);
         case Kind::EmailOrPhone: return isValidPhoneOrEmail(text);

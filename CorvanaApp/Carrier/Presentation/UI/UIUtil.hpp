@@ -17,7 +17,9 @@ namespace veltro {
 
 class ListRowText01TableViewCell;
 
-// Navigation-bar, drawing and form helpers.
+// Navigation-bar, drawing and form helpers. There is no page-control styling
+// for the whole process: the window's controls have no appearance proxy, and
+// each screen colours the page control it makes.
 class UIUtil {
 public:
     // Gives the top screen of the view controller's navigation stack a back
@@ -31,7 +33,8 @@ public:
     // reader says "Back" for it, never the picture's name.
     static std::shared_ptr<platform::BarButtonItem> backArrowButton(std::function<void()> action);
     // A filled circle of the colour centred on (x, y) of the view, drawn over
-    // what the view shows; each call adds one. Gives the circle's view.
+    // what the view shows; each call adds one. Gives the circle's view: a
+    // round subview in place of a shape layer, since views here have no layers.
     static std::shared_ptr<platform::View> drawCircleWithColor(platform::Color color, platform::View& view, double x = 0,
                                                                double y = 0, double radius = 5);
     // The card scanner's camera view, as wide as the screen and three quarters

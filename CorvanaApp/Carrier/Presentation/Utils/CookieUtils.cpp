@@ -82,6 +82,9 @@ std::string CookieUtils::getJSCookiesString(const std::string& url, const std::m
         if (name.empty() || !isCookieText(name) || !isCookieText(value) || name.find('=') != std::string::npos) {
             continue;
         }
+        // The expiry in the cookie date form ("Wed, 16 Dec 2026 19:38:23 GMT"):
+        // a page's cookie reader finds no month name in "2026-12-16 19:38:23
+        // +0000", drops that expiry and keeps the cookie only for the session.
         const auto expiry = platform::Clock::current()->now() + std::chrono::seconds(kCookieLifetime);
         script += "document.cookie='" + quoted(name) + "=" + quoted(value) + "; domain=" + *domain +
                   "; Path=/;secure;Expires=" + toUTC(expiry) + ";'; ";

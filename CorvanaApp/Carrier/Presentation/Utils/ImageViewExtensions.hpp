@@ -19,7 +19,9 @@ public:
     // named, else the placeholder stays.
     static void downloadImage(platform::ImageView& view, const std::string& url, const std::string& placeHolder,
                               const std::optional<std::string>& errorImage = std::nullopt);
-    // Tints the picture shown; a view without a picture stays as it is.
+    // Tints the picture shown; a view without a picture stays as it is. No
+    // screen calls it yet: the window draws an image view's picture in its own
+    // colours, so the tint only takes effect where a renderer reads it.
     static void changeImageColorTo(platform::ImageView& view, platform::Color color);
 };
 

@@ -25,10 +25,13 @@ bool isValidString(const std::string& text);
 bool isStringValid(const std::string& other);
 // Exactly 5 characters.
 bool isZipCodeValid(const std::string& text);
-// A card security code: 3 or 4 ASCII digits, nothing else.
+// A card security code: 3 or 4 ASCII digits, nothing else. A code of any 3
+// or 4 characters would pass the form and only be refused by the card's issuer.
 bool isCvvValid(const std::string& text);
 // Not blank, and written as a person's name is (PersonName: letters and
 // marks of any script, space separators, ' ’ - . and a letter at least).
+// "O'Brien", "Smith-Jones" and "St. John" are names people have; refusing
+// them would keep those people out of every form that asks for a name.
 bool isValidName(const std::string& text);
 // 10 digits once "-", "(", ")" and "+" are removed.
 bool isValidPhoneNumber(const std::string& text);
@@ -43,10 +46,12 @@ bool isValidUsername(const std::string& text);
 // 8 to 33 of letters, digits and ".-_$*#@!+", with an upper-case letter, a
 // digit and one of "@#$%^&+=!*".
 bool isValidPassword(const std::string& text);
-// A PIN: 6 to 10 ASCII digits, nothing else.
+// A PIN: 6 to 10 ASCII digits, nothing else (an account PIN is numeric; any
+// other character would only be refused by the server after the send).
 bool isValidPIN(const std::string& text);
 // A bank account number: once trimmed of white space and line breaks, 5 to 17
-// ASCII digits. A sign is refused.
+// ASCII digits. A sign is refused: a signed integer's reading let "-12345"
+// through, which is no account number a bank holds.
 bool isValidAccountNumber(const std::string& text);
 // Without "$" and ",": a finite number in C notation (sign, exponent and
 // hexadecimal allowed) that is not made of letters and spaces only.
@@ -66,23 +71,27 @@ bool isEmoji(char32_t scalar);
 // --- Input limits: whether an edit giving this whole field text may apply ----
 
 bool checkZipLimit(const std::string& text);
-// At most 4 characters, digits only.
+// At most 4 characters, digits only (as the code's validity rule: a letter
+// typed into it could never make it valid).
 bool checkCvvLimit(const std::string& text);
 bool checkCardNumber(const std::string& text);
 // At most 10 characters once every "-" is removed.
 bool checkPhoneNumber(const std::string& text);
 bool checkRoutingNumber(const std::string& text);
-// At most 17 characters, digits only.
+// At most 17 characters, digits only (as the number's validity rule).
 bool checkAccountNumber(const std::string& text);
 bool checkNickName(const std::string& text);
 bool checkEmailLength(const std::string& text);
-// At most 10 characters, digits only.
+// At most 10 characters, digits only (as the PIN's validity rule).
 bool checkPINLength(const std::string& text);
 bool checkDefaultLength(const std::string& text);
 // Only "0" to "9" (the empty text passes).
 bool checkNumeric(const std::string& text);
-// Only ASCII letters, spaces and no-break spaces, and within the default
-// length (the empty text passes): true means no special character.
+// Only letters and marks of any alphabet, spaces and no-break spaces and the
+// name punctuation, and within the default length (the empty text passes):
+// true means no special character. A name field's typing filter, so it lets
+// through what isValidName accepts; with ASCII letters alone "José" or
+// "O'Brien" could never be typed into a field that would accept them.
 bool checkSpecialCharacter(const std::string& text);
 
 } // namespace veltro

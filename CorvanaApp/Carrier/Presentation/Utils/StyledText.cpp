@@ -56,6 +56,8 @@ std::string lineFeedsAsBreaks(const std::string& text) {
     return out;
 }
 
+// The chat's font at CHAT_TEXT_SIZE as attributes rather than a styled span,
+// for the same reason as getHTMLAttributedString's.
 platform::TextAttributes chatAttributes() {
     platform::TextAttributes attributes;
     attributes.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
@@ -94,6 +96,10 @@ platform::AttributedString StyledText::paragraphStyle(const std::string& text, o
 
 platform::AttributedString StyledText::getHTMLAttributedString(const std::string& html, ornamentable::FontStyle style,
                                                                platform::FontWeight weight, bool useAspectRatio) {
+    // The style's font goes to the reader as the text's own attributes, not in
+    // GetWebFont's span wrapper: HTMLText ignores style attributes (outside
+    // markup never sets fonts), so a wrapper's font would be lost. A
+    // percent sign or markup in the text still reaches the reader unchanged.
     platform::TextAttributes attributes;
     attributes.font = veltroui::FontStyles::GetFont(style, useAspectRatio, weight);
     return HTMLText::render(html, attributes).value_or(platform::AttributedString());

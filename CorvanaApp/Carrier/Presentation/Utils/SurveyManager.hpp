@@ -16,7 +16,8 @@ class SurveyManager {
 public:
     static SurveyManager& shared();
 
-    // Initialises the service with the survey identifiers of the current environment.
+    // Initialises the service with the survey identifiers of the current
+    // environment (named so because "register" is a word of the language).
     void registerSurvey();
     // Asks the service whether the survey applies; when it does, has it shown
     // over the screen. The result (once, after the answer) is whether it applied.

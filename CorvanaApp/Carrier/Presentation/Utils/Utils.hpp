@@ -81,7 +81,9 @@ public:
     static void popCurrentAndPushNewViewController(
         const std::shared_ptr<platform::ViewController>& viewController,
         const std::shared_ptr<platform::ViewController>& currentController, bool animated = false);
-    // The root with the storyboard's screen on top.
+    // The root with the storyboard's screen on top, set in one step and
+    // animated as asked: popping to the root and then setting the list twice
+    // would never animate, since the second list is the first.
     static void popToRootAndPushVc(const std::string& newStoryboard,
                                    const std::shared_ptr<platform::ViewController>& currentController,
                                    bool animated = false);
@@ -160,7 +162,8 @@ public:
 
     // --- Places ------------------------------------------------------------------------
     // Hands the desktop a map page of the place (an https link), marked,
-    // about 10 km across.
+    // about 10 km across: a desktop has no maps application to take a map
+    // item, and the page's link has no field for the place's name.
     static void openDirections(double latitude, double longitude);
     // The last position the device knows, when location services are on and
     // the application is allowed to locate; nothing otherwise. Starts updates

@@ -14,6 +14,8 @@ std::optional<rizirara::ApplePayInfo> WalletPaymentInfo::read(const platform::Pa
     const auto& token = payment.token;
     const auto card = network(token.paymentMethod.network);
     if (!card || !platform::Unicode::isValidUTF8(token.paymentData)) return std::nullopt;
+    // This desktop's wallet gives the card's name as text, never as no name
+    // at all: an empty name is the one way it says it has none.
     return rizirara::ApplePayInfo(
         token.paymentMethod.displayName.empty() ? kNoDisplayName : token.paymentMethod.displayName,
         std::string(rizirara::applePayPaymentTypeText(static_cast<long>(token.paymentMethod.type))), token.paymentData,

@@ -54,6 +54,8 @@ void WebViewManager::didFail(platform::WebView& webView, const platform::WebView
     if (!reporter) return;
     reporter->activityIndicator(false);
     if (!webView.isLoading()) reporter->handleErrorResponse();
+    // The failing address the web engine reports (what a failure's user
+    // information holds under its failing-URL key) must be the abort link whole.
     if (error.failingURL && *error.failingURL == WEB_CANCEL_BUTTON_PRESSED_URL) reporter->closeWebView();
 }
 

@@ -45,6 +45,9 @@ std::string WebViewPresenter::sessionCookieHeader(const std::string& token) {
            rizirara::AccountsInteractor().getCurrentAccountId();
 }
 
+// The session header goes only to the carrier's own https pages (the domains
+// the cookie script serves): a link to any other site would carry the
+// person's access token to it.
 bool WebViewPresenter::isSessionPage(const std::string& url) {
     return CookieUtils::cookieDomain(url, BuildSettings::current().webViewCookieDomains()).has_value();
 }
@@ -56,7 +59,8 @@ std::shared_ptr<platform::WebView::Configuration> WebViewPresenter::getWebViewCo
         if (!token) return;
         const std::string script = CookieUtils::getJSCookiesString(url, sessionCookies(*token));
         if (script.empty()) return;
-        // Only the main frame of the carrier's https pages runs it.
+        // Only the main frame of the carrier's https pages runs it: a frame of
+        // another site embedded in a page would otherwise be handed the token.
         configuration->userScripts = {
             platform::WebView::UserScript{script, true, BuildSettings::current().webViewCookieDomains()}};
     });

@@ -189,6 +189,8 @@ void WelcomePresenter::displayLocationSDKPreferencePage(std::function<void()> co
     if (!preference) return;
     auto navigation = platform::NavigationController::make(preference);
     preference->setCompletionBlock(std::move(completionBlock));
+    // Presented: the welcome screen is in no navigation stack, where showing
+    // a screen comes to presenting it.
     screen->present(navigation, true);
 }
 

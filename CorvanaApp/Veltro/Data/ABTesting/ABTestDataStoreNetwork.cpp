@@ -15,6 +15,9 @@ void ABTestDataStoreNetwork::getABTestItem(ABTestName testName, std::function<vo
     request.location = std::string(rawValue(testName));
     request.defaultContent = "";
     request.answer = [success = std::move(success), failure = std::move(failure)](std::optional<std::string> content) {
+        // Handed on on the main queue, not on the SDK's thread: the manager's
+        // shared document is then read and written on the main queue only, so
+        // a write never overlaps a read.
         platform::DispatchQueue::main()->async([success, failure, content = std::move(content)] {
             if (content) {
                 if (success) success(*content);

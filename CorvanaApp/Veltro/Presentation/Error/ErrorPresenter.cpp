@@ -57,6 +57,7 @@ void ErrorPresenter::show(ErrorDisplayType type, const std::shared_ptr<AppBaseVi
         return;
     }
     if (isInvalidCart()) {
+        // Both string tables hold the key, so it needs no fallback text.
         showErrorAlertMessage("", getLocalizedString("Sales.Invalid.Cart.Id"), viewController, false, true);
     }
     displayError(type);
@@ -107,6 +108,8 @@ void ErrorPresenter::warning() {
     banner->setAccessibilityIdentifier("warningBanner");
     auto label = std::make_shared<platform::Label>(platform::Rect{15, 48, width - 30, 36});
     label->setBackgroundColor(platform::Color::clear());
+    // Two lines take a long message; the window shrinks the text of one-line
+    // labels only, so it is wrapped rather than made smaller.
     label->setNumberOfLines(2);
     label->setTextAlignment(platform::TextAlignment::center);
     label->setTextColor(platform::Color::white());
@@ -119,6 +122,8 @@ void ErrorPresenter::warning() {
         view->setFrame(frame);
     };
     // Wholly above the top edge, then its lower half (with the label) slides in.
+    // Both moves are eased, with the timings of a spring (0.7 s in, 3 s held,
+    // 1 s out): the window's animation has no spring.
     moveBy(banner, -kBannerHalf);
     platform::View::animate(0.7, [banner, moveBy] { moveBy(banner, kBannerHalf); });
     std::weak_ptr<platform::View> weakBanner = banner;

@@ -105,7 +105,9 @@ void LoginPresenter::login(const std::string& username, const std::string& passw
     rizirara::AuthenticationInteractorImpl().login(
         *name, password,
         [weak, typed = username](std::shared_ptr<rizirara::UserEntity> user) {
-            // The name becomes the biometric user name only now that it signed in.
+            // The name becomes the biometric user name only now that it signed
+            // in: stored before the answer, a mistyped name that was refused
+            // would be the one biometric sign-in offers next time.
             if (!TouchIDManager::isTouchIDActive() || TouchIDManager::username().empty()) {
                 TouchIDManager::setUsername(typed);
             }

@@ -45,7 +45,10 @@ public:
     virtual void login(const std::string& username, const std::string& password);
     virtual void biometricLogin();
     // The user name as it is sent: trimmed, a phone number as its digits;
-    // nothing for a name of white space only.
+    // nothing for a name of white space only. The server matches the name as
+    // sent: a space left by a paste or "(555) 123-4567" typed for a number
+    // would be refused as wrong credentials, and a blank name as one more
+    // failed try.
     static std::optional<std::string> usernameToSend(const std::string& typed);
 
     // --- After a sign-in ---

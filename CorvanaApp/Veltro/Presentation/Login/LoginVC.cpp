@@ -206,6 +206,9 @@ void LoginVC::viewDidLoad() {
             } else if (self->isStepUpLogin()) {
                 self->showLoginStepUp("Login.Setup.Message");
             } else {
+                // The logo stays where it is: the form is a column, and the
+                // hidden message takes no room in it, so there is no gap for
+                // the logo to be centred over.
                 self->loginStepUp_->setHidden(true);
             }
         },

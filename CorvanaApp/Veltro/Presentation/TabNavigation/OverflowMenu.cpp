@@ -40,7 +40,10 @@ void presentInitialScene(const Screen& screen, const std::string& storyboard) {
     if (auto scene = Utils::getStoryboardInitialViewController(storyboard)) screen->present(scene, true);
 }
 
-// A screen of the shop flow: leaving the flow, once the person confirms.
+// A screen of the shop flow: leaving the flow, once the person confirms. The
+// menu is where the window offers it: the flow's screens have no Cancel of
+// their own in the bar, and without it a person could only step back screen
+// by screen.
 std::shared_ptr<AlertAction> buildLeaveShoppingButton(const Screen& screen) {
     return overflowMenuAction("Sales.Leave.Shopping", AlertAction::Style::standard, screen, [](const Screen& shown) {
         if (auto* sales = dynamic_cast<Sales*>(shown.get())) sales->handleShoppingCancel();

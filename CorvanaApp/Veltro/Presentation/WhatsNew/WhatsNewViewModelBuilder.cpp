@@ -76,6 +76,9 @@ std::vector<veltroui::ListRowSection> WhatsNewViewModelBuilder::buildUI() {
     return {veltroui::ListRowSection("", std::move(items))};
 }
 
+// The logo asset is "Veltro-Fan-Sign-in": image files here are named without
+// spaces. The kit has seven row styles (0 to 6), so the logo takes the
+// compact one the other rows of the page take.
 std::shared_ptr<ListRowItem> WhatsNewViewModelBuilder::addLogo() {
     return ListRowItem::make({.id = "",
                               .imageName = std::string("Veltro-Fan-Sign-in"),

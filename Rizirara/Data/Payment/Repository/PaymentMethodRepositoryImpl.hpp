@@ -59,7 +59,9 @@ public:
         ValidationBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
     // The list answer as it may be kept: no security code, and card, account
-    // and routing numbers masked to their last four digits.
+    // and routing numbers masked to their last four digits. The cache is a
+    // file on disk that outlives the session, so no card or bank secret may
+    // be stored there in clear; the screens show only the last four digits.
     static std::string scrubbedListAnswer(std::string body);
 
     const std::shared_ptr<PaymentMethodDataStore> dataStore;

@@ -12,6 +12,10 @@ namespace {
 using Case = CardType::Case;
 using Images = CardType::CardImageNames;
 
+// Beyond the original brand ranges, the patterns also know Mastercard's
+// 2-series (2221 to 2720) and Discover's 644 to 649 and 622126 to 622925:
+// cards in those ranges are issued today, and with the original ranges alone
+// a person's genuine card would be named "Unknown" and refused as invalid.
 namespace CardGuessPatterns {
 constexpr std::string_view Visa = "^4";
 constexpr std::string_view Discover = "^6";

@@ -60,7 +60,10 @@ struct RawValues<rizirara::PaymentNetwork> {
 
 namespace rizirara {
 // The network a wallet names, whatever the case of its letters ("Visa",
-// "MasterCard", "QuicPay"); none for a name of no known network.
+// "MasterCard", "QuicPay"); none for a name of no known network. Matched
+// without regard to case rather than upper-cased and matched exactly: the one
+// network whose text is not all capitals ("QUICPay") would never match then,
+// and a card of that network could not pay.
 inline std::optional<PaymentNetwork> paymentNetworkNamed(std::string_view name) {
     for (const auto& [network, raw] : veltro::RawValues<PaymentNetwork>::table) {
         if (raw.size() != name.size()) continue;

@@ -124,6 +124,8 @@ void PickerController::viewDidLoad() {
     setCustomAccessibility();
 }
 
+// The two keys read "Cancel" and "Done" (and their Spanish words): they are the
+// buttons' spoken names here, since a hint that repeats the name is read twice.
 void PickerController::setCustomAccessibility() {
     const auto cancel = NSLocalizedAccessibilityString("Accessibility.PickerItemCancelButton.Lbl", "cancel picker btn hint");
     cancelBtn_->setAccessibilityLabel(cancel);
@@ -249,8 +251,12 @@ void PickerController::serve(Request request) {
             pickedCustomString_ = chosenOrFirst(customArray_, request.text);
             break;
     }
+    // The asking screen is held weakly: a screen closed under the panel is
+    // freed, and the panel then has no one to answer.
     vc_ = requester;
     alreadyShown_ = true;
+    // The window's presentation has no cross-dissolve; the shade's fade and the
+    // panel's rise below make the entrance.
     setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
     if (auto shown = requester->viewIfLoaded()) shown->endEditing(true);
     auto presenter = requester->topPresentedViewController();
@@ -326,6 +332,8 @@ void PickerController::resetView() {
     });
 }
 
+// One eased rise: the window's animation has no spring, and a damping of 0.95
+// would barely show one.
 void PickerController::animateUIElements() {
     if (!alreadyShown_) return;
     auto self = std::static_pointer_cast<PickerController>(shared_from_this());

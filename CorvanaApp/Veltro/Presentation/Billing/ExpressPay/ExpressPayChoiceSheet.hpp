@@ -14,6 +14,9 @@ namespace veltro {
 // Billing tab's entry, the Dashboard's bill card): a sheet asks for a card or
 // the wallet (its row named as the wallet is everywhere, with the wallet's
 // mark as its identifier) or Cancel; the choice opens the express payment form.
+// The wallet's row is its name in words, not the mark on an empty title: the
+// window's sheet rows carry no picture, and a row of no words would be blank
+// on screen and unnamed to a screen reader.
 class ExpressPayChoiceSheet {
 public:
     static constexpr const char* kWalletImage = "apple_pay";

@@ -99,6 +99,7 @@ void ResetPasswordPresenter::save() {
     auto screen = viewController();
     if (!screen || !newPassword_) return;
     const std::string password = newPassword_->text();
+    // A password of blanks is no password (Save is off for it too).
     if (trim(password).empty()) return;
     const std::string transactionID = screen->transactionID();
     std::weak_ptr<ResetPasswordPresenter> weak = std::dynamic_pointer_cast<ResetPasswordPresenter>(shared_from_this());
@@ -116,6 +117,9 @@ void ResetPasswordPresenter::save() {
                         self.handleError(error, self.viewController(), false);
                     },
                     done),
+                // Blocking, and one request at a time: a second "Save" while the
+                // first is on its way would send the same reset twice and show
+                // two answers for one change.
                 RecoveryRequests::blockingStatus(weak, done));
         },
         continueButton_);

@@ -44,7 +44,12 @@ public:
     void getCarapexContent(const std::string& ensembleId, Success success, Failure failure) override;
 
     // Whether `value` may stand in a content-server path: ASCII letters,
-    // digits, "-" and "_", and "," when `isList`. The empty text may.
+    // digits, "-" and "_", and "," when `isList`. The empty text may. The
+    // values come from other answers (plan and SKU codes, item and ensemble
+    // ids) and go into the path unescaped: a "/", ".." or "?" among them
+    // would steer the request to another document of the content server, so
+    // anything outside this list is refused (error_UNKNOWN, as a link that
+    // cannot be made is) rather than sent.
     static bool isPathValue(const std::string& value, bool isList);
 
     // The longest catalogue link (getDevicesContent) sent in one piece.

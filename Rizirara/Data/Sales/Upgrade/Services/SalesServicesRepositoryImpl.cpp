@@ -38,7 +38,10 @@ void SalesServicesRepositoryImpl::getLookUpServices(ServicesBlock success, Failu
 
     CachedGatewayRead<Services> read;
     read.name = veltro::CacheNames::lookUpServices;
-    // The plan is part of the key: another plan may offer other services.
+    // The plan is part of the key: another plan may offer other services. The
+    // account heads it and "|" parts its values, so that neither another
+    // account's answer nor two values run together ("12"+"3", "1"+"23")
+    // can share an entry.
     read.keySuffix = accountID + "|" + subscriberID + "|" + itemID + "|" + contractID + "|" + flowText + "|" +
                      planID.value_or("");
     read.lifetime = decltype(read)::Lifetime::salesGateway;

@@ -53,7 +53,9 @@ std::shared_ptr<AddressEntity> AddressEntity::copy() const {
 
 std::string AddressEntity::description() const {
     std::string text = address1;
-    // An empty second line (as a form or a server may send it) is no line.
+    // An empty second line (as a form or a server may send it) is no line and
+    // adds no space: the address then reads the same whether its form sent an
+    // empty second line or none, as the request body already treats them.
     if (address2 && !address2->empty()) text += " " + *address2;
     return text + "\n" + city + ", " + state + " " + zip;
 }

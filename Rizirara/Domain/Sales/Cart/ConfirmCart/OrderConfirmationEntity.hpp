@@ -11,7 +11,10 @@
 namespace rizirara {
 
 // The placed order as the confirm-order call returns it. The card number is
-// kept only in its masked form.
+// kept only in its masked form (every character but the last four a "*"):
+// the record stays in the cart holder for the confirmation screen and the
+// analytics, which need no more than the last four digits, and a full number
+// a server may send must not linger in memory or reach a log.
 class OrderConfirmationEntity : public veltro::BaseEntity {
 public:
     struct ContactDetails {

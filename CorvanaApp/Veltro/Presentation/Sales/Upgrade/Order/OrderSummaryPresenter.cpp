@@ -626,6 +626,7 @@ void OrderSummaryPresenter::placeOrderWithApplePay(const platform::Payment& paym
         !fromRawValue<rizirara::PaymentNetwork>(network)) {
         return answer(Status::failure);
     }
+    // An empty name is the one way this desktop's wallet says it has none.
     auto info = std::make_shared<rizirara::SalesApplePayInfoEntity>(
         method.displayName.empty() ? std::string("No display name available.") : method.displayName, network,
         walletPaymentType(method.type), payment.token.paymentData, payment.token.transactionIdentifier);

@@ -19,6 +19,8 @@ void CartDataStoreNetwork::send(const std::string& url, veltro::HttpMethod metho
 std::string CartDataStoreNetwork::getURLForAddPackage(const std::string& url, std::optional<std::int64_t> uniqueID,
                                                       const std::optional<std::string>& subscriberID) {
     std::string result = url;
+    // The line's id comes from another answer and is escaped: an "&", "#" or
+    // "=" in it would add a parameter to the query or cut it short.
     if (subscriberID) {
         result += "?subscriptionId=" +
                   platform::PercentEncoding::encode(*subscriberID, platform::PercentEncoding::isUnreserved);
