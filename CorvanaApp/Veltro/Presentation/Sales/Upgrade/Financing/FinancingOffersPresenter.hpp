@@ -40,8 +40,8 @@ class FinancingOffersViewManager;
 // longer lists cannot be given to the cart, and no card shows it: keeping it
 // chosen would post an offer the person cannot see, or leave Continue on
 // with nothing to go on with. A stored offer that the status still calls
-// incomplete is posted again, else the flow would send the person back to
-// this screen with nothing changed. An offer's
+// incomplete is posted again, else the checkout would go on with a cart that
+// still lacks its financing offer. An offer's
 // information icon opens the cart priced with that offer ("CartDetails").
 class FinancingOffersPresenter : public SalesBasePresenter,
                                  public SalesFlowCoordinator,

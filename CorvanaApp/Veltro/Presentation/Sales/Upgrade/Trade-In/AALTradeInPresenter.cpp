@@ -112,9 +112,9 @@ void AALTradeInPresenter::callAPI() {
 }
 
 // The first failure of the loads is the one shown. No load clears it when it
-// starts: a failure that came back before a later load began (an answer the
-// cache gave at once) would be forgotten, and the form built without what
-// that load should have brought.
+// starts: a failure that came back before a later load began (one given at
+// once, with the device offline, say) would be forgotten, and the form built
+// without what that load should have brought.
 void AALTradeInPresenter::loadFailed(const std::shared_ptr<ErrorEntity>& error, bool reported) {
     if (!errorEntity_) errorEntity_ = error ? error : tradeInInternalError();
     if (reported) reportErrorAnalytics(error);
@@ -248,8 +248,8 @@ bool AALTradeInPresenter::textFieldShouldBeginEditing(platform::TextField& textF
 }
 
 // Each pick decides Continue again: a pick empties the levels below it, and
-// a button left enabled from an earlier full choice would send a question
-// for a device no longer chosen.
+// a button left enabled from an earlier full choice would offer Continue on
+// a form that no longer names a device.
 void AALTradeInPresenter::pickCarrier(const std::string& picked) {
     if (picked != selectedCarrier_) {
         selectedCarrier_ = picked;

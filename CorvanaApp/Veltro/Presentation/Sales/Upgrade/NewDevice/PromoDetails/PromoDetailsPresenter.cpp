@@ -68,8 +68,8 @@ void PromoDetailsPresenter::displayContents() {
     // The look-up carries the account's corporate id: it starts once the
     // account has answered, either way. Started together, as two loads of one
     // group would be, it would go out before the account's answer and so
-    // without the id, and a corporate account would see the deals of a
-    // consumer one.
+    // without the id, and a corporate account would see deals looked up
+    // without its corporate id.
     getAccount(group, pass, status, [weak, group, pass, status, id = *itemId] {
         if (auto presenter = weak.lock()) presenter->getLookupItems(id, group, pass, status);
     });
