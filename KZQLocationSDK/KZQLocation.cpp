@@ -160,6 +160,8 @@ void KZQLocation::startInstance() {
     }
     platform::SystemLog::write("lsdk Starting KZQLocation (" + kzq::sdkVersion() + ")");
     session_->begin(subscriber);
+    // Records an earlier run kept for another subscriber (a run that ended
+    // without a stop) are dropped: only the one who now shares is sent for.
     storageManager_->removeRecordsNotCollectedFor(subscriber, nullptr);
 
     std::weak_ptr<KZQLocation> weak = weak_from_this();

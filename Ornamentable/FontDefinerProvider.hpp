@@ -20,7 +20,10 @@ public:
     // Replaces any function registered before.
     void registerProvider(ProviderFunction provider);
     // Calls the registered function anew on every call. Without one (or when it
-    // makes no definer) this answers the built-in FontStyles and logs the fault.
+    // makes no definer) this answers the built-in FontStyles and logs the fault:
+    // stopping the program would close whatever screen the person is on, a
+    // payment or an order half typed included, over a fault that only costs
+    // the look of its text.
     std::shared_ptr<FontDefiner> getDefiner(FontStyle style);
 
 private:

@@ -12,7 +12,11 @@ class KZQCallsMonitor;
 // Collects the user-activities part (data type 3), synchronously on the
 // calling thread: the battery level now, and the calls and headphone use
 // counted since the previous collection, which starts a new counting period.
-// The monitors count only between startMonitoring() and stopMonitoring().
+// The monitors count only between startMonitoring() and stopMonitoring(),
+// that is while the framework is started (its data manager starts and stops
+// them), not from the collector's creation: calls and headphone use are not
+// counted for a user who has not allowed sharing or has withdrawn it, and a
+// stop forgets what was counted, as it forgets the stored records.
 class KZQUserActivitiesDataCollector : public KZQDataCollector {
 public:
     KZQDataType datatype() const override { return KZQDataType::userActivities; }

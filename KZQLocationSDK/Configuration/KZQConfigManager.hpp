@@ -36,7 +36,9 @@ inline constexpr const char* KZQConfigManagerUserActivitiesDataConfigSectionName
 // A data type is configured only when the document has its section (an
 // object) and names an upload endpoint the endpoint policy allows; every
 // other type is disabled (no configuration), as are all types until a first
-// document arrives. A download fails on a transport error, on an answer
+// document arrives: the defaults name no endpoint, so a type collected under
+// them would fill the store with records that have nowhere to go, and nothing
+// is collected before the carrier's document asks for it. A download fails on a transport error, on an answer
 // outside 2xx (an error page is never applied) and on a body that is not a
 // JSON object; a failure disables every type and forgets the saved document.
 // A download that has not answered within its time-out is abandoned, so it

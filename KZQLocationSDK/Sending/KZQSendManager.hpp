@@ -28,8 +28,13 @@ inline constexpr long KZQSendManagerErrorCodeEndpointNotAllowed = 2;
 
 // Uploads one batch of records of one data type to that type's endpoint, as
 // one JSON envelope. Each event carries the subscriber id its record was
-// collected for. Success means a 2xx answer; anything else is a failure and
-// the caller keeps the records. The body is never written to a log.
+// collected for, not the one signed in when it is sent: a batch kept across a
+// change of line would otherwise be filed under the wrong subscriber. Success
+// means a 2xx answer; anything else is a failure and the caller keeps the
+// records. The body is never written to a log, even in debug mode: it holds
+// the subscriber's places and device data, and a log is read by whoever has
+// the device. The endpoint, named by a downloaded document, is used only when
+// it is https on an allowed host, so those records cannot be sent elsewhere.
 class KZQSendManager : public std::enable_shared_from_this<KZQSendManager> {
     struct Passkey {};
 

@@ -18,13 +18,16 @@ inline constexpr const char* KZQStorageManagerRecordsListChangedNotification =
 
 // The persistent queue of collected records: one SQLite file, readable by the
 // owner only, its schema made on first use. Every change is one transaction:
-// a failed change is rolled back whole and reported. A damaged file (not a
+// a failed change is rolled back whole and reported, so no half-made change
+// lingers to be written by the next one that succeeds. A damaged file (not a
 // database, corrupt, of a newer schema, or a table of other columns) is kept
 // as "<file>.unreadable", logged, and the store starts empty. A store that
 // cannot be opened otherwise is reported (isAvailable(), openError(), an
 // ERROR line) and then fails every operation.
 //
-// Records queue per data type and subscriber, oldest first. A record taken
+// Records queue per data type and subscriber, oldest first: the subscriber a
+// record was collected for is stored with it, so a batch is only ever sent
+// for that subscriber (see KZQSendManager). A record taken
 // into a batch carries the batch id until the batch is removed (sent) or
 // cleared (back to waiting). Operations run one at a time, in the order they
 // were asked, on the store's own serial queue; their completions run there.

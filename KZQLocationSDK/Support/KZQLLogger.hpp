@@ -38,6 +38,10 @@ struct KZQLLogEntry {
 // threshold are also written to the system log as "lsdk [LEVEL] message" and
 // announced by notification. Messages never carry coordinates, network names
 // or upload bodies: the callers leave them out. Thread-safe.
+// The history is handed out as a copy taken under its lock, never as the live
+// list: a reader walking the live list would race every thread that logs. No
+// helper finds the visible screen or dismisses a mail composer: no screen of
+// the application shows or mails the log, so such helpers would have no caller.
 class KZQLLogger {
 public:
     static constexpr std::size_t kHistoryLimit = 250;

@@ -62,6 +62,7 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberItemId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberItemID)) {
         return *stored;
     }
+    // The line names the value that is missing (the item id), not the line id.
     veltro::showDebugMessage("No current SubscriberItemID stored");
     return std::string();
 }
@@ -108,6 +109,8 @@ void SubscriberRepositoryImpl::getSubscribers(const std::string& accountId, Subs
                                               FailureBlock failure, ShowStatusBlock showStatusBlock) {
     CachedGatewayRead<SubscriberEntityList> read;
     read.name = CacheNames::allSubscribers;
+    // Keyed by account: a list cached for one account is never answered for
+    // the next one to sign in on this device.
     read.keySuffix = accountId;
     read.store = CachedGatewayRead<SubscriberEntityList>::Store::beforeDecoding;
     read.requiresSession = false;

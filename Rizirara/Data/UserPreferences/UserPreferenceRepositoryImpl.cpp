@@ -72,7 +72,9 @@ void UserPreferenceRepositoryImpl::saveUserLocationPreference(std::shared_ptr<Us
     std::string accountId = currentAccount;
     std::string subscriberId;
     if (pref->accountId) {
-        // A choice made before: only for its own account, and for its own line.
+        // A choice made before: only for its own account, and for its own line,
+        // so that a pending choice left by one person (a failed request, then a
+        // sign-out or a switch of line) is never delivered as another's.
         if (*pref->accountId != currentAccount) {
             if (failure) failure(RepositoryErrors::internal());
             return;

@@ -25,7 +25,9 @@ namespace {
 
 constexpr std::string_view kBanner = "\n==========================\n";
 constexpr std::string_view kMaskedBody = "[masked: the body carries credentials, payment or personal data]";
-// What a banner shows of a body at most; the rest is only counted.
+// What a banner shows of a body at most; the rest is only counted. A store list
+// or a document runs to megabytes, which the log would write out a thousand
+// characters an entry on the main queue.
 constexpr std::size_t kBannerBodyLimit = 64 * 1024;
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -164,7 +166,10 @@ bool isQAOrDebug() {
     return common->isQAMode() || common->isDebugMode();
 }
 
-// The indicator is switched on the main queue: at once when already there.
+// The indicator keeps a count that only the main queue touches. When already
+// there the switch is made at once rather than a turn later: the count then
+// shows the request as soon as it starts, and the end of the request is never
+// told before its start.
 void switchIndicator(bool visible) {
     if (platform::DispatchQueue::isMainThread()) {
         NetworkActivityIndicator::sharedIndicator().setVisible(visible);
@@ -294,13 +299,18 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
             body = formURLEncodedFormat(request.postDictionary);
         }
         if (!body) {
+            // Not sent without its body: a payment or a change that reached the
+            // server empty would be a request other than the one the caller made,
+            // and its failure would be told as the server's answer.
             showDebugMessage("Request not sent: its body parameters cannot be encoded");
             return std::nullopt;
         }
         out.body = std::move(body);
     }
     if (rawPOSTData) {
-        // The length of the body that is actually sent.
+        // The length of the body that is actually sent: a dictionary body replaces
+        // the raw data, and a length kept from that data would cut the body short
+        // or leave the server waiting for bytes that never come.
         setHeader(out.headers, "Content-Length", std::to_string(out.body ? out.body->size() : 0));
     }
     return out;

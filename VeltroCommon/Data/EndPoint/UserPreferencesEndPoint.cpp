@@ -7,7 +7,9 @@ namespace veltro {
 
 namespace {
 
-// Indexed by UserPreferencesEndPoint::Case.
+// Indexed by UserPreferencesEndPoint::Case. The path segment is
+// "locationandagoop", the one the gateway (and the Sandbox) serves; the
+// preference's other spelling, "locationandzenqo", names no served path.
 constexpr EndPointRoute kUserPreferencesRoutes[] = {
     {"/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
      "updtcustpreferences?LocationQoS=%@&timestamp=%@",

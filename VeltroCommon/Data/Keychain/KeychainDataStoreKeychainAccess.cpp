@@ -138,6 +138,9 @@ void KeychainDataStoreKeychainAccess::saveToken(const std::string& token, const 
                 postFailure(std::move(failure), externalError());
                 return;
             }
+            // The stamp follows a written token only: stamped first, a failed
+            // write would leave the old token dated with the new expiry, and
+            // it would be sent past its own end as if it were still valid.
             if (auto key = stampKey(type)) {
                 defaults()->setDate(*key, expiryDateTime);
             }

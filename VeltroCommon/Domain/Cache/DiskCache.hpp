@@ -13,7 +13,10 @@ namespace veltro {
 // entry, named session kind (gateway answers only) + language + cache name +
 // MD5 of the key suffix; the file holds the body and its modification date is
 // the entry's expiry moment. Without a folder the store is off: loads miss,
-// saves and removals do nothing. Failures are written to the debug log only.
+// saves and removals do nothing. (Names taken as paths relative to the working
+// directory would leave account answers wherever the program was started, and
+// clean() would remove that directory's files.) Failures are written to the
+// debug log only.
 class DiskCache : public CacheProtocol {
 public:
     // The shared folder of FileUtils.

@@ -30,7 +30,9 @@ public:
     virtual bool getBoolValueForKey(std::string_view key) const;
     // The number that the key's text value reads as (plain decimal notation,
     // independent of the device locale); 0 when the key is absent, its value
-    // is not a text, or the text is not a finite number.
+    // is not a text, or the text is not a finite number ("nan" or "inf" as a
+    // payment limit or a cache lifetime would make every amount check and
+    // every expiry comparison come out false; 0 falls back to the default).
     virtual double getDoubleValueForKey(std::string_view key) const;
 
     // Starts loading the document now, for a caller that will ask for it soon

@@ -70,6 +70,10 @@ public:
     //     ERROR_BIOMETRICS_PERMISSION_DENIED;
     //   system cancel, fallback, failed match and any other code:
     //     ERROR_BIOMETRICS_CANCELED.
+    // Every road ends in a callback, also those that could end with only a
+    // console line: the enrolment page waits for the answer to tell its
+    // analytics and to leave or keep the page, and a prompt that ended
+    // silently would leave it waiting with nothing said.
     void touchIDAuthenticate(const std::string& reason, Success success, Failure failure);
 
 private:

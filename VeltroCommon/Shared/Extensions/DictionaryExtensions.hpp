@@ -25,6 +25,10 @@ std::optional<std::string> toString(const nlohmann::json& dictionary);
 // (no exponent), Booleans "true"/"false", null as empty text, arrays and
 // dictionaries as compact JSON. Nothing, with a debug message naming the key,
 // when a member cannot be written.
+// Why each member on its own: encoding the joined text once would let a value's
+// own "&" or "=" (a password, an address) pass as a separator and split or
+// rename the member the server receives; and a member that cannot be written
+// fails the one request as a value instead of stopping the program.
 std::optional<std::string> formURLEncodedFormat(const nlohmann::json& dictionary);
 std::optional<std::string> formURLEncodedFormat(const nlohmann::ordered_json& dictionary);
 // The dictionary with every no-break space (U+00A0) in its keys and text

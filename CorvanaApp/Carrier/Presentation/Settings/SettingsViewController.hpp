@@ -13,6 +13,9 @@ class SettingsPresenter;
 // The settings page (storyboard "Settings", presented from the overflow menu
 // in a navigation stack of its own; the screens its rows open are pushed on
 // it). Filled once its view has loaded; Close dismisses the whole stack.
+// Whether it hides the bottom bar when pushed is left to the base page: the
+// page is only ever the root of its own stack, never pushed, so the setting
+// is never read for it.
 class SettingsViewController : public ListRowViewController {
 public:
     static constexpr const char* kStoryboard = "Settings";

@@ -107,7 +107,9 @@ void ShopLandingPresenter::getShopContentEntity(platform::DispatchGroup group, L
                 auto presenter = weak.lock();
                 if (!presenter || !content) return;
                 presenter->shopContentEntity_ = content;
-                // The chosen type stays while the content offers it; otherwise the first type is shown.
+                // The chosen type stays while the content offers it; otherwise the
+                // first type is shown: a type the content no longer lists would
+                // leave the Shop tab on an error at every visit.
                 auto& key = presenter->deviceTypeKey_;
                 if ((!key || !content->getDevice(*key)) && !content->types.empty()) {
                     key = content->types.front().deviceTypeFilterKey;
@@ -238,6 +240,9 @@ void ShopLandingPresenter::reportPageAnalytics() {
     trackPage(shopMarketingSubsection(), std::string(page), shopLandingPageData());
 }
 
+// The error page is reported under the page's own name, the error in its
+// fields: an error's wording as the page name would file each message (and
+// each language) as a page of its own.
 void ShopLandingPresenter::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity) {
     using Values = AnalyticsConstants::KeyValues;
     const std::string unavailable(Values::VALUE_UNAVAILABLE);

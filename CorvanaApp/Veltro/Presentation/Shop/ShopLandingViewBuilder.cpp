@@ -64,7 +64,8 @@ void ShopLandingViewBuilder::build(const DeviceType& deviceType,
     promotionsView_->populateCollectionView(promotions);
     stack->addArrangedSubview(promotionsView_);
     if (auto row = header()) {
-        // The browse text of the content shown.
+        // The browse text of the content shown, set on every build: the row
+        // is kept, and a text set once would go on showing the first load's.
         const auto& content = presenter->shopContentEntity();
         row->titleLabel()->setAttributedText(StyledText::getAttributedText(content ? content->browseDevice : "",
                                                                            ornamentable::FontStyle::CTATitle));

@@ -458,7 +458,9 @@ std::optional<std::string> UsageLandingViewModelBuilder::createWarningCell(const
     long long whole = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
     if (error != std::errc() || end != text.data() + text.size() || whole <= 0) return std::nullopt;
-    // The category as its card names it, within the sentence; a key without a title as it came.
+    // The category as its card names it, within the sentence; a key without a
+    // title as it came. The key is the server's English word ("data"), which
+    // would stand alone in the Spanish sentence.
     const std::string title = rizirara::UsageLandingInteractor().titleForCategory(usageGroupName);
     const std::string category = title.empty() ? usageGroupName : usageLowercased(title);
     if (isCritical) {
@@ -503,6 +505,8 @@ std::optional<double> UsageLandingViewModelBuilder::calculatePeriodPercentageLef
     // A period of a single day (or one that ends before it starts) is all
     // passed from its day on.
     if (total <= 0) return passed >= 0 ? 1.0 : 0.0;
+    // The bar runs from empty to full: before the period starts it shows empty
+    // and after its last day full, never a bar drawn beyond its own ends.
     return std::clamp(static_cast<double>(passed) / static_cast<double>(total), 0.0, 1.0);
 }
 

@@ -32,6 +32,9 @@ void ZuvaLeasePreferenceRepositoryImpl::saveZuvaLeasePreference(
                     break;
                 }
             }
+            // The gateway names the lease by its sequence number: without one
+            // nothing can be sent, and the preference screen, which shows its
+            // loading indication until a closure runs, is told so at once.
             if (!sequenceNumber) {
                 if (failure) failure(RepositoryErrors::internal());
                 return;

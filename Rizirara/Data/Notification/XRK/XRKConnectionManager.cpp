@@ -68,6 +68,8 @@ void XRKConnectionManager::addCustomHeaders(std::shared_ptr<veltro::ConnectionRe
 
     nlohmann::json printed = headers;
     printed.erase(std::string(veltro::HTTP_HEADER_AUTHORIZATION));
+    // The push token is masked too: whoever holds it can send this device
+    // notifications, and the log of a QA build leaves the device with it.
     if (printed.contains(std::string(veltro::HEADER_APNS_TOKEN))) {
         printed[std::string(veltro::HEADER_APNS_TOKEN)] = std::string(veltro::SensitiveFields::mask);
     }

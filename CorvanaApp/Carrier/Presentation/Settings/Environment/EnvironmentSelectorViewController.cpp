@@ -55,8 +55,9 @@ void EnvironmentSelectorViewController::viewWillAppear(bool animated) {
     if (auto shown = presenter()) shown->presentEnvironment();
 }
 
-// Back goes back: to the settings the page was pushed from; a page that is
-// its stack's first screen closes the stack.
+// Back goes back: to the settings the page was pushed from, where closing the
+// whole stack would close Settings with it; a page that is its stack's first
+// screen closes the stack.
 void EnvironmentSelectorViewController::backBtnClk() {
     auto navigation = navigationController();
     if (!navigation) return;

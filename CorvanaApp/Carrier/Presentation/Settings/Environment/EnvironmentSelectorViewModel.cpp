@@ -21,6 +21,8 @@ EnvironmentSelectorViewModel::EnvironmentSelectorViewModel() {
              .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_02.identifier,
              .style = veltroui::ListRowStyle::style1}));
     }
+    // The button speaks the desktop's language, as the page's title and the
+    // Settings row that opens it do; the links above are the servers' own.
     items.push_back(veltroui::ListRowButtonItem::make(
         {.id = kChangeEnvironmentId,
          .title = getLocalizedString("Settings.Environment.Change"),

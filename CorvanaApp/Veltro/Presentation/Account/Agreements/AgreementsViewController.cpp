@@ -45,6 +45,8 @@ void AgreementsViewController::showPdf(const std::optional<std::filesystem::path
         document_->setName(documentName());
         document_->setDelegate(
             std::dynamic_pointer_cast<platform::DocumentInteractionControllerDelegate>(shared_from_this()));
+        // A preview that shows nothing (a file beyond what the preview reads) is
+        // told as a file that cannot be shown, never left as a silent screen.
         if (!document_->presentPreview(true)) showUnavailableFile();
         return;
     }
@@ -77,6 +79,8 @@ void AgreementsViewController::documentInteractionControllerDidEndPreview(platfo
     if (auto stack = navigationController()) stack->popViewController(false);
 }
 
+// The preview left by itself without the document (beyond its bounds): the
+// person is told, as for a file that is not there, rather than shown the empty holder.
 void AgreementsViewController::documentInteractionControllerDidRefusePreview(platform::DocumentInteractionController&,
                                                                             platform::DocumentPreviewView::Refusal) {
     showUnavailableFile();

@@ -31,6 +31,9 @@ void BasePaymentViewController::viewDidLoad() {
     setContentscrollView(scrollView_);
 }
 
+// The window system has no storyboard segues: the confirmation screen is made
+// from its own storyboard, given what a segue to it would carry (the data, and
+// each payoff screen's type), and pushed.
 void BasePaymentViewController::postPaymentSuccess(const ConfirmationViewModel& confirmationViewModel) {
     auto confirmation = std::dynamic_pointer_cast<PaymentConfirmationViewController>(
         Utils::getStoryboardInitialViewController(PaymentConfirmationViewController::kStoryboard));

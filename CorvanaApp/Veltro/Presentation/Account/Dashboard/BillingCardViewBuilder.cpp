@@ -269,7 +269,9 @@ std::shared_ptr<platform::View> BillingCardViewBuilder::createAutoPayScheduledIt
     for (const auto& payment : futurePayments) {
         if (payment && payment->paymentType == FuturePayment::FuturePaymentType::Arrangement) paused = true;
     }
-    // The day the form and its confirmation named.
+    // The day the form and its confirmation named: while a bill is open the
+    // automatic payment runs on its due date, so the next bill's date alone
+    // would name a day a month late.
     const auto date = billCardPaymentDate(
         rizirara::AutomaticPaymentDay::of(financialStatus, futurePayments, platform::Clock::current()->now()));
     if (!date) return nullptr;

@@ -43,7 +43,9 @@ platform::AttributedString dashboardText(const std::string& text, ornamentable::
     return platform::AttributedString(text, attributes);
 }
 
-// A tap that reaches the presenter while it exists; the views never keep it.
+// A tap that reaches the presenter while it exists; the views never keep it:
+// the presenter holds the page, so a card holding the presenter would keep
+// both alive after the tab is reset.
 std::function<void()> dashboardTap(const std::shared_ptr<DashboardPresenter>& presenter,
                                    void (DashboardPresenter::*action)()) {
     std::weak_ptr<DashboardPresenter> weak = presenter;

@@ -210,6 +210,11 @@ SubscriberCardsManager::CardModels SubscriberCardsManager::sortSubscriberList(co
     }
     // Absent ranks as false, so every key splits the lines in two and the
     // keys together order them totally; ties keep the order they came in.
+    // Weighing an absent flag as neither before nor after a true one (and
+    // deciding the pair there) is no order a sort can keep: an unflagged line
+    // would tie with the primary line and with a non-primary one that the
+    // primary line precedes, and the cards' order would follow the order the
+    // lines arrived in, an unflagged line staying ahead of the primary line.
     std::stable_sort(ranked.begin(), ranked.end(), [this](const Ranked& x, const Ranked& y) {
         for (std::size_t key = 0; key < x.keys.size(); ++key) {
             if (const auto before = compare(x.keys[key], y.keys[key])) return *before;
@@ -430,6 +435,7 @@ void SubscriberCardsManager::setUpUpgradeEligibilityViewController(platform::But
     }
     const auto item = getUpgradeEligibilityItem();
     auto row = item ? ActionListItemRow::createActionListItem(*item) : nullptr;
+    // An empty title counts as none: the sheet would otherwise offer a blank button.
     if (row && row->title && !row->title->empty()) {
         std::weak_ptr<SubscriberCardsManager> weak = weak_from_this();
         sheet->addActionWithTitle(*row->title, true, [weak, row, model] {

@@ -309,6 +309,8 @@ void AddPaymentMethodPresenter::cardScannerView(const std::optional<platform::Ca
     // the text the field will hold.
     if (auto expiry = StringFormatting::scannedExpiry(result->expiry); expiry && !hasExpirationDateExpired(*expiry)) {
         if (expirationDateField) expirationDateField->setValue(*expiry);
+        // A text put in from code is no edit: Save is judged again here, or it
+        // would stay off over a complete form until the next keystroke.
         userInputValidated();
     }
     if (expandableView && expandableView->isExpanded()) expandableView->toggle();

@@ -30,6 +30,8 @@ std::optional<std::string> AddPaymentMethodViewController::navigationTitle() {
     return getLocalizedString("AddPayment.title");
 }
 
+// No appearance hook clears the navigation bar's background and shadow
+// images: the window's bar has neither, and looks alike on every screen.
 void AddPaymentMethodViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
     veltroui::ListRowCellRegistry::shared();

@@ -255,6 +255,8 @@ std::shared_ptr<platform::CardScannerView> AddPaymentMethodViewModelBuilder::car
         cardScannerView_->setScanHandler([weak](const platform::CardScanResult& result) {
             if (auto target = weak.lock()) target->cardScannerView(result);
         });
+        // The scanner view here draws no instruction of its own over the
+        // camera: the instruction is given where it is read out.
         const auto instruction = getLocalizedString("Skanvo.Scan.Message");
         cardScannerView_->setAccessibilityLabel(cardScannerView_->accessibilityLabel() + "," + instruction);
     }

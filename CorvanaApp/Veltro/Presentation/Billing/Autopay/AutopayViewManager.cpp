@@ -110,6 +110,9 @@ void AutopayViewManager::build() {
             owner->reportPOOFAnalytics();
         }
     } else {
+        // An account with no stored method (its only one just removed, or none
+        // yet) is told so and offered the add screen: a method row naming
+        // nothing would offer Authorize with no way to pay.
         addNoMethodRows();
     }
 
@@ -209,6 +212,7 @@ void AutopayViewManager::fillButtons() {
     if (!buttons_ || !owner) return;
     std::weak_ptr<AutopayPresenter> weak = owner;
     buttons_->leftButton()->setTitle(getLocalizedString("Cancel"));
+    // The one "Authorize" of the payment screens' tables: the review sheet's.
     buttons_->rightButton()->setTitle(getLocalizedString("Billing.QuickPay.Authorize"));
     buttons_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto target = weak.lock()) target->cancelClicked();

@@ -175,7 +175,10 @@ void BillingLandingPresenter::pageLoaded(LoadPass pass) {
         showRefreshView(&AppBasePresenter::presentScene, "");
         return;
     }
-    // The credit is that of this load's balance; an unknown balance is no credit.
+    // The credit is that of this load's balance; an unknown balance is no
+    // credit. Kept from an earlier load, or taken from a balance the server
+    // did not send, the service-credit row would tell of a credit the
+    // account does not have.
     const auto& status = model->financialStatus;
     hasServiceCredits_ = status && status->arBalance && *status->arBalance < 0.0;
     BillingLandingViewModelBuilder(self()).build();

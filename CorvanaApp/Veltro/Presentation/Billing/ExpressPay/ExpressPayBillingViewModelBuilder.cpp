@@ -39,6 +39,7 @@ void ExpressPayBillingViewModelBuilder::createCells() {
     const bool offersPayment = supported && !onItsWay;
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
+    // The brand picture of the sign-in screen; the resource's file name holds no spaces.
     rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro-Fan-Sign-in",
                                                 .action = rizirara::Action::NONE,
                                                 .template_ = ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier}));

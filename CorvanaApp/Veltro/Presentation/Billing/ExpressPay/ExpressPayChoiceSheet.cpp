@@ -17,6 +17,9 @@ std::shared_ptr<platform::AlertController> ExpressPayChoiceSheet::make(std::func
                                                  [choose](platform::AlertAction&) {
                                                      if (choose) choose(false);
                                                  }));
+    // The window's sheet rows are text and take no picture: the wallet's row
+    // is named as the wallet is everywhere, where a row with an empty title
+    // and a picture would be read aloud as nothing.
     auto wallet = platform::AlertAction::make(getLocalizedString("ApplePay.Title"),
                                               platform::AlertAction::Style::standard,
                                               [choose](platform::AlertAction&) {

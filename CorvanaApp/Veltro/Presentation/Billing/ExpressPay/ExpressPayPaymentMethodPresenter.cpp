@@ -316,6 +316,9 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
     choice.oneTimeCredit = body;
     choice.nickName = PaymentAmountChecks::getNickName(body->type, body->number);
     auto keep = self();
+    // The payment holds the window while it runs (a blocking indicator, not the
+    // loads' one): a Back or a second tap then would leave a payment whose fate
+    // nobody is shown.
     const bool sent = submission_->submit(choice, loadingBlock(true), [keep](const MakePaymentSubmission::Result& result) {
         using Outcome = MakePaymentSubmission::Outcome;
         const bool accepted = result.outcome == Outcome::paid || result.outcome == Outcome::receivedWithoutConfirmation;

@@ -47,6 +47,9 @@ void ExpressPayPaymentMethodViewController::viewDidLoad() {
 
 void ExpressPayPaymentMethodViewController::setScrollView() { setContentscrollView(scrollView_); }
 
+// The window system has no storyboard segues: the confirmation screen is made
+// from its own storyboard, given the data and the express-pay type a segue to
+// it would carry, and pushed.
 void ExpressPayPaymentMethodViewController::postPaymentSuccess(const ConfirmationViewModel& confirmationViewModel) {
     auto confirmation = std::dynamic_pointer_cast<PaymentConfirmationViewController>(
         Utils::getStoryboardInitialViewController(PaymentConfirmationViewController::kStoryboard));

@@ -83,6 +83,8 @@ void ExpressPayPaymentMethodViewManager::addAmountAndDate() {
         auto field = amount_->valueTextField();
         field->decorateAmount();
         field->setReturnKeyType(platform::ReturnKeyType::next);
+        // Zero in the form typing keeps it in (cents entered from the right),
+        // so the first digit typed reads 0.01 at once.
         field->setText("0.00");
         field->set(amount_, owner->carrierTextFieldDelegate());
         amount_->setCustomAccessibility();

@@ -103,6 +103,8 @@ std::shared_ptr<ReviewPaymentViewModel> MakePaymentPresenter::getReviewModel() {
 void MakePaymentPresenter::launchReviewPayment() {
     auto model = getReviewModel();
     auto screen = makePaymentViewController();
+    // Without review data the error is on screen and no sheet opens: an empty
+    // sheet beneath it would still offer Authorize for a payment with no amount.
     if (model && screen) {
         std::weak_ptr<MakePaymentPresenter> weak = self();
         ReviewPaymentViewController::openSheet(model, screen, [weak] {

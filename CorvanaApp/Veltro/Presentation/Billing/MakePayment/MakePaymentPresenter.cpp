@@ -302,6 +302,7 @@ void MakePaymentPresenter::paymentMethodClicked() {
     if (auto listPresenter = chooser->selectPaymentPresenter()) {
         listPresenter->setDelegate(self());
         listPresenter->setAddPaymentDelegate(self());
+        // The chooser ticks the method the form holds now, not the account's primary one.
         listPresenter->setSelectedId(paymentMethodId_);
     }
     auto screen = makePaymentViewController();

@@ -50,6 +50,9 @@ void MakePaymentViewController::viewWillAppear(bool animated) {
     if (auto owner = presenter()) owner->presentScene();
 }
 
+// The window system has no storyboard segues: the confirmation screen is made
+// from its own storyboard and given its data and the bill-pay type before it is
+// pushed, which is all a segue to it would carry.
 void MakePaymentViewController::postPaymentSuccess(const ConfirmationViewModel& confirmationViewModel) {
     auto confirmation = std::dynamic_pointer_cast<PaymentConfirmationViewController>(
         Utils::getStoryboardInitialViewController("PaymentConfirmation"));

@@ -16,6 +16,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
@@ -64,6 +65,16 @@ std::shared_ptr<veltroui::ListRowTableViewCell10> makePaymentOneLabelRow(const s
     return row;
 }
 
+// A payment to come, beside the green dot the Billing tab marks such payments
+// with. The dot sits in the middle of the row's square dot view.
+std::shared_ptr<ListRow30TableViewCell> makePaymentDotRow(const std::string& text) {
+    auto row = std::make_shared<ListRow30TableViewCell>();
+    row->titleLabel()->setAttributedText(
+        StyledText::getAttributedText(text, FontStyle::Body1, veltroui::Colors::appBlackColor()));
+    row->drawCircle(veltroui::Colors::appGreenColor(), 6, 6);
+    return row;
+}
+
 std::string makePaymentFuturePhrase(rizirara::FuturePayment::FuturePaymentType type) {
     using Type = rizirara::FuturePayment::FuturePaymentType;
     if (type == Type::Arrangement) return getLocalizedString("Billing.Payment.Arrangement.On");
@@ -91,6 +102,8 @@ void MakePaymentViewManager::build() {
         if (subscriber_) subscriber_->configure();
     }
     if (subscriber_) StackViews::addOptionalArrangedSubview(*stack, subscriber_->contentView());
+    // The form is headed by its name beneath the line's number, which would
+    // otherwise read as the title of the page's content.
     StackViews::addHeader(*stack, getLocalizedString("Billing.Summary.MakePayment"));
     addExpandableView(*owner->financialStatus(), owner->autopay().value_or(false), owner->futurePaymentsEntity());
     addPaymentDetails();
@@ -103,6 +116,9 @@ void MakePaymentViewManager::addExpandableView(
     auto screen = owner ? owner->makePaymentViewController() : nullptr;
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack) return;
+    // The card and its rows are made anew from each load's figures: rows made
+    // once and put back would show the first load's total, past-due amount and
+    // payments to come after a payment or a reload had changed them.
     auto card = veltroui::ExpandableView::make();
     // Header: the total due with its date, the amount, the past-due amount.
     const auto dueDate = toDate(financialStatus.dueDate);
@@ -126,20 +142,23 @@ void MakePaymentViewManager::addExpandableView(
     auto& body = *card->bodyStackView();
     if (isAutopay) {
         StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
+        // The day the bill card and the automatic-payment screens name: while
+        // a bill is open the automatic payment runs on its due date.
         const auto day = rizirara::AutomaticPaymentDay::of(
             financialStatus, futurePayments.value_or(std::vector<std::shared_ptr<rizirara::FuturePayment>>{}),
             platform::Clock::current()->now());
         const auto next = day ? toDate(*day) : std::nullopt;
         if (next) {
-            card->addBodyView(makePaymentOneLabelRow(
-                                  getLocalizedString("EditPayment.AutoPayScheduledFor") + " " + toPaymentDateFormat(*next),
-                                  FontStyle::Body1)
-                                  ->contentView());
+            card->addBodyView(
+                makePaymentDotRow(getLocalizedString("EditPayment.AutoPayScheduledFor") + " " + toPaymentDateFormat(*next))
+                    ->contentView());
         }
     }
     if (financialStatus.aslNetBalance && financialStatus.aslSpendingLimit) {
         StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
         StackViews::addSpacerView(body, platform::Color::clear(), 5);
+        // One sentence in the device's language: a fixed English " of "
+        // between the amounts would read wrong in Spanish.
         const std::string used = StringFormatting::format(
             getLocalizedString("Billing.Summary.SpendingLimit.Used"),
             {getLocalizedString("Billing.Summary.SpendingLimit"), CollectionHelpers::toCurrency(*financialStatus.aslNetBalance),
@@ -156,12 +175,10 @@ void MakePaymentViewManager::addExpandableView(
             if (!payment->amount || !payment->date) continue;
             const auto date = toDate(*payment->date);
             if (!date) continue;
-            card->addBodyView(
-                makePaymentOneLabelRow(veltroui::Formatters::formatForCurrencyDisplay(*payment->amount) + " " +
-                                           makePaymentFuturePhrase(*payment->paymentType) + " " +
-                                           toPaymentDateFormat(*date),
-                                       FontStyle::Body1)
-                    ->contentView());
+            card->addBodyView(makePaymentDotRow(veltroui::Formatters::formatForCurrencyDisplay(*payment->amount) + " " +
+                                                makePaymentFuturePhrase(*payment->paymentType) + " " +
+                                                toPaymentDateFormat(*date))
+                                  ->contentView());
         }
     }
     StackViews::addOptionalArrangedSubview(*stack, card, true);
@@ -190,7 +207,9 @@ void MakePaymentViewManager::addPaymentDetails() {
         owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
         amountRow->setCustomAccessibility(true);
     }
-    // Today's date: a tap explains that only today can be chosen.
+    // Today's date: a tap explains that only today can be chosen. It is
+    // shown as text, not as a disabled field, which a person (or a screen
+    // reader) would take for a date that could be changed once enabled.
     auto dateRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentDate.Label"),
                                           toPaymentDateFormat(platform::Clock::current()->now()));
     dateRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
@@ -249,6 +268,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     creditCardOwnershipView_ = nullptr;
     checkingTerms_ = nullptr;
     if (checking) {
+        // The terms cell marks its phrase as a link, which the window draws in
+        // its link blue, underlined; a tap reaches the presenter's terms dialog.
         auto terms = std::make_shared<ListRowTermsAndConditionsTableViewCell>();
         terms->awakeFromNib();
         checkingTerms_ = terms;
@@ -275,9 +296,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     // The brands the policy accepts.
     const auto brands = owner->getallowedPaymentMethods();
     if (!brands.empty()) {
-        auto accepted = AcceptedBrandsTableViewCell::make();
+        auto accepted = AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
         accepted->setCards(brands);
-        StackViews::addOptionalArrangedSubview(*stack, accepted->contentView());
     }
 
     // Cancel and Next.

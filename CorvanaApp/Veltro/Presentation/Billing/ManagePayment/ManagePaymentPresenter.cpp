@@ -461,6 +461,9 @@ void ManagePaymentPresenter::displayRemovePayAlert() {
         message = getLocalizedString("ManagePayment.RemoveAutoPayPaymentMethodWarningMessage");
     } else {
         message = getLocalizedString("ManagePayment.RemovePaymentMethodWarningMessage");
+        // A method saved without a nickname is named by its kind and last
+        // digits, as its row is: with an empty name the question would not
+        // say which method goes.
         const std::string name =
             currentPaymentEntity_ ? PaymentAmountChecks::storedMethodName(*currentPaymentEntity_) : std::string();
         if (const auto at = message.find("%@"); at != std::string::npos) message.replace(at, 2, name);

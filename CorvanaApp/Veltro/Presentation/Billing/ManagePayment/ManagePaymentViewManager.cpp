@@ -145,6 +145,9 @@ void ManagePaymentViewManager::setupView(const std::shared_ptr<rizirara::Payment
     InputListRowCells::registerAll();
     auto entry = std::dynamic_pointer_cast<veltroui::ExpandableView>(Utils::getViewFromNib(InputListRowCells::kExpandableViewNib));
     if (!entry) return;
+    // An entry and its record are named by the method's id, not its place in
+    // the list: a method whose entry could not be made would otherwise shift
+    // every later entry onto the record (and the method) of its neighbour.
     entry->setId(method->id);
     entry->setDelegateDecides(true);
     entry->setDelegate(owner);

@@ -31,6 +31,8 @@ void PaymentConfirmationPresenter::presentScene() {
     const auto& data = screen->confirmationData();
     if (!data) {
         showDebugMessage("Confirmation data dont exists");
+        // The screen hides its back button: without "OK" it would hold the
+        // person with no way out of it.
         screen->displayPaymentConfirmation(PaymentConfirmationViewEntityBuilder::section(
             {PaymentConfirmationViewEntityBuilder::okButton(dismissBlock())}));
         return;

@@ -73,6 +73,9 @@ void PaymentConfirmationViewController::displayPaymentConfirmation(
 void PaymentConfirmationViewController::dismissPaymentConfirmationView() {
     auto navigation = navigationController();
     if (!navigation) return;
+    // An express payment returns to its own screen; without it in the stack
+    // (the Dashboard is the root of its tab) "OK" goes to the root, where a
+    // tap that did nothing would leave a screen without a back button for good.
     if (isType(PaymentConfirmationType::expressPay)) {
         for (const auto& screen : navigation->viewControllers()) {
             if (std::dynamic_pointer_cast<ExpressPayBillingViewController>(screen)) {

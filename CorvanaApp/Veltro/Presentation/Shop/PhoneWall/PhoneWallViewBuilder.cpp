@@ -45,7 +45,9 @@ constexpr double kWallSpacerHeight = 5.0;
 using Before = std::function<bool(const PhoneSpecsModel&, const PhoneSpecsModel&)>;
 
 bool higherRating(const PhoneSpecsModel& a, const PhoneSpecsModel& b) {
-    // A rating that is no number ranks below every rating.
+    // A rating that is no number ranks below every rating: one device whose
+    // content has no rating yet is listed without its stars, where failing
+    // the model would leave the whole wall on an error.
     if (!std::isfinite(a.rating)) return false;
     if (!std::isfinite(b.rating)) return true;
     return a.rating > b.rating;
@@ -226,6 +228,7 @@ void PhoneWallViewBuilder::sortClicked() {
                 if (auto bar = builder->filterSortView()) bar->sortButton()->setTitle(option.title, platform::ControlState::normal);
             }));
     }
+    // Cancel in the device's language, as the options are.
     sheet->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel));
     presenter->clickedSortDeviceAnalytics(presenter->sorting.title);
     if (auto screen = presenter->viewController()) screen->present(sheet, true);

@@ -78,7 +78,9 @@ platform::Size DeviceTypeCollectionView::itemSize(double width, std::size_t coun
 double DeviceTypeCollectionView::itemWidthAt(double screenWidth, std::size_t index) const {
     const std::size_t across = std::min(deviceTypes_.size(), kDeviceTypesAcross);
     if (across == 0 || index >= deviceTypes_.size()) return 0;
-    // A title counts at least as a short word's length.
+    // The row of the screen's width is shared out by the titles' lengths, a
+    // title counting at least as a short word: equal shares cut a long title
+    // ("Relojes inteligentes") while a short one leaves its share empty.
     const auto weight = [this](std::size_t i) {
         return static_cast<double>(std::max<std::size_t>(6, platform::Graphemes::count(deviceTypes_[i])));
     };

@@ -17,6 +17,8 @@ namespace veltro {
 
 namespace {
 
+// A line with words is kept, an emoji among them too: dropping an agent's line
+// for an emoji would lose it from the transcript the person comes back to.
 bool hasPolledText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
 }
@@ -31,12 +33,16 @@ std::shared_ptr<ChatBackgroundManager> ChatBackgroundManager::sharedInstance() {
 void ChatBackgroundManager::startPollingForMessagesFromAgent() {
     if (!rizirara::ChatInteractorImpl().isChatSessionAlive()) return;
     canPollForMessages_ = true;
+    // One chain of polls at a time: the chat left again while its polls run
+    // must not double the requests to the chat service.
     if (chainRunning_) return;
     chainRunning_ = true;
     ++chain_;
     getMessageFromAgent();
 }
 
+// A poll still on its way is dropped with its chain: the screen, back, reads
+// the conversation itself, and a line added now would show twice there.
 void ChatBackgroundManager::stopPollingForMessages() {
     canPollForMessages_ = false;
     chainRunning_ = false;

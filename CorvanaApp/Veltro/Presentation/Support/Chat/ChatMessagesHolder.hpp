@@ -13,7 +13,9 @@ class MessageViewModel;
 // away: saved by the screen, grown by the background poller, read back when
 // the screen returns, cleared when the chat ends. It belongs to the chat
 // session it was saved in: once that session is over (ended, or another
-// engagement began) it is dropped unread. Main thread only.
+// engagement began) it is dropped unread, since a chat that ended without
+// the screen (the session timed out while it was away) would otherwise open
+// the next chat on the lines of the last one. Main thread only.
 class ChatMessagesHolder {
 public:
     using Lines = std::vector<std::shared_ptr<MessageViewModel>>;

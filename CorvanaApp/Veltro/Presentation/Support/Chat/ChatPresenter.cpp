@@ -282,6 +282,9 @@ void ChatPresenter::resend(const std::shared_ptr<MessageViewModel>& line) {
     });
 }
 
+// A failed answer is told on its line, and a tap sends it again: only logged,
+// the line would read as sent while the agent never got it, and the person
+// would wait for a reply that cannot come.
 void ChatPresenter::sendDataPass(const nlohmann::json& params, const std::shared_ptr<MessageViewModel>& line,
                                  std::function<void()> delivered) {
     auto weak = weakSelf();

@@ -110,7 +110,9 @@ void ContactSupportPresenter::getSupportItems() {
 }
 
 // The form cannot be shown without the line's number: the error is shown
-// with the offer to call care; only a tap dials and leaves.
+// with the offer to call care; only a tap dials and leaves. A phone call is
+// never started that the person did not ask for, and they learn why the form
+// did not come.
 void ContactSupportPresenter::numberFailed(const std::shared_ptr<ErrorEntity>& error) {
     reportErrorAnalytics(contactPage(), error);
     logError(error);
@@ -197,7 +199,8 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
 }
 
 // Call sends the marked reason, once at a time; with no reason marked, or
-// none listed, nothing is sent.
+// none listed, nothing is sent: the first reason would be a call back about
+// something the person never chose.
 void ContactSupportPresenter::callTapped(const std::string& phoneNumber, const std::vector<std::string>& codes) {
     auto screen = contactSupportViewController();
     auto manager = screen ? screen->singleSelectManager() : nullptr;

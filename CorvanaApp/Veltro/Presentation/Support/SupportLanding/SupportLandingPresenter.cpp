@@ -327,6 +327,9 @@ void SupportLandingPresenter::displayCollectionItems() {
     }
 }
 
+// One search field: the second, context field that lies over it on a phone to
+// carry the grey placeholder has nothing to do here, where the field's own
+// placeholder is drawn grey.
 void SupportLandingPresenter::setLabels() {
     const std::string placeholder = getLocalizedString("Support.SearchPlaceholder");
     auto screen = supportLandingViewController();

@@ -9,8 +9,10 @@
 namespace veltro {
 
 namespace {
-// As large as the dot, so the row keeps its text beside it.
-constexpr double kUsageLineDotSide = 6;
+// Room for the dot drawn at (10, 5) with radius 3 and a point after it: a
+// view only as large as the dot would let it run over the line's name.
+constexpr double kUsageLineDotWidth = 14;
+constexpr double kUsageLineDotHeight = 10;
 constexpr platform::Color kUsageLineWarningDot{1.0, 0.8, 0.0, 1.0};
 } // namespace
 
@@ -21,8 +23,8 @@ UsageLineItemTableViewCell::UsageLineItemTableViewCell()
       valueLabel_(std::make_shared<platform::Label>()) {
     row_->setAxis(platform::StackView::Axis::horizontal);
     row_->setSpacing(4);
-    dotImage_->setFixedWidth(kUsageLineDotSide);
-    dotImage_->setFixedHeight(kUsageLineDotSide);
+    dotImage_->setFixedWidth(kUsageLineDotWidth);
+    dotImage_->setFixedHeight(kUsageLineDotHeight);
     dotImage_->setHidden(true);
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setFont(veltroui::Fonts::regularRegular());

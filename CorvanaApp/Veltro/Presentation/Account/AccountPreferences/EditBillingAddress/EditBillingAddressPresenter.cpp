@@ -105,7 +105,9 @@ void EditBillingAddressPresenter::showFormOrError(LoadPass pass) {
         viewManager()->build();
         return;
     }
-    // The account's error wins; only one error is shown.
+    // The account's error wins; only one error is shown. A contact answered
+    // without an address gives the form nothing to start from or compare with:
+    // it is the internal error rather than a form of blank fields.
     auto error = accountError_ ? accountError_ : billingContactError_;
     failLoad(pass, error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), true);
 }

@@ -74,7 +74,9 @@ void EditUsernamePresenter::carrierTextFieldChanged(platform::TextField&) {
     if (!saveButton_) return;
     saveButton_->setEnabled(usernameValue_ && usernameValue_->isValid());
     // A character the rule refuses is named under the field as soon as it is typed; a name
-    // too short or too long is told once the field is left.
+    // too short or too long is told once the field is left. The field takes every
+    // character the keyboard types, so a Save that only turns off would leave the
+    // person guessing which of them the rule refuses.
     auto row = viewManager()->username();
     if (!row || !usernameValue_) return;
     const auto refused = refusedCharacters(usernameValue_->text());

@@ -48,7 +48,9 @@ std::shared_ptr<ButtonBarView> SubscriberAddressRows::addButtonBar(platform::Sta
                                                                    std::function<void(platform::Button&)> onSelectAll) {
     auto bar = std::dynamic_pointer_cast<ButtonBarView>(Utils::getViewFromNib(ButtonBarView::kNibName));
     if (!bar) return nullptr;
-    // No line is chosen yet.
+    // No line is chosen yet. A count of none takes the text for several lines,
+    // as every later count but one does: the one-line text would read
+    // "0 line selected" until the first tap.
     const std::string first = countText(0);
     bar->title()->setAttributedText(
         StyledText::getAttributedText(first, ornamentable::FontStyle::Body1, std::nullopt, platform::FontWeight::medium));
@@ -83,7 +85,8 @@ SubscriberAddressRows::Views SubscriberAddressRows::addSubscriberViews(
         std::string told = line->name.empty() ? std::string() : formatAsPhone(line->mdn);
         if (const auto& address = line->address) {
             std::string street = address->address1;
-            // An empty second line is no line.
+            // An empty second line is no line: the server sends "" for an address
+            // without one, which would leave a blank line in the row.
             if (address->address2 && address->address2->find_first_not_of(" \t") != std::string::npos) {
                 street += "\n" + *address->address2;
             }

@@ -85,7 +85,9 @@ void ZuvaPendingAgreementCancellationPresenter::showContracts(
         const auto& contracts = entity->contracts;
         const auto found = std::find_if(contracts.begin(), contracts.end(),
                                         [&](const auto& contract) { return contract.sequenceNumber == wanted; });
-        // Only an agreement still pending, and that the server lets go, can be cancelled.
+        // Only an agreement still pending, and that the server lets go, can be
+        // cancelled: the number may come from a link, which can name any lease of
+        // the line, and a Yes on a signed agreement would ask the gateway to undo it.
         if (found != contracts.end() && found->hasPendingIBPPO() && found->canCancelIBPPO) pending = &*found;
     }
     if (!pending) {

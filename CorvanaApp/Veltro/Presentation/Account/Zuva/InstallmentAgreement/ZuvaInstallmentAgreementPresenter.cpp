@@ -255,6 +255,9 @@ void ZuvaInstallmentAgreementPresenter::reportInstallmentAgreementConfirmationAn
               agreementText(AgreementAnalytics::ZuvaConstants::PAGE_NAME_ZUVA_INSTALLMENT_AGREEMENT_CONFIRMATION));
 }
 
+// The cancel is told as what it is, on the page it leaves: the action name
+// "Clicked MDN Selector" belongs to the line chooser, and a cancel reported
+// under it would count as a line chosen.
 void ZuvaInstallmentAgreementPresenter::reportCancelInstallmentAgreementAnalytics() {
     trackAction(agreementText(AgreementAnalytics::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
                 agreementText(AgreementAnalytics::ZuvaConstants::ACTION_NAME_CANCEL_INSTALLMENT_AGREEMENT),

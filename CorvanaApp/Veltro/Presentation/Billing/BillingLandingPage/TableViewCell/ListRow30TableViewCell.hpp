@@ -13,9 +13,9 @@ class StyledLabel;
 namespace veltro {
 
 // A line of text beside a small coloured dot: the cell of the dot rows, and a
-// plain view that payment screens load by its nib name and draw a dot in.
-// Registered for the dot rows, but no screen makes a dot row or loads the
-// view by name yet.
+// plain view that payment screens draw a dot in (the make-payment bill card's
+// automatic payment and payments to come). Registered for the dot rows, which
+// no screen makes yet.
 class ListRow30TableViewCell : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "ListRow30TableViewCell";

@@ -16,7 +16,9 @@ namespace veltro {
 
 namespace {
 
-// What follows the date of an automatic payment, in the device's language.
+// What follows the date of an automatic payment, in the device's language:
+// the list around it follows the language, and a fixed English word would
+// stand alone among the Spanish texts.
 std::string autopayMark() { return " (" + getLocalizedString("Billing.PastPayments.Autopay") + ")"; }
 
 std::shared_ptr<platform::Label> paymentHistoryLabel() {

@@ -112,6 +112,8 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> AutoPaySelectPaymentPresente
 // --- Taps ----------------------------------------------------------------------------
 
 void AutoPaySelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    // The description row at the top is text: a tap on it chooses no method,
+    // so it neither reports an update of the method nor changes the choice.
     if (!item || !answers(*item)) return;
     if (item->id == CANCEL_AUTOPAY_ID) {
         reportCancelAutopayAnalytics();
@@ -150,6 +152,8 @@ void AutoPaySelectPaymentPresenter::prepareCancelAutopay() {
     runGuardedTap(kAutoPayCancelTap, [weak](std::function<void()> done) {
         auto presenter = weak.lock();
         if (!presenter) return done();
+        // Each attempt is judged by its own answers: an error kept from an
+        // earlier attempt would end this one though both calls succeed.
         presenter->callBillingSummaryError_.reset();
         presenter->getAutoPaymentDiscountError_.reset();
         const LoadPass pass = presenter->beginLoadPass();

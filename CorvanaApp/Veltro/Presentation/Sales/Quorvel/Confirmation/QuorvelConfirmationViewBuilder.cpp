@@ -173,6 +173,9 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::bulletsRow(
     return row->contentView();
 }
 
+// Without a card for the item the confirmation still names what was reserved,
+// by its item: the reservation stands, and an error over its confirmation
+// would read as a reservation that failed.
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::reservedDevice() {
     if (auto card = deviceCard()) return card;
     auto screen = presenter_->viewController();
@@ -188,7 +191,8 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
     const auto product = item ? content->getProductForItem(*itemID) : std::nullopt;
     const auto device = product ? content->getDevice(*itemID) : std::nullopt;
     if (!device || !product->storageValue) {
-        // Content already loaded: the catalogue holds no card for this item.
+        // Content already loaded: the catalogue holds no card for this item. The
+        // fault is logged, not shown (see reservedDevice()).
         if (content) presenter_->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
         return nullptr;
     }

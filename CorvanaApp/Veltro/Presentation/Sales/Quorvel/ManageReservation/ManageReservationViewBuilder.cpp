@@ -79,7 +79,9 @@ void ManageReservationViewBuilder::build() {
         const auto item = content ? content->getItem(reservation.itemID) : std::nullopt;
         const auto device = content ? content->getDevice(reservation.itemID) : std::nullopt;
         const auto product = content ? content->getProductForItem(reservation.itemID) : std::nullopt;
-        // A device the catalogue does not describe loses its own row only.
+        // A device the catalogue does not describe loses its own row only: the
+        // other reservations can still be cancelled or changed, where ending the
+        // build here would leave a first load with an empty page.
         if (!item || !item->color || !device || !product || !product->storageUnit || !product->storageValue) continue;
         const std::string& name = device->groupName;
         const std::string& color = *item->color;
@@ -90,7 +92,9 @@ void ManageReservationViewBuilder::build() {
             newLine ? aemContent_.manageNewLineHeader
                     : aemContent_.manageUpgradeHeader + " " +
                           reservedLineNumber(presenter_->subscriberList(), reservation.subscriberID);
-        // The colour by its code, the same in either language, as the reservation named it.
+        // The colour by its code, the same in either language, as the reservation
+        // named it; the storage by its size and unit (256GB), as a unit alone would
+        // not tell two sizes of one device apart.
         const std::string deviceInfo = name + "+" + storage + unit + "+" + item->hexCode.value_or("");
 
         DeviceCellItem::Params params;
@@ -141,6 +145,8 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     presenter_->setAddAnotherButton(nullptr);
 }
 
+// The kit has no tap-action card item: the FAQ is a card row that leads on,
+// and its tap reaches the presenter through the table's row selection.
 ItemList ManageReservationViewBuilder::addFAQSection() const {
     veltroui::ListRowItem::Params params;
     params.id = kFAQRowID;

@@ -9,6 +9,9 @@ namespace veltro {
 
 void MultiSelectTableViewManager::didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) {
     auto cell = table.cellForRow(indexPath);
+    // Only an option is chosen: a tap on the divider between two, passed on,
+    // would count the divider's empty id as a chosen value and turn Submit on
+    // with no option ticked.
     if (!isChoice(cell.get())) {
         table.deselectRow(indexPath, true);
         return;

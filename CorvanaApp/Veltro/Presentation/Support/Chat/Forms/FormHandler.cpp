@@ -216,12 +216,16 @@ void ChatPresenter::displayDatePicker() {
         PickerController::sharedInstance()->showPaymentDatePicker(screen, std::nullopt, [weak, form](platform::TimePoint date) {
             auto self = weak.lock();
             if (!self) return;
-            // The agent gets the date as the chat service reads it; the conversation shows the desktop's day.
+            // The agent gets the date as the chat service reads it; the conversation
+            // shows the day as the chat's date panel shows a chosen day ("Oct 5"),
+            // so the same choice reads the same whichever form asked for it.
             self->sendFormData(form, {{FormKey::SCHEDULE_PAYMENT_DATE, getFormattedDateForZudu(date)}},
                                MultipleDatePickerPresenter::shownDate(date));
             self->switchMessageViewUI();
         });
     } else if (form == static_cast<int>(FormType::ExpiryDateField)) {
+        // The picker takes its preset as "MM/YY", the form it gives back; a month
+        // already past (as this one is) opens it at the current month.
         PickerController::sharedInstance()->showCardExpiryPicker(screen, std::string("11/18"), [weak, form](const std::string& choice) {
             auto self = weak.lock();
             if (!self) return;

@@ -80,6 +80,8 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         const std::string cutNote = cut ? "\n" + getLocalizedString("Chat.Message.Cut") : std::string();
         std::string shown = cut ? *cut : *message.displayText;
         // The customer's own text shows as typed; the agent's through the chat's markup subset.
+        // What a person types is not markup: read as such, a "<" or "&" they typed
+        // would vanish or turn into formatting in their own bubble.
         if (message.isSelfMsg) {
             shown += cutNote;
             // A line that did not reach the agent says so; a tap sends it again,

@@ -57,6 +57,8 @@ void FavouriteButtonView::buttonTap(const std::any&) {
     if (buttonTapEventBlock) buttonTapEventBlock();
 }
 
+// The box here carries no title of its own (the caption beside it is the
+// view's label), so there is no title colour to follow its state.
 void FavouriteButtonView::setSelected(bool selected) { checkIconButton_->setChecked(selected); }
 
 } // namespace veltro

@@ -20,6 +20,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentScreenTest.hpp"
@@ -297,6 +298,40 @@ TEST_F(MakePaymentTest, OnlyThePaymentMethodRowSaysATapChoosesAnotherWayToPay) {
               buttons.end());
 }
 
+// The bill card's payments to come (the automatic payment, a scheduled one)
+// each carry the green dot the Billing tab marks them with; the card's other
+// lines carry none.
+TEST_F(MakePaymentTest, TheBillCardMarksPaymentsToComeWithAGreenDot) {
+    answers->methods = {method("PM-1", true)};
+    answers->autopay = true;
+    const json scheduled = {{"amount", 25.0}, {"paymentType", "SCHEDULED"}, {"date", "2026-03-20"}};
+    answers->future = {std::make_shared<rizirara::FuturePayment>(veltro::Decoder(scheduled))};
+    open();
+    const auto green = veltroui::Colors::appGreenColor();
+    const auto dotted = [&](const std::shared_ptr<platform::Label>& label) {
+        auto row = label->superview();
+        if (!row) return false;
+        for (const auto& beside : row->subviews()) {
+            if (beside == label) continue;
+            for (const auto& dot : beside->subviews()) {
+                if (dot->backgroundColor() == green) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> marked;
+    for (const auto& label : veltro::testing::viewsOfKind<platform::Label>(screen->stackview())) {
+        if (!label->text().empty() && dotted(label)) marked.push_back(label->text());
+    }
+    const auto startsWith = [&](const std::string& start) {
+        return std::count_if(marked.begin(), marked.end(), [&](const std::string& text) { return text.starts_with(start); });
+    };
+    EXPECT_EQ(marked.size(), 2u) << ::testing::PrintToString(marked);
+    EXPECT_EQ(startsWith(veltro::getLocalizedString("EditPayment.AutoPayScheduledFor")), 1) << ::testing::PrintToString(marked);
+    EXPECT_EQ(startsWith("$25.00 " + veltro::getLocalizedString("Billing.Payment.Scheduled.For")), 1)
+        << ::testing::PrintToString(marked);
+}
+
 TEST_F(MakePaymentTest, AllowedBrandsComeFromTheBillPaymentEntryOnly) {
     answers->methods = {method("PM-1", true)};
     answers->policy = policy(json::array(
@@ -309,6 +344,14 @@ TEST_F(MakePaymentTest, AllowedBrandsComeFromTheBillPaymentEntryOnly) {
     ASSERT_EQ(brands.size(), 2u);
     EXPECT_EQ(brands[0], rizirara::CardType::fromCardName("visa"));
     EXPECT_EQ(brands[1], rizirara::CardType::fromCardName("checking"));
+    // The row under the method says what its icons are, on screen and read aloud.
+    const auto rows = veltro::testing::viewsOfKind<platform::View>(screen->stackview());
+    const auto captioned = std::find_if(rows.begin(), rows.end(), [](const auto& view) {
+        return view->isAccessibilityElement() && view->accessibilityLabel() == veltro::getLocalizedString("AcceptedBrands.Title");
+    });
+    ASSERT_NE(captioned, rows.end());
+    EXPECT_EQ((*captioned)->accessibilityValue(), rizirara::CardType::fromCardName("checking").stringRepresentation() + "," +
+                                                      rizirara::CardType::fromCardName("visa").stringRepresentation());
 }
 
 TEST_F(MakePaymentTest, AFailedLoadOrMissingOwnershipTextsBuildNoForm) {

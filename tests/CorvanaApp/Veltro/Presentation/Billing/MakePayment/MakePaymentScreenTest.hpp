@@ -18,6 +18,7 @@
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
+#include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
@@ -43,6 +44,7 @@ struct Answers {
     std::shared_ptr<rizirara::FinancialStatus> bill;
     MethodList methods;
     bool autopay = false;
+    std::vector<std::shared_ptr<rizirara::FuturePayment>> future;
     std::vector<platform::PKPaymentNetwork> networks;
     bool walletEligible = false;
     std::shared_ptr<rizirara::PaymentPolicyEntity> policy;
@@ -75,7 +77,7 @@ public:
     explicit FakePayments(std::shared_ptr<Answers> a) : answers(std::move(a)) {}
     void getFuturePayments(FuturePaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
         ++answers->futureLoads;
-        platform::DispatchQueue::main()->async([success] { success({}); });
+        platform::DispatchQueue::main()->async([success, future = answers->future] { success(future); });
     }
     void postPayment(std::shared_ptr<rizirara::WalletPaymentRequestEntity> body, PaymentBlock success,
                      rizirara::FailureBlock failure, rizirara::ShowStatusBlock status) override {

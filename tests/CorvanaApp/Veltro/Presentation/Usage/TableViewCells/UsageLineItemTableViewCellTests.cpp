@@ -93,6 +93,14 @@ TEST(UsageLineItemTableViewCell, ConfiguredAgainItHoldsOneDotOfItsRowsColour) {
     for (const auto& item : {warning, warning, warning, critical}) cell->configure(item);
     ASSERT_EQ(cell->dotImage()->subviews().size(), 1u);
     EXPECT_EQ(cell->dotImage()->subviews().front()->backgroundColor(), platform::Color::systemRed());
+    // The dot lies within the room kept for it, not over the name beside it.
+    const auto dot = cell->dotImage()->subviews().front()->frame();
+    const auto& room = cell->dotImage()->layoutHints();
+    ASSERT_TRUE(room.width && room.height);
+    EXPECT_GE(dot.x, 0);
+    EXPECT_GE(dot.y, 0);
+    EXPECT_LE(dot.maxX(), *room.width);
+    EXPECT_LE(dot.maxY(), *room.height);
     cell->configure(UsageLineItemViewModel::make({.itemName = std::string("Minutes")}));
     EXPECT_TRUE(cell->dotImage()->isHidden());
 }

@@ -85,6 +85,9 @@ void SalesAddressPresenter::getAemContent(platform::DispatchGroup group, LoadPas
         std::move(showStatusBlock));
 }
 
+// A pass that failed shows its error even where an earlier pass left content
+// (its form would be laid out from texts the server no longer answered), and
+// one that ended with neither shows the internal error: never a blank form.
 void SalesAddressPresenter::passEnded(LoadPass pass) {
     if (aemEntity_ && !aemError_) {
         viewManager()->buildUI();

@@ -13,7 +13,10 @@ ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresen
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
     const std::optional<std::vector<const Store*>>& storesWithStock, KeptRows* kept) const {
     // The chosen store stands once, on top, at its distance from the place
-    // searched now when the search found it; the other stores follow.
+    // searched now when the search found it; the other stores follow. Listed a
+    // second time among them, it would read as another store with the same
+    // name, and its top row would keep the distance of the search it was chosen
+    // from, which may have been around another place.
     std::optional<Store> chosen = selectedStore;
     std::vector<const Store*> others;
     bool chosenFound = false;
@@ -26,7 +29,8 @@ std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
         others.push_back(store);
     }
     auto sections = buildUI(chosen, kept ? &kept->chosen : nullptr);
-    // With the chosen store the only one found there is no other to list, and no "nothing found" either.
+    // With the chosen store the only one found there is no other to list, and no
+    // "nothing found" either: the search did find a store, the one shown on top.
     if (storesWithStock && !(chosenFound && others.empty())) {
         for (auto& section : buildUI(others, kept ? &kept->stores : nullptr)) {
             sections.push_back(std::move(section));

@@ -138,7 +138,8 @@ void ChangeStoreViewController::showDetailsPanel(const FindStorePresenter::Store
 }
 
 void ChangeStoreViewController::selectShownStore() {
-    // Only a store the panel shows can be chosen.
+    // Only a store the panel shows can be chosen: a tap before any store was
+    // shown would hand back no store and empty the delivery step's pickup.
     if (!currentStore_) return;
     selectedStore_ = currentStore_;
     if (auto owner = presenter()) owner->storeSelectedAnalytics();

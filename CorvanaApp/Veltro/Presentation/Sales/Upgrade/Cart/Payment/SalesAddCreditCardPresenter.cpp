@@ -249,6 +249,8 @@ void SalesAddCreditCardPresenter::cardScanned(const platform::CardScanResult& re
     }
     // Judged once the expiry is in: a scanned card that completes the form enables Continue.
     userInputValidated();
+    // The section closes after a scan; a scan handed over while it is already
+    // closed (the simulated scanner) must not open it and start the camera view.
     if (expandableView && expandableView->isExpanded()) expandableView->toggle();
 }
 

@@ -77,7 +77,9 @@ void UpdateCartPaymentViewManager::buildUI() {
         entry->set(cardNumber_, nullptr);
         entry->setReturnKeyType(platform::ReturnKeyType::next);
         cardNumber_->setShowHeadPlaceHolder(true);
-        // Masked whatever the options send: "****" and the last four digits.
+        // Masked whatever the options send: "****" and the last four digits. The
+        // options may carry the whole stored number, which a read-only row has
+        // no reason to show in the clear; its last four name the card.
         entry->setText("****" + (card ? StringFormatting::getLast(card->creditCardNumber, 4) : std::string()));
     }
     owner->cardNumberField = cardNumber_ ? cardNumber_->textboxEntry() : nullptr;

@@ -258,6 +258,10 @@ void SalesPersonalInfoPresenter::editButtonTapped() {
 void SalesPersonalInfoPresenter::savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) {
     if (personalInfoEntity_ && address) {
         personalInfoEntity_->address = address;
+        // The address taken back counts as a change for Continue: the record
+        // compared there carries the same address, so without the flag an
+        // edited billing address would reach the order only along with a
+        // later change of name or contact.
         isAddressModified_ = true;
     }
     viewManager()->updateBillingAddress();
@@ -301,7 +305,9 @@ void SalesPersonalInfoPresenter::save(std::function<void()> done) {
         return handleNextVC(std::move(done));
     }
     if (!cartStatusEntity_) {
-        // Without the cart's status the order cannot say what may change: nothing is sent.
+        // Without the cart's status the order cannot say what may change: nothing
+        // is sent, and the person is told so rather than left at a Continue that
+        // does nothing.
         handleError(internalError(), viewController(), false);
         return done();
     }

@@ -405,7 +405,10 @@ void SalesShippingPresenter::getStoresWithInventory(platform::DispatchGroup grou
             presenter->storeEntity_ = stores;
             if (stores) presenter->setSelectedStore(stores);
             if (!presenter->selectedStore_) {
-                // No store with stock: no slots to offer.
+                // No store of the answer has the device in stock (the saved store
+                // among them): the saved store's slots are not asked for, and the
+                // old ones go, since a slot there would offer a pickup the store
+                // cannot hand over.
                 presenter->appointments_.reset();
                 leave();
                 return;
@@ -472,6 +475,9 @@ void SalesShippingPresenter::getAppointments(const std::string& storeId) {
                 auto shown = weak.lock();
                 if (!shown) return;
                 shown->reportErrorAnalytics(error);
+                // A store confirmed on the store choice emptied the slots without a
+                // rebuild: the page is drawn again so that it shows that store, not
+                // the former store's times, under the error.
                 shown->buildUI();
                 shown->handleError(error, shown->viewController(), true);
             });
@@ -492,6 +498,9 @@ std::vector<platform::TimePoint> SalesShippingPresenter::appointmentTimes() cons
     return found == appointments_->end() ? std::vector<platform::TimePoint>{} : found->second;
 }
 
+// A tap that changes nothing (another row's id, an entry past the list) leaves
+// the page as drawn: the rows are drawn again whenever the slots change and the
+// time row shows only under a chosen day, so the tapped cell already agrees.
 void SalesShippingPresenter::selectedID(std::size_t row, const std::string& itemId) {
     if (itemId == kAppointDate) {
         const auto days = appointmentDays();
@@ -558,6 +567,9 @@ void SalesShippingPresenter::editShippingAddress(const std::shared_ptr<platform:
     if (auto inputs = std::dynamic_pointer_cast<SalesAddressInputs>(form)) {
         const auto* shown = button ? std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData())
                                    : nullptr;
+        // A button that carries no address (the card shows none yet) opens the
+        // form on the working choice's address, where one was saved in the form
+        // before, so that it is not typed again.
         inputs->setAddressToChange(shown                    ? *shown
                                    : updatedShippingEntity_ ? updatedShippingEntity_->alternateShippingAddress
                                                             : nullptr);
@@ -568,6 +580,8 @@ void SalesShippingPresenter::editShippingAddress(const std::shared_ptr<platform:
 
 void SalesShippingPresenter::savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) {
     if (!address) return;
+    // The form opens from a built page, where the working choice exists; were
+    // it missing, the saved address is kept on a new one rather than dropped.
     if (!updatedShippingEntity_) updatedShippingEntity_ = std::make_shared<rizirara::ShippingEntity>(std::nullopt, nullptr);
     updatedShippingEntity_->alternateShippingAddress = address;
     if (pageBuilt_) buildUI();
@@ -794,6 +808,9 @@ void SalesShippingPresenter::updateCartShipping(std::function<void()> done) {
 
 // Only a store with stock in this answer, at a slot it lists, with the
 // buyer's contact; anything short of that is an error, never a silent stay.
+// The saved store's id is not sent in place of a chosen one: a store the
+// answer does not list with stock cannot hand the device over, and a slot it
+// no longer lists is taken, so the order would hold a pickup nobody keeps.
 void SalesShippingPresenter::updateDelivery(std::function<void()> done) {
     const auto times = appointmentTimes();
     const bool listed = selectedAppointmentDateTime_ &&

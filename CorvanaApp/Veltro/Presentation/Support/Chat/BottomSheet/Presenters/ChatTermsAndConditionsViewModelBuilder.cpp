@@ -26,7 +26,9 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
     if (!stack || !form) return;
     std::weak_ptr<ChatTermsAndConditionsPresenter> weak = presenter_;
     for (const auto& item : form->data.datapass.items) {
-        // A statement: its box, then its text (chat text, so its links are live).
+        // A statement: its box, then its text (chat text, so its links are live),
+        // laid out here as the labelled check box of the other forms would be:
+        // the desktop builds its rows in code, with no layout file to load.
         auto row = std::make_shared<platform::StackView>();
         row->setAxis(platform::StackView::Axis::horizontal);
         row->setSpacing(12);
@@ -44,7 +46,8 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
         text->setScrollEnabled(false);
         text->setAttributedText(StyledText::getAttributedTextForChat(item.label1.value_or("")));
         box->setAccessibilityLabel(text->text());
-        // The statement ticks its box like the box itself (its links open).
+        // The statement ticks its box like the box itself (its links open): the
+        // words are what a person reads and taps, the box alone a small target.
         row->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weakBox](auto&) {
             if (auto touched = weakBox.lock()) touched->sendActions(platform::ControlEvent::touchUpInside);
         }));

@@ -37,6 +37,9 @@ void CheckingAccountPresenter::submitClicked() {
         return;
     }
     using Keys = rizirara::ChatConstants::FormKeys;
+    // The label is the customer's own line in the conversation: it names the two
+    // numbers with the captions of the fields just filled, in the person's
+    // language, where fixed English words would sit in a Spanish chat.
     submitAnswer(staticFormId_,
                  {{Keys::BANK_ACCOUNT_NUMBER, accountNumberTextField_->text()},
                   {Keys::ROUTING_NUMBER, routingNumberTextField_->text()}},

@@ -27,7 +27,9 @@ void DynamicButtonsPresenter::buttonSelected(const std::shared_ptr<platform::Vie
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
     // The agent gets the item's value; the conversation shows the words the
-    // person tapped, or the value of an item without words.
+    // person tapped, or the value of an item without words. A value is the
+    // assistant's code for the answer ("pay"), not words the person chose, and
+    // as their own line it would read as something they never said.
     std::string label = *value;
     for (const auto& item : form->data.datapass.items) {
         if (item.value != *value) continue;

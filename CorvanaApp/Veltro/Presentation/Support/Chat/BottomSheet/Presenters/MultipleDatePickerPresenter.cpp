@@ -40,6 +40,9 @@ void MultipleDatePickerPresenter::displayDatePicker(platform::TextField* textFie
     });
 }
 
+// A chosen day reads in the person's language ("Jan 2", "2 de ene") in the
+// fields and in the conversation: "01/02/27" is 1 February to a reader of
+// day-first dates. The service still gets its own "MM/dd/yy".
 std::string MultipleDatePickerPresenter::shownDate(platform::TimePoint date) { return toFormattedString(date, "MMM d"); }
 
 void MultipleDatePickerPresenter::submitClicked() {

@@ -5,7 +5,8 @@
 
 namespace veltro {
 
-// The rows read in the desktop's language; the agent receives the ids.
+// The rows read in the desktop's language; the agent receives the ids. Fixed
+// English titles would sit in a Spanish chat, and so would the reply they give.
 PaymentMethodOrAmountPresenter::PaymentMethodOrAmountPresenter(const std::shared_ptr<BottomSheetViewController>& vc,
                                                                int staticFormId)
     : TwoChoicePresenter(vc, staticFormId, rizirara::ChatConstants::FormKeys::PAYMENT_METHOD_OR_AMOUNT,
