@@ -85,6 +85,8 @@ struct KZQStorageManager::Impl {
     // waiting at a time; work done while it waits puts it off again.
     bool releaseWaiting = false;
     bool workedSinceArmed = false;
+    // The manager this store belongs to: the object its change notices name.
+    std::weak_ptr<const KZQStorageManager> owner;
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
 
@@ -206,11 +208,15 @@ std::shared_ptr<KZQStorageManager> KZQStorageManager::make() {
 }
 
 std::shared_ptr<KZQStorageManager> KZQStorageManager::make(const std::filesystem::path& file) {
-    return std::make_shared<KZQStorageManager>(Passkey{}, file);
+    auto manager = std::make_shared<KZQStorageManager>(Passkey{}, file);
+    manager->impl_->owner = manager;
+    return manager;
 }
 
 std::shared_ptr<KZQStorageManager> KZQStorageManager::makeInMemory() {
-    return std::make_shared<KZQStorageManager>(Passkey{}, std::nullopt);
+    auto manager = std::make_shared<KZQStorageManager>(Passkey{}, std::nullopt);
+    manager->impl_->owner = manager;
+    return manager;
 }
 
 KZQStorageManager::KZQStorageManager(Passkey, std::optional<std::filesystem::path> file)
@@ -262,30 +268,33 @@ void KZQStorageManager::enqueue(Work work) {
 
 namespace {
 
-void announceChange() {
-    // Made once: the notice carries nothing that changes.
-    static const platform::Notification changed{KZQStorageManagerRecordsListChangedNotification};
+// The notice names the manager whose store changed as its object, so that a
+// listener can tell one store's changes from another's.
+void announceChange(const std::weak_ptr<const KZQStorageManager>& owner) {
+    platform::Notification changed{KZQStorageManagerRecordsListChangedNotification};
+    changed.object = owner.lock();
     platform::NotificationCenter::defaultCenter()->post(changed);
 }
 
 // How every change's save ends: a saved one is logged, then the caller's
 // completion runs (when there is one), then the change is announced; a failed
 // one is logged and reported. Every operation ends here, so none saves silently.
-std::function<void()> report(KZQStorageManager::Completion completion, bool saved, const std::string& error) {
+std::function<void()> report(const std::weak_ptr<const KZQStorageManager>& owner, KZQStorageManager::Completion completion,
+                             bool saved, const std::string& error) {
     if (saved) {
         KZQLLogDPieces({"Changes saved successfully."});
     } else {
         KZQLLogE("Error while saving a managed object context: " + error);
     }
     if (!completion) {
-        return saved ? announceChange : std::function<void()>();
+        return saved ? std::function<void()>([owner] { announceChange(owner); }) : std::function<void()>();
     }
-    return [completion = std::move(completion), saved, error] {
+    return [owner, completion = std::move(completion), saved, error] {
         if (completion) {
             completion(saved, saved ? std::nullopt : std::optional<std::string>(error));
         }
         if (saved) {
-            announceChange();
+            announceChange(owner);
         }
     };
 }
@@ -303,12 +312,12 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
     enqueue([record = std::move(record), typeName, limit, completion = std::move(completion),
              admit = std::move(admit)](Impl& store) -> Continuation {
         if (!record) {
-            return report(completion, false, "no record");
+            return report(store.owner, completion, false, "no record");
         }
         const auto row = KZQManagedRecord::rowFromModel(*record, typeName);
         if (!row) {
             // (a network's name, say, is any bytes; JSON holds only UTF-8)
-            return report(completion, false, "the record holds a text that is not UTF-8");
+            return report(store.owner, completion, false, "the record holds a text that is not UTF-8");
         }
         const KZQManagedRecord::Row& managed = *row;
         bool refused = false;
@@ -372,7 +381,7 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                 if (completion) completion(false, error);
             };
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -431,7 +440,7 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
         }
         auto taken = std::make_shared<std::vector<std::shared_ptr<KZQRecord>>>(std::move(records));
         return report(
-            [completion, typeName, batchId, taken](bool ok, const std::optional<std::string>& why) {
+            store.owner, [completion, typeName, batchId, taken](bool ok, const std::optional<std::string>& why) {
                 if (!ok) {
                     KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + why.value_or(""));
                     completion(std::nullopt, {});
@@ -471,7 +480,7 @@ void KZQStorageManager::removeBatch(const std::string& batchId, Completion compl
                                    batchId, e);
             },
             error);
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -486,7 +495,7 @@ void KZQStorageManager::clearBatch(const std::string& batchId) {
             },
             error);
         return report(
-            [batchId](bool ok, const std::optional<std::string>& why) {
+            store.owner, [batchId](bool ok, const std::optional<std::string>& why) {
                 if (!ok) KZQLLogE("Error while clearing " + batchId + " batch: " + why.value_or(""));
             },
             saved, error);
@@ -503,7 +512,7 @@ void KZQStorageManager::clearAllBatches() {
             },
             error);
         return report(
-            [](bool ok, const std::optional<std::string>& why) {
+            store.owner, [](bool ok, const std::optional<std::string>& why) {
                 if (!ok) KZQLLogE("Error while saving after clearing all batch ids: " + why.value_or(""));
             },
             saved, error);
@@ -525,7 +534,7 @@ void KZQStorageManager::removeAllRecords(Completion completion) {
         } else {
             KZQLLogE("Error while removing all records: " + error);
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -550,7 +559,7 @@ void KZQStorageManager::removeRecordsNotCollectedFor(const std::string& subscrib
         } else if (!saved) {
             KZQLLogE("Error while removing another subscriber's records: " + error);
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 

@@ -372,7 +372,10 @@ TEST_F(KZQStorageManagerTest, EverySavedChangeIsLoggedAndAnnouncedAfterItsComple
     std::vector<std::string> events;
     auto center = platform::NotificationCenter::defaultCenter();
     const auto token = center->addObserver(KZQStorageManagerRecordsListChangedNotification,
-                                           [&](const platform::Notification&) { events.push_back("announced"); });
+                                           [&](const platform::Notification& notice) {
+                                               // Each notice names the store whose records changed.
+                                               events.push_back(notice.object == store ? "announced" : "announced by another");
+                                           });
     const auto completed = [&](bool ok, std::optional<std::string>) { events.push_back(ok ? "saved" : "failed"); };
     std::optional<std::string> batchId;
     struct Step {
