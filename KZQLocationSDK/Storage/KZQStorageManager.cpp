@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <mutex>
 
 #include <sqlite3.h>
@@ -237,7 +240,8 @@ const std::filesystem::path& KZQStorageManager::file() const {
     return impl_->file;
 }
 
-void KZQStorageManager::enqueue(std::function<Continuation(Impl&)> work) {
+template <typename Work>
+void KZQStorageManager::enqueue(Work work) {
     // Queued work keeps the store alive until it has run. The continuation
     // (the caller's completion) runs after the store is unlocked.
     auto self = shared_from_this();
@@ -259,12 +263,16 @@ void KZQStorageManager::enqueue(std::function<Continuation(Impl&)> work) {
 namespace {
 
 void announceChange() {
-    platform::NotificationCenter::defaultCenter()->post(
-        platform::Notification{KZQStorageManagerRecordsListChangedNotification});
+    // Made once: the notice carries nothing that changes.
+    static const platform::Notification changed{KZQStorageManagerRecordsListChangedNotification};
+    platform::NotificationCenter::defaultCenter()->post(changed);
 }
 
 // The completion's call for a change that was saved or not; a saved change is announced.
 std::function<void()> report(KZQStorageManager::Completion completion, bool saved, const std::string& error) {
+    if (!completion) {
+        return saved ? announceChange : std::function<void()>();
+    }
     return [completion = std::move(completion), saved, error] {
         if (completion) {
             completion(saved, saved ? std::nullopt : std::optional<std::string>(error));
@@ -284,13 +292,20 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
     const std::string typeName = kzqDataTypeToString(configuration.dataType());
     const std::int64_t limit = static_cast<std::int64_t>(
         std::min<std::uint64_t>(configuration.maxEventsRecorded(), static_cast<std::uint64_t>(INT64_MAX)));
-    KZQLLogD("Storing 1 " + typeName + " record...");
+    KZQLLogDPieces({"Storing 1 ", typeName, " record..."});
     enqueue([record = std::move(record), typeName, limit, completion = std::move(completion),
              admit = std::move(admit)](Impl& store) -> Continuation {
         if (!record) {
             return report(completion, false, "no record");
         }
-        KZQManagedRecord managed = KZQManagedRecord::fromModel(*record, typeName);
+        const auto row = KZQManagedRecord::rowFromModel(*record, typeName);
+        if (!row) {
+            // (a network's name, say, is any bytes; JSON holds only UTF-8)
+            const std::string error = "the record holds a text that is not UTF-8";
+            KZQLLogE("Error while saving a managed object context: " + error);
+            return report(completion, false, error);
+        }
+        const KZQManagedRecord::Row& managed = *row;
         bool refused = false;
         std::string error;
         bool saved = store.transaction(
@@ -305,7 +320,10 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     KZQLLogE("Error while getting " + managed.dataType + " records count: " + e);
                     return false;
                 }
-                KZQLLogD("Total count of " + managed.dataType + " records: " + std::to_string(*total));
+                char digits[24];
+                const auto written = std::to_chars(std::begin(digits), std::end(digits), *total).ptr;
+                KZQLLogDPieces({"Total count of ", managed.dataType, " records: ",
+                                std::string_view(digits, static_cast<std::size_t>(written - digits))});
                 if (*total > 0 && *total >= limit) {
                     const std::int64_t excess = *total - limit + 1;
                     KZQLLogD("Got to make room for " + std::to_string(excess) + " " + managed.dataType +
@@ -324,8 +342,6 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     KZQLLog("Removing " + std::to_string(removed) + " " + managed.dataType + " records...");
                 }
                 // The row's texts are bound where they are held (they outlive the insert).
-                const std::string core = managed.core.values().dump();
-                const std::string data = managed.data ? managed.data->values().dump() : std::string();
                 Statement insert(store.statements,
                                  "INSERT INTO KZQManagedRecord (dataType, subscriberId, timestamp, batchId, core, "
                                  "dataKind, data) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -333,9 +349,9 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     .bindKept(2, managed.subscriberId)
                     .bind(3, managed.timestamp)
                     .bindKept(4, managed.batchId)
-                    .bindKept(5, core);
-                if (managed.data) {
-                    insert.bind(6, static_cast<std::int64_t>(rawValue(managed.data->kind()))).bindKept(7, data);
+                    .bindKept(5, managed.core);
+                if (managed.dataKind) {
+                    insert.bind(6, static_cast<std::int64_t>(rawValue(*managed.dataKind))).bindKept(7, managed.data);
                 }
                 if (insert.step() != SQLITE_DONE) {
                     e = store.lastError();
@@ -346,7 +362,7 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
             },
             error);
         if (saved) {
-            KZQLLogD("Changes saved successfully.");
+            KZQLLogDPieces({"Changes saved successfully."});
         } else if (!refused) {
             KZQLLogE("Error while saving a managed object context: " + error);
         }
@@ -379,9 +395,9 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                     "ORDER BY timestamp ASC, id ASC LIMIT ?",
                     [&](Statement& s) { s.bind(1, typeName).bind(2, subscriberId).bind(3, limit); },
                     [&](KZQManagedRecord& row) {
-                        row.batchId = batchId;
                         rowIds.push_back(row.rowId);
                         records.push_back(row.modelObject());
+                        records.back()->batchId = batchId;
                     },
                     e);
                 if (fetchFailed) {
@@ -389,14 +405,16 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                     return false;
                 }
                 KZQLLogD("Got " + std::to_string(records.size()) + " " + typeName + " records with batchID " + batchId);
+                Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
+                mark.bindKept(1, batchId);
                 for (const std::int64_t rowId : rowIds) {
-                    Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
-                    mark.bindKept(1, batchId).bind(2, rowId);
+                    mark.bind(2, rowId);
                     if (mark.step() != SQLITE_DONE) {
                         e = store.lastError();
                         records.clear();
                         return false;
                     }
+                    mark.rewind();
                 }
                 return true;
             },

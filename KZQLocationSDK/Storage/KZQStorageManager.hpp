@@ -64,7 +64,8 @@ public:
 
     // Stores one record of the configuration's type, first dropping the
     // type's oldest records so that at most maxEventsRecorded remain. A
-    // record that `admit` refuses is not stored (the completion says why).
+    // record that `admit` refuses, or that holds a text that is not UTF-8,
+    // is not stored (the completion says why).
     void storeRecord(std::shared_ptr<KZQRecord> record, const KZQDataTypeConfiguration& configuration,
                      Completion completion, Admission admit = {});
     // Takes the oldest waiting records of the type collected for the
@@ -92,7 +93,9 @@ public:
 private:
     struct Impl;
     using Continuation = std::function<void()>;
-    void enqueue(std::function<Continuation(Impl&)> work);
+    // `work` is a callable of Impl& returning a Continuation.
+    template <typename Work>
+    void enqueue(Work work);
 
     std::unique_ptr<Impl> impl_;
 };

@@ -37,6 +37,37 @@ KZQLLogger& KZQLLogger::sharedInstance() {
     return *logger;
 }
 
+KZQLLogEntry& KZQLLogger::nextEntry() {
+    if (history_.size() < kHistoryLimit) {
+        return history_.emplace_back();
+    }
+    KZQLLogEntry& entry = history_[oldest_];
+    oldest_ = (oldest_ + 1) % kHistoryLimit;
+    return entry;
+}
+
+void KZQLLogger::addLog(unsigned level, std::initializer_list<std::string_view> pieces) {
+    auto& logger = sharedInstance();
+    if (logger.debugMode_ && logger.shouldPrintForLevel(level)) {
+        std::string message;
+        for (const auto piece : pieces) {
+            message.append(piece);
+        }
+        addLog(std::move(message), level);
+        return;
+    }
+    const auto date = platform::Clock::currentNow();
+    std::lock_guard lock(logger.historyMutex_);
+    KZQLLogEntry& entry = logger.nextEntry();
+    entry.level = level;
+    entry.date = date;
+    // The text the entry held keeps its room for the new one.
+    entry.message.clear();
+    for (const auto piece : pieces) {
+        entry.message.append(piece);
+    }
+}
+
 void KZQLLogger::addLog(std::string message, unsigned level) {
     auto& logger = sharedInstance();
     KZQLLogEntry entry(level, std::move(message));
@@ -45,13 +76,10 @@ void KZQLLogger::addLog(std::string message, unsigned level) {
     const bool printed = logger.debugMode_ && logger.shouldPrintForLevel(level);
     {
         std::lock_guard lock(logger.historyMutex_);
-        while (logger.history_.size() >= kHistoryLimit) {
-            logger.history_.pop_front();
-        }
         if (printed) {
-            logger.history_.push_back(entry);
+            logger.nextEntry() = entry;
         } else {
-            logger.history_.push_back(std::move(entry));
+            logger.nextEntry() = std::move(entry);
         }
     }
     if (!printed) {
@@ -84,7 +112,12 @@ void KZQLLogger::setLogLevel(unsigned level) {
 std::vector<KZQLLogEntry> KZQLLogger::logEntries() {
     auto& logger = sharedInstance();
     std::lock_guard lock(logger.historyMutex_);
-    return {logger.history_.begin(), logger.history_.end()};
+    std::vector<KZQLLogEntry> entries;
+    entries.reserve(logger.history_.size());
+    const auto oldest = logger.history_.begin() + static_cast<std::ptrdiff_t>(logger.oldest_);
+    entries.insert(entries.end(), oldest, logger.history_.end());
+    entries.insert(entries.end(), logger.history_.begin(), oldest);
+    return entries;
 }
 
 std::optional<std::string> KZQLLogger::stringWithLogLevel(unsigned level) {
@@ -121,8 +154,9 @@ std::string KZQLLogger::getPrefixForLevel(unsigned level) const {
 std::string KZQLLogger::getLogs() const {
     std::string text;
     std::lock_guard lock(historyMutex_);
-    for (const auto& entry : history_) {
-        text += entry.message + "\n";
+    for (std::size_t i = 0; i < history_.size(); ++i) {
+        text += history_[(oldest_ + i) % history_.size()].message;
+        text += '\n';
     }
     return text;
 }
@@ -139,5 +173,6 @@ void KZQLLogD(std::string message) { LogWithLevel(KZQLLogLevelDebug, std::move(m
 void KZQLLog(std::string message) { LogWithLevel(KZQLLogLevelInfo, std::move(message)); }
 void KZQLLogW(std::string message) { LogWithLevel(KZQLLogLevelWarn, std::move(message)); }
 void KZQLLogE(std::string message) { LogWithLevel(KZQLLogLevelError, std::move(message)); }
+void KZQLLogDPieces(std::initializer_list<std::string_view> pieces) { KZQLLogger::addLog(KZQLLogLevelDebug, pieces); }
 
 } // namespace kzq

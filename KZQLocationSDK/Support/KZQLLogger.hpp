@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,6 +49,10 @@ public:
     static KZQLLogger& sharedInstance();
 
     static void addLog(std::string message, unsigned level);
+    // The message of these pieces, written over the history's oldest entry
+    // once the history is full, so that a line that is not printed costs no
+    // text of its own.
+    static void addLog(unsigned level, std::initializer_list<std::string_view> pieces);
     // Logs "KZQLLogger debugMode: 1|0" at DEBUG after the change.
     static void setDebugMode(bool debugMode);
     static bool isDebugMode();
@@ -74,10 +78,16 @@ public:
 private:
     KZQLLogger() = default;
 
+    // The entry that takes the next message; called under historyMutex_.
+    KZQLLogEntry& nextEntry();
+
     std::atomic<bool> debugMode_{false};
     std::atomic<unsigned> level_{KZQLLogLevelInfo};
     mutable std::mutex historyMutex_;
-    std::deque<KZQLLogEntry> history_;
+    // The latest kHistoryLimit entries: while it fills, oldest first; once
+    // full, a ring whose oldest entry is at oldest_.
+    std::vector<KZQLLogEntry> history_;
+    std::size_t oldest_ = 0;
 };
 
 void LogWithLevel(unsigned level, std::string message);
@@ -85,5 +95,7 @@ void KZQLLogD(std::string message);
 void KZQLLog(std::string message);
 void KZQLLogW(std::string message);
 void KZQLLogE(std::string message);
+// A DEBUG line of these pieces (KZQLLogger::addLog).
+void KZQLLogDPieces(std::initializer_list<std::string_view> pieces);
 
 } // namespace kzq

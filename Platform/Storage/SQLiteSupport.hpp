@@ -99,6 +99,10 @@ public:
     }
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+    // Ready to step again from the start, its parameters still bound.
+    void rewind() {
+        if (statement_) sqlite3_reset(statement_);
+    }
 
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
     bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }

@@ -27,7 +27,9 @@ public:
 
     // The context of the store file, made when missing. A damaged file (not a
     // database, corrupt, of a newer schema, or a table of other columns) is
-    // kept as "<file>.unreadable", logged, and the store starts empty. None,
+    // kept as "<file>.unreadable", logged, and the store starts empty: with
+    // no store at all every later click report whose post fails would be
+    // lost for good, while the set-aside file can still be looked at. None,
     // with the reason in `error`, when the store cannot be opened.
     static std::shared_ptr<ManagedObjectContext> open(const std::filesystem::path& file, std::string& error);
 
@@ -37,6 +39,9 @@ public:
     ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
+    // The model is compiled into the program with its one entity, so a row
+    // of the click-report entity can always be made: there is no store
+    // without it to report as missing.
     bool hasEntity(const std::string& entityName) const { return entityName == kEntityName; }
     bool hasChanges() const { return !inserted_.empty() || !deleted_.empty(); }
 

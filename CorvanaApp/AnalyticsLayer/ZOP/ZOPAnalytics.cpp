@@ -194,6 +194,10 @@ void ZOPAnalytics::post(const json& document, bool asData, std::vector<std::int6
         for (auto rowId : carried) {
             inFlight->erase(rowId);
         }
+        // An accepted post drops the rows it carried, not every row: a report
+        // kept while it was on its way (a failed post beside it) reached no
+        // one, and emptying the store would lose it. Rows a post in flight
+        // carries are left out of the next post, so none is sent twice.
         if (success && store) {
             store->deleteRecords(carried);
         }

@@ -364,6 +364,27 @@ TEST_F(KZQStorageManagerTest, ARefusedRecordIsNotStored) {
     EXPECT_TRUE(store->getAllRecords().empty());
 }
 
+TEST_F(KZQStorageManagerTest, ARecordWithATextThatIsNotUTF8IsRefusedAndTheStoreGoesOn) {
+    // A network's name is any bytes; a record holding such a text in its core
+    // or its data part cannot be written as JSON.
+    auto badNetwork = record(KZQDataType::locationData, "sub-A", 1, "bad-network");
+    static_cast<KZQLocationData*>(badNetwork->data().get())->wifiSsid = "Caf\xe9";
+    auto badCarrier = record(KZQDataType::locationData, "sub-A", 2, "bad-carrier");
+    badCarrier->core()->carrierName = "\xc3";
+    const auto c = config(KZQDataType::locationData, 10, 10);
+    for (const auto& bad : {badNetwork, badCarrier}) {
+        std::optional<std::string> error;
+        store->storeRecord(bad, c, [&](bool ok, std::optional<std::string> why) {
+            EXPECT_FALSE(ok);
+            error = why;
+        });
+        loop->runUntilIdle();
+        EXPECT_EQ(error, "the record holds a text that is not UTF-8");
+    }
+    ASSERT_TRUE(put(record(KZQDataType::locationData, "sub-A", 3, "good"), c));
+    EXPECT_EQ(tags(batch(c).second), std::vector<std::string>{"good"});
+}
+
 TEST_F(KZQStorageManagerTest, DataPartsOfUnknownOrMismatchedKindAreRefused) {
     LogWatch watch;
     auto abstract = KZQRecord::make();  // its data part is the abstract KZQData

@@ -28,13 +28,23 @@ protected:
 };
 
 TEST_F(KZQLLoggerTest, HistoryKeepsTheLatest250OldestFirst) {
+    // Lines made whole and lines written from pieces over the oldest entry,
+    // taking turns; later ones shorter than the entries they replace.
     for (int i = 0; i < 260; ++i) {
-        kzq::KZQLLog("message " + std::to_string(i));
+        const std::string number = std::to_string(i < 250 ? i + 1000 : i);
+        if (i % 2 == 0) {
+            kzq::KZQLLog("message " + number);
+        } else {
+            kzq::KZQLLogDPieces({"message ", number});
+        }
     }
     auto entries = KZQLLogger::logEntries();
     ASSERT_EQ(entries.size(), 250u);
-    EXPECT_EQ(entries.front().message, "message 10");
-    EXPECT_EQ(entries.back().message, "message 259");
+    for (int i = 10; i < 260; ++i) {
+        const auto& entry = entries[static_cast<std::size_t>(i - 10)];
+        EXPECT_EQ(entry.message, "message " + std::to_string(i < 250 ? i + 1000 : i));
+        EXPECT_EQ(entry.level, i % 2 == 0 ? kzq::KZQLLogLevelInfo : kzq::KZQLLogLevelDebug);
+    }
     auto logs = KZQLLogger::sharedInstance().getLogs();
     EXPECT_EQ(std::count(logs.begin(), logs.end(), '\n'), 250);
     EXPECT_EQ(logs.rfind("message 259\n"), logs.size() - std::string("message 259\n").size());

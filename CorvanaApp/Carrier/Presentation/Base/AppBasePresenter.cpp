@@ -268,7 +268,11 @@ void AppBasePresenter::indicateLoading(const std::string& message, bool blockUI,
         if (work) work();
         return;
     }
-    // The kit shows it over this presenter's screen; without one the work still runs.
+    // The kit shows it over this presenter's screen; without one the work
+    // still runs, rather than being dropped: a load handed over before the
+    // screen is paired (or after it went) would otherwise never start, and
+    // whoever waits on its answer, a flow's next step or a tap's guard, would
+    // wait for good.
     BasePresenter::indicateLoading(message.empty() ? getLocalizedString("Usage.Processing") : message, blockUI,
                                    nullptr, std::move(work));
 }
@@ -286,7 +290,10 @@ void AppBasePresenter::convertStatusControllerToTranscient(const std::string& me
         auto screen = self ? self->appBaseViewController() : nullptr;
         auto status = self ? self->statusController() : nullptr;
         if (!screen || !status || AppScreenHooks::shared().emergencyMessageShown()) {
-            // Nothing to confirm over; the work that waits for the confirmation still goes on.
+            // Nothing to confirm over; the work that waits for the confirmation
+            // still goes on: it is what leaves the screen or clears a tap's
+            // guard after a change that did succeed, and dropping it would
+            // leave the person on a form whose change has gone through.
             if (completion) completion();
             return;
         }
@@ -301,6 +308,8 @@ void AppBasePresenter::showRefreshView(Selector selector, const std::string& mes
     }
     auto screen = viewControllerObject();
     if (!screen) return;
+    // The pull holds the presenter weakly: held strongly, the presenter and
+    // its refresh view would keep each other alive after the screen is gone.
     std::weak_ptr<AppBasePresenter> weak = appBaseWeak();
     refreshView_ = RefreshView::addRefreshView(screen->view(), message, [weak, selector] {
         if (auto self = weak.lock(); self && selector) ((*self).*selector)();

@@ -201,6 +201,9 @@ void AppBaseViewController::reportAnalytics() {}
 
 std::shared_ptr<platform::View> AppBaseViewController::blurEffectView() {
     if (!blurEffectView_) {
+        // The desktop toolkit has no live blur of what lies behind a view: a
+        // white veil of 0.8 opacity stands in for the extra-light blur, and
+        // dims what shows through in the same way.
         blurEffectView_ = std::make_shared<platform::View>();
         blurEffectView_->setBackgroundColor(platform::Color::white().withAlpha(0.8));
         blurEffectView_->setAccessibilityIdentifier("blurEffectView");

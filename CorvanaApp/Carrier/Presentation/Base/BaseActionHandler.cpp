@@ -78,6 +78,8 @@ bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& it
 bool BaseActionHandler::launchStoryboard(const std::string& storyboard,
                                          const std::shared_ptr<platform::ViewController>& viewController,
                                          const std::optional<std::string>& url) {
+    // Storyboards are registered by name in the program, not compiled files
+    // of the bundle: the registry stands for the bundle's resource lookup.
     if (!platform::Storyboard::named(storyboard)) return false;
     auto screen = std::dynamic_pointer_cast<AppBaseViewController>(Utils::getStoryboardInitialViewController(storyboard));
     if (!screen) return false;

@@ -41,6 +41,10 @@ public:
     static void pushViewController(const std::shared_ptr<platform::ViewController>& vc,
                                    const std::shared_ptr<platform::ViewController>& currentVC,
                                    std::function<void()> completion = {});
+    // The two guards below sit here, in the base's push and storyboard steps,
+    // rather than in the subclass's own checks: every road to a screen (a
+    // server row, a deep link, a presenter's push) passes these two steps, so
+    // none opens a protected screen around them.
     // A screen that needs a full sign-in (SignedInMarker) asked for while no
     // one is signed in: the sign-in screen is pushed from `from` instead, and
     // `open` runs once the person has signed in there (never when they leave

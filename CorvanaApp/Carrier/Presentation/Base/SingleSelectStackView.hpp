@@ -24,6 +24,8 @@ class SingleSelectStackView : public platform::StackView {
 public:
     static constexpr double kSelectionAnimationDuration = 0.2;
 
+    // Made in code only. Screens here are not read from interface files, so
+    // there is no second constructor to refuse such a making.
     explicit SingleSelectStackView(platform::Rect frame = {});
 
     // Held weakly: the delegate (a presenter) owns the page that holds the stack.

@@ -34,7 +34,13 @@ public:
 // presenter. Each edit of a ValidatingField goes in only when the kind and
 // the keyboard allow what is typed and the kind's limit allows the result
 // (measured trimmed); an edit reaching the end of the text leaves it trimmed.
-// Fields keep exactly what was typed: a space stays a space. A phone number
+// Fields keep exactly what was typed: a space stays a space. The field
+// applies an edit that is let in itself, rather than the delegate setting the
+// text and refusing the edit: set from here, the caret of a paste of several
+// characters came to rest one character after where it was, and the field's
+// undo lost the edit. A typed space is not turned into a no-break space
+// either: the forms send what they hold, and a name or street with a no-break
+// space in it is not one the server reads as two words. A phone number
 // shows as 3-3-4 when a digit is refused and when editing ends. Date, state
 // and expiry fields open the shared picker instead of the keyboard and take
 // the picked value. Editing clears the error mark; its end has the row
@@ -43,7 +49,9 @@ public:
 class CarrierTextFieldDelegate : public platform::TextFieldDelegate,
                                  public std::enable_shared_from_this<CarrierTextFieldDelegate> {
 public:
-    // The screen the pickers are presented over (held weakly).
+    // The screen the pickers are presented over (held weakly: the screen's
+    // presenter keeps this delegate, and a strong hold back would keep the
+    // screen, its presenter and the delegate alive together after it closed).
     explicit CarrierTextFieldDelegate(const std::shared_ptr<platform::ViewController>& embedViewController);
     static std::shared_ptr<CarrierTextFieldDelegate> make(const std::shared_ptr<platform::ViewController>& embedViewController);
 

@@ -114,7 +114,9 @@ bool TextFieldValidationType::validateInput(const std::string& text) const {
         case Kind::AccountNumber: return isValidAccountNumber(text);
         // An expiry date is a real month and year, and not a past month: the
         // expiry rule calls "13/30" or "ab/cd" not expired, so "not empty and
-        // not expired" alone would pass a date no card carries.
+        // not expired" alone would pass a date no card carries, which would go
+        // out with the card and come back as a refused payment instead of
+        // being named at the field.
         case Kind::ExpDate: return isMonthYear(text) && !hasExpirationDateExpired(text);
         case Kind::Pin: return isValidPIN(text);
         case Kind::EmailOrPhone: return isValidPhoneOrEmail(text);
@@ -126,7 +128,9 @@ bool TextFieldValidationType::validateInput(const std::string& text) const {
         case Kind::PaymentDate:
         case Kind::DOB:
         case Kind::State: return true;
-        // Only a code the state picker offers: an empty or made-up state never passes.
+        // Only a code the state picker offers: an empty or made-up state never
+        // passes, since an address with no real state goes out to be refused
+        // by the server (or lands a card's billing address nowhere).
         case Kind::TwoLetterState: {
             const auto codes = StateNames::twoLetterStateCode();
             return std::find(codes.begin(), codes.end(), text) != codes.end();

@@ -525,7 +525,9 @@ void bootstrap(const Presenter& presenter, const std::shared_ptr<AppBaseViewCont
         if (allowed) {
             setShoppingZipCode();
         } else {
-            // One alert, and one way back: the content's text when it has one.
+            // One alert, not the content's text followed by the fixed one: each
+            // alert goes back when closed, so a second would leave the screen
+            // below too. The content's text is the one shown when it has one.
             presenter->showMessageAlert(refusal.empty() ? kLineLimitReached : refusal, true);
         }
         if (success) success(allowed);

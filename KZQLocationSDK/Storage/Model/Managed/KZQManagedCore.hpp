@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,10 @@ public:
 
     // Copies the model's text properties; nothing when given nothing.
     void updateFromModelObject(const KZQCoreData* model);
+    // The stored text of the model's properties: what updateFromModelObject()
+    // and a dump of values() write, without the JSON tree; nothing when a
+    // property's text is not UTF-8 (which the dump refuses).
+    static std::optional<std::string> valuesText(const KZQCoreData* model);
     // A core part with these properties (time stamp and subscriber id unset).
     std::shared_ptr<KZQCoreData> modelObject() const;
 

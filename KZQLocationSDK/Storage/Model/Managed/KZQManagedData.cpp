@@ -1,5 +1,11 @@
 #include "KZQLocationSDK/Storage/Model/Managed/KZQManagedData.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "KZQLocationSDK/Storage/Model/Managed/KZQStoredJSON.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQDeviceAndUserData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQUserActivitiesData.hpp"
@@ -30,11 +36,39 @@ bool hasModel(KZQDataType kind) {
     }
 }
 
+// The order in which a stored object of the kind lists a model's values (by
+// their names' bytes): indexes into the model's textFields(), the index past
+// them standing for the capture date of a location.
+const std::vector<std::size_t>& storedOrder(KZQDataType kind) {
+    static const auto orders = [] {
+        std::array<std::vector<std::size_t>, 3> all;
+        for (KZQDataType each : {KZQDataType::locationData, KZQDataType::deviceAndUser, KZQDataType::userActivities}) {
+            const auto model = emptyModel(each);
+            const auto fields = model->textFields();
+            std::vector<const char*> names;
+            for (const auto& field : fields) {
+                names.push_back(field.name);
+            }
+            if (each == KZQDataType::locationData) {
+                names.push_back(kCaptureTimestamp);
+            }
+            auto& order = all[static_cast<std::size_t>(rawValue(each)) - 1];
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                order.push_back(i);
+            }
+            std::sort(order.begin(), order.end(),
+                      [&](std::size_t a, std::size_t b) { return std::strcmp(names[a], names[b]) < 0; });
+        }
+        return all;
+    }();
+    return orders[static_cast<std::size_t>(rawValue(kind)) - 1];
+}
+
 } // namespace
 
 KZQManagedData::KZQManagedData(KZQDataType kind, nlohmann::json values) : kind_(kind), values_(std::move(values)) {}
 
-std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData* model) {
+std::optional<KZQDataType> KZQManagedData::storedKind(const KZQData* model) {
     if (model == nullptr) {
         return std::nullopt;
     }
@@ -46,9 +80,52 @@ std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData
     if (!hasModel(kind)) {
         return std::nullopt;
     }
-    KZQManagedData managed(kind);
+    return kind;
+}
+
+std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData* model) {
+    const auto kind = storedKind(model);
+    if (!kind) {
+        return std::nullopt;
+    }
+    KZQManagedData managed(*kind);
     managed.updateFromModelObject(*model);
     return managed;
+}
+
+std::optional<std::string> KZQManagedData::valuesText(const KZQData& model) {
+    const KZQDataType kind = model.dataType();
+    if (!hasModel(kind)) {
+        KZQManagedData managed(kind);
+        managed.updateFromModelObject(model);
+        return KZQStoredJSON::dump(managed.values());
+    }
+    const auto fields = model.textFields();
+    const auto& order = storedOrder(kind);
+    const auto* location =
+        kind == KZQDataType::locationData ? static_cast<const KZQLocationData*>(&model) : nullptr;
+    std::size_t size = 32;
+    for (const auto& field : fields) {
+        if (*field.value) {
+            size += std::strlen(field.name) + (*field.value)->size() + 6;
+        }
+    }
+    KZQStoredJSON text(size);
+    for (const std::size_t index : order) {
+        if (index == fields.size()) {
+            if (location && location->lastCaptureTimestamp) {
+                text.add(kCaptureTimestamp, KZQFormat::seconds(*location->lastCaptureTimestamp));
+            }
+            continue;
+        }
+        const auto& field = fields[index];
+        if (*field.value && !text.add(field.name, **field.value)) {
+            KZQManagedData managed(kind);
+            managed.updateFromModelObject(model);
+            return KZQStoredJSON::dump(managed.values());
+        }
+    }
+    return std::move(text).finish();
 }
 
 void KZQManagedData::updateFromModelObject(const KZQData& model) {

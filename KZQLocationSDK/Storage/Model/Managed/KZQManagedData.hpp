@@ -22,6 +22,13 @@ public:
     // The stored form of a model's data part: nothing for no model, and for
     // a part of unknown type (with a warning for the abstract type 0).
     static std::optional<KZQManagedData> managedDataFromModel(const KZQData* model);
+    // The kind managedDataFromModel() stores the model as (with its warning),
+    // or nothing when it stores none.
+    static std::optional<KZQDataType> storedKind(const KZQData* model);
+    // The stored text of a model of a stored kind: what a managed object of
+    // its kind updated from it writes by a dump of values(), without the JSON
+    // tree; nothing when a property's text is not UTF-8 (which the dump refuses).
+    static std::optional<std::string> valuesText(const KZQData& model);
 
     // Copies the model's values when it is of this stored kind; a model of
     // another kind is refused with an error line and changes nothing.

@@ -30,6 +30,19 @@ public:
     // The stored form of a record; `fallbackDataType` names the queue when
     // the core has no type name.
     static KZQManagedRecord fromModel(const KZQRecord& record, const std::string& fallbackDataType);
+    // The columns of a record's row, its parts' values as the texts stored:
+    // those of fromModel() with the values dumped, made without JSON trees.
+    // Nothing when a text of the record is not UTF-8: JSON cannot hold it.
+    struct Row {
+        std::string dataType;
+        std::string subscriberId;
+        std::optional<double> timestamp;
+        std::optional<std::string> batchId;
+        std::string core;
+        std::optional<KZQDataType> dataKind;  // no data part without it
+        std::string data;
+    };
+    static std::optional<Row> rowFromModel(const KZQRecord& record, const std::string& fallbackDataType);
     // The model record, subscriber id and batch id included.
     std::shared_ptr<KZQRecord> modelObject() const;
 };

@@ -339,7 +339,10 @@ void ChatRepositoryImpl::engagementAnswered(const std::shared_ptr<ConnectionResp
         return;
     }
     // Without the chat service's token the engagement cannot be used: the
-    // current one, its token and the cached answer stay as they were.
+    // current one, its token and the cached answer stay as they were. Taking
+    // its id anyway would call a refused chat alive, so the chat icon and the
+    // background poll would run for a chat no agent can join, and every poll
+    // would carry the previous engagement's token.
     if (!entity->nuance_access_token || entity->nuance_access_token->empty()) {
         if (failure) failure(RepositoryErrors::internal());
         return;

@@ -21,7 +21,9 @@ void ContactUsRepositoryImpl::getReasons(const std::string& language, ReasonsBlo
                                          ShowStatusBlock showStatusBlock) {
     // One copy per language, kept for the content-server lifetime. Only an
     // answer that reads replaces it, so the copy read before answers an
-    // unreadable answer or a failed download, expired or not.
+    // unreadable answer or a failed download, expired or not: storing the
+    // unreadable answer first would throw the last good list away and leave
+    // the call-back screen without reasons until a good download came.
     CachedGatewayRead<std::shared_ptr<CallbackReasonsEntity>> read;
     read.name = CacheNames::callbackReasons;
     read.keySuffix = language;

@@ -42,6 +42,8 @@ void answerStores(const std::shared_ptr<veltro::ConnectionResponse>& response,
 
 } // namespace
 
+// A bar between the ids: joined bare, cart C1 at store 19 and cart C11 at
+// store 9 would share one entry and one would be shown the other's slots.
 std::string FindStoreRepositoryImpl::appointmentsKeySuffix(const std::string& cartId, const std::string& storeId) {
     return cartId + "|" + storeId;
 }

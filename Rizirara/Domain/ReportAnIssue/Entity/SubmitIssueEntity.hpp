@@ -32,8 +32,10 @@ public:
         Address(std::optional<std::string> attention, std::string address1, std::optional<std::string> address2,
                 std::string city, std::optional<std::string> urbanization, std::string state, std::string zip,
                 std::optional<std::string> zip4Code, std::string country);
-        // Street name (else the place's name), city, state, ZIP and country
-        // code of the place; the house number is not used.
+        // Street line (else the place's name), city, state, ZIP and country
+        // code of the place. The street line keeps the house number before
+        // the street name: a report of a dead spot at 12 Main St sent as
+        // "Main St" alone would point the network team at the whole street.
         explicit Address(const MapPlacemark& mapPlacemark);
         explicit Address(const veltro::Decoder& decoder);
         nlohmann::json encode() const;

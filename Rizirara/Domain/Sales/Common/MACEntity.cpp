@@ -9,7 +9,11 @@ namespace rizirara {
 namespace {
 
 // The string table's text for `key` (`english` when no table holds it) with
-// each "%@" in turn replaced by one of `values`.
+// each "%@" in turn replaced by one of `values`. The expiry and months words
+// go through the string table rather than staying fixed English because the
+// program shows its words in English and Spanish, and a Spanish title with
+// " expires " glued in would read as a mistake; the English texts are the
+// fixed ones, so an English title reads exactly as the server's words plus them.
 std::string termsText(const std::string& key, const std::string& english, std::initializer_list<std::string> values) {
     std::string text = veltro::getLocalizedString(key);
     if (text == key) text = english;

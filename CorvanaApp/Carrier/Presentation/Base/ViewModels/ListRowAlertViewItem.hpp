@@ -19,7 +19,9 @@ public:
         std::optional<std::string> subTitle{};
         rizirara::Action action = rizirara::Action::NONE;
         std::optional<std::string> actionURI{};
-        // The alert banner's cell when none is given.
+        // The alert banner's cell when none is given: an item without a
+        // template names no cell, and a banner row made so would be dropped
+        // from its table instead of drawn as the banner it is.
         std::optional<std::string> template_{};
         // Background colour as hex text ("#ffffff").
         std::optional<std::string> color{};

@@ -37,7 +37,9 @@ public:
 
     explicit ListRowFourTextItem(Params&& params);
     // Every field empty but the cell's identifier: for a maker that sets the
-    // fields in place.
+    // fields in place. A second way to make a row, so the store lists, which
+    // make thousands of rows on every display, copy each text once and not
+    // twice through the parameters.
     explicit ListRowFourTextItem(std::string cellTemplate);
     static std::shared_ptr<ListRowFourTextItem> make(Params&& params) {
         return std::make_shared<ListRowFourTextItem>(std::move(params));

@@ -31,7 +31,9 @@ struct TextfieldInfoButtonDetailItemArguments {
 
 // The item of the text-field row with an info button
 // (TextfieldInfoButtonTableViewCell): a security code, routing or account
-// number, serial number. It starts unchanged.
+// number, serial number. It starts unchanged. It builds on the item with an
+// info button rather than straight on the text-field item, so the info
+// button's callback is kept in one field for both kinds of row.
 class TextfieldInfoButtonDetailItem : public ListRowTextFieldItemWithInfoButton {
 public:
     using Arguments = TextfieldInfoButtonDetailItemArguments;

@@ -77,7 +77,9 @@ void FinancingOffersRepositoryImpl::setFinancingOffer(const FinancingOfferSelect
         },
         [success](auto) {
             // The cart is priced with the new choice and its offer section is
-            // done: what was read before no longer holds, for any cart.
+            // done: what was read before no longer holds, for any cart. The
+            // cart's status goes too, so the checkout does not go on reading
+            // the offer step as still open from an entry made before the choice.
             GatewayCache::clearAll(CacheNames::cartDetails);
             GatewayCache::clearAll(CacheNames::financingOfferSelection);
             GatewayCache::clearAll(CacheNames::cartStatus);
@@ -103,6 +105,8 @@ void FinancingOffersRepositoryImpl::getFinancingOfferDetails(const std::string& 
                                                              FailureBlock failure, ShowStatusBlock showStatusBlock) {
     auto cartID = currentCart(failure);
     if (!cartID) return;
+    // A bar between the two ids: bare, cart C1 with offer 17 and cart C11
+    // with offer 7 would share one entry and one would get the other's prices.
     auto read = cartRead<std::shared_ptr<CartDetailsEntity>>(
         CacheNames::financingOfferDetails, *cartID + "|" + offerID,
         "getFinancingOfferDetails(offerID:success:failure:showStatusBlock:)");

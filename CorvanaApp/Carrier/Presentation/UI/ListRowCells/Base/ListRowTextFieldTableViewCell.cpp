@@ -53,6 +53,9 @@ std::shared_ptr<platform::StackView> ListRowTextFieldTableViewCell::makeFieldRow
     return row;
 }
 
+// A raw value outside the keyboard types gives the standard keyboard: taken
+// unchanged, it would name no keyboard at all and the field's keys would be
+// undefined.
 void ListRowTextFieldTableViewCell::applyKeyboardType(ValidatingField& field, int rawValue) {
     const bool known = rawValue >= 0 && rawValue <= static_cast<int>(platform::KeyboardType::decimalPad);
     field.setKeyboardType(known ? static_cast<platform::KeyboardType>(rawValue) : platform::KeyboardType::standard);
@@ -62,6 +65,9 @@ void ListRowTextFieldTableViewCell::setTextField(const std::shared_ptr<Validatin
     textField_ = validatingTextField;
 }
 
+// The editing handler is a closure the field holds, not a target and action
+// name: the desktop toolkit dispatches no messages by name, so nothing but
+// this one closure reaches textFieldChanged.
 void ListRowTextFieldTableViewCell::listenToField() {
     if (!textField_ || listenedField_.lock() == textField_) return;
     if (auto previous = listenedField_.lock()) previous->removeAction(listenToken_);

@@ -59,6 +59,10 @@ void TwoButtonsTableViewCell::decorateCell(const std::shared_ptr<veltroui::ListR
     }
 }
 
+// A cell given out again starts as a new one: titled nothing, both buttons
+// enabled and no background of its own. Left as the earlier row had them, a
+// row without style 1 would keep that row's background, and a form's
+// Continue disabled there would come back disabled on a row that never asked.
 void TwoButtonsTableViewCell::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     leftButton_->setTitle(std::nullopt, platform::ControlState::normal);

@@ -95,6 +95,9 @@ void ListRowDisclaimerCell::configure(const std::shared_ptr<veltroui::ListRowIte
     auto row = std::dynamic_pointer_cast<ListRowDisclaimerItem>(item);
     if (!row) return;
     removeTapRecognizer();
+    // No inset of -5 on the left: it took back the padding a phone's text
+    // view puts before its text, and this text view draws its text from its
+    // edge, so the row's small print already lines up with the rows above.
     disclaimerTextView_->setDelegate(std::static_pointer_cast<ListRowDisclaimerCell>(shared_from_this()));
     platform::AttributedString text = row->attributedTitle
                                           ? *row->attributedTitle

@@ -48,7 +48,9 @@ void ListRowTableViewCell03::decorateCell(const std::shared_ptr<veltroui::ListRo
     switch (*item->style) {
         case S::style0: titleLabel_->setTextColor(veltroui::Colors::appBlackColor()); break;
         case S::style2:
-            // A success banner: large white text on green.
+            // A success banner: large white text on green. The green is the
+            // cell's own, so the white title stays readable wherever the row is
+            // placed, also on a page with no coloured header behind it.
             titleLabel_->setStyle(ornamentable::FontStyle::H3);
             titleLabel_->setTextColor(platform::Color::white());
             setBackgroundColor(veltroui::Colors::appGreenColor());

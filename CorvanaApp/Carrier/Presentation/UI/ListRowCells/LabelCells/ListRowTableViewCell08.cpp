@@ -86,7 +86,8 @@ bool ListRowTableViewCell08::editButtonDoesSomething() const {
 void ListRowTableViewCell08::resetSelection() {
     titleLabel_->setTextColor(veltroui::Colors::appBlackColor());
     subTitleLabel_->setTextColor(veltroui::Colors::appBlackColor());
-    // A button with nothing to run is not offered.
+    // A button with nothing to run is not offered: shown as the row's style
+    // asks, an Edit that a person taps and that opens nothing reads as broken.
     editButton_->setHidden(!editButtonDoesSomething());
 }
 

@@ -37,6 +37,10 @@ void ListRowText01TableViewCell::awakeFromNib() {
     bindFieldViews(textboxEntry_, errorLabel_, headPlaceholderLabel_, textboxBottom_);
 }
 
+// The row adds no editing handler of its own beside the base's: the base's
+// already tells the item each change, and a second would tell it every change
+// twice, so a form that acts on each change (enabling Continue, counting its
+// edits) would act twice for one keystroke.
 void ListRowText01TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto row = std::dynamic_pointer_cast<ListRowTextFieldItem>(item)) {
         applyKeyboardType(*textboxEntry_, row->keyboardType);

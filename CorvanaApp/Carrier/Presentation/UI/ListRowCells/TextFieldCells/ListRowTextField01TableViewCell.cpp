@@ -35,6 +35,8 @@ void ListRowTextField01TableViewCell::awakeFromNib() {
     bindFieldViews(valueTextField_, errorLabel_, nullptr, textBottom_);
 }
 
+// As the plain entry row, this row adds no editing handler beside the base's,
+// so its item hears each change once and not twice.
 void ListRowTextField01TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto row = std::dynamic_pointer_cast<ListRowTextFieldItem>(item)) {
         nameLabel_->setText(row->titleLabel.value_or(""));

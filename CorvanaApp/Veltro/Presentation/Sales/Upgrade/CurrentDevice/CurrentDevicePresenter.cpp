@@ -240,7 +240,9 @@ void CurrentDevicePresenter::passEnded(LoadPass pass, bool isSelectedItem) {
     if (!isSelectedItem) reportCurrentDeviceOptions();
 }
 
-// A lone option is the choice; a kept choice the new options lack is none.
+// A lone option is the choice; a kept choice the new options lack is none,
+// so Continue waits for a choice the page shows instead of moving on to the
+// cart without a return mode for the device.
 void CurrentDevicePresenter::settleSelection() {
     const auto& options = terminationOptions(*contractTerminationInfoEntity_);
     if (options.size() == 1) {

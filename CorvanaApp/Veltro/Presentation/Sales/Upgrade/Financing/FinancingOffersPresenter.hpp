@@ -36,7 +36,12 @@ class FinancingOffersViewManager;
 // Continue posts the choice when it differs from the stored offer, or when
 // the checkout still lists the offer section incomplete (a stored offer the
 // cart has not been given yet), never an offer the list lacks; then it asks
-// the flow for its next step, all under one tap guard. An offer's
+// the flow for its next step, all under one tap guard. An offer the server no
+// longer lists cannot be given to the cart, and no card shows it: keeping it
+// chosen would post an offer the person cannot see, or leave Continue on
+// with nothing to go on with. A stored offer that the status still calls
+// incomplete is posted again, else the checkout would go on with a cart that
+// still lacks its financing offer. An offer's
 // information icon opens the cart priced with that offer ("CartDetails").
 class FinancingOffersPresenter : public SalesBasePresenter,
                                  public SalesFlowCoordinator,

@@ -874,6 +874,9 @@ void OrderSummaryPresenter::submitOrder() {
                 presenter->handleError(missing, false);
                 return presenter->submissionEnded();
             }
+            // Only this submission's saves decide: a failure the page's load
+            // left behind was shown then, and would otherwise stop an order
+            // that needs no save at all.
             presenter->errorEntity_.reset();
             platform::DispatchGroup group;
             const auto status = presenter->blockingStatus();

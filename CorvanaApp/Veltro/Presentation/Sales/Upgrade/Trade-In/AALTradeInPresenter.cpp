@@ -111,7 +111,10 @@ void AALTradeInPresenter::callAPI() {
     });
 }
 
-// The first failure of the loads is the one shown.
+// The first failure of the loads is the one shown. No load clears it when it
+// starts: a failure that came back before a later load began (one given at
+// once, with the device offline, say) would be forgotten, and the form built
+// without what that load should have brought.
 void AALTradeInPresenter::loadFailed(const std::shared_ptr<ErrorEntity>& error, bool reported) {
     if (!errorEntity_) errorEntity_ = error ? error : tradeInInternalError();
     if (reported) reportErrorAnalytics(error);
@@ -244,6 +247,9 @@ bool AALTradeInPresenter::textFieldShouldBeginEditing(platform::TextField& textF
     return true;
 }
 
+// Each pick decides Continue again: a pick empties the levels below it, and
+// a button left enabled from an earlier full choice would offer Continue on
+// a form that no longer names a device.
 void AALTradeInPresenter::pickCarrier(const std::string& picked) {
     if (picked != selectedCarrier_) {
         selectedCarrier_ = picked;
@@ -367,7 +373,8 @@ void AALTradeInPresenter::getTradeInEligibility(platform::DispatchGroup group, c
 
 // Of the eligible offers the first in the item's pricing order is taken;
 // without one, the first failure in that order is shown, else the content's
-// refusal text.
+// refusal text. The order the answers arrive in is the network's; going by
+// the pricing order, the same answers always give the same offer.
 void AALTradeInPresenter::decide(const std::vector<EligibilityAnswer>& answers) {
     const EligibilityAnswer* accepted = nullptr;
     std::shared_ptr<ErrorEntity> failure;
@@ -398,7 +405,9 @@ void AALTradeInPresenter::decide(const std::vector<EligibilityAnswer>& answers) 
             }
         }
     }
-    // The pricing and the device go into the session together, or neither does.
+    // The pricing and the device go into the session together, or neither does:
+    // a trade-in price without the device to trade in would order the line at
+    // the lower price with nothing traded in.
     if (!pricing || !selectedCarrier_ || !selectedMake_ || !selectedProductID_ || !ESNValue_) {
         handleError(tradeInInternalError(), screen, false);
         return;

@@ -120,6 +120,8 @@ void CartDetailsPresenter::getNewDeviceInfo(LoadPass pass) {
 }
 
 void CartDetailsPresenter::build(LoadPass pass) {
+    // As after the first stage: a page it cannot build is an error shown,
+    // not an empty page.
     if (!cartDetailsEntity_ || !upgradeSummaryContent_ || !cartContentEntity_) {
         failLoad(pass, cartSummaryError_ ? cartSummaryError_ : PaymentFormLoads::internalError(), true);
         return;

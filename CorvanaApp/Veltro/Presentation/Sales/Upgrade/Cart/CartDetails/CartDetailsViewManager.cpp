@@ -65,7 +65,9 @@ std::shared_ptr<platform::StackView> newCard() {
 }
 
 // What the first bill still owes for the package's fee: the base price less
-// its discount; nothing once the discount covers it.
+// its discount; nothing once the discount covers it. A fee shown only when it
+// has no discount at all would hide a partly discounted fee the bill still
+// carries.
 std::optional<double> feeStillDue(const rizirara::CartDetailsEntity::Package& package) {
     const auto& fee = package.subpackage.device.devicePrice.deviceServiceFee;
     const double due = fee.serviceFeeBasePrice - fee.serviceFeeDiscount;
@@ -80,7 +82,9 @@ bool listedService(const Service& service, bool isFirstMonth) {
 
 // Whether the package carries an amount of its own in the monthly or
 // first-bill section: its installment, the monthly end of its old contract,
-// a listed service with a price, or (first bill) a fee still due.
+// a listed service with a price, or (first bill) a fee still due. Such a
+// package gets its card even when the cart's monthly total before discounts
+// is 0: a gate on that total alone would hide amounts the person pays.
 bool packageHasAmounts(const rizirara::CartDetailsEntity::Package& package, bool isFirstMonth) {
     const auto& sub = package.subpackage;
     if (sub.device.devicePrice.firstMonthInstallmentPrice > 0) return true;

@@ -302,6 +302,9 @@ std::shared_ptr<CartSummaryView> CartSummaryViewManager::cartSummaryView() {
             CartSummaryView::Titles titles{.dueMonthly = cartContent_.dueMonthlyLabelText,
                                            .dueToday = cartContent_.dueTodayLabelText,
                                            .firstMonth = cartContent_.firstMonthLabelText};
+            // The amounts are the cart's: without the checkout page's texts the
+            // box still shows them, with only the two titles of months 2 to 6
+            // and 7 to 18 empty. A box left as loaded would show no amount.
             if (const auto& summary = presenter_->upgradeSummaryContent()) {
                 const auto& texts = summary->components.componentProperties;
                 titles.monthsTwoToSix = texts.estimatedMonthlyBillForMonths2_6;

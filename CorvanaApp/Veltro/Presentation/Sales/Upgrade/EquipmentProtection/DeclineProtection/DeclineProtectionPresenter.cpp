@@ -60,6 +60,9 @@ void DeclineProtectionPresenter::continueWithProtection() {
     reportContinueWithProtection();
 }
 
+// The page's pick is kept: a person who comes back to this page and then
+// keeps the protection after all gets the one picked on the offer, where an
+// emptied pick would take the decline step behind the accept button.
 void DeclineProtectionPresenter::contiueWithOutProtection() {
     if (!viewController()) return;
     rizirara::ShoppingEntity::shared()->protectionServices.clear();

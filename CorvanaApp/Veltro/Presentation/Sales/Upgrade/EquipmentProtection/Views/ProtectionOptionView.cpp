@@ -115,7 +115,8 @@ std::shared_ptr<platform::CollectionViewCell> ProtectionOptionView::cellForItemA
 }
 
 // The picked card shows it by its border and its check box, and says it to a
-// screen reader; the other cards' boxes are clear.
+// screen reader; the other cards' boxes are clear. A box checked on every
+// card, picked or not, would tell a person every plan is chosen.
 void ProtectionOptionView::setIsProtectionOptionSelected(bool selected) {
     isProtectionOptionSelected_ = selected;
     checkSelectedBtn_->setChecked(selected);

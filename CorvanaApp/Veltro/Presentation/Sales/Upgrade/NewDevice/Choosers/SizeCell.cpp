@@ -98,6 +98,8 @@ std::shared_ptr<platform::View> SizeCell::createDividerView() const {
 
 void SizeCell::updateUI() {
     sizeLabel_->setText(size_);
+    // A colour assigned after set-up is drawn too: assigning it refreshes the
+    // cell, and a refresh that kept the first colour would make that a no-op.
     setBorderColor(selectionColor_);
     setBorderWidth(selected_ ? BORDER_WIDTH : 0.0);
     setCornerRadius(selected_ ? CORNER_RADIUS : 0.0);

@@ -97,7 +97,9 @@ std::vector<std::shared_ptr<SizeCell>> SizeChooser::buildButtons() {
     return cells;
 }
 
-// Side by side, 1 point from each other and from every edge of the frame.
+// Side by side, 1 point from each other and from every edge of the frame. The
+// chooser is a stack view with a spacing and margins of 1 point: this toolkit
+// has no visual-format constraints, and the stack gives the same row.
 void SizeChooser::layoutButtons() {
     for (const auto& cell : buttons_) addArrangedSubview(cell);
 }

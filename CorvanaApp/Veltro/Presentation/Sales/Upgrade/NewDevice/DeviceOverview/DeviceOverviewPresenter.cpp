@@ -143,6 +143,8 @@ void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceE
     if (!screen || !screen->productId()) return;
     const auto product = deviceDetailsContentEntity.getProduct(*screen->productId());
     if (!product) return;
+    // A build replaces the sections: the presenter keeps them, so a second
+    // load of the same presenter would otherwise show every section twice.
     listRowSections_.clear();
     switch (screen->sectionName().value_or(OverviewSectionName::reviews)) {
         case OverviewSectionName::overview: buildOverviewSection(newDeviceEntity, *product); break;

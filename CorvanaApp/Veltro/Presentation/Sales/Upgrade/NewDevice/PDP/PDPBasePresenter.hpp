@@ -131,7 +131,9 @@ public:
 
     // The reviews page of a device group: the first "%@" of the template
     // replaced by the percent-encoded group id, as text (the id is never read
-    // as a format); a template without "%@" stays as it is.
+    // as a format); a template without "%@" stays as it is. The id comes from
+    // the server's answer: encoded, a "/", "?" or "&" in it cannot move the
+    // link to another page or add a query of its own.
     static std::string reviewsLink(const std::string& linkTemplate, const std::string& groupID);
     // The script that removes the reviews page's write-review buttons.
     static std::string writeReviewButtonsRemoval();

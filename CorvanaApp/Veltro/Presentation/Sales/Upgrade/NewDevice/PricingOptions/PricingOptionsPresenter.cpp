@@ -229,7 +229,11 @@ void PricingOptionsPresenter::continueClicked() {
             if (!presenter) return done();
             presenter->reportGoToCart();
             // Only a card the customer sees can be ordered: no stale choice
-            // and no pricing the current item does not show.
+            // and no pricing the current item does not show. Asking the flow
+            // for its next step without writing would go on with the pricing
+            // an earlier visit left in the session, one this screen does not
+            // show; so without a shown choice the tap does nothing (the layout
+            // always chooses a card, and disables Continue when it shows none).
             const auto& item = presenter->salesItemEntity_;
             const auto shown = presenter->viewManager_ ? presenter->viewManager_->shownContractIDs()
                                                        : std::vector<std::string>{};

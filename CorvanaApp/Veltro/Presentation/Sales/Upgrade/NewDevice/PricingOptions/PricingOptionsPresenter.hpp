@@ -80,7 +80,9 @@ public:
     // --- Taps ---
     // The port-in control: segment 0 brings a number; the screen loads again.
     virtual void segmentChanged(platform::SegmentedControl& sender);
-    // A card tapped: its contract id becomes the choice.
+    // A card tapped: its contract id becomes the choice. The options are
+    // cards of a single-select stack, never rows of the screen's list, so no
+    // row tap reaches this presenter and it answers none.
     void selected(const std::shared_ptr<platform::View>& view) override;
     // The chosen shown pricing and the port-in choice into the session, then
     // the flow's next step; nothing while no shown card is chosen.

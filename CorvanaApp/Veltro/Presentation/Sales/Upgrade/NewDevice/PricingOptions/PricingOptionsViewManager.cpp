@@ -139,7 +139,9 @@ void PricingOptionsViewManager::buildUI() {
     for (const auto* pricing : shown) shownContractIDs_.push_back(pricing->contractInfo.contractID);
     // The choice is always one of the cards: the first card when nothing
     // shown is chosen (at the first build, or when the item no longer offers
-    // the kept choice).
+    // the kept choice). A kept id that no card shows, or a first pricing
+    // without a card, would leave the screen with no card chosen and a
+    // Continue that orders nothing the customer can see.
     const auto& chosen = owner->selectedOptionID();
     if (!chosen || std::find(shownContractIDs_.begin(), shownContractIDs_.end(), *chosen) == shownContractIDs_.end()) {
         owner->setSelectedOptionID(shownContractIDs_.empty() ? std::nullopt
@@ -272,6 +274,8 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getPricingDetailView(
 
     auto cell = std::dynamic_pointer_cast<DueViewTableViewCell>(Utils::getViewFromNib(DueViewTableViewCell::kNibName));
     if (!cell) return nullptr;
+    // Clear, as every row of a card (see textCell()): a white row would hide a
+    // picked card's fill.
     cell->contentView()->setBackgroundColor(platform::Color::clear());
     cell->dueTodayLabel()->setAttributedText(StyledText::getAttributedText(texts->dueLabeltext, FontStyle::Legal));
     cell->dueTodayValueLabel()->setAttributedText(

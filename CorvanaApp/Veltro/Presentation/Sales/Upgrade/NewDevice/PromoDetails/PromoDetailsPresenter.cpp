@@ -66,7 +66,10 @@ void PromoDetailsPresenter::displayContents() {
     std::weak_ptr<PromoDetailsPresenter> weak = std::static_pointer_cast<PromoDetailsPresenter>(appBaseWeak().lock());
     const auto status = SideScreenButtons::loadingBlock(appBaseWeak());
     // The look-up carries the account's corporate id: it starts once the
-    // account has answered, either way.
+    // account has answered, either way. Started together, as two loads of one
+    // group would be, it would go out before the account's answer and so
+    // without the id, and a corporate account would see deals looked up
+    // without its corporate id.
     getAccount(group, pass, status, [weak, group, pass, status, id = *itemId] {
         if (auto presenter = weak.lock()) presenter->getLookupItems(id, group, pass, status);
     });

@@ -49,6 +49,8 @@ std::shared_ptr<PlanFeatureGrid> PlanDetailsPresenter::featureGrid() {
 void PlanDetailsPresenter::presentScene() {
     const LoadPass pass = beginLoadPass();
     auto screen = viewController();
+    // Without a record there is no page to give texts to: the error closes
+    // the screen, and the texts are not asked for.
     if (!screen || !screen->planDetailsViewModel()) {
         failLoad(pass, planDetailsInternalError(), true);
         reportErrorAnalytics(planDetailsInternalError());

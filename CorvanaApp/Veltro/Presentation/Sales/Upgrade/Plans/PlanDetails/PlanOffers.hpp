@@ -13,7 +13,9 @@ namespace veltro {
 // credits and discounts of the plan's first line that have a title, by
 // display priority. The page's list is HTML; an offer with a description
 // links to it by its position in the list, and the texts themselves never
-// travel in the link.
+// travel in the link: they are the server's, and a quote, an "&" or a tag in
+// a description carried as "?description=…&legalese=…" would end the link
+// early, split the two texts wrongly or add markup to the page.
 class PlanOffers {
 public:
     struct Offer {

@@ -397,10 +397,14 @@ TEST_F(PricingOptionsScreen, TheChosenOptionIsTheFirstCardShownAndContinueOrders
         auto button = presenter()->continueButton();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->isEnabled(), c.ordered.has_value());
+        const std::size_t sent = transport->requests().size();
         presenter()->continueClicked();
         loop->runUntilIdle();
         EXPECT_EQ(sessionContract(), c.ordered);
         EXPECT_EQ(*next + *tradeIn, c.ordered ? 1 : 0) << "no step without a card";
+        // Without a card the flow is not asked at all: its checks would go on
+        // with whatever pricing an earlier visit left in the session.
+        if (!c.ordered) EXPECT_EQ(transport->requests().size(), sent) << "no check of the flow without a card";
         rebuildTabs();
     }
 }
