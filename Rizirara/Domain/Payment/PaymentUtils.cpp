@@ -21,6 +21,11 @@ PaymentLimit& maximumLimit() {
     return limit;
 }
 
+// Read with a point as the decimal separator, not in the device's notation:
+// the amount fields write dollars with a point on every device ("12.50", the
+// typed digits as cents), and a device whose decimals take a comma reads the
+// point as a thousands mark, so "12.50" would be checked as 1250 (or as no
+// number) and a payment refused or let through on the wrong figure.
 std::optional<double> typedValue(const std::string& amount) {
     return veltro::toDouble(veltro::formatForValue(amount), veltro::NumberNotation::posix);
 }

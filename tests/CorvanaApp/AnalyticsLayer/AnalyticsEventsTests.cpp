@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace veltro::testing {
 namespace analytics_events_tests {
@@ -254,6 +256,19 @@ TEST_F(ScreenAnalytics, FailedLoadsAndErrorMessagesBecomeErrorVariables) {
     // The error page does not change the previous page.
     VeltroAnalyticsManager::trackPage("Billing", "Next");
     EXPECT_EQ(consumer->last.at(k(Keys::KEY_APP_PREVIOUS_PAGENAME)), "MyVeltroApp : Billing : Bill");
+}
+
+// Each page is reported in the language its texts were shown in: Spanish for
+// any Spanish first language, English for every other.
+TEST_F(ScreenAnalytics, EachPageCarriesTheDevicesFirstLanguage) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"es-MX", "ES"}, {"es-419", "ES"}, {"en-US", "EN"}, {"fr-FR", "EN"}};
+    for (const auto& [device, reported] : cases) {
+        SCOPED_TRACE(device);
+        testsupport::speakLanguage(device);
+        VeltroAnalyticsManager::trackPage("Billing", "Bill");
+        EXPECT_EQ(consumer->last.at(k(Keys::KEY_APP_LANGUAGE)), reported);
+    }
 }
 
 TEST_F(ScreenAnalytics, ActionsUseTheSubSubSection) {

@@ -37,6 +37,9 @@ public:
     // "MM-yy" to "MM/yy"; other text unchanged.
     static std::string toSalesDateFormat(const std::string& text);
     // "E, dd MMM yyyy HH:mm:ss 'GMT'" to "MM/yy"; other text unchanged.
+    // Nothing in the program calls it: the checkout summary's payment card
+    // shows the stored card's expiry as the cart sends it, which is what that
+    // card's own rules give it.
     static std::string toExpirationDateFormat(const std::string& text);
     // The last n characters (none for n < 1, all for n beyond the length).
     static std::string getLast(const std::string& text, int n);

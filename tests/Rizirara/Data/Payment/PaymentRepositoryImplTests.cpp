@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -390,6 +391,22 @@ TEST_F(PaymentRepositoryTest, WalletPaymentsStartAtOnceAndAWalletPayoffNeverCall
     EXPECT_TRUE(payoff->value);
     EXPECT_EQ(statusBlockCalls, 0);
     EXPECT_EQ(bodyOf(*fake->lastRequest())["applePayInfo"]["transactionIdentifier"], "TX-1");
+}
+
+// A wallet body whose amount JSON cannot hold is never sent: the payment
+// ends with an internal error and the gateway hears nothing.
+TEST_F(PaymentRepositoryTest, AWalletAmountThatIsNoNumberSendsNothing) {
+    const ApplePayInfo info("Visa 1111", "CREDIT", "data", "TX-1", "VISA");
+    for (double amount : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        auto bill = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
+        PaymentInteractorImpl().postPayment(std::make_shared<ApplePayRequestEntity>(amount, "APPLE_PAY", info),
+                                            succeedInto(bill), failInto(bill));
+        loop->runUntilIdle();
+        EXPECT_EQ(bill->category(), ErrorConstants::error_INTERNAL) << amount;
+        auto payoff = payOff(false, std::make_shared<ApplePayPayoffRequestEntity>("1", amount, "APPLE_PAY", info));
+        EXPECT_EQ(payoff->category(), ErrorConstants::error_INTERNAL) << amount;
+    }
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 // The line's contract figures as the device session and then the person

@@ -68,6 +68,24 @@ TEST_F(PaymentAmounts, AmountsReadTheSameOnADeviceWithCommaDecimals) {
     EXPECT_FALSE(PaymentUtils::isValidAmount("1,234.50", std::nullopt));
 }
 
+// A configuration without the two limits counts them as 0: no payment above
+// 0 passes, where a missing maximum read as no maximum would let any through.
+class PaymentAmountsWithoutLimits : public DomainTest {};
+
+TEST_F(PaymentAmountsWithoutLimits, OnlyZeroPasses) {
+    auto configuration = veltro::ConfigManager::configurationDict();
+    configuration.erase("credit_card_min_payment_amount");
+    configuration.erase("credit_card_max_payment_amount");
+    configuration["another_setting"] = "1";
+    veltro::ConfigManager::setConfigurationDict(configuration);
+    EXPECT_EQ(MAX_PAYMENT_AMOUNT(), 0.0);
+    EXPECT_TRUE(PaymentUtils::isValidAmount("0", std::nullopt));
+    for (const char* typed : {"0.01", "5", "10000"}) {
+        EXPECT_FALSE(PaymentUtils::isValidAmount(typed, std::nullopt)) << typed;
+        EXPECT_FALSE(PaymentUtils::isValidAmount(typed, 20.0)) << typed << " against 20 due";
+    }
+}
+
 TEST_F(PaymentAmounts, ALimitIsReadAgainUntilTheConfigurationHasLoaded) {
     PaymentLimit limit("test_payment_limit");
     veltro::ConfigManager::clearConfigurationDict();

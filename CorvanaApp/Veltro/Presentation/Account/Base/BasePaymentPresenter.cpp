@@ -427,9 +427,13 @@ void BasePaymentPresenter::launchApplePay() {
         return;
     }
     auto screen = viewController();
+    if (!screen) return;
+    // Without the lease the payoff cannot be sent: the person is told, as on
+    // the other roads, and the wallet is not asked to approve it.
+    if (!screen->sequenceNumber()) return invalidPayment();
     auto sheet = platform::PaymentAuthorizationViewController::make(
         MakePaymentWalletSheet::paymentRequest(*postPaymentAmount_, allowedNetworks_));
-    if (!sheet || !screen || !screen->sequenceNumber()) return;
+    if (!sheet) return;
     // Only this sheet's outcome is shown when it closes: an error kept from
     // an earlier load or post is not this payment's.
     apiError_.reset();

@@ -46,6 +46,13 @@ public:
     using Post = std::function<void(double amount, rizirara::ApplePayInfo info, PaymentAttempt::Accepted accepted,
                                     PaymentAttempt::Failed failed)>;
 
+    // Made only with what the payment needs besides the token. The amount,
+    // and a payoff's lease, are settled before a sheet opens rather than when
+    // it authorises: the sheet shows the amount it asks the person to approve,
+    // and a payoff screen without its lease leaves with an error before it
+    // offers a way to pay. A screen that lacks either says so and opens no
+    // sheet, so nobody approves a charge that could not be sent; what fails an
+    // authorisation here is a token the gateway could not read.
     MakePaymentWalletSheet(Post post, double amount, PaymentAttempt::Reload reload, Finished finished);
 
     // The post of a bill payment through the interactor.

@@ -325,6 +325,20 @@ TEST_F(ZuvaBuyoutScreen, TheWalletPaysOffAndConfirmsAfterTheSheetCloses) {
     EXPECT_EQ(shown->confirmationData()->type, rizirara::PaymentType::ApplePay);
 }
 
+// A payoff that has lost its lease is not offered to the wallet: the person
+// is told, no sheet asks for an approval and nothing is posted.
+TEST_F(ZuvaBuyoutScreen, TheWalletIsNotAskedToApproveAPayoffWithoutItsLease) {
+    useWallet();
+    open();
+    ASSERT_EQ(presenter()->paymentMethodId(), "APPLE_PAY");
+    screen->setSequenceNumber(std::nullopt);
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->authorizeButton).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(walletSheet());
+    EXPECT_TRUE(shownAlert()) << "the person is told the payoff cannot go";
+    EXPECT_TRUE(payments->kinds.empty());
+}
+
 // An error kept from before the wallet sheet opened is not the sheet's: a
 // sheet closed without paying shows nothing; the sheet's own failure shows.
 TEST_F(ZuvaBuyoutScreen, TheWalletSheetShowsOnlyItsOwnFailure) {

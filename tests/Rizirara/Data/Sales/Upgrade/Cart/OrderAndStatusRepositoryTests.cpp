@@ -85,6 +85,7 @@ TEST_F(OrderTest, TheStatusOfACartIsCachedUnderItsId) {
 TEST_F(OrderTest, AConfirmedOrderDropsTheSalesAnswersAfterItIsHandedOver) {
     EXPECT_EQ(confirm().error->errorConstant, ErrorConstants::error_INTERNAL);
     EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(statusBlockCalls, 0) << "no loading card for an order that is not sent";
 
     ShoppingCartEntity::shared()->cartID = "CART-1";
     fillSalesCaches();

@@ -10,6 +10,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "tests/support/DeviceLanguage.hpp"
 
 namespace zuva_installment_agreement_tests {
 
@@ -209,6 +210,23 @@ TEST_F(InstallmentAgreementScreen, AgreeWhileThePageLoadsAgainSignsTheShownLoanA
     answerSigning(true);
     EXPECT_TRUE(shows("Agreement accepted"));
     EXPECT_FALSE(shows("Agree")) << "the late load put the agreement back";
+}
+
+// On a Spanish device the link lies on the Spanish sentence's own phrase: with
+// the English phrase there the sentence would hold no link, and the terms
+// could not be opened.
+TEST_F(InstallmentAgreementScreen, OnASpanishDeviceTheTermsLinkIsTheSpanishPhrase) {
+    const std::string sentence = "Al tocar Aceptar, aceptas los Términos y condiciones de este acuerdo de cuotas.";
+    std::ofstream(resources / "Localizable_es.json")
+        << json{{"Installment.Agreement.Terms.Conditions.Text", sentence}}.dump();
+    testsupport::speakLanguage("es-US");
+    open();
+    auto link = UIDriver::findText<platform::TextView>(window, sentence);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(UIDriver::tapLink(link.view, "").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(answers->documentsAskedFor, std::vector<int>{1});
+    EXPECT_TRUE(std::dynamic_pointer_cast<AgreementsViewController>(selectedStack()->viewControllers().at(2)));
 }
 
 // A document that cannot be had is an alert; the agreement stays.
