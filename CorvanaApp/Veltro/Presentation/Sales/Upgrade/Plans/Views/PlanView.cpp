@@ -148,6 +148,10 @@ void PlanView::setDataWithAddons(const rizirara::SalesPlansEntity::PlanWithAddon
     } else {
         hideBundleView();
     }
+    // The grid shows the features this set-up hands it, not a list chosen by
+    // `hasServices`, which is only kept as given (the wall passes true for
+    // every add-on card and false for every plan card): so a card can never
+    // show the other set-up's empty list in place of its own features.
     if (values && !values->serviceBasicBullets.empty()) {
         features_->setFeatures(PlanFeatureGrid::features(values->serviceBasicBullets));
         if (featuresCollectionView_) featuresCollectionView_->reloadData();
