@@ -21,6 +21,10 @@ void UsageRepositoryImpl::getUsage(const std::string& accountId, const std::stri
     read.name = veltro::CacheNames::deviceUsage;
     read.keySuffix = cacheKeySuffix(accountId, subscriberId);
     read.store = Read::Store::beforeDecoding;
+    // The read keeps requiresSession: with no session at all it fails with
+    // error_INTERNAL and sends nothing, where a request with empty ids could
+    // only be refused (no token, no account in its path) after a wait. A
+    // session without account data still sends with the empty ids.
     read.function = "getUsage(_:subscriberId:success:failure:showStatusBlock:)";
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<UsageEntity>> {
         if (auto usage = UsageEntity::parse(body)) {

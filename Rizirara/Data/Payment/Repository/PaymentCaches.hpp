@@ -18,7 +18,10 @@ struct PaymentCaches {
     // After money moved, or may have moved: the account's balance, payment
     // history and payments to come, as every session kind cached them (the
     // device session reads the same account after a sign-out), and the
-    // Billing tab's call to action.
+    // Billing tab's call to action. The payments to come go with the balance:
+    // the bill card reads its scheduled payment beside the balance, and a
+    // payment made now can settle what was scheduled, so a kept list would
+    // announce a charge against a balance that is no longer there.
     static void paymentsAreStale(const std::string& accountId);
 };
 

@@ -315,6 +315,9 @@ void PaymentRepositoryImpl::getPaymentPolicy(PaymentPolicyBlock success, Failure
     read.keySuffix = "";
     read.requiresSession = false;
     read.function = "getPaymentPolicy(success:failure:showStatusBlock:)";
+    // An answer that does not decode writes "Could not create entity" to the
+    // debug log, as every cached read's does: the developer learns why the
+    // limits are missing, and the person is told the same parse error.
     read.decode = decodedEntity<PaymentPolicyEntity>;
     read.send = [store = dataStore](ConnectionManager::SuccessBlock sent, ConnectionManager::FailureBlock failed) {
         store->getPaymentPolicy(actorId, actorChannel, std::move(sent), std::move(failed));

@@ -11,7 +11,11 @@ namespace rizirara {
 
 namespace {
 
-// The decoded list; an empty one fails with `emptyMessage`.
+// The decoded list; an empty one fails with `emptyMessage`. The record keeps
+// the first group, product and item as its own, so each of the three lists
+// must hold one: an empty "deviceDetails" or "items" fails as an empty
+// "products" does (each with its own description), where taking the first
+// of nothing would leave a record with no device to show or sell.
 template <typename T>
 std::vector<T> nonEmptyList(const veltro::KeyedDecodingContainer& container, const std::string& key,
                             const std::string& emptyMessage) {
