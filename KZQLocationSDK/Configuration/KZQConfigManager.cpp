@@ -125,6 +125,9 @@ void KZQConfigManager::getConfigWithCompletion(Completion completion) {
             } else {
                 const auto& answer = std::get<platform::HttpResponse>(result);
                 KZQLLogD("ConfigManager response:\n" + answer.body);
+                // An error status is a failed download even when its body is JSON:
+                // the server's error answer is no configuration, and applying it
+                // would collect and send on settings nobody gave.
                 if (answer.status < 200 || answer.status > 299) {
                     self->handleError(KZQError::httpStatus(answer.status), "Config file failed", completion);
                 } else {

@@ -125,6 +125,9 @@ void TouchIDSplashPresenter::authenticateTouchID() {
                     self->handleSuccess();
                 } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_MODIFIED)) {
                     if (auto page = self->touchIDSplashViewController()) {
+                        // The words the sign-in page gives this same refusal, named
+                        // here by their key: the base does not reach into the sign-in
+                        // feature for its message table.
                         const auto message = getLocalizedString("TouchID.Modified.Error");
                         self->reportFailure(message, std::string(Biometric::PAGE_NAME_TOUCHID_WARNING));
                         self->showErrorAlertMessage("", message, page, false);
@@ -144,6 +147,8 @@ void TouchIDSplashPresenter::enrol() {
             TouchIDManager::setIsTouchIDEnabled(true);
             self->reportSuccess();
             // "<kind> is on" shows for two seconds; then the sign-in goes where it was headed.
+            // It blocks the page and carries the check mark: a tap on Not now in those
+            // two seconds would switch off what was just set up.
             std::weak_ptr<TouchIDSplashPresenter> weak = self;
             const auto confirmation = biometricText("TouchID.Setup");
             self->indicateLoading();

@@ -60,6 +60,9 @@ void ChatBackgroundManager::getMessageFromAgent() {
     }
     std::weak_ptr<ChatBackgroundManager> weak = shared_from_this();
     const auto chain = chain_;
+    // Started from the main queue rather than a background one: the transport
+    // never blocks its caller, and its answer then comes back on the main queue
+    // where the transcript and the icon live.
     chat.getMessage(
         [weak, chain](std::shared_ptr<rizirara::MessageEntity> entity) {
             platform::DispatchQueue::main()->async([weak, chain, entity] {

@@ -139,6 +139,9 @@ private:
     // Appends the customer's line (when there is a screen) and returns it.
     std::shared_ptr<MessageViewModel> appendCustomerLine(const std::string& text);
     // Sends a data pass for `line`; a failure marks the line not delivered.
+    // A form answer that never reached the agent is not left looking sent:
+    // the agent would wait for an answer the customer believes given, so the
+    // line says so and a tap sends the same answer again.
     void sendDataPass(const nlohmann::json& params, const std::shared_ptr<MessageViewModel>& line,
                       std::function<void()> delivered = {});
     // The line did not reach the agent; it can be sent again unless the

@@ -232,6 +232,10 @@ void ContactSupportPresenter::submitCallback(const std::string& phoneNumber, con
         [weak, done](std::shared_ptr<ErrorEntity> error) {
             if (auto presenter = weak.lock()) {
                 presenter->logError(error);
+                // Every refusal but one is the busy alert. A call back already
+                // booked for this line is not "busy, try again": it says the
+                // call is coming, so the person does not keep asking for a
+                // second one the gateway will refuse each time.
                 if (error && error->code == std::string(kAlreadyRequested)) {
                     presenter->indicateNotLoading([weak] {
                         if (auto shown = weak.lock()) {

@@ -80,7 +80,9 @@ void FindStorePresenter::locationManagerDidUpdateLocations(const std::vector<pla
     const auto& fix = locations.front();
     centerMapOnLocation(fix.latitude, fix.longitude);
     // Granted before any fix was held: the first fix is where the first
-    // search happens, unless the user has searched meanwhile.
+    // search happens, unless the user has searched meanwhile. Centring alone
+    // would leave a person who just allowed their location before an empty
+    // list, with no word that they must now search for themselves.
     if (!searchStarted_) callApiWith(fix.latitude, fix.longitude, std::nullopt);
 }
 
