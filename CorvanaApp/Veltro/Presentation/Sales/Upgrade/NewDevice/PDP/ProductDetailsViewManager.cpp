@@ -180,6 +180,9 @@ std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRating
     } else {
         view->phoneImage()->setImageNamed(placeholder);
     }
+    // No content mode is set for a tablet's or a hotspot's picture: an image
+    // view here always draws its picture whole, in its own proportions, so a
+    // wide device is fitted as it would be with an explicit aspect fit.
     view->phoneImage()->setAccessibilityLabel(device->groupName);
 
     view->dueTodayText()->setText(texts.dueLabeltext);
