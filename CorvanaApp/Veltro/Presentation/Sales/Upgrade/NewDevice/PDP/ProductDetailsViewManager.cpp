@@ -207,7 +207,10 @@ std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRating
     std::weak_ptr<ProductDetailsPresenter> weak = owner;
     onTouchUp<ProductDetailsPresenter>(*view->imageGalleryButton(), weak, &ProductDetailsPresenter::showMoreDeviceImages);
     view->ratingLabel()->setText(device->averageRating);
-    view->setStarRating(toDouble(device->averageRating).value_or(0));
+    // The rating is the content server's number ("4.5"), read in its own
+    // notation: read in the device's, a desktop that writes "4,5" would show
+    // no stars beside the rating's text.
+    view->setStarRating(toDouble(device->averageRating, NumberNotation::posix).value_or(0));
     onTap<ProductDetailsPresenter>(*view->reviewsLabel(), weak, &ProductDetailsPresenter::showReviews);
     view->reviewsLabel()->setText("(" + device->reviewCount + " " + texts.productReviewsText + ")");
     return view;
