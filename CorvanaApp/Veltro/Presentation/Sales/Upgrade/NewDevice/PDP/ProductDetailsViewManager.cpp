@@ -180,6 +180,9 @@ std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRating
     } else {
         view->phoneImage()->setImageNamed(placeholder);
     }
+    // No content mode is set for a tablet's or a hotspot's picture: an image
+    // view here always draws its picture whole, in its own proportions, so a
+    // wide device is fitted as it would be with an explicit aspect fit.
     view->phoneImage()->setAccessibilityLabel(device->groupName);
 
     view->dueTodayText()->setText(texts.dueLabeltext);
@@ -204,7 +207,10 @@ std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRating
     std::weak_ptr<ProductDetailsPresenter> weak = owner;
     onTouchUp<ProductDetailsPresenter>(*view->imageGalleryButton(), weak, &ProductDetailsPresenter::showMoreDeviceImages);
     view->ratingLabel()->setText(device->averageRating);
-    view->setStarRating(toDouble(device->averageRating).value_or(0));
+    // The rating is the content server's number ("4.5"), read in its own
+    // notation: read in the device's, a desktop that writes "4,5" would show
+    // no stars beside the rating's text.
+    view->setStarRating(toDouble(device->averageRating, NumberNotation::posix).value_or(0));
     onTap<ProductDetailsPresenter>(*view->reviewsLabel(), weak, &ProductDetailsPresenter::showReviews);
     view->reviewsLabel()->setText("(" + device->reviewCount + " " + texts.productReviewsText + ")");
     return view;

@@ -15,6 +15,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -193,6 +194,19 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
     ASSERT_TRUE(presenter()->addToCartButton());
     EXPECT_TRUE(presenter()->addToCartButton()->isEnabled());
+}
+
+// The rating is the content server's number: a desktop whose locale writes a
+// decimal comma shows the same stars as any other.
+TEST_F(ProductPage, TheStarsFollowTheServersRatingOnADesktopThatWritesADecimalComma) {
+    auto device = platform::DeviceInfo::current();
+    device.localeIdentifier = "de_DE";
+    platform::DeviceInfo::setCurrent(device);
+    open();
+    auto head = header();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->ratingLabel()->text(), "4.8");
+    EXPECT_DOUBLE_EQ(head->starRating(), 5.0) << "4.8 drawn in half stars, as on any desktop";
 }
 
 // A lead pricing whose deal comes off today shows its base amount struck
