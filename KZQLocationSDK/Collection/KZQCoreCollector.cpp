@@ -66,6 +66,9 @@ std::shared_ptr<KZQCoreData> KZQCoreCollector::collectForDataType(KZQDataType ty
     core->carrierName = info.carrierName;
     core->networkCode = info.mobileNetworkCode;
     core->countryCode = info.mobileCountryCode;
+    // The desktop has one reachability monitor for the process; what it reads
+    // now is what a monitor of this record's own would read, and nothing of
+    // it is kept between records.
     if (platform::Reachability::shared()->currentStatus() == platform::ReachabilityStatus::reachableViaWiFi) {
         core->bearer = "wifi";
     } else if (info.radioAccessTechnology) {

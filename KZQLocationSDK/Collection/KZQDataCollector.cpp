@@ -12,10 +12,10 @@
 
 namespace kzq {
 
-KZQDataCollector::KZQDataCollector() {
-    char label[96];
-    std::snprintf(label, sizeof label, "KZQDataCollector-BackgroundQueue-%p", static_cast<void*>(this));
-    backgroundQueue_ = platform::DispatchQueue::makeSerial(label);
+KZQDataCollector::KZQDataCollector(const std::string& className) {
+    char address[32];
+    std::snprintf(address, sizeof address, "%p", static_cast<void*>(this));
+    backgroundQueue_ = platform::DispatchQueue::makeSerial(className + "-BackgroundQueue-" + address);
 }
 
 std::shared_ptr<KZQDataCollector> KZQDataCollector::dataCollectorForDataType(KZQDataType type) {

@@ -25,7 +25,7 @@ public:
     using RecordCompletion = std::function<void(std::shared_ptr<KZQRecord>)>;
     using DataCompletion = std::function<void(std::shared_ptr<KZQData>)>;
 
-    KZQDataCollector();
+    KZQDataCollector() : KZQDataCollector("KZQDataCollector") {}
     virtual ~KZQDataCollector() = default;
     KZQDataCollector(const KZQDataCollector&) = delete;
     KZQDataCollector& operator=(const KZQDataCollector&) = delete;
@@ -48,6 +48,8 @@ public:
     virtual void stopMonitoring() {}
 
 protected:
+    // `className` names the collector's queue ("<class>-BackgroundQueue-<address>").
+    explicit KZQDataCollector(const std::string& className);
     // The type-specific step; the base warns and completes with no data.
     virtual void collectSpecificDataTypeWithCompletion(DataCompletion completion);
     // The collector's own serial work queue.

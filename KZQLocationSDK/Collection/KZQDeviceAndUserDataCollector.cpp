@@ -43,6 +43,9 @@ const std::map<std::string, std::string> kLanguages{
     {"zh", "zho"}, {"zu", "zul"},
 };
 
+// The kind of device (tablet, phone, other) is told by the platform's model
+// name, "iPad" or "iPhone" (and "iPod", a phone's kind): the desktop's device
+// information has no other idiom to read.
 std::string pixelDensity(const std::string& model, double scale) {
     if (model.rfind("iPad", 0) == 0) {
         return scale > 1.5 ? "264" : "132";

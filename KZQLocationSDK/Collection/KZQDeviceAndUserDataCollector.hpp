@@ -12,6 +12,7 @@ namespace kzq {
 // system, screen, time zone and languages; on the collector's own queue.
 class KZQDeviceAndUserDataCollector : public KZQDataCollector {
 public:
+    KZQDeviceAndUserDataCollector() : KZQDataCollector("KZQDeviceAndUserDataCollector") {}
     KZQDataType datatype() const override { return KZQDataType::deviceAndUser; }
 
     // The device locale's language as an ISO 639-2/T code; nothing when it

@@ -33,6 +33,12 @@ std::optional<platform::WiFiNetworkInfo> KZQLocationDataCollector::fetchSSIDInfo
     return info;
 }
 
+// The desktop's location manager is one client's handle on the process's one
+// location service (which every handle shares), safe to drive from any
+// thread, with fixes told on the main queue. So each collector holds its own
+// handle and drives it from its queue: stopping one handle never stops
+// another feature's updates, and a collector let go takes its handle, and
+// with it its updates and its place as delegate, along.
 std::shared_ptr<platform::LocationManager> KZQLocationDataCollector::locationManager() {
     std::lock_guard lock(stateMutex_);
     if (!locationManager_) {
@@ -173,11 +179,8 @@ void KZQLocationDataCollector::startUpdatingLocation() {
 }
 
 void KZQLocationDataCollector::stopUpdatingLocation() {
-    auto manager = locationManager();
-    if (!manager->isUpdatingLocation()) {
-        return;
-    }
     KZQLLogD("KZQLocation Stopping location updates...");
+    auto manager = locationManager();
     manager->stopUpdatingLocation();
     manager->setDelegate({});
 }

@@ -29,6 +29,7 @@ namespace kzq {
 // position leaves the device while the application may not locate.
 class KZQLocationDataCollector : public KZQDataCollector, public platform::LocationManagerDelegate {
 public:
+    KZQLocationDataCollector() : KZQDataCollector("KZQLocationDataCollector") {}
     static constexpr double kTimeoutSeconds = 30.0;
     static constexpr double kMaximumAgeSeconds = 30.0;
     static constexpr double kMaximumAccuracyMetres = 50.0;

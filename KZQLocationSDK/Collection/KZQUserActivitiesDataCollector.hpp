@@ -19,6 +19,7 @@ class KZQCallsMonitor;
 // stop forgets what was counted, as it forgets the stored records.
 class KZQUserActivitiesDataCollector : public KZQDataCollector {
 public:
+    KZQUserActivitiesDataCollector() : KZQDataCollector("KZQUserActivitiesDataCollector") {}
     KZQDataType datatype() const override { return KZQDataType::userActivities; }
 
     // The monitor in use; the shared one until another is set.

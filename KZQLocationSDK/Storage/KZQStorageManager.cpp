@@ -85,6 +85,8 @@ struct KZQStorageManager::Impl {
     // waiting at a time; work done while it waits puts it off again.
     bool releaseWaiting = false;
     bool workedSinceArmed = false;
+    // The manager this store belongs to: the object its change notices name.
+    std::weak_ptr<const KZQStorageManager> owner;
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
 
@@ -206,11 +208,15 @@ std::shared_ptr<KZQStorageManager> KZQStorageManager::make() {
 }
 
 std::shared_ptr<KZQStorageManager> KZQStorageManager::make(const std::filesystem::path& file) {
-    return std::make_shared<KZQStorageManager>(Passkey{}, file);
+    auto manager = std::make_shared<KZQStorageManager>(Passkey{}, file);
+    manager->impl_->owner = manager;
+    return manager;
 }
 
 std::shared_ptr<KZQStorageManager> KZQStorageManager::makeInMemory() {
-    return std::make_shared<KZQStorageManager>(Passkey{}, std::nullopt);
+    auto manager = std::make_shared<KZQStorageManager>(Passkey{}, std::nullopt);
+    manager->impl_->owner = manager;
+    return manager;
 }
 
 KZQStorageManager::KZQStorageManager(Passkey, std::optional<std::filesystem::path> file)
@@ -262,23 +268,33 @@ void KZQStorageManager::enqueue(Work work) {
 
 namespace {
 
-void announceChange() {
-    // Made once: the notice carries nothing that changes.
-    static const platform::Notification changed{KZQStorageManagerRecordsListChangedNotification};
+// The notice names the manager whose store changed as its object, so that a
+// listener can tell one store's changes from another's.
+void announceChange(const std::weak_ptr<const KZQStorageManager>& owner) {
+    platform::Notification changed{KZQStorageManagerRecordsListChangedNotification};
+    changed.object = owner.lock();
     platform::NotificationCenter::defaultCenter()->post(changed);
 }
 
-// The completion's call for a change that was saved or not; a saved change is announced.
-std::function<void()> report(KZQStorageManager::Completion completion, bool saved, const std::string& error) {
-    if (!completion) {
-        return saved ? announceChange : std::function<void()>();
+// How every change's save ends: a saved one is logged, then the caller's
+// completion runs (when there is one), then the change is announced; a failed
+// one is logged and reported. Every operation ends here, so none saves silently.
+std::function<void()> report(const std::weak_ptr<const KZQStorageManager>& owner, KZQStorageManager::Completion completion,
+                             bool saved, const std::string& error) {
+    if (saved) {
+        KZQLLogDPieces({"Changes saved successfully."});
+    } else {
+        KZQLLogE("Error while saving a managed object context: " + error);
     }
-    return [completion = std::move(completion), saved, error] {
+    if (!completion) {
+        return saved ? std::function<void()>([owner] { announceChange(owner); }) : std::function<void()>();
+    }
+    return [owner, completion = std::move(completion), saved, error] {
         if (completion) {
             completion(saved, saved ? std::nullopt : std::optional<std::string>(error));
         }
         if (saved) {
-            announceChange();
+            announceChange(owner);
         }
     };
 }
@@ -296,14 +312,12 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
     enqueue([record = std::move(record), typeName, limit, completion = std::move(completion),
              admit = std::move(admit)](Impl& store) -> Continuation {
         if (!record) {
-            return report(completion, false, "no record");
+            return report(store.owner, completion, false, "no record");
         }
         const auto row = KZQManagedRecord::rowFromModel(*record, typeName);
         if (!row) {
             // (a network's name, say, is any bytes; JSON holds only UTF-8)
-            const std::string error = "the record holds a text that is not UTF-8";
-            KZQLLogE("Error while saving a managed object context: " + error);
-            return report(completion, false, error);
+            return report(store.owner, completion, false, "the record holds a text that is not UTF-8");
         }
         const KZQManagedRecord::Row& managed = *row;
         bool refused = false;
@@ -361,12 +375,13 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                 return true;
             },
             error);
-        if (saved) {
-            KZQLLogDPieces({"Changes saved successfully."});
-        } else if (!refused) {
-            KZQLLogE("Error while saving a managed object context: " + error);
+        if (refused) {
+            // Nothing was saved or failed: the record was not let in.
+            return [completion, error] {
+                if (completion) completion(false, error);
+            };
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -419,19 +434,22 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                 return true;
             },
             error);
-        if (!saved) {
-            if (fetchFailed) {
-                KZQLLogE("Error while getting a " + typeName + " batch: " + error);
-            } else {
-                KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + error);
-            }
+        if (!saved && fetchFailed) {
+            KZQLLogE("Error while getting a " + typeName + " batch: " + error);
             return [completion] { completion(std::nullopt, {}); };
         }
-        KZQLLogD("Fetched " + typeName + " records successfully");
-        return [completion, batchId, records = std::move(records)]() mutable {
-            completion(batchId, std::move(records));
-            announceChange();
-        };
+        auto taken = std::make_shared<std::vector<std::shared_ptr<KZQRecord>>>(std::move(records));
+        return report(
+            store.owner, [completion, typeName, batchId, taken](bool ok, const std::optional<std::string>& why) {
+                if (!ok) {
+                    KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + why.value_or(""));
+                    completion(std::nullopt, {});
+                    return;
+                }
+                KZQLLogD("Fetched " + typeName + " records successfully");
+                completion(batchId, std::move(*taken));
+            },
+            saved, error);
     });
 }
 
@@ -462,10 +480,7 @@ void KZQStorageManager::removeBatch(const std::string& batchId, Completion compl
                                    batchId, e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while saving a managed object context: " + error);
-        }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -479,10 +494,11 @@ void KZQStorageManager::clearBatch(const std::string& batchId) {
                                       batchId, e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while clearing " + batchId + " batch: " + error);
-        }
-        return nullptr;
+        return report(
+            store.owner, [batchId](bool ok, const std::optional<std::string>& why) {
+                if (!ok) KZQLLogE("Error while clearing " + batchId + " batch: " + why.value_or(""));
+            },
+            saved, error);
     });
 }
 
@@ -495,10 +511,11 @@ void KZQStorageManager::clearAllBatches() {
                 return store.exec("UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId IS NOT NULL", &e);
             },
             error);
-        if (!saved) {
-            KZQLLogE("Error while saving after clearing all batch ids: " + error);
-        }
-        return nullptr;
+        return report(
+            store.owner, [](bool ok, const std::optional<std::string>& why) {
+                if (!ok) KZQLLogE("Error while saving after clearing all batch ids: " + why.value_or(""));
+            },
+            saved, error);
     });
 }
 
@@ -517,7 +534,7 @@ void KZQStorageManager::removeAllRecords(Completion completion) {
         } else {
             KZQLLogE("Error while removing all records: " + error);
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 
@@ -542,7 +559,7 @@ void KZQStorageManager::removeRecordsNotCollectedFor(const std::string& subscrib
         } else if (!saved) {
             KZQLLogE("Error while removing another subscriber's records: " + error);
         }
-        return report(completion, saved, error);
+        return report(store.owner, completion, saved, error);
     });
 }
 

@@ -12,7 +12,8 @@ namespace kzq {
 class KZQRecord;
 class KZQDataTypeConfiguration;
 
-// Posted on the default notification centre after a change was saved.
+// Posted on the default notification centre after every change that was
+// saved (stored, batched, removed, cleared), once its completion has run.
 inline constexpr const char* KZQStorageManagerRecordsListChangedNotification =
     "KZQStorageManagerRecordsListChangedNotification";
 
@@ -84,8 +85,11 @@ public:
     // Deletes every record collected for another subscriber.
     void removeRecordsNotCollectedFor(const std::string& subscriberId, Completion completion);
 
-    // Every stored record, oldest first, read now (operations still queued
-    // are not waited for).
+    // Every stored record, oldest first, read now: operations still queued
+    // are not waited for. It is the diagnostics' read, asked from the main
+    // thread, which a wait behind queued store work would hold still; and a
+    // caller on the store's own queue would wait on itself for ever. A caller
+    // that needs the earlier work done reads from afterQueuedOperations().
     std::vector<std::shared_ptr<KZQRecord>> getAllRecords();
     // Runs `work` on the store's queue after every operation asked so far.
     void afterQueuedOperations(std::function<void()> work);

@@ -15,6 +15,9 @@ void ActionListDataStoreNetwork::getActionList(const std::string& language, cons
                                                veltro::ConnectionManager::FailureBlock failure) {
     auto request = createActionListRequest(language, appVersion, deviceModel, osVersion, campaignId);
     veltro::showDebugMessage("aem-url=" + request->requestURL);
+    // Through the content server's manager, so with its 30-second time-out
+    // rather than the base manager's 45: the rows are one more page of that
+    // server, and every page of it is bounded alike.
     std::make_shared<veltro::AemConnectionManager>()->sendRequest(std::move(request), std::move(success),
                                                                   std::move(failure));
 }

@@ -435,6 +435,9 @@ void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
         return;
     }
     std::string url = request.url.empty() ? std::string("none") : SensitiveFields::maskedURL(request.url);
+    // A request without fields shows "none": the platform's request cannot
+    // tell no field table from an empty one, and one with no fields set
+    // reports none at all.
     std::string headers = request.headers.empty() ? std::string("none\n") : headerLines(request.headers, false);
     std::string body = "none";
     if (request.body) {

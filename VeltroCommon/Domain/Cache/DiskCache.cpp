@@ -211,7 +211,10 @@ void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::s
     }
     // An entry replaces the former one whole, dated with its expiry moment. It
     // is not forced to the disk: an entry that a power loss takes or cuts
-    // short is only a miss (its body no longer decodes).
+    // short is only a miss (its body no longer decodes). The date is set on
+    // the new file before it takes the entry's place, so a date that cannot be
+    // set fails the write (and tells it) rather than leaving an entry that
+    // reads as expired at the next load.
     platform::AtomicWriteOptions options;
     options.durable = false;
     options.modified = fileDateFor(cacheObject->expiryDateTime);

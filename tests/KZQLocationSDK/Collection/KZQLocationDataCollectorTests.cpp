@@ -1,10 +1,16 @@
 #include "tests/KZQLocationSDK/KZQTestSupport.hpp"
 
+#include <cstdio>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "KZQLocationSDK/Collection/KZQDeviceAndUserDataCollector.hpp"
 #include "KZQLocationSDK/Collection/KZQLocationDataCollector.hpp"
+#include "KZQLocationSDK/Collection/KZQUserActivitiesDataCollector.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 
 namespace kzqtest {
 namespace kzq_location_data_collector_tests {
@@ -199,6 +205,25 @@ TEST_F(KZQLocationDataCollectorTest, TypesWithoutACollectorCompleteWithNoData) {
                   1);
         EXPECT_EQ(watch.count("is supposed to be overriden", KZQLLogLevelWarn), 1);
     }
+}
+
+// A collector's queue is named for the collector's own class and object, so
+// a hang or a crash on it says whose queue it was.
+template <typename Collector>
+struct QueueOf : Collector {
+    std::string label() const { return Collector::backgroundQueue()->label(); }
+};
+
+TEST(KZQDataCollectorQueue, IsNamedForItsClassAndObject) {
+    const auto check = [](const auto& collector, const std::string& className) {
+        char address[32];
+        std::snprintf(address, sizeof address, "%p", static_cast<const void*>(static_cast<const KZQDataCollector*>(&collector)));
+        EXPECT_EQ(collector.label(), className + "-BackgroundQueue-" + address);
+    };
+    check(QueueOf<KZQDataCollector>(), "KZQDataCollector");
+    check(QueueOf<KZQLocationDataCollector>(), "KZQLocationDataCollector");
+    check(QueueOf<KZQDeviceAndUserDataCollector>(), "KZQDeviceAndUserDataCollector");
+    check(QueueOf<KZQUserActivitiesDataCollector>(), "KZQUserActivitiesDataCollector");
 }
 
 } // namespace kzq_location_data_collector_tests

@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -13,6 +17,8 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/Notification.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
 #include "tests/support/DamagedStores.hpp"
 
 namespace kzqtest {
@@ -356,6 +362,70 @@ TEST_F(KZQStorageManagerTest, PurgesRemoveEveryRecordOrAnotherSubscribersRecords
     EXPECT_EQ(done, true);
     EXPECT_TRUE(store->getAllRecords().empty());
     EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u) << "the log keeps no deleted record";
+}
+
+// Every change that is saved says so in the log and is announced once its
+// completion has run, batches and clears as much as stores; a change that
+// fails is logged and not announced.
+TEST_F(KZQStorageManagerTest, EverySavedChangeIsLoggedAndAnnouncedAfterItsCompletion) {
+    auto location = config(KZQDataType::locationData, 100, 10);
+    std::vector<std::string> events;
+    auto center = platform::NotificationCenter::defaultCenter();
+    const auto token = center->addObserver(KZQStorageManagerRecordsListChangedNotification,
+                                           [&](const platform::Notification& notice) {
+                                               // Each notice names the store whose records changed.
+                                               events.push_back(notice.object == store ? "announced" : "announced by another");
+                                           });
+    const auto completed = [&](bool ok, std::optional<std::string>) { events.push_back(ok ? "saved" : "failed"); };
+    std::optional<std::string> batchId;
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> events;
+    };
+    const std::vector<Step> steps{
+        {"store", [&] { store->storeRecord(record(KZQDataType::locationData, "sub-A", 1, "x"), location, completed); },
+         {"saved", "announced"}},
+        {"batch",
+         [&] {
+             store->getBatch(location, "sub-A", [&](std::optional<std::string> id, Records) {
+                 batchId = id;
+                 events.push_back(id ? "batched" : "no batch");
+             });
+         },
+         {"batched", "announced"}},
+        {"clear the batch", [&] { store->clearBatch(*batchId); }, {"announced"}},
+        {"batch again", [&] { store->getBatch(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
+         {"announced"}},
+        {"clear all", [&] { store->clearAllBatches(); }, {"announced"}},
+        {"batch once more", [&] { store->getBatch(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
+         {"announced"}},
+        {"remove the batch", [&] { store->removeBatch(*batchId, completed); }, {"saved", "announced"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        LogWatch watch;
+        events.clear();
+        step.run();
+        loop->runUntilIdle();
+        EXPECT_EQ(events, step.events);
+        EXPECT_EQ(watch.count("Changes saved successfully.", KZQLLogLevelDebug), 1);
+    }
+
+    ASSERT_TRUE(put(record(KZQDataType::locationData, "sub-A", 2, "y"), location));
+    batchId = batch(location).first;
+    ASSERT_TRUE(batchId);
+    breakWrites("UPDATE");
+    LogWatch watch;
+    events.clear();
+    store->clearBatch(*batchId);
+    store->clearAllBatches();
+    loop->runUntilIdle();
+    EXPECT_TRUE(events.empty()) << "a failed clear is not announced";
+    EXPECT_EQ(watch.count("Error while clearing " + *batchId + " batch: ", KZQLLogLevelError), 1);
+    EXPECT_EQ(watch.count("Error while saving after clearing all batch ids: ", KZQLLogLevelError), 1);
+    EXPECT_EQ(watch.count("Changes saved successfully."), 0);
+    center->removeObserver(token);
 }
 
 TEST_F(KZQStorageManagerTest, ARefusedRecordIsNotStored) {

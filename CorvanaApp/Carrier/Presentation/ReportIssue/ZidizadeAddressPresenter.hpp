@@ -58,7 +58,10 @@ public:
         platform::MapView& map, const std::shared_ptr<platform::MapAnnotation>& annotation) override;
     // A click on the map: the pin goes where it was clicked, named by the
     // address found there; where none is found the person is told and the
-    // place chosen before stays.
+    // place chosen before stays. This is the one place a reverse look-up is
+    // made: on the desktop a person points at the map with the mouse, and a
+    // map that let a click do nothing left only the address search, so a
+    // problem at a place with no searchable address could not be reported.
     void mapViewDidTapAt(platform::MapView& map, platform::Coordinate point) override;
     // The pin's callout button: the result goes to the report, the map closes.
     void pinClicked();

@@ -7,6 +7,10 @@
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
+namespace veltro {
+class KeyedDecodingContainer;
+}
+
 namespace rizirara {
 
 // The answer to an engagement request: ids, the chat service's access token,
@@ -24,19 +28,24 @@ public:
     // state), read anew; nothing when there is none or it does not read.
     static std::shared_ptr<ChatEngagementEntity> getFromCache();
 
-    std::optional<std::string> customerID;
-    std::optional<std::string> engagementID;
-    std::optional<EngagementStatus> status;
-    std::optional<std::string> agentGroupID;
-    std::optional<std::string> businesUnitID;  // "businessUnitID"
-    std::optional<AvailabilityStatus> chatStatus;  // "chat_status"
-    bool availability = false;                     // "chat_available"
-    std::optional<std::string> inHOP;
-    std::optional<std::string> nuance_access_token;
-    std::optional<std::string> priority;
-    std::optional<std::string> scriptID;
-    std::optional<std::string> queueThreshold;
-    std::optional<std::string> siteID;
+    // Fixed by decoding: what the session, the pre-chat form and the chat
+    // screens read is the server's answer as it came.
+    const std::optional<std::string> customerID;
+    const std::optional<std::string> engagementID;
+    const std::optional<EngagementStatus> status;
+    const std::optional<std::string> agentGroupID;
+    const std::optional<std::string> businesUnitID;  // "businessUnitID"
+    const std::optional<AvailabilityStatus> chatStatus;  // "chat_status"
+    const bool availability;                             // "chat_available"
+    const std::optional<std::string> inHOP;
+    const std::optional<std::string> nuance_access_token;
+    const std::optional<std::string> priority;
+    const std::optional<std::string> scriptID;
+    const std::optional<std::string> queueThreshold;
+    const std::optional<std::string> siteID;
+
+private:
+    explicit ChatEngagementEntity(const veltro::KeyedDecodingContainer& container);
 };
 
 } // namespace rizirara

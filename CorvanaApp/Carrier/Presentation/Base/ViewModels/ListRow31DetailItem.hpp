@@ -13,6 +13,8 @@ namespace veltro {
 // formats nothing and keeps each text exactly as given.
 class ListRow31DetailItem : public veltroui::ListRowItem {
 public:
+    // Each of the phone's arguments is to be given; here a field not named
+    // is none, the same value a caller passes for a payment without it.
     struct Params {
         std::string id{};
         std::optional<std::string> paymentDateString{};

@@ -13,6 +13,12 @@ namespace veltro {
 // icon, a title and a subtitle on a coloured background.
 class ListRowAlertViewItem : public veltroui::ListRowItem {
 public:
+    // The phone's initialiser asks every caller for a colour, an analytics
+    // id and a security type; here they are named fields like the others,
+    // left at none and no sign-in when not given, the base row's own
+    // defaults: every screen that makes an alert row sets all three (the
+    // banners from the server's record, the support tab's chat row), and a
+    // row made without them is still a valid banner.
     struct AlertParams {
         std::string id{};
         std::optional<std::string> title{};

@@ -45,6 +45,8 @@ void PaymentConfirmationPresenter::configureViewForAutoPay(const std::optional<A
     auto screen = paymentConfirmationViewController();
     if (!screen) return;
     if (!autoPayInfo) {
+        // As for a payment without its data: the screen has no back button,
+        // so an empty list would leave the person no way out.
         screen->displayPaymentConfirmation(PaymentConfirmationViewEntityBuilder::section(
             {PaymentConfirmationViewEntityBuilder::okButton(dismissBlock())}));
         return;

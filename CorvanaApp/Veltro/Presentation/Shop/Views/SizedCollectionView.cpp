@@ -16,9 +16,13 @@ SizedCollectionView::SizedCollectionView(platform::CollectionViewFlowLayout layo
 }
 
 std::string SizedCollectionView::pictureAddress(const std::string& imagePath) {
-    // What may stand in a link's query as it is; everything else is escaped.
+    // What may stand in a link's query stays as it is; everything else is
+    // escaped. The content server's address has each segment of the path
+    // escaped already, so every "%" in it begins an escape and stays: escaped
+    // again, "all phones.png" would be asked for as "all%2520phones.png", and
+    // a picture whose name holds a space or an accent would never load.
     return platform::PercentEncoding::encode(AemEndPoint::image(imagePath).endpointString(), [](unsigned char c) {
-        return platform::PercentEncoding::isUnreserved(c) || (c != 0 && std::strchr("!$&'()*+,;=:@/?", c));
+        return platform::PercentEncoding::isUnreserved(c) || (c != 0 && std::strchr("!$&'()*+,;=:@/?%", c));
     });
 }
 

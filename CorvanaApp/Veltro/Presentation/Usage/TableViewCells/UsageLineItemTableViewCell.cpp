@@ -13,6 +13,7 @@ namespace {
 // view only as large as the dot would let it run over the line's name.
 constexpr double kUsageLineDotWidth = 14;
 constexpr double kUsageLineDotHeight = 10;
+// The platform's system yellow (255, 204, 0), which Color does not name.
 constexpr platform::Color kUsageLineWarningDot{1.0, 0.8, 0.0, 1.0};
 } // namespace
 
@@ -50,6 +51,10 @@ void UsageLineItemTableViewCell::configure(const std::shared_ptr<veltroui::ListR
     valueLabel_->setText(line->subTitle.value_or(""));
     titleLabel_->setText(line->title.value_or(""));
     // A cell configured again draws its dot afresh: the one drawn before goes.
+    // Every dot is drawn at the same place and size, so one left there would
+    // only lie hidden under the new one, and the cards' tables configure their
+    // cells again each time the tab shows: kept, the dots would pile up in the
+    // view by the dozen.
     const auto drawn = dotImage_->subviews();
     for (const auto& dot : drawn) dot->removeFromSuperview();
     if (line->isAWarning.value_or(false)) {

@@ -372,6 +372,16 @@ TEST_F(ContractTileBuilderTest, TheSubsidyTileShowsItsDatesOrNothing) {
     EXPECT_EQ(group->accessibilityValue(), *agreement.endDate);
     EXPECT_EQ(shown(*group).front(), *agreement.endDate) << "the title row stands above the header group";
 
+    // One month left reads in the singular; the duration always in the plural.
+    json lastMonth = subsidy;
+    lastMonth.update({{"contractTermInMonths", 1}, {"timeRemainingInMonths", 1}});
+    tile = builder().createSubsidySummary(contract(lastMonth));
+    ASSERT_TRUE(tile);
+    const auto lastTexts = shown(*tile);
+    ASSERT_GE(lastTexts.size(), 4u);
+    EXPECT_EQ(lastTexts[lastTexts.size() - 4], "1 " + L("Account.Summary.Months")) << "the duration";
+    EXPECT_EQ(lastTexts[lastTexts.size() - 2], "1 " + L("Account.Summary.Month")) << "the time remaining";
+
     for (const json& broken : {json{{"startDate", "03/05/2024"}}, json{{"startDate", nullptr}}, json{{"endDate", nullptr}},
                                json{{"timeRemainingInMonths", nullptr}}}) {
         SCOPED_TRACE(broken.dump());

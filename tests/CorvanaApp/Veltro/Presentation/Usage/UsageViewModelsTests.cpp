@@ -16,23 +16,31 @@ namespace usage_view_models_tests {
 
 using nlohmann::json;
 
-std::shared_ptr<UsageRowViewModel> row(const std::string& group, UsageStatus status, bool footer = false) {
-    return std::make_shared<UsageRowViewModel>(
-        UsageRowViewModel::Params{.usageGroupName = group, .usageStatus = status, .isFooter = footer});
+std::shared_ptr<UsageRowViewModel> row(const std::string& group, UsageStatus status, bool footer = false,
+                                       bool expiring = false) {
+    return std::make_shared<UsageRowViewModel>(UsageRowViewModel::Params{
+        .usageGroupName = group, .usageStatus = status, .isFooter = footer, .isExpired = expiring});
 }
 
-// Rows by exact group name and flags; the worst status of a group.
+// Rows by exact group name and flags; the worst status of a group, whatever
+// its rows' flags.
 TEST(UsageViewModel, RowsOfAGroupAndItsWorstStatus) {
     UsageViewModel model;
+    const auto expiring = row("text", UsageStatus::warning, false, true);
     model.usageRowList = {row("data", UsageStatus::green), row("data", UsageStatus::warning),
-                          row("talk", UsageStatus::critical, true), row("data", UsageStatus::critical)};
+                          row("talk", UsageStatus::critical, true), expiring, row("text", UsageStatus::green),
+                          row("data", UsageStatus::critical)};
     EXPECT_EQ(model.getUsageGroupLineItems("data", false, false).size(), 3u);
     EXPECT_TRUE(model.getUsageGroupLineItems("Data", false, false).empty()) << "letter case counts";
     EXPECT_TRUE(model.getUsageGroupLineItems("talk", false, false).empty());
     EXPECT_EQ(model.getUsageGroupLineItems("talk", false, true).size(), 1u);
+    EXPECT_EQ(model.getUsageGroupLineItems("text", true, false),
+              std::vector<std::shared_ptr<UsageRowViewModel>>{expiring}) << "the expiring rows apart";
+    EXPECT_EQ(model.getUsageGroupLineItems("text", false, false).size(), 1u);
     EXPECT_EQ(model.getWorstUsageStatus("data"), UsageStatus::critical);
     EXPECT_EQ(model.getWorstUsageStatus("talk"), UsageStatus::critical) << "footers count";
-    EXPECT_EQ(model.getWorstUsageStatus("text"), UsageStatus::green);
+    EXPECT_EQ(model.getWorstUsageStatus("text"), UsageStatus::warning) << "expiring rows count";
+    EXPECT_EQ(model.getWorstUsageStatus("roaming"), UsageStatus::green);
     model.usageRowList.pop_back();
     EXPECT_EQ(model.getWorstUsageStatus("data"), UsageStatus::warning);
 }

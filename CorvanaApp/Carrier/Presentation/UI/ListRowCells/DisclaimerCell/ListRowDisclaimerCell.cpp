@@ -54,7 +54,10 @@ void ListRowDisclaimerCell::setup(const std::string& fullString, const std::stri
 void ListRowDisclaimerCell::setup(const std::string& fullString, const std::string& clickableString,
                                   const platform::Font& font, std::function<void()> clickAction) {
     platform::AttributedString text(fullString);
-    // The stretch is the text's link too: the keyboard reaches it as a stop of its own.
+    // The stretch is the text's link too, unlike the phone's plain blue
+    // stretch, and so also underlined: the keyboard reaches it as a stop of
+    // its own and opens it with Return, and a screen reader names it a link,
+    // where without it the keyboard could only reach the paragraph as a whole.
     if (auto stretch = text.find(clickableString); stretch && !clickableString.empty()) {
         text.addAttributes(*stretch, {.foregroundColor = veltroui::Colors::appBlueColor(), .link = std::string()});
     }

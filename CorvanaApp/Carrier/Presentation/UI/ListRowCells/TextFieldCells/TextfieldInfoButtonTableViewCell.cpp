@@ -58,6 +58,11 @@ void TextfieldInfoButtonTableViewCell::awakeFromNib() {
     setCustomAccessibility();
 }
 
+// Unlike the phone's row, this one keeps no copies of the item's two change
+// callbacks and adds no editing handler beside the base's: the base already
+// tells the item each change, and a second handler would tell it every
+// keystroke twice, so a form that acts on each change (checking a security
+// code, enabling Continue) would act twice for one key.
 void TextfieldInfoButtonTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto row = std::dynamic_pointer_cast<TextfieldInfoButtonDetailItem>(item)) {
         listRowTextFieldItem_ = row;
@@ -72,6 +77,9 @@ void TextfieldInfoButtonTableViewCell::configure(const std::shared_ptr<veltroui:
     ListRowTextFieldTableViewCell::configure(item);
 }
 
+// A cell the table moves to another row forgets the row it showed: kept, its
+// info button would run the earlier row's callback (explain one number while
+// the person asks about another) until a row of this kind configured it again.
 void TextfieldInfoButtonTableViewCell::prepareForReuse() {
     ListRowTextFieldTableViewCell::prepareForReuse();
     listRowTextFieldItem_.reset();

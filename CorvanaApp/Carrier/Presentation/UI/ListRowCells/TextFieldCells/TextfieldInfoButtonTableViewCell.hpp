@@ -28,7 +28,10 @@ public:
     // Wires the info button (a tap runs buttonTapEventBlock) and labels it.
     void awakeFromNib() override;
     // For a TextfieldInfoButtonDetailItem also the keyboard, the placeholder,
-    // black entry text and the info button's action.
+    // black entry text and the info button's action. Whether the value
+    // changed and the kept value are the base's for any text-field row, a
+    // plain one too: answered only for this row's own kind of item, a plain
+    // row shown here would count as unchanged and its edited value be dropped.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     void prepareForReuse() override;
     void infoBtnClicked();

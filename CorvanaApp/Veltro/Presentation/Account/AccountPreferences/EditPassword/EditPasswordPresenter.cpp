@@ -77,13 +77,23 @@ void EditPasswordPresenter::carrierTextFieldDidEndEditing(platform::TextField&) 
 void EditPasswordPresenter::saveClicked() {
     const std::string password = newPassword_ ? newPassword_->text() : std::string();
     if (password.empty() || !user_) return;
-    user_->password = password;
-    handleEditPassword(user_);
+    // The change carries a user of its own: the loaded one is shared (with the
+    // users list it came from, and with a change still on its way, whose
+    // request is written when it is sent), so a Save refused meanwhile must
+    // not put its text into what the earlier change sends.
+    auto changed = std::make_shared<rizirara::UserEntity>(*user_);
+    changed->password = password;
+    handleEditPassword(changed);
 }
 
 void EditPasswordPresenter::handleEditPassword(const std::shared_ptr<rizirara::UserEntity>& user) {
     if (!viewController()) return;
     std::weak_ptr<EditPasswordPresenter> weak = std::static_pointer_cast<EditPasswordPresenter>(appBaseWeak().lock());
+    // Save is off while the change is on its way (the loading indicator does
+    // not block the fields): a second Save after the fields were changed
+    // would send another password while the first is still on its way, and
+    // the person could not tell which one the account kept. Save is back as
+    // it was once the server has answered (on, after a refusal).
     runGuardedTap(
         kPasswordSaveTap,
         [weak, user](std::function<void()> done) {

@@ -97,8 +97,12 @@ void EditUsernamePresenter::carrierTextFieldDidEndEditing(platform::TextField&) 
 
 void EditUsernamePresenter::saveButtonClick() {
     if (!user_) return;
-    user_->userName = usernameValue_ ? usernameValue_->text() : std::string();
-    handleEditUsername(user_);
+    // The change carries a user of its own, as a new password does: the
+    // loaded one stays the account's current user until the server has taken
+    // the new name, so a refused name is never shown as the current one.
+    auto changed = std::make_shared<rizirara::UserEntity>(*user_);
+    changed->userName = usernameValue_ ? usernameValue_->text() : std::string();
+    handleEditUsername(changed);
 }
 
 void EditUsernamePresenter::handleEditUsername(const std::shared_ptr<rizirara::UserEntity>& user) {

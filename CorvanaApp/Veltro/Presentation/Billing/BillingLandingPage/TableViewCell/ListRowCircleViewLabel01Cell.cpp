@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
 
@@ -28,6 +29,15 @@ void ListRowCircleViewLabel01Cell::configure(const std::shared_ptr<veltroui::Lis
         }
     }
     veltroui::ListRowTableViewCell::configure(item);
+}
+
+// A list shows a row by configuring its cell and then decorating it, and the
+// kit's decoration starts every row on white: left to it, the circle row's
+// white text would stand on white, unseen. The row keeps the kit's look for
+// its style (margins, corners, accessory) and goes back to black.
+void ListRowCircleViewLabel01Cell::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    veltroui::ListRowTableViewCell::decorateCell(item);
+    if (std::dynamic_pointer_cast<ListRowCircleDetailItem>(item)) setBackgroundColor(platform::Color::black());
 }
 
 void ListRowCircleViewLabel01Cell::prepareForReuse() {

@@ -25,6 +25,8 @@ public:
 
     // A circle detail row: its text in white on black, and its dot when it has a colour.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The kit's look for the row's style, on black for a circle detail row.
+    void decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     // A reused cell shows no dot of its earlier row.
     void prepareForReuse() override;
 

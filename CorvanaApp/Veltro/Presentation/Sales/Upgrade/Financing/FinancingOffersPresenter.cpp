@@ -185,7 +185,10 @@ void FinancingOffersPresenter::passEnded(LoadPass pass) {
 
 // A choice the new list still holds stays; one it lacks gives way to the
 // first offer; without a choice yet, the stored offer when the list holds
-// it, else the first offer.
+// it, else the first offer. A choice the list lacks is not kept (with no card
+// drawn chosen and Continue on, as the phone's screen left it): Continue
+// would post an offer the cart no longer has, which the cart refuses or
+// prices with terms the person was never shown.
 void FinancingOffersPresenter::settleSelection() {
     if (!financingOffers_) return;
     const auto& offers = financingOffers_->cartOfferDetails.offers;
@@ -213,6 +216,7 @@ void FinancingOffersPresenter::selected(const std::shared_ptr<platform::View>& v
     manageContinueButton();
 }
 
+// On only for an offer of the shown list, for the same reason.
 void FinancingOffersPresenter::manageContinueButton() {
     if (continueButton_) continueButton_->setEnabled(offersHold(selectedOfferID_));
 }

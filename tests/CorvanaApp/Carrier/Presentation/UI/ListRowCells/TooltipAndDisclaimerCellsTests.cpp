@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell11.hpp"
+#include "Ornamentable/FontStyle.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -13,6 +14,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,10 @@ TEST(ListRowDisclaimerCell, ASetUpCellRunsItsCallbackOncePerTap) {
     EXPECT_EQ(text.string(), "By saving you accept the terms");
     EXPECT_EQ(text.attributesAt(25).foregroundColor, veltroui::Colors::appBlueColor());
     EXPECT_FALSE(text.attributesAt(0).foregroundColor);
+    for (std::size_t at : {0u, 25u}) {
+        EXPECT_EQ(text.attributesAt(at).font, veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal))
+            << "the whole text in the small print's font, at " << at;
+    }
     EXPECT_EQ(text.linkAt(25), std::optional<std::string>("")) << "the stretch is the text's link";
     EXPECT_FALSE(text.linkAt(0));
     ASSERT_TRUE(UIDriver::tap(cell->disclaimerTextView()).ok());

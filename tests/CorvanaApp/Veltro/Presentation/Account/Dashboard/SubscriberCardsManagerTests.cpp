@@ -12,6 +12,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsFixture.hpp"
 
 namespace subscriber_cards_manager_tests {
@@ -235,6 +236,36 @@ TEST_F(SubscriberCardsManagerTest, TheUpgradeButtonStartsTheShopFlowOrExplainsWh
     EXPECT_FALSE(manager->setDeviceType(*watch));
     EXPECT_EQ(recorder->shopTabSwitches, 1);
     EXPECT_EQ(recorder->errors.size(), 1u);
+}
+
+// The upgrade button's item is the first of its id that lists the signed-in
+// role: an item that lists no roles is never taken, nor is any item without
+// account data, which counts its user as a device user for the shop.
+TEST_F(SubscriberCardsManagerTest, TheUpgradeItemIsTheFirstOfItsIdTheSignedInRoleMaySee) {
+    scriptActionList({row("CALLER_ID", "Caller ID", "NAV", "CALLER_ID")},
+                     {row("UPGRADE_BTN", "For no one", "NAV", "UPGRADE_BTN"),
+                      contentRow("EARLY_UPGRADE_BTN", "Another button"),
+                      contentRow("UPGRADE_BTN", "For owners", {"ACCOUNT_OWNER"}),
+                      contentRow("UPGRADE_BTN", "For everyone")});
+    useRole(AccountRoleType::account_owner);
+    ASSERT_EQ(cardsOf({{"L01", true}}).size(), 1u);
+    const auto titleFor = [this](std::optional<AccountRoleType> role) -> std::string {
+        if (role) {
+            useRole(*role);
+        } else {
+            veltro::SessionRepository::sharedInstance()->invalidateSession(std::string(veltro::AUTH_MAG));
+        }
+        const auto item = manager->getUpgradeEligibilityItem();
+        return item ? item->itemTitle : "(none)";
+    };
+    EXPECT_EQ(titleFor(AccountRoleType::account_owner), "For owners");
+    EXPECT_EQ(titleFor(AccountRoleType::device_user), "For everyone");
+    EXPECT_EQ(titleFor(std::nullopt), "(none)");
+
+    const auto watch = model({"L03", false, "ACTIVE", "CDWVOI", json::array(), kEligible});
+    EXPECT_FALSE(manager->setDeviceType(*watch));
+    EXPECT_EQ(recorder->shopTabSwitches, 1) << "no account data: the Shop tab, as for a device user";
+    EXPECT_TRUE(recorder->errors.empty());
 }
 
 // A request for every line made while one for the current line runs (the

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertPresenter.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
@@ -90,6 +92,46 @@ TEST_F(AddPaymentMethodTest, EditsWhileTheFormIsSwitchingLeaveSaveAlone) {
     presenter->segmentInTransition = true;
     type(presenter->cvvField, "1");
     EXPECT_TRUE(saveEnabled());
+}
+
+// Return walks each form in its order and closes the keyboard in the nickname,
+// the last field of both; the card number's Return opens the expiry's chooser
+// (a chooser, not a keyboard, takes the expiry), whose Done leaves the ZIP
+// code next in line.
+TEST_F(AddPaymentMethodTest, ReturnWalksEachFormAndTheNicknameClosesTheKeyboard) {
+    using Walk = std::vector<std::pair<std::shared_ptr<veltro::ValidatingField>, std::shared_ptr<veltro::ValidatingField>>>;
+    const auto walk = [this](const Walk& steps) {
+        for (const auto& [from, to] : steps) {
+            ASSERT_TRUE(from);
+            SCOPED_TRACE(from->placeholder());
+            ASSERT_TRUE(from->becomeFirstResponder());
+            ASSERT_TRUE(platform::UIDriver::pressReturn(from).ok()) << platform::UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+            if (to == presenter->expirationDateField) {
+                auto chooser = std::dynamic_pointer_cast<veltro::PickerController>(screen->presentedViewController());
+                ASSERT_TRUE(chooser) << "the expiry's chooser opens";
+                ASSERT_TRUE(platform::UIDriver::tapToolbarItem(chooser->toolbar(), chooser->doneButton()).ok());
+                loop->advance(1);
+                loop->runUntilIdle();
+            } else if (to) {
+                EXPECT_TRUE(to->isEditing()) << "hands on to " << to->placeholder();
+                to->resignFirstResponder();
+            } else {
+                EXPECT_FALSE(from->isEditing()) << "the keyboard closes";
+            }
+            loop->runUntilIdle();
+        }
+    };
+    open();
+    walk({{presenter->nameField, presenter->cardNumberField},
+          {presenter->cardNumberField, presenter->expirationDateField},
+          {presenter->zipcodeField, presenter->cvvField},
+          {presenter->cvvField, presenter->nicknameField},
+          {presenter->nicknameField, nullptr}});
+    selectChecking();
+    walk({{presenter->routingNumberField, presenter->accountNumberField},
+          {presenter->accountNumberField, presenter->nicknameField},
+          {presenter->nicknameField, nullptr}});
 }
 
 // ---- Scanning ----------------------------------------------------------------

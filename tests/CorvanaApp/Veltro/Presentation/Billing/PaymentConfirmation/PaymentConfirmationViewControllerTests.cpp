@@ -197,6 +197,8 @@ TEST_F(PaymentConfirmationTest, EachAppearanceReportsThePageOfItsKind) {
         {"payoff", Type::zuvaPayoff, rizirara::PaymentType::Checking, "Lump Sum Payment Confirmation", "Account",
          "ACH"},
         {"express", Type::expressPay, rizirara::PaymentType::CreditCard, "", "", ""},
+        // An enrolment tells no kind of payment, whatever data the screen holds.
+        {"autopay", Type::autopay, rizirara::PaymentType::CreditCard, "Autopay Confirmation", "Billing", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/support/ShownScreen.hpp"
 
@@ -78,6 +79,39 @@ TEST_F(FiltersCollectionViewTest, CardsTwoARowHandTheirFilterToTheDelegate) {
     grid->populateCollectionView({});
     EXPECT_TRUE(grid->collectionView()->items().empty());
     EXPECT_DOUBLE_EQ(grid->fittingHeight(350), 0);
+}
+
+// A content server that gives no picture.
+class NoPictures : public platform::RemoteImageLoader {
+public:
+    void load(const std::string& url, Completion completion) override {
+        asked.push_back(url);
+        completion(std::nullopt);
+    }
+    std::vector<std::string> asked;
+};
+
+// A card asks for its picture at the content server's address, escaped, and
+// shows the fan background when the picture does not come.
+TEST_F(FiltersCollectionViewTest, APictureThatDoesNotLoadShowsTheFanBackground) {
+    auto loader = std::make_shared<NoPictures>();
+    platform::RemoteImageLoader::setShared(loader);
+    grid->populateCollectionView({{"ALL", "All phones", "/content/dam/veltro/shop/all phones.png"}});
+    loop->runUntilIdle();
+    platform::RemoteImageLoader::setShared(nullptr);
+    const auto& items = grid->collectionView()->items();
+    ASSERT_EQ(items.size(), 1u);
+    std::shared_ptr<platform::ImageView> picture;
+    for (const auto& view : items[0].cell->contentView()->subviews()) {
+        if (auto image = std::dynamic_pointer_cast<platform::ImageView>(view)) picture = image;
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_FALSE(loader->asked.empty());
+    EXPECT_NE(loader->asked.back().find("/content/dam/veltro/shop/all%20phones.png"), std::string::npos)
+        << loader->asked.back();
+    EXPECT_EQ(picture->remoteState(), platform::ImageView::RemoteState::failed);
+    ASSERT_TRUE(picture->image());
+    EXPECT_EQ(picture->image()->name, FiltersCollectionView::kErrorImage);
 }
 
 } // namespace filters_collection_view_tests

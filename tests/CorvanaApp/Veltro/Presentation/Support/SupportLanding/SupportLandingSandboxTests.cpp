@@ -127,6 +127,18 @@ TEST_F(SupportLandingSandbox, EligibilityAndServicesDecideTheSupportRows) {
         {"not eligible, no protection", nothing, false,
          {{"", {"ZIDIZADE"}}, {"GET HELP", {"CONTACT"}}, {"STORES", {"FIND_STORE"}}},
          0},
+        // Each flag keeps its own row: "inbound_callback_treatment" is the call
+        // to care, "outbound_call_agent" the agent's call back.
+        {"a call to care only", {{"inbound_callback_treatment", true}}, false,
+         {{"", {"ZIDIZADE"}}, {"GET HELP", {"CONTACT", "CALL_CARE"}}, {"STORES", {"FIND_STORE"}}},
+         0},
+        {"a call back only", {{"outbound_call_agent", true}, {"chat_treatment", "true"}}, false,
+         {{"", {"ZIDIZADE"}}, {"GET HELP", {"CONTACT", "CONTACT_OUTBOUND"}}, {"STORES", {"FIND_STORE"}}},
+         0},
+        // An answer that cannot be read leaves no eligibility: none of the three rows.
+        {"an unreadable eligibility", nlohmann::json::array({everything}), false,
+         {{"", {"ZIDIZADE"}}, {"GET HELP", {"CONTACT"}}, {"STORES", {"FIND_STORE"}}},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

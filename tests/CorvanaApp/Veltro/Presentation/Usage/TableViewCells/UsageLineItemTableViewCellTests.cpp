@@ -90,7 +90,14 @@ TEST(UsageLineItemTableViewCell, ConfiguredAgainItHoldsOneDotOfItsRowsColour) {
     cell->awakeFromNib();
     const auto warning = UsageLineItemViewModel::make({.itemName = std::string("Data"), .isAWarning = true});
     const auto critical = UsageLineItemViewModel::make({.itemName = std::string("Data"), .isCritical = true});
-    for (const auto& item : {warning, warning, warning, critical}) cell->configure(item);
+    for (const auto& item : {warning, warning, warning}) cell->configure(item);
+    ASSERT_EQ(cell->dotImage()->subviews().size(), 1u);
+    const auto yellow = cell->dotImage()->subviews().front()->backgroundColor();
+    ASSERT_TRUE(yellow);
+    EXPECT_EQ(yellow->red, 1.0);
+    EXPECT_GT(yellow->green, 0.5) << "yellow, not orange or red";
+    EXPECT_EQ(yellow->blue, 0.0);
+    cell->configure(critical);
     ASSERT_EQ(cell->dotImage()->subviews().size(), 1u);
     EXPECT_EQ(cell->dotImage()->subviews().front()->backgroundColor(), platform::Color::systemRed());
     // The dot lies within the room kept for it, not over the name beside it.

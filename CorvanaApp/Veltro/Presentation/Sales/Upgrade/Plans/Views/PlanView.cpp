@@ -24,7 +24,9 @@ namespace veltro {
 
 namespace {
 
-// The month after a plan card's price, in the desktop's language ("/mo.", "/mes").
+// The month after a plan card's price, in the desktop's language ("/mo.", "/mes"):
+// a fixed "/mo." left an English word on every Spanish card, among prices and
+// plan texts that are all Spanish.
 constexpr const char* kPlanCardPerMonth = "SelectPlans.PerMonth";
 constexpr double kPlanCardBundleSide = 40.0;
 
@@ -90,7 +92,7 @@ void PlanView::awakeFromNib() {
     }
     std::weak_ptr<PlanView> weak = std::static_pointer_cast<PlanView>(shared_from_this());
     detailsButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        if (auto card = weak.lock()) card->detailsClicked();
+        if (auto card = weak.lock()) card->detailsClciked();
     });
 }
 
@@ -120,7 +122,7 @@ void PlanView::updateBorderColor() {
     planView_->setBorderWidth(isCurrentSelectedPlan_ ? kPickedBorderWidth : kBorderWidth);
 }
 
-void PlanView::detailsClicked() {
+void PlanView::detailsClciked() {
     if (detailsClickedBlock) detailsClickedBlock();
 }
 
@@ -146,6 +148,10 @@ void PlanView::setDataWithAddons(const rizirara::SalesPlansEntity::PlanWithAddon
     } else {
         hideBundleView();
     }
+    // The grid shows the features this set-up hands it, not a list chosen by
+    // `hasServices`, which is only kept as given (the wall passes true for
+    // every add-on card and false for every plan card): so a card can never
+    // show the other set-up's empty list in place of its own features.
     if (values && !values->serviceBasicBullets.empty()) {
         features_->setFeatures(PlanFeatureGrid::features(values->serviceBasicBullets));
         if (featuresCollectionView_) featuresCollectionView_->reloadData();
@@ -179,6 +185,9 @@ void PlanView::hideBundleView() {
     bundledExtrasTitle_->setHidden(true);
 }
 
+// No constraint pins the bottom divider under the price: the card's column
+// spaces its rows 8 points apart, so with the rows between them hidden the
+// divider sits 8 points under the price.
 void PlanView::hideBundledExtrasView() {
     topDividerView_->setHidden(true);
     hideBundleView();

@@ -71,8 +71,9 @@ public:
                              bool hasPlanIcons, bool hasServices);
 
     void awakeFromNib() override;
-    // Runs detailsClickedBlock when there is one.
-    void detailsClicked();
+    // Runs detailsClickedBlock when there is one. The details button runs it
+    // through a closure; no action is looked up by its name here.
+    void detailsClciked();
 
 private:
     void decorateView();

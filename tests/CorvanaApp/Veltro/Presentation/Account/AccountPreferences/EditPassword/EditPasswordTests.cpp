@@ -121,6 +121,57 @@ TEST_F(EditPasswordTest, ARefusedPasswordStaysAGoodOneIsSavedOnce) {
     EXPECT_TRUE(signsInWith("Harbour7lights"));
 }
 
+// A failure other than a refused password is shown as the server told it,
+// the screen stays and the error page is reported; the save is reported
+// only once its confirmation has been acknowledged.
+TEST_F(EditPasswordTest, AnotherFailureIsShownAndTheSaveIsReportedOnceConfirmed) {
+    const auto pages = [this](const std::string& suffix) {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&suffix](const auto& event) {
+            return event.kind == "page" && event.name.ends_with(suffix);
+        });
+    };
+    failNextSaying("PUT", kOwnerPath, "The profile service is resting.");
+    enter("Harbour7lights", "Harbour7lights");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    auto failure = shownAlert();
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->message(), getLocalizedString("AccountPreference.Password.Error"));
+    EXPECT_NE((failure->title() + " " + failure->message().value_or("")).find("The profile service is resting."), std::string::npos);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(failure, alertTitles(failure).front()));
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(pages(" : Error"), 1);
+
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    auto confirmation = shownAlert();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(pages("Account Profile Saved"), 0) << "reported before the confirmation was read";
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(confirmation, alertTitles(confirmation).front()));
+    loop->runUntilIdle();
+    EXPECT_EQ(pages("Account Profile Saved"), 1);
+    EXPECT_EQ(topScreen(), below);
+}
+
+// While a new password is on its way, another one typed and saved is not
+// sent: the account keeps the one the confirmation is about.
+TEST_F(EditPasswordTest, ASecondPasswordSavedWhileTheFirstIsOnItsWayIsNotSent) {
+    enter("Harbour7lights", "Harbour7lights");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    enter("Lantern9ships", "Lantern9ships");
+    platform::UIDriver::tapButton(presenter->saveButton());
+    presenter->saveClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(puts(), 1);
+    auto confirmation = shownAlert();
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(confirmation, alertTitles(confirmation).front()));
+    loop->runUntilIdle();
+    EXPECT_FALSE(signsInWith("Lantern9ships"));
+    EXPECT_TRUE(signsInWith("Harbour7lights"));
+}
+
 // Cancel leaves without a request.
 TEST_F(EditPasswordTest, CancelSendsNothing) {
     enter("Harbour7lights", "Harbour7lights");

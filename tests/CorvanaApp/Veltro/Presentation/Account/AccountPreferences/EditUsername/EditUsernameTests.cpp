@@ -201,6 +201,8 @@ TEST_F(EditUsernameTest, ARefusedNameKeepsTheScreen) {
     EXPECT_TRUE(errorReported());
     EXPECT_TRUE(pagesNamed("Account Profile Saved").empty());
     EXPECT_EQ(primaryUserName(), "owner1");
+    ASSERT_TRUE(presenter->user());
+    EXPECT_EQ(presenter->user()->userName.value_or(""), "owner1") << "the refused name is not taken as the current one";
 }
 
 // Cancel leaves without a request; a failed load shows the error, reports

@@ -17,6 +17,7 @@
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "tests/CorvanaApp/Carrier/Presentation/ListRowTableFixture.hpp"
 
 namespace billing_dot_cells_tests {
 
@@ -88,6 +89,25 @@ TEST_F(BillingDotCellsTest, TheCircleCellShowsWhiteTextOnBlackAndItsDotOnlyWithA
     // Another kind of row leaves the cell's own fields as they were.
     cell->configure(veltroui::ListRowItem::make({.id = "other", .title = "Other"}));
     EXPECT_EQ(cell->titleLabel()->text(), "No dot");
+}
+
+// Shown by a list, which decorates a cell after configuring it, the circle
+// row keeps its white text on black whatever its style, and the style's
+// other look: its text never stands on the white the list starts rows on.
+TEST(BillingDotCellsInAList, TheCircleRowStaysWhiteOnBlack) {
+    for (const auto style : {std::optional<ListRowStyle>{}, std::optional(ListRowStyle::style1),
+                             std::optional(ListRowStyle::style2)}) {
+        SCOPED_TRACE(style ? static_cast<int>(*style) : -1);
+        veltro::AppListRowCells::registerAll();
+        list_row_table_fixture::ListRowTable list;
+        auto cell = list.showOne<ListRowCircleViewLabel01Cell>(
+            ListRowCircleDetailItem::make({.id = "dot", .style = style, .titleLabel = "Autopay on", .circleColor = kDotRed}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->titleLabel()->text(), "Autopay on");
+        EXPECT_EQ(cell->titleLabel()->textColor(), Color::white());
+        EXPECT_EQ(cell->backgroundColor(), std::optional(Color::black()));
+        EXPECT_EQ(cell->hasShadow(), style == ListRowStyle::style2) << "the style's own look stays";
+    }
 }
 
 // The dot row's cell: text and dot from the row, colours by the row's style.

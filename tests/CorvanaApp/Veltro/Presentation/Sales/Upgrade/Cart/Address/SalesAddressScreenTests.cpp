@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,6 +32,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -158,6 +161,52 @@ TEST_F(SalesAddressScreenTest, EachRowShowsItsLabelAndValueAndIsTheFieldThePrese
     ASSERT_TRUE(save);
     EXPECT_EQ(save->title(platform::ControlState::normal), std::optional<std::string>(texts.continueButtonText));
     EXPECT_TRUE(save->isEnabled());
+}
+
+// The form reads top to bottom: the header, the note (asked for here) with
+// the content's text, one shadowed card of the five rows with a divider
+// between each two, and Save third in the bottom bar. Laid out again, it
+// doubles nothing and keeps its note.
+TEST_F(SalesAddressScreenTest, TheFormIsTheHeaderTheNoteAndOneCardAndALayoutAgainDoublesNothing) {
+    auto form = openForm(std::make_shared<rizirara::AddressEntity>("1200 W Addison St", std::nullopt, std::nullopt,
+                                                                   "60613", "Chicago", "IL"),
+                         true);
+    ASSERT_TRUE(form);
+    auto manager = form->presenter()->viewManager();
+    const auto note = manager->note();
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(note->titleLabel()->attributedText());
+    EXPECT_EQ(note->titleLabel()->attributedText()->string(),
+              form->presenter()->aemEntity()->components.componentProperties.underNinetyDaysAddressChangeText);
+    const auto laidOut = [&] {
+        const auto shown = form->stackView()->arrangedSubviews();
+        ASSERT_EQ(shown.size(), 5u) << "a spacer, the header, a spacer, the note, the card";
+        EXPECT_EQ(shown[3], note->contentView());
+        auto card = std::dynamic_pointer_cast<veltroui::CardView>(shown[4]);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->hasShadow());
+        auto fields = std::dynamic_pointer_cast<platform::StackView>(card->contentView());
+        ASSERT_TRUE(fields);
+        const auto rows = fields->arrangedSubviews();
+        ASSERT_EQ(rows.size(), 9u) << "five rows, four dividers";
+        const Row order[] = {Row::address1, Row::address2, Row::city, Row::state, Row::zip};
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            ASSERT_TRUE(manager->row(order[i]));
+            EXPECT_EQ(rows[2 * i], manager->row(order[i])->contentView()) << i;
+        }
+        const auto bar = form->bottomStackView()->arrangedSubviews();
+        ASSERT_GT(bar.size(), 2u);
+        ASSERT_TRUE(manager->continueButton());
+        EXPECT_EQ(bar[2], manager->continueButton()->contentView());
+        EXPECT_EQ(std::count(bar.begin(), bar.end(), manager->continueButton()->contentView()), 1);
+    };
+    laidOut();
+    const auto barSize = form->bottomStackView()->arrangedSubviews().size();
+    manager->buildUI();
+    loop->runUntilIdle();
+    laidOut();
+    EXPECT_EQ(manager->note(), note) << "the same note";
+    EXPECT_EQ(form->bottomStackView()->arrangedSubviews().size(), barSize);
 }
 
 // Save follows the address: on for a complete one, the address as opened
