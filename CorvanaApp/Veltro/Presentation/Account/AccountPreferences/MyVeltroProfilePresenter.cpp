@@ -3,8 +3,15 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/BaseActionHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditEmailID/EditEmailIDViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Profile/ProfileEntity.hpp"
 #include "Rizirara/Domain/Profile/ProfileInteractorImpl.hpp"
@@ -71,11 +78,14 @@ void MyVeltroProfilePresenter::presentScene() {
         });
 }
 
+// Only the edit screen the row names is opened: another screen under that
+// storyboard's name would not edit what the row shows.
+template <typename Screen>
 void MyVeltroProfilePresenter::open(const std::string& storyboard) {
     auto screen = viewController();
     if (!screen || !screen->navigationController()) return;
     runGuardedTap("profile.open." + storyboard, [storyboard, weakScreen = std::weak_ptr(screen)](std::function<void()> done) {
-        auto next = Utils::getStoryboardInitialViewController(storyboard);
+        auto next = std::dynamic_pointer_cast<Screen>(Utils::getStoryboardInitialViewController(storyboard));
         auto hub = weakScreen.lock();
         if (!next || !hub) {
             done();
@@ -85,13 +95,15 @@ void MyVeltroProfilePresenter::open(const std::string& storyboard) {
     });
 }
 
-void MyVeltroProfilePresenter::editBillingInfoButtonClicked() { open(kEditBillingAddress); }
-void MyVeltroProfilePresenter::editEmailButtonClicked() { open(kEditEmail); }
-void MyVeltroProfilePresenter::editSecurityQuestionButtonClicked() { open(kSecurityInfo); }
-void MyVeltroProfilePresenter::editPinButtonClicked() { open(kChangePin); }
-void MyVeltroProfilePresenter::editUsernameButtonClicked() { open(kEditUsername); }
-void MyVeltroProfilePresenter::editPasswordButtonClicked() { open(kEditPassword); }
-void MyVeltroProfilePresenter::manageSubscriberAddresses() { open(kSubscriberAddresses); }
+void MyVeltroProfilePresenter::editBillingInfoButtonClicked() { open<EditBillingAddressViewController>(kEditBillingAddress); }
+void MyVeltroProfilePresenter::editEmailButtonClicked() { open<EditEmailIDViewController>(kEditEmail); }
+void MyVeltroProfilePresenter::editSecurityQuestionButtonClicked() { open<SecurityInfoViewController>(kSecurityInfo); }
+void MyVeltroProfilePresenter::editPinButtonClicked() { open<ChangePINViewController>(kChangePin); }
+void MyVeltroProfilePresenter::editUsernameButtonClicked() { open<EditUsernameViewController>(kEditUsername); }
+void MyVeltroProfilePresenter::editPasswordButtonClicked() { open<EditPasswordViewController>(kEditPassword); }
+void MyVeltroProfilePresenter::manageSubscriberAddresses() {
+    open<SubscriberAddressesViewController>(kSubscriberAddresses);
+}
 
 void MyVeltroProfilePresenter::reportPageAnalytics() { trackPage(hubSubsection(), hubPage(), {}); }
 

@@ -56,7 +56,9 @@ public:
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 
 private:
-    // Pushes the initial screen of the storyboard on the hub's stack, one at a time.
+    // Pushes the initial screen of the storyboard on the hub's stack, one at a
+    // time, when it is a `Screen`.
+    template <typename Screen>
     void open(const std::string& storyboard);
     void reset();
 

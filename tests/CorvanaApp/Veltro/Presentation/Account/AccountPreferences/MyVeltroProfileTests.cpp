@@ -233,7 +233,8 @@ TEST_F(MyVeltroProfileTest, AChangedUserNameShowsOnTheHub) {
     EXPECT_EQ(after.username()->subTitleLabel()->text(), "alex.owner");
 }
 
-// Each row's button opens its own screen, once however often it is tapped.
+// Each row's button opens its own screen, once however often it is tapped,
+// and nothing when its storyboard gives a screen of another kind.
 // The hub lays its rows out anew when it comes back, so each case takes the rows shown.
 TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
     auto hub = openHub("owner1");
@@ -273,6 +274,21 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
         hub->navigationController()->popViewController(false);
         loop->runUntilIdle();
         ASSERT_EQ(topScreen(), hub);
+    }
+    // A screen of another kind under a row's storyboard name is not opened.
+    for (const auto& [rowOf, storyboard] : cases) {
+        SCOPED_TRACE(storyboard + " of another kind");
+        const std::string name = storyboard;
+        platform::Storyboard::registerScene(
+            name, name, [name] { return std::make_shared<StandInEditScreen>(name); }, true);
+        MyVeltroProfileViewManager manager(hub->presenter());
+        manager.build();
+        auto row = (manager.*rowOf)();
+        ASSERT_TRUE(row);
+        const auto depth = hub->navigationController()->viewControllers().size();
+        EXPECT_TRUE(platform::UIDriver::tapButton(row->editBtnClicked()));
+        loop->runUntilIdle();
+        ASSERT_EQ(hub->navigationController()->viewControllers().size(), depth) << "a screen of another kind was opened";
     }
 }
 

@@ -135,6 +135,9 @@ void EditSubscriberAddressPresenter::showPageOrError(LoadPass pass) {
         }
     }
     // The address load's own error is the one shown; any other gap is an internal fault.
+    // It is shown once both loads have answered, not as soon as the address
+    // failed: the loading screen is gone by then, and the lines' answer cannot
+    // put a second alert over the first.
     failLoad(pass, addressError_ ? addressError_ : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), true);
 }
 

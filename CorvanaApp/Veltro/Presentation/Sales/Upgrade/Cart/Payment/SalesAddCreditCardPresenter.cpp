@@ -239,6 +239,9 @@ void SalesAddCreditCardPresenter::savedAddress(const std::shared_ptr<rizirara::A
 void SalesAddCreditCardPresenter::cardScanned(const platform::CardScanResult& result) {
     if (cardNumberField) {
         cardNumberField->setText(result.cardNumber);
+        // Marked by the scanned text, not as valid whatever it holds: the row's
+        // validation just below settles the mark in either case (an empty field
+        // shows no error, as when the person empties it).
         cardNumberField->setValid(cardNumberField->isValid());
         if (auto cell = cardNumberField->parentView()) cell->validateInput();
     }

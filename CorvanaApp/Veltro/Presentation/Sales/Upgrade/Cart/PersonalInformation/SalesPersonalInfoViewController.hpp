@@ -19,7 +19,11 @@ class SalesPersonalInfoPresenter;
 // button area. The opener sets the two flags before the push: the order
 // summary `popOnCompletion`, the delivery and add-card screens
 // `launchFromShippingOrPayment`; with either, a finished Continue only closes
-// this screen and uncovers its opener.
+// this screen and uncovers its opener. The delivery and add-card screens open
+// it as a detour: pushing the delivery step after it would stack a second
+// delivery step over the first (from the add-card screen, one the person has
+// already passed), so the person is taken back to where the detour began, and
+// the button reads the save text, as it does when the order summary opens it.
 class SalesPersonalInfoViewController : public SalesFormViewController, public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesPersonalInfo";

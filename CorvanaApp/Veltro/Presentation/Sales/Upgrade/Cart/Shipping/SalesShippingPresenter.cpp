@@ -563,18 +563,19 @@ void SalesShippingPresenter::editShippingAddress(const std::shared_ptr<platform:
     auto screen = viewController();
     auto navigation = screen ? screen->navigationController() : nullptr;
     auto form = Utils::getStoryboardInitialViewController(SalesControllerManager::getEditAddressStoryboard());
-    if (!form || !navigation) return;
-    if (auto inputs = std::dynamic_pointer_cast<SalesAddressInputs>(form)) {
-        const auto* shown = button ? std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData())
-                                   : nullptr;
-        // A button that carries no address (the card shows none yet) opens the
-        // form on the working choice's address, where one was saved in the form
-        // before, so that it is not typed again.
-        inputs->setAddressToChange(shown                    ? *shown
-                                   : updatedShippingEntity_ ? updatedShippingEntity_->alternateShippingAddress
-                                                            : nullptr);
-        inputs->setAddressDelegate(self());
-    }
+    // A screen that cannot take the address and hand the saved one back is
+    // not the address form: it is not shown.
+    auto inputs = std::dynamic_pointer_cast<SalesAddressInputs>(form);
+    if (!inputs || !navigation) return;
+    const auto* shown = button ? std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData())
+                               : nullptr;
+    // A button that carries no address (the card shows none yet) opens the
+    // form on the working choice's address, where one was saved in the form
+    // before, so that it is not typed again.
+    inputs->setAddressToChange(shown                    ? *shown
+                               : updatedShippingEntity_ ? updatedShippingEntity_->alternateShippingAddress
+                                                        : nullptr);
+    inputs->setAddressDelegate(self());
     navigation->pushViewController(form, true);
 }
 

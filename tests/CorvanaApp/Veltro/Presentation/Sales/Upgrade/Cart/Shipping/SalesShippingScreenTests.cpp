@@ -173,9 +173,9 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSave
     ASSERT_TRUE(presenter->continueButton());
     EXPECT_TRUE(presenter->continueButton()->isEnabled());
 
-    // The address card's edit button (carrying the shown address) opens the address form by name.
-    platform::Storyboard::registerScene(
-        "SalesAddress", "SalesAddress", [] { return makeSalesScreen("SalesAddressViewController").first; }, true);
+    // The address card's edit button (carrying the shown address) opens the
+    // address form by name; a screen of another kind under that name, which
+    // could not hand an address back, is not shown.
     auto edit = viewsOfKind<platform::Button>(page->mainStackView());
     auto found = std::find_if(edit.begin(), edit.end(), [](const auto& button) {
         return std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData()) != nullptr;
@@ -186,6 +186,11 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSave
     EXPECT_TRUE(Sales::isKindOf(*topScreen(), "SalesAddressViewController")) << joinedLog();
     selectedStack()->popViewController(false);
     loop->runUntilIdle();
+    platform::Storyboard::registerScene(
+        "SalesAddress", "SalesAddress", [] { return makeSalesScreen("SalesAddressViewController").first; }, true);
+    ASSERT_TRUE(UIDriver::tapButton(*found).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(topScreen() == page) << "a screen of another kind was pushed as the address form";
 
     tapContinue(page);
     const auto deliveries = posts("/delivery");
