@@ -37,6 +37,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -233,6 +234,12 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         });
         DateFormatter::prepare();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+        // Qt takes the desktop's locale for every category at its start. Its
+        // own widgets format for the person through QLocale; C's number
+        // formatting and reading would follow LC_NUMERIC too, and on a desktop
+        // that writes a decimal comma an amount would be sent as "12,50" and
+        // "12.75" read as 12. Numbers stay in the C form.
+        std::setlocale(LC_NUMERIC, "C");
         // Qt's raster engine hands a fill of a hundred rows or more to Qt's
         // pool, which starts a thread for each core the first time (each with
         // its stack and its own malloc arena, kept for the program's life).

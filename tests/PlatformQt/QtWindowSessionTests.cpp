@@ -22,12 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -103,6 +106,31 @@ TEST(QtWindowSession, AWindowNobodySeesEndsWithTheProgramsWork) {
     EXPECT_LE(lines(run.err), 3) << run.err;
     EXPECT_EQ(run.err.find("setParent"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("set once threads ran"), std::string::npos) << run.err;
+}
+
+// A desktop whose language writes a decimal comma (German here, a locale made
+// for the test) does not change how the program writes and reads its amounts:
+// Qt takes the desktop's locale at its start, and C's number formatting and
+// reading would follow it ("12,50" sent where "12.50" is due, "12.75" read as
+// 12), so the session keeps numbers in the C form.
+TEST(QtWindowSession, AmountsAreWrittenAndReadWithAPointOnADesktopThatWritesAComma) {
+    const auto sources = std::filesystem::path("/usr/share/i18n/locales/de_DE");
+    if (!std::filesystem::exists(sources)) GTEST_SKIP() << "no locale sources to make a German locale from (" << sources << ")";
+    const auto folder = std::filesystem::temp_directory_path() / ("veltro-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto made = qttest::runProgram("/usr/bin/localedef", {{"LC_ALL", "C"}}, std::chrono::seconds(60),
+                                         {"-i", "de_DE", "-f", "UTF-8", (folder / "de_DE.UTF-8").string()});
+    ASSERT_TRUE(std::filesystem::exists(folder / "de_DE.UTF-8")) << made.out << made.err;
+    const auto run = qttest::runProgram(QT_WINDOW_CHILD, {{"DISPLAY", std::nullopt},
+                                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                                          {"QT_QPA_PLATFORM", "offscreen"},
+                                                          {"LOCPATH", folder.string()},
+                                                          {"LANG", "de_DE.UTF-8"},
+                                                          {"LC_ALL", "de_DE.UTF-8"}});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("numbers: 12.50 25.5"), std::string::npos) << run.out;
 }
 
 class QtWindowSessionRun : public ::testing::Test {

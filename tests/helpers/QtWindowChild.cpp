@@ -9,6 +9,8 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -17,8 +19,10 @@
 extern char** environ;
 
 // The system's font configuration library keeps a cache it never frees: the
-// leak checker leaves it alone in this program, as in the tests' own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// leak checker leaves it alone in this program, as in the tests' own. The C
+// library's setlocale keeps the list of locale folders it builds from LOCPATH,
+// which a test that makes a locale of its own sets.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:argz_add_sep\n"; }
 
 namespace {
 
@@ -48,6 +52,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::QtWindowSession session(argc, argv);
+    // How C's number formatting and reading work once the session has started:
+    // the program writes and reads amounts with them ("12.50" to a server).
+    char written[32];
+    std::snprintf(written, sizeof written, "%.2f", 12.5);
+    std::cout << "numbers: " << written << " " << std::strtod("12.75", nullptr) * 2 << std::endl;
     // The session's workers and Qt's threads read the environment from here on.
     const auto started = environment();
     session.show(makeWindow());
