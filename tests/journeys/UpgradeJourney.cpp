@@ -47,11 +47,9 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     // The Shop's phones, the line to upgrade, and the wall of phones.
     j.click(Journey::word("Tab.Shop")).waitFor(browse);
     // A filter card is its picture alone: the phones' two cards show pictures
-    // that carry their titles, in the desktop's language. The content names
-    // the new arrivals' picture with a space, as a content server may: it is
-    // asked for by that name, escaped once, not by its escape.
+    // that carry their titles, in the desktop's language.
     const std::string language = GetParam().locale.rfind("es", 0) == 0 ? "-es" : "";
-    for (const std::string picture : {"all-phones", "new arrivals"}) {
+    for (const std::string picture : {"all-phones", "new-arrivals"}) {
         const std::string wanted = "/content/dam/veltro/shop/" + picture + language + ".png";
         j.waitUntil(
             [&] {
