@@ -404,7 +404,9 @@ TEST_F(PricingOptionsScreen, TheChosenOptionIsTheFirstCardShownAndContinueOrders
         EXPECT_EQ(*next + *tradeIn, c.ordered ? 1 : 0) << "no step without a card";
         // Without a card the flow is not asked at all: its checks would go on
         // with whatever pricing an earlier visit left in the session.
-        if (!c.ordered) EXPECT_EQ(transport->requests().size(), sent) << "no check of the flow without a card";
+        if (!c.ordered) {
+            EXPECT_EQ(transport->requests().size(), sent) << "no check of the flow without a card";
+        }
         rebuildTabs();
     }
 }
