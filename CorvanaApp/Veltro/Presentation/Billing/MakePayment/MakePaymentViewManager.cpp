@@ -31,6 +31,7 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -258,6 +259,7 @@ void MakePaymentViewManager::addPaymentDetails() {
         if (owner->expirydateField) {
             expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
                 getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));
+            owner->expirydateField->setTag(rawValue(FieldMaskConstant::maskTag200));
             owner->expirydateField->setAccessibilityLabel(getLocalizedString("ManagePayment.ExpirationDate.Title"));
             owner->expirydateField->decorateExpDate();
             owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
