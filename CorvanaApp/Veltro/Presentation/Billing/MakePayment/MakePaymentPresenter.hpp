@@ -87,7 +87,9 @@ public:
     void carrierTextFieldChanged(platform::TextField& field) override;
     void carrierTextFieldDidEndEditing(platform::TextField& field) override;
     void carrierTextFieldShouldReturn(platform::TextField& field) override;
-    // Shows or hides the error under the amount field.
+    // Shows or hides the error under the amount field. The judging itself is
+    // checkAmount(text), kept apart so that a rule (and a test) can ask about
+    // a text without the field's row.
     void checkAmountField();
 
     // --- Amount entry ---
