@@ -13,12 +13,16 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
@@ -207,6 +211,54 @@ TEST_F(ReservationFlowSandboxTest, ChangingAReservationAsksFirstAndChangesItsUni
     EXPECT_EQ(confirmation->flow, std::optional<std::string>("Upgrade"));
     EXPECT_EQ(confirmation->reservedItemID, std::optional<std::string>("QV-TAB-11-128-SILVER"));
     EXPECT_FALSE(ShoppingEntity::shared()->quorvel);
+}
+
+// For a new line, Phone Mini Green is out of stock: its colour line says so,
+// all in red, no ship date is promised and Reserve stays off. Red, in stock,
+// shows its ship date and can be reserved.
+TEST_F(ReservationFlowSandboxTest, AnItemOutOfStockIsMarkedSoAndCannotBeReserved) {
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+    auto session = ShoppingEntity::shared();
+    session->flow = ShoppingEntity::Flow::grossAdd;
+    session->setDeviceType(ShoppingEntity::DeviceType::phones);
+    session->itemId = "QV-PHONE-MINI-64-GREEN";
+    push(platform::Storyboard::named("QVProductDetails")->instantiateInitialViewController());
+    loop->runUntilIdle();
+    ASSERT_TRUE(topIs("QVProductDetailsViewController"));
+    EXPECT_FALSE(shownAlert());
+    // The label of the colour chooser: the one that names the colour shown.
+    const auto colourLine = [this](const std::string& name) -> std::shared_ptr<DeviceColorsAndStorageView> {
+        for (const auto& view : viewsOfKind<DeviceColorsAndStorageView>(page()->view())) {
+            const auto& text = view->label()->attributedText();
+            if (text && text->string().find(" - " + name) != std::string::npos) return view;
+        }
+        return nullptr;
+    };
+    auto button = page()->presenter()->addToCartButton();
+    ASSERT_TRUE(button);
+
+    auto green = colourLine("Green");
+    ASSERT_TRUE(green);
+    EXPECT_NE(green->label()->attributedText()->string().find("(out of stock)"), std::string::npos);
+    EXPECT_EQ(green->label()->textColor(), veltroui::Colors::appRedColor());
+    EXPECT_FALSE(page()->presenter()->isItemAvailable());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(UIDriver::findText(window, "Coming soon")) << "no ship date for an item out of stock";
+
+    auto red = colour("QV-PHONE-MINI-64-RED");
+    ASSERT_TRUE(red);
+    ASSERT_TRUE(UIDriver::tap(red).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto shown = colourLine("Red");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->label()->attributedText()->string().find("(out of stock)"), std::string::npos);
+    EXPECT_EQ(shown->label()->textColor(), platform::Color::black());
+    EXPECT_TRUE(UIDriver::findText(window, "Coming soon"));
+    EXPECT_TRUE(button->isEnabled());
+    reserve();
+    const auto sent = reservationRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second.value("itemId", ""), "QV-PHONE-MINI-64-RED");
 }
 
 } // namespace reservation_flow_sandbox_tests
