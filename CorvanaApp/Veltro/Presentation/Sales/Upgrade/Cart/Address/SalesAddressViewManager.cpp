@@ -91,6 +91,11 @@ void SalesAddressViewManager::buildUI() {
     setContinueButton(StackViewRowBuilders::addButtonView(*bottom, 2));
 }
 
+// The field is decorated (keyboard, autofill hint, validator) before it gets
+// its label and value, and handed to the presenter after its floating title
+// is on: a text set here neither validates nor formats, and the presenter
+// reads its fields only on later edits, so neither order changes what the
+// row shows or what the presenter checks.
 void SalesAddressViewManager::setRow(Row kind, std::shared_ptr<ListRowText01TableViewCell> cell) {
     rows_[static_cast<int>(kind)] = cell;
     auto owner = presenter();
