@@ -40,6 +40,11 @@ std::shared_ptr<DatePicker> DatePicker::make(const std::shared_ptr<DatePickerDel
     return panel;
 }
 
+// The content (Cancel and Done above the wheel) is made here rather than read
+// from an interface file: nothing else would share that file, and the
+// connections a file would make are the fields set below. For the same reason
+// no panel is ever decoded from a file, so there is no decoding constructor
+// to refuse it.
 void DatePicker::load() {
     auto content = std::make_shared<platform::StackView>();
     content->setAxis(platform::StackView::Axis::vertical);
