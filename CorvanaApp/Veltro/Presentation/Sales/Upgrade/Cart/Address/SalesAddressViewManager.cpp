@@ -146,6 +146,10 @@ void SalesAddressViewManager::setRow(Row kind, std::shared_ptr<ListRowText01Tabl
     }
 }
 
+// Save is titled, styled, disabled and wired before the presenter holds it
+// (the shared bottom-bar button does all four at once): the presenter turns
+// it on or off only once every row is laid out, so the order changes nothing
+// it sees.
 void SalesAddressViewManager::setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) {
     continueButton_ = std::move(row);
     auto owner = presenter();
