@@ -9,6 +9,9 @@ namespace veltro {
 // is Spanish, else "<table>_en.json" (a flat JSON object of key to text); the
 // main table is "Localizable". The key itself comes back when the table lacks
 // it, when the table is missing or unreadable, or when the entry is not text.
+// The second argument names a table, not a translator's comment: comments
+// live beside the texts in the tables, where translators read them, and the
+// accessibility and search texts keep tables of their own.
 std::string getLocalizedString(const std::string& key, const std::string& table = "Localizable");
 
 } // namespace veltro
