@@ -9,8 +9,8 @@ namespace veltro {
 // is Spanish, else "<table>_en.json" (a flat JSON object of key to text); the
 // main table is "Localizable". The key itself comes back when the table lacks
 // it, when the table is missing or unreadable, or when the entry is not text.
-// The second argument names a table, not a translator's comment: comments
-// live beside the texts in the tables, where translators read them, and the
+// The second argument names a table, not a translator's comment: the tables
+// are flat key-to-text files with no place for a comment, and the
 // accessibility and search texts keep tables of their own.
 std::string getLocalizedString(const std::string& key, const std::string& table = "Localizable");
 
