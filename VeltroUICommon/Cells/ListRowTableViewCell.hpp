@@ -36,6 +36,10 @@ public:
 
     std::shared_ptr<platform::StackView> stack() const { return stack_; }
     void awakeFromNib() override;
+    // A cell given out again goes back to its look as built, and each cell
+    // clears its own texts and images in its own override. A style only adds
+    // to that look, and a reused cell left as its earlier row had it would
+    // show that row's text, colour or arrow on a row that has none.
     void prepareForReuse() override;
 
 protected:

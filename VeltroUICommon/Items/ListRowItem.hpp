@@ -16,7 +16,11 @@
 namespace veltroui {
 
 // The fields of a row; as an initializer's labelled arguments every one but
-// `id` has a default.
+// `id` has a default. This struct, and the `Params` of every row item made
+// from it, stand for a labelled initializer: its fields are the labels, named
+// at the call. A struct's field cannot be required, so the ones a labelled
+// initializer would require (`id`, and a few an item adds) start empty or at
+// zero, and every maker names them.
 struct ListRowItemFields {
     std::string id{};
     std::optional<std::string> title{};

@@ -9,7 +9,9 @@ namespace veltro {
 
 std::string zopTimeText(platform::TimePoint time) {
     // Making a formatter costs far more than formatting: each thread keeps the
-    // one it made for the time zone of the last call.
+    // one it made for the time zone of the last call. The device's zone, but
+    // not its locale or calendar: the service reads a Gregorian date in ASCII
+    // digits, which a Buddhist-calendar or Arabic-digit desktop would not write.
     thread_local std::optional<std::pair<std::string, platform::DateFormatter>> kept;
     std::string zone = platform::Clock::current()->timeZoneId();
     if (!kept || kept->first != zone) {

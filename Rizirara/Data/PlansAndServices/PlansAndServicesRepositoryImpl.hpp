@@ -22,11 +22,17 @@ public:
     PlansAndServicesRepositoryImpl();
     explicit PlansAndServicesRepositoryImpl(std::shared_ptr<PlansAndServicesDataStore> dataStore);
 
+    // The network work of each read holds the data store and the account id
+    // it was given, not the repository: it answers however soon the caller
+    // lets its interactor go, where work that dropped a gone repository
+    // silently would leave the caller's loading indicator up for good.
     void getAllPlans(PlansBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void getDigitalRights(DigitalRightsBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void getPlan(const std::string& planId, IndividualPlanBlock success, FailureBlock failure,
                  ShowStatusBlock showStatusBlock) override;
 
+    // "<account>|<plan>": keyed by the account alone, a second plan's detail
+    // would be answered with the first plan's entry.
     static std::string individualPlanKeySuffix(const std::string& accountId, const std::string& planId);
 
     std::shared_ptr<PlansAndServicesDataStore> dataStore;

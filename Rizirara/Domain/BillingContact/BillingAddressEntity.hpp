@@ -25,6 +25,9 @@ public:
     // members are optional but must have their JSON type when present, except
     // "addressUpdateType", which never fails (a bad value is absent).
     explicit BillingAddressEntity(const veltro::Decoder& decoder);
+    // `attention` and `urbanization` have no default (none is absent): a
+    // parameter before one without a default cannot have one here, so callers
+    // pass std::nullopt for them.
     BillingAddressEntity(std::optional<std::string> attention, std::string address1, std::optional<std::string> address2,
                          std::string city, std::optional<std::string> urbanization, std::string state, std::string zip,
                          std::optional<std::string> zipFourCode = std::nullopt,

@@ -18,6 +18,8 @@ public:
     // null "phoneNumber" is the empty text; "subscriberCountNotMatchingBillingAddress"
     // is a required integer.
     explicit BillingContactEntity(const veltro::Decoder& decoder);
+    // `id`, `firstName` and `lastName` come before the required address, so
+    // they cannot default to absent here: callers pass std::nullopt.
     BillingContactEntity(std::optional<std::string> id, std::optional<std::string> firstName,
                          std::optional<std::string> lastName, std::shared_ptr<BillingAddressEntity> address,
                          std::string phoneNumber, bool forceUpdate);

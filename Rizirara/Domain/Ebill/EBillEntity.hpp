@@ -43,6 +43,10 @@ public:
         BillFormat paperBillFormat;
     };
 
+    // Reads the keys in the order of the answer's key table, not the order of
+    // the fields (the two option objects before the language), and stops at
+    // the first failure. The keys are the texts in the constructor; there is
+    // no separate key enumeration.
     explicit EBillEntity(const veltro::Decoder& decoder);
 
     // True exactly for the delivery kind "eBill" ("Email" is not enrolment).

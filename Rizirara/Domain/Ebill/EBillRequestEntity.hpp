@@ -15,6 +15,8 @@ namespace rizirara {
 // present (false is present).
 class EBillRequestEntity : public veltro::BaseEntity {
 public:
+    // `optedForMail` cannot be left out here, as `billLanguage` follows it:
+    // callers pass std::nullopt for an absent choice.
     EBillRequestEntity(std::string billFormatType, bool enrolledInEBill, bool enrolledInEMail, bool enrolledInText,
                        std::optional<std::string> emailId, std::optional<std::string> phoneNumber,
                        std::optional<bool> optedForMail, std::optional<std::string> billLanguage);

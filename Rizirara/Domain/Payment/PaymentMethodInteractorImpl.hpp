@@ -45,6 +45,9 @@ public:
     void getAutoPaymentDiscount(DiscountBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
 private:
+    // Given at construction and kept for the interactor's life (the account id
+    // of its repository is the one current then); another repository is put in
+    // by the constructor, so there is no setter.
     std::shared_ptr<PaymentMethodRepository> paymentMethodRepository;
 };
 

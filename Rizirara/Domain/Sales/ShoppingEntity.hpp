@@ -94,7 +94,9 @@ private:
 public:
     // The add-package body of the session's choices: one package with one
     // sub-package, the upgrade form in the upgrade flow and the new-line form
-    // otherwise; nothing when a choice the form needs is missing.
+    // otherwise; nothing when a choice the form needs is missing. The two
+    // forms are built in one function, not one each: they share the device,
+    // its contract and the services, and differ where the function branches.
     virtual std::shared_ptr<AddPackageRequestEntity> createShoppingCartEntity() const;
 };
 

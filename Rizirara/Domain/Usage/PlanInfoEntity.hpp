@@ -9,6 +9,10 @@
 namespace rizirara {
 
 // The price plan of one line as the usage domain knows it, as the server's text.
+// Nothing in the program builds one: the usage answer's reader leaves a line's
+// `planInfo` empty, and no answer is read into this record elsewhere. Made by
+// a factory, not a constructor of the dictionary, so that every record lives
+// in the shared pointer the line holds it by.
 class PlanInfoEntity {
 public:
     virtual ~PlanInfoEntity() = default;

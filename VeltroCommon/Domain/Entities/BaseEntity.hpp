@@ -35,6 +35,12 @@ struct JSONReadingOptions {
 //
 //   std::shared_ptr<Plan> plan = BaseEntity::parse<Plan>(response->data);
 //
+// An entity's fields are public and writable, where a record of the server's
+// is read-only once built: the Decoder constructor assigns them one by one,
+// and a few callers change the copy they hold (a user's new name after the
+// change is taken). A record the response cache hands to several readers is
+// changed by none of them (CachedGatewayRead's sharesDecodedValue).
+//
 // This header only declares the templates, so that headers naming entities
 // stay light; the files that decode or encode (parse<T>, getJSONData,
 // dictionary, the entity's own Decoder constructor and encode()) include

@@ -272,7 +272,9 @@ void AppBasePresenter::indicateLoading(const std::string& message, bool blockUI,
     // still runs, rather than being dropped: a load handed over before the
     // screen is paired (or after it went) would otherwise never start, and
     // whoever waits on its answer, a flow's next step or a tap's guard, would
-    // wait for good.
+    // wait for good. A tab's landing screen takes the same road as any other:
+    // the kit shows the status controller over it, making one when the screen
+    // has given none, where a landing without one would drop the work.
     BasePresenter::indicateLoading(message.empty() ? getLocalizedString("Usage.Processing") : message, blockUI,
                                    nullptr, std::move(work));
 }

@@ -16,7 +16,10 @@ namespace veltro {
 
 // Carries out what a tapped list-row item asks for, as far as that needs no
 // knowledge of the application's screens: in-app web pages, outside and mail
-// links, phone calls; and the navigation steps every action needs.
+// links, phone calls; and the navigation steps every action needs. The
+// operations are static rather than dispatched through a receiver: the
+// application's handler replaces only `execute` and keeps the other three, so
+// no call needs a subclass's version.
 class BaseActionHandler {
 public:
     // WEBVIEW pushes the in-app web page (then runs the completion); APP opens

@@ -300,8 +300,6 @@ void autoSubmitPortInInfo(const Presenter& presenter, const LineOptions& options
         lines.emplace_back(option.uniqueID, Info::LineType::lca, std::nullopt);
     }
     auto entity = std::make_shared<rizirara::PortInEntity>(std::move(lines));
-    entity->carrier = std::nullopt;
-    entity->validateAccountInfoOffline = true;
     rizirara::PortInInteractorImpl().postNumberSetupOptions(
         entity, [presenter, success] { hideThen(presenter, [success] { success(false); }); },
         staysOnError(presenter, failed), overNavigation(presenter));

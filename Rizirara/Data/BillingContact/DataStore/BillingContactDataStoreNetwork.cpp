@@ -20,7 +20,10 @@ std::shared_ptr<ConnectionRequest> requestFor(const BillingEndPoint& endpoint) {
 }
 
 // Sends the request with the body, or fails with error_INTERNAL and sends
-// nothing when there is no body.
+// nothing when there is no body (no record to encode): a PUT of the contact or
+// a validation without a body asks the gateway to store or check nothing, and
+// a person would wait for its refusal, or see an empty contact taken, rather
+// than be told at once, as the line-contact change already is.
 void sendWithBody(veltro::BaseDataStore& store, std::shared_ptr<ConnectionRequest> request,
                   std::optional<std::string> body, BillingContactDataStore::Success success,
                   BillingContactDataStore::Failure failure) {

@@ -14,7 +14,9 @@ namespace rizirara {
 class BillingContactRepositoryImpl : public BillingContactRepository,
                                      public std::enable_shared_from_this<BillingContactRepositoryImpl> {
 public:
-    // Over BillingContactDataStoreNetwork.
+    // Over BillingContactDataStoreNetwork. Made here rather than by a plain
+    // constructor: getBillingAddress's work holds the repository through
+    // shared_from_this, so it must live in a shared_ptr from the start.
     static std::shared_ptr<BillingContactRepositoryImpl> make();
     explicit BillingContactRepositoryImpl(std::shared_ptr<BillingContactDataStore> dataStore);
 

@@ -22,13 +22,12 @@ namespace rizirara {
 // and no callback runs while it is held. Callbacks run on the thread where
 // the answer arrived. An answer handled by the session keeps it alive until
 // it has been handled.
+//
+// The fields have no general write accessors: each is written only by its
+// named setter or by a chat answer, so every write goes through the lock and
+// no caller can leave the session half changed.
 class ChatRepositoryImpl : public ChatRepository, public std::enable_shared_from_this<ChatRepositoryImpl> {
 public:
-    static constexpr int CHAT_SYSTEM_FAILURES_MAX_COUNT = 5;
-    static constexpr const char* CHAT_SURVEY_DEFAULT_AGENTID = "999999999";
-    static constexpr const char* BUSINESS_RULE_ID = "70010";
-    static constexpr const char* BUSINESS_RULE_NAME = "VLT-CR-APPCHAT-R-ContactUs";
-
     // Made on first use, once, also under concurrent first use; never released.
     static std::shared_ptr<ChatRepository> sharedInstance();
 
@@ -107,6 +106,11 @@ public:
     const std::shared_ptr<ChatDataStore> dataStore;
 
 private:
+    static constexpr int CHAT_SYSTEM_FAILURES_MAX_COUNT = 5;
+    static constexpr const char* CHAT_SURVEY_DEFAULT_AGENTID = "999999999";
+    static constexpr const char* BUSINESS_RULE_ID = "70010";
+    static constexpr const char* BUSINESS_RULE_NAME = "VLT-CR-APPCHAT-R-ContactUs";
+
     using QueryItems = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     ChatRepositoryImpl();
@@ -137,7 +141,8 @@ private:
     std::string agentCid_ = CHAT_SURVEY_DEFAULT_AGENTID;
     std::string accessToken_;
     std::optional<std::string> agentID_;
-    // The account the live engagement was asked for.
+    // The account the live engagement was asked for, kept so that a sign-in
+    // as another account on this desktop ends a chat that is not its own.
     std::optional<std::string> engagementAccountId_;
 };
 

@@ -43,7 +43,10 @@ std::shared_ptr<ErrorEntity> acceptedWithoutConfirmationError(const std::shared_
 
 // A payoff changes the line's contract figures and the account's payments,
 // as every session kind cached them (the device session reads the same line
-// after a sign-out).
+// after a sign-out). The buyout figures are kept per lease (the line and
+// the lease's sequence number), and the payoff's answer does not say which
+// lease it paid, so every one of them is dropped, not the line's key alone
+// (which names no entry).
 void payoffIsStale(const std::string& accountId, const std::string& subscriptionId) {
     GatewayCache::clearAll(CacheNames::buyoutInfo);
     GatewayCache::clearEverySession(CacheNames::upgradeEligibility, subscriptionId);

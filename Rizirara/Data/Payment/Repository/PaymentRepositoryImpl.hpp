@@ -98,7 +98,9 @@ private:
     // otherwise `failure` gets the refusal and nothing is sent.
     static void whenNoPaymentIsOpen(FailureBlock failure, std::function<void()> pay);
     // Posts the bill payment `payment` describes (its amount and way of
-    // paying); `oneTimeCard` also drops the cached stored methods.
+    // paying); `oneTimeCard` also drops the cached stored methods. A flag
+    // says so where the card's expiry date was once passed for it alone: the
+    // date is not needed here.
     void postPaymentMain(std::optional<std::string> data, OpenPaymentEntity payment, bool oneTimeCard,
                          PaymentBlock success, FailureBlock failure);
     // Sends it, kept open with its account until its answer says how it

@@ -52,6 +52,9 @@ void IssueConfirmationDataStoreLocal::getExtraSelfHelp(ItemsBlock success,
     if (auto decoded = veltro::BaseEntity::parse<std::vector<std::shared_ptr<ActionListItem>>>(rowsDocument())) {
         items = std::move(*decoded);
     } else {
+        // Writing the rows cannot fail here, so the one road to an empty list
+        // is rows the item reader refuses: that is logged, so that a broken
+        // row shows in QA rather than only as a missing section.
         RepositoryErrors::logUndecodable("getExtraSelfHelp(_:failure:)");
     }
     if (success) success(std::move(items));

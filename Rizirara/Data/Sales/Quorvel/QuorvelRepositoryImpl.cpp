@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/SalesGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
@@ -15,18 +16,6 @@
 namespace rizirara {
 
 using veltro::CacheNames;
-
-namespace {
-
-template <typename Entity>
-std::optional<std::shared_ptr<Entity>> decoded(const std::string& body) {
-    if (auto entity = veltro::BaseEntity::parse<Entity>(body)) {
-        return entity;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 QuorvelRepositoryImpl::QuorvelRepositoryImpl() : QuorvelRepositoryImpl(std::make_shared<QuorvelDataStoreNetwork>()) {}
 
@@ -47,15 +36,11 @@ void QuorvelRepositoryImpl::getLumoraDevices(DevicesBlock success, FailureBlock 
     const std::string flowText(veltro::rawValue(*flow));
     const std::string typeText(veltro::rawValue(*deviceType));
 
-    CachedGatewayRead<std::shared_ptr<DeviceListEntity>> read;
-    read.name = CacheNames::lumoraLookupDevices;
     // The list is the same for every account: the key holds only flow and type.
-    read.keySuffix = flowText + typeText;
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = "getLumoraDevices(success:failure:showStatusBlock:)";
-    read.decode = &decoded<DeviceListEntity>;
+    // An answer that does not decode is told as a parser error without a
+    // debug line: these reads log nothing of their own.
+    auto read = salesGatewayRead<DeviceListEntity>(CacheNames::lumoraLookupDevices, flowText + typeText,
+                                                   "getLumoraDevices(success:failure:showStatusBlock:)", false);
     read.send = [store = dataStore, account = accountID, flowText, typeText](auto sent, auto failed) {
         store->getLumoraDevices(account, flowText, typeText, std::move(sent), std::move(failed));
     };
@@ -64,14 +49,8 @@ void QuorvelRepositoryImpl::getLumoraDevices(DevicesBlock success, FailureBlock 
 
 void QuorvelRepositoryImpl::getLumoraReservations(ReservationsBlock success, FailureBlock failure,
                                                   ShowStatusBlock showStatusBlock) {
-    CachedGatewayRead<std::shared_ptr<LumoraReservationsEntity>> read;
-    read.name = CacheNames::lumoraReservations;
-    read.keySuffix = accountID;
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = "getLumoraReservations(success:failure:showStatusBlock:)";
-    read.decode = &decoded<LumoraReservationsEntity>;
+    auto read = salesGatewayRead<LumoraReservationsEntity>(
+        CacheNames::lumoraReservations, accountID, "getLumoraReservations(success:failure:showStatusBlock:)", false);
     read.send = [store = dataStore, account = accountID](auto sent, auto failed) {
         store->getLumoraReservations(account, std::move(sent), std::move(failed));
     };

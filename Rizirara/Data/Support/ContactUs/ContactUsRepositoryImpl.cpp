@@ -51,6 +51,8 @@ void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock fa
     GatewayWrite::run(
         [store = contactUsDataStore](auto sent, auto failed) { store->isEarlyLifeUser(std::move(sent), std::move(failed)); },
         [success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+            // The users answer is checked here as a list of objects, with no
+            // helper of its own: nothing else in the repository reads one.
             auto json = veltro::BaseEntity::parseJSON(response ? response->data : std::string());
             bool listOfObjects = json && json->is_array();
             if (listOfObjects) {

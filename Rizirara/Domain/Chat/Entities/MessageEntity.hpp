@@ -35,6 +35,9 @@ public:
     // A static form, else (only then checked) a dynamic one.
     virtual bool isForm() const;
 
+    // Not const, though only `url` and `waitTime` are meant to be set: the
+    // chat session cuts an overlong `messageText` before handing the message
+    // on, and nothing else writes a field.
     std::string agentName;
     std::optional<std::string> agentLastName;  // "event.agent_last_name"
     bool agentIsTypingState = false;

@@ -42,6 +42,10 @@ public:
     // A case with a payload of the caller's choosing (unknown keeps none).
     explicit CardType(Case kind, std::string payload = {});
 
+    // Found from a number, a name or an order-flow name through three named
+    // factories rather than constructors: all three take a text, and three
+    // constructors of one text could not be told apart.
+    //
     // The brand of a whole or partial number, from its first digits, taken as
     // given (nothing trimmed): 4 Visa, 5 or 2221-2720 Mastercard, 6 Discover,
     // 34/37 Amex, 300-305/36/38 Diners, anything else unknown.
@@ -63,6 +67,8 @@ public:
     // The icon's image among the application's image resources ("<name>.png"); none when missing.
     std::optional<std::filesystem::path> iconImage() const;
     // The icon's name among the application's images ("visa", "checking"...).
+    // Public, not kept to this type: the order summary and the accepted-brands
+    // row name their icons by it (the window looks images up by name).
     std::string_view iconImageName() const;
     // The payload has the brand's full length and prefix and passes the Luhn
     // check, or is kKnownGoodCard(); always false for unknown.

@@ -15,6 +15,8 @@ namespace rizirara {
 // copy whose number is the card's token.
 class OneTimePayoffRequestEntity : public BasePayoffRequestEntity {
 public:
+    // `creditCardType` has no default (absent) as the name, ZIP and ownership
+    // answer follow it: the screens pass std::nullopt, leaving the brand out.
     OneTimePayoffRequestEntity(double amount, std::string sequenceNumber, PaymentType type, std::string number,
                                std::string securityCode, std::string expDate,
                                std::optional<PaymentMethods> creditCardType, std::string name, std::string zip,

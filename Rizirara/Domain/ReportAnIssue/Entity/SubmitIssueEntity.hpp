@@ -29,6 +29,8 @@ public:
     };
 
     struct Address {
+        // The four optional texts have no default of absent: they sit between
+        // required ones, and only trailing arguments can have defaults.
         Address(std::optional<std::string> attention, std::string address1, std::optional<std::string> address2,
                 std::string city, std::optional<std::string> urbanization, std::string state, std::string zip,
                 std::optional<std::string> zip4Code, std::string country);

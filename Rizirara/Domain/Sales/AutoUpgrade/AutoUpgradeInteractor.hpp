@@ -6,6 +6,8 @@
 
 namespace rizirara {
 
+// What the checkout screens call: the repository's requirements, the same
+// operations in the same order, so one declaration serves both layers.
 using AutoUpgradeInteractor = AutoUpgradeRepository;
 
 // Hands each call to its repository, which lives until the call has answered.

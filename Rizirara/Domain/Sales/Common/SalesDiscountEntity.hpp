@@ -12,6 +12,8 @@ namespace rizirara {
 class SalesDiscountEntity {
 public:
     // Nothing when both are absent; `isMAC` is true whenever a credit is given.
+    // A factory in place of a constructor taking the pair, because a C++
+    // constructor cannot give "no record"; callers test the pointer instead.
     static std::shared_ptr<SalesDiscountEntity> make(std::shared_ptr<MACEntity> MACDiscount,
                                                      std::shared_ptr<NonMACEntity> nonMACDiscount);
 

@@ -29,6 +29,8 @@ void NewDeviceInteractorImpl::getLookupProducts(const std::string& itemId, bool 
         itemId, portInIntent,
         [kept, success, failure = std::move(fail)](std::shared_ptr<SalesAllProductsEntity> all) {
             auto product = all ? all->getSalesProductEntity(all->defaultProductId) : nullptr;
+            // A group without its default product is an answer the product
+            // page cannot read: told as one, not left without an answer.
             if (!product) {
                 if (failure) failure(SalesRepositoryErrors::parser());
                 return;

@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<SalesDevicesEntity> fromJSONData(const nlohmann::json& jsonData);
 
     // Brings the first group of that id to the front of `deviceList`; further
-    // groups of the id are dropped from it. `devices` is left as it is.
+    // groups of the id are dropped from it. `devices` is left as it is. No
+    // screen asks for the top devices, so nothing in the program calls this.
     virtual void rearrange(const std::string& groupID);
 
     // "reservedItemId" when it is a text.

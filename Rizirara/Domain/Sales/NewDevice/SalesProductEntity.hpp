@@ -11,7 +11,8 @@ namespace rizirara {
 // One product of a device group with the ids of its items.
 class SalesProductEntity : public veltro::BaseEntity {
 public:
-    // Nothing unless the body is a JSON object that gives a record.
+    // Nothing unless the body is a JSON object that gives a record. Unused in
+    // the program: products arrive inside the all-products answer.
     static std::shared_ptr<SalesProductEntity> parse(const std::string& data);
     // Nothing when an "items" entry is not an object or no item id is left
     // (items without a text id are skipped).

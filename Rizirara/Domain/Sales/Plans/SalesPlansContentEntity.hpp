@@ -14,7 +14,9 @@ namespace rizirara {
 // The managed content of plans by ensemble id: a short description and icon
 // bullets at the SKU and at the product level. Read member by member; a
 // malformed entry, level or icon is dropped, only a document without a
-// "data" array gives no record.
+// "data" array gives no record. Each level is made by a `fromJSON` factory
+// rather than a constructor from the JSON value, since making one can yield
+// nothing and a C++ constructor cannot.
 class SalesPlansContentEntity : public veltro::BaseEntity {
 public:
     struct PlansContentDetails {

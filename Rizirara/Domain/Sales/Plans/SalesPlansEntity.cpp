@@ -66,6 +66,9 @@ SalesPlansEntity::PlanWithAddon::Service::Service(const veltro::Decoder& decoder
     socFinalPrice = container.decode<double>("socFinalPrice");
 }
 
+// "service" is read before the option's other keys because the member has no
+// empty state to start from; any failing key fails the whole answer, so the
+// order of the reads changes nothing a caller sees.
 SalesPlansEntity::PlanWithAddon::PlanWithAddon(const veltro::Decoder& decoder)
     : service([&decoder] { return decoder.container().decode<Service>("service"); }()) {
     auto container = decoder.container();

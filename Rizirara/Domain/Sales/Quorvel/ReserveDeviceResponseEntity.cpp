@@ -3,11 +3,9 @@
 
 namespace rizirara {
 
-ReserveDeviceResponseEntity::ReserveDeviceResponseEntity(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    itemID = container.decode<std::string>("itemId");
-    deviceInfo = container.decode<std::string>("deviceInfo");
-    uniqueID = container.decodeIfPresent<std::int64_t>("uid");
-}
+ReserveDeviceResponseEntity::ReserveDeviceResponseEntity(const veltro::Decoder& decoder)
+    : itemID(decoder.container().decode<std::string>("itemId")),
+      deviceInfo(decoder.container().decode<std::string>("deviceInfo")),
+      uniqueID(decoder.container().decodeIfPresent<std::int64_t>("uid")) {}
 
 } // namespace rizirara

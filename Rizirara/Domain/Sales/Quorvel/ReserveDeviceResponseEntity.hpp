@@ -13,9 +13,9 @@ class ReserveDeviceResponseEntity : public veltro::BaseEntity {
 public:
     explicit ReserveDeviceResponseEntity(const veltro::Decoder& decoder);
 
-    std::string itemID;
-    std::string deviceInfo;
-    std::optional<std::int64_t> uniqueID;
+    const std::string itemID;
+    const std::string deviceInfo;
+    const std::optional<std::int64_t> uniqueID;
 };
 
 } // namespace rizirara

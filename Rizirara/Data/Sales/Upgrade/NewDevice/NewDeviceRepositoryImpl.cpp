@@ -23,6 +23,10 @@ struct ReadInputs {
     std::string subscriberID;
 };
 
+// Nothing without a flow (a session right after a campaign was chosen): the
+// catalogue's links and keys name the flow. Each read then fails at once with
+// error_INTERNAL and reads no cache, rather than answer neither way while the
+// screen waits for one.
 std::optional<ReadInputs> inputs() {
     const auto flow = ShoppingEntity::shared()->flow;
     if (!flow) {

@@ -9,7 +9,9 @@
 
 namespace rizirara {
 
-// One agreement with its acceptance flag.
+// One agreement with its acceptance flag: the shape of one entry of an
+// acceptance body. Nothing in the program makes or reads one; the bodies are
+// written by the agreement sections' getPostDataJSON().
 class SalesAgreementEntity : public veltro::BaseEntity {
 public:
     static const std::string KEY;

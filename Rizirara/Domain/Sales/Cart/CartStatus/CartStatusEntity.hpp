@@ -38,7 +38,9 @@ public:
     // The record of an answer body; nothing when it is not an object of the four keys.
     static std::shared_ptr<CartStatusEntity> parse(const std::string& data);
     // Section codes that name no section are skipped; a list element that is
-    // not a text, or a missing key, gives nothing.
+    // not a text, or a missing key, gives nothing. The record of a key-value
+    // object, made here rather than by a constructor of the object, which
+    // could not give "nothing".
     static std::shared_ptr<CartStatusEntity> make(const nlohmann::json& data);
 
     // Whether the section is among the complete or the incomplete ones.

@@ -31,7 +31,10 @@ public:
         explicit Payment(const veltro::Decoder& decoder);
         std::optional<std::string> paymentType;
         std::optional<std::string> cardType;
-        // Every character but the last four replaced by "*".
+        // Every character but the last four replaced by "*": the confirmation
+        // stays in the cart holder for the rest of the run and its number is
+        // only ever shown by its last four digits, so a whole card number the
+        // answer may carry is not kept.
         std::optional<std::string> cardNumber;
     };
 

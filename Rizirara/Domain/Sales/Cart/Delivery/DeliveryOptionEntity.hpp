@@ -19,7 +19,10 @@ class DeliveryOptionEntity : public veltro::BaseEntity {
 public:
     explicit DeliveryOptionEntity(const veltro::Decoder& decoder);
 
-    // The options of an answer body in order; nothing when any one does not decode.
+    // The options of an answer body in order; nothing when any one does not
+    // decode. Read through BaseEntity::parse like every other answer, so the
+    // decoding error's one line goes to standard output rather than being
+    // dropped: a refused option list is then as easy to trace as any other.
     static std::optional<std::vector<std::shared_ptr<DeliveryOptionEntity>>> list(const std::string& data);
 
     // Absent for null or an unknown code.

@@ -16,7 +16,10 @@ namespace rizirara {
 // first is kept, each holding its texts in an object under
 // "ComponentProperties" (capital C).
 struct ContentSection {
-    // One text of a properties record: its JSON key and its field.
+    // One text of a properties record: its JSON key and its field. A record's
+    // table of these (its codingKeys(), in decoding order) stands for the key
+    // enumeration a content record names: one loop reads every text, where a
+    // case per key would spell each read out again.
     template <typename Properties>
     using TextKey = std::pair<std::string_view, std::string Properties::*>;
 

@@ -28,12 +28,11 @@ nlohmann::json PortInLine::encode() const {
 PortInEntity::PortInEntity(std::vector<SubscriptionPortInInfo> subscriptionPortInInfo)
     : subscriptionPortInInfo(std::move(subscriptionPortInInfo)) {}
 
-PortInEntity::PortInEntity(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    carrier = container.decodeIfPresent<std::string>("carrier");
-    validateAccountInfoOffline = container.decode<bool>("validateAccountInfoOffline");
-    subscriptionPortInInfo = container.decode<std::vector<SubscriptionPortInInfo>>("subscriptionPortInInfo");
-}
+PortInEntity::PortInEntity(const veltro::Decoder& decoder)
+    : carrier(decoder.container().decodeIfPresent<std::string>("carrier")),
+      validateAccountInfoOffline(decoder.container().decode<bool>("validateAccountInfoOffline")),
+      subscriptionPortInInfo(
+          decoder.container().decode<std::vector<SubscriptionPortInInfo>>("subscriptionPortInInfo")) {}
 
 nlohmann::json PortInEntity::encode() const {
     veltro::KeyedEncodingContainer container;

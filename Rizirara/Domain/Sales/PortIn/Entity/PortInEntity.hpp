@@ -34,9 +34,10 @@ public:
     explicit PortInEntity(const veltro::Decoder& decoder);
     nlohmann::json encode() const;
 
-    std::optional<std::string> carrier;
-    bool validateAccountInfoOffline = true;
-    std::vector<SubscriptionPortInInfo> subscriptionPortInInfo;
+    // Fixed once made, so a set-up handed to the service is the one sent.
+    const std::optional<std::string> carrier;
+    const bool validateAccountInfoOffline = true;
+    const std::vector<SubscriptionPortInInfo> subscriptionPortInInfo;
 };
 
 } // namespace rizirara

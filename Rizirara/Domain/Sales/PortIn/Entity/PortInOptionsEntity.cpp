@@ -21,12 +21,11 @@ PortInOptionsEntity::SubscriptionLineOption::SubscriptionLineOption(const veltro
     portInAllowed = container.decodeIfPresent<bool>("portInAllowed");
 }
 
-PortInOptionsEntity::PortInOptionsEntity(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    atleastOnePortInNeeded = container.decode<bool>("atleastOnePortInNeeded");
-    requiredCarrier = container.decodeIfPresent<std::string>("requiredCarrier");
-    defaultNPA = container.decode<std::string>("defaultNPA");
-    subscriptionLineOptions = container.decode<std::vector<SubscriptionLineOption>>("subscriptionLineOptions");
-}
+PortInOptionsEntity::PortInOptionsEntity(const veltro::Decoder& decoder)
+    : atleastOnePortInNeeded(decoder.container().decode<bool>("atleastOnePortInNeeded")),
+      requiredCarrier(decoder.container().decodeIfPresent<std::string>("requiredCarrier")),
+      defaultNPA(decoder.container().decode<std::string>("defaultNPA")),
+      subscriptionLineOptions(
+          decoder.container().decode<std::vector<SubscriptionLineOption>>("subscriptionLineOptions")) {}
 
 } // namespace rizirara

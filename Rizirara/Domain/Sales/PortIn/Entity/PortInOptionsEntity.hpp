@@ -25,10 +25,10 @@ public:
 
     explicit PortInOptionsEntity(const veltro::Decoder& decoder);
 
-    bool atleastOnePortInNeeded = false;
-    std::optional<std::string> requiredCarrier;
-    std::string defaultNPA;
-    std::vector<SubscriptionLineOption> subscriptionLineOptions;
+    const bool atleastOnePortInNeeded = false;
+    const std::optional<std::string> requiredCarrier;
+    const std::string defaultNPA;
+    const std::vector<SubscriptionLineOption> subscriptionLineOptions;
 };
 
 } // namespace rizirara

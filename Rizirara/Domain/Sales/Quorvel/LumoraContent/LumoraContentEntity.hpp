@@ -22,6 +22,10 @@ public:
             std::string text;
         };
 
+        // Made only from a document, with no constructor from its forty
+        // texts: nothing builds one by hand, and forty string arguments in a
+        // row would let two texts trade places unseen. Its fields are filled
+        // from `textKeys()`, so they are not const; no caller writes them.
         struct ComponentProperties {
             explicit ComponentProperties(const veltro::Decoder& decoder);
 

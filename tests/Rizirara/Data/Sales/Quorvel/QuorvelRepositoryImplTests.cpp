@@ -144,12 +144,15 @@ TEST_F(QuorvelTest, DevicesAreKeyedByFlowAndTypeOnlyAndKeptForTheSalesLifetime) 
 }
 
 TEST_F(QuorvelTest, UndecodableAnswersAndGatewayErrors) {
+    captureDebugLog();
     fake->script(reservationsURL(), {Answer::respond(200, reservations("reserved")),
                                      Answer::respond(200, reservations("Reserved"))});
     auto bad = list();
     ASSERT_TRUE(bad.error);
     EXPECT_EQ(bad.error->errorConstant, ErrorConstants::error_PARSER);
     EXPECT_EQ(bad.error->statusCode, 999);
+    // The reservation reads tell an unreadable answer by their error alone.
+    EXPECT_EQ(joinedLog().find("Could not create entity"), std::string::npos) << joinedLog();
     EXPECT_FALSE(GatewayCache::load(CacheNames::lumoraReservations, kAccount));
     ASSERT_TRUE(list().value);
     EXPECT_TRUE(GatewayCache::load(CacheNames::lumoraReservations, kAccount));

@@ -245,7 +245,9 @@ void ListRowTextFieldTableViewCell::setShowHeadPlaceHolder(bool show) {
 }
 
 // The caption's line stays in the row, empty while there is no caption; a
-// row without captions gives it no room.
+// row without captions gives it no room. The caption comes and goes as text
+// in that kept line rather than as a label shown and hidden, so the field
+// does not jump down under the person's cursor at the first character typed.
 void ListRowTextFieldTableViewCell::keepCaptionRoom() {
     if (!headPlaceholder_) return;
     headPlaceholder_->setHidden(!showHeadPlaceHolder_);
@@ -268,6 +270,8 @@ void ListRowTextFieldTableViewCell::showHeadPlaceholder() {
     platform::View::animate(kHeadPlaceholderFade, [label, placeholder] { label->setText(placeholder); });
 }
 
+// The desktop's animation takes a duration alone (no delay, no easing curve):
+// the caption fades in and out over the same 0.2 seconds.
 void ListRowTextFieldTableViewCell::hideHeadPlaceholder() {
     if (!showHeadPlaceHolder_ || !showsHeadPlaceholder()) return;
     auto label = headPlaceholder_;

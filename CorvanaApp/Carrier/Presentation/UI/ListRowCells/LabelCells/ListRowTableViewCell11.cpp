@@ -66,7 +66,10 @@ void ListRowTableViewCell11::decorateCell(const std::shared_ptr<veltroui::ListRo
     buttonPressedEventBlock_ = row->buttonTapEventBlock;
     titleLabel_->setTextColor(platform::Color::white());
     titleLabel_->setFont(veltroui::Fonts::regularRegular());
-    button_->setImage(platform::Image::named(kTooltipImage), platform::ControlState::normal);
+    // Without the image in the resources the button keeps the one it has.
+    if (auto image = platform::Image::namedIfPresent(kTooltipImage)) {
+        button_->setImage(image, platform::ControlState::normal);
+    }
     button_->setTintColor(veltroui::Colors::appYellowColor());
 }
 
