@@ -23,7 +23,9 @@ std::string currentAccountId() {
         return data->accountId();
     }
     // Asked for before the device session's account data has arrived (a
-    // first launch reports itself before that): no fault, the empty id.
+    // first launch reports itself before that): no fault, the empty id. So the
+    // line does not call itself a "FATAL Error": logged on every normal first
+    // launch, that word would bury the real faults of a QA log.
     veltro::showDebugMessage("No AccountID: the session holds no account data");
     return "";
 }

@@ -6,6 +6,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
+#include "Platform/System/SystemLog.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -86,11 +87,17 @@ void DataStoreLocal::getContent(const std::string& fileType, const std::string& 
             std::error_code ec;
             const bool found = platform::AppContainer::isPlainFileName(fileName) &&
                                std::filesystem::is_regular_file(folder / fileName, ec);
+            if (!found) {
+                fail(ErrorConstants::error_INTERNAL);
+                return;
+            }
             // Local documents never stand in for the servers outside QA builds.
             // A store used there by mistake answers error_INTERNAL like a
             // missing document: the person sees the screen's error, and the
-            // program does not stop.
-            if (!found || !veltro::VeltroCommon::shared()->isQAMode()) {
+            // program does not stop. The programming error is told in the
+            // system log, not the debug log, which writes nothing outside QA.
+            if (!veltro::VeltroCommon::shared()->isQAMode()) {
+                platform::SystemLog::write("Dont use local data for main target");
                 fail(ErrorConstants::error_INTERNAL);
                 return;
             }

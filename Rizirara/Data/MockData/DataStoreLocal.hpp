@@ -13,7 +13,9 @@ namespace rizirara {
 // the framework's resources as a server would, on the main queue
 // DEFAULT_DELAY seconds after the call. Local documents serve QA builds only:
 // outside QA mode every call fails with error_INTERNAL and nothing is read.
-// Exactly one of the closures is called for every call.
+// Exactly one of the closures is called for every call. No repository of the
+// program creates a store derived from this one: they are drop-in stand-ins
+// for the network stores, for work against the shipped documents.
 class DataStoreLocal {
 public:
     // The URL of the request attached to every local answer.

@@ -45,7 +45,9 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberId() {
         return *stored;
     }
     // Nothing is stored until a line is first made current (a first launch
-    // reports itself before that): no fault, the primary line is current.
+    // reports itself before that): no fault, the primary line is current. So
+    // the line is not worded as a "FATAL Error": logged on every normal first
+    // launch, that word would bury the real faults of a QA log.
     veltro::showDebugMessage("No current SubscriberID stored: the primary line is current");
     return getPrimarySubscriberId();
 }
@@ -62,7 +64,8 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberItemId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberItemID)) {
         return *stored;
     }
-    // The line names the value that is missing (the item id), not the line id.
+    // The line names the value that is missing (the item id), not the line id,
+    // and is not worded as a "FATAL Error" either (see getCurrentSubscriberId).
     veltro::showDebugMessage("No current SubscriberItemID stored");
     return std::string();
 }
@@ -72,7 +75,8 @@ std::string SubscriberRepositoryImpl::getPrimarySubscriberId() {
     if (accountData && accountData->primarySubscriberId()) {
         return *accountData->primarySubscriberId();
     }
-    // No fault either before the device session's account data has arrived.
+    // No fault either before the device session's account data has arrived
+    // (worded without "FATAL Error" for the same reason).
     veltro::showDebugMessage("No primary SubscriberID: the session holds no account data with one");
     return std::string();
 }

@@ -79,6 +79,10 @@ void SubscriptionContractRepositoryImpl::getSubscriptionContract(std::optional<s
                                                                  FailureBlock failure,
                                                                  ShowStatusBlock showStatusBlock) {
     const std::string lineId = subscriptionid.value_or(subscriptionId);
+    // Here, in createLoanContract and in getBuyoutInfo a decoded answer is
+    // stored before `success` runs, not after it: that is the order of every
+    // cached read of the domain, and a read made inside `success` then finds
+    // the answer instead of asking the gateway again.
     CachedGatewayRead<std::shared_ptr<SubscriptionContractEntity>> read;
     read.name = CacheNames::subscriptionContract;
     read.keySuffix = lineId;

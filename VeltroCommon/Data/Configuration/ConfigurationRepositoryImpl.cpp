@@ -83,6 +83,8 @@ void ConfigurationRepositoryImpl::load(CacheNames cacheName, Fetch fetch, const 
             [cacheName, function, language, succeed, fail](std::shared_ptr<ConnectionResponse> response) {
                 auto document = response ? getJSONDict(response->data) : std::nullopt;
                 if (!document) {
+                    // The location is this source file's own path as the
+                    // compiler names it, not a fixed file name.
                     showDebugMessage("Could not create entity", std::nullopt, __FILE__, function, __LINE__);
                     fail(MuleErrorEntity::parse(nullptr, ErrorConstants::error_PARSER));
                     return;

@@ -33,7 +33,8 @@ constexpr std::string_view contentTypeText(ContentType type) {
     return "application/json";
 }
 
-// Kind of session configuration a request is sent with.
+// Kind of session configuration a request is sent with (the first case is
+// `defaultConfiguration` because `default` is a C++ keyword).
 enum class ConfigurationType { defaultConfiguration, ephemeral, background };
 
 } // namespace veltro

@@ -181,6 +181,8 @@ void switchIndicator(bool visible) {
 
 // Task ids only need to be unique: a random version-4 UUID from a generator
 // seeded once per thread by the system, without a system call per request.
+// Written in lower-case hex rather than the upper case of getUUID(): the id is
+// only compared with itself (cancel), never shown or sent.
 std::string makeTaskId() {
     thread_local std::uint64_t state = [] {
         std::random_device device;

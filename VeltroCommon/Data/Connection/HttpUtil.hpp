@@ -47,7 +47,8 @@ public:
 
     virtual SessionConfiguration sessionConfiguration() const;
     // Made on first read: this transport's session with a new ApiRequestDelegate,
-    // answering on the queue current at that moment (else the main queue).
+    // answering on the queue current at that moment (else the main queue,
+    // not a private serial queue: answers are handled on the one main queue).
     std::shared_ptr<UrlSession> session();
     void setSession(std::shared_ptr<UrlSession> session);
 

@@ -28,7 +28,9 @@ namespace {
 
 constexpr const char* kApplicationId = "DEVU";
 
-// The error as one line: category, code, text and status.
+// The error as one line: category, code, text and status. An ErrorEntity has
+// no description of its own, and a generic error description would name none
+// of the four.
 std::string describe(const std::shared_ptr<ErrorEntity>& error) {
     if (!error) {
         return "The access token could not be read";

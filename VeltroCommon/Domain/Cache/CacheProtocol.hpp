@@ -17,7 +17,9 @@ public:
 
     // Stores the entity under the name and suffix, replacing an earlier one.
     // The disk store keeps an entry per language: `language` names it, else
-    // the device's language at this moment counts.
+    // the device's language at this moment counts. A caller names the language
+    // its request was made in, so that an answer arriving after the person
+    // switched languages is not kept (and later shown) as the other one's.
     virtual void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
                             std::optional<std::string> language = std::nullopt) = 0;
     // The stored entity (the disk store gives nothing for an expired one and removes it).

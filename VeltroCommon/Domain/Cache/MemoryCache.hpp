@@ -39,9 +39,12 @@ public:
     void clearCacheFiles(const std::string& text) override;
     void clearCacheFiles(CacheType cacheType) override;
 
-    // Empty one table whoever is signed in. The session store calls these when
-    // it drops a session (after the session is gone), so one user's answers
-    // never reach the next user; a save that raced with the drop is discarded.
+    // Empty one table whoever is signed in. The session store calls
+    // clearLoginCache when it drops the sign-in session (after the session is
+    // gone), so one user's answers never reach the next user; a save that raced
+    // with the drop is discarded. Nothing in the program calls clearMagCache:
+    // the device session's answers are a signed-out person's, the same for
+    // whoever comes next, and stay as they do in the tables.
     static void clearLoginCache();
     static void clearMagCache();
 

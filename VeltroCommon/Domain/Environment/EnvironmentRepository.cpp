@@ -98,6 +98,8 @@ void EnvironmentRepository::setCurrentEnvironment(const std::string& envID) {
         std::lock_guard lock(mutex_);
         internalEnvironment_ = found;
     }
+    // Stored once: the given id equals the found environment's, so a second
+    // write of the same text would change nothing.
     persistEnvironmentSelection(found->id());
 }
 
@@ -114,6 +116,8 @@ std::optional<std::string> EnvironmentRepository::getStoredEnvironment() const {
 }
 
 void EnvironmentRepository::setEnvironments(const std::string& filename) {
+    // The program's one resource folder stands for every bundle loaded in the
+    // process: the frameworks carry no resources of their own here.
     auto root = dictionaryFromPlist(filename, {platform::AppContainer::resourcesDirectory()});
     if (!root) {
         showDebugMessage("Unable to load " + filename);

@@ -19,6 +19,8 @@ inline constexpr std::string_view DEFAULT_PLACEHOLDER_SMALL_IMAGE = "ic_default"
 
 // Letters, U+00A0 NO-BREAK SPACE and SPACE (UTF-8). A name takes letters of
 // any alphabet besides (with their marks) and ACCEPTED_NAME_PUNCTUATION.
+// The application's forms read these constants (and the limit below) instead
+// of keeping equal copies of their own: one table, nothing to drift apart.
 inline constexpr std::string_view ACCEPTED_NAME_CHARACTERS =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xC2\xA0 ";
 // What a person's name may hold between its letters: the apostrophe, typed

@@ -51,7 +51,9 @@ std::optional<std::vector<nlohmann::json>> toArrayOfDictionary(const std::string
 // "E, dd MMM yyyy HH:mm:ss 'GMT'" (English names, UTC).
 std::optional<platform::TimePoint> toLocalDate(const std::string& text);
 // A server date "yyyy-MM-dd" (Gregorian, fixed digits) as the first moment of
-// that day in the device's time zone.
+// that day in the device's time zone. Only the zone is the device's: servers
+// write Gregorian years in ASCII digits, which a device set to another calendar
+// or numbering would read as another year or not at all.
 std::optional<platform::TimePoint> toDate(const std::string& text);
 // The first 100 characters.
 std::string limitTo100Characters(const std::string& text);

@@ -28,6 +28,8 @@ std::string composeMessage(const std::string& message, const std::optional<Platf
 void showDebugMessage(const std::string& message, const std::optional<PlatformError>& error,
                       const std::string& file, const std::string& function, int line) {
     const auto& common = VeltroCommon::shared();
+    // The QA flag is read before the text is composed rather than after:
+    // composing has no effect of its own, so outside QA mode a call costs nothing.
     if (!common->isQAMode()) {
         return;
     }

@@ -13,6 +13,9 @@
 namespace veltro {
 
 // Device, application and carrier facts. Every answer is computed when asked.
+// The members are static, so a subclass cannot change one answer for the
+// others that use it: the facts come from platform::DeviceInfo, which a test
+// replaces (setCurrent) instead.
 class VeltroCommonUtils {
 public:
     static constexpr std::string_view defaultCarrier = "Veltro";

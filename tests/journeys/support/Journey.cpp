@@ -1592,9 +1592,11 @@ void Journey::sweep(const std::string& step) {
         shot("key-like");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that reads like a key: " + fault);
     }
+    // The texts in sight, read once for the rules below.
+    const auto lines = ShownControls::linesInSight();
     // In either language, each text is written as the shop writes it (an
     // hour's AM or PM, a card's brand, a label's colon, Entrega).
-    for (const auto& line : ShownControls::linesInSight()) {
+    for (const auto& line : lines) {
         const auto why = testsupport::misWritten(line);
         if (why.empty() || !reportedNames_.insert(screen() + "|wording|" + line).second) continue;
         shot("wording");
@@ -1602,7 +1604,7 @@ void Journey::sweep(const std::string& step) {
     }
     // Each text wrong only in its place (a screen, after a choice, on a
     // Spanish desktop) is looked for where it is wrong.
-    for (const auto& line : ShownControls::linesInSight()) {
+    for (const auto& line : lines) {
         const auto why = testsupport::misWrittenIn(line, screen(), platform::StringTable::spanish(), choices_);
         if (why.empty() || !reportedNames_.insert(screen() + "|in-context|" + line).second) continue;
         shot("wording");
@@ -1612,7 +1614,7 @@ void Journey::sweep(const std::string& step) {
     // tables or of the Sandbox's content.
     if (platform::StringTable::spanish()) {
         const auto& translations = Translations::shipped();
-        for (const auto& line : ShownControls::linesInSight()) {
+        for (const auto& line : lines) {
             std::string fault;
             if (translations.englishOnly().contains(line)) {
                 fault = "an English text on a Spanish screen: \"" + line + "\"";

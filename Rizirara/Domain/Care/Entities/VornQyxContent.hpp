@@ -8,7 +8,9 @@ namespace rizirara {
 
 // The texts of the early-upgrade programme Vorn: the first component of its
 // document. Made by decoding; every text is required, and an empty or missing
-// component list fails the document.
+// component list fails the document. Nothing in the program fetches this
+// document or reads the record (no service loads it, no screen shows it): it
+// stays as one of the domain's public records.
 class VornQyxContent : public veltro::BaseEntity {
 public:
     struct Component {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "Platform/System/SystemLog.hpp"
 #include "Rizirara/Data/BillingSummary/DataStore/BillingSummaryDataStoreLocal.hpp"
 #include "Rizirara/Data/Payment/DataStore/PastPaymentsDataStoreLocal.hpp"
 #include "Rizirara/Data/Payment/DataStore/paymPaymentMethodDataStoreLocalent.hpp"
@@ -89,6 +93,9 @@ TEST_F(DataStoreLocalTest, EveryCallIsAnsweredAlsoWhereNothingIsServedLocally) {
 }
 
 TEST_F(DataStoreLocalTest, AMissingResourceOrAReleaseBuildGetsNoDocument) {
+    std::vector<std::string> systemLog;
+    platform::SystemLog::setSink([&systemLog](std::string_view entry) { systemLog.emplace_back(entry); });
+    const std::string misuse = "Dont use local data for main target";
     DataStoreLocal store;
     auto missing = answer([&](auto s, auto f) { store.getLocalContent("noSuchResource", s, f); });
     EXPECT_EQ(missing->category, ErrorConstants::error_INTERNAL);
@@ -96,9 +103,17 @@ TEST_F(DataStoreLocalTest, AMissingResourceOrAReleaseBuildGetsNoDocument) {
     EXPECT_TRUE(store.postData("financialStatus"));
 
     veltro::VeltroCommon::shared()->setIsQAMode(false);
+    auto releaseMissing = answer([&](auto s, auto f) { store.getLocalContent("noSuchResource", s, f); });
+    EXPECT_EQ(releaseMissing->category, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(std::count(systemLog.begin(), systemLog.end(), misuse), 0) << "a missing document is no misuse";
+
+    // A document that is there, asked for outside QA mode: not served, and the
+    // misuse is told in the system log (the debug log is silent outside QA).
     auto production = answer([&](auto s, auto f) { store.getLocalContent("financialStatus", s, f); });
     EXPECT_EQ(production->category, ErrorConstants::error_INTERNAL);
     EXPECT_FALSE(production->body);
+    EXPECT_EQ(std::count(systemLog.begin(), systemLog.end(), misuse), 1);
+    platform::SystemLog::setSink(nullptr);
 }
 
 } // namespace data_store_local_tests

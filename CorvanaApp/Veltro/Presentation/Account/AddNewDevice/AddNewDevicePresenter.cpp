@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <algorithm>
 
@@ -45,7 +46,8 @@ void AddNewDevicePresenter::callAPI() {
     std::weak_ptr<AddNewDevicePresenter> weak = self();
     getShopContentEntity(group, pass, [weak](std::function<void()> work) {
         if (auto presenter = weak.lock()) {
-            presenter->indicateLoading("", false, nullptr, std::move(work));
+            presenter->indicateLoading(getLocalizedString("Usage.Processing"), false, presenter->viewController(),
+                                       std::move(work));
         } else if (work) {
             work();
         }

@@ -18,6 +18,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
+#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -305,8 +306,10 @@ void SubscriberCardsManager::getDynamicContent(platform::DispatchGroup group,
         [weak, request, group]() mutable {
             if (auto manager = weak.lock(); manager && manager->request_ == request) {
                 manager->leaseDynamicContent_.emplace(
-                    manager->getString("Zuva_Lease"), manager->getString("Lease"),
-                    manager->getString("Extended_Lease"), manager->getString("Monthlty_Installment"));
+                    manager->getString(std::string(rizirara::ConstantKeys::ZuvaLease)),
+                    manager->getString(std::string(rizirara::ConstantKeys::Lease)),
+                    manager->getString(std::string(rizirara::ConstantKeys::ExtendedLease)),
+                    manager->getString(std::string(rizirara::ConstantKeys::MonthltyInstallment)));
             }
             group.leave();
         },

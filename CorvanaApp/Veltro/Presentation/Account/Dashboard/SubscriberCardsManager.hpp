@@ -102,7 +102,10 @@ public:
     // Sorts the models, builds one card each and completes.
     virtual void buildSubscriberUI(const CardModels& subscriberInfo);
     // True when `a` is true and `b` is not; false when `b` is true and `a` is
-    // not; nothing when they rank alike. An absent value ranks as false.
+    // not; nothing when they rank alike. An absent value ranks as false, so
+    // true against absent is true: with absent as neither before nor after a
+    // true value the sort would have no consistent order (see
+    // sortSubscriberList), and the primary line could trail an unflagged one.
     virtual std::optional<bool> compare(std::optional<bool> a, std::optional<bool> b);
     // The models in card order: the line in hand, primary lines, lines
     // eligible for an upgrade, lines eligible for an early upgrade, handsets;
@@ -177,6 +180,8 @@ private:
     void getShopContentEntity(platform::DispatchGroup group, rizirara::ShowStatusBlock showStatusBlock);
     void getActionList(platform::DispatchGroup group, rizirara::ShowStatusBlock showStatusBlock);
 
+    // No stack view is kept for the cards: the caller lays the returned cards
+    // out, and nothing here would read or write one.
     std::weak_ptr<platform::ViewController> viewController_;
     std::weak_ptr<BaseLandingPresenter> presenter_;
     Completion completion_;

@@ -18,6 +18,7 @@
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
@@ -130,12 +131,12 @@ void SubscriberCardsViewBuilder::createUpgradeEligibilityAlert() {
     std::optional<std::string> text;
     switch (cardInfo_->getUpgradeEligiblity(shopContentEntity_)) {
     case LineCardStatus::eligible:
-        if (presenter_) text = presenter_->getString("Upgrade_eligible");
+        if (presenter_) text = presenter_->getString(std::string(rizirara::ConstantKeys::UpgradeEligible));
         break;
     case LineCardStatus::notEligible:
         color = veltroui::Colors::gray3();
         image = "status_Important";
-        if (presenter_) text = presenter_->getString("Upgrade_Not_eligible");
+        if (presenter_) text = presenter_->getString(std::string(rizirara::ConstantKeys::UpgradeNotEligible));
         break;
     case LineCardStatus::earlyUpgrade:
     case LineCardStatus::cannotDetermine:

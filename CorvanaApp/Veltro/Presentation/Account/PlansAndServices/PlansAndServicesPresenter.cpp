@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/Accounts/Services/ServicesEntity.hpp"
 #include "Rizirara/Domain/PlansAndServices/PlanEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Managers/PlansAndServicesViewManager.hpp"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void PlansAndServicesPresenter::displayError(const std::shared_ptr<ErrorEntity>&
 }
 
 void PlansAndServicesPresenter::indicatePlansLoading(std::function<void()> work) {
-    indicateLoading("", false, viewController(), std::move(work));
+    indicateLoading(getLocalizedString("Usage.Processing"), false, viewController(), std::move(work));
 }
 
 void PlansAndServicesPresenter::indicateNotLoading(std::function<void()> completion) {

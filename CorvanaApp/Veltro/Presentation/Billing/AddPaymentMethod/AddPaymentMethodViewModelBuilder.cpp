@@ -23,6 +23,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/View.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -32,6 +33,8 @@ namespace veltro {
 
 namespace {
 using AddPaymentDecorate = void (ValidatingField::*)();
+// The scanner slides in under the card number as the row opens.
+constexpr double kScannerRevealSeconds = 0.2;
 
 // The field of a text row set up for the form: placeholder (also its
 // caption over a value), mask tag, kind, return key and the shared delegate. Gives the field (none without a row).
@@ -332,11 +335,13 @@ void AddPaymentMethodViewModelBuilder::selectedExpandableView(const std::string&
     auto scanner = cardScannerView();
     if (view.isExpanded()) {
         if (owner) owner->cameraIconClickedAnalytics();
-        scanner->removeFromSuperview();
-        view.addBodyView(scanner);
-        if (auto body = view.bodyStackView()) body->setHidden(false);
         auto screen = owner ? owner->viewController() : nullptr;
-        if (screen) screen->view()->endEditing(true);
+        platform::View::animate(kScannerRevealSeconds, [&view, scanner, screen] {
+            scanner->removeFromSuperview();
+            view.addBodyView(scanner);
+            if (auto body = view.bodyStackView()) body->setHidden(false);
+            if (screen) screen->view()->endEditing(true);
+        });
     } else {
         scanner->removeFromSuperview();
     }

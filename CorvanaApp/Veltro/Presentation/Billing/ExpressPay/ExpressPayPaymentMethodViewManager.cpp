@@ -21,6 +21,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/View.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
@@ -190,6 +191,8 @@ std::shared_ptr<platform::CardScannerView> ExpressPayPaymentMethodViewManager::c
         cardScannerView_->setScanHandler([weak](const platform::CardScanResult& result) {
             if (auto target = weak.lock()) target->cardScanned(result);
         });
+        // The scanner view here draws no instruction of its own over the
+        // camera: the instruction is given where it is read out.
         cardScannerView_->setAccessibilityLabel(getLocalizedString("Skanvo.Scan.Message"));
     }
     return cardScannerView_;
@@ -264,10 +267,13 @@ void ExpressPayPaymentMethodViewManager::selectedExpandableView(const std::strin
     scanner->removeFromSuperview();
     if (!view.isExpanded()) return;
     if (owner) owner->cameraIconClickedAnalytics();
-    view.addBodyView(scanner);
-    if (auto body = view.bodyStackView()) body->setHidden(false);
     auto screen = owner ? owner->viewController() : nullptr;
-    if (screen) screen->view()->endEditing(true);
+    // The scanner slides in under the card number as the panel opens.
+    platform::View::animate(0.2, [&view, scanner, screen] {
+        view.addBodyView(scanner);
+        if (auto body = view.bodyStackView()) body->setHidden(false);
+        if (screen) screen->view()->endEditing(true);
+    });
 }
 
 } // namespace veltro

@@ -15,6 +15,9 @@ ListRowTermsAndConditionsTableViewCell::ListRowTermsAndConditionsTableViewCell()
 }
 
 void ListRowTermsAndConditionsTableViewCell::awakeFromNib() {
+    // Set before the base wakes: the base keeps the look it finds (the
+    // selection style with it) and restores it on reuse, so a reused row
+    // still does not highlight when tapped.
     setSelectionStyle(SelectionStyle::none);
     veltroui::ListRowTableViewCell::awakeFromNib();
     termsAndConditionsTextView_->setDelegate(

@@ -37,6 +37,8 @@ public:
     bool textViewShouldInteractWithURL(platform::TextView& textView, const std::string& url) override;
 
 private:
+    // The cell lays its text view out in its own stack, with the stack's
+    // margins: it keeps no leading, top or trailing constraints to adjust.
     std::shared_ptr<platform::TextView> termsAndConditionsTextView_;
     std::function<void()> ternsAndConditionsTapEventBlock_;
 };

@@ -18,7 +18,6 @@
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
-#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 
 namespace veltro {
@@ -230,9 +229,8 @@ void MakePaymentPresenter::launchApplePay() {
         handleError(makePaymentInternalError(), makePaymentViewController(), true);
         return;
     }
-    auto request = MakePaymentWalletSheet::paymentRequest(*postPaymentAmount_, allowedNetworks_);
-    request.merchantIdentifier = veltroui::ApplePayManager::paymentRequest({}).merchantIdentifier;
-    auto sheet = platform::PaymentAuthorizationViewController::make(std::move(request));
+    auto sheet = platform::PaymentAuthorizationViewController::make(
+        MakePaymentWalletSheet::paymentRequest(*postPaymentAmount_, allowedNetworks_));
     auto screen = makePaymentViewController();
     if (!sheet || !screen) return;
     std::weak_ptr<MakePaymentPresenter> weak = self();

@@ -87,7 +87,9 @@ public:
     void carrierTextFieldChanged(platform::TextField& field) override;
     void carrierTextFieldDidEndEditing(platform::TextField& field) override;
     void carrierTextFieldShouldReturn(platform::TextField& field) override;
-    // Shows or hides the error under the amount field.
+    // Shows or hides the error under the amount field. The judging itself is
+    // checkAmount(text), kept apart so that a rule (and a test) can ask about
+    // a text without the field's row.
     void checkAmountField();
 
     // --- Amount entry ---
@@ -126,6 +128,9 @@ public:
     void nextClicked();
     void dateFieldClicked();
     void cancelClicked();
+    // The terms dialog. The presenter is not the terms text's delegate: the
+    // terms cell answers the link itself (it never follows it) and calls
+    // this through its tap block, so the cell works on any screen that lists it.
     void showTermsAndConditions();
 
     void reportPageAnalytics();
@@ -151,6 +156,11 @@ public:
     void reportReviewPaymentAnalytics();
 
     // --- State ---
+    // Two flags of the form are not kept here: whether a wallet payment went
+    // through is the wallet sheet's outcome (`MakePaymentWalletSheet::Result`),
+    // told once when the sheet closes, so no flag can go stale across passes;
+    // and the accepted-brands row belongs to the view manager's build, since
+    // nothing reads it once it is on the form.
     const std::shared_ptr<rizirara::FinancialStatus>& financialStatus() const { return financialStatus_; }
     const std::optional<FuturePayments>& futurePaymentsEntity() const { return futurePaymentsEntity_; }
     const std::optional<MethodList>& paymentMethods() const { return paymentMethods_; }

@@ -31,6 +31,7 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -106,6 +107,8 @@ void MakePaymentViewManager::build() {
     // otherwise read as the title of the page's content.
     StackViews::addHeader(*stack, getLocalizedString("Billing.Summary.MakePayment"));
     addExpandableView(*owner->financialStatus(), owner->autopay().value_or(false), owner->futurePaymentsEntity());
+    StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);
+    StackViews::addSpacerView(*stack);
     addPaymentDetails();
 }
 
@@ -207,6 +210,7 @@ void MakePaymentViewManager::addPaymentDetails() {
         owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
         amountRow->setCustomAccessibility(true);
     }
+    StackViews::addDividerView(*stack, veltroui::DividerStyle::fullWidth);
     // Today's date: a tap explains that only today can be chosen. It is
     // shown as text, not as a disabled field, which a person (or a screen
     // reader) would take for a date that could be changed once enabled.
@@ -217,7 +221,8 @@ void MakePaymentViewManager::addPaymentDetails() {
         if (auto target = weak.lock()) target->dateFieldClicked();
     }));
     StackViews::addOptionalArrangedSubview(*stack, dateRow->contentView());
-    StackViews::addDividerView(*stack, veltroui::DividerStyle::inset);
+    StackViews::addDividerView(*stack, veltroui::DividerStyle::fullWidth);
+    StackViews::addSpacerView(*stack, veltroui::Colors::appWhiteColor(), 10);
 
     // The payment method row: the chooser when a method is there, else the add screen.
     const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
@@ -239,6 +244,7 @@ void MakePaymentViewManager::addPaymentDetails() {
             }
         }));
     StackViews::addOptionalArrangedSubview(*stack, methodRow->contentView());
+    StackViews::addSpacerView(*stack, veltroui::Colors::appWhiteColor(), 10);
 
     // An expired stored card asks for its new expiry date.
     const auto& entity = owner->paymentMethodEntity();
@@ -253,6 +259,7 @@ void MakePaymentViewManager::addPaymentDetails() {
         if (owner->expirydateField) {
             expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
                 getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));
+            owner->expirydateField->setTag(rawValue(FieldMaskConstant::maskTag200));
             owner->expirydateField->setAccessibilityLabel(getLocalizedString("ManagePayment.ExpirationDate.Title"));
             owner->expirydateField->decorateExpDate();
             owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
@@ -280,6 +287,7 @@ void MakePaymentViewManager::addPaymentDetails() {
              .ternsAndConditionsTapEventBlock = [weak] {
                  if (auto target = weak.lock()) target->showTermsAndConditions();
              }}));
+        StackViews::addDividerView(*stack, veltroui::DividerStyle::fullWidth);
         StackViews::addOptionalArrangedSubview(*stack, terms->contentView());
     } else if (!owner->oneTimeCredit() && entity && entity->isCardAOOwned == rizirara::CardAOOwned::undefined) {
         creditCardOwnershipView_ = CreditCardOwnershipView::make();
@@ -289,10 +297,12 @@ void MakePaymentViewManager::addPaymentDetails() {
             StyledText::getAttributedText(owner->poofQuestion().value_or(""), FontStyle::Body1));
         creditCardOwnershipView_->setDelegate(owner);
         creditCardOwnershipView_->setInitialSelectorState(std::nullopt);
+        StackViews::addDividerView(*stack, veltroui::DividerStyle::fullWidth);
         StackViews::addOptionalArrangedSubview(*stack, creditCardOwnershipView_);
         owner->reportPOOFAnalytics();
     }
 
+    StackViews::addSpacerView(*stack);
     // The brands the policy accepts.
     const auto brands = owner->getallowedPaymentMethods();
     if (!brands.empty()) {
@@ -301,6 +311,7 @@ void MakePaymentViewManager::addPaymentDetails() {
     }
 
     // Cancel and Next.
+    StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);
     auto buttons = StackViewRowBuilders::addTwoButtonView(*stack);
     owner->nextButton = buttons ? buttons->rightButton() : nullptr;
     if (buttons) {

@@ -30,7 +30,11 @@ class MakePaymentViewManager {
 public:
     explicit MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter);
 
-    // Builds the form from the presenter's loaded data.
+    // Builds the form from the presenter's loaded data. The bill summary, the
+    // automatic-payment flag, the future payments and the chosen method's
+    // display record are read from the presenter at the moment of the build
+    // rather than passed in: the method row and the expiry field read the
+    // presenter anyway, and one source keeps the form from mixing two passes.
     void build();
     // The bill summary card: total due, past due, next automatic payment,
     // spending limit and the future payments already arranged.

@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Payment/PaymentInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
 
 #include <cstdio>
 
@@ -47,6 +48,10 @@ std::string MakePaymentWalletSheet::decimalText(double amount) {
 platform::PaymentRequest MakePaymentWalletSheet::paymentRequest(double amount,
                                                                 std::vector<platform::PKPaymentNetwork> networks) {
     platform::PaymentRequest request;
+    // The merchant the wallet charges for, as the wallet manager names it: the
+    // same on every road that pays through the sheet (a bill, a payoff, an
+    // express payment).
+    request.merchantIdentifier = veltroui::ApplePayManager::paymentRequest({}).merchantIdentifier;
     request.countryCode = "US";
     request.currencyCode = "USD";
     request.supportedNetworks = std::move(networks);

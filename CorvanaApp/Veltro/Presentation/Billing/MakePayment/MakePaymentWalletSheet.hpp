@@ -59,7 +59,8 @@ public:
     static Post billPayment(std::shared_ptr<rizirara::PaymentInteractor> interactor);
     // The sheet's request: one summary item "Veltro" with the amount as plain decimal text.
     static platform::PaymentRequest paymentRequest(double amount, std::vector<platform::PKPaymentNetwork> networks);
-    // "45.5" for forty-five and a half; no trailing zeros.
+    // "45.5" for forty-five and a half; no trailing zeros: the wallet reads
+    // the text as a decimal number, to which "100" and "100.0" are one amount.
     static std::string decimalText(double amount);
 
     void paymentAuthorizationViewControllerDidAuthorizePayment(platform::PaymentAuthorizationViewController& sheet,

@@ -119,6 +119,8 @@ std::string CreditCardTableViewCell::shownNumber(const std::optional<std::string
 }
 
 void CreditCardTableViewCell::awakeFromNib() {
+    // The arrow and the selection style are set before the base wakes: the
+    // base keeps the look it finds and puts it back on reuse.
     accessoryButton_->setEnabled(true);
     accessoryButton_->setImage(platform::Image::named("arrow-white-up"), platform::ControlState::selected);
     accessoryButton_->setImage(platform::Image::named("arrow-white-down"), platform::ControlState::normal);

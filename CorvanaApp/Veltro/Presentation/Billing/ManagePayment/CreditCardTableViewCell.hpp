@@ -72,6 +72,9 @@ public:
     const std::function<void()>& warningBlock() const { return warningBlock_; }
 
 private:
+    // No expand delegate, expanding area, self-sizing table or collapsed
+    // height is kept: the wallet's expandable entry does the expanding around
+    // the clickable view, and nothing would read them here.
     std::shared_ptr<platform::StackView> clickableView_;
     std::shared_ptr<platform::Button> accessoryButton_;
     std::shared_ptr<platform::Label> titleLabel_;

@@ -168,6 +168,9 @@ private:
     std::shared_ptr<rizirara::PaymentMethodEntity> currentPaymentEntity_;
     bool changesMadeOnScreen_ = false;
     std::weak_ptr<veltroui::ExpandableView> selectedExpandableView_;
+    // The open row is named by its method's id (none while every row is
+    // closed), not by its place in the list: a row that could not be built
+    // would otherwise shift every later row onto its neighbour's method.
     std::optional<std::string> expandedId_;
     MethodList paymentMethodEntities_;
     std::optional<FuturePayments> futurePayments_;

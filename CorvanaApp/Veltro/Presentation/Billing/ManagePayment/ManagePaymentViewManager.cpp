@@ -298,6 +298,9 @@ void ManagePaymentViewManager::addPrimarySwitch(const rizirara::PaymentMethodEnt
                   &ManagePaymentPresenter::primarySwitchChanged);
     managePaymentView.primarySwitch = cell->switchControl();
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    // The row takes the entry's width and the height of its title and
+    // switch, not a fixed frame: the title is longer in Spanish and wraps,
+    // and a fixed height would clip it or leave a gap under a short one.
     cell->setCustomAccessibility();
     expandableView.addBodyView(cell->contentView());
 }

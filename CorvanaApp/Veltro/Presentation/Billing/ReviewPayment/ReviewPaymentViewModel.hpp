@@ -31,6 +31,9 @@ public:
     std::optional<std::string> date;
     // Not shown by the card.
     std::optional<std::string> expiryDate;
+    // The kind of payment; named `type` because `paymentType` is already the
+    // class's reading of a raw value, and C++ gives a member and a static
+    // function of one class no shared name.
     PaymentType type;
 };
 

@@ -231,6 +231,8 @@ void CancelEBillPresenter::cancelEBill(std::function<void()> done) {
             });
             presenter->reportErrorAnalytics(cancelEBillPage(), error);
         },
+        // The window is held while the change is sent: a tap on the format
+        // rows meanwhile would show a choice other than the one sent.
         EBillScreens::statusBlock(weak, true));
 }
 

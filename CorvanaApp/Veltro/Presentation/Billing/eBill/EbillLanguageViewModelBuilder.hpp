@@ -26,6 +26,7 @@ public:
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<EBillLanguagePresenter>& presenter);
 
 private:
+    // No spacer item is kept: the list places none.
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };
 

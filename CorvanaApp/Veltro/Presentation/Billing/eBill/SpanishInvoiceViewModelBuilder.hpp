@@ -26,6 +26,8 @@ public:
     void reloadViewController();
 
 private:
+    // Only what the page shows is kept: no spacer (the page places none) and
+    // no chosen-language text (nothing would read it).
     std::shared_ptr<SpanishInvoicePresenter> presenter_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };

@@ -36,6 +36,8 @@ struct PhoneSpecsFields {
 // the phone specifications cell.
 class PhoneSpecsModel : public veltroui::ListRowItem, public PhoneSpecsFields {
 public:
+    // Made from the named fields, not fourteen arguments in a row: with four
+    // prices of one type side by side, two swapped amounts would still compile.
     explicit PhoneSpecsModel(PhoneSpecsFields values);
     static std::shared_ptr<PhoneSpecsModel> make(PhoneSpecsFields values);
 };

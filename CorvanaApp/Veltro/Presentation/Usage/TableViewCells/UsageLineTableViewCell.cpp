@@ -239,6 +239,9 @@ void UsageLineTableViewCell::toggleCell(bool byPerson) {
     const auto readerGoesTo = isExpanded() ? std::static_pointer_cast<platform::View>(clickableView_)
                                            : std::static_pointer_cast<platform::View>(tableView_);
     resetAccessibilityOnToggle();
+    // Only a person's tap moves the screen reader: a card that opens as its
+    // page is built (one in warning) would otherwise pull the reader off
+    // wherever it is while the list loads.
     if (byPerson) platform::AccessibilityNotice::postScreenChanged(readerGoesTo);
     toggle();
     showOpenState();

@@ -55,6 +55,8 @@ std::shared_ptr<AcceptedBrandsTableViewCell> AcceptedBrandsTableViewCell::make()
 }
 
 void AcceptedBrandsTableViewCell::awakeFromNib() {
+    // The row only informs: a tap on it neither highlights it nor does
+    // anything. Set before the base keeps the look it restores on reuse.
     setSelectionStyle(SelectionStyle::none);
     veltroui::ListRowTableViewCell::awakeFromNib();
     setAccessibility();

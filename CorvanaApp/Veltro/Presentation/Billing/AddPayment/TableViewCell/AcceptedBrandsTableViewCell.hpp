@@ -33,8 +33,8 @@ public:
     // A list-row item's title becomes the title (none clears it).
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     // Replaces the icons with those of the brands, in the fixed brand order
-    // (checking, Visa, Mastercard, Amex, Discover, Diners, wallet); a brand
-    // outside that order keeps its place among the others.
+    // (checking, Visa, Mastercard, Amex, Discover, Diners, wallet); brands
+    // outside that order follow them, in the order given.
     void setCards(const std::vector<rizirara::CardType>& cards);
     void setAccessibility();
 
@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<AcceptedBrandsTableViewCell> addAcceptedBrandsView(platform::StackView& stack);
 
 private:
+    // The row draws only the title and the brand icons: the checking-account
+    // icon is one of the brands, so no separate image view is kept for it.
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::StackView> imageStack_;
     std::vector<std::string> accessibilityTexts_;

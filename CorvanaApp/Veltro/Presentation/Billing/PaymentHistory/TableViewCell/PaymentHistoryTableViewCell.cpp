@@ -61,6 +61,8 @@ PaymentHistoryTableViewCell::PaymentHistoryTableViewCell() {
     amountLabel_->setTextAlignment(platform::TextAlignment::right);
     nicknameLabel_ = paymentHistoryLabel();
     confirmationStaticLabel_ = paymentHistoryLabel();
+    // The cell lays itself out in code, with no interface file to hold the
+    // caption: it is set once here, and nothing changes it per payment.
     confirmationStaticLabel_->setText(getLocalizedString("Billing.PastPayments.Confirmation"));
     confirmationNumberLabel_ = paymentHistoryLabel();
     stack_->setSpacing(4);

@@ -5,6 +5,7 @@
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/ScriptedPaymentInteractor.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ TEST_F(MakePaymentWalletSheetTest, TheSheetShowsOneItemWithThePlainDecimalAmount
     EXPECT_EQ(items[0].amount, "45.5");
     EXPECT_EQ(MakePaymentWalletSheet::decimalText(100), "100");
     EXPECT_EQ(MakePaymentWalletSheet::decimalText(0.05), "0.05");
+}
+
+// A payoff and an express payment build their sheet from this request too:
+// each must name the merchant the wallet is set up for, not only the bill's.
+TEST_F(MakePaymentWalletSheetTest, TheRequestNamesTheWalletsMerchant) {
+    const auto kept = veltroui::ApplePayManager::paymentRequest({}).merchantIdentifier;
+    veltroui::ApplePayManager::setMerchantIdentifier("merchant.test.veltro");
+    const auto request = MakePaymentWalletSheet::paymentRequest(10, {PKPaymentNetwork::visa});
+    veltroui::ApplePayManager::setMerchantIdentifier(kept);
+    EXPECT_EQ(request.merchantIdentifier, "merchant.test.veltro");
+    EXPECT_EQ(request.countryCode, "US");
+    EXPECT_EQ(request.currencyCode, "USD");
 }
 
 TEST_F(MakePaymentWalletSheetTest, AFixtureTokenPostsItsNetworkAndKindAndAFailedTryCanBeRetried) {
