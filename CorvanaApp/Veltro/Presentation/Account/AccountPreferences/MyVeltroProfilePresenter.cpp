@@ -36,6 +36,9 @@ void MyVeltroProfilePresenter::reset() {
     profileInfoEntity_ = nullptr;
 }
 
+// The profile is the pass's one load, so its answer ends the pass itself, with
+// no group to wait on. The answers hold the hub weakly: a hub that was left
+// before the profile came shows neither its rows nor an error for it.
 void MyVeltroProfilePresenter::presentScene() {
     reset();
     std::weak_ptr<MyVeltroProfilePresenter> weak = std::static_pointer_cast<MyVeltroProfilePresenter>(appBaseWeak().lock());

@@ -23,6 +23,8 @@ std::shared_ptr<platform::TableViewCell> ZuvaTableViewManager::cellForRowAt(plat
     const auto& data = dataManager();
     auto item = data ? data->item(indexPath) : nullptr;
     if (!item) return std::make_shared<platform::TableViewCell>();
+    // Only the Save row's button follows the save rule: the FAQ link below it is
+    // a button row too, and turning its button off would leave the FAQ unreachable.
     auto buttonCell = std::dynamic_pointer_cast<veltroui::ListRowButtonTableViewCell>(cell);
     if (buttonCell && item->id == kSaveRow) {
         buttonCell->configure(item);

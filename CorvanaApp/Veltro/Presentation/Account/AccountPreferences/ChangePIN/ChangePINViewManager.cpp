@@ -47,6 +47,9 @@ std::shared_ptr<ValidatingField> pinField(const std::shared_ptr<ListRowTextField
 ChangePINViewManager::ChangePINViewManager(const std::shared_ptr<ChangePINPresenter>& presenter)
     : presenter_(presenter) {}
 
+// Built only once the security section is in: a profile without one is the
+// load's failure, told by the presenter's load pass (with the profile's own
+// error when there is one) rather than here.
 void ChangePINViewManager::build() {
     auto owner = presenter_.lock();
     auto screen = owner ? owner->changePINVC() : nullptr;

@@ -57,8 +57,9 @@ void EditBillingAddressPresenter::setTextValidator() {
     carrierTextFieldDelegate_->setTextFieldValidationDelegate(self());
 }
 
+void EditBillingAddressPresenter::presentScene() { createViewData(); }
+
 void EditBillingAddressPresenter::createViewData() {
-    setTextValidator();
     account_ = nullptr;
     accountError_ = nullptr;
     billingContact_ = nullptr;

@@ -45,7 +45,12 @@ public:
     std::shared_ptr<platform::Button> continueButton;
     std::shared_ptr<platform::Switch> updateAllSubscribersSwitch;
 
-    // The text delegate bound to the screen, then the loads.
+    // The scene's start: the loads and the form (createViewData).
+    void presentScene() override;
+    // The shared text delegate of the fields, bound to the screen; made before
+    // the form, whose rows hand it to their fields.
+    void setTextValidator();
+    // The account and the billing contact together, then the form or the error.
     virtual void createViewData();
     virtual void cancelChanges();
     virtual void submitChanges();
@@ -57,7 +62,6 @@ public:
 
 private:
     std::shared_ptr<EditBillingAddressPresenter> self();
-    void setTextValidator();
     void showFormOrError(LoadPass pass);
     void validate(const std::function<void()>& done);
     void validationAnswered(const std::shared_ptr<rizirara::AddressValidationEntity>& validation,

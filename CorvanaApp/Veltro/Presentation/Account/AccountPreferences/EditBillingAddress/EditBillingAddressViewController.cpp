@@ -31,8 +31,11 @@ std::shared_ptr<EditBillingAddressPresenter> EditBillingAddressViewController::p
 void EditBillingAddressViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
     view()->addSubview(scrollView_);
-    if (auto shown = presenter()) shown->createViewData();
     setContentScrollView();
+    if (auto shown = presenter()) {
+        shown->setTextValidator();
+        shown->presentScene();
+    }
 }
 
 void EditBillingAddressViewController::setContentScrollView() { setContentscrollView(scrollView_); }

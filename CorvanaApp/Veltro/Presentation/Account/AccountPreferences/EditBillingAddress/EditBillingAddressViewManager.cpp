@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryFormRows.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -136,8 +137,12 @@ std::shared_ptr<veltroui::ListRowTableViewCell01> EditBillingAddressViewManager:
     legalCell_ = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(Utils::getViewFromNib("ListRowTableViewCell01"));
     if (legalCell_) {
         legalCell_->titleLabel()->setNumberOfLines(0);
-        legalCell_->titleLabel()->setAttributedText(StyledText::paragraphStyle(
-            getLocalizedString("Profile.Billing.Address.LegalText"), ornamentable::FontStyle::Legal));
+        platform::TextAttributes legal;
+        legal.font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal);
+        legal.paragraph = Utils::getHypenatedParagraphStyle();
+        legal.kern = 0.1;
+        legalCell_->titleLabel()->setAttributedText(
+            platform::AttributedString(getLocalizedString("Profile.Billing.Address.LegalText"), legal));
     }
     return legalCell_;
 }

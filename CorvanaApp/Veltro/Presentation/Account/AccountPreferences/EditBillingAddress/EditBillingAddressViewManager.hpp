@@ -44,6 +44,9 @@ public:
 private:
     std::weak_ptr<EditBillingAddressPresenter> presenter_;
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> titleCell_;
+    // The six field rows (address lines, city, state, ZIP code, phone), in the
+    // form's order: one table drives their setup, so they are held by position
+    // rather than one member each; the rows other code reads have getters.
     std::shared_ptr<ListRowTextField01TableViewCell> fieldCells_[6];
     std::shared_ptr<veltroui::ListRowTableViewCell01> legalCell_;
     bool legalMade_ = false;

@@ -61,7 +61,6 @@ std::shared_ptr<SecurityInfoViewManager> SecurityInfoPresenter::viewManager() {
 }
 
 void SecurityInfoPresenter::callAPIs() {
-    if (newQuestion_.empty()) newQuestion_ = getLocalizedString("Edit.InitialText");
     auto self = std::static_pointer_cast<SecurityInfoPresenter>(appBaseWeak().lock());
     if (auto screen = securityInfoViewController()) {
         carrierTextDelegate_ = CarrierTextFieldDelegate::make(screen);

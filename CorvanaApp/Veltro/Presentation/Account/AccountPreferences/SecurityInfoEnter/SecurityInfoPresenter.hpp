@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnDelegate.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <memory>
 #include <optional>
@@ -74,7 +75,8 @@ private:
     std::optional<std::string> oldQuestionCode_;
     std::optional<std::string> oldQuestion_;
     std::optional<std::string> newQuestionCode_;
-    std::string newQuestion_;
+    // The prompt until a question is picked, then the picked question.
+    std::string newQuestion_ = getLocalizedString("Edit.InitialText");
     bool isOldQuestionRequired_ = true;
     std::shared_ptr<ValidatingField> oldAnswerField_;
     std::shared_ptr<ValidatingField> newAnswerField_;

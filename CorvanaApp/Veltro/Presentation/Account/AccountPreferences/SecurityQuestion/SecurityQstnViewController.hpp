@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<SecurityQstnViewController> makeScene();
 
     std::shared_ptr<SecurityQstnPresenter> presenter() const;
+    // The scene's table manager as the single-choice list it is (none for another
+    // kind). A getter of its own: the base's virtual tableViewManager() returns a
+    // shared pointer, whose type an override cannot narrow.
     std::shared_ptr<SingleSelectLRTVM> singleSelectManager() const;
 
     // The presenter hears the tapped rows, then loads the questions.

@@ -55,7 +55,9 @@ public:
     void presentScene() override;
     void callAPI();
     void router(const std::vector<rizirara::SubscriptionContractEntity::Contract>& contracts);
-    // A tile of the contract with that sequence number was tapped.
+    // A tile of the contract with that sequence number was tapped. The tile's
+    // recognizer hands in the number its section is tagged with when built,
+    // so the section is not looked up again from the tapped view.
     void paymentOptionSelected(const std::shared_ptr<ContractPaymentOptionsView>& tile, int sequenceNumber);
     void cancelClicked();
     void nextClicked();

@@ -17,6 +17,11 @@
 
 namespace veltro {
 
+namespace {
+// The smallest share of its size the header's title is drawn at.
+constexpr double kTitleLeastScale = 0.5;
+} // namespace
+
 ZuvaPendingAgreementCancellationViewManager::ZuvaPendingAgreementCancellationViewManager(
     std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter)
     : presenter_(std::move(presenter)) {}
@@ -30,6 +35,8 @@ void ZuvaPendingAgreementCancellationViewManager::displayCells() {
 
     header_ = StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("Account.Zuva.Pending.Agreement.Title"));
     if (header_) {
+        // A long title (the Spanish one) shrinks to the row's width rather than being cut.
+        header_->titleLabel()->setMinimumScaleFactor(kTitleLeastScale);
         header_->subtitleLabel()->setText("");
     }
 

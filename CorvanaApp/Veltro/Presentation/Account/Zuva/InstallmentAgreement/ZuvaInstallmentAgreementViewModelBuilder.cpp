@@ -146,6 +146,8 @@ std::vector<veltroui::ListRowSection> ZuvaInstallmentAgreementViewModelBuilder::
         ok.action = rizirara::Action::NAV;
         ok.template_ = ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
         ok.style = veltroui::ListRowStyle::style1;
+        // This kit has four button looks, none at the sixth place the phone kit
+        // used: the OK, the page's one action, takes the filled primary look.
         ok.buttonStyle = veltroui::ButtonStyle::primary;
         ok.buttonTapEventBlock = [weak] {
             if (auto owner = weak.lock()) owner->okTapped();

@@ -39,7 +39,10 @@ public:
     void getSubscriptionContract(rizirara::ShowStatusBlock showStatusBlock);
     // Opens the document of contractID().
     void launchViewAgreements();
-    // Opens the cancellation of the pending agreement of that lease.
+    // Opens the cancellation of the pending agreement of that lease. The
+    // block's Cancel hands in its contract's sequence number itself rather
+    // than this reading it from the button's tag (a pending agreement without
+    // its number shows no Cancel at all).
     void cancelClicked(int sequenceNumber);
     void reportZuvaViewAgreementsAnalytics();
 

@@ -46,6 +46,8 @@ std::shared_ptr<EditSubscriberAddressViewBuilder> EditSubscriberAddressPresenter
     return viewBuilder_;
 }
 
+// The lines go too, not only the address and the errors: the page is built
+// only from what this pass loaded, never from an earlier pass's lines.
 void EditSubscriberAddressPresenter::reset() {
     error_ = nullptr;
     addressError_ = nullptr;

@@ -49,6 +49,7 @@ public:
 
 private:
     void callAPI();
+    // The billing contact's current address (the name spelled with one "r" too many elsewhere).
     void getCurrentAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void showPageOrError(LoadPass pass);

@@ -42,9 +42,19 @@ std::shared_ptr<SubscriberAddressView> EditSubscriberAddressViewBuilder::address
     return card;
 }
 
+std::shared_ptr<SubscriberAddressView> EditSubscriberAddressViewBuilder::currentAddressView() const {
+    return addressCard(currentAddress_, "Change.Address.Current.Address");
+}
+
+std::shared_ptr<SubscriberAddressView> EditSubscriberAddressViewBuilder::newAddressView() const {
+    return addressCard(newAddress_, "Change.Address.New.Address");
+}
+
 void EditSubscriberAddressViewBuilder::build(const std::vector<std::shared_ptr<rizirara::SubscriberEntity>>& subscriberList,
                                              const std::shared_ptr<rizirara::BillingAddressEntity>& currentAddress,
                                              const std::shared_ptr<rizirara::BillingAddressEntity>& newAddress) {
+    currentAddress_ = currentAddress;
+    newAddress_ = newAddress;
     auto owner = presenter_.lock();
     auto screen = owner ? owner->viewController() : nullptr;
     auto stack = screen ? screen->stackView() : nullptr;
@@ -66,9 +76,9 @@ void EditSubscriberAddressViewBuilder::build(const std::vector<std::shared_ptr<r
     }
     StackViews::addDividerView(*stack, DividerStyle::sectionBreak);
     StackViews::addSpacerView(*stack, white, 20);
-    StackViews::addOptionalArrangedSubview(*stack, addressCard(currentAddress, "Change.Address.Current.Address"));
+    StackViews::addOptionalArrangedSubview(*stack, currentAddressView());
     StackViews::addSpacerView(*stack, white, 15);
-    StackViews::addOptionalArrangedSubview(*stack, addressCard(newAddress, "Change.Address.New.Address"));
+    StackViews::addOptionalArrangedSubview(*stack, newAddressView());
     StackViews::addSpacerView(*stack, white, 20);
     StackViews::addDividerView(*stack, DividerStyle::sectionBreak);
     StackViews::addSpacerView(*stack);

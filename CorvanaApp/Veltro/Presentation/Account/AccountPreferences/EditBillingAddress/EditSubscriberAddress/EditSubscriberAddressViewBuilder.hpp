@@ -35,6 +35,13 @@ public:
                const std::shared_ptr<rizirara::BillingAddressEntity>& currentAddress,
                const std::shared_ptr<rizirara::BillingAddressEntity>& newAddress);
 
+    // The addresses of the last build: before the change, and the new one.
+    const std::shared_ptr<rizirara::BillingAddressEntity>& currentAddress() const { return currentAddress_; }
+    const std::shared_ptr<rizirara::BillingAddressEntity>& newAddress() const { return newAddress_; }
+    // A new card of each of them (nothing before a build).
+    std::shared_ptr<SubscriberAddressView> currentAddressView() const;
+    std::shared_ptr<SubscriberAddressView> newAddressView() const;
+
     // The card of an address under the heading key; nothing without an address.
     static std::shared_ptr<SubscriberAddressView> addressCard(const std::shared_ptr<rizirara::BillingAddressEntity>& address,
                                                               const char* headingKey);
@@ -44,6 +51,8 @@ private:
     std::vector<std::shared_ptr<SubscriberAddressCheckboxView>> subscriberAddressViews_;
     std::shared_ptr<ButtonBarView> buttonBar_;
     std::shared_ptr<TwoButtonsTableViewCell> buttons_;
+    std::shared_ptr<rizirara::BillingAddressEntity> currentAddress_;
+    std::shared_ptr<rizirara::BillingAddressEntity> newAddress_;
 };
 
 } // namespace veltro

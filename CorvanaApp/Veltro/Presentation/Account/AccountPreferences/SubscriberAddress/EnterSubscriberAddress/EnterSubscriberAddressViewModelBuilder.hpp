@@ -25,6 +25,9 @@ public:
 
 private:
     std::weak_ptr<EnterSubscriberAddressPresenter> presenter_;
+    // The five field rows (address lines, city, state, ZIP code) in the form's
+    // order, held by position rather than one member each: one table drives
+    // their setup, and fieldCell(index) reads them in the same order.
     std::shared_ptr<ListRowText01TableViewCell> fieldCells_[5];
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell_;
 };

@@ -42,7 +42,9 @@ public:
 
     // The chosen store's section, then the answer's stores that have the
     // devices (FindStoreEntity::storesWithInventoryInPlace(); no section when
-    // the answer held no store list).
+    // the answer held no store list). It takes those stores rather than the
+    // answer itself: the presenter sorts out the stores with stock once per
+    // display, for this list and the map's pins alike.
     std::vector<veltroui::ListRowSection> buildSections(
         const std::optional<std::vector<const Store*>>& storesWithStock, KeptRows* kept = nullptr) const;
     // No section without a store.

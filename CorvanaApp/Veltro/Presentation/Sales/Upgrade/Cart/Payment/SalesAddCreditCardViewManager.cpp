@@ -271,6 +271,8 @@ std::shared_ptr<platform::CardScannerView> SalesAddCreditCardViewManager::cardSc
         cardScannerView_->setScanHandler([weak](const platform::CardScanResult& result) {
             if (auto target = weak.lock()) target->cardScanned(result);
         });
+        // The platform's scanner panel draws no instruction line of its own:
+        // the instruction is told with the panel's name.
         const auto instruction = getLocalizedString("Skanvo.Scan.Message");
         cardScannerView_->setAccessibilityLabel(cardScannerView_->accessibilityLabel() + "," + instruction);
     }
@@ -328,6 +330,11 @@ void SalesAddCreditCardViewManager::addExpandableView(platform::StackView& stack
     });
 }
 
+// Scanning is possible from now on. The scanner is not made the section's
+// body here: the camera view runs while it is in a window, so it joins the
+// body only when the section opens and leaves it when it closes
+// (selectedExpandableView, the section's delegate call that stands for its
+// expand action). The camera icon is the section's own and shows from the start.
 void SalesAddCreditCardViewManager::addCardScannerView() { scannerInstalled_ = static_cast<bool>(expandableView_); }
 
 void SalesAddCreditCardViewManager::selectedExpandableView(const std::string&, veltroui::ExpandableView& view) {

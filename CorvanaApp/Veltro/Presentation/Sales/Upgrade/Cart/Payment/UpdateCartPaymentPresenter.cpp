@@ -226,12 +226,12 @@ void UpdateCartPaymentPresenter::saveButtonClick() {
         [weak](std::function<void()> done) {
             auto presenter = weak.lock();
             if (!presenter) return done();
-            presenter->post(std::move(done));
+            presenter->postCartsPayment(std::move(done));
         },
         saveButton);
 }
 
-void UpdateCartPaymentPresenter::post(std::function<void()> done) {
+void UpdateCartPaymentPresenter::postCartsPayment(std::function<void()> done) {
     postedPayment_ = createCartPaymentMethodEntity();
     if (!postedPayment_) return done();
     std::weak_ptr<UpdateCartPaymentPresenter> weak = self();

@@ -83,7 +83,7 @@ public:
 private:
     std::shared_ptr<UpdateCartPaymentPresenter> self();
     void loaded(LoadPass pass);
-    void post(std::function<void()> done);
+    void postCartsPayment(std::function<void()> done);
     void reset();
 
     std::shared_ptr<UpdateCartPaymentViewManager> viewManager_;

@@ -55,6 +55,9 @@ std::shared_ptr<ValidatingField> UpdateCartPaymentViewManager::setRow(std::share
     return entry;
 }
 
+// Each row is set up right where it is laid out and handed to the presenter
+// before the next row is made; the rows have no setters that would do it,
+// since nothing but this layout ever puts a row in place.
 void UpdateCartPaymentViewManager::buildUI() {
     auto owner = presenter();
     auto screen = owner ? owner->viewController() : nullptr;

@@ -71,6 +71,8 @@ void SalesPersonalInfoPresenter::reset() {
     personalInfoEntity_.reset();
     aemContentEntity_.reset();
     cartStatusEntity_.reset();
+    // The pass loads the order's record anew: an address taken back into the
+    // record it replaces is no longer held, so there is nothing left to send.
     isAddressModified_ = false;
 }
 

@@ -585,6 +585,9 @@ void SalesShippingPresenter::savedAddress(const std::shared_ptr<rizirara::Addres
     // it missing, the saved address is kept on a new one rather than dropped.
     if (!updatedShippingEntity_) updatedShippingEntity_ = std::make_shared<rizirara::ShippingEntity>(std::nullopt, nullptr);
     updatedShippingEntity_->alternateShippingAddress = address;
+    // A pass that ended in its error (or is still loading) has no page to
+    // redraw: the address is kept for the page of the next pass, not drawn
+    // behind the error.
     if (pageBuilt_) buildUI();
     enableSaveButton();
 }
@@ -621,17 +624,22 @@ void SalesShippingPresenter::optionSelected(const std::shared_ptr<platform::View
         if (updatedShippingEntity_) updatedShippingEntity_->code = code;
         if (shippingOptionsEntity_) {
             for (const auto& option : shippingOptionsEntity_->shippingOptions) {
-                if (!option || option->code != code || !option->shippingDuration) continue;
-                trackAction(asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
-                            StringFormatting::format("Clicked - %@", {*option->shippingDuration}), pageName(),
-                            AnalyticsDictionary{
-                                {asText(AnalyticsConstants::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
-                                 asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT)}});
+                if (option && option->code == code) reportShippingOptionClick(option->shippingDuration);
             }
         }
     }
     enableSaveButton();
     buildUI();
+}
+
+// A speed without its duration has no name to report.
+void SalesShippingPresenter::reportShippingOptionClick(const std::optional<std::string>& shippingOption) {
+    if (!shippingOption) return;
+    trackAction(asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
+                StringFormatting::format("Clicked - %@", {*shippingOption}), pageName(),
+                AnalyticsDictionary{
+                    {asText(AnalyticsConstants::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
+                     asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT)}});
 }
 
 // The pickup's page view tells what the section shows: the store options, or

@@ -49,6 +49,10 @@ class SalesShippingViewController;
 // keeps the chosen store, its slots, day and time. A pickup is offered and
 // saved only at a store with stock in the current answer, at a slot it lists.
 // Continue runs under the base's guard until the save chain has answered.
+// Its loads (the page's and a store's slots) hold it weakly and drop the
+// answers of a superseded pass: with two loads in flight the one started last
+// decides, so a slow answer for a former store never puts its times under the
+// store now chosen, and a screen that has gone is not built.
 class SalesShippingPresenter : public SalesBasePresenter,
                                public SalesFlowCoordinator,
                                public SalesAddressDelegate,
@@ -176,6 +180,8 @@ private:
     bool orderLacks(rizirara::CartStatusEntity::UpgradeSummarySection section) const;
     // The page view of the pickup option: its stores, or none in stock.
     void reportPISOptionClick();
+    // The action of a tapped shipping speed, named by its duration.
+    void reportShippingOptionClick(const std::optional<std::string>& shippingOption);
     bool hasEditedSTH() const;
     bool hasEditedPIS() const;
     bool alertPriceChange(std::function<void()> done);

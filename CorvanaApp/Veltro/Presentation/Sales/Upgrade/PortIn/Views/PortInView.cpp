@@ -93,6 +93,8 @@ void PortInView::setupTextField() {
         showDebugMessage("Failed creating TextField Cell");
         return;
     }
+    // The row's field sits at the row's top here already: the row has no top
+    // inset of its own to take away.
     textFieldCell_ = row;
     phoneNumberTextField_ = row->getTextField();
     veltroui::StackViews::addDividerView(*textFieldStackView_, veltroui::DividerStyle::inset);
@@ -101,7 +103,7 @@ void PortInView::setupTextField() {
 void PortInView::configure() {
     using ornamentable::FontStyle;
     using veltroui::FontStyles;
-    deviceNameLabel_->setFont(FontStyles::GetFont(FontStyle::CellTitle, false, platform::FontWeight::semibold));
+    deviceNameLabel_->setFont(FontStyles::GetFont(FontStyle::CellTitle, false));
     deviceInfoLabel_->setFont(FontStyles::GetFont(FontStyle::Body1, false));
     for (const auto& label : {newLineLabel_, transferOnlyLabel_, transferNumberLegalLabel_}) {
         label->setFont(FontStyles::GetFont(FontStyle::SectionTitle, false));

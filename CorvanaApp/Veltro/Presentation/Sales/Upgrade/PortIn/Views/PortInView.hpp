@@ -29,6 +29,7 @@ class PortInView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "PortInView";
 
+    // A new number is `newNumber` ("new" is taken by the language).
     enum class PortInType { newNumber = 0, transfer = 1 };
 
     PortInView();

@@ -327,8 +327,16 @@ TEST_F(SalesShippingScreenTest, ANewSpeedWarnsOfThePriceAndOnlyContinueSavesIt) 
         ASSERT_TRUE(page);
         const auto saved = page->presenter()->updatedShippingEntity()->code;
         const std::string other = saved == std::optional<std::string>("EXPRESS") ? "STANDARD" : "EXPRESS";
+        analytics->events.clear();
         tapOption(page, other);
         EXPECT_TRUE(page->presenter()->showPriceAlert());
+        // The tapped speed is reported once, named by its duration.
+        const std::string clicked =
+            std::string("Clicked - ") + (other == "EXPRESS" ? "1-2 business days" : "3-5 business days");
+        EXPECT_EQ(std::count_if(analytics->events.begin(), analytics->events.end(),
+                                [&clicked](const auto& event) { return event.kind == "action" && event.name.ends_with(clicked); }),
+                  1)
+            << clicked;
         tapContinue(page);
         auto alert = shownAlert();
         ASSERT_TRUE(alert) << joinedLog();
