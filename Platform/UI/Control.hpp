@@ -8,6 +8,9 @@
 namespace platform {
 
 // A view that reports user actions as events: buttons, switches, pickers.
+// An event reaches a handler the owner gives (a closure), not a target and a
+// selector name: nothing here looks a method up by name at run time, so an
+// action has no runtime name ("continueClicked", "segmentChanged:") to match.
 class Control : public View {
 public:
     explicit Control(Rect frame = {}) : View(frame) {}

@@ -16,6 +16,9 @@ enum class GestureState { possible, began, changed, ended, cancelled, failed };
 
 // A recognizer attached to one view. The view layer has no touches: a driver
 // (or a renderer's click) fires it. `payload` carries what the owner attached.
+// Its action is a closure the owner gives, not a target and a selector name
+// ("viewAgreementWithSender:", "showMoreInfo:"): nothing looks a method up by
+// name at run time.
 class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
 public:
     using Action = std::function<void(GestureRecognizer&)>;

@@ -10,8 +10,9 @@ namespace veltro {
 // main table is "Localizable". The key itself comes back when the table lacks
 // it, when the table is missing or unreadable, or when the entry is not text.
 // The second argument names a table, not a translator's comment: the tables
-// are flat key-to-text files with no place for a comment, and the
-// accessibility and search texts keep tables of their own.
+// hold no comments beside the texts (a comment only guides a translator and
+// never reaches the program, and a flat JSON object has no room for one), and
+// the accessibility and search texts keep tables of their own.
 std::string getLocalizedString(const std::string& key, const std::string& table = "Localizable");
 
 } // namespace veltro

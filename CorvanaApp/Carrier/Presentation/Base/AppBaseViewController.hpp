@@ -156,7 +156,9 @@ public:
     // Pop this screen (or to the root) on a later main-queue turn.
     virtual void popVC(bool animated = true);
     virtual void popToRootViewController(bool animated = true);
-    // The standard foot of a button stack: a divider and spacers.
+    // The standard foot of a button stack: a divider and spacers. Virtual, so a
+    // screen that lays its own foot is reached by any caller, as a message sent
+    // by its runtime name would reach it; nothing looks the method up by name.
     virtual void buildBottomStackView(platform::StackView& stackView);
 
     // --- Navigation-bar icons and what they open ---

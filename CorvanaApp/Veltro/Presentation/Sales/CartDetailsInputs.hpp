@@ -10,6 +10,9 @@ namespace veltro {
 // confirm) and, for an offer, that offer's id.
 class CartDetailsInputs {
 public:
+    // The modes carry no text form ("cart", "offer", "confirm"): every opener
+    // sets one in code, and nothing reads a mode from text (no link, stored
+    // value or server answer names one), so there is no text to match.
     enum class DetailType { cart, offer, confirm };
 
     virtual ~CartDetailsInputs() = default;

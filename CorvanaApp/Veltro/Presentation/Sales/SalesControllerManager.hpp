@@ -14,6 +14,8 @@ public:
     static std::string getShoppingIntentStoryboard();
     static std::string startCartFlow();
     static std::string startGetReadyFlow();
+    // Nothing opens the pre-order screen or the terms storyboard: they stay
+    // named here so the table holds every storyboard of the sales screens.
     static std::string startPreOrderFlow();
     static std::string startChangeReservationFlow();
     static std::string getManageReservationStoryboard();

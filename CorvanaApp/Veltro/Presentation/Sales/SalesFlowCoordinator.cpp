@@ -710,6 +710,11 @@ void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt, std::function<v
     }
 }
 
+// A conformer that is no sales presenter with a screen is a programming
+// error. It is logged with the conformer's name rather than asserted: an
+// abort would end the whole program (and every test run under it) for a fault
+// a person meets only as a screen that does not load, and both builds then
+// behave alike.
 void SalesFlowCoordinator::salesFlowBootstrap(BoolBlock success) {
     auto presenter = salesPresenter();
     auto screen = presenter ? screenOf(presenter) : nullptr;

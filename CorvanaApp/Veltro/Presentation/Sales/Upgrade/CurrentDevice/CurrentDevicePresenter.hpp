@@ -108,6 +108,8 @@ private:
     std::shared_ptr<ErrorEntity> subscriberError_;
     std::shared_ptr<ErrorEntity> contractTerminationInfoError_;
     std::shared_ptr<ErrorEntity> aemContentError_;
+    // No access-error slot beside these: no load of this page fills one and
+    // the page's decision reads none, so it would only ever be cleared.
     std::optional<std::string> selectedId_;
     std::weak_ptr<platform::Button> continueButton_;
 };

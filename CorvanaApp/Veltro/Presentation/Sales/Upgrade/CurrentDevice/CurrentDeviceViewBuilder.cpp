@@ -87,7 +87,9 @@ void CurrentDeviceViewBuilder::build(const std::shared_ptr<rizirara::Subscriptio
     if (mainStackView_) {
         auto& stack = *mainStackView_;
         StackViews::clearStack(stack);
-        // The header names the line's device as the option texts do.
+        // The header names the line's device as the option texts do: its
+        // content may hold the same "${deviceName}" placeholder, which shown as
+        // it stands would put the raw placeholder in front of the person.
         StackViewRowBuilders::addSalesHeader(
             stack, aemVariableSubstitution(aemContent_.currentDeviceDetailDescription,
                                            subscriberEntity_ ? subscriberEntity_->model : std::string(), std::string()));

@@ -41,7 +41,9 @@ constexpr const char* kSkipProtection = "skipProtectionLabel";
 constexpr const char* kSelectTap = "EquipmentProtection.Select";
 constexpr const char* kSkipTap = "EquipmentProtection.Skip";
 // The addendum's first word ("per ", "al ") is raised with the currency sign;
-// an addendum of one word, its first four characters at most.
+// an addendum of one word, its first four characters at most. A fixed four
+// characters fit the English "per " alone: the Spanish "al mes" would be cut
+// inside its second word, half raised and half on the line.
 constexpr std::size_t kRaisedAddendum = 4;
 
 std::size_t raisedAddendumUnits(const std::string& addendum) {
@@ -160,6 +162,8 @@ platform::AttributedString EquipmentProtectionViewBuilder::priceTitle(const std:
                                                             priceText.substr(0, sign.end()), raised, amount);
     text.append(priceText.substr(sign.end()), amount);
     // A worded addendum ("per month") stands a space apart from the amount; a sign ("/mo") joins it.
+    // The content gives the addendum without a leading space, so the amount and
+    // its first word would otherwise run together ("$15per month").
     if (!priceaddendum.empty() && std::isalnum(static_cast<unsigned char>(priceaddendum.front()))) text.append(" ", amount);
     text.append(Utils::subscriptStyle({0, raisedAddendumUnits(priceaddendum)}, priceaddendum, raised,
                                       style(FontStyle::CellTitle, platform::FontWeight::semibold)));

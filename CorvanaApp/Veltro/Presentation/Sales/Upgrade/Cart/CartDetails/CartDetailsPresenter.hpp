@@ -37,6 +37,8 @@ class ErrorEntity;
 // page, in cart mode after asking whether the cart must carry a financing
 // offer. A pass that ends without a cart or without the page's texts shows an
 // error, never an empty page. The page changes nothing; OK closes it.
+// It takes no row taps: the page lays its own stack, with no list-row table
+// whose taps it would answer, and a row tap here would do nothing anyway.
 class CartDetailsPresenter : public SalesBasePresenter, public SalesFlowCoordinator {
 public:
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& upgradeSummaryContent() const { return upgradeSummaryContent_; }

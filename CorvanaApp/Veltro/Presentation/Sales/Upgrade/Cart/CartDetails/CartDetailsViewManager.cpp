@@ -453,6 +453,8 @@ void CartDetailsViewManager::addPlanExpandableView(platform::StackView& stackVie
     }
     auto expandable = StackViewRowBuilders::addExpandableView(stackView);
     if (!expandable) return;
+    // No arrow images are named: the kit's section shows "ic_up_arrow" while
+    // open and "ic_down_arrow" while closed of itself, the two this row uses.
     if (auto header = getDueInfoView(*plan->name, currencyText(amount))) expandable->addHeaderView(header->contentView());
     int details = 0;
     const auto detail = [this, &expandable, &details](const std::string& title, double price) {

@@ -41,6 +41,8 @@ platform::AttributedString headingText(const std::string& text) {
 
 // The price and the content's addendum read as two words ("$15 per month");
 // an addendum that starts with a sign of its own ("/mo") follows the price as it is.
+// The content gives the addendum without a leading space: joined as they come,
+// a worded one would run into the amount ("$15per month").
 std::string priceWithAddendum(const std::string& price, const std::string& addendum) {
     const bool word = !addendum.empty() && std::isalnum(static_cast<unsigned char>(addendum.front()));
     return price.empty() || !word ? price + addendum : price + " " + addendum;

@@ -78,6 +78,9 @@ void ColorCell::setupLayoutRules() {
     const double inset = (own.width - actualCellSize()) / 2.0;
     setLayoutMargins({inset + VERTICAL_OFFSET, inset, inset - VERTICAL_OFFSET, inset});
     addArrangedSubview(colorView_);
+    // Meant as a soft grey shadow a point right of and below the square (a
+    // light, 3-point blur): a view here keeps only whether it has a shadow,
+    // drawn as the renderer can, with no colour, opacity, blur or offset to set.
     colorView_->setShadow(true);
     selectionOutlineView_->setFrame({0.0, 0.0, own.width, own.height});
     addSubview(selectionOutlineView_);

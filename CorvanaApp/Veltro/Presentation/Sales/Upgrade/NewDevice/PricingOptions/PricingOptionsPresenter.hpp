@@ -78,6 +78,8 @@ public:
                                 rizirara::ShowStatusBlock showStatusBlock);
 
     // --- Taps ---
+    // The page is laid in the screen's own stack, cards and all, so the
+    // presenter hands no list-row sections to a table manager.
     // The port-in control: segment 0 brings a number; the screen loads again.
     virtual void segmentChanged(platform::SegmentedControl& sender);
     // A card tapped: its contract id becomes the choice. The options are

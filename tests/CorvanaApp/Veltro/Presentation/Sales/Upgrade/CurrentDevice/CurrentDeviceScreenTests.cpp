@@ -3,6 +3,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ViewFinder.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
@@ -33,6 +34,9 @@ TEST_F(CurrentDeviceScreenTest, ShowsTheLinesDeviceAndItsThreeOptionsWithNothing
     ASSERT_TRUE(presenter);
     EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Your current device"));
     EXPECT_TRUE(UIDriver::findText(window, "Zuva lease")) << "the line's lease";
+    // The header's content names the device by a placeholder, as the option texts do.
+    EXPECT_TRUE(UIDriver::findText(window, "Choose what happens to your Testphone 12."));
+    EXPECT_FALSE(UIDriver::findText(window, "${", platform::TextMatch::contains)) << "no placeholder is shown raw";
     EXPECT_TRUE(UIDriver::findText(window, formatAsPhone("5555550100")));
     EXPECT_EQ(codes(screen), (std::vector<std::string>{"LEASE_TURN_IN", "LEASE_PAY_OFF", "CREATE_PPO_IB"}));
     for (const auto& each : cards(screen)) EXPECT_FALSE(each->isSelected()) << codeOf(*each);
