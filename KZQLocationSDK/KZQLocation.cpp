@@ -171,6 +171,9 @@ void KZQLocation::startInstance() {
             if (auto self = weak.lock()) self->updateConfig();
         },
         schedulerDefaults_);
+    // The configuration's notices are listened to before the data managers
+    // start: a download still under way from an earlier start may answer
+    // while they start, and its configuration must still reach them.
     std::vector<std::uint64_t> observers;
     auto center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {KZQConfigManagerSuccessNotification, KZQConfigManagerErrorNotification}) {

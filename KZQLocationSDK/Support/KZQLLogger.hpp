@@ -19,7 +19,9 @@ inline constexpr unsigned KZQLLogLevelWarn = 2;
 inline constexpr unsigned KZQLLogLevelError = 3;
 
 // Posted on the default notification centre for each printed entry; the user
-// info "entry" holds {"level", "date" (seconds since 1970), "message"}.
+// info "entry" holds {"level", "date" (seconds since 1970), "message"}. It is
+// posted without an object: the log is one for the whole process, so there is
+// no sender for a listener to tell apart.
 inline constexpr const char* KZQLLoggerNewEntryNotificationKey = "KZQLLoggerNewEntryNotificationKey";
 inline constexpr const char* KZQLLoggerNewEntryUserInfoKey = "entry";
 

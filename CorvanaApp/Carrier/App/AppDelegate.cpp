@@ -372,12 +372,15 @@ void AppDelegate::applicationDidBecomeActive() {
 
 void AppDelegate::applicationWillTerminate() { removePendingNotifications(); }
 
+// The chat's own status notice, sent from here since the base does not know
+// the chat's screens: a refusal goes to the error screen as a log line, so a
+// session that ended or a service under maintenance is handled as anywhere else.
 void AppDelegate::sendChatWindowStatus(const std::string& status) {
-    rizirara::ChatInteractorImpl chat;
-    if (!chat.isChatSessionAlive()) return;
-    chat.dataPassToAgent(
+    rizirara::ChatInteractorImpl().dataPassToAgent(
         nlohmann::json{{"ChatWindowStatus", status}}, [] { showDebugMessage("sendStatusToAgent Success "); },
-        [](std::shared_ptr<ErrorEntity>) { showDebugMessage("sendStatusToAgent Failed"); });
+        [](std::shared_ptr<ErrorEntity> error) {
+            if (error) AppScreenHooks::shared().showError(std::move(error), ErrorDisplayType::log, nullptr);
+        });
 }
 
 void AppDelegate::sendLiveChatNotification() {

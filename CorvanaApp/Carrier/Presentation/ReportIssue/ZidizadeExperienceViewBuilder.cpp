@@ -223,7 +223,8 @@ void ZidizadeExperienceViewBuilder::setTwoButtonCell(std::shared_ptr<TwoButtonsT
     if (!twoButtonCell_) return;
     twoButtonCell_->leftButton()->setTitle(getLocalizedString("Cancel"));
     twoButtonCell_->rightButton()->setTitle(getLocalizedString("Continue"));
-    presenter_.updateSubmitButton();
+    // A new Continue starts off; the build that made it then sets it from the form.
+    twoButtonCell_->rightButton()->setEnabled(false);
     std::weak_ptr<ZidizadeExperiencePresenter> weak =
         std::static_pointer_cast<ZidizadeExperiencePresenter>(presenter_.shared_from_this());
     twoButtonCell_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {

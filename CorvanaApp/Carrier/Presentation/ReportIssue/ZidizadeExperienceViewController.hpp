@@ -37,7 +37,10 @@ public:
     const std::shared_ptr<SingleSelectLRTVM>& locationTableViewManager();
     const std::shared_ptr<SingleSelectLRTVM>& performanceTableViewManager();
 
-    // Pushes the map with the presenter as its delegate.
+    // Pushes the map with the presenter as its delegate. It stands for the
+    // segue "ZidizadeExperienceToMapSegue" and its preparation: the desktop's
+    // scenes are joined by code, not by segues, so the map's delegate is set
+    // here, before the push, as the preparation would set it.
     virtual void performMapSegue();
 
     void viewDidLoad() override;

@@ -41,6 +41,8 @@ std::shared_ptr<Pulsating> Pulsating::make(platform::Rect bounds, platform::Colo
                                            platform::Color strokeColor, double lineWidth, bool addAnimation) {
     auto ring = std::make_shared<Pulsating>(bounds, fillColor, strokeColor, lineWidth, addAnimation);
     if (!addAnimation) return ring;
+    // The queued start holds the ring weakly: a ring its creator dropped
+    // before the start came has no one to breathe for.
     std::weak_ptr<Pulsating> weak = ring;
     platform::DispatchQueue::global()->async([weak] {
         platform::DispatchQueue::main()->async([weak] {

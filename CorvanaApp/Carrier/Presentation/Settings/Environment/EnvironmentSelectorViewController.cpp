@@ -69,6 +69,8 @@ void EnvironmentSelectorViewController::backBtnClk() {
     }
 }
 
+// The picker comes and goes at once: the desktop lays the page out without an
+// animated pass, so the 0.3-second slide has nothing to run on.
 void EnvironmentSelectorViewController::showEnvironmentPicker() {
     pickerPriority_ = kPickerShown;
     if (!pickerView_) return;

@@ -30,6 +30,8 @@ public:
     // Ends the chain; the chat icon loses its news image.
     void stopPollingForMessages();
 
+    // Public only so that sharedInstance() can make the one instance shared
+    // (its polls hold it weakly); nothing else makes one.
     ChatBackgroundManager() = default;
 
 private:

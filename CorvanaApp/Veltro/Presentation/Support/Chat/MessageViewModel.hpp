@@ -14,7 +14,9 @@ namespace veltro {
 // chat screen's list and the kept transcript, so a change to one is seen by both.
 class MessageViewModel {
 public:
-    explicit MessageViewModel(std::optional<std::string> msgText = std::nullopt, bool isSelfMsg = false);
+    // No line without its side: a line without text passes std::nullopt (a
+    // leading argument cannot take a default ahead of one that has none).
+    MessageViewModel(std::optional<std::string> msgText, bool isSelfMsg);
     static std::shared_ptr<MessageViewModel> make(std::optional<std::string> msgText, bool isSelfMsg);
 
     // What the bubble shows (an agent's line as alias, ": " and text).

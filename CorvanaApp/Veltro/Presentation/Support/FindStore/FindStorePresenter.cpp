@@ -65,6 +65,8 @@ void FindStorePresenter::setupLocationServices() {
         break;
     case platform::AuthorizationStatus::authorizedAlways:
     case platform::AuthorizationStatus::authorizedWhenInUse:
+        // No accuracy is asked for: the desktop's location source gives the
+        // one fix it has, with no finer setting to choose.
         locationManager_->startUpdatingLocation();
         // A fix already held is where the map starts and the first search happens.
         if (const auto fix = locationManager_->location()) {

@@ -20,6 +20,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/Location/Geocoder.hpp"
+#include "Platform/Location/LocationManager.hpp"
 #include "Platform/System/FinalCast.hpp"
 #include "Platform/UI/MapAnnotationView.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
@@ -264,6 +265,7 @@ void FindStoreViewController::viewDidLoad() {
 void FindStoreViewController::viewDidAppear(bool animated) {
     ListRowViewController::viewDidAppear(animated);
     setupConstants();
+    noLocationServicesViewSetup();
     if (auto owner = presenter()) owner->pageLoadedAnalytics();
 }
 
@@ -285,8 +287,8 @@ void FindStoreViewController::filterButtonClick(StoreFilter filter) {
     if (!owner) return;
     const bool sales = isFilterOn(Filter::sales), repair = isFilterOn(Filter::repair),
                spanish = isFilterOn(Filter::spanish), payment = isFilterOn(Filter::payment);
-    owner->filterClickAnalytics(sales, repair, spanish, payment);
     owner->filter(sales, repair, spanish, payment);
+    owner->filterClickAnalytics(sales, repair, spanish, payment);
 }
 
 void FindStoreViewController::animateColorChange(const platform::Button& button, bool on) {
@@ -325,6 +327,11 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
         if (!screen || request != screen->geocodeRequest_) return;
         auto owner = screen->presenter();
         if (!owner) return;
+        // The place is taken as the reference of the find-stores-here rule
+        // before the map moves to it: the map's move may be told at once
+        // here, and measured from the earlier reference it would offer a
+        // search at the very place just searched. The first place that has a
+        // position is taken, as a place without one cannot centre the map.
         if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
             const auto found = std::find_if(places->begin(), places->end(),
                                             [](const platform::Place& place) { return place.coordinate.has_value(); });
@@ -485,12 +492,30 @@ void FindStoreViewController::setMapViewButtonsVisibility() {
         userTrackingButton_->setHidden(true);
         return;
     }
+    // A place to follow or to measure from is what the buttons need: with
+    // the permission given but no fix yet there is neither, so the fix is
+    // read, not the permission.
     userTrackingButton_->setHidden(!located);
     // Without the user's place, searching where the map shows stays offered until a search found one.
     if (!initialSearchDone_ && !located) findStoresHereButton_->setHidden(false);
 }
 
 void FindStoreViewController::handleMissingUserLocation() { moveSearchPanel(Position::bottom); }
+
+void FindStoreViewController::noLocationServicesViewSetup() {
+    auto owner = presenter();
+    const auto& location = owner ? owner->locationManager() : nullptr;
+    if (!location) return;
+    const auto status = location->authorizationStatus();
+    const bool unavailable = !location->locationServicesEnabled() ||
+                             status == platform::AuthorizationStatus::restricted ||
+                             status == platform::AuthorizationStatus::denied;
+    // A panel already at the bottom (sent there as the screen opened) stays:
+    // the presets were just taken from where it stands, so a second move
+    // there would read as no move and take the find-here offer away from a
+    // person who has no place of their own to search from.
+    if (unavailable && searchPanelPreviousState_ != Position::bottom) moveSearchPanel(Position::bottom);
+}
 
 // --- Map -------------------------------------------------------------------------------
 

@@ -144,6 +144,10 @@ public:
     void setMapViewButtonsVisibility();
     // The map's centre and the bottom panel for a screen without the user's location.
     void handleMissingUserLocation();
+    // At each appearance: without the user's location (services off, or the
+    // permission refused) the panel goes to the bottom preset, leaving the map
+    // to search on.
+    void noLocationServicesViewSetup();
 
     // --- Details panel ---
     std::shared_ptr<platform::StackView> detailsPanel() const { return detailsPanel_; }

@@ -47,6 +47,8 @@ public:
 
 private:
     std::weak_ptr<platform::CollectionView> localCollectionView_;
+    // Held weakly: the delegate is the screen that owns this manager, and a
+    // strong hold both ways would keep the two alive after the screen goes.
     std::weak_ptr<CollectionViewManagerDelegate> delegate_;
     std::shared_ptr<veltroui::DataManager> dataManager_;
 };

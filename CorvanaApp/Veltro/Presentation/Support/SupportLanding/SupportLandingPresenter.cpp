@@ -261,6 +261,8 @@ std::shared_ptr<veltroui::ListRowItem> SupportLandingPresenter::addABCChatItem(
     return ListRowAlertViewItem::make(std::move(params));
 }
 
+// The business-chat offer is shown without a system-version test: the
+// lowest version it needs is a phone system's, and a desktop has none to compare.
 void SupportLandingPresenter::displayTopListItems() {
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{addSubscriberItem()};
     if (actionListContentABC_) rows.push_back(addABCChatItem(*actionListContentABC_));

@@ -52,6 +52,8 @@ public:
     virtual std::shared_ptr<veltroui::ListRowItem> addSubscriberItem();
     virtual std::shared_ptr<veltroui::ListRowItem> addABCChatItem(const rizirara::ActionListItem& actionList);
     virtual void displayTopListItems();
+    // Takes no "is eligible" flag: the rows are kept by the eligibility answer
+    // alone, and such a flag would change nothing.
     virtual void displayListItems(const std::vector<rizirara::ActionListEntity::Tab::Section>& sections,
                                   const std::shared_ptr<rizirara::EligibleEntity>& eligibilityEntity);
     virtual void displayCollectionItems();

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "Ornamentable/FontStyle.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -27,6 +28,7 @@
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
@@ -166,9 +168,14 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::bulletsRow(
     std::vector<std::string> texts;
     texts.reserve(bullets.size());
     for (const auto& bullet : bullets) texts.push_back(bullet.text);
-    // Numbered already: no bullet of its own before each entry.
-    row->titleLabel()->setAttributedText(
-        StyledText::getAttributedText(StringFormatting::getEnumeratedTextList(texts), FontStyle::Body1));
+    // Numbered already: no bullet of its own before each entry, only the
+    // list's indent of 20 points.
+    platform::TextAttributes look;
+    platform::ParagraphStyle indented;
+    indented.headIndent = kListHeadIndent;
+    look.paragraph = indented;
+    look.font = veltroui::FontStyles::GetFont(FontStyle::Body1, false);
+    row->titleLabel()->setAttributedText(platform::AttributedString(StringFormatting::getEnumeratedTextList(texts), look));
     row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     return row->contentView();
 }
@@ -213,7 +220,9 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
     return card->contentView();
 }
 
-// A link row: the whole text in the link colour; a tap on the row runs the presenter's action.
+// A link row: the whole text in the link colour; a tap on the row runs the
+// presenter's action. A plain text row serves where a disclaimer cell would
+// mark the link inside a longer text: here the link is the whole text.
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::link(const std::string& text, double top,
                                                                      void (QuorvelConfirmationPresenter::*tap)()) {
     auto row = confirmationTextRow();

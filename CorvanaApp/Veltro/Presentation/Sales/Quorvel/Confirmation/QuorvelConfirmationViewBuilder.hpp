@@ -27,6 +27,8 @@ class QuorvelConfirmationPresenter;
 class QuorvelConfirmationViewBuilder {
 public:
     using Texts = rizirara::LumoraContentEntity::Component::ComponentProperties;
+    // The indent of the numbered list's lines, in points.
+    static constexpr double kListHeadIndent = 20.0;
 
     QuorvelConfirmationViewBuilder(std::shared_ptr<QuorvelConfirmationPresenter> presenter, std::optional<Texts> aemContent);
 

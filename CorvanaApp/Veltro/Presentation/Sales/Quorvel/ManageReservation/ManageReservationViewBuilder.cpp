@@ -173,6 +173,7 @@ void ManageReservationViewBuilder::buildBottomStackView() {
     if (!cell) return;
     auto button = cell->button();
     button->setTitle(aemContent_.addAnotherButton);
+    button->setLook(true, false);
     button->setEnabled(true);
     std::weak_ptr<ManageReservationPresenter> weak = presenter_;
     button->addAction(platform::ControlEvent::touchUpInside, [weak] {

@@ -24,6 +24,7 @@
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "Platform/UI/Color.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
@@ -246,7 +247,7 @@ std::shared_ptr<platform::View> QVProductDetailsViewManager::buildColorsView(con
         label.append(StyledText::getAttributedText(texts.outOfStockText, FontStyle::Body1,
                                                    veltroui::Colors::appRedColor(), std::nullopt, true));
     }
-    view->label()->setTextColor(inStock ? veltroui::Colors::appBlackColor() : veltroui::Colors::appRedColor());
+    view->label()->setTextColor(inStock ? platform::Color::black() : veltroui::Colors::appRedColor());
     owner->setIsItemAvailable(inStock);
     const auto* programme = programmeTexts(*owner);
     if (owner->isSelectedItemReserved() && programme) {

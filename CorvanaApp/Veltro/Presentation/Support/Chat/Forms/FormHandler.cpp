@@ -240,6 +240,8 @@ void ChatPresenter::switchMessageViewUI() {
     auto buttons = screen ? screen->buttonsView() : nullptr;
     auto bar = screen ? screen->bottomView() : nullptr;
     if (!buttons || !bar) return;
+    // The swap is made at once: the desktop's views have no flip transition,
+    // and hiding the one shown keeps it in place as the transition would.
     if (!isMessageUISwitched_) {
         bar->setHidden(true);
         buttons->setHidden(false);

@@ -95,8 +95,9 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         }
         platform::TextAttributes plain;
         plain.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
-        // Text the markup reader does not take shows as it came, never as the
-        // line this cell showed before.
+        // Text the markup reader does not take shows as it came rather than
+        // as an empty bubble: the words are the agent's answer, and a bubble
+        // left blank would lose them (and never shows the line this cell showed before).
         if (!text) text = platform::AttributedString(shown, plain);
         text = StyledText::isolatingDirectionControls(*text);
         if (cut && !message.isSelfMsg) text->append(cutNote, plain);

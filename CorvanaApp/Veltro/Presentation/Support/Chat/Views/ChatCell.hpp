@@ -17,7 +17,8 @@ namespace veltro {
 
 class MessageViewModel;
 
-// The side of a bubble.
+// The side of a bubble. Nothing turns a number into a side (a line knows
+// whose it is), so there is no conversion from a raw value.
 enum class MessageType { AgentMessage = 0, SelfMessage = 1 };
 
 // What a cell tells its screen: a tapped link was routed inside the application.
@@ -56,6 +57,8 @@ public:
     std::shared_ptr<ChatCellDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ChatCellDelegate>& delegate) { delegate_ = delegate; }
     // The side the bubble was last placed on, and the tail's trailing distance.
+    // The desktop's layout has no constraints to switch: the leading and
+    // trailing ties of a bubble are the row's margins, set on each placing.
     std::optional<MessageType> shownType() const { return shownType_; }
     double bubbleTailTrailing() const { return bubbleTailTrailing_; }
 

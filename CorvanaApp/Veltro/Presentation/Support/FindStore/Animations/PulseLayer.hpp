@@ -65,7 +65,9 @@ protected:
     // Builds and adds the pulse after the creator's turn; the queued steps keep
     // the layer. Once added, the layer shows the pulse frame by frame (scaled
     // about its centre, its colour at the pulse's opacity) and leaves its
-    // superview when every pulse is over.
+    // superview when every pulse is over: here it is a view laid over the
+    // control, and a finished one left in place would stay in the view tree
+    // (and in what the keys and a screen reader walk) with nothing to show.
     static void schedulePulse(const std::shared_ptr<PulseLayer>& layer);
 
 private:

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
@@ -570,6 +571,29 @@ TEST_F(ChatFlow, LeavingTheApplicationDuringAChatTellsTheAgentAndTheNoticeComesA
     comeBack();
     EXPECT_EQ(statusesSent(kept(), "ChatWindowStatus"),
               (std::vector<json>{"minimize", "restore", "minimize", "restore"}));
+}
+
+// A window notice the chat service refuses is handled as any refusal is: a
+// service under maintenance puts up the maintenance screen.
+TEST_F(ChatFlow, AWindowNoticeRefusedForMaintenanceShowsTheMaintenanceScreen) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    server->addFault({.method = "POST",
+                      .path = "/engagementAPI/v2/customer/dataPass",
+                      .status = 500,
+                      .body = R"({"errors":[{"code":"999","message":"Back at 2 am"}]})",
+                      .times = 1});
+    delegate->applicationWillResignActive();
+    loop->runUntilIdle();
+    ASSERT_TRUE(veltro::EmergencyMessageViewController::alreadyShown()) << "the refused notice was only logged";
+    auto shown = veltro::EmergencyMessageViewController::emergencyMessageViewController();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->messageType(), veltro::EmergencyMessageType::maintenance);
+    delegate->applicationWillEnterForeground();
+    delegate->applicationDidBecomeActive();
+    loop->runUntilIdle();
 }
 
 // A sign-in tried while a chat runs tells the agent how it failed: wrong

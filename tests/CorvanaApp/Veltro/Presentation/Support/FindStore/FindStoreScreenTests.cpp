@@ -33,6 +33,8 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -432,6 +434,36 @@ TEST_F(FindStoreScreenTest, WithoutAPlaceToMeasureFromMovingTheMapKeepsTheOffer)
     ASSERT_TRUE(UIDriver::tapButton(screen->findStoresHereButton()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     EXPECT_EQ(screen->presenter()->lastSearch(), (FindStorePresenter::LastSearch{41.70, -87.60, std::nullopt}));
+}
+
+// Coming back to the screen without the person's place lowers the search
+// panel again, leaving the map to search on; with the place it stays where
+// it was left.
+TEST_F(FindStoreScreenTest, EachReturnWithoutAPlaceLowersTheSearchPanel) {
+    using Position = FindStoreViewController::Position;
+    const struct {
+        const char* name;
+        AuthorizationStatus status;
+        Position afterReturn;
+    } cases[] = {{"refused", AuthorizationStatus::denied, Position::bottom},
+                 {"allowed", AuthorizationStatus::authorizedWhenInUse, Position::top}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        location->setAuthorizationStatus(c.status);
+        location->setLastLocation(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}});
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        screen->moveSearchPanel(Position::top);
+        push(std::make_shared<platform::ViewController>());
+        loop->runUntilIdle();
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(screen->searchPanelPosition(), c.afterReturn);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // The map moved by a person from where the last search was: past 25 km the

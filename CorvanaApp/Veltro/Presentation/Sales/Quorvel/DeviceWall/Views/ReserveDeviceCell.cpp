@@ -64,6 +64,8 @@ void ReserveDeviceCell::decorateCell(const std::shared_ptr<veltroui::ListRowItem
     contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     deviceContentView_->setBackgroundColor(platform::Color::white());
     deviceContentView_->setCornerRadius(kReserveCardCorner);
+    // The card's shadow is the window's one drop shadow: the desktop's views
+    // take no shadow colour, opacity, radius or offset of their own.
     deviceContentView_->setShadow(true);
 }
 

@@ -34,6 +34,8 @@ void SingleMultiSelectionViewModelBuilder::build() {
     presenter_->addChoiceTable(*stack, manager, std::move(rows));
 
     const auto& datapass = form->data.datapass;
+    // The button row keeps the height of its buttons: a fixed 250 points would
+    // leave a blank band under them at the foot of the sheet.
     auto buttons = presenter_->addButtonsTitled(
         *stack, datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")),
         datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")),

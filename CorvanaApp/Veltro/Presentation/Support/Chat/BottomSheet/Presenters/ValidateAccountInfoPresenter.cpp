@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoViewModelBuilder.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void ValidateAccountInfoPresenter::carrierTextFieldChanged(platform::TextField& 
         if (&textField == first) return holdPartner(textField, second);
         if (&textField == second) return holdPartner(textField, first);
     }
+    showDebugMessage("Error");
 }
 
 void ValidateAccountInfoPresenter::submitCliked() {
