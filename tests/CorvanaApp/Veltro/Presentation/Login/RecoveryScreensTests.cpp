@@ -267,6 +267,39 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
     }
 }
 
+// Without its rules, or without the texts that hold them, the reset screen
+// builds no form: it tells the error and leaves once the error is read.
+TEST_F(RecoveryScreensTest, ResetPasswordWithoutItsRulesBuildsNoFormAndLeaves) {
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        // The failure first: a failed load keeps nothing, and the next screen asks again.
+        {"the texts cannot be had", Answer::respond(500, "{}")},
+        {"no rules among the texts", Answer::respond(200, nlohmann::json{{"forgotusername_duprofile", "x"}}.dump())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texts = content("/content/app/i18n/veltro/ios/en_us.json");
+        fake->script(texts, c.answer);
+        const int asked = requestsTo(texts);
+        push(std::make_shared<veltro::AppBaseViewController>());
+        auto screen = openReset();
+        loop->runUntilIdle();
+        EXPECT_EQ(requestsTo(texts), asked + 1) << "the texts are asked for";
+        EXPECT_FALSE(screen->presenter()->newPassword()) << "no form";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the screen is left";
+        EXPECT_EQ(requestsTo(resetPasswordURL()), 0);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // A queue that keeps its items until the test runs them, each reporting the
 // queue as current, as a global queue's items do.
 class HeldQueue final : public platform::DispatchQueue {
