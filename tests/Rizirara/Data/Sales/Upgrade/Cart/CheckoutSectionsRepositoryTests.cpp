@@ -97,6 +97,17 @@ TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
     EXPECT_FALSE(record->address);
     EXPECT_EQ(lastBody(), (json{{"name", kInfo["name"]}, {"contact", kInfo["contact"]}}));
     EXPECT_EQ(stillCached(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
+
+    // A contact the order no longer lets change is left out the same way.
+    auto addressOnly = PersonalInfoEntity::parse(kInfo.dump());
+    auto savedAddress = runVoid([&](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().savePersonalInfo(*status(json::array({"BILLING_ADDRESS_INFO"})), addressOnly,
+                                                           success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(savedAddress.value);
+    EXPECT_FALSE(addressOnly->contact);
+    EXPECT_FALSE(lastBody().contains("contact"));
+    EXPECT_TRUE(lastBody().contains("address"));
 }
 
 TEST_F(CheckoutSectionsTest, ShippingOptionsAreSharedByEveryCart) {
