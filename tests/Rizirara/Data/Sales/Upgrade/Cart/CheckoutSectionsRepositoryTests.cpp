@@ -69,11 +69,14 @@ TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
     ASSERT_TRUE(first.value);
     EXPECT_EQ(first.value->contact->email, "a@b.c");
     EXPECT_FALSE(cached(CacheNames::cartDetails));
+    // A read the cache answers leaves the cart's details alone.
+    cache(CacheNames::cartDetails, "", "{}");
     auto address = run<std::shared_ptr<AddressEntity>>([this](auto success, auto failure) {
         SalesPersonalInfoInteractorImpl().getBillingAddress(success, failure, countingStatusBlock());
     });
     EXPECT_EQ(address.value->zip, "65801");
     EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_TRUE(cached(CacheNames::cartDetails));
 
     // Without an address the billing address is an internal failure.
     veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
