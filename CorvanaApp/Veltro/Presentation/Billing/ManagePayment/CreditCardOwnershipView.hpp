@@ -50,6 +50,10 @@ public:
     void optionSelectorValueChanged();
 
 private:
+    // Plain labels, not styled ones: each embedding screen gives both their
+    // text already attributed in its own style (Body1, Legal) at the screen's
+    // text size, and an attributed text draws in its own fonts, so a styled
+    // label's style would never show.
     std::shared_ptr<platform::Label> title_;
     std::shared_ptr<platform::Label> legalText_;
     std::shared_ptr<platform::SegmentedControl> optionSelector_;
