@@ -117,6 +117,10 @@ public:
     // Runs posted work (blocking on a condition variable while nothing is queued)
     // until predicate() is true or maxRealSeconds of real time have passed.
     // For tests that involve a real network thread. Returns predicate().
+    // The predicate is asked again only once work posted to this loop has
+    // run, as a real loop wakes only for its work: another thread that
+    // changes what it reads posts to the main queue, else the wait lasts
+    // to the limit.
     bool runUntil(const std::function<bool()>& predicate, double maxRealSeconds = 10.0);
 
     std::size_t pendingCount() const;

@@ -167,8 +167,11 @@ TEST_F(MakePaymentSheetsRenderTest, TheReviewSheetThenTheConfirmationOfAStoredCa
     EXPECT_TRUE(qttest::showsLabel(root(), "Everyday card"));
     EXPECT_TRUE(qttest::showsLabel(root(), "3/3/26"));
     EXPECT_GT(qttest::saveGrab(root(), "make-payment-review"), 0u);
+    // The sheet's own rows: the form under it shows the same captions.
+    QWidget* sheet = root()->findChild<QWidget*>("sheet");
+    ASSERT_TRUE(sheet);
     for (const auto& key : {"Billing.QuickPay.Title", "Billing.QuickPay.Amount", "Billing.QuickPay.Date"}) {
-        auto* label = qttest::findShown<QLabel>(root(), text(key));
+        auto* label = qttest::findShown<QLabel>(sheet, text(key));
         ASSERT_TRUE(label) << key;
         EXPECT_GE(qttest::textContrast(root(), label), 4.5) << key << " reads on the sheet";
     }
@@ -180,8 +183,6 @@ TEST_F(MakePaymentSheetsRenderTest, TheReviewSheetThenTheConfirmationOfAStoredCa
         int pixelSize;
         QFont::Weight weight;
     };
-    QWidget* sheet = root()->findChild<QWidget*>("sheet");
-    ASSERT_TRUE(sheet);
     for (const auto& [shown, pixelSize, weight] :
          {Asked{text("Billing.QuickPay.Title"), 22, QFont::DemiBold},
           Asked{text("Billing.QuickPay.Amount"), 17, QFont::Normal}, Asked{"$182.45", 19, QFont::DemiBold},

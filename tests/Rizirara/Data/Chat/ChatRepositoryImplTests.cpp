@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -315,15 +316,20 @@ TEST_F(ChatSessionTest, AHugePolledLineIsReadOffTheWindowsThreadAndPassedOnCut) 
     loop->setGlobalWorkOnThreads(true);
     std::atomic<bool> onWindowsThread{true};
     std::shared_ptr<MessageEntity> got;
-    std::atomic<bool> arrived{false};
+    bool arrived = false;
+    // The line is handed back to the main queue, as the chat screens do: the
+    // loop sleeps until something is posted to it, and a flag set on the
+    // worker alone would leave it asleep to the limit.
     ChatInteractorImpl().getMessage(
         [&](std::shared_ptr<MessageEntity> message) {
             onWindowsThread = std::this_thread::get_id() == windowsThread;
-            got = std::move(message);
-            arrived = true;
+            platform::DispatchQueue::main()->async([&, message] {
+                got = message;
+                arrived = true;
+            });
         },
         [](std::shared_ptr<veltro::ErrorEntity>) {});
-    ASSERT_TRUE(loop->runUntil([&] { return arrived.load(); }, 60));
+    ASSERT_TRUE(loop->runUntil([&] { return arrived; }, 60));
     EXPECT_FALSE(onWindowsThread) << "read on a worker";
     ASSERT_TRUE(got);
     EXPECT_EQ(got->messageText.size(), ChatRepositoryImpl::kLongestKeptLine - 1) << "cut before the character that did not fit";

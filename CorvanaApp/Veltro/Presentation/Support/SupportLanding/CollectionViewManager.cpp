@@ -19,6 +19,9 @@ void CollectionViewManager::displayCollectionItems(const std::vector<veltroui::L
     std::vector<veltroui::ListRowSection> shown;
     for (const auto& section : sections) shown.emplace_back(section.sectionName, section.listRowItems, true);
     dataManager_ = std::make_shared<veltroui::DataManager>(shown);
+    // The data manager is a plain field here: assigning it reloads nothing,
+    // so the tiles are reloaded once, after it (a second reload would draw
+    // the same tiles again). The flag has no effect on the reload.
     reload(false);
 }
 
