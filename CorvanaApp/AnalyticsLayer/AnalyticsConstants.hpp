@@ -217,6 +217,11 @@ struct AnalyticsConstants {
         static constexpr std::string_view ACTION_NAME_CLICKED_MDN_SELECTOR = "Clicked MDN Selector";
         static constexpr std::string_view PAGE_NAME_ACCOUNT_LIST_SWIPED = "Account List Swiped";
         static constexpr std::string_view ACTION_VIEW_MY_OTHER_DEVICE = "View My Other Devices";
+        // Kept with the account area's names but sent by no screen: the dashboard's
+        // add-a-device button and its device-type picker report nothing of their
+        // own (a tap there opens the picker or the reservation entry, a pick
+        // opens the add-a-line flow), and the flow they open reports its first
+        // page under its own name.
         static constexpr std::string_view PAGE_NAME_SELECT_DEVICE_TYPE = "Gross Add - Select Device Type";
         static constexpr std::string_view PAGE_NAME_UPGRADE_NOW = "Upgrade Now";
         static constexpr std::string_view PAGE_NAME_CURRENT_DEVICE_OPTIONS = "Current Device Options";

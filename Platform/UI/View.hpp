@@ -142,7 +142,8 @@ public:
 
     // --- Accessibility ---------------------------------------------------
     bool isAccessibilityElement() const { return accessibilityElement_; }
-    void setIsAccessibilityElement(bool value);
+    // Overridable: a view may stay one element whatever its owner asks.
+    virtual void setIsAccessibilityElement(bool value);
     const std::string& accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(std::string label);
     const std::string& accessibilityValue() const { return accessibilityValue_; }

@@ -60,7 +60,8 @@ public:
     const NavigationItem& navigationItem() const { return navigationItem_; }
     TabBarItem& tabBarItem() { return tabBarItem_; }
     void setTabBarItem(TabBarItem item);
-    bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+    // Overridable: a screen may keep the tab bar whatever a caller sets.
+    virtual bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
     void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
 
     // --- Containment ---

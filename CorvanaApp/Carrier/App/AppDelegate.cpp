@@ -259,8 +259,12 @@ void AppDelegate::resetTouchIDIfNeeded() {
 }
 
 void AppDelegate::touchIdAnalyticsInfo() {
-    std::string state = "Disabled";
-    if (TouchIDManager::isTouchIDSupported()) state = TouchIDManager::isTouchIDEnabled() ? "Enabled for app" : "Enabled";
+    using Biometric = AnalyticsConstants::BiometricConstants;
+    std::string state(Biometric::PAGE_NAME_TOUCHID_DISABLED);
+    if (TouchIDManager::isTouchIDSupported()) {
+        state = TouchIDManager::isTouchIDEnabled() ? Biometric::PAGE_NAME_TOUCHID_ENABLED_FOR_APP
+                                                   : Biometric::PAGE_NAME_TOUCHID_ENABLED_IN_DEVICE;
+    }
     auto presenter = std::make_shared<AppBasePresenter>();
     presenter->trackPage(std::string(),
                          delegateKey(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH),

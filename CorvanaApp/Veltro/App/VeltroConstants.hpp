@@ -19,6 +19,8 @@ struct VeltroConstants {
     // reminder when its row names no delay.
     static constexpr double SURVEY_NOTIFICATION_SCHEDULE_TIME = 5;
     static constexpr double QV_NOTIFICATION_SCHEDULE_TIME = 45;
+    // The chat's going-to-the-background notice reads its delay here rather
+    // than from a second 5 s of its own, so the two cannot drift apart.
     static constexpr double CHAT_NOTIFICATION_SCHEDULE_TIME = 5;
     // Reason code of the chat started from the lease details screen.
     static constexpr std::string_view FMV_CHAT_REASON_CODE = "R006";

@@ -64,7 +64,9 @@ bool VeltroScreenHooks::emergencyMessageShown() { return EmergencyMessageViewCon
 
 std::shared_ptr<platform::NavigationController> VeltroScreenHooks::makeTabNavigation(
     const std::shared_ptr<platform::ViewController>& root) {
-    // The billing tab's stack also holds the express-pay screen.
+    // The billing tab's stack also holds the express-pay screen. The tab bar
+    // is no screen of a navigation stack here (the root holds it as a child),
+    // so it has no back button to hide when this tab is made.
     if (std::dynamic_pointer_cast<BillingLandingViewController>(root)) return BillingTabNavigationController::make(root);
     return AppScreenHooks::makeTabNavigation(root);
 }

@@ -13,6 +13,9 @@ class ErrorEntity;
 
 // Token storage over a keychain data store; none of the operations reports an
 // error to its caller other than through the read and save callbacks.
+// isBiometrics has no default value here: a default can only close a C++
+// parameter list, and the callbacks follow it, so a plain save passes
+// std::nullopt (the same as leaving the flag out).
 class KeychainRepository {
 public:
     using TokenSuccess = std::function<void(std::optional<std::string>)>;

@@ -25,7 +25,11 @@ public:
     void getToken(const std::string& type, TokenSuccess success, Failure failure) override;
     void saveToken(const std::string& token, const std::string& type, platform::TimePoint expiryDateTime,
                    std::optional<bool> isBiometrics, SaveSuccess success, Failure failure) override;
-    // Logs a reported error and returns normally.
+    // Logs a reported error and returns normally. The removal goes to the
+    // chosen data store, as every other operation does, rather than straight
+    // to the keychain token store: a repository made over another store never
+    // reaches past it into the keychain. Every repository the program makes is
+    // over the keychain token store, where the two are the same call.
     void removeTokenItem(const std::string& type) override;
     // Drops a reported error silently.
     void clear() override;

@@ -27,7 +27,9 @@ public:
     // token, no value (biometric item only) and every failure arrive later on
     // the main queue.
     virtual void getToken(const std::string& type, TokenSuccess success, Failure failure) = 0;
-    // Returns at once; exactly one callback later on the main queue.
+    // Returns at once; exactly one callback later on the main queue. A plain
+    // save passes std::nullopt for isBiometrics: a C++ default could only
+    // stand after the callbacks.
     virtual void saveToken(const std::string& token, const std::string& type,
                            platform::TimePoint expiryDateTime, std::optional<bool> isBiometrics,
                            SaveSuccess success, Failure failure) = 0;

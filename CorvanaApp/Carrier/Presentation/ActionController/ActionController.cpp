@@ -334,7 +334,9 @@ void ActionController::keyboardWillShow(const platform::Notification& notificati
     auto sheet = sheetView();
     sheet->actionsTableView()->setScrollEnabled(true);
     // The table stands above the keyboard as far as it stood above the edge:
-    // the keyboard's own height, however many notices come.
+    // the keyboard's own height, however many notices come. A fixed 180 added
+    // at each notice would leave a short keyboard covering the rows, and a
+    // second notice (a field after a field) would lift them off the top.
     const double lifted = originalActionsTableViewBottomConstraint_ + keyboardHeightOf(notification);
     auto controller = self();
     platform::View::animate(kSheetKeyboardSeconds, [controller, sheet, lifted] {

@@ -93,6 +93,8 @@ void LoginHelper::launchVC(const std::string& storyboardName, const std::string&
                                                           : "Account.ForgotPassword.Title"));
         return;
     }
+    // The screen is held weakly while the check runs: a screen left in the
+    // meantime opens nothing over whatever replaced it.
     std::weak_ptr<AppBaseViewController> weakScreen = loginHelperScreen();
     rizirara::UsersInteractor().checkIsAAAOProfileExists(
         [weakScreen, storyboardName](bool exists) { loginHelperProfileChecked(weakScreen, storyboardName, exists); },

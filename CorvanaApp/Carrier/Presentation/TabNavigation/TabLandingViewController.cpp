@@ -19,11 +19,6 @@ void TabLandingViewController::viewWillAppear(bool animated) {
     Utils::createBrandIcon(std::static_pointer_cast<platform::ViewController>(shared_from_this()));
 }
 
-void TabLandingViewController::willMoveToParent(const std::shared_ptr<platform::ViewController>& parent) {
-    AppBaseViewController::willMoveToParent(parent);
-    setHidesBottomBarWhenPushed(false);
-}
-
 void TabLandingViewController::tabSelected() {}
 
 std::shared_ptr<veltroui::CTACell> TabLandingViewController::populateCTAView(const rizirara::ActionListItem& ctaItem,

@@ -31,8 +31,9 @@ class TabLandingViewController : public AppBaseViewController,
                                  public CartMarker {
 public:
     void viewWillAppear(bool animated) override;
-    // Whatever a caller set, pushing a landing screen leaves the tab bar shown.
-    void willMoveToParent(const std::shared_ptr<platform::ViewController>& parent) override;
+    // Always false: whatever a caller sets, before or after the push, the tab
+    // bar stays shown under a landing screen.
+    bool hidesBottomBarWhenPushed() const override { return false; }
 
     // The tab bar's notice that this screen's tab was tapped; nothing here.
     virtual void tabSelected();

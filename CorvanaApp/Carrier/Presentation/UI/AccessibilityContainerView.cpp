@@ -23,11 +23,11 @@ void AccessibilityContainerView::awakeFromNib() {
 void AccessibilityContainerView::setAccessibilityValue() {
     auto control = std::dynamic_pointer_cast<platform::Switch>(control_.lock());
     if (!control) return;
-    platform::View::setAccessibilityValue(NSLocalizedAccessibilityString(
-        control->isOn() ? "Accessibility.SwitchControlON.Lbl" : "Accessibility.SwitchControlOFF.Lbl", "Switch btn on/off"));
     setAccessibilityHint(control->isEnabled()
                              ? NSLocalizedAccessibilityString("Accessibility.SwitchBtn.ToggleHint", "tap hint")
                              : NSLocalizedAccessibilityString("Accessibility.SwitchControlDisabled.Lbl", "switch not enabled"));
+    platform::View::setAccessibilityValue(NSLocalizedAccessibilityString(
+        control->isOn() ? "Accessibility.SwitchControlON.Lbl" : "Accessibility.SwitchControlOFF.Lbl", "Switch btn on/off"));
 }
 
 bool AccessibilityContainerView::accessibilityActivate() {

@@ -20,7 +20,7 @@ public:
     // Takes its control and sets the spoken value.
     void awakeFromNib() override;
     // The container is always one accessibility element: asking otherwise changes nothing.
-    void setIsAccessibilityElement(bool) {}
+    void setIsAccessibilityElement(bool) override {}
     std::shared_ptr<platform::Control> control() const { return control_.lock(); }
     using platform::View::setAccessibilityValue;
     // For a switch: the value "on"/"off" and the hint (toggle or disabled); nothing for other controls.
@@ -31,6 +31,8 @@ public:
     bool accessibilityActivate();
 
 private:
+    // Held weakly: the control is one of the container's own subviews, which
+    // keep it; a strong hold would only outlive its removal.
     std::weak_ptr<platform::Control> control_;
 };
 

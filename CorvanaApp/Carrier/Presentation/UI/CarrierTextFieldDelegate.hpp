@@ -17,7 +17,9 @@ class ListRowPicker01TableViewCell;
 class ValidatingField;
 
 // What the owner of a form's shared text-field delegate hears; every notice
-// is optional (the defaults do nothing).
+// is optional (the defaults do nothing). The delegate calls each one
+// directly: C++ has no selectors to ask an owner whether it answers a
+// notice, so an owner that does not care about one simply keeps the default.
 class TextFieldValidationDelegate {
 public:
     virtual ~TextFieldValidationDelegate() = default;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kAnimationSeconds = 0.3;
 
+// The height the row's cell takes at the table's width. Measured rather than
+// read from the cell's frame: the frame changes only when the table lays out
+// after its batch ends, so inside the batch the before and after would agree
+// and a closing row would never move the scroll position.
 double rowHeight(platform::TableView& table, const platform::IndexPath& indexPath) {
     auto cell = table.cellForRow(indexPath);
     return cell ? cell->fittingHeight(table.frame().width) : 0.0;

@@ -13,6 +13,9 @@ void ExpandingView::awakeFromNib() {
     updateHeight();
 }
 
+// The zero-height rule is a fixed height of 0 in the view's layout hints (the
+// view layer has no constraints); the hint it replaced comes back with the
+// expansion, so a second collapse leaves no rule behind.
 void ExpandingView::updateHeight() {
     if (expanded_) {
         if (collapsed_) {

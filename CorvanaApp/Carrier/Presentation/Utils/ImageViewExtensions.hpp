@@ -19,9 +19,11 @@ public:
     // named, else the placeholder stays.
     static void downloadImage(platform::ImageView& view, const std::string& url, const std::string& placeHolder,
                               const std::optional<std::string>& errorImage = std::nullopt);
-    // Tints the picture shown; a view without a picture stays as it is. No
-    // screen calls it yet: the window draws an image view's picture in its own
-    // colours, so the tint only takes effect where a renderer reads it.
+    // Tints the picture shown (the dashboard's family-line icon); a view
+    // without a picture stays as it is, tint colour included. The picture is
+    // not redrawn as a template: the desktop's image views have no template
+    // rendering and draw a picture in its own colours, so only the view's tint
+    // colour is set, for a renderer that reads it.
     static void changeImageColorTo(platform::ImageView& view, platform::Color color);
 };
 

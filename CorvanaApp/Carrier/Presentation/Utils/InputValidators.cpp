@@ -189,6 +189,8 @@ bool isValidAmount(const std::string& text) {
         return false;
     }
     const auto number = parseCNumber(value);
+    // A number too large for a double ("1e999") reads as infinity, which no
+    // amount is: it would pass every minimum and be sent as "inf".
     return number && std::isfinite(*number);
 }
 

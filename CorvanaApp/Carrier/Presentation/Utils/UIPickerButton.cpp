@@ -20,6 +20,11 @@ UIPickerButton::UIPickerButton()
     selectedView_->setBackgroundColor(platform::Color{0.5, 0.5, 0.5, kOverlayAlpha});
     selectedView_->setHidden(true);
     downArrow_->setUserInteractionEnabled(false);
+    // Only the chevron's size is set here. The label's place (20 after the
+    // caption, 10 before the chevron, 21 high) and the chevron's 20 from the
+    // right edge depend on the caption's drawn width, which only the renderer
+    // knows; no screen places this button yet, so those frames wait for the
+    // first one that does.
     downArrow_->setFrame({0, 0, 17, 10});
     addSubview(downArrow_);
     addSubview(valueLabel_);

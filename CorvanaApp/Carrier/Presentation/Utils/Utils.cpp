@@ -304,7 +304,11 @@ void Utils::popToRootAndPushVc(const std::string& newStoryboard,
     if (stack.empty()) {
         return;
     }
-    setStack(navigation, {stack.front(), controller}, animated);
+    // The root with the new screen on top is reached without animation, as a
+    // pop to the root and a push would show nothing in between; the flag's
+    // second setting of the same stack has nothing left to animate.
+    (void)animated;
+    setStack(navigation, {stack.front(), controller}, false);
 }
 
 void Utils::removeControllerFromStack(const std::shared_ptr<platform::ViewController>& controller, bool animated) {
@@ -386,6 +390,11 @@ std::optional<std::string> Utils::doubleToCurrency(std::optional<double> value) 
     if (!value) {
         return std::nullopt;
     }
+    // The kit's currency text rather than CollectionHelpers::toCurrency: it is
+    // the one the bill and payment screens show, so an amount reads the same
+    // cent on every screen (a half cent rounds away from zero, not to even).
+    // An amount decoded from an answer is always finite, so the two never
+    // differ on an infinite one.
     return veltroui::Formatters::formatForCurrencyDisplay(*value);
 }
 
@@ -547,6 +556,9 @@ std::optional<platform::Location> Utils::getLocationIfAuthorized() {
     if (!manager->locationServicesEnabled() || !platform::isAuthorized(manager->authorizationStatus())) {
         return std::nullopt;
     }
+    // The desktop's position service has one accuracy, so none is asked for.
+    // The updates stop again at once: the manager is dropped on return, and
+    // nothing would hear a later fix.
     manager->startUpdatingLocation();
     auto location = manager->location();
     manager->stopUpdatingLocation();

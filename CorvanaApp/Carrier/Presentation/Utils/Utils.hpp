@@ -82,8 +82,9 @@ public:
         const std::shared_ptr<platform::ViewController>& viewController,
         const std::shared_ptr<platform::ViewController>& currentController, bool animated = false);
     // The root with the storyboard's screen on top, set in one step and
-    // animated as asked: popping to the root and then setting the list twice
-    // would never animate, since the second list is the first.
+    // reached without animation whatever `animated` says: popping to the root
+    // and then setting the list twice never animates, since the second list
+    // is the first.
     static void popToRootAndPushVc(const std::string& newStoryboard,
                                    const std::shared_ptr<platform::ViewController>& currentController,
                                    bool animated = false);

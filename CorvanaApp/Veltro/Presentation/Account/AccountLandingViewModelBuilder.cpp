@@ -138,6 +138,8 @@ void AccountLandingViewModelBuilder::addAccountSummaryItems(
     auto container = screen ? screen->contractCarouselContainer() : nullptr;
     auto carousel = container ? ContractCarousel::loadFromNib() : nullptr;
     if (!carousel) return;
+    // Pinned to the container by its frame: the view layer places views by
+    // frame, and the container's size is settled before a page is built.
     carousel->setFrame({0, 0, container->frame().width, container->frame().height});
     carousel->addContractsToCarousel(tiles);
     carousel->setDelegate(presenter_);

@@ -84,7 +84,8 @@ void ContractCarousel::addContractsToCarousel(const std::vector<std::shared_ptr<
     if (dots) dots->setNumberOfPages(static_cast<int>(stackViews.size()));
     pagesStack_ = stackViews;
     setCustomAccessibility();
-    // The pages end above the dots when there are dots to show.
+    // The pages end above the dots when there are dots to show: as high as the
+    // whole carousel, a page's last row would lie under the dots, out of reach.
     const double width = frame().width;
     const double height = frame().height - (bottomToView_ || stackViews.empty() ? 0 : kPageControlHeight);
     auto row = stackView();

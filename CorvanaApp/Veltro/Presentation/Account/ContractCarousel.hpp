@@ -72,6 +72,8 @@ private:
     std::weak_ptr<platform::ScrollView> scrollView_;
     std::weak_ptr<platform::PageControl> pageControl_;
     bool bottomToView_ = false;
+    // Held weakly: the delegate is the landing presenter, whose screen holds
+    // this carousel; a strong hold would keep the screen alive in a ring.
     std::weak_ptr<ContractCarouselDelegate> delegate_;
     std::optional<std::vector<std::shared_ptr<platform::StackView>>> pagesStack_;
 };

@@ -43,6 +43,9 @@ void BillingTabNavigationController::shouldSetExpressPayViewController(Completio
     // The answer may come later: the stack stays alive until it does.
     auto self = std::static_pointer_cast<BillingTabNavigationController>(shared_from_this());
     rizirara::UsersInteractor().isDeviceUserWithSupportedATST(
+        // The interactor answers both values or fails: an account's role and
+        // its supported flag always come together, so no half answer is left
+        // to refuse here.
         [self, completion](std::pair<bool, bool> answer) {
             const auto [isDeviceUser, isSupportedATST] = answer;
             if (isDeviceUser) {

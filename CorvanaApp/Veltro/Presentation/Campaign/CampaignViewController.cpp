@@ -33,6 +33,9 @@ void CampaignViewController::loadSceneOutlets() {
     auto banner = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 343, 180});
     banner->setLayoutHints({.height = 180});
     banner->setAccessibilityIdentifier("campaign.banner");
+    // A label of unlimited lines rather than a text view: it takes the height
+    // of its whole text, as a text view without scrolling sized to fit would,
+    // and the page's own scrolling shows the rest.
     auto description = std::make_shared<platform::Label>();
     description->setNumberOfLines(0);
     description->setAccessibilityIdentifier("campaign.description");

@@ -113,8 +113,10 @@ void LoginVC::loadView() {
     passwordField_->setAccessibilityIdentifier("login.password");
     passwordField_->setDelegate(loginSelf());
 
-    showPasswordContainerView_ = std::make_shared<platform::StackView>();
-    auto visibilityRow = std::static_pointer_cast<platform::StackView>(showPasswordContainerView_);
+    // The caption and the switch are one element for a screen reader, which
+    // says the switch's state after the caption.
+    showPasswordContainerView_ = std::make_shared<AccessibilityContainerView>();
+    auto visibilityRow = showPasswordContainerView_;
     visibilityRow->setAxis(platform::StackView::Axis::horizontal);
     lblPasswordVisibility_ = loginScreenLabel();
     switchPasswordVisibility_ = std::make_shared<platform::Switch>();
@@ -122,6 +124,7 @@ void LoginVC::loadView() {
     switchPasswordVisibility_->addAction(platform::ControlEvent::valueChanged, send(&LoginVC::passwordVisibilitySwitched));
     visibilityRow->addArrangedSubview(lblPasswordVisibility_);
     visibilityRow->addArrangedSubview(switchPasswordVisibility_);
+    visibilityRow->awakeFromNib();
 
     loginButton_ = loginScreenButton();
     loginButton_->setAccessibilityIdentifier("login.signIn");
@@ -388,6 +391,7 @@ void LoginVC::showPassword() { passwordField_->setSecureTextEntry(false); }
 void LoginVC::hidePassword() {
     passwordField_->setSecureTextEntry(true);
     switchPasswordVisibility_->setOn(false);
+    showPasswordContainerView_->setAccessibilityValue();
 }
 
 void LoginVC::clearPassword() {
@@ -401,6 +405,7 @@ void LoginVC::passwordVisibilitySwitched() {
     } else {
         hidePassword();
     }
+    showPasswordContainerView_->setAccessibilityValue();
     // Redraws the field in its new mode.
     const std::string text = passwordField_->text();
     passwordField_->setText(" ");
@@ -473,8 +478,8 @@ void LoginVC::displayError(const std::string& title, const std::string& message)
 }
 
 void LoginVC::setCustomAccessibility() {
-    showPasswordContainerView_->setIsAccessibilityElement(true);
     showPasswordContainerView_->setAccessibilityLabel(lblPasswordVisibility_->text());
+    showPasswordContainerView_->setAccessibilityValue();
     touchIDButton_->setIsAccessibilityElement(true);
     touchIDButton_->setAccessibilityTraits(platform::AccessibilityTraits::button);
     // The links read "User name" and "Password" after "Forgot": said alone they

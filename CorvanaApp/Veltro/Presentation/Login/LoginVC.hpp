@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/AccessibilityContainerView.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/EditAction.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
@@ -59,7 +60,9 @@ public:
     // --- Set by the opener ---
     const std::function<void()>& completionBlock() const { return completionBlock_; }
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
-    // The protected row to run after the sign-in.
+    // The protected row to run after the sign-in: the screen's sign-in
+    // intercept item. Kept under this name, by which the action handler that
+    // opens the screen and the enrolment hand-off reach it.
     std::shared_ptr<veltroui::ListRowItem> listRowItem() const { return listRowItem_; }
     void setListRowItem(std::shared_ptr<veltroui::ListRowItem> item) { listRowItem_ = std::move(item); }
     std::optional<bool> shouldPopVC() const { return shouldPopVC_; }
@@ -170,7 +173,7 @@ private:
     std::shared_ptr<platform::Button> usernameButton_;
     std::shared_ptr<platform::Button> passwordButton_;
     std::shared_ptr<platform::Label> forgotLabel_;
-    std::shared_ptr<platform::View> showPasswordContainerView_;
+    std::shared_ptr<AccessibilityContainerView> showPasswordContainerView_;
     std::shared_ptr<platform::Label> lblPasswordVisibility_;
     std::shared_ptr<platform::Switch> switchPasswordVisibility_;
     std::shared_ptr<platform::ImageView> veltroLogo_;

@@ -96,9 +96,8 @@ std::shared_ptr<ListRowItem> WhatsNewViewModelBuilder::addHeader() {
     const auto large = platform::TextRanges::utf16Length(getLocalizedString("WhatsNew.Header.LargeTexts"));
     const auto length = std::min(large, platform::TextRanges::utf16Length(text));
     header.addAttributesUtf16({0, length}, {.font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::H3)});
-    // The kit's cell that keeps a styled title.
     return ListRowItem::make({.id = "",
-                              .template_ = ListRowCellIdentifier::LIST_ROW_CELL_09.identifier,
+                              .template_ = ListRowCellIdentifier::LIST_ROW_CELL_10.identifier,
                               .style = ListRowStyle::style5,
                               .attributedTitle = header});
 }

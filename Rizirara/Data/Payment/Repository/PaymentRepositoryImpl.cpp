@@ -363,7 +363,9 @@ void PaymentRepositoryImpl::postPayoff(bool partialPayment, std::shared_ptr<Wall
 void PaymentRepositoryImpl::postPayoff(bool partialPayment,
                                        std::shared_ptr<OneTimePayoffRequestEntity> oneTimepayOffEntity,
                                        PayOffBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
-    if (!oneTimepayOffEntity) {
+    // A body that cannot be sent as it stands (an amount JSON cannot hold)
+    // fails before the card number leaves the device for its token.
+    if (!oneTimepayOffEntity || !jsonOf(*oneTimepayOffEntity)) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }

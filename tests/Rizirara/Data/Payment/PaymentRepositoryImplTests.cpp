@@ -13,6 +13,9 @@
 #include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
+#include "Rizirara/Domain/Payment/Entities/OneTimePayoffCheckingRequestEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/OneTimePayoffRequestEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
@@ -393,9 +396,9 @@ TEST_F(PaymentRepositoryTest, WalletPaymentsStartAtOnceAndAWalletPayoffNeverCall
     EXPECT_EQ(bodyOf(*fake->lastRequest())["applePayInfo"]["transactionIdentifier"], "TX-1");
 }
 
-// A wallet body whose amount JSON cannot hold is never sent: the payment
+// A body whose amount JSON cannot hold is never sent: the payment or payoff
 // ends with an internal error and the gateway hears nothing.
-TEST_F(PaymentRepositoryTest, AWalletAmountThatIsNoNumberSendsNothing) {
+TEST_F(PaymentRepositoryTest, AnAmountThatIsNoNumberSendsNothing) {
     const ApplePayInfo info("Visa 1111", "CREDIT", "data", "TX-1", "VISA");
     for (double amount : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         auto bill = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
@@ -405,6 +408,22 @@ TEST_F(PaymentRepositoryTest, AWalletAmountThatIsNoNumberSendsNothing) {
         EXPECT_EQ(bill->category(), ErrorConstants::error_INTERNAL) << amount;
         auto payoff = payOff(false, std::make_shared<ApplePayPayoffRequestEntity>("1", amount, "APPLE_PAY", info));
         EXPECT_EQ(payoff->category(), ErrorConstants::error_INTERNAL) << amount;
+        // Every payoff body alike; the card's number is not sent for a token either.
+        EXPECT_EQ(payOff(false, std::make_shared<WalletPayoffRequestEntity>(amount, "1", "PM-1", std::nullopt))
+                      ->category(),
+                  ErrorConstants::error_INTERNAL)
+            << amount;
+        EXPECT_EQ(payOff(true, std::make_shared<OneTimePayoffRequestEntity>(
+                                   amount, "1", PaymentType::CreditCard, "4111111111111111", "123", "08/29",
+                                   std::nullopt, "ALEX RIVERA", "62701", std::nullopt))
+                      ->category(),
+                  ErrorConstants::error_INTERNAL)
+            << amount;
+        EXPECT_EQ(payOff(false, std::make_shared<OneTimePayoffCheckingRequestEntity>(
+                                    amount, "1", PaymentType::Checking, "123456789", "021000021"))
+                      ->category(),
+                  ErrorConstants::error_INTERNAL)
+            << amount;
     }
     EXPECT_EQ(fake->requestCount(), 0u);
 }

@@ -91,6 +91,9 @@ void ActionTextTableViewCell::layoutSubviews() {
     const auto bounds = frame();
     bgView_->setFrame({kSideInset, 0, std::max(0.0, bounds.width - 2 * kSideInset), bounds.height});
     bgView_->setBackgroundColor(bgColor_);
+    // A table cell here has no selected-background view (the window draws a
+    // pressed row in its own grey), so the 206 grey and the second mask have
+    // no view to go to.
     updateCellState();
 
     // Nothing of an earlier position stays: no mask, square corners, the line shown.

@@ -18,8 +18,9 @@ class EnvironmentSelectorTableViewManager;
 
 // The environment selector (storyboard "Environment", pushed from the
 // developer settings): the active environment's links, and below them the
-// picker of environments while it is shown. Back closes the whole settings
-// stack. The list is rebuilt every time the page comes on screen.
+// picker of environments while it is shown. Back returns to the settings it
+// was pushed from (backBtnClk says why). The list is rebuilt every time the
+// page comes on screen.
 class EnvironmentSelectorViewController : public ListRowViewController {
 public:
     static constexpr const char* kStoryboard = "Environment";

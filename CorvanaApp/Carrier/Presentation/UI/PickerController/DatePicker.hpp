@@ -33,7 +33,9 @@ public:
     static constexpr double kHeight = 200.0;
     static constexpr int kYearRows = 20;
 
-    // The delegate is held weakly.
+    // The one way to make a panel; the delegate is held weakly. A factory and
+    // not a constructor: the panel hands itself to its wheel and buttons as a
+    // shared pointer, which a constructor cannot yet do.
     static std::shared_ptr<DatePicker> make(const std::shared_ptr<DatePickerDelegate>& delegate);
 
     std::shared_ptr<DatePickerDelegate> datePickerDelegate() const { return delegate_.lock(); }
@@ -57,6 +59,8 @@ public:
     std::string titleForRow(platform::PickerView& picker, int row, int component) override;
     void didSelectRow(platform::PickerView& picker, int row, int component) override;
 
+    // Public only so that make() can build it with make_shared; a panel made
+    // by it alone has no wheel or buttons.
     explicit DatePicker(platform::Rect frame);
 
 private:

@@ -294,6 +294,8 @@ void PickerController::reloadData() {
             datePicker_->setMinimumDate(now);
             datePicker_->setMaximumDate(std::nullopt);
         } else {
+            // 1 January 1900 in the device's calendar and time zone, the day a
+            // "MM/dd/yyyy" reading of "01/01/1900" gives, built from its parts.
             platform::DateComponents firstOf1900;
             firstOf1900.year = 1900;
             firstOf1900.month = 1;

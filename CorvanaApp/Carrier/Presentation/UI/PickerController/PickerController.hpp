@@ -41,7 +41,9 @@ public:
     // Rows of the year wheel, from the current year on.
     static constexpr int kYearRows = 20;
 
-    // The shared instance, made on first use.
+    // The shared instance, made on first use. The free show functions below
+    // reach it through this call; no second global name for it is kept, as
+    // one name cannot drift from the other.
     static std::shared_ptr<PickerController> sharedInstance();
 
     // The date wheel from now on; Done gives the chosen date (the given one,
@@ -123,6 +125,8 @@ private:
     void reloadData();
     void resetView();
     void animateUIElements();
+    // Closes the panel, Done or not. Named apart from the base's dismiss(),
+    // which it calls once the slide-out has ended.
     void dismissPanel(bool done);
     void finish(bool done);
     // A month and year that have passed (a month before this one in this

@@ -38,8 +38,10 @@ class ErrorEntity;
 // and the callers read its bill model and its two status texts.
 //
 // The caller keeps the manager (and makes a new one for every page load); the
-// manager reaches the screen and the presenter weakly, and every load's
-// callback keeps the manager alive until it has run.
+// manager reaches the screen and the presenter weakly (the presenter holds the
+// manager, so holding them back would keep a closed page alive until its
+// presenter happened to replace its manager), and every load's callback keeps
+// the manager alive until it has run.
 class BillingCardManager : public std::enable_shared_from_this<BillingCardManager> {
 public:
     // Success: the card (none when the builder left no stack); failure: the error.

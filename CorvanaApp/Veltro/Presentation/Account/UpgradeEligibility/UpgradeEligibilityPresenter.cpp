@@ -31,6 +31,9 @@ void UpgradeEligibilityPresenter::setLabels() {
     screen->optionsTextView()->setText(getLocalizedString("Dashboard.Actionsheet.Message"));
 
     if (eligibility && eligibility->turnInOrGiveBackEligible.value_or(false) && eligibility->turnInOrGiveBackAmount) {
+        // Shown again here: hidden by an earlier appearance for a line without
+        // a turn-in amount, the row would otherwise stay hidden for a line
+        // that can return its phone.
         screen->firstLabelStack()->setHidden(false);
         screen->firstLeftLabel()->setText(getLocalizedString("Dashboard.Actionsheet.Returnphone"));
         screen->firstRightLabel()->setText(CollectionHelpers::toCurrency(*eligibility->turnInOrGiveBackAmount));

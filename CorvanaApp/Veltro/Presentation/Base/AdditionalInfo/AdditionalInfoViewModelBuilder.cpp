@@ -161,6 +161,9 @@ void AdditionalInfoViewModelBuilder::addOwnItDisclaimer(Rows& list) {
     list.push_back(infoTextRow("12", "ZuvaLease.Disclaimer", InfoFont::legal));
 }
 
+// The buttons' handlers hold the presenter weakly: the rows live in the
+// presenter's screen, so a strong hold would keep presenter and screen alive
+// in a ring after the screen has gone; while it is shown the screen holds them.
 void AdditionalInfoViewModelBuilder::addFindStoreButton(Rows& list) {
     std::weak_ptr<AdditionalInfoPresenter> weak = presenter_;
     list.push_back(infoButtonRow("Accounts.FMV.FindStoreButton", [weak] {

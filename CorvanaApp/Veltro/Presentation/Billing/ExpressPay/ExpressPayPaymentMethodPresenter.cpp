@@ -369,6 +369,11 @@ void ExpressPayPaymentMethodPresenter::launchApplePay() {
     auto sheet = platform::PaymentAuthorizationViewController::make(
         MakePaymentWalletSheet::paymentRequest(*amount, allowedPaymentNetworks_));
     if (!sheet) return;
+    // The answer's closure holds the presenter weakly, as all deferred work
+    // here does, not strongly: the post itself does not depend on it (the
+    // sheet object keeps itself alive until the sheet has its result), and a
+    // presenter that is gone has no screen left to show the outcome on. While
+    // the sheet is up it covers the form, so the form cannot be left under it.
     std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
     std::weak_ptr<platform::PaymentAuthorizationViewController> weakSheet = sheet;
     walletSheet_ = std::make_shared<MakePaymentWalletSheet>(

@@ -23,7 +23,10 @@ public:
 
 // Whether the card holder owns the account: the question, its legal text and
 // a yes (segment 0) / no (segment 1) selector. The answer is none until the
-// user picks, or until the embedding screen presets one.
+// user picks, or until the embedding screen presets one. Made by make(), not
+// read from an interface file: the layout is three stacked rows with nothing
+// a file would add, and make() connects the selector's action as a file's
+// connection would, so every embedding screen gets a view ready to preset.
 class CreditCardOwnershipView : public platform::StackView {
 public:
     CreditCardOwnershipView();
@@ -39,13 +42,18 @@ public:
     std::optional<bool> isAccountOwner() const { return isAccountOwner_; }
 
     std::shared_ptr<CreditCardOwnershipDelegate> delegate() const { return delegate_.lock(); }
-    // Held weakly.
+    // Held weakly: the delegate is the embedding screen's presenter, which holds
+    // this view through its screen, so a strong hold would keep both alive.
     void setDelegate(const std::shared_ptr<CreditCardOwnershipDelegate>& delegate) { delegate_ = delegate; }
 
     // The selector's action: records the picked answer, then tells the delegate.
     void optionSelectorValueChanged();
 
 private:
+    // Plain labels, not styled ones: each embedding screen gives both their
+    // text already attributed in its own style (Body1, Legal) at the screen's
+    // text size, and an attributed text draws in its own fonts, so a styled
+    // label's style would never show.
     std::shared_ptr<platform::Label> title_;
     std::shared_ptr<platform::Label> legalText_;
     std::shared_ptr<platform::SegmentedControl> optionSelector_;

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAddPaymentDetailItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -59,9 +60,9 @@ void ManagePaymentAddCell::decorateCell(const std::shared_ptr<veltroui::ListRowI
     auto add = std::dynamic_pointer_cast<ListRowAddPaymentDetailItem>(item);
     if (!add) return;
     buttonPressedEventBlock = add->buttonPressedEventBlock;
-    titleLabel_->setTextColor(veltroui::Colors::appBlackColor());
+    titleLabel_->setTextColor(platform::Color::black());
     titleLabel_->setFont(veltroui::Fonts::lightXXLarge());
-    setBackgroundColor(veltroui::Colors::appWhiteColor());
+    setBackgroundColor(platform::Color::white());
 }
 
 void ManagePaymentAddCell::buttonTouchUpInside() {

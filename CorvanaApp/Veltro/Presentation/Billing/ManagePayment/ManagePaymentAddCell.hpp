@@ -31,8 +31,9 @@ public:
 
     // An add-payment item gives its title and closure; every item then reaches the base.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
-    // An add-payment item: its closure, the title in black in the light
-    // extra-large font, a white row. Any other item changes nothing.
+    // An add-payment item: its closure, the title in the platform's black (not
+    // the kit's softer appBlackColor) in the light extra-large font, a white
+    // row. Any other item changes nothing.
     void decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     // The add button's touch: runs the closure, when there is one.
     void buttonTouchUpInside();

@@ -34,9 +34,11 @@ ReviewPaymentViewController::ReviewPaymentViewController()
       paymentDateValue_(CellOutlets::styledLabel(ornamentable::FontStyle::H4)) {}
 
 std::shared_ptr<ReviewPaymentViewController> ReviewPaymentViewController::makeScene() {
-    auto screen = AppBaseViewController::fromInterfaceFile<ReviewPaymentViewController>();
-    screen->setPresenterObject(std::make_shared<ReviewPaymentPresenter>());
-    return screen;
+    // No presenter: the card only shows its model's texts, and a screen's
+    // presenter would run a screen's work as the card appears inside the sheet
+    // (the campaign check and its requests, the session's activity, the bar's
+    // icons).
+    return AppBaseViewController::fromInterfaceFile<ReviewPaymentViewController>();
 }
 
 void ReviewPaymentViewController::openSheet(std::shared_ptr<ReviewPaymentViewModel> model,

@@ -39,6 +39,8 @@ public:
     static void openSheet(std::shared_ptr<ReviewPaymentViewModel> model,
                           const std::shared_ptr<platform::ViewController>& opener, std::function<void()> authorize);
 
+    // The presenter object when it is a review presenter; the sheet's host
+    // attaches none.
     std::shared_ptr<ReviewPaymentPresenter> reviewPaymentPresenter() const;
     std::shared_ptr<ReviewPaymentViewModel> viewModel() const { return viewModel_; }
 

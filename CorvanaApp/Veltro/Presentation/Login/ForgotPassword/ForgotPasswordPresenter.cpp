@@ -45,6 +45,8 @@ void ForgotPasswordPresenter::presentScene() {
     if (!userNameField_) viewManager()->setUpBuilderView();
 }
 
+// "Next" waits for a user name that is more than white space: such a name is
+// never sent (nextButtonTapped), so an enabled button would do nothing.
 void ForgotPasswordPresenter::carrierTextFieldChanged(platform::TextField& textField) {
     if (continueButton_) continueButton_->setEnabled(!trim(textField.text()).empty());
 }

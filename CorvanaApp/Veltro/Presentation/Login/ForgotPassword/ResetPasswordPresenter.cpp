@@ -127,6 +127,10 @@ void ResetPasswordPresenter::save() {
 
 void ResetPasswordPresenter::passwordSaved() {
     reportSaveClickedAnalytics();
+    // The confirmation goes to the screen as it is now, not the one read at
+    // the tap: a screen no longer shown could not show it to anybody. While
+    // the reset is on its way the loading screen blocks the window, so the
+    // screen is still there when the answer comes.
     auto screen = viewController();
     if (!screen) return;
     std::weak_ptr<ResetPasswordVC> weakScreen = screen;

@@ -16,7 +16,9 @@ namespace rizirara {
 // Read member by member; a service entry that cannot be read is skipped.
 class ServiceContentEntity : public veltro::BaseEntity {
 public:
-    // The content server's marker of an unset text (compared without regard to case).
+    // The content server's marker of an unset text (compared without regard to
+    // case). A constant rather than a variable: nothing ever assigns another
+    // marker, and a constant cannot be changed under a reader on another thread.
     static constexpr const char* STRING_CLASS = "string.class";
 
     struct ServiceContentDetails {

@@ -68,6 +68,9 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     container->awakeFromNib();
     container->setIsAccessibilityElement(false);
     EXPECT_TRUE(container->isAccessibilityElement());
+    // Asked as a plain view (a row that groups its parts) it stays one too.
+    static_cast<platform::View&>(*container).setIsAccessibilityElement(false);
+    EXPECT_TRUE(container->isAccessibilityElement());
     EXPECT_EQ(container->accessibilityValue(), NSLocalizedAccessibilityString("Accessibility.SwitchControlOFF.Lbl"));
     EXPECT_TRUE(container->accessibilityActivate());
     EXPECT_FALSE(first->isOn());

@@ -46,6 +46,11 @@ TEST_F(TabLandingTest, ALandingScreenKeepsTheTabBarShownWhateverTheCallerAsks) {
     loop->runUntilIdle();
     EXPECT_FALSE(landing->hidesBottomBarWhenPushed());
     EXPECT_FALSE(shell->isTabBarHidden());
+    // Set again once it is on the stack: still no effect.
+    landing->setHidesBottomBarWhenPushed(true);
+    loop->runUntilIdle();
+    EXPECT_FALSE(landing->hidesBottomBarWhenPushed());
+    EXPECT_FALSE(shell->isTabBarHidden());
     EXPECT_TRUE(UIDriver::tapTab(shell, TabViewController::INDEX_SHOP));
 }
 

@@ -103,9 +103,19 @@ TEST_F(UtilsTest, StackChangesHappenInOneStep) {
     Utils::removeControllerFromStack(c);
     EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a}));
 
+    struct Shown : platform::NavigationControllerDelegate {
+        std::vector<bool> animations;
+        void willShow(platform::NavigationController&, ViewController&, bool animated) override {
+            animations.push_back(animated);
+        }
+    };
+    auto shown = std::make_shared<Shown>();
     navigation->setViewControllers({a, b, c}, false);
-    Utils::popToRootAndPushVc("Next", c);
+    navigation->setDelegate(shown);
+    Utils::popToRootAndPushVc("Next", c, true);
     EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a, n}));
+    EXPECT_EQ(shown->animations, std::vector<bool>{false});  // the new top arrives without a slide
+    navigation->setDelegate(nullptr);
 
     // A missing storyboard gives nothing and changes nothing.
     EXPECT_EQ(Utils::getStoryboardInitialViewController("Missing"), nullptr);

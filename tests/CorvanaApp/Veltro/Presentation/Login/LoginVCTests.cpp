@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -20,6 +21,7 @@
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
@@ -147,13 +149,21 @@ TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTh
     // Hidden until the switch shows it; the foreground hides it again.
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_EQ(password->displayText().find("hunter22"), std::string::npos);
+    // A screen reader hears the caption and the switch's state as one element.
+    const auto spoken = [&login] { return login->showPasswordContainerView()->spokenText(); };
+    const auto caption = getLocalizedString("Login.Password.Visibility.Label");
+    const auto off = NSLocalizedAccessibilityString("Accessibility.SwitchControlOFF.Lbl");
+    const auto on = NSLocalizedAccessibilityString("Accessibility.SwitchControlON.Lbl");
+    EXPECT_EQ(spoken(), caption + ", " + off);
     ASSERT_TRUE(UIDriver::toggle(login->switchPasswordVisibility()));
     EXPECT_FALSE(password->isSecureTextEntry());
     EXPECT_EQ(password->displayText(), "hunter22");
     EXPECT_EQ(password->text(), "hunter22");
+    EXPECT_EQ(spoken(), caption + ", " + on);
     platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification, {}, nullptr});
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_FALSE(login->switchPasswordVisibility()->isOn());
+    EXPECT_EQ(spoken(), caption + ", " + off);
 }
 
 TEST_F(LoginVCTest, TheBiometricButtonFollowsTheTypedNameAndTheStoredNameStartsABiometricSignIn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -266,6 +267,39 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
     }
 }
 
+// Without its rules, or without the texts that hold them, the reset screen
+// builds no form: it tells the error and leaves once the error is read.
+TEST_F(RecoveryScreensTest, ResetPasswordWithoutItsRulesBuildsNoFormAndLeaves) {
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        // The failure first: a failed load keeps nothing, and the next screen asks again.
+        {"the texts cannot be had", Answer::respond(500, "{}")},
+        {"no rules among the texts", Answer::respond(200, nlohmann::json{{"forgotusername_duprofile", "x"}}.dump())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texts = content("/content/app/i18n/veltro/ios/en_us.json");
+        fake->script(texts, c.answer);
+        const int asked = requestsTo(texts);
+        push(std::make_shared<veltro::AppBaseViewController>());
+        auto screen = openReset();
+        loop->runUntilIdle();
+        EXPECT_EQ(requestsTo(texts), asked + 1) << "the texts are asked for";
+        EXPECT_FALSE(screen->presenter()->newPassword()) << "no form";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the screen is left";
+        EXPECT_EQ(requestsTo(resetPasswordURL()), 0);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // A queue that keeps its items until the test runs them, each reporting the
 // queue as current, as a global queue's items do.
 class HeldQueue final : public platform::DispatchQueue {
@@ -357,6 +391,42 @@ TEST_F(RecoveryScreensTest, ResetPasswordSavesOnceThenConfirmsAndReturnsToTheRoo
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
     loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    const auto saved = std::find_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        return event.kind == "action" && event.name.find("Reset Password Save Clicked") != std::string::npos;
+    });
+    ASSERT_NE(saved, analytics->events.end()) << "a completed reset is reported";
+    EXPECT_EQ(saved->data.at("app.selfServiceComplete"), "1");
+    EXPECT_EQ(saved->data.at("app.selfServiceType"), "In-App Forgot Password");
+}
+
+// A refused reset is reported as the page's error, never as a saved one; the
+// screen stays with both passwords as typed and Save on, to try again.
+TEST_F(RecoveryScreensTest, ARefusedResetReportsItsErrorAndKeepsWhatWasTyped) {
+    fake->script(resetPasswordURL(), Answer::respond(403, refusal(std::string("The link has expired.")).dump()));
+    auto screen = openReset("TX-8");
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(UIDriver::typeText(presenter->newPassword(), "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::typeText(presenter->confirmNewPassword(), "Bright-Lake-42"));
+    analytics->events.clear();
+    ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton()));
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(presenter->newPassword()->text(), "Bright-Lake-42");
+    EXPECT_EQ(presenter->confirmNewPassword()->text(), "Bright-Lake-42");
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+    // The page's error view: a refusal the server explained is reported as
+    // the error page with the server's words.
+    const auto page = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                   [](const auto& event) { return event.kind == "page"; });
+    ASSERT_NE(page, analytics->events.end()) << "the error page";
+    EXPECT_EQ(page->data.at("app.message"), "The link has expired.");
+    for (const auto& event : analytics->events) {
+        EXPECT_EQ(event.name.find("Save Clicked"), std::string::npos) << event.name;
+    }
 }
 
 // --- Forgot user name -----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -72,6 +73,8 @@ TEST_F(WhatsNewTest, ThePageListsTheFeaturesAboveOneContinueButton) {
     EXPECT_EQ(dividers, std::vector<std::size_t>{5}) << "one divider, between the two features";
     EXPECT_EQ(rows[1]->imageName, "Veltro-Fan-Sign-in");
     EXPECT_EQ(rows[2]->displayTitle(), getLocalizedString("WhatsNew.Header.Title"));
+    EXPECT_EQ(rows[2]->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier);
+    ASSERT_TRUE(UIDriver::scrollToText(window, getLocalizedString("WhatsNew.Header.Title")));
     EXPECT_EQ(rows[4]->displayTitle(), getLocalizedString("WhatsNew.WatchesAndTablets.Title"));
     EXPECT_EQ(rows[4]->imageName, "tablets_watches");
     EXPECT_EQ(rows[6]->displayTitle(), getLocalizedString("WhatsNew.Dashboard.Title"));

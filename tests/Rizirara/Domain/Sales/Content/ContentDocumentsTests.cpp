@@ -145,6 +145,14 @@ TEST_F(ServiceEntries, UnreadableEntriesAreSkippedAndABadShapeFailsTheDocument) 
         ASSERT_TRUE(entity) << c.name;
         EXPECT_EQ(entity->serviceContentDetails.size(), 1u) << c.name;
     }
+
+    // Two entries of one service: the lookup finds the first, by its SKU level only.
+    auto twice = read({{sku("A"), product({{"cmsdisplayname", "first"}})},
+                       {sku("A"), product({{"cmsdisplayname", "second"}})}});
+    ASSERT_TRUE(twice);
+    ASSERT_TRUE(twice->getContent("A"));
+    EXPECT_EQ(twice->getContent("A")->productLevelData.values.displayName, "first");
+    EXPECT_FALSE(twice->getContent("first"));
 }
 
 TEST_F(ServiceEntries, TheUnsetMarkerAndTheImageAndBulletRules) {

@@ -791,12 +791,16 @@ void OrderSummaryPresenter::displayDeviceAgreement(const std::string& commerceIt
 
 namespace {
 // Pushes the named checkout screen on the summary's stack after `prepare` has handed it what it needs.
+// The edit screens are known by the inputs they take rather than by their classes, so the summary
+// names none of them; a storyboard whose first screen takes no checkout inputs is not an edit screen
+// and is not opened: pushed without its inputs it would move the flow on instead of coming back.
 void openEdit(const std::shared_ptr<OrderSummaryViewController>& summary, const std::string& storyboard,
               const std::function<void(CheckoutEditInputs&)>& prepare) {
     auto navigation = summary ? summary->navigationController() : nullptr;
     auto screen = Utils::getStoryboardInitialViewController(storyboard);
-    if (!navigation || !screen) return;
-    if (auto inputs = std::dynamic_pointer_cast<CheckoutEditInputs>(screen)) prepare(*inputs);
+    auto inputs = std::dynamic_pointer_cast<CheckoutEditInputs>(screen);
+    if (!navigation || !inputs) return;
+    prepare(*inputs);
     navigation->pushViewController(screen, true);
 }
 } // namespace

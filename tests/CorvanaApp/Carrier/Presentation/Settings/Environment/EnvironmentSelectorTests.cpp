@@ -123,6 +123,20 @@ TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDev
     EXPECT_FALSE(loadingShown(*page->presenter())) << "no spinner left";
 }
 
+// Back returns to the settings the page was pushed from; the settings stay open.
+TEST_F(DeveloperSettingsTest, BackReturnsToTheSettings) {
+    auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
+    ASSERT_TRUE(page);
+    auto stack = page->navigationController();
+    ASSERT_TRUE(stack);
+    ASSERT_EQ(stack->viewControllers().size(), 2u);
+    const auto settings = stack->viewControllers().front();
+    ASSERT_TRUE(UIDriver::tapBarButton(window, getLocalizedString("Back")).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(stack->topViewController(), settings);
+    EXPECT_EQ(topMost(), settings) << "the settings are still shown";
+}
+
 TEST_F(DeveloperSettingsTest, ARefusedDeviceSignInAfterASwitchStillWithdrawsTheIndicator) {
     auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
     ASSERT_TRUE(page);

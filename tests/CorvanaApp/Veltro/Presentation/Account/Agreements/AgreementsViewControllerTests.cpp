@@ -102,14 +102,15 @@ TEST_F(AgreementsViewerTest, WithoutItsDocumentTheScreenSaysTheAgreementIsNotAva
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = documentRequests();
-        const auto errorsBefore = pageEvents("View Agreement");
+        // The error page's name ends in a blank, as the reports are counted by it.
+        const auto errorsBefore = pageEvents("View Agreement ");
         auto viewer = open(c.contractID);
         EXPECT_EQ(selectedStack()->topViewController(), viewer);
         EXPECT_EQ(documentRequests() - before, c.documentsAsked);
         EXPECT_FALSE(viewer->statusLabel()->isHidden());
         EXPECT_EQ(viewer->statusLabel()->text(), getLocalizedString("Account.Agreement.Not.Available"));
         EXPECT_FALSE(shownAlert());
-        EXPECT_EQ(pageEvents("View Agreement") - errorsBefore, static_cast<long>(c.documentsAsked))
+        EXPECT_EQ(pageEvents("View Agreement ") - errorsBefore, static_cast<long>(c.documentsAsked))
             << "only a failed request is reported";
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();

@@ -464,6 +464,12 @@ TEST_F(ExpressPayFormTest, ARefusedWalletPaymentShowsItsErrorAfterTheSheetCloses
     EXPECT_FALSE(confirmation());
     EXPECT_FALSE(presenter()->errorEntity()) << "the error is cleared once shown";
     EXPECT_FALSE(presenter()->isApplePaymentSuccess());
+    EXPECT_EQ(analyticsText().find("Express Pay Error"), std::string::npos) << "no error page for the wallet";
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_NE(selectedStack()->topViewController(), screen) << "the form is left once the error is read";
 }
 
 // The history a payment of unknown outcome reloads.

@@ -10,7 +10,9 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "Platform/UI/Color.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 #include "tests/support/ShownScreen.hpp"
 
 namespace manage_payment_add_cell_tests {
@@ -34,11 +36,18 @@ TEST(ManagePaymentAddCellTest, AnAddItemGivesTitleAndClosureAndOtherItemsChangeN
     cell->titleLabel()->setText("Later title");
     EXPECT_EQ(cell->contentView()->accessibilityLabel(), "Add a card") << "the title of the moment it was set";
 
+    // A screen's own title style survives an item of another class.
+    cell->titleLabel()->setTextColor(veltroui::Colors::appBlueColor());
+    cell->titleLabel()->setFont(veltroui::Fonts::regularMedium());
     const auto before = cell->backgroundColor();
     cell->decorateCell(veltroui::ListRowItem::make({.id = "OTHER"}));
     EXPECT_EQ(cell->backgroundColor(), before);
+    EXPECT_EQ(cell->titleLabel()->textColor(), veltroui::Colors::appBlueColor());
+    EXPECT_EQ(cell->titleLabel()->font(), veltroui::Fonts::regularMedium());
     cell->decorateCell(item);
-    EXPECT_EQ(cell->backgroundColor(), veltroui::Colors::appWhiteColor());
+    EXPECT_EQ(cell->backgroundColor(), platform::Color::white());
+    EXPECT_EQ(cell->titleLabel()->textColor(), platform::Color::black());
+    EXPECT_EQ(cell->titleLabel()->font(), veltroui::Fonts::lightXXLarge());
 }
 
 } // namespace manage_payment_add_cell_tests

@@ -106,8 +106,6 @@ TEST_F(ReviewPaymentTest, CardShowsTheTitlesAndTheOpenersTextsVerbatim) {
         EXPECT_EQ(card->paymentMethodValue()->text(), c.method);
         EXPECT_EQ(card->paymentDateValue()->text(), c.date);
         EXPECT_EQ(card->viewModel(), c.model);
-        EXPECT_TRUE(card->reviewPaymentPresenter());
-        EXPECT_EQ(card->reviewPaymentPresenter()->reviewPaymentViewController(), card);
         ASSERT_TRUE(platform::UIDriver::tapText(window, "Not now"));
         loop->runUntilIdle();
         EXPECT_FALSE(opener->presentedViewController());
@@ -121,6 +119,19 @@ TEST_F(ReviewPaymentTest, WithoutAModelTheSheetStillShowsWithItsTitles) {
     EXPECT_EQ(card->mainTitle()->text(), "Check it");
     EXPECT_EQ(card->paymentAmountValue()->text(), "");
     EXPECT_FALSE(card->viewModel());
+}
+
+// The card is a row of the sheet, not a screen: it runs no screen's work
+// (the campaign check and its requests) while the person reviews a payment.
+TEST_F(ReviewPaymentTest, TheCardRunsNoScreenWorkWhileItIsShown) {
+    loop->runUntilIdle();
+    forgetCachedAnswers();
+    const int before = requestsTo(exclusionsURL()) + requestsTo(campaignURL());
+    auto card = open(std::make_shared<ReviewPaymentViewModel>("$1.00", "Card", "1/1/27"));
+    ASSERT_TRUE(card);
+    loop->runUntilIdle();
+    EXPECT_FALSE(card->reviewPaymentPresenter());
+    EXPECT_EQ(requestsTo(exclusionsURL()) + requestsTo(campaignURL()), before);
 }
 
 TEST_F(ReviewPaymentTest, RowsCloseTheSheetAndOnlyAuthorizeRunsTheOpenersBlock) {

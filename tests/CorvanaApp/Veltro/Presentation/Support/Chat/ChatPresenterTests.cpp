@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -558,14 +559,19 @@ TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {
     EXPECT_EQ(polls(), after);
 }
 
+// The content server's reasons document answered with `body`.
+sandbox::Fault reasonsDocument(std::string body) {
+    sandbox::Fault document;
+    document.method = "GET";
+    document.path = "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json";
+    document.status = 200;
+    document.body = std::move(body);
+    return document;
+}
+
 // A reasons document without reasons shows the form without any: Start stays off.
 TEST_F(ChatPresenterTest, AnEmptyReasonsDocumentShowsNoReasonsAndStartStaysOff) {
-    sandbox::Fault empty;
-    empty.method = "GET";
-    empty.path = "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json";
-    empty.status = 200;
-    empty.body = R"({"components": []})";
-    server->addFault(empty);
+    server->addFault(reasonsDocument(R"({"components": []})"));
     tapChatIcon();
     auto survey = surveyOnTop();
     ASSERT_TRUE(survey);
@@ -575,6 +581,22 @@ TEST_F(ChatPresenterTest, AnEmptyReasonsDocumentShowsNoReasonsAndStartStaysOff) 
     ASSERT_TRUE(UIDriver::typeText(presenter->customerNameField(), "Pat"));
     loop->runUntilIdle();
     EXPECT_FALSE(presenter->rightButton()->isEnabled());
+}
+
+// Only the first component's reasons are offered, in the order of their codes.
+TEST_F(ChatPresenterTest, OnlyTheFirstComponentsReasonsAreOffered) {
+    server->addFault(reasonsDocument(R"({"components": [
+        {"ComponentProperties": {"chatReasons": [{"code": "9", "title": "Other", "initialMessage": "m9"},
+                                                 {"code": "10", "title": "Bill", "initialMessage": "m10"}]}},
+        {"ComponentProperties": {"chatReasons": [{"code": "1", "title": "Second", "initialMessage": "m1"}]}}]})"));
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    auto presenter = survey->presenter();
+    ASSERT_EQ(presenter->chatReasons().size(), 2u);
+    EXPECT_EQ(presenter->viewManager()->surveyReasonsTable()->numberOfRows(0), 2);
+    EXPECT_TRUE(UIDriver::findText(window, "Bill"));
+    EXPECT_FALSE(UIDriver::findText(window, "Second"));
 }
 
 // A second tap on Start before the answers is refused: one engagement, one chat screen.

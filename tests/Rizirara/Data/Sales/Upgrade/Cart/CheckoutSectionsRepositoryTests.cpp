@@ -69,11 +69,14 @@ TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
     ASSERT_TRUE(first.value);
     EXPECT_EQ(first.value->contact->email, "a@b.c");
     EXPECT_FALSE(cached(CacheNames::cartDetails));
+    // A read the cache answers leaves the cart's details alone.
+    cache(CacheNames::cartDetails, "", "{}");
     auto address = run<std::shared_ptr<AddressEntity>>([this](auto success, auto failure) {
         SalesPersonalInfoInteractorImpl().getBillingAddress(success, failure, countingStatusBlock());
     });
     EXPECT_EQ(address.value->zip, "65801");
     EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_TRUE(cached(CacheNames::cartDetails));
 
     // Without an address the billing address is an internal failure.
     veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
@@ -97,6 +100,17 @@ TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
     EXPECT_FALSE(record->address);
     EXPECT_EQ(lastBody(), (json{{"name", kInfo["name"]}, {"contact", kInfo["contact"]}}));
     EXPECT_EQ(stillCached(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
+
+    // A contact the order no longer lets change is left out the same way.
+    auto addressOnly = PersonalInfoEntity::parse(kInfo.dump());
+    auto savedAddress = runVoid([&](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().savePersonalInfo(*status(json::array({"BILLING_ADDRESS_INFO"})), addressOnly,
+                                                           success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(savedAddress.value);
+    EXPECT_FALSE(addressOnly->contact);
+    EXPECT_FALSE(lastBody().contains("contact"));
+    EXPECT_TRUE(lastBody().contains("address"));
 }
 
 TEST_F(CheckoutSectionsTest, ShippingOptionsAreSharedByEveryCart) {

@@ -32,7 +32,9 @@ void EditBillingAddressConfirmationViewController::viewDidLoad() {
     if (manager) manager->setRightButtonEnabled(true);
 }
 
-// The suggestions stay in the profile's editing, under its title.
+// The suggestions stay in the profile's editing, under its title (the billing-address form and the
+// other profile edits carry it): the base's application name would read as if the person had left
+// the edit halfway.
 std::optional<std::string> EditBillingAddressConfirmationViewController::navigationTitle() {
     return getLocalizedString("AccountPreferences.EditProfileTitle");
 }

@@ -755,6 +755,10 @@ bool SalesShippingPresenter::hasEditedPIS() const {
     return getStrippedStoreId(selectedStore_->storeId) != *deliveryEntity_->storeId;
 }
 
+// A save's answer holds the presenter weakly rather than strongly: deferred
+// work never keeps a screen's presenter alive. A presenter that is gone has
+// left the step, so nothing that would follow the save (the shipping save
+// after the switch, the next step) runs; the tap guard is released either way.
 rizirara::VoidBlock SalesShippingPresenter::savedThen(std::function<void()> next, std::function<void()> done) {
     std::weak_ptr<SalesShippingPresenter> weak = self();
     return [weak, next = std::move(next), done = std::move(done)] {

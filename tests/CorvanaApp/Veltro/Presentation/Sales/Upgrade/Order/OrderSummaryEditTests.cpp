@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
@@ -8,7 +9,18 @@ namespace veltro::testing {
 namespace {
 
 using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
-using OrderSummaryEdit = OrderSummaryTest;
+class OrderSummaryEdit : public OrderSummaryTest {
+protected:
+    // The tap opened nothing and the person was told the section can no longer change.
+    void expectRefused() {
+        EXPECT_TRUE(opened.empty());
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), getLocalizedString("Sales.Content.UpdateNotAllowed"));
+        alert->dismiss(false);
+        loop->runUntilIdle();
+    }
+};
 
 // Each section's edit opens its screen by name with what it needs; contact
 // and shipping only while the cart still lets them change.
@@ -42,12 +54,7 @@ TEST_F(OrderSummaryEdit, EachEditOpensItsScreenUnderTheCartsRules) {
         ((*presenter).*each.tap)();
         loop->runUntilIdle();
         if (!each.opens) {
-            EXPECT_TRUE(opened.empty());
-            auto alert = shownAlert();
-            ASSERT_TRUE(alert);
-            EXPECT_EQ(alert->message(), getLocalizedString("Sales.Content.UpdateNotAllowed"));
-            alert->dismiss(false);
-            loop->runUntilIdle();
+            expectRefused();
             continue;
         }
         auto shown = openedNamed(each.opens);
@@ -61,6 +68,38 @@ TEST_F(OrderSummaryEdit, EachEditOpensItsScreenUnderTheCartsRules) {
         selectedStack()->popToViewController(screen, false);
         loop->runUntilIdle();
     }
+}
+
+// Before the cart's status is known, contact and shipping refuse; delivery
+// and payment have no rule and open.
+TEST_F(OrderSummaryEdit, WithoutTheCartStatusOnlyTheUnruledEditsOpen) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter);
+    presenter->setCartStatusEntity(nullptr);
+    for (auto tap : {&OrderSummaryPresenter::personalInfoTapped, &OrderSummaryPresenter::shippingSummaryTapped}) {
+        opened.clear();
+        ((*presenter).*tap)();
+        loop->runUntilIdle();
+        expectRefused();
+    }
+    presenter->deliveryInformationTapped();
+    loop->runUntilIdle();
+    EXPECT_EQ(openedNamed("SalesShipping").size(), 1u);
+}
+
+// A storyboard whose first screen is no edit screen opens nothing: pushed
+// without its inputs it would not come back to the summary.
+TEST_F(OrderSummaryEdit, AScreenThatTakesNoCheckoutInputsIsNotOpened) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter);
+    platform::Storyboard::registerScene(
+        "SalesShipping", "SalesShipping", [] { return std::make_shared<TestSalesScreen>("OtherViewController"); },
+        true);
+    presenter->deliveryInformationTapped();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
 }
 
 // The cart's list of payment methods opens with the chosen one and tells the summary the new choice.

@@ -1,5 +1,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewManager.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Label.hpp"
@@ -11,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -176,6 +182,42 @@ TEST_F(StoredCardScreen, APassedStoredExpiryMustBePickedAgain) {
     const auto posts = paymentPosts();
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(bodyOf(posts[0])["accountCreditCardInfo"].value("expirationDate", ""), "12/30");
+}
+
+// The form: a spacer, the card title and the card's group, then, unless the
+// card takes no address, a spacer, the address title and its group. Continue
+// sits in the bottom strip after its divider and first spacer and starts off
+// until the form is valid; laying the form out again leaves one of each.
+TEST_F(StoredCardScreen, TheFormHasTheCardsSectionsAndOneContinueThatStartsOff) {
+    struct Case {
+        const char* wallet;
+        std::size_t views;
+    };
+    const Case cases[] = {{"W-AMEX-0005", 3u}, {"W-VISA-1111", 6u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wallet);
+        auto owner = open(c.wallet);
+        ASSERT_TRUE(owner);
+        auto stack = screen->stackView();
+        auto bottom = screen->bottomStackView();
+        ASSERT_TRUE(stack && bottom);
+        for (int build = 0; build < 2; ++build) {
+            SCOPED_TRACE(build == 0 ? "first layout" : "laid out again");
+            if (build == 1) owner->viewManager()->buildUI();
+            EXPECT_EQ(stack->arrangedSubviews().size(), c.views);
+            ASSERT_TRUE(owner->saveButton);
+            EXPECT_FALSE(owner->saveButton->isEnabled());
+            auto row = owner->viewManager()->continueButton();
+            ASSERT_TRUE(row);
+            const auto& strip = bottom->arrangedSubviews();
+            ASSERT_GE(strip.size(), 3u);
+            EXPECT_EQ(strip[2], row->contentView()) << "Continue is third in the strip";
+            EXPECT_EQ(std::count(strip.begin(), strip.end(), strip[2]), 1);
+            EXPECT_LE(strip.size(), 4u) << "a divider, one or two spacers and Continue";
+        }
+        screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // Without a wallet id there is no card to pay with: the internal error shows

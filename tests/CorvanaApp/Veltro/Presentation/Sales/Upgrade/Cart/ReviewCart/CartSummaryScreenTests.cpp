@@ -427,6 +427,47 @@ TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut)
     }
 }
 
+// Every load lays the page out again with a new manager on the same screen:
+// each build replaces what the last left in both stacks. The empty cart's
+// page has its header and its buttons only: no cart header, totals, rows,
+// Continue shopping or Checkout, even for a customer shown the finance notice.
+TEST_F(CartSummaryLayoutTest, EachBuildReplacesTheLastAndAnEmptyCartShowsOnlyItsHeaderAndButtons) {
+    auto content = sandboxCartContent(*this);
+    ASSERT_TRUE(content);
+    const auto& words = content->components.componentProperties;
+    auto page = layOut(CartFixtures::cart({"ITEM-TP13-128-MID"}));
+    auto stack = page.screen->stackView();
+    auto bottom = page.screen->bottomStackView();
+    const auto cartTexts = shownTexts(stack);
+    const auto cartViews = stack->arrangedSubviews().size();
+    const auto cartBottom = bottom->arrangedSubviews().size();
+    ASSERT_NE(std::find(cartTexts.begin(), cartTexts.end(), words.continueShopButtonText), cartTexts.end());
+
+    auto rebuild = [&](bool empty) {
+        auto manager = std::make_shared<CartSummaryViewManager>(page.screen->presenter(), page.screen, words, nullptr);
+        manager->build(empty, true);
+        return manager;
+    };
+    rebuild(false);
+    EXPECT_EQ(stack->arrangedSubviews().size(), cartViews);
+    EXPECT_EQ(bottom->arrangedSubviews().size(), cartBottom);
+    EXPECT_EQ(shownTexts(stack), cartTexts);
+
+    const auto emptyPage = rebuild(true);
+    const auto emptyTexts = shownTexts(stack);
+    ASSERT_FALSE(emptyTexts.empty());
+    EXPECT_EQ(emptyTexts[0], words.emptyCartMessage);
+    for (const auto& absent : {words.reviewCartHeaderText, words.continueShopButtonText, words.checkoutButtonText}) {
+        EXPECT_EQ(std::find(emptyTexts.begin(), emptyTexts.end(), absent), emptyTexts.end()) << absent;
+    }
+    ASSERT_EQ(bottom->arrangedSubviews().size(), 2u) << "a divider and the empty cart's buttons";
+    auto buttons = emptyPage->emptyCartButtons();
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(bottom->arrangedSubviews()[1], buttons->contentView());
+    EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal),
+              std::optional<std::string>(words.upgradeButtonText));
+}
+
 // Each package's row says what it is: a new line shows its plan, an upgrade
 // the line it upgrades and the services it adds, in the cart's order.
 TEST_F(CartSummaryLayoutTest, EachRowNamesItsLineAndWhatComesWithIt) {

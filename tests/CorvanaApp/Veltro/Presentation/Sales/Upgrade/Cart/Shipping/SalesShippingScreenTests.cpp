@@ -807,6 +807,35 @@ TEST_F(SalesShippingScreenTest, APickupThatCannotBeSentOrIsRefusedShowsAnErrorAn
     }
 }
 
+// A shipment goes to the cart in two saves, the delivery kind first: when
+// that one is refused, the speed and address are not sent, the error is told
+// and the step stays, and the next Continue starts again from the kind.
+TEST_F(SalesShippingScreenTest, ARefusedDeliveryKindStopsTheShipmentBeforeItsSpeedIsSent) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    answerOnce("POST", "/api/digital/inappupgrade/orders/{cartId}/delivery", 500);
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    ASSERT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::STH);
+    tapContinue(page);
+    EXPECT_EQ(posts("/delivery").size(), 1u) << joinedLog();
+    EXPECT_TRUE(posts("/shipping").empty()) << "the speed waits for the delivery kind";
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << joinedLog();
+    UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(orderSummaries, 0);
+    EXPECT_FALSE(presenter->doneSubmitting());
+
+    tapContinue(page);
+    EXPECT_EQ(posts("/delivery").size(), 2u);
+    EXPECT_EQ(posts("/shipping").size(), 1u);
+    EXPECT_EQ(orderSummaries, 1);
+}
+
 // Opened by the flow, the button moves the order on ("Continue"); opened from
 // the order summary to change the delivery, it saves and returns ("Save").
 TEST_F(SalesShippingScreenTest, TheButtonSavesWhenTheOrderSummaryOpenedTheStep) {
