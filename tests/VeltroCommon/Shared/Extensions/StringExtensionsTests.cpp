@@ -147,6 +147,7 @@ TEST_F(StringExtensionsTest, EncodeToUTF8EncodesEverythingButLettersDigitsAndUnr
         {"e\xCC\x81", "e\xCC\x81"},                              // combining mark kept
         {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE6\x9D\xB1\xE4\xBA\xAC"},  // Tokyo in kanji
         {"a-b_c.d~e", "a-b_c.d~e"},
+        {"Fort Worth-TX", "Fort%20Worth-TX"},                    // kept also where others are encoded
         // A text that is already a URL is encoded like any other.
         {"https://x.example/a?b=c&d#e", "https%3A%2F%2Fx.example%2Fa%3Fb%3Dc%26d%23e"},
         {"a/../b", "a%2F..%2Fb"},
