@@ -247,13 +247,8 @@ std::string limitTo100Characters(const std::string& text) {
     return platform::Graphemes::prefix(text, 100);
 }
 
-AttributedString getAttributedText(const std::string& text, const nlohmann::json& attributes) {
-    AttributedString out;
-    out.text = text;
-    if (attributes.is_object()) {
-        out.attributes = attributes;
-    }
-    return out;
+platform::AttributedString getAttributedText(const std::string& text, const platform::TextAttributes& attributes) {
+    return platform::AttributedString(text, attributes);
 }
 
 std::string formatAsPhone(const std::string& text) {
