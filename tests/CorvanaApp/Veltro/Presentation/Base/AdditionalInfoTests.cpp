@@ -231,6 +231,53 @@ TEST_F(AdditionalInfoScreenTest, EitherFailedLoadShowsTheErrorAndClosesTheScreen
     }
 }
 
+// Both loads failing: the error that arrives last is the one shown, whichever
+// load it is.
+TEST_F(AdditionalInfoScreenTest, WhenBothLoadsFailTheLastErrorToArriveIsShown) {
+    const auto timedOut = Answer::timeout();
+    const auto refused = Answer::respond(500, R"({"code":"Y","message":"down"})");
+    const auto messageOf = [this](const Answer& answer) {
+        forgetCachedAnswers();
+        fake->scriptPrefix(contractsURL(), answer);
+        answerChatEligibility(true);
+        auto screen = open(std::nullopt, 2);
+        auto alert = shownAlert();
+        const std::string message = alert ? alert->message().value_or("") : std::string("(no alert)");
+        if (alert) platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        return message;
+    };
+    const std::string timeoutText = messageOf(timedOut);
+    const std::string refusedText = messageOf(refused);
+    ASSERT_NE(timeoutText, refusedText) << "the two failures read apart";
+
+    for (bool contractsLast : {true, false}) {
+        SCOPED_TRACE(contractsLast ? "the contracts answer last" : "the eligibility answers last");
+        forgetCachedAnswers();
+        fake->scriptPrefix(contractsURL(), Answer::hold(timedOut));
+        fake->scriptPrefix(eligibilityURL(), Answer::hold(refused));
+        auto screen = open(std::nullopt, 2);
+        const auto requests = fake->requests();
+        std::optional<std::size_t> contracts, eligibility;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].url.starts_with(contractsURL())) contracts = i;
+            if (requests[i].url.starts_with(eligibilityURL())) eligibility = i;
+        }
+        ASSERT_TRUE(contracts && eligibility);
+        ASSERT_TRUE(fake->releaseRequestAt(contractsLast ? *eligibility : *contracts));
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert()) << "nothing shows before both have answered";
+        ASSERT_TRUE(fake->releaseRequestAt(contractsLast ? *contracts : *eligibility));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), contractsLast ? timeoutText : refusedText);
+        EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
+        platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+    }
+}
+
 // The find-store row opens the store locator on the stack with the payment
 // filter alone preselected.
 TEST_F(AdditionalInfoScreenTest, TheFindStoreRowOpensTheLocatorFilteredToPayments) {
