@@ -223,6 +223,24 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
     }
 }
 
+// The check sends the address as typed: the empty apartment line as an empty
+// text, the country, and none of the members the form does not have.
+TEST_F(EditBillingAddressTest, TheCheckSendsTheAddressAsTyped) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    enter(presenter, "12 Elm Street");
+    ASSERT_EQ(presenter->apartmentNumberField->text(), "");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+    loop->runUntilIdle();
+    json sent;
+    for (const auto& request : server->received()) {
+        if (request.method == "POST" && request.path == kValidationPath) sent = json::parse(request.body);
+    }
+    EXPECT_EQ(sent, (json{{"address1", "12 Elm Street"}, {"address2", ""}, {"city", "Springfield"},
+                          {"state", "IL"}, {"zip", "62701"}, {"country", "USA"}}));
+}
+
 // A form whose account or billing contact cannot be loaded shows no form: the
 // error, the account's when both fail, and the screen leaves once it is
 // dismissed.
