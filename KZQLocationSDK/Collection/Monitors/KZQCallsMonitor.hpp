@@ -37,7 +37,10 @@ public:
                     std::shared_ptr<platform::CallCenter> callCenter);
     ~KZQCallsMonitor();
 
-    // Starts observing calls; again, it replaces the observer.
+    // Starts observing calls; again, it replaces the observer. The platform's
+    // call observer is the one call source: a desktop has no older telephony
+    // call centre to fall back on, so there is no second source, nor its log
+    // line.
     void startMonitoring();
     // Stops observing and forgets the counts.
     void stopMonitoring();
