@@ -345,6 +345,36 @@ TEST_F(ReservationScreensTest, AReservedAccountInAnUpgradeGoesStraightToTheWall)
     EXPECT_TRUE(Sales::isKindOf(*stack[1], "ReserveDeviceWallViewController"));
 }
 
+// An account with a reservation, outside an upgrade, sees the programme's
+// page and at once the device-type sheet; the type picked leads on to the
+// choice of upgrade or new line, and the splash leaves the stack so that
+// going back skips it.
+TEST_F(ReservationScreensTest, AReservedAccountOutsideAnUpgradeSeesThePageAndTheSheetAtOnce) {
+    session(Flow::grossAdd, DeviceType::phones);
+    bool reserved = false;
+    rizirara::QuorvelInteractor().postLumoraReservations("QV-PHONE-X-128-BLUE", "Phone X+128GB+Blue",
+                                                         [&reserved] { reserved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(reserved);
+    analytics->events.clear();
+    auto splash = open<QVSplashScreenViewController>("QVSplashScreen");
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->bottomView()->isHidden()) << "the page was laid out";
+    std::vector<std::string> pages;
+    for (const auto& event : analytics->events) {
+        if (event.kind == "page") pages.push_back(event.name);
+    }
+    // The splash's two pages, then the next screen's own.
+    ASSERT_GE(pages.size(), 2u);
+    pages.resize(2);
+    EXPECT_EQ(pages, (std::vector<std::string>{"MyVeltroApp : Marketing Pages : Quorvel Info",
+                                               "MyVeltroApp : eStore : Select Quorvel Device Type"}));
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[0], root);
+    EXPECT_TRUE(Sales::isKindOf(*stack[1], "ShoppingIntentViewController"));
+}
+
 // A load that fails shows its error and closes the splash once it is read,
 // with nothing laid out; only a failed reservations check is reported, on
 // the programme's page.
