@@ -174,6 +174,20 @@ TEST_F(AgreementSelectorScreen, BackAfterAPayoffTheSelectorShowsWhatIsLeft) {
     EXPECT_FALSE(next()->isEnabled());
 }
 
+// A single contract that can also be signed as installments is a choice to
+// offer: the selector shows its one section, opened, with both tiles.
+TEST_F(AgreementSelectorScreen, ASingleSignableContractIsOfferedWithBothTiles) {
+    veltro::ConfigManager::setConfigurationDict({{"use_zuva_buy_in_full", "true"}});
+    answers->contracts = json::array({signable(5, "Testphone 12")});
+    open();
+    EXPECT_EQ(topScreen(), screen) << "the selector stays";
+    auto shown = sections();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->isExpanded());
+    EXPECT_EQ(tiles(*shown[0]).size(), 2u);
+    EXPECT_EQ(eventsNamed("Select Agreement"), 1);
+}
+
 // A single contract that can only be paid off opens its next screen in the
 // selector's place, chosen by the configuration's "true" only.
 TEST_F(AgreementSelectorScreen, ASinglePayoffOnlyContractIsOpenedInTheSelectorsPlace) {
