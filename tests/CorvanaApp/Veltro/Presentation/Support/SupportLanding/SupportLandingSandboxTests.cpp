@@ -266,6 +266,59 @@ TEST_F(SupportLandingSandbox, RowTapsOpenTheirScreensAndReportThemselves) {
     EXPECT_TRUE(std::dynamic_pointer_cast<FindStoreViewController>(topScreen())) << "the store locator";
 }
 
+// The rows as the server lists them: each network-issue card stands alone,
+// in its order, before the rest of its section; a section whose rows are all
+// dropped is dropped with its heading; and an empty list still builds the
+// line selector and the tiles.
+TEST_F(SupportLandingSandbox, CardsStandAloneBeforeTheirSectionAndAnEmptyListStillBuildsThePage) {
+    ASSERT_TRUE(openSupportTab());
+    const auto actionsPath = pathOf("appcontent.actions");
+    ASSERT_FALSE(actionsPath.empty());
+    const auto item = [](const char* id, const char* title) {
+        return nlohmann::json{{"id", id}, {"title", title}, {"actionType", "internal"}, {"actionUri", id}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json sections;
+        std::vector<std::pair<std::string, std::vector<std::string>>> shownTitles;
+    };
+    const std::vector<Case> cases{
+        {"two cards",
+         nlohmann::json::array(
+             {{{"title", "Get help"},
+               {"items", {item("ZIDIZADE", "First card"), item("FIND_STORE", "Find a store"),
+                          item("ZIDIZADE", "Second card")}}},
+              // Dropped: this line has no call-back eligibility in the served answer below.
+              {{"title", "Call backs"}, {"items", {item("CONTACT_OUTBOUND", "Have us call you")}}}}),
+         {{"", {"First card"}}, {"", {"Second card"}}, {"GET HELP", {"Find a store"}}}},
+        {"no sections", nlohmann::json::array(), {}},
+    };
+    server->documents().put(kAccount, "chat-eligibility", {{"outbound_call_agent", false}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearFaults();
+        const nlohmann::json tabs{{"tabs", {{{"id", "support"}, {"title", "Support"}, {"sections", c.sections}}}}};
+        fail(actionsPath, 200, tabs.dump());  // served in the list's place
+        forgetCachedAnswers();
+        rebuildTabs();
+        auto screen = openSupportTab();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->presenter()->refreshView());
+        std::vector<std::pair<std::string, std::vector<std::string>>> titles;
+        if (const auto& data = screen->tableViewManager()->dataManager()) {
+            for (const auto& section : data->sections()) {
+                std::vector<std::string> rows;
+                for (const auto& row : section.items) rows.push_back(row->title.value_or(""));
+                titles.emplace_back(section.name, rows);
+            }
+        }
+        EXPECT_EQ(titles, c.shownTitles);
+        EXPECT_FALSE(shown(screen->topListTableViewManager()).empty()) << "the line selector";
+        EXPECT_EQ(screen->collectionViewManager()->localCollectionView()->numberOfItems(0), 4);
+    }
+    server->clearFaults();
+}
+
 // A page that never loaded its support rows takes the road of the section
 // load's own error: a refused session or maintenance is handled as such
 // instead of the refresh view; any other failure offers to load again, and a
