@@ -76,14 +76,6 @@ protected:
         }
         return sections;
     }
-    std::string pathOf(const std::string& part) const {
-        for (const auto& request : transport->requests()) {
-            if (request.url.find(part) == std::string::npos) continue;
-            auto path = request.url.substr(std::string(kSandboxOrigin).size());
-            return path.substr(0, path.find('?'));
-        }
-        return {};
-    }
     void fail(const std::string& path, int status, std::optional<std::string> body = std::nullopt) {
         sandbox::Fault fault;
         fault.method = "GET";
