@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -33,7 +34,11 @@ protected:
         unsetenv("VELTRO_RESOURCES");
         const auto bundled = platform::AppContainer::resourcesDirectory() / "Images";
         setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        std::filesystem::copy(bundled, resources / "Images", std::filesystem::copy_options::overwrite_existing);
+        // A folder is copied with its files only when asked to recurse.
+        std::filesystem::copy(bundled, resources / "Images",
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(platform::Image::namedIfPresent("tooltip-yellow")) << "the tiles' images are at hand";
     }
     std::shared_ptr<veltro::AccountLandingViewController> page(
         const json& contractList, const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgrade = nullptr) {

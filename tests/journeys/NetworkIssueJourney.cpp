@@ -146,6 +146,11 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     j.click(word("OK")).waitGone(about);
 
     j.click(word("Continue")).waitFor(QString::fromStdString(word("ReportIssue.Confirmation.Header")).toUpper().toStdString());
+    // Under the thanks, the three support pages on connectivity, the device
+    // and travel abroad.
+    for (const char* page : {"Support.Connectivity", "Support.Device", "Support.International"}) {
+        j.waitFor(word(page));
+    }
     j.shot("confirmation");
     const auto sent = j.sandbox().requests("POST", kIssues);
     ASSERT_EQ(sent.size(), 1u);

@@ -1,8 +1,11 @@
 #include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
@@ -18,36 +21,43 @@ Entity::SubscriptionInfo::SubscriptionInfo(std::string itemId, std::string curre
       openContractItemID(std::move(openContractItemID)),
       openContractESN(std::move(openContractESN)) {}
 
-Entity::SubscriptionInfo::SubscriptionInfo(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    itemId = container.decode<std::string>("itemId");
-    currentDeviceESN = container.decode<std::string>("currentDeviceESN");
-    openContractItemID = container.decodeIfPresent<std::string>("openContractItemID");
-    openContractESN = container.decodeIfPresent<std::string>("openContractESN");
+Entity::SubscriptionInfo::SubscriptionInfo(const veltro::Decoder& decoder)
+    : itemId(decoder.container().decode<std::string>("itemId")),
+      currentDeviceESN(decoder.container().decode<std::string>("currentDeviceESN")),
+      openContractItemID(decoder.container().decodeIfPresent<std::string>("openContractItemID")),
+      openContractESN(decoder.container().decodeIfPresent<std::string>("openContractESN")) {}
+
+namespace {
+
+// The effective day in the device locale's short style, when the answer gives
+// a "yyyy-MM-dd" date.
+std::optional<std::string> effectiveDay(const veltro::KeyedDecodingContainer& container) {
+    auto date = container.decodeIfPresent<std::string>("contractTerminationEffectiveDate");
+    if (!date) return std::nullopt;
+    auto day = veltro::toDate(*date);
+    if (!day) return std::nullopt;
+    return veltro::toPaymentDateFormat(*day);
 }
 
-Entity::ContractTerminationOptions::ContractTerminationOptions(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    contractTerminationOption = container.decode<ContractTerminationOption>("contractTerminationOption");
-    contractTerminationTodaysAmount = container.decodeIfPresent<double>("contractTerminationTodaysAmount");
-    contractTerminationMonthlyAmount = container.decodeIfPresent<double>("contractTerminationMonthlyAmount");
-    contractTerminationStampTax = container.decodeIfPresent<double>("contractTerminationStampTax");
-    contractTerminationDurationInMonths =
-        container.decodeIfPresent<std::int64_t>("contractTerminationDurationInMonths");
-    if (auto date = container.decodeIfPresent<std::string>("contractTerminationEffectiveDate")) {
-        if (auto day = veltro::toDate(*date)) {
-            contractTerminationEffectiveDate = veltro::toPaymentDateFormat(*day);
-        }
-    }
-    contractTerminationUnbilledAmount = container.decodeIfPresent<double>("contractTerminationUnbilledAmount");
-    contractCancelledPPOIB = container.decodeIfPresent<bool>("ppoIBContractCancelled").value_or(false);
-}
+} // namespace
 
-Entity::ContractTerminationInfo::ContractTerminationInfo(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    contractTerminationStatus = container.decode<ContractTerminationStatus>("contractTerminationStatus");
-    contractTerminationOptions = container.decode<std::vector<ContractTerminationOptions>>("contractTerminationOptions");
-}
+Entity::ContractTerminationOptions::ContractTerminationOptions(const veltro::Decoder& decoder)
+    : contractTerminationOption(decoder.container().decode<ContractTerminationOption>("contractTerminationOption")),
+      contractTerminationTodaysAmount(decoder.container().decodeIfPresent<double>("contractTerminationTodaysAmount")),
+      contractTerminationMonthlyAmount(
+          decoder.container().decodeIfPresent<double>("contractTerminationMonthlyAmount")),
+      contractTerminationStampTax(decoder.container().decodeIfPresent<double>("contractTerminationStampTax")),
+      contractTerminationDurationInMonths(
+          decoder.container().decodeIfPresent<std::int64_t>("contractTerminationDurationInMonths")),
+      contractTerminationEffectiveDate(effectiveDay(decoder.container())),
+      contractTerminationUnbilledAmount(
+          decoder.container().decodeIfPresent<double>("contractTerminationUnbilledAmount")),
+      contractCancelledPPOIB(decoder.container().decodeIfPresent<bool>("ppoIBContractCancelled").value_or(false)) {}
+
+Entity::ContractTerminationInfo::ContractTerminationInfo(const veltro::Decoder& decoder)
+    : contractTerminationStatus(decoder.container().decode<ContractTerminationStatus>("contractTerminationStatus")),
+      contractTerminationOptions(
+          decoder.container().decode<std::vector<ContractTerminationOptions>>("contractTerminationOptions")) {}
 
 Entity::ContractSubscriptionTerminationInfo::ContractSubscriptionTerminationInfo(const veltro::Decoder& decoder)
     : contractTerminationInfo(decoder.container().memberDecoder("contractTerminationInfo")),

@@ -33,25 +33,25 @@ public:
                          std::optional<std::string> openContractESN);
         explicit SubscriptionInfo(const veltro::Decoder& decoder);
 
-        std::string itemId;
-        std::string currentDeviceESN;
-        std::optional<std::string> openContractItemID;
-        std::optional<std::string> openContractESN;
+        const std::string itemId;
+        const std::string currentDeviceESN;
+        const std::optional<std::string> openContractItemID;
+        const std::optional<std::string> openContractESN;
     };
 
     struct ContractTerminationOptions {
         explicit ContractTerminationOptions(const veltro::Decoder& decoder);
 
-        ContractTerminationOption contractTerminationOption;
-        std::optional<double> contractTerminationTodaysAmount;
-        std::optional<double> contractTerminationMonthlyAmount;
-        std::optional<double> contractTerminationStampTax;
-        std::optional<std::int64_t> contractTerminationDurationInMonths;
+        const ContractTerminationOption contractTerminationOption;
+        const std::optional<double> contractTerminationTodaysAmount;
+        const std::optional<double> contractTerminationMonthlyAmount;
+        const std::optional<double> contractTerminationStampTax;
+        const std::optional<std::int64_t> contractTerminationDurationInMonths;
         // The effective day in the device locale's short date style; absent
         // when the answer gives no "yyyy-MM-dd" date.
-        std::optional<std::string> contractTerminationEffectiveDate;
-        std::optional<double> contractTerminationUnbilledAmount;
-        bool contractCancelledPPOIB = false;
+        const std::optional<std::string> contractTerminationEffectiveDate;
+        const std::optional<double> contractTerminationUnbilledAmount;
+        const bool contractCancelledPPOIB;
     };
 
     struct ContractTerminationInfo {
@@ -59,22 +59,22 @@ public:
 
         explicit ContractTerminationInfo(const veltro::Decoder& decoder);
 
-        ContractTerminationStatus contractTerminationStatus;
-        std::vector<ContractTerminationOptions> contractTerminationOptions;
+        const ContractTerminationStatus contractTerminationStatus;
+        const std::vector<ContractTerminationOptions> contractTerminationOptions;
     };
 
     struct ContractSubscriptionTerminationInfo {
         explicit ContractSubscriptionTerminationInfo(const veltro::Decoder& decoder);
 
-        ContractTerminationInfo contractTerminationInfo;
-        SubscriptionInfo subscriptionInfo;
+        const ContractTerminationInfo contractTerminationInfo;
+        const SubscriptionInfo subscriptionInfo;
     };
 
     // Fails when the answer's list of lines is empty: there is then no line to describe.
     explicit ContractTerminationInfoEntity(const veltro::Decoder& decoder);
 
     // The first line of the answer.
-    ContractSubscriptionTerminationInfo contractSubscriptionTerminationInfo;
+    const ContractSubscriptionTerminationInfo contractSubscriptionTerminationInfo;
 
 private:
     static ContractSubscriptionTerminationInfo firstLine(const veltro::Decoder& decoder);

@@ -8,6 +8,8 @@
 namespace rizirara {
 
 // Each lookup makes its own repository and keeps it until the callbacks have run.
+// The one thing it holds is how a repository is made: the program's interactor
+// makes the gateway's, a test hands one that answers from its own fixtures.
 class SalesServicesInteractorImpl : public SalesServicesInteractor {
 public:
     using RepositoryMaker = std::function<std::shared_ptr<SalesServicesRepository>()>;

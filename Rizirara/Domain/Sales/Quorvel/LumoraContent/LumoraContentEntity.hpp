@@ -19,6 +19,8 @@ public:
             explicit ArrayText(std::string text) : text(std::move(text)) {}
             explicit ArrayText(const veltro::Decoder& decoder);
 
+            // Not const: the confirmation assigns a copy of the properties to
+            // an optional of its own, which needs the bullets assignable.
             std::string text;
         };
 
@@ -84,7 +86,7 @@ public:
             : componentProperties(std::move(componentProperties)) {}
         explicit Component(const veltro::Decoder& decoder);
 
-        ComponentProperties componentProperties;  // "ComponentProperties"
+        const ComponentProperties componentProperties;  // "ComponentProperties"
     };
 
     explicit LumoraContentEntity(const veltro::Decoder& decoder);

@@ -3,11 +3,9 @@
 
 namespace rizirara {
 
-LookupServiceEntity::LookupServiceEntity(const veltro::Decoder& decoder) {
-    auto container = decoder.container();
-    serviceSOCSKU = container.decode<std::string>("serviceSOCSKU");
-    socFinalPrice = container.decode<float>("socFinalPrice");
-    preselect = container.decode<bool>("preselect");
-}
+LookupServiceEntity::LookupServiceEntity(const veltro::Decoder& decoder)
+    : serviceSOCSKU(decoder.container().decode<std::string>("serviceSOCSKU")),
+      socFinalPrice(decoder.container().decode<float>("socFinalPrice")),
+      preselect(decoder.container().decode<bool>("preselect")) {}
 
 } // namespace rizirara

@@ -15,9 +15,9 @@ public:
 
     explicit LookupServiceEntity(const veltro::Decoder& decoder);
 
-    std::string serviceSOCSKU;
-    float socFinalPrice = 0;
-    bool preselect = false;
+    const std::string serviceSOCSKU;
+    const float socFinalPrice;
+    const bool preselect;
 };
 
 } // namespace rizirara

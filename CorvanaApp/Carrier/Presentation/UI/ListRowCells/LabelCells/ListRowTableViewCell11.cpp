@@ -28,7 +28,9 @@ ListRowTableViewCell11::ListRowTableViewCell11()
 }
 
 void ListRowTableViewCell11::awakeFromNib() {
-    // A tap on the row is not highlighted.
+    // A tap on the row is not highlighted. Set before the base's wake-up,
+    // which keeps the row's look to give back on reuse: set after it, a reused
+    // row would get the highlighting back.
     setSelectionStyle(SelectionStyle::none);
     veltroui::ListRowTableViewCell::awakeFromNib();
     if (awake_) return;

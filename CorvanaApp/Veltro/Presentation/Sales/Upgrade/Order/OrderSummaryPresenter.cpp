@@ -21,6 +21,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Rizirara/Domain/Payment/ApplePayPaymentType.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentNetwork.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
@@ -568,14 +569,8 @@ bool OrderSummaryPresenter::isApplePayAllowed() const {
 }
 
 std::string OrderSummaryPresenter::walletPaymentType(platform::PaymentMethodType type) {
-    switch (type) {
-    case platform::PaymentMethodType::debit: return "DEBIT";
-    case platform::PaymentMethodType::credit: return "CREDIT";
-    case platform::PaymentMethodType::prepaid: return "PREPAID";
-    case platform::PaymentMethodType::store: return "STORE";
-    case platform::PaymentMethodType::unknown: break;
-    }
-    return "UNKNOWN";
+    // The wallet's kind numbers index the shared table of kinds.
+    return std::string(rizirara::applePayPaymentTypeText(static_cast<long>(type)));
 }
 
 std::string OrderSummaryPresenter::decimalText(double amount) {

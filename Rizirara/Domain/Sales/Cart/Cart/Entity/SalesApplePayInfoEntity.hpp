@@ -18,7 +18,7 @@ public:
 
     // The five members, always.
     virtual nlohmann::json postDictionary() const;
-    nlohmann::json encode() const;
+    virtual nlohmann::json encode() const;
 
     const std::string displayName;
     const std::string network;

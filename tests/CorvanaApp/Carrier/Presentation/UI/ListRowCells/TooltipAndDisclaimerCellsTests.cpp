@@ -13,6 +13,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
@@ -53,6 +54,7 @@ TEST(ListRowTableViewCell11, ShowsATooltipRowAndRunsItsCallback) {
             {.id = "tip", .title = c.title, .template_ = I::LIST_ROW_CELL_11.identifier, .buttonTitle = c.buttonTitle,
              .buttonTapEventBlock = callback}));
         ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->selectionStyle(), platform::TableViewCell::SelectionStyle::none);
         EXPECT_EQ(cell->titleLabel()->text(), c.title.value_or(""));
         EXPECT_EQ(cell->titleLabel()->textColor(), platform::Color::white());
         EXPECT_EQ(cell->titleLabel()->font(), veltroui::Fonts::regularRegular());
@@ -90,8 +92,17 @@ TEST(ListRowTableViewCell11, OtherRowsKeepTheLastTooltipAndReuseDropsIt) {
     ASSERT_TRUE(UIDriver::tap(cell->button()).ok());
     EXPECT_EQ(taps, 1);
 
+    // A screen that answers the row: the row is still not highlighted when
+    // the cell comes back for it.
+    struct Answering : veltroui::ListRowTableViewManangerDelegate {
+        void selectedItem(const std::shared_ptr<veltroui::ListRowItem>&) override {}
+    };
+    auto answering = std::make_shared<Answering>();
+    rows.manager->setDelegate(answering);
     rows.show({veltroui::ListRowItem::make({.id = "plain", .template_ = I::LIST_ROW_CELL_11.identifier})});
     ASSERT_EQ(rows.table->cellForRow({0, 0}), cell) << "the same cell comes back";
+    EXPECT_EQ(cell->selectionStyle(), platform::TableViewCell::SelectionStyle::none)
+        << "a reused row is still not highlighted";
     EXPECT_EQ(cell->titleLabel()->text(), "");
     EXPECT_EQ(cell->containerView()->accessibilityLabel(), "");
     EXPECT_FALSE(cell->button()->title(platform::ControlState::normal));

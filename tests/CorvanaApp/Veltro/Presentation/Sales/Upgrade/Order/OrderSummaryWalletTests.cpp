@@ -61,8 +61,9 @@ TEST_F(OrderSummaryWallet, TheSheetPaysAndTheConfirmationFollowsItsClosing) {
     EXPECT_EQ(paid["paymentType"], "APPLE_PAY");
     EXPECT_EQ(paid["applePayInfo"]["network"], "VISA");
     EXPECT_EQ(paid["applePayInfo"]["paymentType"], "CREDIT");
-    EXPECT_EQ(paid["applePayInfo"]["paymentData"],
-              PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa).token.paymentData);
+    const auto fixture = PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa);
+    EXPECT_EQ(paid["applePayInfo"]["paymentData"], fixture.token.paymentData);
+    EXPECT_EQ(paid["applePayInfo"]["displayName"], fixture.token.paymentMethod.displayName);
     EXPECT_EQ(sent("POST", "/confirm"), 1u);
     EXPECT_TRUE(openedNamed("OrderConfirmation").empty()) << "moved on while the sheet is up";
     close(sheet);
@@ -245,6 +246,17 @@ TEST_F(OrderSummaryWallet, ACardTypeOutsideTheTableIsSentAsUnknown) {
     ASSERT_TRUE(sheet->authorize(payment));
     loop->runUntilIdle();
     EXPECT_EQ(lastBody("POST", "/payment")["applePayInfo"]["paymentType"], "UNKNOWN");
+}
+
+// A wallet card without a name of its own is sent under the stand-in name.
+TEST_F(OrderSummaryWallet, ACardWithoutANameIsSentUnderTheStandInName) {
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    auto payment = PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa);
+    payment.token.paymentMethod.displayName.clear();
+    ASSERT_TRUE(sheet->authorize(payment));
+    loop->runUntilIdle();
+    EXPECT_EQ(lastBody("POST", "/payment")["applePayInfo"]["displayName"], "No display name available.");
 }
 
 TEST(OrderSummaryAmounts, TheWalletAmountIsTheShortestDecimalText) {
