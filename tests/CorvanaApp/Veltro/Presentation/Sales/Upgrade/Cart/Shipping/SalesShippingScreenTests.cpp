@@ -127,6 +127,16 @@ protected:
         other["inventory"][0]["isStoreEligibleForPIS"] = false;
         return nlohmann::json{{"storesInfo", {other, store}}}.dump();
     }
+    // The same stores with their stock turned about: the Loop's may be picked
+    // up, Lakeview's may not.
+    static std::string storesWithStockAtTheLoop() {
+        auto swapped = nlohmann::json::parse(storesWithStock());
+        for (auto& store : swapped["storesInfo"]) {
+            auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
+            eligible = !eligible.get<bool>();
+        }
+        return swapped.dump();
+    }
     static std::string slots() {
         return nlohmann::json::array({{{"appointmentAvailable", kSecondDay}},
                                       {{"appointmentAvailable", kFirstDayLate}},
@@ -616,6 +626,20 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     const auto told = shownTexts(page->mainStackView());
     EXPECT_NE(std::find(told.begin(), told.end(), nearer), told.end()) << ::testing::PrintToString(told);
     EXPECT_EQ(std::find(told.begin(), told.end(), message), told.end()) << "not the default distance";
+
+    // Another store that has the device (the Loop, the line's favourite) does
+    // not stand in for the saved one: the order named Lakeview, and a pickup
+    // elsewhere is the person's choice to make.
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 200, storesWithStockAtTheLoop());
+    presenter->callApi();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->storeEntity());
+    ASSERT_TRUE(presenter->storeEntity()->getStoresWithInventory());
+    EXPECT_FALSE(presenter->storeEntity()->getStoresWithInventory()->empty()) << "another store has the device";
+    EXPECT_FALSE(presenter->selectedStore());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
 }
 
 // A day and time belong to the store they were chosen at: a reload whose
@@ -634,13 +658,8 @@ TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTi
     ASSERT_TRUE(presenter->selectedAppointmentDateTime());
     ASSERT_TRUE(presenter->continueButton()->isEnabled());
 
-    auto swapped = nlohmann::json::parse(storesWithStock());
-    for (auto& store : swapped["storesInfo"]) {
-        auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
-        eligible = !eligible.get<bool>();
-    }
     forgetCachedAnswers();
-    answerOnce("GET", kStores, 200, swapped.dump());
+    answerOnce("GET", kStores, 200, storesWithStockAtTheLoop());
     answerOnce("GET", kSlots, 200, slots());
     presenter->callApi();
     loop->runUntilIdle();
