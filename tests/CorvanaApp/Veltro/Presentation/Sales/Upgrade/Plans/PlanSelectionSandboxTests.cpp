@@ -338,6 +338,9 @@ TEST_F(PlanSelection, ASingleOfferOpensItsDetailsInPlaceOfTheWall) {
             EXPECT_FALSE(std::dynamic_pointer_cast<SalesPlansViewController>(screen)) << "the wall left the stack";
         }
         EXPECT_TRUE(UIDriver::findText(window, c.shownName));
+        // A service left in the session by an earlier choice goes: the session
+        // holds the offer's own add-on alone, or nothing.
+        ShoppingEntity::shared()->planServices = {"INTLTXT"};
         tapTwice(details->presenter()->continueButton());
         EXPECT_EQ(ShoppingEntity::shared()->planID, c.plans.back()["planDetails"]["linesDetail"][0]["planSOCSKU"]);
         EXPECT_EQ(ShoppingEntity::shared()->planServices, c.services);
