@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -646,6 +647,44 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
 // search now chooses another store (Lakeview's stock may no longer be picked
 // up, the Loop's may) starts it without them, though its slots are the same,
 // and the pickup waits for a new time.
+// Without a saved store the line's favourite with the device is chosen,
+// though another store with it is listed first; a favourite without it gives
+// way to the first store that has it; with none in stock no store is chosen.
+TEST_F(SalesShippingScreenTest, WithoutASavedStoreTheFavouriteWithStockComesFirst) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    const auto sandboxStores = nlohmann::json::parse(storesWithStock());
+    const auto& theLoop = sandboxStores["storesInfo"][0];
+    const auto& lakeview = sandboxStores["storesInfo"][1];
+    ASSERT_EQ(theLoop["storeId"], "2102");
+    auto loopInStock = theLoop;
+    loopInStock["inventory"][0]["isStoreEligibleForPIS"] = true;
+    auto lakeviewOutOfStock = lakeview;
+    lakeviewOutOfStock["inventory"][0]["isStoreEligibleForPIS"] = false;
+    struct Case {
+        const char* name;
+        nlohmann::json answer;
+        std::optional<std::string> chosen;
+    };
+    const std::vector<Case> cases{
+        {"the favourite has it", {{"storesInfo", {lakeview, loopInStock}}, {"favoriteStoreInfo", {loopInStock}}}, "2102"},
+        {"the favourite lacks it", {{"storesInfo", {theLoop, lakeview}}, {"favoriteStoreInfo", {theLoop}}}, "2101"},
+        {"no store has it", {{"storesInfo", {theLoop, lakeviewOutOfStock}}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        answerOnce("GET", kStores, 200, c.answer.dump());
+        answerOnce("GET", kSlots, 200, slots());
+        auto page = open();
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto& chosen = page->presenter()->selectedStore();
+        EXPECT_EQ(chosen ? std::optional(chosen->storeId) : std::nullopt, c.chosen);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTime) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
     auto page = openAtPickup();
