@@ -26,7 +26,8 @@ std::string thisMonth() {
 
 // Alex opens the bill and hears its words, then pays $5 of it by keys alone
 // with a screen reader on, and hears each step: each screen's title as it
-// comes in, the control each key reaches, the payment's methods and a new
+// comes in, the control each key reaches (the sign-in's show-password switch
+// with its caption and its state as Space turns it on and off), the payment's methods and a new
 // method's kinds as choices with the picked one said so, a new card's form by
 // forward Tab (its expiry passed by Tab and opened by Return, its picker by
 // its name and its month's list with this month, where the keys come first,
@@ -57,6 +58,14 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.tabTo(password).heard(password + " password text");
     // The password is heard by its marks as it is typed.
     j.typeKeys(Journey::passwordOf("owner1"));
+    // The show-password switch is heard by its caption with its state, and
+    // Space turns it on and off again.
+    const auto showPassword = word("Login.Password.Visibility.Label");
+    const std::string on = readerSays("checked", "marcada");
+    const std::string off = readerSays("not checked", "no marcada");
+    j.press("Tab").heard(showPassword + " check box " + off);
+    j.press("space").heardExactly(on);
+    j.press("space").heardExactly(off);
     j.tabTo(word("Settings.SignIn")).heardWithoutCharacterOf(word("Settings.SignIn") + " push button", Journey::passwordOf("owner1"));
     j.press("Return").waitFor(Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,8 +61,10 @@ bool shownWhole(const QString& text) {
 }
 
 // Alex searches the support site, opens each topic, asks for a call back
-// about the bill, and finds the Lakeview store by its name and by a ZIP code,
-// with a service filter, to make it the line's favourite; the desktop speaks
+// about the bill, raises the store locator's panel to its search and finds it
+// lowered again on coming back from the chat, and finds the Lakeview store by
+// its name and by a ZIP code, with a service filter, to make it the line's
+// favourite; the desktop speaks
 // English or Spanish.
 TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     Journey j;
@@ -108,6 +111,20 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     j.click(word("FindStore.Page.Title")).waitUntil([&] { return j.shows(search) && j.shows(near); },
                                                     "the search form and the list's header in sight without scrolling");
     j.shot("store-locator");
+    // The panel rises to the search as the field is clicked; coming back from
+    // the chat, without the person's place, it is lowered again to where it
+    // opened, the map given back its room.
+    const auto searchTop = [&j, &search] {
+        const auto at = j.shownAt(search);
+        return at ? std::optional<int>(at->top()) : std::nullopt;
+    };
+    const auto opened = searchTop();
+    ASSERT_TRUE(opened);
+    j.click(search).waitUntil([&] { return searchTop() && *searchTop() < *opened - 100; }, "the panel raised to the search");
+    j.click(Journey::word("Accessibility.NavBarChatIcon.Lbl", "LocalizableAccessibility"))
+        .waitFor(word("Chat.Customer.Placeholder"));
+    j.click(word("Back")).waitUntil([&] { return searchTop() && *searchTop() >= *opened - 2; },
+                                    "the panel lowered again to where it opened");
     // Without the person's place, the map offers its own: the list is of that area, not "near you".
     // Dragged first, the map keeps the offer: there is no place of the person's to measure the move from.
     const std::string here = word("FindStore.FindStoresHere.Button");

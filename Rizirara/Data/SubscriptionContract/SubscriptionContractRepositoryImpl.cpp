@@ -152,6 +152,9 @@ void SubscriptionContractRepositoryImpl::deleteLoanContract(int sequenceNumber, 
             std::shared_ptr<veltro::ConnectionResponse>) {
             GatewayCache::clearAll(CacheNames::subscriptionContract);
             GatewayCache::clearAll(CacheNames::loanContract);
+            // The lease's buyout figures go too: they may have been read while
+            // the loan stood (signing ends them for that reason), and a payoff
+            // must never offer the amount of a loan that was just cancelled.
             clearLease(subscriptionId, sequenceNumber);
             if (success) success(true);
         },

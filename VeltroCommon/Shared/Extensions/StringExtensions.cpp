@@ -115,6 +115,8 @@ bool isNumeric(const std::string& text) {
     if (trimmed.empty()) {
         return false;
     }
+    // One compiled pattern for the process: it never changes, and a compiled
+    // regex is immutable, so threads share it as they would a copy each.
     static const platform::Regex numeric(R"(^(?:|0|[1-9]\d*)(?:\.\d*)?$)");
     return numeric.matchesWhole(trimmed);
 }
@@ -158,6 +160,11 @@ std::string currencyText(double amount) {
 
 // A text that already reads as a URL is encoded like any other: left as it
 // stood, "a/../b" or "x?y=z" would steer the path or the query it goes into.
+// "-", ".", "_" and "~" stay as they are even in a text that needs encoding
+// ("Fort Worth-TX" gives "Fort%20Worth-TX", not "...%2DTX"): they are URL
+// characters that mean nothing in a path or a query, a server reads them the
+// same written either way (RFC 3986, 2.3), and a text of only such characters
+// and letters would have been sent unchanged all the same.
 std::optional<std::string> encodeToUTF8(const std::string& text) {
     const std::string trimmed = trim(text);
     if (!platform::Unicode::isValidUTF8(trimmed)) {
@@ -240,13 +247,8 @@ std::string limitTo100Characters(const std::string& text) {
     return platform::Graphemes::prefix(text, 100);
 }
 
-AttributedString getAttributedText(const std::string& text, const nlohmann::json& attributes) {
-    AttributedString out;
-    out.text = text;
-    if (attributes.is_object()) {
-        out.attributes = attributes;
-    }
-    return out;
+platform::AttributedString getAttributedText(const std::string& text, const platform::TextAttributes& attributes) {
+    return platform::AttributedString(text, attributes);
 }
 
 std::string formatAsPhone(const std::string& text) {

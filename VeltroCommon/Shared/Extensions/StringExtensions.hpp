@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Dispatch/Clock.hpp"
-#include "VeltroCommon/Shared/Extensions/AttributedString.hpp"
+#include "Platform/UI/AttributedString.hpp"
 
 namespace veltro {
 
@@ -57,8 +57,11 @@ std::optional<platform::TimePoint> toLocalDate(const std::string& text);
 std::optional<platform::TimePoint> toDate(const std::string& text);
 // The first 100 characters.
 std::string limitTo100Characters(const std::string& text);
-// The text with `attributes` over its whole length; no markup is read.
-AttributedString getAttributedText(const std::string& text, const nlohmann::json& attributes);
+// A new styled text of the text with `attributes` (font, colours, paragraph
+// style, ...) over its whole length; no markup is read. The caller owns it and
+// may set other attributes over parts of it (addAttributes). The named text
+// styles of the screens (StyledText) are made through it.
+platform::AttributedString getAttributedText(const std::string& text, const platform::TextAttributes& attributes);
 // Without "-", then 10 characters as 3-3-4 and 7 characters as 3-4 joined by
 // "-"; any other length comes back without hyphens.
 std::string formatAsPhone(const std::string& text);

@@ -12,6 +12,10 @@ namespace veltro {
 // One raw-value table per enumeration. Specialise RawValues<E> with
 //   static constexpr std::array<std::pair<E, R>, N> table{{...}};
 // listing every case in declaration order; R is std::string_view or an integer.
+// A case compares and hashes as the enumeration value itself, not as its raw
+// value: the raw values of a table are distinct, so two cases are equal
+// exactly when their raw values are, and a hash is only ever compared with
+// the hash of another case of the same type, never with one of a text.
 template <typename E>
 struct RawValues;
 

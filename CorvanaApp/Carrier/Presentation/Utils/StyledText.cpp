@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Text/Unicode.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ platform::AttributedString StyledText::getAttributedText(const std::string& text
     platform::TextAttributes attributes;
     attributes.font = veltroui::FontStyles::GetFont(fontStyle, useAspectratio, weight);
     attributes.foregroundColor = textColor;
-    return platform::AttributedString(text, attributes);
+    return veltro::getAttributedText(text, attributes);
 }
 
 platform::AttributedString StyledText::paragraphStyle(const std::string& text, ornamentable::FontStyle withFont,
@@ -91,7 +92,7 @@ platform::AttributedString StyledText::paragraphStyle(const std::string& text, o
     platform::TextAttributes attributes;
     attributes.font = veltroui::FontStyles::GetFont(withFont, useAspectRatio, weight);
     attributes.paragraph = Utils::getHypenatedParagraphStyle();
-    return platform::AttributedString(text, attributes);
+    return veltro::getAttributedText(text, attributes);
 }
 
 platform::AttributedString StyledText::getHTMLAttributedString(const std::string& html, ornamentable::FontStyle style,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
@@ -260,8 +263,9 @@ TEST_F(SubscriptionContractRepositoryTest, SignAndCancelSendTextSequenceNumbersA
 
 TEST_F(SubscriptionContractRepositoryTest, TheDocumentIsStoredUnderTheLoanNumberAndAFailedDownloadLeavesNone) {
     const std::string pdf = "%PDF-1.4 test";
+    const std::string newer = "%PDF-1.4 newer";
     fake->scriptPrefix(contractsPath() + "/loan/document",
-                       std::vector<Answer>{Answer::respond(200, pdf), Answer::respond(500)});
+                       std::vector<Answer>{Answer::respond(200, pdf), Answer::respond(200, newer), Answer::respond(500)});
     auto stored = document("L1", 3);
     ASSERT_EQ(stored->calls, 1);
     EXPECT_EQ(stored->value.filename(), "L1loancontractagreements.pdf");
@@ -270,6 +274,17 @@ TEST_F(SubscriptionContractRepositoryTest, TheDocumentIsStoredUnderTheLoanNumber
     const std::string url = fake->lastRequest()->url;
     EXPECT_NE(url.find("leaseSequenceNumber=3"), std::string::npos);
     EXPECT_NE(url.find("loanNumber=L1"), std::string::npos);
+
+    // A second download of the same loan rewrites its one file.
+    auto again = document("L1", 3);
+    ASSERT_EQ(again->calls, 1);
+    EXPECT_EQ(again->value, stored->value);
+    EXPECT_EQ(readFile(again->value), newer);
+    int documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(again->value.parent_path())) {
+        if (entry.path().filename().string().ends_with("loancontractagreements.pdf")) ++documents;
+    }
+    EXPECT_EQ(documents, 1);
 
     auto failed = document("L1", 3);
     ASSERT_TRUE(failed->error);

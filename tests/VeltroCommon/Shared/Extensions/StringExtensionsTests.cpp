@@ -147,6 +147,7 @@ TEST_F(StringExtensionsTest, EncodeToUTF8EncodesEverythingButLettersDigitsAndUnr
         {"e\xCC\x81", "e\xCC\x81"},                              // combining mark kept
         {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE6\x9D\xB1\xE4\xBA\xAC"},  // Tokyo in kanji
         {"a-b_c.d~e", "a-b_c.d~e"},
+        {"Fort Worth-TX", "Fort%20Worth-TX"},                    // kept also where others are encoded
         // A text that is already a URL is encoded like any other.
         {"https://x.example/a?b=c&d#e", "https%3A%2F%2Fx.example%2Fa%3Fb%3Dc%26d%23e"},
         {"a/../b", "a%2F..%2Fb"},
@@ -287,15 +288,28 @@ TEST_F(StringExtensionsTest, LimitTo100CharactersCutsWholeCharacters) {
 }
 
 TEST_F(StringExtensionsTest, GetAttributedTextAppliesAttributesOverTheWholeText) {
-    const nlohmann::json attributes = {{"font", "Body"}, {"color", "#333333"}};
-    const AttributedString styled = getAttributedText("<b>Pay</b> *now*", attributes);
-    EXPECT_EQ(styled.text, "<b>Pay</b> *now*");  // no markup is read
-    EXPECT_EQ(styled.attributes, attributes);
+    platform::TextAttributes attributes;
+    attributes.font = platform::Font::systemFont(15);
+    attributes.foregroundColor = platform::Color::gray();
+    platform::AttributedString styled = getAttributedText("<b>Pay</b> *now*", attributes);
+    EXPECT_EQ(styled.string(), "<b>Pay</b> *now*");  // no markup is read
+    ASSERT_EQ(styled.runs().size(), 1u);
+    EXPECT_EQ(styled.runs()[0].range.length, styled.string().size());
+    EXPECT_EQ(styled.runs()[0].attributes, attributes);
 
-    const AttributedString plain = getAttributedText("", nlohmann::json::object());
-    EXPECT_EQ(plain.text, "");
-    EXPECT_TRUE(plain.attributes.is_object());
-    EXPECT_TRUE(plain.attributes.empty());
+    // The caller may style a part of it: the rest keeps the whole text's attributes.
+    platform::TextAttributes underlined;
+    underlined.underline = true;
+    styled.addAttributes({0, 10}, underlined);
+    EXPECT_TRUE(styled.attributesAt(0).underline);
+    EXPECT_EQ(styled.attributesAt(0).font, attributes.font);
+    EXPECT_EQ(styled.attributesAt(11), attributes);
+    EXPECT_EQ(getAttributedText("<b>Pay</b> *now*", attributes).attributesAt(0), attributes) << "a new text each time";
+
+    EXPECT_TRUE(getAttributedText("", attributes).empty());
+    const platform::AttributedString plain = getAttributedText("Pay", {});
+    EXPECT_EQ(plain.string(), "Pay");
+    EXPECT_EQ(plain.attributesAt(0), platform::TextAttributes{});
 }
 
 TEST_F(StringExtensionsTest, FormatAsPhoneLaysOutTenAndSevenCharacters) {

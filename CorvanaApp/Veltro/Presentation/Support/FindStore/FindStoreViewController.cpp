@@ -388,15 +388,26 @@ void FindStoreViewController::setupGestures() {
     }
 }
 
+// The top preset and the starting constant are the panel's place as the
+// screen laid it out, taken once, at the first call (as the view loads); the
+// middle and bottom presets follow the view's height at each appearance.
+// Taken again at a later appearance, the top preset would be wherever the
+// panel was left (at the bottom, where a screen without the person's place
+// sends it as it opens): the panel could then neither rise above that place
+// nor be lowered again, as the map's room is measured from the starting
+// constant.
 void FindStoreViewController::setupConstants() {
-    searchPanelTopPosition_ = searchPanelTopConstant_;
+    if (!restingTopTaken_) {
+        restingTopTaken_ = true;
+        searchPanelTopPosition_ = searchPanelTopConstant_;
+        startingTopConstant_ = searchPanelTopConstant_;
+    }
     double height = view()->frame().height;
     if (height <= 0) height = platform::Screen::main()->bounds().height;
     auto table = tableView();
     const double listTop = table && table->frame().y > 0 ? table->frame().y : 178.0;
     searchPanelMiddlePosition_ = height - listTop - 17;
     searchPanelBottomPosition_ = height - 95;
-    startingTopConstant_ = searchPanelTopConstant_;
 }
 
 double FindStoreViewController::searchPanelPresetValue(Position position) const {
@@ -510,11 +521,7 @@ void FindStoreViewController::noLocationServicesViewSetup() {
     const bool unavailable = !location->locationServicesEnabled() ||
                              status == platform::AuthorizationStatus::restricted ||
                              status == platform::AuthorizationStatus::denied;
-    // A panel already at the bottom (sent there as the screen opened) stays:
-    // the presets were just taken from where it stands, so a second move
-    // there would read as no move and take the find-here offer away from a
-    // person who has no place of their own to search from.
-    if (unavailable && searchPanelPreviousState_ != Position::bottom) moveSearchPanel(Position::bottom);
+    if (unavailable) moveSearchPanel(Position::bottom);
 }
 
 // --- Map -------------------------------------------------------------------------------

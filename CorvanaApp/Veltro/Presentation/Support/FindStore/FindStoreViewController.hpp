@@ -213,6 +213,7 @@ private:
     Position searchPanelPreviousState_ = Position::top;
     double searchPanelTopConstant_ = 0.0;
     double startingTopConstant_ = 0.0;
+    bool restingTopTaken_ = false;
     double searchPanelTopPosition_ = 0.0;
     double searchPanelMiddlePosition_ = 0.0;
     double searchPanelBottomPosition_ = 0.0;

@@ -36,10 +36,12 @@ std::optional<ReadInputs> inputs() {
                       SubscribersInteractorImpl().getCurrentSubscriberId()};
 }
 
-// Every key joins its parts with "|" and starts with the account: parts
-// joined bare would let two reads share an entry ("12" and "3" against "1"
-// and "23"), and a line id alone would let one account's catalogue answer
-// another's, whose prices and eligibility differ.
+// Every key joins its parts with "|" and holds the account: parts joined
+// bare would let two reads share an entry ("12" and "3" against "1" and
+// "23"), and a line id alone would let one account's catalogue answer
+// another's, whose prices and eligibility differ. The two reads that share
+// the name lookupItems start with a word of their own ("PRODUCT", "ITEM"), so
+// an all-products entry is never read as an item's, or the other way round.
 template <typename T>
 CachedGatewayRead<std::shared_ptr<T>> catalogueRead(CacheNames name, std::string keySuffix, std::string function) {
     CachedGatewayRead<std::shared_ptr<T>> read;

@@ -25,6 +25,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseOut.hpp"
 #include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/SwipeGestureRecognizer.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Button.hpp"
@@ -437,10 +438,12 @@ TEST_F(FindStoreScreenTest, WithoutAPlaceToMeasureFromMovingTheMapKeepsTheOffer)
 }
 
 // Coming back to the screen without the person's place lowers the search
-// panel again, leaving the map to search on; with the place it stays where
-// it was left.
+// panel again, giving the map back the room it had as the screen opened;
+// with the place it stays where it was left. Either way the panel still
+// rises to the top and comes down again when swiped.
 TEST_F(FindStoreScreenTest, EachReturnWithoutAPlaceLowersTheSearchPanel) {
     using Position = FindStoreViewController::Position;
+    using Direction = platform::SwipeGestureRecognizer::Direction;
     const struct {
         const char* name;
         AuthorizationStatus status;
@@ -455,12 +458,23 @@ TEST_F(FindStoreScreenTest, EachReturnWithoutAPlaceLowersTheSearchPanel) {
         ASSERT_TRUE(screen);
         if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         loop->runUntilIdle();
+        const auto map = [&screen] { return screen->mapView()->layoutHints().height.value_or(0); };
+        screen->moveSearchPanel(Position::top);
+        const double raised = map();
+        screen->moveSearchPanel(Position::bottom);
+        const double lowered = map();
+        ASSERT_GT(lowered, raised);
         screen->moveSearchPanel(Position::top);
         push(std::make_shared<platform::ViewController>());
         loop->runUntilIdle();
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
         EXPECT_EQ(screen->searchPanelPosition(), c.afterReturn);
+        EXPECT_EQ(map(), c.afterReturn == Position::bottom ? lowered : raised);
+        screen->handleSearchPanelSwipe(Direction::up);
+        EXPECT_EQ(map(), raised);
+        screen->handleSearchPanelSwipe(Direction::down);
+        EXPECT_EQ(map(), lowered);
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
