@@ -22,7 +22,10 @@ namespace kzq {
 // application comes to the foreground with them plugged in) and ends when
 // they are unplugged or the application goes to the background. The count
 // and the finished time live in the user defaults. Every change, and a
-// collection's read-and-reset, is one guarded step.
+// collection's read-and-reset, is one guarded step. A change is not
+// synchronised at once: the store writes each turn's changes itself (and
+// what is pending at exit), and an immediate write would make the main
+// queue wait for the disk on a foreground or route notification.
 class KZQAudioMonitor : public std::enable_shared_from_this<KZQAudioMonitor> {
     struct Passkey {};
 

@@ -16,6 +16,9 @@ namespace kzq {
 // Counts the calls that came in and went out since the last collection. The
 // counters live in the user defaults, so they survive a restart; every
 // change of them, and a collection's read-and-reset, is one guarded step.
+// A change is not synchronised at once: the store writes each turn's changes
+// itself (and what is pending at exit), and an immediate write would make
+// the thread that counts, the main queue among them, wait for the disk.
 class KZQCallsMonitor : public std::enable_shared_from_this<KZQCallsMonitor> {
     struct Passkey {};
 
@@ -37,7 +40,10 @@ public:
                     std::shared_ptr<platform::CallCenter> callCenter);
     ~KZQCallsMonitor();
 
-    // Starts observing calls; again, it replaces the observer.
+    // Starts observing calls; again, it replaces the observer. The platform's
+    // call observer is the one call source: a desktop has no older telephony
+    // call centre to fall back on, so there is no second source, nor its log
+    // line.
     void startMonitoring();
     // Stops observing and forgets the counts.
     void stopMonitoring();

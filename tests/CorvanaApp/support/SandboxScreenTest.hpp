@@ -94,6 +94,15 @@ public:
         const bool checkout = path.starts_with("/api/digital/inappupgrade/");
         answerNextRequest(method, path, 500, (checkout ? nlohmann::json{{"error", errors}} : errors).dump());
     }
+    // The path of the first request whose address holds `part` (without the origin and query).
+    std::string pathOf(const std::string& part) const {
+        for (const auto& request : transport->requests()) {
+            if (request.url.find(part) == std::string::npos) continue;
+            auto path = request.url.substr(std::string(kSandboxOrigin).size());
+            return path.substr(0, path.find('?'));
+        }
+        return {};
+    }
     // The next GET of the path is answered with this record.
     void answerNextGet(const std::string& path, const nlohmann::json& body) {
         answerNextRequest("GET", path, 200, body.dump());

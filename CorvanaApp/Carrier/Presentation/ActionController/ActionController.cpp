@@ -31,6 +31,8 @@ namespace {
 constexpr double kSheetSlideInDelay = 0.1;
 constexpr double kSheetCancelSlideSeconds = 0.25;
 constexpr double kSheetTableSlideSeconds = 0.3;
+// The table's rise starts this much after the cancel button's.
+constexpr double kSheetTableSlideDelay = 0.1;
 constexpr double kSheetSlideOutSeconds = 0.1;
 constexpr double kSheetKeyboardSeconds = 0.4;
 // Without a cancel button the table rests this far above the edge, with room under its last row.
@@ -230,6 +232,8 @@ void ActionController::viewDidLoad() {
 
     if (cancelTitle_) {
         cancel->setTitle(*cancelTitle_);
+        // The id names the cancel button for UI automation: that is what the
+        // pop-up descriptions that carry it (cancelButtonID) give it for.
         if (cancelID_) cancel->setAccessibilityIdentifier(*cancelID_);
     } else {
         cancel->setHidden(true);
@@ -287,8 +291,10 @@ void ActionController::layOut() {
     }
 }
 
-// Both slide in eased, at once: the window's animation has no spring (nor a
-// cross-dissolve for the presentation); the rows' rise makes the entrance.
+// Both slide in eased: the window's animation has no spring (nor a
+// cross-dissolve for the presentation); the rows' rise makes the entrance. It
+// has no delay either, so the table's rise waits for its delay on the main
+// queue, and a sheet already going away does not rise again.
 void ActionController::animateUIElements() {
     auto sheet = sheetView();
     auto controller = self();
@@ -296,9 +302,15 @@ void ActionController::animateUIElements() {
         sheet->cancelButtonBottomConstraint.constant = controller->originalCancelButtonBottomConstraint_;
         controller->layOut();
     });
-    platform::View::animate(kSheetTableSlideSeconds, [controller, sheet] {
-        sheet->actionsTableViewBottomConstraint.constant = controller->originalActionsTableViewBottomConstraint_;
-        controller->layOut();
+    std::weak_ptr<ActionController> weak = controller;
+    platform::DispatchQueue::main()->asyncAfter(kSheetTableSlideDelay, [weak] {
+        auto later = weak.lock();
+        if (!later || later->dismissing_) return;
+        auto shown = later->sheetView();
+        platform::View::animate(kSheetTableSlideSeconds, [later, shown] {
+            shown->actionsTableViewBottomConstraint.constant = later->originalActionsTableViewBottomConstraint_;
+            later->layOut();
+        });
     });
 }
 

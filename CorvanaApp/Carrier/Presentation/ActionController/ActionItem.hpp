@@ -44,6 +44,9 @@ public:
 
     // The height a custom row gives its content: the view's frame height, or,
     // for a view laid out by its content, the height that content asks for.
+    // Views here are built in code and stand at no height until laid out, so
+    // the frame alone would give such a view's row the 20 points of padding
+    // and cut its content off.
     static double contentHeight(const platform::View& view);
 };
 

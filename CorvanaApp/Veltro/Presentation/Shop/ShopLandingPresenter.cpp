@@ -89,9 +89,9 @@ void ShopLandingPresenter::callAPI() {
     getShopContentEntity(group, pass, loadingBlock());
     // The page does not wait for its banner.
     getAemCTA(pass);
-    auto presenter = self();
-    group.notify(platform::DispatchQueue::main(), [presenter, pass] {
-        presenter->indicateNotLoading([presenter, pass] { presenter->pageLoaded(pass); });
+    std::weak_ptr<ShopLandingPresenter> weak = self();
+    endPassWhenLoadsLeave(group, pass, [weak, pass] {
+        if (auto presenter = weak.lock()) presenter->pageLoaded(pass);
     });
 }
 

@@ -24,6 +24,8 @@ namespace veltro {
 namespace {
 
 constexpr double kSlideInDelay = 0.1;
+// The rise itself waits as long again: it begins 0.2 s after the panel appears.
+constexpr double kRiseDelay = 0.1;
 constexpr double kSlideInDuration = 0.3;
 constexpr double kSlideOutDuration = 0.2;
 
@@ -335,14 +337,18 @@ void PickerController::resetView() {
 }
 
 // One eased rise: the window's animation has no spring, and a damping of 0.95
-// would barely show one.
+// would barely show one. It has no delay either, so the rise's own delay is
+// waited for on the main queue before it starts.
 void PickerController::animateUIElements() {
-    if (!alreadyShown_) return;
-    auto self = std::static_pointer_cast<PickerController>(shared_from_this());
-    platform::View::animate(kSlideInDuration, [self] {
-        self->bgView_->setAlpha(1);
-        self->panelOffset_ = 0;
-        self->view()->setNeedsLayout();
+    std::weak_ptr<PickerController> weak = std::static_pointer_cast<PickerController>(shared_from_this());
+    platform::DispatchQueue::main()->asyncAfter(kRiseDelay, [weak] {
+        auto self = weak.lock();
+        if (!self || !self->alreadyShown_) return;
+        platform::View::animate(kSlideInDuration, [self] {
+            self->bgView_->setAlpha(1);
+            self->panelOffset_ = 0;
+            self->view()->setNeedsLayout();
+        });
     });
 }
 

@@ -304,7 +304,11 @@ void FindStoreViewController::animateColorChange(const platform::Button& button,
     }
     filterPulse_->animationDuration = 0.5;
     filterPulse_->setBackgroundColor(veltroui::Colors::appYellowColor());
-    // Drawn over the button, centred on its box; it leaves when it is over.
+    // Drawn over the button, centred on its box, where it is meant to play
+    // under the button: in the window a view clips what it holds and a button
+    // paints its own background, so under the button, in its box, the pulse
+    // would not show at all; over it, it fades over the title, which stays
+    // readable. It leaves when it is over.
     filterPulse_->setCentredInSuperview(true);
     box->addSubview(filterPulse_);
 }

@@ -345,6 +345,8 @@ void SupportLandingPresenter::setLabels() {
 
 void SupportLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto screen = supportLandingViewController();
+    // A tap comes from one of the screen's own lists: without the screen
+    // there is no tap to report or to run.
     if (!item || !screen) return;
     if (item->id == kSubscriberRow) reportMDNSelectAnalytics();
     if (item->id == SupportTab::ABC_CTA) {

@@ -168,10 +168,14 @@ TEST_F(ActionSheetTest, TheRowsAndCancelButtonWaitBelowTheEdgeThenSlideIn) {
     EXPECT_DOUBLE_EQ(view->actionsTableViewBottomConstraint.constant, sheet->hiddenTableBottomOffset());
     EXPECT_GE(view->actionsTableView()->frame().y, view->frame().height) << "below the edge";
 
+    // The cancel button rises first; the table follows a tenth of a second later.
+    loop->advance(0.1);
+    loop->runUntilIdle();
+    EXPECT_DOUBLE_EQ(view->cancelButtonBottomConstraint.constant, sheet->restingCancelButtonBottomOffset());
+    EXPECT_DOUBLE_EQ(view->actionsTableViewBottomConstraint.constant, sheet->hiddenTableBottomOffset());
     loop->advance(0.1);
     loop->runUntilIdle();
     EXPECT_DOUBLE_EQ(view->actionsTableViewBottomConstraint.constant, sheet->restingTableBottomOffset());
-    EXPECT_DOUBLE_EQ(view->cancelButtonBottomConstraint.constant, sheet->restingCancelButtonBottomOffset());
     EXPECT_LT(view->actionsTableView()->frame().y, view->frame().height);
     EXPECT_TRUE(UIDriver::findText(window, "One")) << "the rows show";
 }

@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AlertDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -230,6 +231,53 @@ TEST_F(AdditionalInfoScreenTest, EitherFailedLoadShowsTheErrorAndClosesTheScreen
     }
 }
 
+// Both loads failing: the error that arrives last is the one shown, whichever
+// load it is.
+TEST_F(AdditionalInfoScreenTest, WhenBothLoadsFailTheLastErrorToArriveIsShown) {
+    const auto timedOut = Answer::timeout();
+    const auto refused = Answer::respond(500, R"({"code":"Y","message":"down"})");
+    const auto messageOf = [this](const Answer& answer) {
+        forgetCachedAnswers();
+        fake->scriptPrefix(contractsURL(), answer);
+        answerChatEligibility(true);
+        auto screen = open(std::nullopt, 2);
+        auto alert = shownAlert();
+        const std::string message = alert ? alert->message().value_or("") : std::string("(no alert)");
+        if (alert) platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        return message;
+    };
+    const std::string timeoutText = messageOf(timedOut);
+    const std::string refusedText = messageOf(refused);
+    ASSERT_NE(timeoutText, refusedText) << "the two failures read apart";
+
+    for (bool contractsLast : {true, false}) {
+        SCOPED_TRACE(contractsLast ? "the contracts answer last" : "the eligibility answers last");
+        forgetCachedAnswers();
+        fake->scriptPrefix(contractsURL(), Answer::hold(timedOut));
+        fake->scriptPrefix(eligibilityURL(), Answer::hold(refused));
+        auto screen = open(std::nullopt, 2);
+        const auto requests = fake->requests();
+        std::optional<std::size_t> contracts, eligibility;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].url.starts_with(contractsURL())) contracts = i;
+            if (requests[i].url.starts_with(eligibilityURL())) eligibility = i;
+        }
+        ASSERT_TRUE(contracts && eligibility);
+        ASSERT_TRUE(fake->releaseRequestAt(contractsLast ? *eligibility : *contracts));
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert()) << "nothing shows before both have answered";
+        ASSERT_TRUE(fake->releaseRequestAt(contractsLast ? *contracts : *eligibility));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), contractsLast ? timeoutText : refusedText);
+        EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
+        platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+    }
+}
+
 // The find-store row opens the store locator on the stack with the payment
 // filter alone preselected.
 TEST_F(AdditionalInfoScreenTest, TheFindStoreRowOpensTheLocatorFilteredToPayments) {
@@ -249,6 +297,34 @@ TEST_F(AdditionalInfoScreenTest, TheFindStoreRowOpensTheLocatorFilteredToPayment
     for (auto filter : {Filter::sales, Filter::repair, Filter::spanish, Filter::payment}) {
         EXPECT_EQ(locator->isFilterOn(filter), filter == Filter::payment);
     }
+}
+
+// The chat row reports its tap on the lease page, then opens the pre-chat
+// form with the lease reason chosen.
+TEST_F(AdditionalInfoScreenTest, TheChatRowOpensThePreChatFormWithTheLeaseReason) {
+    answerContracts({lease(2)});
+    answerChatEligibility(true);
+    answerActionList({row("CHAT", "Chat with us", "internal", "CHAT")});
+    fake->script(content("/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json"),
+                 Answer::respond(200, R"({"components": [{"ComponentProperties": {"chatReasons": [)"
+                                      R"({"code": "BILLING", "title": "My bill", "initialMessage": "My bill"},)"
+                                      R"({"code": "R006", "title": "My lease", "initialMessage": "My lease"}]}}]})"));
+    auto screen = open(Mode::buyoutOption, 2);
+    analytics->events.clear();
+    auto chat = platform::UIDriver::findText<platform::Button>(window, veltro::getLocalizedString("Accounts.FMV.ChatButton"));
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(platform::UIDriver::tapButton(chat.view)) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(analytics->events.empty());
+    const auto& tap = analytics->events.front();
+    EXPECT_EQ(tap.kind, "action");
+    EXPECT_TRUE(tap.name.ends_with("Account : Lease Information Clicked Yes To Chat")) << tap.name;
+    ASSERT_TRUE(tap.data.contains("app.pageName"));
+    EXPECT_TRUE(tap.data.at("app.pageName").ends_with("Account : Lease Information")) << tap.data.at("app.pageName");
+    auto survey = std::dynamic_pointer_cast<veltro::ChatSurveyViewController>(topScreen());
+    ASSERT_TRUE(survey) << "the pre-chat form is pushed";
+    EXPECT_EQ(selectedStack()->viewControllers().end()[-2], screen);
+    EXPECT_EQ(survey->selectedReasonId(), "R006");
 }
 
 } // namespace additional_info_tests

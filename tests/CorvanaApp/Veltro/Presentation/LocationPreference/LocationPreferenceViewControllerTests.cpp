@@ -11,6 +11,8 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferencePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Location/LocationProvider.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -95,6 +97,8 @@ protected:
 TEST_F(LocationPreferenceTest, ContinueRecordsTheSwitchAsLeftAfterAVisitToThePrivacyPage) {
     rizirara::SubscriberRepositoryImpl().setCurrentSubscriberId(kLine);
     fake->scriptPrefix(preferenceURLPrefix(), Answer::respond(200, ""));
+    auto location = std::make_shared<platform::FakeLocationProvider>();
+    platform::LocationProvider::setShared(location);
     auto question = ask();
     ASSERT_TRUE(question);
     EXPECT_TRUE(question->navigationItem().hidesBackButton());
@@ -134,6 +138,8 @@ TEST_F(LocationPreferenceTest, ContinueRecordsTheSwitchAsLeftAfterAVisitToThePri
     loop->runUntilIdle();
     EXPECT_EQ(storedAnswer(), true);
     EXPECT_EQ(delegate->locationSDKStarts(), 1);
+    EXPECT_EQ(location->authorizationRequestCount(), 1) << "the start read the yes stored before it";
+    platform::LocationProvider::setShared(nullptr);
     EXPECT_EQ(*completionCount, 1);
     EXPECT_FALSE(tabs->presentedViewController()) << "the question's stack is dismissed";
     const auto sent = deliveries();

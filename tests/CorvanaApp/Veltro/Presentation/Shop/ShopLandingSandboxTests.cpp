@@ -18,6 +18,8 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
+#include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 namespace shop_landing_sandbox_tests {
@@ -53,6 +55,33 @@ protected:
         int count = 0;
         // Page names come with the application's and the subsection's names in front.
         for (const auto& event : analytics->events) count += event.kind == kind && event.name.ends_with(name);
+        return count;
+    }
+
+    void fail(const std::string& path) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 500;
+        server->addFault(fault);
+        forgetCachedAnswers();
+    }
+    // Another tab, then the Shop tab again: the page loads anew.
+    void reenterShop() {
+        tabs->setSelectedIndex(0);
+        loop->runUntilIdle();
+        tabs->setSelectedIndex(kShopTab);
+        loop->runUntilIdle();
+    }
+    int errorPages() const {
+        int count = 0;
+        for (const auto& event : analytics->events) {
+            const auto page = event.data.find("app.pageWithMessage");
+            // The error page names the page that showed it (after the application's
+            // and subsection's names when the error came from a request).
+            count += event.kind == "page" && page != event.data.end() && page->second.ends_with("Shop Landing") &&
+                     event.data.contains("app.errorCodes");
+        }
         return count;
     }
 
@@ -157,6 +186,55 @@ TEST_F(ShopLandingSandboxTest, ADoubleClickOnAFilterLooksUpTheShopIntentOnceAndW
     loop->runUntilIdle();
     EXPECT_EQ(session->filter, "NEW");
     EXPECT_EQ(events("action", "Clicked New arrivals"), 1);
+}
+
+// The roads where a load fails. The shop content that does not load is
+// reported and leaves the refresh view, and the next visit that loads builds
+// the page again. A banner that does not load is taken off and the rest of the
+// page is built. A filter whose "SHOP_INTENT" row cannot be looked up still
+// leaves its device type and filter in the shopping session, reports its
+// click and the error, and tells the person; the Shop tab stays.
+TEST_F(ShopLandingSandboxTest, FailedLoadsAreToldOrLeftOutAndTheFilterKeepsItsChoice) {
+    openShop();
+    const auto shopContent = pathOf("multiDeviceShop");
+    const auto banner = pathOf("cta");
+    ASSERT_FALSE(shopContent.empty());
+    ASSERT_FALSE(banner.empty());
+
+    fail(shopContent);
+    int before = errorPages();
+    reenterShop();
+    EXPECT_EQ(errorPages() - before, 1);
+    EXPECT_TRUE(landing->presenter()->refreshView()) << "the Shop tab offers to load again";
+    EXPECT_FALSE(shownAlert());
+    server->clearFaults();
+    forgetCachedAnswers();
+    reenterShop();
+    EXPECT_FALSE(landing->presenter()->refreshView());
+    EXPECT_EQ(filterTitles(), (std::vector<std::string>{"All phones", "New arrivals"}));
+
+    fail(banner);
+    reenterShop();
+    EXPECT_FALSE(platform::UIDriver::findText(window, "Spring upgrade days")) << "the banner is gone";
+    EXPECT_FALSE(landing->presenter()->ctaEntity());
+    EXPECT_EQ(filterTitles(), (std::vector<std::string>{"All phones", "New arrivals"}));
+    EXPECT_FALSE(shownAlert());
+    server->clearFaults();
+
+    const auto actions = pathOf("/etc/appcontent.actions.veltro.");
+    ASSERT_FALSE(actions.empty());
+    fail(actions);
+    before = errorPages();
+    auto grid = landing->presenter()->viewBuilder()->filterView()->collectionView();
+    ASSERT_TRUE(platform::UIDriver::tap(grid->cellForItem({0, 1})));
+    loop->runUntilIdle();
+    auto session = rizirara::ShoppingEntity::shared();
+    EXPECT_EQ(session->deviceType(), Key::phones);
+    EXPECT_EQ(session->filter, "NEW");
+    EXPECT_EQ(events("action", "Clicked New arrivals"), 1);
+    EXPECT_EQ(errorPages() - before, 1);
+    EXPECT_TRUE(shownAlert()) << "the person is told the shop could not go on";
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
 }
 
 } // namespace shop_landing_sandbox_tests

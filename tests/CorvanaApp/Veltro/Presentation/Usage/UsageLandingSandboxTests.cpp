@@ -58,15 +58,6 @@ protected:
         return nullptr;
     }
 
-    // The path of the first request whose address holds `part` (without the origin and query).
-    std::string pathOf(const std::string& part) const {
-        for (const auto& request : transport->requests()) {
-            if (request.url.find(part) == std::string::npos) continue;
-            auto path = request.url.substr(std::string(kSandboxOrigin).size());
-            return path.substr(0, path.find('?'));
-        }
-        return {};
-    }
     void fail(const std::string& path, int status) {
         sandbox::Fault fault;
         fault.method = "GET";

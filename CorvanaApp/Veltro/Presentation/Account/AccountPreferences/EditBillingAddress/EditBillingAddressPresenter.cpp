@@ -161,21 +161,17 @@ void EditBillingAddressPresenter::submitChanges() {
     runGuardedTap(
         kSubmitTap,
         [weak](std::function<void()> done) {
-            // The contact is read again first; the answer itself is not needed.
-            rizirara::BillingContactInteractorImpl().getBillingContact(
-                [weak, done](std::shared_ptr<rizirara::BillingContactEntity>) {
-                    auto s = weak.lock();
-                    if (!s) {
+            // One interactor serves the submission: the contact is read again
+            // first (the answer itself is not needed), then the address is
+            // checked. The loading screen stays up from one request to the next.
+            auto interactor = std::make_shared<rizirara::BillingContactInteractorImpl>();
+            interactor->getBillingContact(
+                [weak, done, interactor](std::shared_ptr<rizirara::BillingContactEntity>) {
+                    if (auto s = weak.lock()) {
+                        s->validate(*interactor, done);
+                    } else {
                         done();
-                        return;
                     }
-                    s->indicateNotLoading([weak, done] {
-                        if (auto shown = weak.lock()) {
-                            shown->validate(done);
-                        } else {
-                            done();
-                        }
-                    });
                 },
                 RecoveryRequests::answer<EditBillingAddressPresenter, std::shared_ptr<ErrorEntity>>(
                     weak, [](EditBillingAddressPresenter& s, std::shared_ptr<ErrorEntity> error) { s.submissionFailed(error); },
@@ -185,13 +181,14 @@ void EditBillingAddressPresenter::submitChanges() {
         continueButton);
 }
 
-void EditBillingAddressPresenter::validate(const std::function<void()>& done) {
+void EditBillingAddressPresenter::validate(rizirara::BillingContactInteractorImpl& interactor,
+                                           const std::function<void()>& done) {
     auto address = std::make_shared<rizirara::BillingAddressEntity>(
         std::nullopt, textOf(addressField), apartmentNumberField ? std::optional(apartmentNumberField->text()) : std::nullopt,
         textOf(cityField), std::nullopt, textOf(stateField), textOf(zipcodeField));
     const std::string phoneNumber = withoutDashes(textOf(billingPhoneNumberField));
     std::weak_ptr<EditBillingAddressPresenter> weak = self();
-    rizirara::BillingContactInteractorImpl().validateAddress(
+    interactor.validateAddress(
         address,
         RecoveryRequests::answer<EditBillingAddressPresenter, std::shared_ptr<rizirara::AddressValidationEntity>>(
             weak,

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace rizirara {
 class AccountEntity;
 class AddressValidationEntity;
 class BillingContactEntity;
+class BillingContactInteractorImpl;
 }
 
 namespace veltro {
@@ -63,7 +65,7 @@ public:
 private:
     std::shared_ptr<EditBillingAddressPresenter> self();
     void showFormOrError(LoadPass pass);
-    void validate(const std::function<void()>& done);
+    void validate(rizirara::BillingContactInteractorImpl& interactor, const std::function<void()>& done);
     void validationAnswered(const std::shared_ptr<rizirara::AddressValidationEntity>& validation,
                             const std::string& phoneNumber);
     void submissionFailed(const std::shared_ptr<ErrorEntity>& error);

@@ -76,6 +76,8 @@ void ZuvaAgreementSelectorPresenter::callAPI() {
         answerFor<std::shared_ptr<ErrorEntity>>(
             pass,
             [weak](auto error) {
+                // A failure that comes without its error is still a failure:
+                // it is told as an internal error, never left as a blank screen.
                 if (auto p = weak.lock()) p->errorEntity_ = error ? std::move(error) : PaymentFormLoads::internalError();
             },
             leave),

@@ -70,6 +70,9 @@ void QVSplashScreenPresenter::callAPI() {
     });
 }
 
+// A failure that comes without its error is still a failure: it is kept as an
+// internal error, so the page tells it and closes instead of showing nothing
+// (or a page without the answer it failed to bring).
 void QVSplashScreenPresenter::getAEMContent(platform::DispatchGroup group, LoadPass pass,
                                             rizirara::ShowStatusBlock showStatusBlock) {
     group.enter();
@@ -97,7 +100,7 @@ void QVSplashScreenPresenter::hasReservations(platform::DispatchGroup group, Loa
             [weak](ErrorPtr error) {
                 auto presenter = weak.lock();
                 presenter->errorEntity = error ? error : PaymentFormLoads::internalError();
-                presenter->reportReservationsErrorAnalytics(presenter->errorEntity);
+                presenter->reportErrorAnalytics(presenter->errorEntity);
             },
             [group]() mutable { group.leave(); }),
         std::move(showStatusBlock));
@@ -180,7 +183,7 @@ void QVSplashScreenPresenter::pageBottomSheetDisplayedAnalytics() {
               splashText(Analytics::LumoraConstants::PAGE_NAME_QV_SELECT_DEVICE_TYPE), splashFlowData());
 }
 
-void QVSplashScreenPresenter::reportReservationsErrorAnalytics(const ErrorPtr& error) {
+void QVSplashScreenPresenter::reportErrorAnalytics(const ErrorPtr& error) {
     trackPage(splashText(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
               splashText(Analytics::LumoraConstants::PAGE_NAME_QV_SPLASH), {}, error);
 }

@@ -49,13 +49,16 @@ public:
     void newDeviceSelected(const std::shared_ptr<const AddDeviceViewModel>& deviceModel) override;
 
     bool isKindOf(std::string_view className) const override;
+    // The sales pages' error report stays beside this page's own (below).
+    using SalesPresenter::reportErrorAnalytics;
 
 private:
     std::shared_ptr<QVSplashScreenPresenter> self();
     void loadPassEnded(LoadPass pass);
     void pageDisplayedAnalytics();
     void pageBottomSheetDisplayedAnalytics();
-    void reportReservationsErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+    // The failed reservations check, on the programme's page.
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 };
 
 } // namespace veltro

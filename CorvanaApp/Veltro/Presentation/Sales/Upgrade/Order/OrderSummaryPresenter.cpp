@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentPresenter.hpp"
@@ -60,6 +61,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace veltro {
 
@@ -71,7 +73,7 @@ namespace {
 
 // The address-verification refusal of the cart's payment address.
 constexpr const char* kInvalidZipErrorCode = "270403AVS";
-constexpr const char* kPriceKey = "{{price}}";
+constexpr std::string_view kPriceKey = VeltroConstants::SalesContentConstants::PRICE_DYNAMIC_KEY;
 constexpr const char* kOutcomeUnknownKey = "Sales.Order.OutcomeUnknown";
 constexpr const char* kPlacedNoConfirmationKey = "Sales.Order.PlacedNoConfirmation";
 constexpr const char* kPPOIB = "PPOIB";
@@ -1135,7 +1137,7 @@ void OrderSummaryPresenter::createOrderInfo() {
             }
         }
         if (content) {
-            order.shippingMethod = withoutAll(content->optionname, kPriceKey);
+            order.shippingMethod = withoutAll(content->optionname, std::string(kPriceKey));
             auto option = getSelectedShippingOption(shipping_, shippingOptions_);
             if (option && content->optionname.find(kPriceKey) != std::string::npos) {
                 order.shippingCharges = decimalText(option->chargeAmount);

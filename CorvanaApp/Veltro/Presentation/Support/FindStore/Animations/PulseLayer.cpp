@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltro {
 
@@ -19,13 +20,13 @@ PulseLayer::PulseLayer(float numberOfPulses, double radius, platform::Point posi
     setUserInteractionEnabled(false);
 }
 
-PulseLayer::AnimationGroup PulseLayer::setupAnimationGroup() const {
+void PulseLayer::setupAnimationGroup() {
     AnimationGroup group;
     group.duration = animationDuration + nextPulseAfter;
     group.repeatCount = numberOfPulses;
     group.timingFunction = "default";
     group.animations = {createScaleAnimation(), createOpacityAnimation()};
-    return group;
+    animationGroup = std::move(group);
 }
 
 namespace {
@@ -100,7 +101,8 @@ void PulseLayer::schedulePulse(const std::shared_ptr<PulseLayer>& layer) {
     // read on the main queue where they are written; it is added after a
     // hop through a background queue.
     platform::DispatchQueue::main()->async([layer] {
-        auto group = std::make_shared<AnimationGroup>(layer->setupAnimationGroup());
+        layer->setupAnimationGroup();
+        auto group = std::make_shared<AnimationGroup>(layer->animationGroup);
         platform::DispatchQueue::global()->async([layer, group] {
             platform::DispatchQueue::main()->async([layer, group] {
                 layer->added_ = *group;

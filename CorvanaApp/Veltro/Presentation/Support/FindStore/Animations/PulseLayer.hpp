@@ -17,6 +17,13 @@ namespace veltro {
 // creator places and colours it right after making it; the group is made
 // from the values the creator left once its turn of the main queue is over,
 // and added under "pulse" after a hop through a background queue.
+//
+// The desktop has no animation layers: the disc is a view and its pulse is
+// drawn frame by frame. So there are no presentation copies or archives of
+// a layer to construct one from (no copy or decoding constructor), and no
+// contents scale to set (the window draws at its screen's scale). `PulseOut`
+// and `PulseIn` share this base and keep a header and source each, as every
+// class here does.
 class PulseLayer : public platform::View {
 public:
     struct Animation {
@@ -36,14 +43,16 @@ public:
 
     PulseLayer(float numberOfPulses, double radius, platform::Point position);
 
+    // The group that makes the pulse: empty until setupAnimationGroup() builds it.
+    AnimationGroup animationGroup;
     float initialPulseScale = 0.0f;
     double nextPulseAfter = 0.0;
     double animationDuration = 1.5;
     double radius = 200.0;
     float numberOfPulses = std::numeric_limits<float>::infinity();
 
-    // The group as built from the fields now; it is not added.
-    AnimationGroup setupAnimationGroup() const;
+    // Builds a new group from the fields now and keeps it in animationGroup; it is not added.
+    void setupAnimationGroup();
     virtual Animation createScaleAnimation() const = 0;
     virtual Animation createOpacityAnimation() const = 0;
     // The pulse once it was added (none before); its key is kPulseKey.

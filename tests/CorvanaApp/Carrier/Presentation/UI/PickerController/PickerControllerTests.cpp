@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -146,6 +147,26 @@ TEST(PickerController, DateWheelsKeepToTheirRangeAndConfirmTheStartWithoutATurn)
     ASSERT_TRUE(UIDriver::pickDate(wheel, testsupport::utc(1975, 9, 1)).ok());
     asking.done();
     EXPECT_EQ(born, testsupport::utc(1975, 9, 1));
+
+    // A start outside the wheel's range is kept as given when the wheel is not turned.
+    const auto yesterday = asking.loop->clock()->now() - std::chrono::hours(24);
+    asking.picker()->showPaymentDatePicker(asking.shown.screen, yesterday, [&paid](platform::TimePoint d) { paid = d; });
+    asking.done();
+    EXPECT_EQ(paid, yesterday);
+}
+
+// The panel waits below the edge while the screen fades, and rises once the
+// slide-in and the rise's own delay have passed.
+TEST(PickerController, ThePanelRisesAFifthOfASecondAfterItAppears) {
+    Asking asking;
+    asking.picker()->showStatePicker(asking.shown.screen, std::nullopt, [](const std::string&) {});
+    asking.loop->advance(0.15);
+    EXPECT_DOUBLE_EQ(asking.picker()->panelOffset(), PickerController::kHiddenOffset);
+    EXPECT_DOUBLE_EQ(asking.picker()->bgView()->alpha(), 0);
+    asking.loop->advance(0.1);
+    EXPECT_DOUBLE_EQ(asking.picker()->panelOffset(), 0);
+    EXPECT_DOUBLE_EQ(asking.picker()->bgView()->alpha(), 1);
+    asking.cancel();
 }
 
 TEST(PickerController, CancelAndATapBesideThePanelReportNothing) {

@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -228,6 +229,34 @@ TEST_F(DashboardPresenterTest, ABlockingFailureShowsTheRefreshViewAndTheRetryBui
     answerCards("bill", {"line"});
     EXPECT_FALSE(refreshViewShown());
     EXPECT_EQ(page().size(), 4u);
+}
+
+// When the line card and the bill card both fail, the line card's error is
+// the one handled: a maintenance answer of either is seen only when it is the
+// line card's.
+TEST_F(DashboardPresenterTest, ALineFailureIsHandledBeforeABillCardFailure) {
+    struct Case {
+        const char* name;
+        bool lineIsMaintenance;
+    };
+    for (const auto& c : {Case{"the line card under maintenance", true}, Case{"the bill card under maintenance", false}}) {
+        SCOPED_TRACE(c.name);
+        const auto maintenance = std::make_shared<ErrorEntity>(ErrorConstants::error_SYSTEM, "999", "Back at 2 am");
+        answerLines(1);
+        answerContent({});
+        open();
+        bill().answer(c.lineIsMaintenance ? failure("BILL") : maintenance);
+        lines().answer(c.lineIsMaintenance ? maintenance : failure("LINE"));
+        loop->runUntilIdle();
+        EXPECT_TRUE(page().empty());
+        const auto emergency = std::dynamic_pointer_cast<EmergencyMessageViewController>(root->presentedViewController());
+        EXPECT_EQ(static_cast<bool>(emergency), c.lineIsMaintenance);
+        EXPECT_EQ(refreshViewShown(), !c.lineIsMaintenance);
+        if (emergency) {
+            emergency->dismiss(false);
+            loop->runUntilIdle();
+        }
+    }
 }
 
 // Without account data nothing loads and the refresh view covers the page.

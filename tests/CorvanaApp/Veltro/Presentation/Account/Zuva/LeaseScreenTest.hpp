@@ -95,14 +95,16 @@ public:
     void getBuyoutInfo(int, rizirara::BuyoutInfoBlock, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {}
 
     std::shared_ptr<LeaseAnswers> answers;
+    // The contracts load fails with a null error.
+    bool failWithoutError = false;
 
 private:
     void load(rizirara::SubscriptionContractBlock success, rizirara::FailureBlock failure,
               rizirara::ShowStatusBlock) {
         ++answers->contractLoads;
         auto a = answers;
-        platform::DispatchQueue::main()->async([a, success, failure] {
-            if (a->contractsError) return failure(a->contractsError);
+        platform::DispatchQueue::main()->async([a, success, failure, bare = failWithoutError] {
+            if (a->contractsError || bare) return failure(a->contractsError);
             const nlohmann::json document{{"contracts", a->contracts}};
             success(std::make_shared<rizirara::SubscriptionContractEntity>(Decoder(document)));
         });

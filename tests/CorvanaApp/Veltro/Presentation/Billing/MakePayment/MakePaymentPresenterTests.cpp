@@ -13,14 +13,19 @@
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentScreenTest.hpp"
@@ -368,6 +373,143 @@ TEST_F(MakePaymentTest, AFailedLoadOrMissingOwnershipTextsBuildNoForm) {
     int editPaymentEvents = 0;
     for (const auto& event : analytics->events) editPaymentEvents += event.name.find("Edit Payment") != std::string::npos;
     EXPECT_GE(editPaymentEvents, 1);
+}
+
+// Each load that fails is reported as the edit-payment page with its error;
+// the person is told one error, the one that came last, and no form is built.
+// A payment policy that does not load fails nothing: the form is built, with
+// no accepted brands to list.
+TEST_F(MakePaymentTest, FailedLoadsReportEachAndShowTheLastWhileAFailedPolicyIsSilent) {
+    answers->methods = {method("PM-1", true)};
+    answers->billError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "BILL-DOWN",
+                                                               "The bill could not be read.", 503);
+    answers->futureError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "FUTURE-DOWN",
+                                                                 "The payments to come could not be read.", 503);
+    const auto editPaymentEvents = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            return event.kind == "page" && event.name.ends_with("Edit Payment");
+        });
+    };
+    open();
+    EXPECT_FALSE(presenter()->amountField);
+    EXPECT_EQ(editPaymentEvents(), 2);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), "The payments to come could not be read.");
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert()) << "one error is told";
+
+    answers->billError = nullptr;
+    answers->futureError = nullptr;
+    answers->policyError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL);
+    screen.reset();
+    open();
+    EXPECT_TRUE(presenter()->amountField) << "a policy that did not load stops no payment";
+    EXPECT_FALSE(presenter()->errorEntity());
+    EXPECT_TRUE(presenter()->getallowedPaymentMethods().empty());
+}
+
+// The wallet's networks may answer once per policy entry that allows the
+// wallet: the pass still ends once, after every load (the policy's brands are
+// there), and the networks answered last are kept.
+TEST_F(MakePaymentTest, ASecondAnswerOfTheWalletsNetworksEndsNoSecondPass) {
+    answers->methods = {method("PM-1", true)};
+    answers->policy = policy(json::array(
+        {{{"transactionType", "BILL_PAY"}, {"non-wallet", {{"allowedPaymentMethods", {"VISA"}}}}}}));
+    answers->networks = {platform::PKPaymentNetwork::visa};
+    answers->laterNetworks = std::vector{platform::PKPaymentNetwork::masterCard};
+    open();
+    loop->advance(1);
+    loop->runUntilIdle();
+    EXPECT_TRUE(presenter()->amountField);
+    EXPECT_EQ(presenter()->allowedNetworks(), std::vector{platform::PKPaymentNetwork::masterCard});
+    // The form lists the policy's brands: it was not built before the policy answered.
+    const auto rows = veltro::testing::viewsOfKind<platform::View>(screen->stackview());
+    const auto brands = std::find_if(rows.begin(), rows.end(), [](const auto& view) {
+        return view->isAccessibilityElement() && view->accessibilityLabel() == veltro::getLocalizedString("AcceptedBrands.Title");
+    });
+    ASSERT_NE(brands, rows.end());
+    EXPECT_EQ((*brands)->accessibilityValue(), rizirara::CardType::fromCardName("visa").stringRepresentation());
+    const auto pages = std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        return event.kind == "page" && event.name.ends_with("Make a Payment");
+    });
+    EXPECT_EQ(pages, 1);
+}
+
+// The bill card says only what there is to say: the total due with its date
+// when the date reads, the past-due amount only when some is past due, the
+// spending limit only when both its figures are known, and each payment to
+// come that is not the automatic one and has an amount and a date that
+// reads. A reload shows the new figures, not the first load's.
+TEST_F(MakePaymentTest, TheBillCardShowsTheFiguresThereAreAndFollowsAReload) {
+    const auto date = [](const std::string& text) { return veltro::toPaymentDateFormat(*veltro::toDate(text)); };
+    const auto future = [](const json& value) { return std::make_shared<rizirara::FuturePayment>(veltro::Decoder(value)); };
+    struct Case {
+        const char* name;
+        json bill;
+        bool autopay;
+        std::vector<std::shared_ptr<rizirara::FuturePayment>> future;
+        std::vector<std::string> header;
+        std::vector<std::string> body;
+    };
+    const json base = {{"aslAccount", false}, {"totalDue", 80},   {"recentPaymentsTotal", 0},
+                       {"dueDate", "2026-03-15"}, {"lastPayment", 0}, {"recentBillSequenceNumber", 2}};
+    const auto with = [&base](const json& changes) {
+        json value = base;
+        value.update(changes);
+        return value;
+    };
+    const std::string dueBy =
+        veltro::StringFormatting::format(veltro::getLocalizedString("Billing.Summary.TotalDueBy"), {date("2026-03-15")});
+    const std::vector<Case> cases{
+        {"a due date that does not read, nothing past due", with({{"dueDate", "15/03/2026"}, {"pastDueAmount", 0}}),
+         false, {}, {veltro::getLocalizedString("Billing.Summary.TotalDue"), "$80.00"}, {}},
+        {"a cent past due", with({{"pastDueAmount", 0.01}}), false, {},
+         {dueBy, "$80.00", veltro::getLocalizedString("Billing.Summary.PastDueAmount"), "$0.01"}, {}},
+        {"only the balance of the spending limit", with({{"aslNetBalance", 40}}), false, {}, {dueBy, "$80.00"}, {}},
+        {"both figures of the spending limit", with({{"aslNetBalance", 40}, {"aslSpendingLimit", 500}}), false, {},
+         {dueBy, "$80.00"},
+         {veltro::StringFormatting::format(veltro::getLocalizedString("Billing.Summary.SpendingLimit.Used"),
+                                           {veltro::getLocalizedString("Billing.Summary.SpendingLimit"), "$40.00",
+                                            "$500.00"})}},
+        {"automatic payment and payments to come", base, true,
+         {future({{"paymentType", "AUTOPAY"}, {"amount", 80}, {"date", "2026-03-15"}}),
+          future({{"paymentType", "SCHEDULED"}, {"date", "2026-03-20"}}),
+          future({{"paymentType", "ARRANGEMENT"}, {"amount", 30}, {"date", "03/22/2026"}}),
+          future({{"amount", 30}, {"date", "2026-03-23"}}),
+          future({{"paymentType", "ARRANGEMENT"}, {"amount", 30}, {"date", "2026-03-25"}})},
+         {dueBy, "$80.00"},
+         {veltro::getLocalizedString("EditPayment.AutoPayScheduledFor") + " " + date("2026-03-15"),
+          "$30.00 " + veltro::getLocalizedString("Billing.Payment.Arrangement.On") + " " + date("2026-03-25")}},
+    };
+    const auto texts = [](const std::shared_ptr<platform::StackView>& stack) {
+        std::vector<std::string> shown;
+        for (const auto& label : veltro::testing::viewsOfKind<platform::Label>(stack)) {
+            if (!label->text().empty()) shown.push_back(label->text());
+        }
+        return shown;
+    };
+    const auto card = [this] {
+        auto cards = veltro::testing::viewsOfKind<veltroui::ExpandableView>(screen->stackview());
+        return cards.empty() ? nullptr : cards.front();
+    };
+    answers->methods = {method("PM-1", true)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers->bill = std::make_shared<rizirara::FinancialStatus>(veltro::Decoder(c.bill));
+        answers->autopay = c.autopay;
+        answers->future = c.future;
+        if (!screen) {
+            open();
+        } else {
+            reappear();
+        }
+        auto shown = card();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(texts(shown->headerStackView()), c.header);
+        EXPECT_EQ(texts(shown->bodyStackView()), c.body);
+    }
 }
 
 TEST_F(MakePaymentTest, AmountErrorsNameTheLimitThatWasBroken) {

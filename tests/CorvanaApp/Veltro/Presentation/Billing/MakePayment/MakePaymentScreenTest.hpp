@@ -51,6 +51,12 @@ struct Answers {
     std::optional<std::string> poofQuestion = "Do you own the account?";
     std::optional<std::string> poofDisclaimer = "The owner agrees.";
     std::shared_ptr<veltro::ErrorEntity> billError;
+    std::shared_ptr<veltro::ErrorEntity> futureError;
+    std::shared_ptr<veltro::ErrorEntity> policyError;
+    // A second answer of the wallet's networks in the same pass, as the
+    // payments facade gives one per policy entry that allows the wallet; the
+    // policy then answers last.
+    std::optional<std::vector<platform::PKPaymentNetwork>> laterNetworks;
     // The posts, held until a test answers them; the reloads of the payments to come and of the history.
     std::shared_ptr<veltro::testing::ScriptedPaymentInteractor> posts =
         std::make_shared<veltro::testing::ScriptedPaymentInteractor>();
@@ -75,9 +81,14 @@ public:
 class FakePayments : public rizirara::PaymentInteractorImpl {
 public:
     explicit FakePayments(std::shared_ptr<Answers> a) : answers(std::move(a)) {}
-    void getFuturePayments(FuturePaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
+    void getFuturePayments(FuturePaymentsBlock success, rizirara::FailureBlock failure,
+                           rizirara::ShowStatusBlock) override {
         ++answers->futureLoads;
-        platform::DispatchQueue::main()->async([success, future = answers->future] { success(future); });
+        auto a = answers;
+        platform::DispatchQueue::main()->async([a, success, failure] {
+            if (a->futureError) return failure(a->futureError);
+            success(a->future);
+        });
     }
     void postPayment(std::shared_ptr<rizirara::WalletPaymentRequestEntity> body, PaymentBlock success,
                      rizirara::FailureBlock failure, rizirara::ShowStatusBlock status) override {
@@ -95,13 +106,24 @@ public:
                      rizirara::FailureBlock failure) override {
         answers->posts->postPayment(std::move(body), std::move(success), std::move(failure));
     }
-    void getPaymentPolicy(PaymentPolicyBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
+    void getPaymentPolicy(PaymentPolicyBlock success, rizirara::FailureBlock failure,
+                          rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main()->async([a, success] { success(a->policy); });
+        const auto answer = [a, success, failure] {
+            if (a->policyError) return failure(a->policyError);
+            success(a->policy);
+        };
+        // With a second answer of the wallet's networks, the policy answers
+        // after it: the pass must still wait for the policy.
+        if (a->laterNetworks) return platform::DispatchQueue::main()->asyncAfter(1.0, answer);
+        platform::DispatchQueue::main()->async(answer);
     }
     void getApplePayNetworksAndEligibility(bool, NetworksBlock success, rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main()->async([a, success] { success(a->networks, a->walletEligible); });
+        platform::DispatchQueue::main()->async([a, success] {
+            success(a->networks, a->walletEligible);
+            if (a->laterNetworks) success(*a->laterNetworks, a->walletEligible);
+        });
     }
     std::shared_ptr<Answers> answers;
 };

@@ -345,5 +345,74 @@ TEST_F(ReservationScreensTest, AReservedAccountInAnUpgradeGoesStraightToTheWall)
     EXPECT_TRUE(Sales::isKindOf(*stack[1], "ReserveDeviceWallViewController"));
 }
 
+// An account with a reservation, outside an upgrade, sees the programme's
+// page and at once the device-type sheet; the type picked leads on to the
+// choice of upgrade or new line, and the splash leaves the stack so that
+// going back skips it.
+TEST_F(ReservationScreensTest, AReservedAccountOutsideAnUpgradeSeesThePageAndTheSheetAtOnce) {
+    session(Flow::grossAdd, DeviceType::phones);
+    bool reserved = false;
+    rizirara::QuorvelInteractor().postLumoraReservations("QV-PHONE-X-128-BLUE", "Phone X+128GB+Blue",
+                                                         [&reserved] { reserved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(reserved);
+    analytics->events.clear();
+    auto splash = open<QVSplashScreenViewController>("QVSplashScreen");
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->bottomView()->isHidden()) << "the page was laid out";
+    std::vector<std::string> pages;
+    for (const auto& event : analytics->events) {
+        if (event.kind == "page") pages.push_back(event.name);
+    }
+    // The splash's two pages, then the next screen's own.
+    ASSERT_GE(pages.size(), 2u);
+    pages.resize(2);
+    EXPECT_EQ(pages, (std::vector<std::string>{"MyVeltroApp : Marketing Pages : Quorvel Info",
+                                               "MyVeltroApp : eStore : Select Quorvel Device Type"}));
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[0], root);
+    EXPECT_TRUE(Sales::isKindOf(*stack[1], "ShoppingIntentViewController"));
+}
+
+// A load that fails shows its error and closes the splash once it is read,
+// with nothing laid out; only a failed reservations check is reported, on
+// the programme's page.
+TEST_F(ReservationScreensTest, AFailedLoadShowsTheErrorAndClosesTheSplash) {
+    struct Case {
+        const char* what;
+        std::string path;
+        int reported;
+    };
+    const auto reportedErrors = [this] {
+        int count = 0;
+        for (const auto& event : analytics->events) {
+            const auto page = event.data.find("app.pageWithMessage");
+            const bool onThePage = event.name.find("eStore : Quorvel Info") != std::string::npos ||
+                                   (page != event.data.end() && page->second.find("eStore : Quorvel Info") != std::string::npos);
+            count += event.kind == "page" && onThePage;
+        }
+        return count;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"the programme's texts", "/content/app/veltro/en_us/account/getready/_jcr_content.components.json", 0},
+             {"the reservations", std::string(kLumora) + "reservations", 1}}) {
+        SCOPED_TRACE(c.what);
+        server->clearFaults();
+        server->addFault({.method = "GET", .path = c.path, .status = 500});
+        forgetCachedAnswers();
+        analytics->events.clear();
+        session(Flow::upgrade, DeviceType::phones);
+        auto splash = open<QVSplashScreenViewController>("QVSplashScreen");
+        ASSERT_TRUE(splash);
+        EXPECT_TRUE(splash->bottomView()->isHidden()) << "nothing laid out";
+        EXPECT_EQ(reportedErrors(), c.reported);
+        EXPECT_TRUE(dismissErrorCloses(splash));
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+    server->clearFaults();
+}
+
 } // namespace reservation_screens_tests
 } // namespace veltro::testing

@@ -76,14 +76,6 @@ protected:
         }
         return sections;
     }
-    std::string pathOf(const std::string& part) const {
-        for (const auto& request : transport->requests()) {
-            if (request.url.find(part) == std::string::npos) continue;
-            auto path = request.url.substr(std::string(kSandboxOrigin).size());
-            return path.substr(0, path.find('?'));
-        }
-        return {};
-    }
     void fail(const std::string& path, int status, std::optional<std::string> body = std::nullopt) {
         sandbox::Fault fault;
         fault.method = "GET";
@@ -272,6 +264,59 @@ TEST_F(SupportLandingSandbox, RowTapsOpenTheirScreensAndReportThemselves) {
     { const auto acted = UIDriver::tapText(window, "Find a store"); ASSERT_TRUE(acted) << acted.reason(); }
     loop->runUntilIdle();
     EXPECT_TRUE(std::dynamic_pointer_cast<FindStoreViewController>(topScreen())) << "the store locator";
+}
+
+// The rows as the server lists them: each network-issue card stands alone,
+// in its order, before the rest of its section; a section whose rows are all
+// dropped is dropped with its heading; and an empty list still builds the
+// line selector and the tiles.
+TEST_F(SupportLandingSandbox, CardsStandAloneBeforeTheirSectionAndAnEmptyListStillBuildsThePage) {
+    ASSERT_TRUE(openSupportTab());
+    const auto actionsPath = pathOf("appcontent.actions");
+    ASSERT_FALSE(actionsPath.empty());
+    const auto item = [](const char* id, const char* title) {
+        return nlohmann::json{{"id", id}, {"title", title}, {"actionType", "internal"}, {"actionUri", id}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json sections;
+        std::vector<std::pair<std::string, std::vector<std::string>>> shownTitles;
+    };
+    const std::vector<Case> cases{
+        {"two cards",
+         nlohmann::json::array(
+             {{{"title", "Get help"},
+               {"items", {item("ZIDIZADE", "First card"), item("FIND_STORE", "Find a store"),
+                          item("ZIDIZADE", "Second card")}}},
+              // Dropped: this line has no call-back eligibility in the served answer below.
+              {{"title", "Call backs"}, {"items", {item("CONTACT_OUTBOUND", "Have us call you")}}}}),
+         {{"", {"First card"}}, {"", {"Second card"}}, {"GET HELP", {"Find a store"}}}},
+        {"no sections", nlohmann::json::array(), {}},
+    };
+    server->documents().put(kAccount, "chat-eligibility", {{"outbound_call_agent", false}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearFaults();
+        const nlohmann::json tabs{{"tabs", {{{"id", "support"}, {"title", "Support"}, {"sections", c.sections}}}}};
+        fail(actionsPath, 200, tabs.dump());  // served in the list's place
+        forgetCachedAnswers();
+        rebuildTabs();
+        auto screen = openSupportTab();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->presenter()->refreshView());
+        std::vector<std::pair<std::string, std::vector<std::string>>> titles;
+        if (const auto& data = screen->tableViewManager()->dataManager()) {
+            for (const auto& section : data->sections()) {
+                std::vector<std::string> rows;
+                for (const auto& row : section.items) rows.push_back(row->title.value_or(""));
+                titles.emplace_back(section.name, rows);
+            }
+        }
+        EXPECT_EQ(titles, c.shownTitles);
+        EXPECT_FALSE(shown(screen->topListTableViewManager()).empty()) << "the line selector";
+        EXPECT_EQ(screen->collectionViewManager()->localCollectionView()->numberOfItems(0), 4);
+    }
+    server->clearFaults();
 }
 
 // A page that never loaded its support rows takes the road of the section

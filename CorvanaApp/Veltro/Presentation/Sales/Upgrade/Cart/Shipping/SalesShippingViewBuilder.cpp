@@ -11,6 +11,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/AccountPreferencesBillingViewModel.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowBillingAddressItem.hpp"
+#include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -35,6 +36,8 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
+#include <string_view>
+
 namespace veltro {
 
 namespace sales_shipping_view_builder {
@@ -42,14 +45,14 @@ namespace sales_shipping_view_builder {
 using ornamentable::FontStyle;
 using veltroui::StackViews;
 
-constexpr const char* kPriceKey = "{{price}}";
+constexpr std::string_view kPriceKey = VeltroConstants::SalesContentConstants::PRICE_DYNAMIC_KEY;
 constexpr const char* kAddressId = "Address";
 constexpr double kAppointmentSpacing = 10;
 constexpr int kDefaultSearchDistance = 50;
 
 std::string withoutPrice(std::string title) {
     for (auto at = title.find(kPriceKey); at != std::string::npos; at = title.find(kPriceKey)) {
-        title.erase(at, std::char_traits<char>::length(kPriceKey));
+        title.erase(at, kPriceKey.size());
     }
     return title;
 }

@@ -223,6 +223,24 @@ TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
     }
 }
 
+// The check sends the address as typed: the empty apartment line as an empty
+// text, the country, and none of the members the form does not have.
+TEST_F(EditBillingAddressTest, TheCheckSendsTheAddressAsTyped) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    enter(presenter, "12 Elm Street");
+    ASSERT_EQ(presenter->apartmentNumberField->text(), "");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+    loop->runUntilIdle();
+    json sent;
+    for (const auto& request : server->received()) {
+        if (request.method == "POST" && request.path == kValidationPath) sent = json::parse(request.body);
+    }
+    EXPECT_EQ(sent, (json{{"address1", "12 Elm Street"}, {"address2", ""}, {"city", "Springfield"},
+                          {"state", "IL"}, {"zip", "62701"}, {"country", "USA"}}));
+}
+
 // A form whose account or billing contact cannot be loaded shows no form: the
 // error, the account's when both fail, and the screen leaves once it is
 // dismissed.
@@ -280,7 +298,9 @@ TEST_F(EditBillingAddressTest, ACheckThatCannotBeMadeShowsItsErrorAndKeepsTheFor
         auto presenter = form->presenter();
         enter(presenter, "12 Elm Street");
         forgetCachedAnswers();
-        server->addFault({.method = c.checks ? "POST" : "GET", .path = c.failedPath, .status = 500, .times = 1});
+        server->addFault({.method = c.checks ? "POST" : "GET", .path = c.failedPath, .status = 500,
+                          .body = R"({"errors":[{"code":"VAL-9","message":"The address service is down."}]})",
+                          .times = 1});
         const int before = server->requestCount("POST", kValidationPath);
         // The form's page reported without the self-service start of its display.
         const auto errorPages = [this] {
@@ -295,6 +315,12 @@ TEST_F(EditBillingAddressTest, ACheckThatCannotBeMadeShowsItsErrorAndKeepsTheFor
         loop->runUntilIdle();
         EXPECT_EQ(server->requestCount("POST", kValidationPath), before + c.checks);
         EXPECT_EQ(errorPages(), reported + 1);
+        // The server's words never reach analytics.
+        for (const auto& event : analytics->events) {
+            for (const auto& [name, value] : event.data) {
+                EXPECT_EQ(value.find("The address service is down."), std::string::npos) << name;
+            }
+        }
         ASSERT_TRUE(shownAlert());
         EXPECT_NE(shownAlert()->alertTitle().value_or(""), getLocalizedString("Invalid.Address.Title"));
         dismissAlert();

@@ -12,6 +12,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 
 namespace zuva_agreement_selector_tests {
@@ -173,6 +174,20 @@ TEST_F(AgreementSelectorScreen, BackAfterAPayoffTheSelectorShowsWhatIsLeft) {
     EXPECT_FALSE(next()->isEnabled());
 }
 
+// A single contract that can also be signed as installments is a choice to
+// offer: the selector shows its one section, opened, with both tiles.
+TEST_F(AgreementSelectorScreen, ASingleSignableContractIsOfferedWithBothTiles) {
+    veltro::ConfigManager::setConfigurationDict({{"use_zuva_buy_in_full", "true"}});
+    answers->contracts = json::array({signable(5, "Testphone 12")});
+    open();
+    EXPECT_EQ(topScreen(), screen) << "the selector stays";
+    auto shown = sections();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->isExpanded());
+    EXPECT_EQ(tiles(*shown[0]).size(), 2u);
+    EXPECT_EQ(eventsNamed("Select Agreement"), 1);
+}
+
 // A single contract that can only be paid off opens its next screen in the
 // selector's place, chosen by the configuration's "true" only.
 TEST_F(AgreementSelectorScreen, ASinglePayoffOnlyContractIsOpenedInTheSelectorsPlace) {
@@ -236,6 +251,35 @@ TEST_F(AgreementSelectorScreen, AContractWithoutANumberCannotBeChosen) {
         dismissAlert();
         EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "the selector leaves with the error";
     }
+}
+
+// A load that fails shows its error, reports the payoff's error page and
+// leaves with the alert; one that fails without saying why does the same
+// instead of leaving a blank screen.
+TEST_F(AgreementSelectorScreen, AFailedLoadShowsTheErrorReportsItAndLeaves) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<veltro::ErrorEntity> error;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"the server's error", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL)},
+             {"no error given", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        analytics->events.clear();
+        answers->contractsError = c.error;
+        answers->contracts = json::array({signable(3, "Testphone 12")});
+        // Without an error the fake is told to fail all the same.
+        contracts->failWithoutError = !c.error;
+        open();
+        EXPECT_TRUE(sections().empty());
+        ASSERT_TRUE(shownAlert());
+        EXPECT_EQ(eventsNamed("Lump Sum Payment Error"), 1);
+        EXPECT_EQ(eventsNamed("Select Agreement"), 0);
+        dismissAlert();
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "the selector leaves with the error";
+    }
+    answers->contractsError = nullptr;
+    contracts->failWithoutError = false;
 }
 
 } // namespace zuva_agreement_selector_tests

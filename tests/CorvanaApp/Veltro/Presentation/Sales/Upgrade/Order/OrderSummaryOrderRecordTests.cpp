@@ -38,6 +38,7 @@ TEST(OrderSummaryOrderRecord, TheDeliveryIsNamedAsTheOrderWasMade) {
         {"a speed whose name shows the price", DeviceDeliveryType::STH, "2D", "Two-day ", "9.99"},
         {"free shipping that shows its price", DeviceDeliveryType::STH, "STD", "Standard ", "0.0"},
         {"a speed whose name shows no price", DeviceDeliveryType::STH, "ON", "Overnight", ""},
+        {"the placeholder only with both braces", DeviceDeliveryType::STH, "1D", "Next day {price} ", "15.0"},
         {"a speed the content does not name", DeviceDeliveryType::STH, "XX", "", ""},
         {"a speed the cart does not offer: its first option's charge", DeviceDeliveryType::STH, "RU", "Rush ", "9.99"},
     };
@@ -46,7 +47,8 @@ TEST(OrderSummaryOrderRecord, TheDeliveryIsNamedAsTheOrderWasMade) {
     const auto offered = nlohmann::json{{"isShippingAddressAlterable", true},
                                         {"shippingOptions", nlohmann::json::array({{{"code", "2D"}, {"chargeAmount", 9.99}},
                                                                                    {{"code", "STD"}, {"chargeAmount", 0}},
-                                                                                   {{"code", "ON"}, {"chargeAmount", 25}}})}};
+                                                                                   {{"code", "ON"}, {"chargeAmount", 25}},
+                                                                                   {{"code", "1D"}, {"chargeAmount", 15}}})}};
     for (const auto& c : cases) {
         auto presenter = std::make_shared<OrderSummaryPresenter>();
         OrderSummaryPresenter::DeliveryOptions delivery;
@@ -58,7 +60,7 @@ TEST(OrderSummaryOrderRecord, TheDeliveryIsNamedAsTheOrderWasMade) {
         presenter->setShipping(std::make_shared<rizirara::ShippingEntity>(c.speed, nullptr));
         presenter->setShippingOptionsContent(std::make_shared<rizirara::DeviceShippingOptionsEntity>(std::vector<Content>{
             {"", "2D", "Two-day {{price}}"}, {"", "STD", "Standard {{price}}"}, {"", "ON", "Overnight"},
-            {"", "RU", "Rush {{price}}"}}));
+            {"", "RU", "Rush {{price}}"}, {"", "1D", "Next day {price} {{price}}"}}));
         presenter->setShippingOptions(rizirara::ShippingOptionsEntity::fromDictionary(offered));
         presenter->createOrderInfo();
         const auto& order = rizirara::ShoppingCartEntity::shared()->order;

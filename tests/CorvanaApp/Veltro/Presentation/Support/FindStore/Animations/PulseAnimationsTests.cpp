@@ -47,9 +47,13 @@ TEST_F(PulseAnimationsTest, APulseIsBuiltFromWhatItsCreatorSetInItsTurn) {
         pulse->animationDuration = 0.5;
         pulse->nextPulseAfter = 0.25;
         EXPECT_FALSE(pulse->addedPulse()) << "nothing added in the creator's turn";
+        EXPECT_TRUE(pulse->animationGroup.animations.empty()) << "nor built";
         loop->runUntilIdle();
         const auto& group = pulse->addedPulse();
         ASSERT_TRUE(group);
+        // The group kept is the one added.
+        EXPECT_DOUBLE_EQ(pulse->animationGroup.duration, 0.75);
+        EXPECT_EQ(pulse->animationGroup.animations.size(), 2u);
         EXPECT_DOUBLE_EQ(group->duration, 0.75);
         EXPECT_EQ(group->repeatCount, 1);
         ASSERT_EQ(group->animations.size(), 2u);
