@@ -711,6 +711,8 @@ void OrderSummaryPresenter::enrollSwitchValueChanged() {
 void OrderSummaryPresenter::displayAutoUpgradeTerms() {
     if (!aemEntity_) return;
     const auto& text = aemEntity_->components.componentProperties.appleAutoUpgradeDialogText;
+    // The page texts keep a text the content lacks as an empty one, so an
+    // empty text is a missing one: an alert without words would say nothing.
     if (text.empty()) return;
     showMessageAlert(text, false);
 }

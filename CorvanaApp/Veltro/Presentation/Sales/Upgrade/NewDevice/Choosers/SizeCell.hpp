@@ -24,6 +24,10 @@ public:
     static constexpr double BORDER_WIDTH = 1.0;
     static constexpr double CORNER_RADIUS = 5.0;
 
+    // The one way a cell is made (set up at once): the chooser builds its
+    // cells in code and lays them out itself, so there is no constructor
+    // taking a frame, and none reading an interface file; awakeFromNib()
+    // still sets up only once.
     static std::shared_ptr<SizeCell> make();
 
     // The layout scale factor, read once.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -78,6 +81,25 @@ TEST_F(OrderSummaryAgreements, TwoAgreementsOfAKindOpenTheListAndOneItsDocument)
     loop->runUntilIdle();
     EXPECT_EQ(sent("GET", ppoib), 1u) << "the one document is asked for";
     EXPECT_FALSE(std::dynamic_pointer_cast<CartViewAgreementsViewController>(topScreen()));
+}
+
+// A document that cannot be had is told, and the summary stays for the order
+// once the error is dismissed: nothing is pushed over it.
+TEST_F(OrderSummaryAgreements, AFailedDocumentIsToldAndTheSummaryStays) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter && presenter->deviceAgreementOptions());
+    fault("GET", std::string(kOrderRoute) + "agreements/devices/pdf/{commerceItemId}", 500);
+    presenter->showLeasePDF();
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("GET", "/agreements/devices/pdf/"), 1u);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the failure is told";
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok())
+        << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen) << "the summary stays";
+    EXPECT_FALSE(shownAlert());
 }
 
 TEST_F(OrderSummaryAgreements, TheTermsOpenAsAPageThatNeedsNoSignIn) {

@@ -15,8 +15,9 @@ constexpr const char* kStatusRoute = "/api/digital/inappupgrade/orders/{cartId}/
 constexpr const char* kStatusPart = "/agreements/auto-upgrade";
 
 // A flip of the enrol switch asks for the cart's automatic-upgrade status
-// again and keeps the new answer; a refresh that fails keeps the status the
-// page loaded and shows nothing. The switch shows the person's choice either way.
+// again and keeps the new answer, saving nothing; a refresh that fails keeps
+// the status the page loaded and shows nothing. The switch shows the person's
+// choice either way.
 TEST_F(OrderSummaryAutoUpgrade, AFlipRefreshesTheStatusAndAFailedRefreshKeepsTheLoadedOne) {
     auto screen = openSummary();
     auto presenter = presenterOf(screen);
@@ -33,11 +34,13 @@ TEST_F(OrderSummaryAutoUpgrade, AFlipRefreshesTheStatusAndAFailedRefreshKeepsThe
         ASSERT_TRUE(loaded);
         const bool before = toggle->isOn();
         const auto asked = sent("GET", kStatusPart);
+        const auto decided = sent("POST", kStatusPart);
         forgetCachedAnswers();
         if (c.fails) fault("GET", kStatusRoute, 500);
         ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
         loop->runUntilIdle();
         EXPECT_EQ(sent("GET", kStatusPart), asked + 1);
+        EXPECT_EQ(sent("POST", kStatusPart), decided) << "a flip saves nothing: the order button does";
         EXPECT_NE(toggle->isOn(), before);
         EXPECT_FALSE(shownAlert());
         if (c.fails) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,20 @@ protected:
         UIDriver::tapButton(button);
         loop->runUntilIdle();
     }
+    // The message of the alert a tap on the page's offer link `index` shows;
+    // none when the page has no offers text or the tap shows no alert.
+    std::optional<std::string> offerLinkMessage(const std::shared_ptr<platform::ViewController>& details,
+                                                std::size_t index) {
+        auto offersText = all<platform::TextView>(details->view());
+        EXPECT_EQ(offersText.size(), 1u);
+        if (offersText.size() != 1u) return std::nullopt;
+        EXPECT_TRUE(UIDriver::tapLink(offersText.front(), std::string(PlanOffers::kLinkPrefix) + std::to_string(index)).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        if (!alert || !alert->attributedMessage()) return std::nullopt;
+        return alert->attributedMessage()->string();
+    }
     bool loadingShown(const std::shared_ptr<AppBasePresenter>& presenter) const {
         return presenter->statusController() && presenter->statusController()->isShown();
     }
@@ -274,6 +289,25 @@ nlohmann::json planAnswer(const std::string& soc, const std::string& name, doubl
     return plan;
 }
 
+// The details page as the storyboard makes it.
+std::shared_ptr<PlanDetailsViewController> detailsScreen() {
+    return std::dynamic_pointer_cast<PlanDetailsViewController>(
+        platform::Storyboard::named(PlanDetailsViewController::kStoryboard)->instantiateInitialViewController());
+}
+
+// The details page of a plan offered alone (a planAnswer()), with its record
+// and plan set before it loads, as the wall opens it.
+std::shared_ptr<PlanDetailsViewController> detailsPageOf(const nlohmann::json& plan) {
+    auto details = detailsScreen();
+    if (!details) return nullptr;
+    PlanDetailsViewModel record;
+    record.planName = plan["planDetails"]["planName"].get<std::string>();
+    record.basePrice = record.finalPrice = plan["planDetails"]["totalBasePrice"].get<double>();
+    details->setPlanDetailsViewModel(record);
+    details->setPlan(SalesPlansPresenter::Plan(Decoder(plan)));
+    return details;
+}
+
 // A single offer opens its details in the wall's place; a plan without lines
 // is no offer at all, and Continue there takes the offer shown.
 TEST_F(PlanSelection, ASingleOfferOpensItsDetailsInPlaceOfTheWall) {
@@ -304,6 +338,9 @@ TEST_F(PlanSelection, ASingleOfferOpensItsDetailsInPlaceOfTheWall) {
             EXPECT_FALSE(std::dynamic_pointer_cast<SalesPlansViewController>(screen)) << "the wall left the stack";
         }
         EXPECT_TRUE(UIDriver::findText(window, c.shownName));
+        // A service left in the session by an earlier choice goes: the session
+        // holds the offer's own add-on alone, or nothing.
+        ShoppingEntity::shared()->planServices = {"INTLTXT"};
         tapTwice(details->presenter()->continueButton());
         EXPECT_EQ(ShoppingEntity::shared()->planID, c.plans.back()["planDetails"]["linesDetail"][0]["planSOCSKU"]);
         EXPECT_EQ(ShoppingEntity::shared()->planServices, c.services);
@@ -414,17 +451,11 @@ TEST_F(PlanSelection, TheDetailsOfACardShowItsFeaturesAndOffersAndTakeTheOffer) 
     for (const auto& feature : details->presenter()->featureGrid()->shown()) features.push_back(feature.title);
     EXPECT_EQ(features, (std::vector<std::string>{"Device repair", "Screen repair"}));
 
-    auto offersText = all<platform::TextView>(details->view());
-    ASSERT_EQ(offersText.size(), 1u);
-    ASSERT_TRUE(UIDriver::tapLink(offersText.front(), std::string(PlanOffers::kLinkPrefix) + "0").ok())
-        << UIDriver::lastResult().reason();
-    loop->runUntilIdle();
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    ASSERT_TRUE(alert->attributedMessage());
-    EXPECT_EQ(alert->attributedMessage()->string(),
+    EXPECT_EQ(offerLinkMessage(details, 0),
               "A monthly credit while the device is financed\n\nEnds when the line is cancelled or the device is paid "
               "off early & is <b>not</b> combinable with other plan credits.");
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), details) << "the link opened nothing";
@@ -489,15 +520,8 @@ TEST_F(PlanSelection, TheDetailsPageIsBuiltOnceItsTextsAnsweredWithTheIndicatorD
         slow.delayMs = 3000;
         slow.status = c.status;
         server->addFault(slow);
-        auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(
-            platform::Storyboard::named(PlanDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        auto details = detailsPageOf(planAnswer("UNLSTART", "Unlimited Start", 65, {}));
         ASSERT_TRUE(details);
-        PlanDetailsViewModel record;
-        record.planName = "Unlimited Start";
-        record.basePrice = record.finalPrice = 65;
-        details->setPlanDetailsViewModel(record);
-        const auto json = planAnswer("UNLSTART", "Unlimited Start", 65, {});
-        details->setPlan(SalesPlansPresenter::Plan(Decoder(json)));
         push(details);
         EXPECT_FALSE(details->presenter()->continueButton()) << "no page before the texts";
         EXPECT_TRUE(loadingShown(details->presenter()));
@@ -514,17 +538,63 @@ TEST_F(PlanSelection, TheDetailsPageIsBuiltOnceItsTextsAnsweredWithTheIndicatorD
     }
 }
 
+// Opened without its offer, the page shows the internal error, reports its
+// error page and no page view, and closes once the error is dismissed; with
+// its offer it reports its page once and shows no error.
+TEST_F(PlanSelection, ADetailsPageWithoutItsOfferIsAnErrorThatClosesIt) {
+    constexpr const char* kPage = "Gross Add - Plan Details";
+    struct Case {
+        const char* name;
+        bool withOffer;
+    };
+    for (const auto& c : {Case{"without its offer", false}, Case{"with its offer", true}}) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        auto opener = push(std::make_shared<platform::ViewController>());
+        auto details = c.withOffer ? detailsPageOf(planAnswer("UNLSTART", "Unlimited Start", 65, {})) : detailsScreen();
+        ASSERT_TRUE(details);
+        analytics->events.clear();
+        push(details);
+        loop->runUntilIdle();
+        int pageViews = 0;
+        int errorPages = 0;
+        for (const auto& event : analytics->events) {
+            if (event.kind != "page") continue;
+            if (event.data.count("app.errorHandling")) {
+                errorPages += event.data.count("app.pageWithMessage") && event.data.at("app.pageWithMessage") == kPage;
+            } else {
+                pageViews += event.name.ends_with(kPage);
+            }
+        }
+        EXPECT_EQ(pageViews, c.withOffer ? 1 : 0);
+        EXPECT_EQ(errorPages, c.withOffer ? 0 : 1);
+        auto alert = shownAlert();
+        ASSERT_EQ(static_cast<bool>(alert), !c.withOffer);
+        if (!alert) continue;
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), opener) << "the page closed";
+    }
+}
+
+// An offer without legal text shows its description alone: no blank lines
+// after it.
+TEST_F(PlanSelection, AnOfferWithoutLegalTextShowsItsDescriptionAlone) {
+    auto plan = planAnswer("UNLSTART", "Unlimited Start", 65, {});
+    plan["planDetails"]["linesDetail"][0]["nonMACDiscounts"] =
+        nlohmann::json::array({{{"amount", 5}, {"title", "Loyalty credit"}, {"description", "$5 off each month"}}});
+    auto details = detailsPageOf(plan);
+    ASSERT_TRUE(details);
+    push(details);
+    loop->runUntilIdle();
+    EXPECT_EQ(offerLinkMessage(details, 0), "$5 off each month");
+}
+
 // A plan without lines cannot be taken: Continue shows an internal error and
 // leaves the session as it was.
 TEST_F(PlanSelection, ContinueOnAPlanWithoutLinesIsAnInternalError) {
-    auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(
-        platform::Storyboard::named(PlanDetailsViewController::kStoryboard)->instantiateInitialViewController());
+    auto details = detailsPageOf(planAnswer("LINELESS", "No lines", 10, {}, false));
     ASSERT_TRUE(details);
-    PlanDetailsViewModel record;
-    record.planName = "No lines";
-    details->setPlanDetailsViewModel(record);
-    const auto json = planAnswer("LINELESS", "No lines", 10, {}, false);
-    details->setPlan(SalesPlansPresenter::Plan(Decoder(json)));
     push(details);
     ShoppingEntity::shared()->planServices = {"INTLTXT"};
     ASSERT_TRUE(details->presenter()->continueButton());

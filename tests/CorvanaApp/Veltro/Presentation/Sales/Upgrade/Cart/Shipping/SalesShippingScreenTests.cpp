@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,16 @@ protected:
         other["address"] = {{"address1", "120 S State St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60603"}};
         other["inventory"][0]["isStoreEligibleForPIS"] = false;
         return nlohmann::json{{"storesInfo", {other, store}}}.dump();
+    }
+    // The same stores with their stock turned about: the Loop's may be picked
+    // up, Lakeview's may not.
+    static std::string storesWithStockAtTheLoop() {
+        auto swapped = nlohmann::json::parse(storesWithStock());
+        for (auto& store : swapped["storesInfo"]) {
+            auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
+            eligible = !eligible.get<bool>();
+        }
+        return swapped.dump();
     }
     static std::string slots() {
         return nlohmann::json::array({{{"appointmentAvailable", kSecondDay}},
@@ -616,12 +627,64 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     const auto told = shownTexts(page->mainStackView());
     EXPECT_NE(std::find(told.begin(), told.end(), nearer), told.end()) << ::testing::PrintToString(told);
     EXPECT_EQ(std::find(told.begin(), told.end(), message), told.end()) << "not the default distance";
+
+    // Another store that has the device (the Loop, the line's favourite) does
+    // not stand in for the saved one: the order named Lakeview, and a pickup
+    // elsewhere is the person's choice to make.
+    forgetCachedAnswers();
+    answerOnce("GET", kStores, 200, storesWithStockAtTheLoop());
+    presenter->callApi();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->storeEntity());
+    ASSERT_TRUE(presenter->storeEntity()->getStoresWithInventory());
+    EXPECT_FALSE(presenter->storeEntity()->getStoresWithInventory()->empty()) << "another store has the device";
+    EXPECT_FALSE(presenter->selectedStore());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
 }
 
 // A day and time belong to the store they were chosen at: a reload whose
 // search now chooses another store (Lakeview's stock may no longer be picked
 // up, the Loop's may) starts it without them, though its slots are the same,
 // and the pickup waits for a new time.
+// Without a saved store the line's favourite with the device is chosen,
+// though another store with it is listed first; a favourite without it gives
+// way to the first store that has it; with none in stock no store is chosen.
+TEST_F(SalesShippingScreenTest, WithoutASavedStoreTheFavouriteWithStockComesFirst) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    const auto sandboxStores = nlohmann::json::parse(storesWithStock());
+    const auto& theLoop = sandboxStores["storesInfo"][0];
+    const auto& lakeview = sandboxStores["storesInfo"][1];
+    ASSERT_EQ(theLoop["storeId"], "2102");
+    auto loopInStock = theLoop;
+    loopInStock["inventory"][0]["isStoreEligibleForPIS"] = true;
+    auto lakeviewOutOfStock = lakeview;
+    lakeviewOutOfStock["inventory"][0]["isStoreEligibleForPIS"] = false;
+    struct Case {
+        const char* name;
+        nlohmann::json answer;
+        std::optional<std::string> chosen;
+    };
+    const std::vector<Case> cases{
+        {"the favourite has it", {{"storesInfo", {lakeview, loopInStock}}, {"favoriteStoreInfo", {loopInStock}}}, "2102"},
+        {"the favourite lacks it", {{"storesInfo", {theLoop, lakeview}}, {"favoriteStoreInfo", {theLoop}}}, "2101"},
+        {"no store has it", {{"storesInfo", {theLoop, lakeviewOutOfStock}}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        answerOnce("GET", kStores, 200, c.answer.dump());
+        answerOnce("GET", kSlots, 200, slots());
+        auto page = open();
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto& chosen = page->presenter()->selectedStore();
+        EXPECT_EQ(chosen ? std::optional(chosen->storeId) : std::nullopt, c.chosen);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTime) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
     auto page = openAtPickup();
@@ -634,13 +697,8 @@ TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTi
     ASSERT_TRUE(presenter->selectedAppointmentDateTime());
     ASSERT_TRUE(presenter->continueButton()->isEnabled());
 
-    auto swapped = nlohmann::json::parse(storesWithStock());
-    for (auto& store : swapped["storesInfo"]) {
-        auto& eligible = store["inventory"][0]["isStoreEligibleForPIS"];
-        eligible = !eligible.get<bool>();
-    }
     forgetCachedAnswers();
-    answerOnce("GET", kStores, 200, swapped.dump());
+    answerOnce("GET", kStores, 200, storesWithStockAtTheLoop());
     answerOnce("GET", kSlots, 200, slots());
     presenter->callApi();
     loop->runUntilIdle();
