@@ -110,21 +110,37 @@ void CarrierTextFieldDelegate::textFieldDidBeginEditing(platform::TextField& fie
 bool CarrierTextFieldDelegate::textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
                                                                 const std::string& replacement) {
     trimAfterChange_ = nullptr;
+    unannouncedChange_ = nullptr;
+    const std::string current = field.text();
+    // A space typed into an empty or blank field goes in as typed, unchecked
+    // and unannounced, whatever the field: the text stays blank, and the next
+    // keystroke at the end leaves it trimmed.
+    if (replacement == " " && trim(current).empty()) {
+        unannouncedChange_ = &field;
+        return true;
+    }
     auto* validating = dynamic_cast<ValidatingField*>(&field);
     if (!validating) return false;
-    const std::string current = field.text();
     const std::string result = platform::TextRanges::replacingGraphemes(current, range, replacement);
     if (!validating->shouldRestrictLiveInput(replacement) || !validating->shouldRestrict(trim(result))) {
         // A refused digit leaves a phone number grouped as it will be sent.
         if (validating->hasKind(Kind::PhoneNumber)) field.setText(formatAsPhone(current));
         return false;
     }
+    // The field tells the range it replaces, not its caret: an edit whose
+    // range reaches the end of the text (a backspace there too) counts as made
+    // at the end. A selection that runs to the end and is typed over is thus
+    // trimmed as well; either way only blanks at the two ends go.
     const bool reachesEnd = range.end() == platform::Graphemes::count(current);
     if (reachesEnd && platform::Graphemes::count(result) > 1 && replacement != " ") trimAfterChange_ = &field;
     return true;
 }
 
 void CarrierTextFieldDelegate::textFieldDidChange(platform::TextField& field) {
+    if (unannouncedChange_ == &field) {
+        unannouncedChange_ = nullptr;
+        return;
+    }
     if (trimAfterChange_ == &field) {
         trimAfterChange_ = nullptr;
         const std::string trimmed = trim(field.text());

@@ -43,7 +43,10 @@ public:
 // undo lost the edit. A typed space is not turned into a no-break space
 // either: the forms send what they hold, and a name or street with a no-break
 // space in it is not one the server reads as two words. A phone number
-// shows as 3-3-4 when a digit is refused and when editing ends. Date, state
+// shows as 3-3-4 when a digit is refused and when editing ends; an accepted
+// digit goes in where the caret is (grouping the text first would send the
+// caret to the end before every digit). A space typed into blank text goes
+// in for any field, with no notice; every other edit needs a ValidatingField. Date, state
 // and expiry fields open the shared picker instead of the keyboard and take
 // the picked value. Editing clears the error mark; its end has the row
 // validate (a security code is left to its screen). The owner hears of every
@@ -86,6 +89,8 @@ private:
     std::weak_ptr<platform::ViewController> viewController_;
     // The field whose edit, reaching the end of its text, is to be left trimmed.
     const platform::TextField* trimAfterChange_ = nullptr;
+    // The field whose space, typed into blank text, goes in without a notice.
+    const platform::TextField* unannouncedChange_ = nullptr;
 };
 
 } // namespace veltro

@@ -138,6 +138,44 @@ TEST(CarrierTextFieldDelegate, AFieldWithoutAKindTakesNoTyping) {
     EXPECT_EQ(field->text(), "");
 }
 
+// A space typed into blank text goes in for every field, unchecked and with
+// no notice; what follows it is the field's own rule.
+TEST(CarrierTextFieldDelegate, ASpaceInBlankTextGoesInUnannouncedForAnyField) {
+    struct Case {
+        std::string name;
+        bool validating;
+        Decoration decorate;
+        bool letterTaken;
+    };
+    const std::vector<Case> cases{
+        {"a name field", true, &ValidatingField::decorateName, true},
+        {"a field without a kind", true, nullptr, false},
+        {"a plain text field", false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        Form form;
+        std::shared_ptr<platform::TextField> field;
+        if (c.validating) {
+            auto cell = StackViewRowBuilders::addTextFieldView(*form.stack);
+            auto entry = cell->textboxEntry();
+            if (c.decorate) ((*entry).*c.decorate)();
+            entry->set(cell, form.delegate);
+            field = entry;
+        } else {
+            field = std::make_shared<platform::TextField>(platform::Rect{0, 0, 200, 30});
+            form.stack->addArrangedSubview(field);
+            field->setDelegate(form.delegate);
+        }
+        const auto space = UIDriver::typeText(field, " ");
+        EXPECT_TRUE(space.ok()) << c.name << ": " << space.reason();
+        EXPECT_EQ(field->text(), " ") << c.name;
+        EXPECT_EQ(form.owner->count("changed"), 0) << c.name << ": the space is not announced";
+        EXPECT_EQ(UIDriver::typeText(field, "J").ok(), c.letterTaken) << c.name;
+        EXPECT_EQ(field->text(), c.letterTaken ? "J" : " ") << c.name << ": the leading blank goes with the letter";
+        EXPECT_EQ(form.owner->count("changed"), c.letterTaken ? 1 : 0) << c.name;
+    }
+}
+
 TEST(CarrierTextFieldDelegate, TheReturnKeyMovesTheFocusAlongTheForm) {
     Form form;
     auto name = form.add(&ValidatingField::decorateName, "Name");
