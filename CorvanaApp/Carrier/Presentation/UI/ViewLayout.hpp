@@ -17,7 +17,9 @@ public:
     static void centerVerticallyInSuperView(platform::View& view, double offset = 0);
     static void centerHorizontallyInSuperView(platform::View& view, double offset = 0);
     static void centerInSuperView(platform::View& view);
-    // The radius, clipping exactly while it is above 0.
+    // The radius, clipping exactly while it is above 0. A view's border width
+    // and colour need no helper: with layout in code, the builders call the
+    // view's own setters where an interface file would set them by name.
     static void setCornerRadius(platform::View& view, double radius);
     // Back to the top, without animation.
     static void scrollToTop(platform::ScrollView& scrollView);
