@@ -234,6 +234,38 @@ std::shared_ptr<PickerController> shownPicker(const Form& form) {
     return std::dynamic_pointer_cast<PickerController>(form.shown.screen->presentedViewController());
 }
 
+// A tap on a field of a picker kind takes its error mark away and opens the
+// picker in place of the keyboard; every other kind edits.
+TEST(CarrierTextFieldDelegate, EachPickerKindOpensAPickerInsteadOfTheKeyboard) {
+    using Kind = TextFieldValidationType::Kind;
+    struct Case {
+        Kind kind;
+        bool picks;
+    };
+    for (const auto& c : std::vector<Case>{{Kind::ExpDate, true},
+                                           {Kind::DOB, true},
+                                           {Kind::PaymentDate, true},
+                                           {Kind::State, true},
+                                           {Kind::TwoLetterState, true},
+                                           {Kind::ZIP, false}}) {
+        Form form;
+        form.loop->clock()->setNow(testsupport::utc(2026, 5, 12, 12));
+        auto field = form.add(&ValidatingField::decorateNone, "field");
+        field->setTextFieldValidator(TextFieldValidationType::make(c.kind));
+        field->setValid(false);
+        UIDriver::tap(field);
+        const auto label = TextFieldValidationType::make(c.kind)->getRawValue();
+        auto picker = shownPicker(form);
+        EXPECT_EQ(static_cast<bool>(picker), c.picks) << label;
+        EXPECT_EQ(field->isEditing(), !c.picks) << label;
+        EXPECT_FALSE(field->showsErrorMark()) << label;
+        if (picker) {
+            ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->cancelButton()).ok()) << label;
+            form.loop->advance(1);
+        }
+    }
+}
+
 // Date, state and expiry fields open the picker instead of the keyboard and
 // take the picked value.
 TEST(CarrierTextFieldDelegate, AnExpiryFieldOpensThePickerInsteadOfTheKeyboard) {
