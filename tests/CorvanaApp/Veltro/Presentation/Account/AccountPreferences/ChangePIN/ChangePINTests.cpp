@@ -388,6 +388,42 @@ TEST_F(ChangePINTest, AProfileThatCannotBeHadSaysWhyAndTheScreenLeaves) {
     EXPECT_EQ(topScreen(), below);
 }
 
+// A profile that holds no security section gives no PIN to change: the
+// screen builds nothing and leaves once its error is dismissed.
+TEST_F(ChangePINTest, AProfileWithoutItsSecuritySectionLeavesTheScreen) {
+    forgetCachedAnswers();
+    auto& documents = server->documents();
+    const auto lines = documents.get(kAccount, "subscriptions");
+    const auto users = documents.get(kAccount, "users");
+    const auto account = documents.get(kAccount, "account");
+    const auto billing = documents.get(kAccount, "billing");
+    const auto security = documents.get(kAccount, "security");
+    ASSERT_TRUE(lines && !lines->empty() && users && account && security);
+    nlohmann::json userList = nlohmann::json::array();
+    for (auto user : *users) {
+        user.erase("password");
+        userList.push_back(std::move(user));
+    }
+    const nlohmann::json contact = billing && billing->contains("billingContact")
+                                       ? (*billing)["billingContact"]
+                                       : security->value("billingContact", nlohmann::json());
+    answerNextGet(kProfilePath,
+                  {{"subscription", (*lines)[0]}, {"users", userList}, {"billingContact", contact}, {"account", *account}});
+    form = std::dynamic_pointer_cast<ChangePINViewController>(
+        Utils::getStoryboardInitialViewController(ChangePINViewController::kStoryboard));
+    ASSERT_TRUE(form);
+    push(form);
+    loop->runUntilIdle();
+    EXPECT_FALSE(form->changePINPresenter()->securityEntity());
+    EXPECT_TRUE(form->stackView()->arrangedSubviews().empty());
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_INTERNAL));
+    closeAlert(alert);
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ(puts(), 0);
+}
+
 // Cancel leaves without a request.
 TEST_F(ChangePINTest, CancelSendsNothing) {
     open();
