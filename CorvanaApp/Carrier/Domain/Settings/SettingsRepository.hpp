@@ -14,7 +14,10 @@ using SettingsBlock = std::function<void(SettingsTable)>;
 using SettingsSavedBlock = std::function<void()>;
 using SettingsFailureBlock = std::function<void(std::shared_ptr<ErrorEntity>)>;
 
-// Where the settings interactor takes the table from.
+// Where the settings interactor takes the table from. A failure is an
+// `ErrorEntity`, as every failure of this program is: the desktop has no
+// platform error object, and the settings screen ends its errors as every
+// screen does. The device's own table never fails.
 class SettingsRepository {
 public:
     virtual ~SettingsRepository() = default;

@@ -13,6 +13,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -291,6 +292,33 @@ TEST_F(SettingsTableTest, TheRuleLooksAtFirstRowsOfAnyDataStoresTable) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], given[1]) << "the same objects, in order";
     EXPECT_EQ(shown[1], given[2]);
+}
+
+// Another data store's answers reach the caller through the repository and
+// the interactor as the store gave them: its failure, with nothing shown, and
+// its save, given the very sections the caller passed, told once.
+TEST_F(SettingsTableTest, AnotherDataStoresFailureAndSavePassThroughUnchanged) {
+    const auto refusal = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+    const SettingsTable sections{std::make_shared<SettingsEntity>(PropertyDictionary{{"name", std::string("Mine")}})};
+    const SettingsTable* received = nullptr;
+    SettingsDataStore failing{[refusal](SettingsBlock, SettingsFailureBlock failure) { failure(refusal); },
+                              [&received](const SettingsTable& table, SettingsSavedBlock success, SettingsFailureBlock) {
+                                  received = &table;
+                                  success();
+                              }};
+    SettingsInteractorImpl interactor(std::make_shared<SettingsRepositoryImpl>(failing));
+    int shown = 0;
+    std::vector<std::shared_ptr<ErrorEntity>> failures;
+    interactor.getSettings([&shown](SettingsTable) { ++shown; },
+                           [&failures](std::shared_ptr<ErrorEntity> error) { failures.push_back(std::move(error)); });
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], refusal);
+
+    int saved = 0;
+    interactor.saveSettings(sections, [&saved] { ++saved; }, [](std::shared_ptr<ErrorEntity>) { ADD_FAILURE(); });
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(received, &sections) << "the caller's own sections";
 }
 
 } // namespace settings_data_store_local_tests

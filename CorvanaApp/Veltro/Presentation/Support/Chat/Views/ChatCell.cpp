@@ -47,6 +47,7 @@ ChatCell::ChatCell()
     messageTextView_->setEditable(false);
     messageTextView_->setScrollEnabled(false);
     messageTextView_->setCornerRadius(10);
+    messageTextView_->setClipsToBounds(true);
     bubbleTailImageView_->setFixedWidth(kBubbleTailWidth);
     bubbleTailImageView_->setFixedHeight(kBubbleTailWidth);
     // The bubble fills the row between its margins; the tail hangs at the side it sits on.
@@ -102,7 +103,13 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
         text = StyledText::isolatingDirectionControls(*text);
         if (cut && !message.isSelfMsg) text->append(cutNote, plain);
     }
-    messageTextView_->setAttributedText(text);
+    // A line without text leaves the bubble empty: taking away only the styled
+    // text would keep the plain text of the line a reused cell showed before.
+    if (text) {
+        messageTextView_->setAttributedText(text);
+    } else {
+        messageTextView_->setText("");
+    }
     // A line is read (it was told as it came), not acted on; the keyboard
     // still reaches it, so that a person going back over the conversation
     // hears who said each line and its words. One that did not reach the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -118,6 +119,14 @@ protected:
         }
         return n;
     }
+    // The hub's page views without an error: "Account Profile" in the sub-section "Profile".
+    std::size_t hubPageViews() const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto subsection = event.data.find("app.siteSubSection");
+            return event.kind == "page" && event.name.ends_with("Account Profile") && subsection != event.data.end() &&
+                   subsection->second == "Profile";
+        }));
+    }
     // The storyboard of an edit screen this application holds.
     static std::string openedStoryboard(const std::shared_ptr<platform::ViewController>& screen) {
         if (std::dynamic_pointer_cast<EditPasswordViewController>(screen)) return EditPasswordViewController::kStoryboard;
@@ -161,8 +170,10 @@ TEST_F(MyVeltroProfileTest, TheRowsFollowTheRole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user);
+        const auto viewsBefore = hubPageViews();
         auto hub = openHub(c.user);
         ASSERT_TRUE(hub);
+        EXPECT_EQ(hubPageViews(), viewsBefore + 1) << "one page view of a hub that loaded";
         const auto profile = hub->presenter()->profileInfoEntity();
         ASSERT_TRUE(profile);
         // Spacer, heading, spacer, divider, then each row with its divider, and the closing spacer.
@@ -355,6 +366,7 @@ TEST_F(MyVeltroProfileTest, AFailedLoadShowsTheErrorAndLeaves) {
     loop->runUntilIdle();
     EXPECT_TRUE(hub->stackView()->arrangedSubviews().empty());
     EXPECT_TRUE(hub->presenter()->errorEntity());
+    EXPECT_EQ(hubPageViews(), 0u) << "a hub that did not load is reported only with its error";
     dismissAlert();
     EXPECT_EQ(topScreen(), below);
     bool reported = false;

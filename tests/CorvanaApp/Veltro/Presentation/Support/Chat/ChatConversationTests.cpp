@@ -12,7 +12,10 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -123,6 +126,59 @@ TEST_F(ChatConversation, PollsShowTheQueueTheAgentTypingAndTheLinesAndACustomerL
     EXPECT_TRUE(heard("You are next in line."));
     EXPECT_TRUE(heard("Ann: Hi, I am Ann. How can I help?"));
     EXPECT_FALSE(heard("hi"));
+}
+
+// A link in the agent's line that names none of the application's pages opens
+// outside it and the chat stays; a sign-in link brings the sign-in over the
+// chat, which stays under it; a link to one of its pages is taken there, and
+// the chat goes to the background with its session alive.
+TEST_F(ChatConversation, ALinkInALineOpensOutsideOrIsRoutedAndOnlyASignInKeepsTheChat) {
+    engage();
+    auto screen = openChat();
+    ASSERT_TRUE(screen);
+    auto navigation = screen->navigationController();
+    ASSERT_TRUE(navigation);
+    const std::string outside = "https://help.example.org/answers/roaming";
+    const std::string signIn = "https://www.veltro.example/login";
+    const std::string bill = "https://www.veltro.example/billing/";
+    screen->appendChatWith(veltro::MessageViewModel::make("Ann: See <a href=\"" + outside + "\">roaming</a>, <a href=\"" +
+                                                              signIn + "\">sign in</a> or <a href=\"" + bill +
+                                                              "\">your bill</a>.",
+                                                          false));
+    loop->runUntilIdle();
+    const int row = static_cast<int>(screen->textLines().size()) - 1;
+    const auto bubble = [&] {
+        auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(screen->tableView()->cellForRow({0, row}));
+        return cell ? cell->messageTextView() : nullptr;
+    };
+    const auto chatInStack = [&] {
+        const auto stack = navigation->viewControllers();
+        return std::find(stack.begin(), stack.end(), screen) != stack.end();
+    };
+    const auto& opened = platform::Application::shared()->openedURLs();
+    const auto openedBefore = opened.size();
+
+    ASSERT_TRUE(UIDriver::tapLink(bubble(), outside).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(opened.size(), openedBefore + 1);
+    EXPECT_EQ(opened.back(), outside);
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    ASSERT_TRUE(UIDriver::tapLink(bubble(), signIn).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(opened.size(), openedBefore + 1) << "routed inside, not opened outside";
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::LoginVC>(navigation->topViewController()))
+        << kindOf(navigation->topViewController());
+    EXPECT_TRUE(chatInStack()) << "the sign-in leaves the chat where it is";
+    navigation->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(navigation->topViewController(), screen);
+
+    ASSERT_TRUE(UIDriver::tapLink(bubble(), bill).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(opened.size(), openedBefore + 1);
+    EXPECT_FALSE(chatInStack()) << "the chat went to the background";
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
 }
 
 // A line of the agent's that brings a form is said by its question, as its

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -217,6 +219,60 @@ TEST_F(ChangePINTest, AWrongCurrentPinIsRefusedTheRightOneChangesThePin) {
     EXPECT_EQ((*server->documents().get(kAccount, "security"))["pin"], "135790");
 }
 
+// An account without a PIN sets one with the new PIN twice: the request
+// carries the empty text as the current PIN, and the account has the PIN.
+TEST_F(ChangePINTest, AnAccountWithoutAPinSetsOneWithAnEmptyCurrentPin) {
+    server->documents().update(kAccount, "security", [](nlohmann::json& document) { document["pin"] = ""; });
+    forgetCachedAnswers();
+    open();
+    ASSERT_FALSE(presenter->oldPinTextField());
+    enter("", "135790", "135790");
+    ASSERT_TRUE(presenter->saveButton()->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    ASSERT_EQ(puts(), 1);
+    std::optional<nlohmann::json> sent;
+    for (const auto& request : server->received()) {
+        if (request.method == "PUT" && request.path == kSecurityPath) sent = nlohmann::json::parse(request.body, nullptr, false);
+    }
+    ASSERT_TRUE(sent && sent->is_object());
+    EXPECT_EQ(sent->value("currentPin", nlohmann::json()), "");
+    EXPECT_EQ(sent->value("pin", nlohmann::json()), "135790");
+    auto confirmation = shownAlert();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(), getLocalizedString("AccountPreferences.PINUpdated"));
+    closeAlert(confirmation);
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ((*server->documents().get(kAccount, "security"))["pin"], "135790");
+}
+
+// A refusal whose code says the PIN is not taken ("VALIDATION_EXCEPTION" or
+// "400") shows the invalid-PIN alert; a refusal with another code is shown
+// as any error. The screen, its fields and Save stay either way.
+TEST_F(ChangePINTest, ARefusalIsToldByItsCode) {
+    open();
+    const struct {
+        const char* code;
+        bool invalidPin;
+    } cases[] = {{"VALIDATION_EXCEPTION", true}, {"400", true}, {"400_ACCOUNT_LOCKED", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const nlohmann::json body = {{"errors", {{{"code", c.code}, {"message", "The PIN cannot be changed now."}}}}};
+        server->addFault({.method = "PUT", .path = kSecurityPath, .status = 400, .body = body.dump(), .times = 1});
+        enter(kCurrentPin, "135790", "135790");
+        ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+        loop->runUntilIdle();
+        auto refusal = shownAlert();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->title() == getLocalizedString("ChangePIN.InvalidMessage"), c.invalidPin) << refusal->title();
+        closeAlert(refusal);
+        EXPECT_EQ(topScreen(), form);
+        EXPECT_EQ(presenter->newpinTextField()->text(), "135790");
+        EXPECT_TRUE(presenter->saveButton()->isEnabled());
+    }
+    EXPECT_EQ((*server->documents().get(kAccount, "security"))["pin"], kCurrentPin);
+}
+
 // "Text me my PIN" sends one text request however often it is tapped, and
 // says that the PIN was sent; the screen stays.
 TEST_F(ChangePINTest, TextMeMyPinSendsOneRequest) {
@@ -330,6 +386,42 @@ TEST_F(ChangePINTest, AProfileThatCannotBeHadSaysWhyAndTheScreenLeaves) {
     EXPECT_TRUE(form->stackView()->arrangedSubviews().empty());
     closeAlert(alert);
     EXPECT_EQ(topScreen(), below);
+}
+
+// A profile that holds no security section gives no PIN to change: the
+// screen builds nothing and leaves once its error is dismissed.
+TEST_F(ChangePINTest, AProfileWithoutItsSecuritySectionLeavesTheScreen) {
+    forgetCachedAnswers();
+    auto& documents = server->documents();
+    const auto lines = documents.get(kAccount, "subscriptions");
+    const auto users = documents.get(kAccount, "users");
+    const auto account = documents.get(kAccount, "account");
+    const auto billing = documents.get(kAccount, "billing");
+    const auto security = documents.get(kAccount, "security");
+    ASSERT_TRUE(lines && !lines->empty() && users && account && security);
+    nlohmann::json userList = nlohmann::json::array();
+    for (auto user : *users) {
+        user.erase("password");
+        userList.push_back(std::move(user));
+    }
+    const nlohmann::json contact = billing && billing->contains("billingContact")
+                                       ? (*billing)["billingContact"]
+                                       : security->value("billingContact", nlohmann::json());
+    answerNextGet(kProfilePath,
+                  {{"subscription", (*lines)[0]}, {"users", userList}, {"billingContact", contact}, {"account", *account}});
+    form = std::dynamic_pointer_cast<ChangePINViewController>(
+        Utils::getStoryboardInitialViewController(ChangePINViewController::kStoryboard));
+    ASSERT_TRUE(form);
+    push(form);
+    loop->runUntilIdle();
+    EXPECT_FALSE(form->changePINPresenter()->securityEntity());
+    EXPECT_TRUE(form->stackView()->arrangedSubviews().empty());
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_INTERNAL));
+    closeAlert(alert);
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ(puts(), 0);
 }
 
 // Cancel leaves without a request.

@@ -6,13 +6,58 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextView.hpp"
 
 namespace chat_cell_tests {
 
 using veltro::ChatCell;
 using veltro::HTMLText;
+using veltro::MessageType;
 using veltro::MessageViewModel;
+
+// One cell given the agent's and the customer's lines in turn, as the table
+// reuses it: each line takes its own side's grey, tail and tail position,
+// nothing of the line before. On a screen 375 points wide the agent's tail
+// sits 346 points from the trailing edge, the customer's 7.
+TEST(ChatCell, AReusedCellTakesTheLookOfTheSideOfEachLine) {
+    auto screen = platform::Screen::main();
+    const auto bounds = screen->bounds();
+    screen->setBounds({0, 0, 375, 812});
+    struct Case {
+        bool self;
+        MessageType side;
+        double grey;
+        const char* tail;
+        double tailTrailing;
+    };
+    const Case cases[] = {
+        {false, MessageType::AgentMessage, 239.0 / 255.0, "LeftBubble_Lightgrey", 346},
+        {true, MessageType::SelfMessage, 195.0 / 255.0, "RightBubble_Mediumgrey", 7},
+        {false, MessageType::AgentMessage, 239.0 / 255.0, "LeftBubble_Lightgrey", 346},
+        {true, MessageType::SelfMessage, 195.0 / 255.0, "RightBubble_Mediumgrey", 7},
+    };
+    auto cell = ChatCell::make();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.self ? "the customer's line" : "the agent's line");
+        cell->updateCellContentWith(*MessageViewModel::make(c.self ? "My question" : "Ann: The answer", c.self));
+        EXPECT_EQ(cell->shownType(), c.side);
+        EXPECT_EQ(cell->messageTextView()->backgroundColor(), (platform::Color{c.grey, c.grey, c.grey, 1.0}));
+        EXPECT_EQ(cell->messageTextView()->textColor(), platform::Color::black());
+        EXPECT_EQ(cell->messageTextView()->cornerRadius(), 10);
+        EXPECT_TRUE(cell->messageTextView()->clipsToBounds()) << "the text stays inside the rounded bubble";
+        ASSERT_TRUE(cell->bubbleTailImageView()->image());
+        EXPECT_EQ(cell->bubbleTailImageView()->image()->name, c.tail);
+        EXPECT_EQ(cell->bubbleTailTrailing(), c.tailTrailing);
+    }
+    // A line with no text still has its bubble coloured and placed.
+    cell->updateCellContentWith(*MessageViewModel::make(std::nullopt, true));
+    EXPECT_EQ(cell->messageTextView()->text(), "");
+    EXPECT_EQ(cell->shownType(), MessageType::SelfMessage);
+    EXPECT_EQ(cell->bubbleTailTrailing(), 7);
+    screen->setBounds(bounds);
+}
 
 // A reused cell shows the line it is given now, also when the agent's text is
 // beyond what the markup reader takes (the part a bubble shows is read).

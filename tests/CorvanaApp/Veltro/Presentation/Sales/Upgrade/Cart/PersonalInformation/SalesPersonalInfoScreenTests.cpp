@@ -221,6 +221,21 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) 
     }
 }
 
+// Back from the form with a change typed: nothing is sent, no step is
+// pushed, and the opener is uncovered as it was.
+TEST_F(SalesPersonalInfoScreenTest, BackLeavesTheFormWithoutSendingAChange) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    const auto postsBefore = accountPosts().size();
+    ASSERT_TRUE(UIDriver::replaceText(form->presenter()->lastNameField(), "Moreno Diaz").ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), opener);
+    EXPECT_EQ(accountPosts().size(), postsBefore);
+    EXPECT_EQ(deliveryScreens, 0);
+}
+
 // A change sent and then taken back before the order is placed reaches the
 // order too: back from the delivery step, the name typed as it first was is
 // sent again, as the order now holds the changed one.
