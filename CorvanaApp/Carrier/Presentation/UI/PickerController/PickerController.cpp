@@ -177,6 +177,15 @@ void PickerController::showCustomPicker(const std::shared_ptr<platform::ViewCont
 }
 
 void PickerController::request(Request request) {
+    // A panel still marked as up whose asking screen has gone, or that no
+    // screen presents any more (its form torn down under it: the tab reset,
+    // the window's root replaced as a session ended), is over: it ends
+    // unanswered, and this request is served rather than queued behind a
+    // panel no one can close.
+    if (alreadyShown_ && !closing_ && (vc_.expired() || !presentingViewController())) {
+        alreadyShown_ = false;
+        pending_.clear();
+    }
     if (alreadyShown_ || closing_) {
         pending_.push_back(std::move(request));
         return;

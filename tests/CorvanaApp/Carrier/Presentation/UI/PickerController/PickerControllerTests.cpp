@@ -251,5 +251,33 @@ TEST(PickerController, ARequestWhileThePanelIsUpIsServedAfterIt) {
     EXPECT_EQ(asking.picker()->pendingRequestCount(), 0u);
 }
 
+// A form torn down while its panel is up (its tab reset, the window's root
+// replaced as a session ends): the panel ends unanswered with it, and the
+// next form's request shows at once rather than waiting for a panel that is
+// no longer there.
+TEST(PickerController, ARequestAfterTheAskingFormWasTornDownIsServedAtOnce) {
+    Asking asking;
+    std::vector<std::string> answers;
+    asking.picker()->showStatePicker(asking.shown.screen, "Ohio", [&answers](const std::string& v) {
+        answers.push_back("state " + v);
+    });
+    asking.loop->advance(1);
+    ASSERT_TRUE(asking.picker()->isShowing());
+    auto next = std::make_shared<platform::ViewController>();
+    asking.shown.window->setRootViewController(next);
+    asking.shown.screen.reset();
+    asking.loop->advance(1);
+    asking.picker()->showCardExpiryPicker(next, "09/28", [&answers](const std::string& v) {
+        answers.push_back("expiry " + v);
+    });
+    asking.loop->advance(1);
+    EXPECT_TRUE(asking.picker()->isShowing());
+    EXPECT_EQ(asking.picker()->pickerType(), PickerType::ExpiryDate);
+    EXPECT_EQ(asking.picker()->pendingRequestCount(), 0u);
+    EXPECT_EQ(asking.picker()->presentingViewController(), next);
+    asking.done();
+    EXPECT_EQ(answers, std::vector<std::string>{"expiry 09/28"});
+}
+
 } // namespace picker_controller_tests
 } // namespace veltro
