@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
@@ -395,8 +396,9 @@ TEST_F(ChangeStoreScreenTest, AnotherScreenInThePlaceOfTheChooserOpensNothing) {
     EXPECT_EQ(page->presenter()->selectedStore()->storeId, "2102");
 }
 
-// Cancel keeps the store the delivery step had, even after another store
-// was shown in the panel.
+// The panel marks the store the delivery step has as the one selected and
+// any other as one to choose; Cancel keeps the store the delivery step had,
+// even after another store was shown in the panel.
 TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
@@ -404,10 +406,17 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     ASSERT_TRUE(shipping->selectedStore());
     auto screen = openChangeStore(page);
     ASSERT_TRUE(screen);
-    answerNext(kStockPath, 200, stockAnswer({"2101"}));
+    answerNext(kStockPath, 200, stockAnswer({"2102", "2101"}));
     searchFor(screen, "60657");
-    chooseRow(screen, "2101");
-    ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
+    const auto& texts = shipping->aemEntity()->components.componentProperties;
+    for (const auto& [storeId, chosen] : {std::pair{"2102", true}, std::pair{"2101", false}}) {
+        SCOPED_TRACE(storeId);
+        chooseRow(screen, storeId);
+        ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
+        EXPECT_EQ(screen->selectStoreView()->title()->text(),
+                  chosen ? texts.bopuisStoreSelectedLabel : texts.bopuisChooseStoreLabel);
+        EXPECT_EQ(screen->selectStoreView()->checkIconButton()->isChecked(), chosen);
+    }
     const auto& cancel = screen->navigationItem().leftBarButtonItems();
     ASSERT_FALSE(cancel.empty());
     ASSERT_TRUE(UIDriver::tapBarButton(cancel.front(), screen).ok()) << UIDriver::lastResult().reason();
