@@ -427,6 +427,52 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     EXPECT_TRUE(shipping->appointments());
 }
 
+// The panel's hours: none hides them with their header, an empty text shows
+// both, and each ";" starts a line (the blank after it is HTML's, which a
+// line's start does not show). Whether the store is a favourite changes
+// nothing in the panel; a pick without a store changes nothing at all.
+TEST_F(ChangeStoreScreenTest, ThePanelShowsTheStoresSalesHoursLineByLine) {
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    auto screen = openChangeStore(page);
+    ASSERT_TRUE(screen);
+    answerNext(kStockPath, 200, stockAnswer({"2101"}));
+    searchFor(screen, "60657");
+    chooseRow(screen, "2101");
+    ASSERT_TRUE(screen->currentStore());
+    auto store = *screen->currentStore();
+    auto locator = screen->findStoreVC();
+    struct Case {
+        const char* name;
+        std::optional<std::string> hours;
+        bool favorite;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no hours", std::nullopt, false, false, ""},
+        {"empty hours", "", true, true, ""},
+        {"two days", "Mon-Fri 10am-8pm; Sat 10am-6pm", false, true, "Mon-Fri 10am-8pm\nSat 10am-6pm"},
+        {"two days, a favourite", "Mon-Fri 10am-8pm; Sat 10am-6pm", true, true, "Mon-Fri 10am-8pm\nSat 10am-6pm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.salesHours = c.hours;
+        screen->showDetailsPanel({store, c.favorite});
+        EXPECT_EQ(!locator->detailsPanelStoreHours()->isHidden(), c.shown);
+        EXPECT_EQ(!locator->detailsPanelStoreHoursHeader()->isHidden(), c.shown);
+        if (c.shown) {
+            ASSERT_TRUE(locator->detailsPanelStoreHours()->attributedText());
+            EXPECT_EQ(locator->detailsPanelStoreHours()->attributedText()->string(), c.text);
+        }
+        EXPECT_EQ(locator->detailsPanelStoreName()->text(), "Veltro Lakeview");
+    }
+    screen->showDetailsPanel({std::nullopt, false});
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->salesHours, cases[3].hours) << "the panel keeps the store it showed";
+    EXPECT_EQ(locator->detailsPanelStoreHours()->attributedText()->string(), cases[3].text);
+}
+
 // A failed search changes nothing shown: the earlier list stays, and so does
 // the store the panel shows, which its select control still chooses.
 TEST_F(ChangeStoreScreenTest, AFailedSearchKeepsTheEarlierAnswerAndThePanelsStore) {
