@@ -194,6 +194,16 @@ protected:
         }
         FAIL() << "no row of " << storeId;
     }
+    // The choice opened from `page`, with "60657" searched (the Lakeview in
+    // stock) and the Lakeview's row shown in the panel.
+    std::shared_ptr<ChangeStoreViewController> lakeviewShown(const std::shared_ptr<SalesShippingViewController>& page) {
+        auto screen = openChangeStore(page);
+        if (!screen) return nullptr;
+        answerNext(kStockPath, 200, stockAnswer({"2101"}));
+        searchFor(screen, "60657");
+        chooseRow(screen, "2101");
+        return screen->currentStore() ? screen : nullptr;
+    }
     void tapSelect(const std::shared_ptr<ChangeStoreViewController>& screen) {
         ASSERT_TRUE(screen->selectStoreView());
         ASSERT_TRUE(UIDriver::tap(screen->selectStoreView()->checkIconButton()).ok()) << UIDriver::lastResult().reason();
@@ -434,12 +444,8 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
 TEST_F(ChangeStoreScreenTest, ThePanelShowsTheStoresSalesHoursLineByLine) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
-    auto screen = openChangeStore(page);
+    auto screen = lakeviewShown(page);
     ASSERT_TRUE(screen);
-    answerNext(kStockPath, 200, stockAnswer({"2101"}));
-    searchFor(screen, "60657");
-    chooseRow(screen, "2101");
-    ASSERT_TRUE(screen->currentStore());
     auto store = *screen->currentStore();
     auto locator = screen->findStoreVC();
     struct Case {
@@ -479,12 +485,8 @@ TEST_F(ChangeStoreScreenTest, AFailedSearchKeepsTheEarlierAnswerAndThePanelsStor
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
     auto shipping = page->presenter();
-    auto screen = openChangeStore(page);
+    auto screen = lakeviewShown(page);
     ASSERT_TRUE(screen);
-    answerNext(kStockPath, 200, stockAnswer({"2101"}));
-    searchFor(screen, "60657");
-    chooseRow(screen, "2101");
-    ASSERT_TRUE(screen->currentStore());
     answerNext(kStockPath, 500, R"({"errors":[{"code":"STORES_DOWN","message":"Try later"}]})");
     searchFor(screen, "60603");
     auto alert = shownAlert();
