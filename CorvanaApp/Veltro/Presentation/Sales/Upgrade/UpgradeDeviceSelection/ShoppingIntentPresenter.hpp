@@ -71,6 +71,9 @@ public:
                              const std::optional<std::string>& subscriberID = std::nullopt);
     // The first reservation of that subscriber (an absent id matches a reservation without one).
     virtual std::optional<Reservation> subscriberHasReservation(const std::optional<std::string>& subscriberID) const;
+    // The reservations of the account, while the reservation programme is
+    // live; otherwise it only leaves the group. A failure stops the page.
+    virtual void getReservations(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
 
 private:
     std::shared_ptr<ShoppingIntentPresenter> self();
@@ -81,7 +84,6 @@ private:
     void getShopContentEntity(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getDeviceDetailsContent(const std::string& ensembleId, platform::DispatchGroup group, LoadPass pass,
                                  rizirara::ShowStatusBlock status);
-    void getReservations(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void pageLoaded(LoadPass pass);
     void reportLoadError(const std::shared_ptr<ErrorEntity>& error);
     void pageDisplayedAnalytics();

@@ -69,13 +69,33 @@ public:
     std::shared_ptr<platform::Button> continueButton() const { return continueButton_; }
     void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton_ = std::move(button); }
 
-    // The values as seeded from the loaded record, or as last taken for a save.
+    // The errors of the record's and the texts' loads, kept for the build.
+    const std::shared_ptr<ErrorEntity>& aemContentError() const { return aemContentError_; }
+    const std::shared_ptr<ErrorEntity>& personalInfoError() const { return personalInfoError_; }
+
+    // The values as seeded from the loaded record, or as last taken for a
+    // save. Only the presenter writes them (its seeding and its save), so
+    // they have no setter, nor have the loaded records and errors above.
     const std::optional<std::string>& firstName() const { return firstName_; }
     const std::optional<std::string>& lastName() const { return lastName_; }
     const std::optional<std::string>& phone() const { return phone_; }
     const std::optional<std::string>& email() const { return email_; }
 
     void presentScene() override;
+    // A load pass: the loaded records and errors are cleared at once, then
+    // the record, the texts and the cart status load, and the form is built
+    // once all three have answered.
+    virtual void callApi();
+    void getCartStatus(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    // The form, or the load's error, once the pass's loads have answered.
+    void buildUI(LoadPass pass);
+    // The four values from the loaded record.
+    void setInitialValues();
+    // The flow's next step after the personal information; `done` ends the tap.
+    void handleNextVC(std::function<void()> done);
+    // An error page of this screen (the loads' and the save's failures).
+    using SalesPresenter::reportErrorAnalytics;
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     // The billing row's edit button.
     void editButtonTapped();
     // Continue: under the tap guard until the flow moved on or the save failed.
@@ -91,19 +111,12 @@ public:
 
 private:
     std::shared_ptr<SalesPersonalInfoPresenter> self();
-    void callApi();
     void getPersonalInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void getCartStatus(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void buildUI(LoadPass pass);
-    void setInitialValues();
     void enableContinueButton();
     void save(std::function<void()> done);
     void saveFailed(const std::shared_ptr<ErrorEntity>& error, std::function<void()> done);
-    void handleNextVC(std::function<void()> done);
     void reportPersonalInfoItemClick(const std::string& item);
-    using SalesPresenter::reportErrorAnalytics;
-    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     std::string pageName() const;
     void reset();
 

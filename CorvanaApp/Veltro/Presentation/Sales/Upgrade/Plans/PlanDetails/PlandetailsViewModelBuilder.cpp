@@ -54,6 +54,14 @@ void planDetailsRow(veltroui::ListRowTableViewCell10& row, platform::AttributedS
     row.contentView()->setBackgroundColor(Colors::appWhiteColor());
 }
 
+// A section's title row: Body1 medium, to the left.
+void planDetailsTitleRow(veltroui::ListRowTableViewCell10& row, const std::string& title) {
+    planDetailsRow(row,
+                   StyledText::getAttributedText(title, ornamentable::FontStyle::Body1, std::nullopt,
+                                                 platform::FontWeight::medium),
+                   platform::TextAlignment::left);
+}
+
 } // namespace
 
 PlandetailsViewModelBuilder::PlandetailsViewModelBuilder(std::weak_ptr<PlanDetailsPresenter> presenter,
@@ -64,8 +72,54 @@ PlandetailsViewModelBuilder::PlandetailsViewModelBuilder(std::weak_ptr<PlanDetai
     if (screen) mainStackView_ = screen->stackView();
 }
 
+void PlandetailsViewModelBuilder::setPlanNameLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
+    planNameLabel_ = std::move(row);
+    if (planNameLabel_) {
+        planDetailsRow(*planNameLabel_,
+                       StyledText::getAttributedText(planDetailsViewModel_.planName, ornamentable::FontStyle::CellTitle));
+    }
+}
+
+void PlandetailsViewModelBuilder::setPlanPriceLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
+    planPriceLabel_ = std::move(row);
+    if (!planPriceLabel_) return;
+    planDetailsRow(*planPriceLabel_,
+                   PlanPriceText::make(planDetailsViewModel_.basePrice, planDetailsViewModel_.finalPrice,
+                                       " " + planDetailsText(presenter_.lock(), &Texts::priceAddendum),
+                                       PlanPriceText::Strike::whenDifferent));
+}
+
+void PlandetailsViewModelBuilder::setBundledExtrasLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
+    bundledExtrasLabel_ = std::move(row);
+    if (!bundledExtrasLabel_) return;
+    planDetailsRow(*bundledExtrasLabel_, StyledText::getAttributedText(
+                                             planDetailsViewModel_.bundledExtraTitle.value_or(""), ornamentable::FontStyle::Body1));
+}
+
+void PlandetailsViewModelBuilder::setFeaturesTitleLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
+    featuresTitleLabel_ = std::move(row);
+    if (featuresTitleLabel_) planDetailsTitleRow(*featuresTitleLabel_, planDetailsText(presenter_.lock(), &Texts::plansFeaturesLabel));
+}
+
+void PlandetailsViewModelBuilder::setOffersTitleLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
+    offersTitleLabel_ = std::move(row);
+    if (offersTitleLabel_) planDetailsTitleRow(*offersTitleLabel_, planDetailsText(presenter_.lock(), &Texts::plansOffersLabel));
+}
+
+void PlandetailsViewModelBuilder::setOffersTextView(std::shared_ptr<platform::TextView> textView) {
+    offersTextView_ = std::move(textView);
+    if (!offersTextView_) return;
+    offersTextView_->setScrollEnabled(false);
+    offersTextView_->setEditable(false);
+    offersTextView_->setDelegate(presenter_.lock());
+    offersTextView_->setUserInteractionEnabled(true);
+    // Nothing to set for links-only data detection or for selection: this
+    // desktop's text view finds no links in plain text and selects nothing;
+    // the links of its styled text answer a click always (through the
+    // delegate), which is what those two settings give the offers' links.
+}
+
 void PlandetailsViewModelBuilder::build() {
-    auto presenter = presenter_.lock();
     auto main = mainStackView_.lock();
     if (main) StackViews::addSpacerView(*main, platform::Color::clear(), 5);
     auto card = std::make_shared<platform::StackView>();
@@ -75,23 +129,14 @@ void PlandetailsViewModelBuilder::build() {
     const auto& record = planDetailsViewModel_;
 
     planDetailsSpacer(*card, 20);
-    if ((planNameLabel_ = StackViewRowBuilders::addLabelView(*card))) {
-        planDetailsRow(*planNameLabel_, StyledText::getAttributedText(record.planName, ornamentable::FontStyle::CellTitle));
-    }
-    if ((planPriceLabel_ = StackViewRowBuilders::addLabelView(*card))) {
-        planDetailsRow(*planPriceLabel_,
-                 PlanPriceText::make(record.basePrice, record.finalPrice, " " + planDetailsText(presenter, &Texts::priceAddendum),
-                                     PlanPriceText::Strike::whenDifferent));
-    }
+    setPlanNameLabel(StackViewRowBuilders::addLabelView(*card));
+    setPlanPriceLabel(StackViewRowBuilders::addLabelView(*card));
     planDetailsSpacer(*card, 20);
     StackViews::addDividerView(*card, veltroui::DividerStyle::inset);
 
     if (record.bundledExtraImage && record.bundledExtraTitle) {
         planDetailsSpacer(*card, 20);
-        if ((bundledExtrasLabel_ = StackViewRowBuilders::addLabelView(*card))) {
-            planDetailsRow(*bundledExtrasLabel_,
-                     StyledText::getAttributedText(*record.bundledExtraTitle, ornamentable::FontStyle::Body1));
-        }
+        setBundledExtrasLabel(StackViewRowBuilders::addLabelView(*card));
         planDetailsSpacer(*card, 10);
         card->addArrangedSubview(addImageView(*record.bundledExtraImage));
         planDetailsSpacer(*card, 20);
@@ -108,6 +153,8 @@ std::shared_ptr<platform::ImageView> PlandetailsViewModelBuilder::addImageView(c
     const auto screen = platform::Screen::main()->bounds();
     auto image = std::make_shared<platform::ImageView>(platform::Rect{0, 0, screen.width, screen.height * kPlanBundleImageShare});
     image->setFixedHeight(screen.height * kPlanBundleImageShare);
+    // No content mode to set: an image view here always draws its picture
+    // whole, in its own proportions, within its frame (an aspect fit).
     ImageViewExtensions::downloadImage(*image, AemEndPoint::image(imagePath).endpointString(),
                                        std::string(DEFAULT_PLACEHOLDER_SMALL_IMAGE));
     image->setBackgroundColor(Colors::appWhiteColor());
@@ -140,14 +187,8 @@ void PlandetailsViewModelBuilder::addFeaturesText(platform::StackView& stackView
         text = Utils::stringArrayToHTMLList(*record.serviceBullets);
     }
     if (text.empty()) return;
-    auto presenter = presenter_.lock();
     planDetailsSpacer(stackView, 10);
-    if ((featuresTitleLabel_ = StackViewRowBuilders::addLabelView(stackView))) {
-        planDetailsRow(*featuresTitleLabel_,
-                 StyledText::getAttributedText(planDetailsText(presenter, &Texts::plansFeaturesLabel), ornamentable::FontStyle::Body1,
-                                               std::nullopt, platform::FontWeight::medium),
-                 platform::TextAlignment::left);
-    }
+    setFeaturesTitleLabel(StackViewRowBuilders::addLabelView(stackView));
     auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(Utils::getViewFromNib("ListRowTableViewCell01"));
     if (!cell) return;
     cell->titleLabel()->setAttributedText(StyledText::getHTMLAttributedString(text, ornamentable::FontStyle::Body1));
@@ -162,19 +203,10 @@ void PlandetailsViewModelBuilder::addOffersText(platform::StackView& stackView) 
     const auto offers = PlanOffers::of(*screen->plan());
     if (offers.empty()) return;
     const auto html = PlanOffers::html(offers, planDetailsText(presenter, &Texts::plansOfferDetailsLabel));
-    offersTextView_ = std::make_shared<platform::TextView>(platform::Rect{0, 0, platform::Screen::main()->bounds().width, 10});
-    offersTextView_->setScrollEnabled(false);
-    offersTextView_->setEditable(false);
-    offersTextView_->setDelegate(presenter);
-    offersTextView_->setUserInteractionEnabled(true);
+    setOffersTextView(std::make_shared<platform::TextView>(platform::Rect{0, 0, platform::Screen::main()->bounds().width, 10}));
     offersTextView_->setAttributedText(StyledText::getHTMLAttributedString(html, ornamentable::FontStyle::Body1));
     planDetailsSpacer(stackView, 10);
-    if ((offersTitleLabel_ = StackViewRowBuilders::addLabelView(stackView))) {
-        planDetailsRow(*offersTitleLabel_,
-                 StyledText::getAttributedText(planDetailsText(presenter, &Texts::plansOffersLabel), ornamentable::FontStyle::Body1,
-                                               std::nullopt, platform::FontWeight::medium),
-                 platform::TextAlignment::left);
-    }
+    setOffersTitleLabel(StackViewRowBuilders::addLabelView(stackView));
     stackView.addArrangedSubview(offersTextView_);
 }
 

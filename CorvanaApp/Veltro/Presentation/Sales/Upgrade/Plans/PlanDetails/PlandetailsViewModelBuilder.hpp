@@ -29,9 +29,21 @@ public:
 
     void build();
 
+    // The rows of the card. Storing a row styles it at once (its text, black
+    // on white); storing none only empties the field.
     std::shared_ptr<veltroui::ListRowTableViewCell10> planNameLabel() const { return planNameLabel_; }
-    std::shared_ptr<veltroui::ListRowTableViewCell10> planPriceLabel() const { return planPriceLabel_; }
+    void setPlanNameLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row);
+    // Scrolling off, not editable, its links answered by the presenter.
     std::shared_ptr<platform::TextView> offersTextView() const { return offersTextView_; }
+    void setOffersTextView(std::shared_ptr<platform::TextView> textView);
+    std::shared_ptr<veltroui::ListRowTableViewCell10> featuresTitleLabel() const { return featuresTitleLabel_; }
+    void setFeaturesTitleLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row);
+    std::shared_ptr<veltroui::ListRowTableViewCell10> offersTitleLabel() const { return offersTitleLabel_; }
+    void setOffersTitleLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row);
+    std::shared_ptr<veltroui::ListRowTableViewCell10> bundledExtrasLabel() const { return bundledExtrasLabel_; }
+    void setBundledExtrasLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row);
+    std::shared_ptr<veltroui::ListRowTableViewCell10> planPriceLabel() const { return planPriceLabel_; }
+    void setPlanPriceLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row);
 
 private:
     void addCollectionView(platform::StackView& stackView);

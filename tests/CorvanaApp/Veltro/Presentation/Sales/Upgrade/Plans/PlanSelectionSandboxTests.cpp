@@ -2,6 +2,7 @@
 #include "tests/support/TestPaths.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,16 +11,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ExpandedCollectionView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanOffers.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlandetailsViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanFeatureGrid.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -30,6 +36,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
@@ -588,6 +595,85 @@ TEST_F(PlanSelection, AnOfferWithoutLegalTextShowsItsDescriptionAlone) {
     push(details);
     loop->runUntilIdle();
     EXPECT_EQ(offerLinkMessage(details, 0), "$5 off each month");
+}
+
+// What the details card holds for each kind of record: the bundle extra only
+// with both its title and its picture; the feature grid unless the list it
+// would show is there and empty; the feature text for a short description
+// (an empty one wins over the bullets) or for bullets (an empty list still
+// shows its title); the offers for a plan whose first line has a titled one.
+TEST_F(PlanSelection, TheDetailsCardHoldsWhatItsRecordHas) {
+    using Record = PlanDetailsViewModel;
+    struct Case {
+        const char* name;
+        std::function<void(Record&)> record;
+        bool offer;
+        bool extra, grid, features, offers;
+    };
+    const Case cases[] = {
+        {"a plan alone with its description", [](Record& r) { r.planShortDescription = "<p>Talk and text</p>"; }, false,
+         false, true, true, false},
+        {"an empty description over bullets", [](Record& r) {
+             r.planShortDescription = "";
+             r.serviceBullets = std::vector<std::string>{"Screen repair"};
+         }, false, false, true, false, false},
+        {"an add-on with empty lists", [](Record& r) {
+             r.serviceBasicBullets.emplace();
+             r.serviceBullets.emplace();
+         }, false, false, false, true, false},
+        {"an empty icon list", [](Record& r) { r.planIcons.emplace(); }, false, false, false, false, false},
+        {"an extra's title without its picture", [](Record& r) { r.bundledExtraTitle = "Carapex extra"; }, false, false,
+         true, false, false},
+        {"an extra with its picture", [](Record& r) {
+             r.bundledExtraTitle = "Carapex extra";
+             r.bundledExtraImage = "/content/dam/veltro/extras/carapex.png";
+         }, false, true, true, false, false},
+        {"a titled offer", [](Record&) {}, true, false, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plan = planAnswer("UNLSTART", "Unlimited Start", 65, {});
+        if (c.offer) {
+            plan["planDetails"]["linesDetail"][0]["nonMACDiscounts"] = nlohmann::json::array(
+                {{{"amount", 5}, {"title", "Loyalty credit"}, {"description", "$5 off each month"}}});
+        }
+        auto details = detailsScreen();
+        ASSERT_TRUE(details);
+        Record record;
+        record.planName = "Unlimited Start";
+        record.basePrice = record.finalPrice = 65;
+        c.record(record);
+        details->setPlanDetailsViewModel(record);
+        details->setPlan(SalesPlansPresenter::Plan(Decoder(plan)));
+        push(details);
+        loop->runUntilIdle();
+        const auto shows = [&details](const std::string& text) {
+            for (const auto& label : all<platform::Label>(details->view())) {
+                if (label->text() == text) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(shows("Unlimited Start"));
+        EXPECT_EQ(shows("Carapex extra"), c.extra);
+        EXPECT_EQ(!all<ExpandedCollectionView>(details->view()).empty(), c.grid);
+        EXPECT_EQ(shows("Features"), c.features);
+        EXPECT_EQ(shows("Plan offers"), c.offers);
+        EXPECT_EQ(!all<platform::TextView>(details->view()).empty(), c.offers);
+
+        // A row stored into a builder is styled at once.
+        PlandetailsViewModelBuilder builder(details->presenter(), record);
+        auto offersText = std::make_shared<platform::TextView>();
+        builder.setOffersTextView(offersText);
+        EXPECT_FALSE(offersText->isScrollEnabled());
+        EXPECT_FALSE(offersText->isEditable());
+        EXPECT_EQ(offersText->delegate().get(), static_cast<platform::TextViewDelegate*>(details->presenter().get()));
+        platform::StackView scratch;
+        builder.setFeaturesTitleLabel(StackViewRowBuilders::addLabelView(scratch));
+        ASSERT_TRUE(builder.featuresTitleLabel());
+        EXPECT_EQ(builder.featuresTitleLabel()->titleLabel()->text(), "Features");
+        EXPECT_EQ(builder.featuresTitleLabel()->titleLabel()->textAlignment(), platform::TextAlignment::left);
+        startOver();
+    }
 }
 
 // A plan without lines cannot be taken: Continue shows an internal error and

@@ -387,14 +387,16 @@ TEST_F(ShoppingIntentScreenTest, AFailedReservationsLoadStopsThePageOnlyWhileThe
     for (const bool live : {true, false}) {
         SCOPED_TRACE(live ? "live" : "not live");
         fail("/api/digital/mobile/v1/lumora/reservations");
-        auto screen = open(ShoppingEntity::DeviceType::tablets, "owner1", [live] {
+        auto screen = open(ShoppingEntity::DeviceType::tablets, "owner1", [this, live] {
             const std::string on = live ? "true" : "false";
             veltro::ConfigManager::setConfigurationDict({{"quorvel_live", on}, {"pre_order_live", on}});
             ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+            transport->forgetRequests();
         });
         ASSERT_TRUE(screen);
         EXPECT_EQ(static_cast<bool>(shownAlert()), live);
         EXPECT_EQ(rows(*screen).empty(), live);
+        EXPECT_EQ(!pathOf("/lumora/reservations").empty(), live) << "asked for only while the programme is live";
         if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         server->clearFaults();
         selectedStack()->popToRootViewController(false);

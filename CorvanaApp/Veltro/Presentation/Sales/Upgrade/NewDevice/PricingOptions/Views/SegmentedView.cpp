@@ -6,7 +6,7 @@
 
 namespace veltro {
 
-SegmentedView::SegmentedView() : row_(std::make_shared<platform::StackView>()) {
+SegmentedView::SegmentedView(platform::Rect frame) : platform::View(frame), row_(std::make_shared<platform::StackView>()) {
     row_->setAxis(platform::StackView::Axis::vertical);
     row_->setLayoutMargins({8, 16, 8, 16});
     addSubview(row_);

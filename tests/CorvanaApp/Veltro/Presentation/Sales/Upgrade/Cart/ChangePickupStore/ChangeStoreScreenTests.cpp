@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
@@ -192,6 +193,16 @@ protected:
             }
         }
         FAIL() << "no row of " << storeId;
+    }
+    // The choice opened from `page`, with "60657" searched (the Lakeview in
+    // stock) and the Lakeview's row shown in the panel.
+    std::shared_ptr<ChangeStoreViewController> lakeviewShown(const std::shared_ptr<SalesShippingViewController>& page) {
+        auto screen = openChangeStore(page);
+        if (!screen) return nullptr;
+        answerNext(kStockPath, 200, stockAnswer({"2101"}));
+        searchFor(screen, "60657");
+        chooseRow(screen, "2101");
+        return screen->currentStore() ? screen : nullptr;
     }
     void tapSelect(const std::shared_ptr<ChangeStoreViewController>& screen) {
         ASSERT_TRUE(screen->selectStoreView());
@@ -395,8 +406,9 @@ TEST_F(ChangeStoreScreenTest, AnotherScreenInThePlaceOfTheChooserOpensNothing) {
     EXPECT_EQ(page->presenter()->selectedStore()->storeId, "2102");
 }
 
-// Cancel keeps the store the delivery step had, even after another store
-// was shown in the panel.
+// The panel marks the store the delivery step has as the one selected and
+// any other as one to choose; Cancel keeps the store the delivery step had,
+// even after another store was shown in the panel.
 TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
@@ -404,10 +416,17 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     ASSERT_TRUE(shipping->selectedStore());
     auto screen = openChangeStore(page);
     ASSERT_TRUE(screen);
-    answerNext(kStockPath, 200, stockAnswer({"2101"}));
+    answerNext(kStockPath, 200, stockAnswer({"2102", "2101"}));
     searchFor(screen, "60657");
-    chooseRow(screen, "2101");
-    ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
+    const auto& texts = shipping->aemEntity()->components.componentProperties;
+    for (const auto& [storeId, chosen] : {std::pair{"2102", true}, std::pair{"2101", false}}) {
+        SCOPED_TRACE(storeId);
+        chooseRow(screen, storeId);
+        ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
+        EXPECT_EQ(screen->selectStoreView()->title()->text(),
+                  chosen ? texts.bopuisStoreSelectedLabel : texts.bopuisChooseStoreLabel);
+        EXPECT_EQ(screen->selectStoreView()->checkIconButton()->isChecked(), chosen);
+    }
     const auto& cancel = screen->navigationItem().leftBarButtonItems();
     ASSERT_FALSE(cancel.empty());
     ASSERT_TRUE(UIDriver::tapBarButton(cancel.front(), screen).ok()) << UIDriver::lastResult().reason();
@@ -418,18 +437,56 @@ TEST_F(ChangeStoreScreenTest, CancelKeepsTheStoreTheDeliveryStepHad) {
     EXPECT_TRUE(shipping->appointments());
 }
 
+// The panel's hours: none hides them with their header, an empty text shows
+// both, and each ";" starts a line (the blank after it is HTML's, which a
+// line's start does not show). Whether the store is a favourite changes
+// nothing in the panel; a pick without a store changes nothing at all.
+TEST_F(ChangeStoreScreenTest, ThePanelShowsTheStoresSalesHoursLineByLine) {
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    auto screen = lakeviewShown(page);
+    ASSERT_TRUE(screen);
+    auto store = *screen->currentStore();
+    auto locator = screen->findStoreVC();
+    struct Case {
+        const char* name;
+        std::optional<std::string> hours;
+        bool favorite;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no hours", std::nullopt, false, false, ""},
+        {"empty hours", "", true, true, ""},
+        {"two days", "Mon-Fri 10am-8pm; Sat 10am-6pm", false, true, "Mon-Fri 10am-8pm\nSat 10am-6pm"},
+        {"two days, a favourite", "Mon-Fri 10am-8pm; Sat 10am-6pm", true, true, "Mon-Fri 10am-8pm\nSat 10am-6pm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.salesHours = c.hours;
+        screen->showDetailsPanel({store, c.favorite});
+        EXPECT_EQ(!locator->detailsPanelStoreHours()->isHidden(), c.shown);
+        EXPECT_EQ(!locator->detailsPanelStoreHoursHeader()->isHidden(), c.shown);
+        if (c.shown) {
+            ASSERT_TRUE(locator->detailsPanelStoreHours()->attributedText());
+            EXPECT_EQ(locator->detailsPanelStoreHours()->attributedText()->string(), c.text);
+        }
+        EXPECT_EQ(locator->detailsPanelStoreName()->text(), "Veltro Lakeview");
+    }
+    screen->showDetailsPanel({std::nullopt, false});
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->salesHours, cases[3].hours) << "the panel keeps the store it showed";
+    EXPECT_EQ(locator->detailsPanelStoreHours()->attributedText()->string(), cases[3].text);
+}
+
 // A failed search changes nothing shown: the earlier list stays, and so does
 // the store the panel shows, which its select control still chooses.
 TEST_F(ChangeStoreScreenTest, AFailedSearchKeepsTheEarlierAnswerAndThePanelsStore) {
     auto page = openDeliveryStep();
     ASSERT_TRUE(page);
     auto shipping = page->presenter();
-    auto screen = openChangeStore(page);
+    auto screen = lakeviewShown(page);
     ASSERT_TRUE(screen);
-    answerNext(kStockPath, 200, stockAnswer({"2101"}));
-    searchFor(screen, "60657");
-    chooseRow(screen, "2101");
-    ASSERT_TRUE(screen->currentStore());
     answerNext(kStockPath, 500, R"({"errors":[{"code":"STORES_DOWN","message":"Try later"}]})");
     searchFor(screen, "60603");
     auto alert = shownAlert();

@@ -411,6 +411,32 @@ TEST_F(SalesPersonalInfoScreenTest, AFailedLoadIsShownAndTheFormCloses) {
     }
 }
 
+// A new load pass forgets what the last one loaded before any answer comes:
+// a record that now fails to load leaves none behind, and its error is the
+// pass's, while the texts and the status load again.
+TEST_F(SalesPersonalInfoScreenTest, ALoadPassForgetsTheLastPassesRecordsBeforeItsAnswers) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    ASSERT_TRUE(presenter->personalInfoEntity() && presenter->aemContentEntity() && presenter->cartStatusEntity());
+    forgetCachedAnswers();
+    failNextSaying("GET", std::string(kOrders) + "{cartId}/account", "The order's record is unavailable.");
+    presenter->callApi();
+    EXPECT_FALSE(presenter->personalInfoEntity());
+    EXPECT_FALSE(presenter->aemContentEntity());
+    EXPECT_FALSE(presenter->cartStatusEntity());
+    loop->runUntilIdle();
+    EXPECT_FALSE(presenter->personalInfoEntity()) << "the earlier pass's record is not kept";
+    ASSERT_TRUE(presenter->personalInfoError());
+    EXPECT_EQ(presenter->personalInfoError()->message, "The order's record is unavailable.");
+    EXPECT_FALSE(presenter->aemContentError());
+    EXPECT_TRUE(presenter->aemContentEntity());
+    EXPECT_TRUE(presenter->cartStatusEntity());
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("The order's record is unavailable."));
+}
+
 // A tap into a field is reported as a click on it by its label, in the
 // checkout's part of the shop.
 TEST_F(SalesPersonalInfoScreenTest, ATapIntoAFieldIsReportedByItsLabel) {

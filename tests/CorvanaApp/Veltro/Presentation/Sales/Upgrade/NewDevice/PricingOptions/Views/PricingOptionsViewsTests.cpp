@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/Views/DueViewTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/Views/SegmentedView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 
 #include <memory>
@@ -69,7 +70,9 @@ TEST(SegmentedView, TheNibConnectsATwoSegmentControlAViewMadeInCodeHasNone) {
     EXPECT_EQ(control->titleForSegment(1), "New number");
     EXPECT_EQ(control->superview() ? true : false, true) << "the view's hierarchy holds the control";
 
-    EXPECT_FALSE(SegmentedView().segmentControl());
+    const SegmentedView framed(platform::Rect{0, 0, 320, 44});
+    EXPECT_FALSE(framed.segmentControl());
+    EXPECT_EQ(framed.frame().width, 320);
 }
 
 } // namespace pricing_options_views_tests
