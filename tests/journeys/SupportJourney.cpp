@@ -135,7 +135,21 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     j.type(search, "60613").press("Return").waitFor("1.0 mi.");
     j.click(word("FindStore.Repair.Filter")).waitFor("Veltro Lakeview");
     j.click("Veltro Lakeview").waitFor(word("FindStore.Favorite.Button.Unselected"));
-    j.click(word("FindStore.Favorite.Button.Unselected")).waitFor(word("FindStore.Favorite.Button.Selected"));
+    // The store service holds the change before it books it: meanwhile the
+    // button is off (a second click would send the change again, and each
+    // answer would turn the button over), and once the change is booked it
+    // says what the Sandbox holds.
+    const std::string favoriteRoute = "/api/digital/mobile/v1/stores/accounts/*/subscriptions/*/favorite-store";
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "PUT"},
+                   {"path", "/api/digital/mobile/v1/stores/accounts/{accountId}/subscriptions/{subscriberId}/favorite-store"},
+                   {"holdMs", 10 * 60 * 1000},
+                   {"times", 1}}));
+    j.click(word("FindStore.Favorite.Button.Unselected")).waitForDisabled(word("FindStore.Favorite.Button.Unselected"));
+    j.waitUntil([&] { return j.sandbox().requests("PUT", favoriteRoute).size() == 1; }, "the change reached the store service");
+    ASSERT_TRUE(j.sandbox().control("release", nlohmann::json::object()));
+    j.waitFor(word("FindStore.Favorite.Button.Selected"));
+    EXPECT_EQ(j.sandbox().requests("PUT", favoriteRoute).size(), 1u);
     j.shot("favorite");
     const auto favorite = j.sandbox().document(kOwnerAccount, "favorite-store-SUB-100000001-01");
     ASSERT_TRUE(favorite);

@@ -38,7 +38,7 @@ SubscriberRepositoryImpl::SubscriberRepositoryImpl()
     : SubscriberRepositoryImpl(std::make_shared<SubscribersDataStoreNetwork>()) {}
 
 SubscriberRepositoryImpl::SubscriberRepositoryImpl(std::shared_ptr<SubscribersDataStore> dataStore)
-    : dataStore_(std::move(dataStore)) {}
+    : dataStore(std::move(dataStore)) {}
 
 std::string SubscriberRepositoryImpl::getCurrentSubscriberId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberID)) {
@@ -120,13 +120,13 @@ void SubscriberRepositoryImpl::getSubscribers(const std::string& accountId, Subs
     read.requiresSession = false;
     read.function = "getSubscribersNetwork(accountId:success:failure:showStatusBlock:)";
     read.decode = [](const std::string& body) { return SubscriberEntity::decodeList(body); };
-    read.send = [dataStore = dataStore_, accountId](veltro::ConnectionManager::SuccessBlock sent,
-                                                    veltro::ConnectionManager::FailureBlock failed) {
-        if (!dataStore) {
+    read.send = [store = dataStore, accountId](veltro::ConnectionManager::SuccessBlock sent,
+                                               veltro::ConnectionManager::FailureBlock failed) {
+        if (!store) {
             failed(nullptr);
             return;
         }
-        dataStore->getSubscribers(accountId, std::move(sent), std::move(failed));
+        store->getSubscribers(accountId, std::move(sent), std::move(failed));
     };
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
@@ -151,12 +151,12 @@ void SubscriberRepositoryImpl::getSubscriber(const std::string& accountId, const
 void SubscriberRepositoryImpl::updateCallerID(std::shared_ptr<SubscriberEntity> subscriber,
                                               const std::string& accountId, VoidBlock success, FailureBlock failure,
                                               ShowStatusBlock showStatusBlock) {
-    if (!subscriber || !dataStore_) {
+    if (!subscriber || !dataStore) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    runThroughStatusBlock(showStatusBlock, [dataStore = dataStore_, subscriber, accountId, success, failure] {
-        dataStore->updateCallerID(
+    runThroughStatusBlock(showStatusBlock, [store = dataStore, subscriber, accountId, success, failure] {
+        store->updateCallerID(
             subscriber, accountId,
             [success] {
                 // Line lists are keyed by account and profiles by account and

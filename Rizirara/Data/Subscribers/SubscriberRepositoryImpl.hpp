@@ -17,9 +17,6 @@ public:
     SubscriberRepositoryImpl();
     explicit SubscriberRepositoryImpl(std::shared_ptr<SubscribersDataStore> dataStore);
 
-    const std::shared_ptr<SubscribersDataStore>& dataStore() const { return dataStore_; }
-    void setDataStore(std::shared_ptr<SubscribersDataStore> dataStore) { dataStore_ = std::move(dataStore); }
-
     // The stored id (also an empty one); without one, the primary line id.
     std::string getCurrentSubscriberId() override;
     void setCurrentSubscriberId(const std::string& id) override;
@@ -46,8 +43,9 @@ public:
     void updateCallerID(std::shared_ptr<SubscriberEntity> subscriber, const std::string& accountId,
                         VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
-private:
-    std::shared_ptr<SubscribersDataStore> dataStore_;
+    // Kept for the repository's life, as every layer keeps the one below
+    // (Rizirara/README.md): no setter replaces it.
+    const std::shared_ptr<SubscribersDataStore> dataStore;
 };
 
 } // namespace rizirara

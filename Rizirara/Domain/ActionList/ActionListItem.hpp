@@ -16,7 +16,11 @@ namespace rizirara {
 // server's wording becomes the application's: the action kind an Action, a
 // relative web link a full one, the two sign-in flags one SecurityType, role
 // names roles. Read-only afterwards.
-class ActionListItem : public veltro::BaseEntity {
+// Nothing derives from it, so the class operations a design would let a
+// subclass override are static members, called through the class as the
+// application calls getAEMActionType (and its decoding constructor cannot be
+// virtual in C++).
+class ActionListItem final : public veltro::BaseEntity {
 public:
     // Throws a DecodingError when "title", "actionType" or "actionUri" is
     // missing or null, or any member has another JSON type than a string

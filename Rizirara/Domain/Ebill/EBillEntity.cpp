@@ -23,16 +23,18 @@ EBillEntity::PaperOptions::PaperOptions(const veltro::Decoder& decoder) {
 }
 
 EBillEntity::EBillEntity(const veltro::Decoder& decoder) {
+    using veltro::rawValue;
+    using K = CodingKeys;
     auto container = decoder.container();
-    billDeliveryType = container.decode<BillDeliveryType>("billDeliveryType");
-    ebillOptions = container.decodeIfPresentOptional<EBillOptions>("eBillOptions");
-    paperOptions = container.decodeIfPresentOptional<PaperOptions>("paperOptions");
-    billLanguage = container.decode<Language>("billLanguage");
-    billFormatType = container.decode<BillFormatType>("billFormatType");
-    summaryPaperBillPrice = container.decode<double>("summaryPaperBillPrice");
-    detailedPaperBillPrice = container.decode<double>("detailedPaperBillPrice");
-    summaryPaperBillPriceMessage = container.decodeIfPresent<std::string>("summaryPaperBillPriceMessage");
-    detailPaperBillPriceMessage = container.decodeIfPresent<std::string>("detailPaperBillPriceMessage");
+    billDeliveryType = container.decode<BillDeliveryType>(rawValue(K::billDeliveryType));
+    ebillOptions = container.decodeIfPresentOptional<EBillOptions>(rawValue(K::ebillOptions));
+    paperOptions = container.decodeIfPresentOptional<PaperOptions>(rawValue(K::paperOptions));
+    billLanguage = container.decode<Language>(rawValue(K::billLanguage));
+    billFormatType = container.decode<BillFormatType>(rawValue(K::billFormatType));
+    summaryPaperBillPrice = container.decode<double>(rawValue(K::summaryPaperBillPrice));
+    detailedPaperBillPrice = container.decode<double>(rawValue(K::detailedPaperBillPrice));
+    summaryPaperBillPriceMessage = container.decodeIfPresent<std::string>(rawValue(K::summaryPaperBillPriceMessage));
+    detailPaperBillPriceMessage = container.decodeIfPresent<std::string>(rawValue(K::detailPaperBillPriceMessage));
 }
 
 bool EBillEntity::isEnrolledInEBill() const {

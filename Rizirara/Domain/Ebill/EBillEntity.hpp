@@ -43,10 +43,23 @@ public:
         BillFormat paperBillFormat;
     };
 
-    // Reads the keys in the order of the answer's key table, not the order of
-    // the fields (the two option objects before the language), and stops at
-    // the first failure. The keys are the texts in the constructor; there is
-    // no separate key enumeration.
+    // The answer's keys, in the order they are read; the raw values are the
+    // key texts (the options under "eBillOptions", capital B).
+    enum class CodingKeys {
+        billDeliveryType,
+        ebillOptions,
+        paperOptions,
+        billLanguage,
+        billFormatType,
+        summaryPaperBillPrice,
+        detailedPaperBillPrice,
+        summaryPaperBillPriceMessage,
+        detailPaperBillPriceMessage,
+    };
+
+    // Reads the keys in the order of CodingKeys, not the order of the fields
+    // (the two option objects before the language), and stops at the first
+    // failure.
     explicit EBillEntity(const veltro::Decoder& decoder);
 
     // True exactly for the delivery kind "eBill" ("Email" is not enrolment).
@@ -67,6 +80,21 @@ public:
 } // namespace rizirara
 
 namespace veltro {
+template <>
+struct RawValues<rizirara::EBillEntity::CodingKeys> {
+    using K = rizirara::EBillEntity::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 9> table{{
+        {K::billDeliveryType, "billDeliveryType"},
+        {K::ebillOptions, "eBillOptions"},
+        {K::paperOptions, "paperOptions"},
+        {K::billLanguage, "billLanguage"},
+        {K::billFormatType, "billFormatType"},
+        {K::summaryPaperBillPrice, "summaryPaperBillPrice"},
+        {K::detailedPaperBillPrice, "detailedPaperBillPrice"},
+        {K::summaryPaperBillPriceMessage, "summaryPaperBillPriceMessage"},
+        {K::detailPaperBillPriceMessage, "detailPaperBillPriceMessage"},
+    }};
+};
 template <>
 struct RawValues<rizirara::EBillEntity::BillDeliveryType> {
     using E = rizirara::EBillEntity::BillDeliveryType;

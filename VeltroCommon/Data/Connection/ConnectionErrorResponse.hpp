@@ -13,7 +13,8 @@ class ConnectionResponse;
 
 // The outcome of a request that failed: offline, timed out, not sent, or
 // answered with a status outside 2xx (then `connectionResponse` holds the answer).
-class ConnectionErrorResponse {
+// Nothing derives from it: see ConnectionRequest.
+class ConnectionErrorResponse final {
 public:
     ConnectionErrorResponse(std::shared_ptr<ConnectionRequest> request, ErrorConstants errorConstants,
                             std::shared_ptr<ConnectionResponse> connectionResponse = nullptr);

@@ -13,7 +13,11 @@ namespace veltro {
 
 // One request to the carrier's servers. Shared by reference between the data
 // store, the connection manager, the transport and the result records.
-class ConnectionRequest {
+// Nothing derives from it (nor from the two result records), so where a design
+// would make its operations overridable they are plain members (and a C++
+// constructor is never virtual): with no subclass to replace them, a virtual
+// slot would change nothing.
+class ConnectionRequest final {
 public:
     ConnectionRequest(std::string urlString, HttpMethod method,
                       ContentType contentType = ContentType::json,

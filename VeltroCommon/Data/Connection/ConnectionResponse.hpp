@@ -11,8 +11,9 @@
 namespace veltro {
 
 // The answer of a request that completed with a 2xx status (and, inside a
-// ConnectionErrorResponse, of one that did not).
-class ConnectionResponse {
+// ConnectionErrorResponse, of one that did not). Nothing derives from it: see
+// ConnectionRequest.
+class ConnectionResponse final {
 public:
     ConnectionResponse(std::shared_ptr<ConnectionRequest> request, long long status,
                        std::string response, nlohmann::json headers);

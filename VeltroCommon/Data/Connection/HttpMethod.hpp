@@ -19,7 +19,8 @@ struct RawValues<HttpMethod> {
 };
 
 // Body content type of a request; `contentTypeText` is the media type that goes
-// into the "Content-Type" header (the phone's `ContentType.type`).
+// into the "Content-Type" header (the phone's `ContentType.type`: a C++
+// enumeration holds no members, so the property is a function of the case).
 enum class ContentType { json, pdf, form, xml_UTF8, jsonV1 };
 
 constexpr std::string_view contentTypeText(ContentType type) {

@@ -239,7 +239,9 @@ void PaymentMethodRepositoryImpl::submitPaymentMethodMain(std::optional<std::str
         accountId, *data,
         [account = accountId, success, failure](std::shared_ptr<ConnectionResponse> response) {
             // The gateway stored the method: the cached list misses it
-            // whether or not the answer reads.
+            // whether or not the answer reads. It goes before `success`, as
+            // the screens read the list again as soon as they hear of the
+            // new method; a list still cached then would show it missing.
             PaymentCaches::clearPaymentMethods(account);
             auto method = veltro::BaseEntity::parse<PaymentMethodEntity>(response ? response->data : std::string());
             if (!method) {

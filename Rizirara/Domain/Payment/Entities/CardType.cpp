@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/Text/Regex.hpp"
 
 namespace rizirara {
@@ -254,8 +253,8 @@ std::string_view CardType::iconImageName() const {
     return imageName(Images::Unknown);
 }
 
-std::optional<std::filesystem::path> CardType::iconImage() const {
-    return platform::AppContainer::resourcePath(std::string(iconImageName()) + ".png");
+std::optional<platform::Image> CardType::iconImage() const {
+    return platform::Image::namedIfPresent(std::string(iconImageName()));
 }
 
 std::string_view CardType::validationPattern() const {

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <concepts>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "Platform/UI/Image.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
@@ -17,7 +17,10 @@ const std::string& kKnownGoodCard();
 
 // The standard mod-10 check of card numbers, over every character from the
 // right; a character that is not 0-9 fails it. Length is not checked (the
-// empty text passes).
+// empty text passes). Declared here rather than kept to the card-type source
+// file so that it is checked on its own: behind isValid() it runs only after
+// a brand's full pattern has matched, where its own edges (the empty text,
+// a single digit, a letter) never reach it.
 bool luhnCheck(std::string_view cardNumber);
 
 // The brand of a payment card, or the kind of a non-card method, carrying the
@@ -64,8 +67,9 @@ public:
     std::string salesStringRepresentation() const;
     // The upper-case order-flow name ("MASTERCARD", "ApplePay", "Checking"...).
     std::string salesCardString() const;
-    // The icon's image among the application's image resources ("<name>.png"); none when missing.
-    std::optional<std::filesystem::path> iconImage() const;
+    // The application's image named by the icon name (its drawing or picture
+    // among the images); none when the resources hold no image of that name.
+    std::optional<platform::Image> iconImage() const;
     // The icon's name among the application's images ("visa", "checking"...).
     // Public, not kept to this type: the order summary and the accepted-brands
     // row name their icons by it (the window looks images up by name).

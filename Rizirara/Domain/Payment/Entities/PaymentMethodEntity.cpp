@@ -45,7 +45,7 @@ CardType PaymentMethodEntity::getCardType() const {
     return CardType::fromCardName(code);
 }
 
-std::optional<std::filesystem::path> PaymentMethodEntity::getCardImage() const { return getCardType().iconImage(); }
+std::optional<platform::Image> PaymentMethodEntity::getCardImage() const { return getCardType().iconImage(); }
 
 bool PaymentMethodEntity::isExpired() const {
     const auto clock = platform::Clock::current();

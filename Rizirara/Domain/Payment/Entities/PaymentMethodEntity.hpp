@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "Platform/UI/Image.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethods.hpp"
@@ -22,7 +22,7 @@ public:
 
     // The brand icon: "checking" for a checking account, else the icon of the
     // brand code, else of the brand the number starts with.
-    std::optional<std::filesystem::path> getCardImage() const;
+    std::optional<platform::Image> getCardImage() const;
     // The brand whose icon that is.
     CardType getCardType() const;
     // Whether the card's expiry month ("MM/yy", device calendar and time zone)

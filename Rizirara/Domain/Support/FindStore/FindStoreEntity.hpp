@@ -71,7 +71,9 @@ public:
     virtual std::optional<std::vector<Store>> getStoresWithInventory() const;
     virtual std::optional<std::vector<Store>> getFavouriteStoresWithInventory() const;
     // The same stores as the two above, as pointers into this entity's lists
-    // instead of copies: valid while the entity lives.
+    // instead of copies: valid while the entity lives. The pickup-store list
+    // and its map pins are both made from them, so a search of hundreds of
+    // stores is not copied once for each.
     std::optional<std::vector<const Store*>> storesWithInventoryInPlace() const;
     std::optional<std::vector<const Store*>> favouriteStoresWithInventoryInPlace() const;
 

@@ -180,28 +180,36 @@ TEST(CardType, BrandsFromLowerCaseNamesAndOrderFlowNames) {
     EXPECT_EQ(CardType::fromSalesCardName(CardType(Case::checking, "*").salesCardString()).kind(), Case::unknown);
 }
 
-TEST(CardType, NamesOfEachCase) {
+// The icon is drawn from the application's own images: every case names one
+// the shipped resources hold.
+TEST(CardType, NamesAndIconOfEachCase) {
     struct Row {
         Case brand;
         const char* display;
         const char* sales;
         const char* salesCard;
+        const char* icon;
     };
     const std::vector<Row> rows = {
-        {Case::visa, "Visa", "Visa", "VISA"},
-        {Case::discover, "Discover", "Discover", "DISCOVER"},
-        {Case::masterCard, "Mastercard", "MasterCard", "MASTERCARD"},
-        {Case::americanExpress, "Amex", "Amex", "AMEX"},
-        {Case::dinersClub, "Diners", "Diners", "DINERS"},
-        {Case::checking, "checking", "Checking", "Checking"},
-        {Case::applePay, "applepay", "ApplePay", "ApplePay"},
-        {Case::unknown, "Unknown", "Unknown", "Unknown"},
+        {Case::visa, "Visa", "Visa", "VISA", "visa"},
+        {Case::discover, "Discover", "Discover", "DISCOVER", "discover"},
+        {Case::masterCard, "Mastercard", "MasterCard", "MASTERCARD", "mastercard"},
+        {Case::americanExpress, "Amex", "Amex", "AMEX", "amex"},
+        {Case::dinersClub, "Diners", "Diners", "DINERS", "diners"},
+        {Case::checking, "checking", "Checking", "Checking", "checking"},
+        {Case::applePay, "applepay", "ApplePay", "ApplePay", "applepay"},
+        {Case::unknown, "Unknown", "Unknown", "Unknown", "unknown_card"},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
         const CardType type(row.brand, "*");
         EXPECT_EQ(type.stringRepresentation(), row.display);
         EXPECT_EQ(type.salesStringRepresentation(), row.sales);
         EXPECT_EQ(type.salesCardString(), row.salesCard);
+        EXPECT_EQ(type.iconImageName(), row.icon);
+        const auto icon = type.iconImage();
+        EXPECT_EQ(icon ? icon->name : std::string("none"), row.icon);
+        EXPECT_TRUE(icon && icon->isNamed());
     }
 }
 

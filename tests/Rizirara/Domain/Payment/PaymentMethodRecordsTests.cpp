@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -156,23 +157,24 @@ class PaymentMethodIcons : public DomainTest {
 protected:
     void SetUp() override {
         DomainTest::SetUp();
+        std::filesystem::create_directories(resources / "Images");
         for (const char* icon : {"checking", "visa", "mastercard", "unknown_card"}) {
-            std::ofstream(resources / (std::string(icon) + ".png")) << "png";
+            std::ofstream(resources / "Images" / (std::string(icon) + ".svg")) << "<svg/>";
         }
     }
     static std::string iconOf(const json& members) {
         auto icon = decodeMethod(card(members))->getCardImage();
-        return icon ? icon->filename().string() : std::string("none");
+        return icon ? icon->name : std::string("none");
     }
 };
 
 TEST_F(PaymentMethodIcons, TheIconFollowsTheKindThenTheBrandThenTheNumber) {
-    EXPECT_EQ(iconOf({{"type", "CHECKING_ACCOUNT"}, {"creditCardType", "VISA"}}), "checking.png");
-    EXPECT_EQ(iconOf({{"creditCardType", "MASTERCARD"}}), "mastercard.png");
-    EXPECT_EQ(iconOf({{"creditCardType", nullptr}, {"number", "4111111111111111"}}), "visa.png");
-    EXPECT_EQ(iconOf({{"creditCardType", nullptr}, {"number", nullptr}}), "unknown_card.png");
+    EXPECT_EQ(iconOf({{"type", "CHECKING_ACCOUNT"}, {"creditCardType", "VISA"}}), "checking");
+    EXPECT_EQ(iconOf({{"creditCardType", "MASTERCARD"}}), "mastercard");
+    EXPECT_EQ(iconOf({{"creditCardType", nullptr}, {"number", "4111111111111111"}}), "visa");
+    EXPECT_EQ(iconOf({{"creditCardType", nullptr}, {"number", nullptr}}), "unknown_card");
     // A savings account is shown by its brand: "savings" names the checking icon.
-    EXPECT_EQ(iconOf({{"type", "SAVINGS_ACCOUNT"}, {"creditCardType", "SAVINGS"}}), "checking.png");
+    EXPECT_EQ(iconOf({{"type", "SAVINGS_ACCOUNT"}, {"creditCardType", "SAVINGS"}}), "checking");
     // No artwork for the brand: no image.
     EXPECT_EQ(iconOf({{"creditCardType", "AMEX"}}), "none");
 }

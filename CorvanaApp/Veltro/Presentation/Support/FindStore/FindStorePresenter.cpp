@@ -3,6 +3,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/GuardedTap.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewBuilder.hpp"
@@ -224,26 +225,38 @@ void FindStorePresenter::refreshSearchResults(const LastSearch& search) {
 
 // --- Favourite -------------------------------------------------------------------------
 
+// One change of the favourite at a time, through the tap guard (its button
+// is off meanwhile): a second click while the first change is under way would
+// send the same change again, and each answer turns the button over, so the
+// panel would call the favourite a plain store until the list came back.
 void FindStorePresenter::callApiToFavoriteStore(const std::string& storeId) {
+    auto screen = viewController();
     auto weak = weakSelf();
-    rizirara::FindStoreInteractor().setFavoriteStore(
-        storeId,
-        [weak](bool) {
-            auto presenter = weak.lock();
-            if (!presenter) return;
-            if (auto screen = presenter->viewController()) screen->setupFavoriteButton();
-            presenter->refreshSearchResults(presenter->lastSearch_);
+    runGuardedTap(
+        "favorite store",
+        [weak, storeId](GuardedTap::Done done) {
+            rizirara::FindStoreInteractor().setFavoriteStore(
+                storeId,
+                [weak, done](bool) {
+                    done();
+                    auto presenter = weak.lock();
+                    if (!presenter) return;
+                    if (auto shown = presenter->viewController()) shown->setupFavoriteButton();
+                    presenter->refreshSearchResults(presenter->lastSearch_);
+                },
+                [weak, done](std::shared_ptr<ErrorEntity> error) {
+                    done();
+                    auto presenter = weak.lock();
+                    if (!presenter) return;
+                    if (!error) error = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+                    error->message = getLocalizedString("FindStore.Favorite.Error");
+                    presenter->handleWarning(error, presenter->viewController(), false);
+                },
+                [](std::function<void()> work) {
+                    if (work) work();
+                });
         },
-        [weak](std::shared_ptr<ErrorEntity> error) {
-            auto presenter = weak.lock();
-            if (!presenter) return;
-            if (!error) error = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-            error->message = getLocalizedString("FindStore.Favorite.Error");
-            presenter->handleWarning(error, presenter->viewController(), false);
-        },
-        [](std::function<void()> work) {
-            if (work) work();
-        });
+        screen ? screen->detailsPanelFavoriteButton() : nullptr);
 }
 
 void FindStorePresenter::callApiToUnfavoriteStore() { callApiToFavoriteStore("NOTSET"); }

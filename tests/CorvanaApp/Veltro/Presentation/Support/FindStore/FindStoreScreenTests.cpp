@@ -657,6 +657,25 @@ TEST_F(FindStoreScreenTest, AFavouriteChangeRefreshesTheLastSearchAndSelectsTheP
     EXPECT_EQ(actionsNamed(AnalyticsConstants::SupportConstants::ACTION_FIND_STORE_FAVORITE_STORE), 2u);
 }
 
+// One change of the favourite at a time: while the first is under way its
+// button is off, a second click sends nothing, and the answer leaves the
+// store marked as the favourite.
+TEST_F(FindStoreScreenTest, ASecondClickWhileTheFavouriteChangeIsUnderWaySendsNothing) {
+    auto screen = openAtLakeview();
+    ASSERT_TRUE(screen);
+    const auto button = screen->detailsPanelFavoriteButton();
+    faultNext("PUT", "/api/digital/mobile/v1/stores/accounts/{accountId}/subscriptions/{subscriberId}/favorite-store",
+              300);
+    const auto changes = favouriteChanges().size();
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    EXPECT_FALSE(button->isEnabled()) << "off while the change is under way";
+    UIDriver::tapButton(button);
+    loop->advance(1);
+    EXPECT_EQ(favouriteChanges().size(), changes + 1);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isSelected());
+}
+
 // A refused change, setting or clearing: the warning says the favourite could
 // not be changed, the toggle stays as it was and nothing is searched again.
 TEST_F(FindStoreScreenTest, ARefusedFavouriteChangeWarnsAndRefreshesNothing) {
