@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 constexpr const char* kPainterName = "veltroBoxPainter";
 constexpr Qt::Edges kAllEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr int kAllCorners = 15;
 
 QtBoxPainter* painterOf(const QWidget* widget) {
     return widget->findChild<QtBoxPainter*>(kPainterName, Qt::FindDirectChildrenOnly);
@@ -29,6 +30,37 @@ QMargins room(const QtBoxPainter::Box& box) {
     if (box.border <= 0) return {};
     if (box.edges == kAllEdges) return {box.border, box.border, box.border, box.border};
     return {0, box.edges.testFlag(Qt::TopEdge) ? box.border : 0, 0, 0};
+}
+// The rectangle with the named corners rounded and the others square.
+QPainterPath partlyRounded(const QRectF& r, double radius, int corners) {
+    const double d = 2.0 * radius;
+    QPainterPath path;
+    if (corners & 1) {
+        path.moveTo(r.left(), r.top() + radius);
+        path.arcTo(QRectF(r.left(), r.top(), d, d), 180, -90);
+    } else {
+        path.moveTo(r.topLeft());
+    }
+    if (corners & 2) {
+        path.lineTo(r.right() - radius, r.top());
+        path.arcTo(QRectF(r.right() - d, r.top(), d, d), 90, -90);
+    } else {
+        path.lineTo(r.topRight());
+    }
+    if (corners & 8) {
+        path.lineTo(r.right(), r.bottom() - radius);
+        path.arcTo(QRectF(r.right() - d, r.bottom() - d, d, d), 0, -90);
+    } else {
+        path.lineTo(r.bottomRight());
+    }
+    if (corners & 4) {
+        path.lineTo(r.left() + radius, r.bottom());
+        path.arcTo(QRectF(r.left(), r.bottom() - d, d, d), 270, -90);
+    } else {
+        path.lineTo(r.bottomLeft());
+    }
+    path.closeSubpath();
+    return path;
 }
 } // namespace
 
@@ -78,10 +110,16 @@ void QtBoxPainter::draw(QWidget* widget, const QRegion& region) const {
     const QRect r = widget->rect();
     // Corners too large for the box are drawn square.
     const bool fits = 2 * box_.radius <= r.width() && 2 * box_.radius <= r.height();
-    const int radius = box_.edges == kAllEdges && fits ? box_.radius : 0;
-    if (radius > 0) p.setRenderHint(QPainter::Antialiasing);
+    const int rounded = box_.edges == kAllEdges && fits ? box_.radius : 0;
+    const int corners = box_.corners & kAllCorners;
+    const int radius = corners == kAllCorners ? rounded : 0;
+    // Some corners only: the fill alone is rounded there.
+    const bool partly = rounded > 0 && corners != 0 && corners != kAllCorners && box_.border <= 0;
+    if (radius > 0 || partly) p.setRenderHint(QPainter::Antialiasing);
     if (box_.fill.isValid() && box_.fill.alpha() > 0) {
-        if (radius > 0) {
+        if (partly) {
+            p.fillPath(partlyRounded(QRectF(r), rounded, corners), box_.fill);
+        } else if (radius > 0) {
             // Up to the middle of the border, where its corners' arcs run.
             const double in = box_.border > 0 ? box_.border / 2.0 : 0.0;
             QPainterPath outline;

@@ -16,6 +16,10 @@ public:
     struct Box {
         QColor fill{};  // not valid: no fill
         int radius = 0;
+        // The corners the radius rounds (top-left 1, top-right 2, bottom-left
+        // 4, bottom-right 8); with fewer than four only the fill is rounded,
+        // and a border keeps square corners.
+        int corners = 15;
         int border = 0;
         QColor borderColor{};
         // The sides the border is drawn on (the corners round only with all four).

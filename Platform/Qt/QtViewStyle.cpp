@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtViewStyle.hpp"
 
 #include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/RoundedCornersView.hpp"
 #include "Platform/UI/View.hpp"
 
 #include <QApplication>
@@ -64,6 +65,9 @@ QtBoxPainter::Box QtViewStyle::box(const View& view) {
     if (view.backgroundColor() && view.backgroundColor()->alpha > 0) box.fill = color(*view.backgroundColor());
     // Corners round to whole pixels below, as they always have.
     if (view.cornerRadius() > 0) box.radius = static_cast<int>(view.cornerRadius());
+    if (const auto* partly = dynamic_cast<const RoundedCornersView*>(&view)) {
+        box.corners = static_cast<int>(partly->roundedCorners());
+    }
     if (view.borderWidth() > 0) {
         box.border = std::max(1, px(view.borderWidth()));
         box.borderColor = color(view.borderColor().value_or(Color::black()));

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "Platform/Qt/QtBoxPainter.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -46,6 +47,15 @@ struct BillingScreen {
     }
 };
 
+// The drawn background with rounded corners around a shown widget; none when
+// nothing around it is rounded.
+QWidget* roundedBoxAround(QWidget* w, const QWidget* root) {
+    for (; w && w != root; w = w->parentWidget()) {
+        if (QtBoxPainter::boxOf(w).radius > 0) return w;
+    }
+    return nullptr;
+}
+
 // The application's action sheet in the window: a title, a custom row and two
 // text rows over the screen below, and the cancel button; a chosen row closes
 // the sheet and its action runs after it is gone. The grab is left in the build folder.
@@ -89,6 +99,27 @@ TEST_F(ActionSheetRenderTest, TheSheetShowsItsTitleRowsAndCancelButtonOverTheScr
     auto* noteLabel = qttest::findShown<QLabel>(panel, "Payments made today post tomorrow");
     ASSERT_TRUE(noteLabel);
     EXPECT_GE(qttest::textContrast(root, noteLabel), 4.5);
+    // The text rows read as one rounded block under the custom row: the first
+    // rounds its top corners, the last its bottom ones; the sheet shows
+    // outside the arcs, the row's own grey fills its square corners.
+    const QImage shown = qttest::pixels(root);
+    struct RoundedRow {
+        const char* text;
+        bool roundAbove;
+    };
+    for (const RoundedRow row : {RoundedRow{"Pay now", true}, RoundedRow{"Pay later", false}}) {
+        SCOPED_TRACE(row.text);
+        QWidget* background = roundedBoxAround(qttest::findShown<QLabel>(panel, row.text), root);
+        ASSERT_TRUE(background);
+        const QPoint at = qttest::placeIn(background, root);
+        const QColor fill = shown.pixelColor(at + QPoint(3, background->height() / 2));
+        const int right = background->width() - 2, bottom = background->height() - 2;
+        const auto cut = [&](QPoint corner) { return !qttest::alike(shown.pixelColor(at + corner), fill, 10); };
+        EXPECT_EQ(cut({1, 1}), row.roundAbove) << "top left";
+        EXPECT_EQ(cut({right, 1}), row.roundAbove) << "top right";
+        EXPECT_EQ(cut({1, bottom}), !row.roundAbove) << "bottom left";
+        EXPECT_EQ(cut({right, bottom}), !row.roundAbove) << "bottom right";
+    }
 
     EXPECT_FALSE(UIDriver::tapText(window, "Pay later")) << "a disabled row";
     ASSERT_TRUE(UIDriver::tapText(window, "Pay now"));

@@ -87,6 +87,12 @@ TEST_F(QtBoxPainterTest, BoxesLookAsTheirStyleSheetsDrewThem) {
          {.fill = white, .radius = 30, .border = 1, .borderColor = blue}},
         {"a bar's line below", "background:#f7f7f7;border-bottom:1px solid #ddd;", QtBoxPainter::bar(Qt::BottomEdge)},
         {"a bar's line above", "background:#f7f7f7;border-top:1px solid #ddd;", QtBoxPainter::bar(Qt::TopEdge)},
+        // The first and the last row of a group: two corners round, two square.
+        {"a card rounded above", "background-color:#ffffff;border-top-left-radius:8px;border-top-right-radius:8px;",
+         {.fill = white, .radius = 8, .corners = 1 | 2}},
+        {"a card rounded below",
+         "background-color:#ffffff;border-bottom-left-radius:8px;border-bottom-right-radius:8px;",
+         {.fill = white, .radius = 8, .corners = 4 | 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

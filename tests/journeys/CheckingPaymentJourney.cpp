@@ -46,6 +46,7 @@ TEST_P(CheckingPaymentJourney, AlexReadsTheCheckingTermsAndPaysTheBillFromTheAcc
     j.click(word("OK")).waitGone(word("EditPayment.CheckingAccountT&Cs"));
 
     j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
+    j.shot("review-sheet");
     j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));
     j.shot("confirmation");
     EXPECT_TRUE(j.shows("$182.45"));

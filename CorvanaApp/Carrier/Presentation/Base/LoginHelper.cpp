@@ -43,7 +43,10 @@ void loginHelperProfileChecked(const std::weak_ptr<AppBaseViewController>& weakS
             helper->displayAlertAction();
         }
     };
-    // A screen without a presenter has no loading screen to take down first.
+    // The presenter is wanted only to take a loading screen down first, and a
+    // screen without one (a tab's root, where a recovery link may land) shows
+    // none: the check ran without an indicator. Stopping there would answer
+    // the person's tap with nothing, so the recovery screen opens all the same.
     if (auto presenter = screen->appBasePresenter()) {
         presenter->indicateNotLoading(std::move(open));
     } else {

@@ -13,7 +13,7 @@ constexpr double kTextRowSeparatorHeight = 1.0;
 
 ActionTextTableViewCell::ActionTextTableViewCell(CellStyle style, std::string reuseIdentifier)
     : platform::TableViewCell(style, std::move(reuseIdentifier)),
-      bgView_(std::make_shared<platform::View>()),
+      bgView_(std::make_shared<platform::RoundedCornersView>()),
       titleLbl_(std::make_shared<platform::Label>()) {
     titleLbl_->setTextAlignment(platform::TextAlignment::center);
     bgView_->setLayoutMargins({18, 16, 18, 16});
@@ -99,6 +99,7 @@ void ActionTextTableViewCell::layoutSubviews() {
     // Nothing of an earlier position stays: no mask, square corners, the line shown.
     contentMask_.reset();
     bgView_->setCornerRadius(0);
+    bgView_->setRoundedCorners(Corners::all);
     bgView_->setClipsToBounds(false);
     auto separator = contentView()->viewWithTag(kSeparatorTag);
     if (separator) separator->setHidden(false);
@@ -120,6 +121,14 @@ void ActionTextTableViewCell::layoutSubviews() {
             break;
     }
     contentMask_ = RoundedMask{{kSideInset, 0, bounds.width - 2 * kSideInset, bounds.height}, corners, radius_};
+    // The window cuts no view to a path, but it draws a view's rounded
+    // corners: the background fills the mask's rectangle exactly (9 points in
+    // from either side, the row's height) and holds the title, so it is drawn
+    // with the mask's corners rounded and the others square, which is what
+    // the cut shows.
+    bgView_->setCornerRadius(radius_);
+    bgView_->setRoundedCorners(corners);
+    bgView_->setClipsToBounds(radius_ > 0);
     setNeedsDisplay();
 }
 

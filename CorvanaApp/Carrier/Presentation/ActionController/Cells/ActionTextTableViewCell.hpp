@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/RoundingPosition.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/RoundedCornersView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 #include <cstdint>
@@ -27,12 +28,7 @@ public:
     static constexpr double kSideInset = 9.0;
 
     // Corners of a rounded mask, as bits.
-    struct Corners {
-        static constexpr std::uint32_t topLeft = 1;
-        static constexpr std::uint32_t topRight = 2;
-        static constexpr std::uint32_t bottomLeft = 4;
-        static constexpr std::uint32_t bottomRight = 8;
-    };
+    using Corners = platform::RoundedCornersView::Corners;
     // The outline the content is cut to: a rectangle with some corners rounded.
     struct RoundedMask {
         platform::Rect rect;
@@ -46,7 +42,7 @@ public:
     // The height of a text row.
     static double cellHeight() { return 57.0; }
 
-    std::shared_ptr<platform::View> bgView() const { return bgView_; }
+    std::shared_ptr<platform::RoundedCornersView> bgView() const { return bgView_; }
     std::shared_ptr<platform::Label> titleLbl() const { return titleLbl_; }
     RoundingPosition roundingPosition() const { return roundingPosition_; }
     void setRoundingPosition(RoundingPosition position);
@@ -76,7 +72,7 @@ protected:
 private:
     void updateCellState();
 
-    std::shared_ptr<platform::View> bgView_;
+    std::shared_ptr<platform::RoundedCornersView> bgView_;
     std::shared_ptr<platform::Label> titleLbl_;
     RoundingPosition roundingPosition_ = RoundingPosition::none;
     std::optional<platform::Color> cellTintColor_;

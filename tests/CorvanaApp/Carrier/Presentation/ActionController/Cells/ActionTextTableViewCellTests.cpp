@@ -64,7 +64,9 @@ struct RoundingCase {
     const char* name;
     RoundingPosition position;
     std::optional<std::uint32_t> maskCorners;
+    // The background's rounding, which is how the window shows the cut.
     double cornerRadius;
+    std::uint32_t roundedCorners;
     bool lineHidden;
 };
 
@@ -74,6 +76,7 @@ TEST_P(ActionTextRoundingTest, ThePositionRoundsItsCorners) {
     const auto& c = GetParam();
     auto cell = cellAt(c.position);
     EXPECT_DOUBLE_EQ(cell->bgView()->cornerRadius(), c.cornerRadius);
+    EXPECT_EQ(cell->bgView()->roundedCorners(), c.roundedCorners);
     EXPECT_EQ(cell->bgView()->clipsToBounds(), c.cornerRadius > 0);
     EXPECT_EQ(separatorOf(*cell)->isHidden(), c.lineHidden);
     ASSERT_EQ(cell->contentMask().has_value(), c.maskCorners.has_value());
@@ -85,11 +88,12 @@ TEST_P(ActionTextRoundingTest, ThePositionRoundsItsCorners) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, ActionTextRoundingTest,
-    ::testing::Values(RoundingCase{"None", RoundingPosition::none, std::nullopt, 0.0, false},
-                      RoundingCase{"All", RoundingPosition::all, std::nullopt, 20.0, false},
-                      RoundingCase{"Top", RoundingPosition::top, Corners::topLeft | Corners::topRight, 0.0, false},
-                      RoundingCase{"Bottom", RoundingPosition::bottom, Corners::bottomLeft | Corners::bottomRight, 0.0,
-                                   true}),
+    ::testing::Values(RoundingCase{"None", RoundingPosition::none, std::nullopt, 0.0, Corners::all, false},
+                      RoundingCase{"All", RoundingPosition::all, std::nullopt, 20.0, Corners::all, false},
+                      RoundingCase{"Top", RoundingPosition::top, Corners::topLeft | Corners::topRight, 20.0,
+                                   Corners::topLeft | Corners::topRight, false},
+                      RoundingCase{"Bottom", RoundingPosition::bottom, Corners::bottomLeft | Corners::bottomRight,
+                                   20.0, Corners::bottomLeft | Corners::bottomRight, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cell laid out at one position and then at another looks exactly like a
@@ -110,6 +114,7 @@ TEST_P(ActionTextReuseTest, ALaterPositionKeepsNothingOfTheEarlierOne) {
     auto fresh = cellAt(c.to);
     EXPECT_EQ(reused->contentMask(), fresh->contentMask());
     EXPECT_DOUBLE_EQ(reused->bgView()->cornerRadius(), fresh->bgView()->cornerRadius());
+    EXPECT_EQ(reused->bgView()->roundedCorners(), fresh->bgView()->roundedCorners());
     EXPECT_EQ(reused->bgView()->clipsToBounds(), fresh->bgView()->clipsToBounds());
     EXPECT_EQ(separatorOf(*reused)->isHidden(), separatorOf(*fresh)->isHidden());
 }
@@ -119,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Reuse, ActionTextReuseTest,
                                            ReuseCase{"BottomToNone", RoundingPosition::bottom, RoundingPosition::none},
                                            ReuseCase{"AllToNone", RoundingPosition::all, RoundingPosition::none},
                                            ReuseCase{"BottomToTop", RoundingPosition::bottom, RoundingPosition::top},
-                                           ReuseCase{"AllToBottom", RoundingPosition::all, RoundingPosition::bottom}),
+                                           ReuseCase{"AllToBottom", RoundingPosition::all, RoundingPosition::bottom},
+                                           ReuseCase{"TopToAll", RoundingPosition::top, RoundingPosition::all}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundingPosition, RawValuesZeroToThreeAreTheFourPositionsAndNothingElse) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -124,6 +127,37 @@ TEST_F(AddNewDeviceTest, EveryKindShowsInContentOrderAndATapHandsThatKindToTheOp
     EXPECT_EQ(opener->picks[0]->key, Keys::watch);
     EXPECT_FALSE(opener->sheetUpAtPick[0]) << "the opener hears the pick after the sheet has closed";
     EXPECT_FALSE(opener->presentedViewController());
+}
+
+// A content server whose pictures come when the test says, or never.
+class HeldPictures : public platform::RemoteImageLoader {
+public:
+    void load(const std::string&, Completion completion) override { waiting.push_back(std::move(completion)); }
+    std::vector<Completion> waiting;
+};
+
+// A tile shows no picture while its picture loads (nothing of a tile used
+// before), and the fan in place of one that does not come.
+TEST_F(AddNewDeviceTest, ATileShowsNoPictureWhileItLoadsAndTheFanWhenItFails) {
+    auto pictures = std::make_shared<HeldPictures>();
+    platform::RemoteImageLoader::setShared(pictures);
+    struct Restore {
+        ~Restore() { platform::RemoteImageLoader::setShared(nullptr); }
+    } restore;
+    auto sheet = open(shop({kind("PHONES", "Phones", true), kind("TABLETS", "Tablets", false)}));
+    ASSERT_TRUE(sheet);
+    auto tiles = grid(*sheet);
+    ASSERT_TRUE(tiles);
+    auto first =
+        std::dynamic_pointer_cast<veltro::AddNewDeviceCollectionViewCell>(tiles->collectionView()->items()[0].cell);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->deviceImageView()->remoteState(), platform::ImageView::RemoteState::loading);
+    EXPECT_FALSE(first->deviceImageView()->image());
+    ASSERT_FALSE(pictures->waiting.empty());
+    for (auto& answer : pictures->waiting) answer(std::nullopt);
+    loop->runUntilIdle();
+    EXPECT_EQ(first->deviceImageView()->remoteState(), platform::ImageView::RemoteState::failed);
+    EXPECT_EQ(first->deviceImageView()->image(), std::optional(platform::Image::named("veltro-fan-background")));
 }
 
 TEST_F(AddNewDeviceTest, TheReservationCampaignOffersOnlyItsKindsAndPicksASingleOneAtOnce) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -376,6 +379,18 @@ TEST_F(DashboardPresenterTest, ContentItemsAreChosenByIdAndRole) {
     EXPECT_EQ(presenter->getAddFamilyItem()->itemTitle, "Family");
     EXPECT_FALSE(presenter->getAddDeviceHeaderItem());
     EXPECT_EQ(page().back(), "<card>") << "the family-line card closes the page";
+    // The item names no picture: the card shows the savings icon.
+    std::vector<std::string> pictures;
+    std::function<void(const platform::View&)> collect = [&](const platform::View& view) {
+        if (auto* image = dynamic_cast<const platform::ImageView*>(&view); image && image->image()) {
+            pictures.push_back(image->image()->name);
+        }
+        for (const auto& inside : view.subviews()) collect(*inside);
+    };
+    collect(*screen->stackView()->arrangedSubviews().back());
+    std::string shown;
+    for (const auto& name : pictures) shown += "[" + name + "]";
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "ic_save_money_icon"), pictures.end()) << shown;
 }
 
 // View bill runs the content item's action; the family-line card and the
