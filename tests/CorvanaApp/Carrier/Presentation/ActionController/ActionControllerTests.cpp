@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionCustomViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/RoundedCornersView.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Keyboard.hpp"
@@ -524,7 +526,14 @@ public:
 void expectLookOf(const ActionTextTableViewCell& cell, RoundingPosition position, int row) {
     const bool masked = position == RoundingPosition::top || position == RoundingPosition::bottom;
     EXPECT_EQ(cell.contentMask().has_value(), masked) << "row " << row;
-    EXPECT_DOUBLE_EQ(cell.bgView()->cornerRadius(), position == RoundingPosition::all ? 20.0 : 0.0) << "row " << row;
+    // Rounded all round, or on the mask's own corners only (the first row's
+    // top ones, the last row's bottom ones); a row between them is square.
+    using Corners = platform::RoundedCornersView::Corners;
+    EXPECT_DOUBLE_EQ(cell.bgView()->cornerRadius(), position == RoundingPosition::none ? 0.0 : 20.0) << "row " << row;
+    const std::uint32_t corners = position == RoundingPosition::top      ? Corners::topLeft | Corners::topRight
+                                  : position == RoundingPosition::bottom ? Corners::bottomLeft | Corners::bottomRight
+                                                                         : Corners::all;
+    EXPECT_EQ(cell.bgView()->roundedCorners(), corners) << "row " << row;
     auto line = const_cast<ActionTextTableViewCell&>(cell).contentView()->viewWithTag(ActionTextTableViewCell::kSeparatorTag);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->isHidden(), position == RoundingPosition::bottom) << "row " << row;
