@@ -225,10 +225,11 @@ void FindStorePresenter::refreshSearchResults(const LastSearch& search) {
 
 // --- Favourite -------------------------------------------------------------------------
 
-// One change of the favourite at a time, through the tap guard (its button
-// is off meanwhile): a second click while the first change is under way would
-// send the same change again, and each answer turns the button over, so the
-// panel would call the favourite a plain store until the list came back.
+// One change of the favourite at a time, through the tap guard, as every tap
+// that sends: its button is off until the answer. Each answer turns the
+// button over, so a second change taken while the first was under way could
+// leave it telling the opposite of what the service keeps until the list
+// comes back.
 void FindStorePresenter::callApiToFavoriteStore(const std::string& storeId) {
     auto screen = viewController();
     auto weak = weakSelf();
