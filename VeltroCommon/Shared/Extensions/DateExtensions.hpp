@@ -7,7 +7,10 @@
 
 namespace veltro {
 
-// Date helpers. "Device settings" means the device's current locale, that
+// Date helpers. Each operation on a date value, the read-only `iso8601`
+// included, is a free function taking the date first: the date is the
+// clock's time point, a standard type that C++ gives no way to add members
+// to. "Device settings" means the device's current locale, that
 // locale's calendar and Clock::current()->timeZoneId(), read on every call.
 
 // Holder of the one formatter shared by the process.
