@@ -30,6 +30,8 @@ public:
     std::optional<std::string> getStoredMDNNumber() const;
 
     // The number set during this run, else the stored one, else DEFAULT_MDN.
+    // A plain MDN where the design's property is optional: the default closes
+    // the chain, so there is always a number, and callers need no empty case.
     MDN currentMDN() const;
     // Makes `mdn` the number of this run and stores it; then the sign-in and
     // the device session end, in that order. The location preference stays.
