@@ -15,7 +15,9 @@ namespace veltro {
 class MDNRepository {
 public:
     static const std::shared_ptr<MDNRepository>& sharedInstance();
-    // The configured number answered while none is known.
+    // The configured number answered while none is known. A function where the
+    // design has a constant: the number is a build setting, read from the
+    // settings file with the build kind's other identifiers (BuildSettings).
     static std::string DEFAULT_MDN();
 
     MDNRepository() = default;
