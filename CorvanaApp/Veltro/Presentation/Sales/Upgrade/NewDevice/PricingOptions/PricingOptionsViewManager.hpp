@@ -63,6 +63,11 @@ private:
     // The pricings that get a card: with payment-option texts of their
     // port-in variant, and only the first that needs a trade-in.
     std::vector<const Pricing*> shownPricings(const rizirara::SalesItemEntity& item) const;
+    // The card builders below are private, where the design lists them beside
+    // buildUI() (the deal row and the details button above stay public and
+    // overridable, as designed): each makes a part of one card of the build under way,
+    // reading the texts fixed at the first build, and a part made outside a
+    // build would belong to no card.
     void addSegmentControl(platform::StackView& stackView);
     void addDevicePriceOptions(const std::vector<const Pricing*>& shown);
     std::shared_ptr<platform::StackView> getPriceDescriptionAndDealsStack(const std::string& description,
