@@ -54,7 +54,10 @@ public:
 
     // A deal row: the title and the link text, the deal's text carried for its tap.
     virtual std::shared_ptr<platform::View> getDealView(const std::string& title, const std::string& description);
-    // The button that shows and hides an option's details.
+    // The button that shows and hides an option's details. It also takes the
+    // option's name (the design passes only the stack): the button is named
+    // after the option it opens, so a screen reader tells one card's link
+    // from another's.
     virtual std::shared_ptr<platform::View> getShowDetailsButton(const std::shared_ptr<platform::StackView>& detailsStack,
                                                                  const std::string& optionName);
 
@@ -63,11 +66,6 @@ private:
     // The pricings that get a card: with payment-option texts of their
     // port-in variant, and only the first that needs a trade-in.
     std::vector<const Pricing*> shownPricings(const rizirara::SalesItemEntity& item) const;
-    // The card builders below are private, where the design lists them beside
-    // buildUI() (the deal row and the details button above stay public and
-    // overridable, as designed): each makes a part of one card of the build under way,
-    // reading the texts fixed at the first build, and a part made outside a
-    // build would belong to no card.
     void addSegmentControl(platform::StackView& stackView);
     void addDevicePriceOptions(const std::vector<const Pricing*>& shown);
     std::shared_ptr<platform::StackView> getPriceDescriptionAndDealsStack(const std::string& description,
