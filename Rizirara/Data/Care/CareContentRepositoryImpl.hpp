@@ -15,10 +15,13 @@ namespace rizirara {
 // language it was requested in.
 class CareContentRepositoryImpl : public CareContentRepository {
 public:
+    // Over a new CareContentDataStoreNetwork.
     CareContentRepositoryImpl();
+    explicit CareContentRepositoryImpl(std::shared_ptr<CareContentDataStore> dataStore);
 
-    const std::shared_ptr<CareContentDataStore>& dataStore() const { return dataStore_; }
-    void setDataStore(std::shared_ptr<CareContentDataStore> dataStore) { dataStore_ = std::move(dataStore); }
+    // Kept for the repository's life, as every layer keeps the one below
+    // (Rizirara/README.md): no setter replaces it.
+    const std::shared_ptr<CareContentDataStore> dataStore;
 
     void getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
@@ -28,9 +31,6 @@ public:
     // The first element of the document's list; an empty list does not decode.
     void getATSTExclusions(ATSTExclusionsBlock success, FailureBlock failure,
                            ShowStatusBlock showStatusBlock) override;
-
-private:
-    std::shared_ptr<CareContentDataStore> dataStore_;
 };
 
 } // namespace rizirara
