@@ -19,9 +19,8 @@ public:
     CareContentRepositoryImpl();
     explicit CareContentRepositoryImpl(std::shared_ptr<CareContentDataStore> dataStore);
 
-    // Kept for the repository's life, as every layer keeps the one below
-    // (Rizirara/README.md): no setter replaces it.
-    const std::shared_ptr<CareContentDataStore> dataStore;
+    // The store each call's network work goes to (taken when the call starts).
+    std::shared_ptr<CareContentDataStore> dataStore;
 
     void getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
