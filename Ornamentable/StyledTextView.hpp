@@ -23,7 +23,10 @@ public:
     static constexpr const char* kStyleKey = StyledControlSupport::kStyleKey;
     static constexpr const char* kShouldResizeKey = StyledControlSupport::kShouldResizeKey;
 
-    // Keeps the base font and colour until a style is applied.
+    // Keeps the base font and colour until a style is applied. Made by this
+    // factory rather than a public constructor: the type manager registers
+    // the control by a weak pointer, which needs the shared pointer the
+    // control lives in, and a constructor runs before there is one.
     static std::shared_ptr<StyledTextView> make(platform::Rect frame = {},
                                                 std::shared_ptr<platform::TextContainer> textContainer = nullptr);
     // Nothing (and nothing registered) when the base properties do not decode.
