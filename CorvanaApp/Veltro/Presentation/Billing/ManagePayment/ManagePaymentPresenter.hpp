@@ -94,8 +94,6 @@ public:
 
     // --- Removal ---
     void removeButtonTapped();
-    // A payment other than the automatic one is still to be made with the method.
-    bool checkIfHasFuturePay(const std::string& paymentMethodID) const;
     void displayFuturePayAlert();
     void displayRemovePayAlert();
     void deletePaymentMethod(const std::string& paymentMethodId, bool isAutoPay, rizirara::PaymentType paymentType);
@@ -140,6 +138,8 @@ public:
 
 private:
     std::shared_ptr<ManagePaymentPresenter> self();
+    // A payment other than the automatic one is still to be made with the method.
+    bool checkIfHasFuturePay(const std::string& paymentMethodID) const;
     rizirara::ShowStatusBlock loadingBlock();
     void failed(const std::shared_ptr<ErrorEntity>& error, bool report);
     // The open row's fields as they stand differ from the stored method.
