@@ -68,6 +68,10 @@ public:
 
     std::shared_ptr<SalesShippingViewController> viewController() const;
 
+    // The loaded records and the choices are read from outside but written only
+    // by this presenter's loads and taps (a design makes them plain read-write
+    // fields): a write from outside would escape the load pass that decides
+    // which answers count, and the checks Continue makes on the choices.
     bool doneSubmitting() const { return doneSubmitting_; }
     void setDoneSubmitting(bool done) { doneSubmitting_ = done; }
     const std::shared_ptr<platform::Button>& continueButton() const { return continueButton_; }
@@ -158,6 +162,9 @@ private:
     template <typename Value, typename Start>
     void runLoad(platform::DispatchGroup group, LoadPass pass, Keep<Value> keep, ErrorSlot slot, bool report,
                  Start start);
+    // The stages and loads are private and take the pass they belong to (a
+    // design leaves them open): their answers count only for that pass, which
+    // only callApi begins, so none can be run on its own over a newer load.
     void reset();
     void callShippingApi(LoadPass pass);
     void setDefaults();
