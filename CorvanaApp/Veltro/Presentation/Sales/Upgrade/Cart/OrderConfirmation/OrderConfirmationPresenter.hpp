@@ -46,6 +46,9 @@ public:
     using Geocoder = std::function<void(const std::string& address,
                                         std::function<void(std::optional<platform::Location>)> answer)>;
 
+    // Read-only where a design makes them read-write: the screen's one load
+    // pass sets them and the page is built from them once, so a value set from
+    // outside could only disagree with the page shown.
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemUpgradeEntity() const { return aemUpgradeEntity_; }
     const std::shared_ptr<rizirara::CurrentDeviceContent>& aemCurrentDeviceEntity() const {
         return aemCurrentDeviceEntity_;
@@ -82,6 +85,7 @@ public:
     // The shipping charge as the analytics report it: the text read as a
     // number and rounded up to a whole one; 0 for no text, a text that is not
     // a number, and one that is not finite or beyond a 64-bit whole number.
+    // Declared here for its tests: texts no sandbox order carries reach it there.
     static std::string shippingAmount(const std::optional<std::string>& shippingCharges);
 
     // Where directions look the store's address up; the platform's geocoder
