@@ -35,10 +35,6 @@ public:
     // Made on first use.
     std::shared_ptr<SalesAddressViewManager> viewManager();
 
-    // Read-only where a design makes them read-write: the load pass sets the
-    // texts and the address the form was opened with, and the rows and the
-    // change rule read them; a write from outside would lay the form out from,
-    // or compare it with, what this pass did not load.
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemEntity() const { return aemEntity_; }
     const std::shared_ptr<rizirara::AddressEntity>& addressEntity() const { return addressEntity_; }
     const std::shared_ptr<CarrierTextFieldDelegate>& carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }

@@ -46,9 +46,6 @@ public:
     using Geocoder = std::function<void(const std::string& address,
                                         std::function<void(std::optional<platform::Location>)> answer)>;
 
-    // Read-only where a design makes them read-write: the screen's one load
-    // pass sets them and the page is built from them once, so a value set from
-    // outside could only disagree with the page shown.
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemUpgradeEntity() const { return aemUpgradeEntity_; }
     const std::shared_ptr<rizirara::CurrentDeviceContent>& aemCurrentDeviceEntity() const {
         return aemCurrentDeviceEntity_;

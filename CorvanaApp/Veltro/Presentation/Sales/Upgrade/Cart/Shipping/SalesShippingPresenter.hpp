@@ -68,10 +68,10 @@ public:
 
     std::shared_ptr<SalesShippingViewController> viewController() const;
 
-    // The loaded records and the choices are read from outside but written only
-    // by this presenter's loads and taps (a design makes them plain read-write
-    // fields): a write from outside would escape the load pass that decides
-    // which answers count, and the checks Continue makes on the choices.
+    // The choices (delivery kind, speed, store, day and time) have getters alone,
+    // where a design makes them read-write: only the load's defaults and this
+    // presenter's taps set them, and Continue checks them against the answer
+    // they were chosen from (a store with stock, a slot it lists).
     bool doneSubmitting() const { return doneSubmitting_; }
     void setDoneSubmitting(bool done) { doneSubmitting_ = done; }
     const std::shared_ptr<platform::Button>& continueButton() const { return continueButton_; }
