@@ -25,7 +25,8 @@ enum class PaymentMethods {
 };
 
 // The wallet network of a card brand; nothing for the other methods (Diners
-// included).
+// included). A free function, where the design gives the enumeration a
+// `paymentNetwork` property: a C++ enumeration holds no members.
 std::optional<platform::PKPaymentNetwork> paymentNetwork(PaymentMethods method);
 
 // The method whose code equals the text once upper-cased (full Unicode,
