@@ -6,7 +6,10 @@
 namespace ornamentable {
 
 // Turns one style into a size, a font and a colour. A definer is made for one
-// style (constructor taking a FontStyle); for the same style it answers the same.
+// style by a constructor taking a FontStyle; that constructor is not a member
+// here, since a C++ interface cannot require one, so the registry's provider
+// function is what makes a definer of a style. For the same style it answers
+// the same.
 class FontDefiner {
 public:
     virtual ~FontDefiner() = default;

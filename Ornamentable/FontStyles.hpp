@@ -7,7 +7,7 @@ namespace ornamentable {
 
 // The built-in definer with plain system fonts, used when the interface designer
 // renders the styled controls: 22-point purple for Unknown, 12-point black otherwise.
-class FontStyles final : public FontDefiner {
+class FontStyles : public FontDefiner {
 public:
     explicit FontStyles(FontStyle style);
 

@@ -159,6 +159,13 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
         EXPECT_FALSE(j.shows(Journey::word(locators))) << "the pickup panel shows the locator's " << Journey::word(locators);
     }
     j.click(Journey::copy("Choose this store")).waitFor(Journey::copy("Pickup day")).lookAcrossWidths();
+    // The store chosen heads the change of store even where a new search does
+    // not find it, and its row shows it in the panel as the store chosen: the
+    // locator looked it up in that search's answer alone, and showed nothing.
+    j.click(Journey::copy("Change store", "bopuisChangeStoreText")).waitFor(storeSearch);
+    j.type(storeSearch, "Midtown").press("Return").waitFor("Veltro Midtown");
+    j.click(store).waitFor(Journey::copy("Store selected")).shot("chosen-store-panel");
+    j.click(Journey::word("Cancel")).waitFor(Journey::copy("Pickup day"));
     // The later day, cut at the edge of its row, chosen: the row brings it
     // into the middle of its room, as far as it scrolls, all of it in sight.
     const std::string laterDay = j.sandbox().shownDay(2);

@@ -18,6 +18,8 @@ enum class ContractType {
 
 // The display text of the kind: the text of its localisation key, or the key
 // itself when there is no translation.
+// The kind's `displayName` property in the design, a free function here
+// because a C++ enumeration can have no members.
 std::string displayName(ContractType type);
 
 } // namespace rizirara

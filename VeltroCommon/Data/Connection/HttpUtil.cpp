@@ -351,6 +351,10 @@ void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::Http
                         const SuccessBlock& success, const FailureBlock& failure) {
     switchIndicator(false);
     if (auto* error = std::get_if<platform::HttpError>(&result)) {
+        // Beside the designed table: an answer longer than the request's bound
+        // is the server's answer, refused by this side, not a broken exchange,
+        // so it is error_EXTERNAL (an answer the program will not use) rather
+        // than the error_SYSTEM of the transport's own failures.
         auto category = error->code == platform::HttpError::timedOut ? ErrorConstants::error_NETWORK_TIMEOUT
                         : error->code == platform::HttpError::dataLengthExceedsMaximum ? ErrorConstants::error_EXTERNAL
                                                                                         : ErrorConstants::error_SYSTEM;

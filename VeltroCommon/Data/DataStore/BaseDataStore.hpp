@@ -13,7 +13,9 @@ public:
     BaseDataStore() = default;
     virtual ~BaseDataStore() = default;
 
-    void sendDataStoreRequest(std::shared_ptr<ConnectionRequest> request, ConnectionManager::SuccessBlock success,
+    // Overridable, as a data store that reaches its server another way may
+    // need; none here does.
+    virtual void sendDataStoreRequest(std::shared_ptr<ConnectionRequest> request, ConnectionManager::SuccessBlock success,
                               ConnectionManager::FailureBlock failure);
 };
 

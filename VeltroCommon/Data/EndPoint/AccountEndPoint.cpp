@@ -9,6 +9,9 @@ namespace veltro {
 namespace account_routes {
 
 // The path templates; the three loan-agreement cases share one.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants.
 namespace AccountEndPointStrings {
 constexpr std::string_view AllPlans = "/api/digital/v1/accountplans/accounts/%@/plans";
 constexpr std::string_view Plan = "/api/digital/v1/accountplans/accounts/%@/plans/%@";

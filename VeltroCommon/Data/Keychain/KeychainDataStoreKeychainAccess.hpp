@@ -26,7 +26,7 @@ namespace veltro {
 // No instance state: the defaults suite is opened once per process at first
 // use; the keychain handle is made anew for every operation from the service
 // and group that VeltroCommon holds at that moment.
-class KeychainDataStoreKeychainAccess final : public KeychainDataStore {
+class KeychainDataStoreKeychainAccess : public KeychainDataStore {
 public:
     KeychainDataStoreKeychainAccess() = default;
 

@@ -184,7 +184,8 @@ struct RawValues<CacheNames> {
     }};
 };
 
-// The group of a name.
+// The group of a name: the name's `type` property in the design, a free
+// function here because a C++ enumeration can have no members.
 CacheType cacheType(CacheNames name);
 
 } // namespace veltro

@@ -15,7 +15,9 @@ namespace veltro {
 class MDNRepository {
 public:
     static const std::shared_ptr<MDNRepository>& sharedInstance();
-    // The configured number answered while none is known.
+    // The configured number answered while none is known. A function where the
+    // design has a constant: the number is a build setting, read from the
+    // settings file with the build kind's other identifiers (BuildSettings).
     static std::string DEFAULT_MDN();
 
     MDNRepository() = default;
@@ -30,6 +32,8 @@ public:
     std::optional<std::string> getStoredMDNNumber() const;
 
     // The number set during this run, else the stored one, else DEFAULT_MDN.
+    // A plain MDN where the design's property is optional: the default closes
+    // the chain, so there is always a number, and callers need no empty case.
     MDN currentMDN() const;
     // Makes `mdn` the number of this run and stores it; then the sign-in and
     // the device session end, in that order. The location preference stays.

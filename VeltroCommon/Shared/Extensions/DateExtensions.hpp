@@ -7,7 +7,10 @@
 
 namespace veltro {
 
-// Date helpers. "Device settings" means the device's current locale, that
+// Date helpers. Each operation on a date value, the read-only `iso8601`
+// included, is a free function taking the date first: the date is the
+// clock's time point, a standard type that C++ gives no way to add members
+// to. "Device settings" means the device's current locale, that
 // locale's calendar and Clock::current()->timeZoneId(), read on every call.
 
 // Holder of the one formatter shared by the process.
@@ -64,7 +67,9 @@ std::string appointmentDayAndHour(platform::TimePoint date);
 // The date through Date::Formatter::iso8601() ("2019-03-05T14:07:09.123Z").
 std::string iso8601(platform::TimePoint date);
 // "EEE, dd MMM yyyy HH:mm:ss ZZZ" in "en_US" and the device's time zone, with
-// its numeric offset ("Tue, 15 Dec 2026 13:38:21 -0600").
+// its numeric offset ("Tue, 15 Dec 2026 13:38:21 -0600"). A formatter of
+// the zone at the call rather than one kept for the run: a zone the person
+// changes during the run shows in the next date, as with the other helpers.
 std::string rfc2616(platform::TimePoint date);
 
 } // namespace veltro

@@ -6,7 +6,10 @@
 
 namespace veltro {
 
-// The platform's error object as the debug log describes it.
+// The platform's error object as the debug log describes it. The desktop has
+// no error class that builds a standard description from a domain, a code and
+// a user-info dictionary, so the caller hands that description in whole
+// instead of the user info: it is the only part of the error the log writes.
 struct PlatformError {
     std::string domain;
     long code = 0;

@@ -21,6 +21,10 @@ public:
     static constexpr std::string_view defaultCarrier = "Veltro";
     static constexpr std::string_view make = "Apple";
     static constexpr std::string_view platform = "IOS";
+    // dizeId, mccCode and mncCode are build settings rather than constants
+    // here: they differ by build kind, and BuildSettings reads them with the
+    // kind's other identifiers from its settings file ("Settings_qa.plist" or
+    // "Settings_prod.plist"), so they are kept in one place with those.
 
     // A new random UUID, 36 upper-case characters.
     static std::string getUUID();
@@ -80,7 +84,10 @@ public:
 };
 
 // The application's documents folder, created when missing; nothing (with a
-// debug message) when the folder cannot be found or made.
+// debug message) when the folder cannot be found or made. The designed call
+// stops the program there; on a desktop the folder can fail for a full disk
+// or a read-only home, and ending a person's session over a folder that only
+// some files need would lose what they were doing, so callers handle absence.
 std::optional<std::filesystem::path> defaultDirectoryURL();
 
 } // namespace veltro

@@ -672,6 +672,11 @@ void route(Step step, const RoutingPtr& routing) {
 
 } // namespace
 
+// Every operation asks for a sales presenter, where the design's gates and
+// bootstraps ask only for an AppBasePresenter (and adding the package for a
+// sales one): every conformer here is a SalesBasePresenter, and the roads the
+// gates lead into (adding the package, its error analytics, the tap guard)
+// need the sales presenter, so one test decides for all of them.
 Presenter SalesFlowCoordinator::salesPresenter() {
     auto* presenter = dynamic_cast<SalesBasePresenter*>(this);
     if (!presenter) return nullptr;

@@ -43,6 +43,8 @@ public:
     const std::shared_ptr<FiltersCollectionView>& filterView() const { return filterView_; }
     const std::shared_ptr<DeviceTypeCollectionView>& deviceTypeView() const { return deviceTypeView_; }
     // The browse-devices row, made on first use (none when its nib gives none).
+    // It has no setter (the design's can replace it): the row carries the
+    // content's text set when it was made, and only this builder makes it.
     std::shared_ptr<veltroui::ListRowTableViewCell01> header();
 
     // Clears the page and lays it out for the shown device type; without the

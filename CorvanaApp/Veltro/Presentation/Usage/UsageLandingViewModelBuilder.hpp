@@ -39,6 +39,10 @@ public:
                                                 const std::vector<std::shared_ptr<rizirara::SubscriberEntity>>& subscribers);
 
     // --- Levels, messages and the billing cycle ---
+    // Declared here, public and static, for their tests (the design keeps them
+    // private to the builder): their edge cases (exact thresholds, the last day
+    // of a period, dates that do not read) are reached more plainly alone than
+    // through a whole page build. They read no state of the builder.
     // 75 % up to, not including, 100 %.
     static bool warningCheck(double usedUnits, double includedUnits);
     // 100 % and more (any use of nothing included).

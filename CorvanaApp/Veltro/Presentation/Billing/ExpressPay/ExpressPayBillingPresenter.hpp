@@ -29,6 +29,9 @@ public:
     // The pay button.
     void showPaymentMethodVC();
 
+    // Read-only outside (the design leaves them settable): only the guest
+    // policy's lookup writes them, so nothing else can offer the wallet the
+    // policy or the device refused.
     bool isApplePayEligible() const { return isApplePayEligible_; }
     const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
 
@@ -51,6 +54,11 @@ public:
 private:
     std::shared_ptr<ExpressPayBillingPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
+    // The wallet lookup (the design's getAllowedPaymentNetworks(group:showStatusBlock:))
+    // is the shared PaymentFormLoads::walletNetworks, which the express form
+    // and the bill payment run as well; the sheet's three actions (the
+    // design's buildPaywith...() and buildCancelButton()) are
+    // ExpressPayChoiceSheet, shared with the Dashboard's bill card.
     void callAPi();
     void createExpressPayScreen();
     void showExpressPay(bool isApplePay);

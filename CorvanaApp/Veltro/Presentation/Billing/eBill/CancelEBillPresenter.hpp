@@ -44,6 +44,8 @@ public:
     bool answers(const veltroui::ListRowItem& item) const override;
     // Save: warns a discount account first, else sends at once.
     virtual void saveClicked();
+    // `done` ends Save's guarded tap once the warning is answered (the design's
+    // takes no argument: it has no tap guard).
     virtual void doubleCheckCancelEBill(std::function<void()> done);
     // Sends the return to paper; `done` runs once it answered (or at once when nothing is sent).
     virtual void cancelEBill(std::function<void()> done = {});
@@ -54,6 +56,9 @@ public:
 
 private:
     void reset();
+    // The two loads are steps of one load pass of presentScene() (they take
+    // its pass and group): called on their own they would fill the fields of a
+    // pass no one completes, so they are private here, not overridable.
     void callBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getEbill(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void pageLoaded(LoadPass pass);

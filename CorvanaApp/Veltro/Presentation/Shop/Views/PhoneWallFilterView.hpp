@@ -27,6 +27,8 @@ public:
 
     std::shared_ptr<platform::Button> filterButton() const { return filterButton_; }
     std::shared_ptr<platform::Button> sortButton() const { return sortButton_; }
+    // The arrows are private in the design; they are readable here (never
+    // settable) so that their tests see the tint the nib load gives them.
     std::shared_ptr<platform::ImageView> filterDownArrow() const { return filterDownArrow_; }
     std::shared_ptr<platform::ImageView> sortDownArrow() const { return sortDownArrow_; }
 

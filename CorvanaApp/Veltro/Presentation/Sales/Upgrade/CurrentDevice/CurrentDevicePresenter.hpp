@@ -59,6 +59,12 @@ public:
     void optionDetailLinkTapped(platform::Button& sender);
 
     // --- What the page builder reads and writes ---
+    // The loaded records, their errors and the choice are read-only here and
+    // the loads private (the design gives each a setter and leaves
+    // getDeviceDetailsContent overridable): every appearance's load pass
+    // clears and fills them, the device-content load holds the line load's
+    // entry of that pass's group, and only a card tap or the pass's own
+    // settling changes the choice.
     const std::optional<std::string>& selectedId() const { return selectedId_; }
     const std::map<std::string, std::shared_ptr<rizirara::DevicesContentEntity>>& deviceDetailsContentEntity() const {
         return deviceDetailsContentEntity_;

@@ -177,8 +177,9 @@ std::shared_ptr<SingleSelectStackView> CurrentDeviceViewBuilder::getPurchaseOpti
     return cards;
 }
 
-std::shared_ptr<platform::View> CurrentDeviceViewBuilder::getPurchaseAmountView(const std::string& title,
-                                                                                const std::string& amountStr) {
+std::shared_ptr<platform::View> CurrentDeviceViewBuilder::getPurchaseAmountView(
+    const std::string& title, const std::string& amountStr, std::optional<platform::AttributedString> attributedAmount) {
+    if (attributedAmount) return optionValueRow(title, std::move(*attributedAmount));
     return optionValueRow(title, optionText(veltroui::Formatters::formatForCurrencyDisplay(amountStr), FontStyle::Body1,
                                        platform::FontWeight::semibold));
 }

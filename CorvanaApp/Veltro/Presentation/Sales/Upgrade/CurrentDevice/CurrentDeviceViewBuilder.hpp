@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/AttributedString.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 
@@ -48,7 +49,11 @@ public:
     // The cards of the offered options, in the server's order; none when an
     // offered option has no content entry.
     std::shared_ptr<SingleSelectStackView> getPurchaseOptionViews();
-    std::shared_ptr<platform::View> getPurchaseAmountView(const std::string& title, const std::string& amountStr);
+    // An amount row: the title, and the ready-made value when one is given,
+    // else the amount text in currency.
+    std::shared_ptr<platform::View> getPurchaseAmountView(
+        const std::string& title, const std::string& amountStr,
+        std::optional<platform::AttributedString> attributedAmount = std::nullopt);
     std::shared_ptr<platform::StackView> getPurchaseOptionDescriptionView(const std::string& optionID,
                                                                            const OptionContent& optionContent);
     // "${amountOwed}" and then "${deviceName}" replaced, every occurrence.
@@ -61,6 +66,11 @@ public:
     void buildBottomStackView();
 
 private:
+    // The stack, the device row and the continue cell have no public setters
+    // (the design makes them read-write): the builder is made for one build,
+    // takes the stack from the screen when it is made and wires the continue
+    // cell as it lays it, so a value set from outside would be laid nowhere
+    // or left unwired.
     const Option* firstOption(const std::string& code) const;
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> cell);
 

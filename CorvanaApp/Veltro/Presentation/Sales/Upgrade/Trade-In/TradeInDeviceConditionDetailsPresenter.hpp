@@ -39,10 +39,17 @@ public:
     void continueClicked();
 
     const std::shared_ptr<rizirara::SalesContentEntity>& aemContentEntity() const { return aemContentEntity_; }
+    // The continue row is kept here, where the design keeps it on the view
+    // manager: a manager is made for one layout and let go, and the row it
+    // lays (and wires to this presenter) must stay reachable after it.
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& continueButton() const { return continueButton_; }
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) { continueButton_ = std::move(row); }
 
 private:
+    // The loaded records and their errors have no public accessors and no
+    // held interactor (the design has both): each appearance's load pass
+    // clears and fills them, makes its content service per call as every
+    // other load here does, and only that pass reads them.
     std::shared_ptr<TradeInDeviceConditionDetailsPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
     void getAemContent(platform::DispatchGroup group, LoadPass pass);

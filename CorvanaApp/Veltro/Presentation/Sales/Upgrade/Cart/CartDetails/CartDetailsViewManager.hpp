@@ -86,7 +86,11 @@ private:
     std::shared_ptr<CartSummaryView> makeCartSummaryView() const;
     std::shared_ptr<veltroui::ListRowTableViewCell01> makeFinanceDisclaimerView() const;
 
-    // The sections.
+    // The sections. The design's three section builders (buildDueMonthly,
+    // buildDueTodaySection, buildDueFirstMonth) are split into a card of one
+    // package (fillMonthlyCard serves the monthly and the first-bill section,
+    // which differ in a few rows only; addDueTodayCard) and the section's
+    // closing element, so that the cards can be laid a few packages a turn.
     void closeDueMonthly();
     void closeDueToday();
     void closeDueFirstMonth();

@@ -78,7 +78,18 @@ void ChangeStorePresenter::displayStores() {
 void ChangeStorePresenter::filter(bool, bool, bool, bool) { displayStores(); }
 
 void ChangeStorePresenter::presentStoreDetails(const StoreDetails& storeDetails) {
-    if (auto screen = changeStoreVC()) screen->showDetailsPanel(storeDetails);
+    auto screen = changeStoreVC();
+    if (!screen) return;
+    // The chosen store heads the list whether or not the latest search found
+    // it, and the locator looks a tapped row up in the search's answer only:
+    // it finds no store for that one row, and passed on unchanged the tap
+    // would show no panel at all. Every other row and every pin comes from the
+    // answer, so a row without its store there is the chosen store's.
+    if (!storeDetails.first && screen->selectedStore()) {
+        screen->showDetailsPanel({screen->selectedStore(), false});
+        return;
+    }
+    screen->showDetailsPanel(storeDetails);
 }
 
 std::string ChangeStorePresenter::pageName(std::string_view format) const {

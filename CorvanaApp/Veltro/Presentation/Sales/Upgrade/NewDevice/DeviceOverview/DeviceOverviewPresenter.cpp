@@ -189,8 +189,11 @@ void DeviceOverviewPresenter::buildWhatsInTheBox(const rizirara::NewDeviceConten
 }
 
 // One bullet paragraph per specification, "• title : value" (the kit's
-// bullet format puts the bullet in front of each line); nothing without
-// specifications.
+// bullet format puts the bullet in front of each line, so the text given to
+// it carries none, where the design writes "• " into the text itself; a
+// second bullet would show). The kit also drops the empty line after the
+// last line break, so the body ends with the last specification, not with
+// the line break the design's text ends with. Nothing without specifications.
 void DeviceOverviewPresenter::buildSpecsSection(const rizirara::NewDeviceContent& texts, const Product& product) {
     if (!product.techSpecList || product.techSpecList->empty()) return;
     std::string lines;

@@ -47,6 +47,12 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
+    // Private, where the design leaves the section builders, the content
+    // fields and the button row overridable and settable: each builder
+    // appends to the sections of the load that is being built and the button
+    // row is wired as it is laid, so called or set from outside they would
+    // add sections or a button no load asked for. The screen reads the built
+    // sections and the row through the getters above.
     using Product = rizirara::DevicesContentEntity::Device::Product;
 
     void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);

@@ -51,6 +51,11 @@ public:
     std::shared_ptr<PricingOptionsViewManager> viewManager();
 
     // --- State ---
+    // The loaded values, the pass's error and the port-in choice are
+    // read-only here (the design gives each a setter): a load pass clears and
+    // fills the first ones, and only the port-in control changes the choice,
+    // reloading the prices it decides; set from outside they would lay out or
+    // order a price no pass loaded.
     const std::shared_ptr<rizirara::SalesItemEntity>& salesItemEntity() const { return salesItemEntity_; }
     const std::shared_ptr<rizirara::AccountEntity>& accountEntity() const { return accountEntity_; }
     const std::shared_ptr<rizirara::NewDeviceContent>& aemContent() const { return aemContent_; }

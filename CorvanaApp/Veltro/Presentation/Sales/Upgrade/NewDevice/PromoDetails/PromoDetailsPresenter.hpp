@@ -56,6 +56,10 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
+    // The button row is set only by addBottomView(), which wires it as it
+    // lays it, and the look-up's error only by the look-up (the design gives
+    // both a public setter): a row or an error set from outside would show a
+    // button that closes nothing or an error no load had.
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
     void reset();
 

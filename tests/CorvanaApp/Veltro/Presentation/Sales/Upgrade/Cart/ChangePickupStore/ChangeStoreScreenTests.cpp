@@ -291,6 +291,27 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
     EXPECT_FALSE(shipping->selectedAppointmentDateTime());
 }
 
+// The chosen store heads the list even where the search did not find it, and
+// its row shows it in the panel, told as the store already chosen: the
+// locator finds no store for that row in the search's answer.
+TEST_F(ChangeStoreScreenTest, TheChosenStoresRowShowsItWhereTheSearchDidNotFindIt) {
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    auto screen = openChangeStore(page);
+    ASSERT_TRUE(screen) << joinedLog();
+    const auto& texts = page->presenter()->aemEntity()->components.componentProperties;
+    answerNext(kStockPath, 200, stockAnswer({"2101"}));
+    searchFor(screen, "60657");
+    ASSERT_EQ(listed(*screen), (Names{"2102", "2101"}));
+    chooseRow(screen, "2102");
+    EXPECT_TRUE(screen->findStoreVC()->detailsPanelShown());
+    EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Loop");
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->storeId, "2102");
+    EXPECT_EQ(screen->selectStoreView()->title()->text(), texts.bopuisStoreSelectedLabel);
+    EXPECT_TRUE(screen->selectStoreView()->checkIconButton()->isChecked());
+}
+
 // The Sandbox's places service and its store search, nothing answered in
 // their place: a place name or a ZIP code typed in the search bar is looked
 // up, the stores with the cart's device in stock near the place it names are
