@@ -25,8 +25,7 @@ enum class PaymentMethods {
 };
 
 // The wallet network of a card brand; nothing for the other methods (Diners
-// included). A free function, where the design gives the enumeration a
-// `paymentNetwork` property: a C++ enumeration holds no members.
+// included).
 std::optional<platform::PKPaymentNetwork> paymentNetwork(PaymentMethods method);
 
 // The method whose code equals the text once upper-cased (full Unicode,
