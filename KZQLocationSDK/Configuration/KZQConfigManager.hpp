@@ -77,6 +77,12 @@ public:
 
     // The configuration of type 1, 2 or 3; nothing for a disabled type or
     // another number.
+    // The configuration of type 1, 2 or 3 (the design's locationConfig,
+    // deviceAndUserConfig and userActivitiesConfig), nothing for another type.
+    // It is handed out const: every data manager of the type shares the one
+    // object, and a change made through one would reach the others unchecked
+    // by the setters' bounds. The steps of loading (the saved document, the
+    // defaults, the old key's cleanup, an error's handling) are private.
     std::shared_ptr<const KZQDataTypeConfiguration> configForDataType(KZQDataType type) const;
     // "baseURL" of the standard user defaults followed by kDocumentPath.
     std::optional<std::string> configURL() const;
@@ -95,6 +101,8 @@ public:
     std::optional<std::string> appSubscriberId() const;
     void setAppSubscriberId(std::optional<std::string> subscriberId);
 
+    // Given to make() and read-only: the saved document is read from it as the
+    // manager is made, and a store changed afterwards would not hold it.
     const std::shared_ptr<platform::UserDefaults>& userDefaults() const { return userDefaults_; }
     KZQEndpointPolicy endpointPolicy() const;
     void setEndpointPolicy(KZQEndpointPolicy policy);

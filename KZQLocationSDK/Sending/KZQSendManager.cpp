@@ -53,6 +53,9 @@ void KZQSendManager::sendRecords(const std::vector<std::shared_ptr<KZQRecord>>& 
         completion(false, KZQError{KZQSendManagerErrorDomain, 3, error.what()});
         return;
     }
+    // The debug line names what is sent, not the envelope itself: the envelope
+    // holds the subscriber's identifier and their locations, which a log (kept
+    // on the device and read by diagnostic hosts) must not carry in clear.
     if (KZQLLogger::isDebugMode()) {
         KZQLLogD("For sending: " + std::to_string(records.size()) + " " +
                  kzqDataTypeToString(configuration.dataType()) + " records.");
@@ -61,6 +64,9 @@ void KZQSendManager::sendRecords(const std::vector<std::shared_ptr<KZQRecord>>& 
     platform::HttpRequest request;
     request.method = "POST";
     request.url = *endpoint;
+    // The body is named as JSON, as every JSON request of the program's
+    // transport is; unnamed, a server that reads a body by its type would take
+    // it as the transport's default kind.
     request.headers = {{"Content-Type", "application/json"}};
     request.body = std::move(body);
     // The answer is a short acknowledgement.

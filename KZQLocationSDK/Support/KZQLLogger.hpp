@@ -60,7 +60,9 @@ public:
     static bool isDebugMode();
     static unsigned logLevel();
     static void setLogLevel(unsigned level);
-    // A copy of the history, oldest first.
+    // A copy of the history, oldest first: the history is a ring written
+    // under its lock by every thread that logs, so the live list cannot be
+    // handed out without a reader seeing it change under it.
     static std::vector<KZQLLogEntry> logEntries();
     // "DEBUG", "INFO", "WARN", "ERROR"; nothing for another number.
     static std::optional<std::string> stringWithLogLevel(unsigned level);
@@ -76,6 +78,11 @@ public:
     std::string getLogs() const;
     // The device's hardware identifier.
     std::string deviceType() const;
+    // The design's two helpers of a diagnostic screen (the visible view
+    // controller, and dismissing a mail composer that sent the log) are not
+    // here: the framework shows nothing and nothing in this program hosts
+    // such a screen, so no caller could reach them; logsText() is the text
+    // such a host would mail.
 
 private:
     KZQLLogger() = default;

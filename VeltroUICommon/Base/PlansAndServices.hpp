@@ -46,7 +46,9 @@ public:
     virtual void showPlansAndServices() = 0;
     virtual void displayError(const std::shared_ptr<veltro::ErrorEntity>& error) = 0;
     // The loading screen while `work` (the network request) runs; the presenter
-    // runs `work` in every case.
+    // runs `work` in every case. Named apart from the presenter base's
+    // indicateLoading, which takes a message and more: a requirement of the
+    // same name would hide those overloads in every presenter that adopts this.
     virtual void indicatePlansLoading(std::function<void()> work) = 0;
     virtual void indicateNotLoading(std::function<void()> completion) = 0;
     // The presenter's loads: the answers of a superseded load are dropped.

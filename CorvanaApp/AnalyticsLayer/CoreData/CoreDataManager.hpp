@@ -62,6 +62,9 @@ public:
     void rollBack();
 
 private:
+    // The name, model kind and store kind are used only to open the store and
+    // are not kept: the context holds the file it opened, and a kept copy
+    // could only come to disagree with it.
     std::shared_ptr<ManagedObjectContext> managedObjectContext_;
 };
 

@@ -8,7 +8,10 @@
 
 namespace veltro {
 
-// One pending click report as kept in the analytics store.
+// One pending click report as kept in the analytics store. A plain record:
+// the channel fills it (its time already as the click-report date text) and
+// hands it to the context's insert(), rather than a row object that makes and
+// inserts itself, since the store keeps records and no live objects.
 struct ZOP {
     // The store's row id; 0 for a row not stored yet.
     std::int64_t rowId = 0;

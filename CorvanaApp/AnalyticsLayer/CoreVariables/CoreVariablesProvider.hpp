@@ -16,8 +16,13 @@ class CoreVariablesProvider {
 public:
     virtual ~CoreVariablesProvider() = default;
 
+    // Made on first use (thread-safe) as the brand's provider; a function-local
+    // static stands for a separate private factory, so no other kind of
+    // provider can become the shared one.
     static CoreVariablesProvider& sharedInstance();
 
+    // Read-only here: the stores change only through initialize() and the two
+    // add operations, so no caller replaces a whole store behind them.
     const AnalyticsDictionary& constantCoreVariables() const { return constantCoreVariables_; }
     const AnalyticsDictionary& volatileCoreVariable() const { return volatileCoreVariable_; }
 

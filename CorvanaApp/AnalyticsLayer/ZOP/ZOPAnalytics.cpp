@@ -169,13 +169,22 @@ void ZOPAnalytics::sendPendingReportsIfAny(std::function<void()> completionBlock
     if (rows.empty()) {
         return;
     }
+    sendPendingReportsToServer(rows, [completionBlock = std::move(completionBlock)](bool, auto) {
+        if (completionBlock) {
+            completionBlock();
+        }
+    });
+}
+
+void ZOPAnalytics::sendPendingReportsToServer(const std::vector<ZOP>& rows, Answer completionHandler) {
     std::vector<std::int64_t> carried;
     for (const auto& row : rows) {
         carried.push_back(row.rowId);
     }
-    post(convertReportsToJSON(rows), false, carried, [completionBlock = std::move(completionBlock)](bool, auto) {
-        if (completionBlock) {
-            completionBlock();
+    post(convertReportsToJSON(rows), false, carried, [completionHandler = std::move(completionHandler)](
+                                                         bool success, std::shared_ptr<ConnectionErrorResponse> error) {
+        if (completionHandler) {
+            completionHandler(success, std::move(error));
         }
     });
 }

@@ -62,9 +62,14 @@ public:
     // nothing is sent and `completionBlock` is not called, otherwise it is
     // called once after the answer.
     void sendPendingReportsIfAny(std::function<void()> completionBlock = {});
+    using Answer = std::function<void(bool success, std::shared_ptr<ConnectionErrorResponse> error)>;
+    // Posts the given kept reports; `completionHandler` gets true and no error
+    // on an accepted post (the posted reports are then deleted), else false
+    // and the failure (they stay kept). A member rather than a free function:
+    // it marks the reports as on their way, which only the channel knows.
+    void sendPendingReportsToServer(const std::vector<ZOP>& rows, Answer completionHandler);
 
 private:
-    using Answer = std::function<void(bool success, std::shared_ptr<ConnectionErrorResponse> error)>;
     // Kept reports that no post in flight carries.
     std::vector<ZOP> reportsToCarry();
     void post(const nlohmann::json& document, bool asData, std::vector<std::int64_t> carried, Answer answer);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -202,6 +204,32 @@ TEST_F(ZOPAnalyticsTest, PendingPostCallsItsBlockOnlyWhenSomethingWasSent) {
     loop->runUntilIdle();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(keptIds(), (std::vector<std::string>{"10001"}));
+}
+
+TEST_F(ZOPAnalyticsTest, PostingKeptReportsTellsItsHandlerTheOutcome) {
+    struct Case {
+        int status;
+        bool accepted;
+        std::vector<std::string> keptAfter;
+    };
+    for (const auto& c : {Case{200, true, {}}, Case{503, false, {"10001"}}}) {
+        SCOPED_TRACE(c.status);
+        keep({"10001"});
+        fake->script(kGateway, Answer::respond(c.status), "POST");
+        std::optional<bool> told;
+        bool toldError = false;
+        channel->sendPendingReportsToServer(store->fetchRecords(*store->fetchRequest("ZOP")),
+                                            [&](bool success, std::shared_ptr<ConnectionErrorResponse> error) {
+                                                told = success;
+                                                toldError = error != nullptr;
+                                            });
+        loop->runUntilIdle();
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(*told, c.accepted);
+        EXPECT_EQ(toldError, !c.accepted);
+        EXPECT_EQ(keptIds(), c.keptAfter);
+        channel->deleteAllReports();
+    }
 }
 
 TEST_F(ZOPAnalyticsTest, AReportTheStoreCannotSaveStillTravelsWithTheNextPost) {

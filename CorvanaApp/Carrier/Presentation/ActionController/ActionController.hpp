@@ -96,14 +96,20 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // The table's data source and delegate.
+    // The table's data source and delegate. Public, where a design keeps them
+    // private to the sheet: they override the table's public data-source and
+    // delegate interfaces, through which alone the table reaches them.
     int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRowsInSection(platform::TableView&, int section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
                                                           const platform::IndexPath& indexPath) override;
     std::optional<double> heightForRowAt(platform::TableView&, const platform::IndexPath& indexPath) override;
     std::optional<double> heightForFooterInSection(platform::TableView&, int) override { return 0.0; }
-    // A custom row (a card that shows the choice under review) is read, not chosen.
+    // A custom row (a card that shows the choice under review) is read, not
+    // chosen: a click on it is no selection. A design lets the click set the
+    // chosen item and keep the sheet open; a custom item's completion does
+    // nothing, so refusing the click ends the same way, without the row
+    // flashing as if it were a choice.
     bool shouldHighlightRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     void willDisplay(platform::TableView&, platform::TableViewCell& cell, const platform::IndexPath&) override;

@@ -72,11 +72,9 @@ public:
 
     // A product as the cart and checkout screens report it.
     struct AnalyticsProduct {
-        explicit AnalyticsProduct(const std::optional<std::string>& category = std::nullopt,
-                                  const std::optional<std::string>& SKU = std::nullopt,
-                                  std::optional<int> quantity = std::nullopt,
-                                  const std::optional<std::string>& price = std::nullopt,
-                                  const std::optional<std::string>& packageType = std::nullopt);
+        AnalyticsProduct(const std::optional<std::string>& category, const std::optional<std::string>& SKU,
+                         std::optional<int> quantity, const std::optional<std::string>& price,
+                         const std::optional<std::string>& packageType = std::nullopt);
         std::string category;
         std::string SKU;
         std::string quantity;
@@ -135,7 +133,9 @@ public:
     // so work handed to it is never lost and no dispatch group stays open.
     // It runs as the current load pass's work: a read it sends ends, its
     // connection closed, once a later pass begins or the presenter is gone
-    // (its callers hear that it failed). An empty message shows "Usage.Processing".
+    // (its callers hear that it failed). An empty message shows "Usage.Processing",
+    // also one passed on purpose: a loading screen without words tells a
+    // person nothing of what is under way.
     void indicateLoading(const std::string& message = {}, bool blockUI = false,
                          const std::shared_ptr<platform::ViewController>& viewController = nullptr,
                          std::function<void()> completionBlock = {}) override;

@@ -213,6 +213,9 @@ std::shared_ptr<platform::View> AppBaseViewController::blurEffectView() {
 
 void AppBaseViewController::addBlur(double duration) {
     auto blur = blurEffectView();
+    // Sized to the whole screen, which no window outgrows: the cover stays
+    // whole as the window is resized, without a resizing rule of its own
+    // (the toolkit's views have none).
     blur->setFrame(platform::Screen::main()->bounds());
     blur->setAlpha(0.0);
     view()->addSubview(blur);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ public:
     std::shared_ptr<platform::StackView> bottomStackView() const { return bottomStackView_.lock(); }
     void setBottomStackView(const std::shared_ptr<platform::StackView>& stack) { bottomStackView_ = stack; }
     std::shared_ptr<platform::AlertController> statusAlert() const { return statusAlert_; }
+    void setStatusAlert(std::shared_ptr<platform::AlertController> alert) { statusAlert_ = std::move(alert); }
     std::shared_ptr<platform::ScrollView> contentscrollView() const { return contentscrollView_; }
     void setContentscrollView(std::shared_ptr<platform::ScrollView> scrollView) {
         contentscrollView_ = std::move(scrollView);

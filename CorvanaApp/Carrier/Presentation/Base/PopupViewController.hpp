@@ -17,7 +17,12 @@ class PopupViewController : public AppBaseViewController {
 public:
     using Callback = std::function<void()>;
 
+    // The `show` and `dismiss` callbacks. Named for what they hold: a member
+    // called `dismiss` would hide the screen's own dismissal, which every
+    // presented screen and alert is closed with.
+    const Callback& showCallback() const { return show_; }
     void setShowCallback(Callback callback) { show_ = std::move(callback); }
+    const Callback& dismissCallback() const { return dismiss_; }
     void setDismissCallback(Callback callback) { dismiss_ = std::move(callback); }
     std::shared_ptr<void> viewModelBuilder() const { return viewModelBuilder_; }
     void setViewModelBuilder(std::shared_ptr<void> builder) { viewModelBuilder_ = std::move(builder); }

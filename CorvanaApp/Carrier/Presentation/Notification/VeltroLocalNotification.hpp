@@ -24,6 +24,8 @@ public:
     VeltroLocalNotification(double inSeconds, std::string identifier, std::string title, std::string body,
                             rizirara::AemActionTypes action, std::string actionURI, Completion completionBlock);
 
+    // Read-only once made: a request handed to the notification centre is a
+    // copy, so a value changed after scheduling would reach nothing shown.
     double inSeconds() const { return inSeconds_; }
     const std::string& title() const { return title_; }
     const std::string& identifier() const { return identifier_; }

@@ -43,6 +43,9 @@ public:
     LocationSearchTable();
 
     std::shared_ptr<platform::TableView> tableView();
+    // Read-only from outside: the rows are what the latest search found, and
+    // the address line that of the row tapped last; set from outside, the
+    // list would show what no search found.
     const std::vector<rizirara::MapPlacemark>& matchingItems() const { return matchingItems_; }
     std::shared_ptr<platform::MapView> mapView() const { return mapView_.lock(); }
     void setMapView(const std::shared_ptr<platform::MapView>& map) { mapView_ = map; }

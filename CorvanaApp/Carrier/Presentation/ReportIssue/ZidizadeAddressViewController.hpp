@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<ZidizadeAddressViewController> makeScene();
 
     std::shared_ptr<ZidizadeAddressPresenter> presenter() const;
+    // The outlets are read-only: loadView makes and places them as the scene
+    // would, and a view set later would not be on the screen.
     std::shared_ptr<platform::MapView> localMapView() const { return localMapView_; }
     std::shared_ptr<platform::Button> selectButton() const { return selectButton_; }
     std::shared_ptr<platform::Button> currentLocationButton() const { return currentLocationButton_; }

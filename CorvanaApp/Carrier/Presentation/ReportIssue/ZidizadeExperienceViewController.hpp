@@ -31,6 +31,9 @@ public:
     // The storyboard's two scenes: this form and the location map with its results list.
     static void registerScenes();
 
+    // Read-only: loadView makes the scroll view and its stack as the scene
+    // would, and the managers are made on first read and kept, since every
+    // build attaches its new tables to these same managers.
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
     std::shared_ptr<ZidizadeExperiencePresenter> presenter() const;

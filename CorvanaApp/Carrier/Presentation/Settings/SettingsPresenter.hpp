@@ -38,6 +38,9 @@ public:
     void setSettingsInteractor(std::shared_ptr<SettingsInteractor> interactor) {
         settingsInteractor_ = std::move(interactor);
     }
+    // Read-only from outside: only the about row's taps count it, and the
+    // eighth reveals the switch once; a count set from outside could reveal
+    // it a second time or never.
     int aboutItemTapCount() const { return aboutItemTapCount_; }
 
     void getSettings() override;

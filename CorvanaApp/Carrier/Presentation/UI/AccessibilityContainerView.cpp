@@ -11,13 +11,17 @@ AccessibilityContainerView::AccessibilityContainerView() { platform::View::setIs
 void AccessibilityContainerView::awakeFromNib() {
     platform::StackView::awakeFromNib();
     platform::View::setIsAccessibilityElement(true);
+    findUIControls();
+    setAccessibilityValue();
+}
+
+void AccessibilityContainerView::findUIControls() {
     for (auto it = subviews().rbegin(); it != subviews().rend(); ++it) {
         if (auto control = std::dynamic_pointer_cast<platform::Control>(*it)) {
             control_ = control;
-            break;
+            return;
         }
     }
-    setAccessibilityValue();
 }
 
 void AccessibilityContainerView::setAccessibilityValue() {

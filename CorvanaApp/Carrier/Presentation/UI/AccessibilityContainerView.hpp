@@ -15,6 +15,8 @@ namespace veltro {
 // value and a hint that says whether it can be flipped.
 class AccessibilityContainerView : public platform::StackView {
 public:
+    // One initializer: a view here is made empty and laid out by its owner,
+    // with no frame to start from and no interface file to load it from.
     AccessibilityContainerView();
 
     // Takes its control and sets the spoken value.
@@ -31,6 +33,9 @@ public:
     bool accessibilityActivate();
 
 private:
+    // Takes the last control among the direct subviews; deeper ones are not searched.
+    void findUIControls();
+
     // Held weakly: the control is one of the container's own subviews, which
     // keep it; a strong hold would only outlive its removal.
     std::weak_ptr<platform::Control> control_;

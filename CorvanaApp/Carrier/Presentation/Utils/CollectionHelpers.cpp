@@ -66,8 +66,12 @@ std::vector<rizirara::CardType> CollectionHelpers::reordered(const std::vector<r
     return sorted;
 }
 
-std::string CollectionHelpers::convertToData(const std::map<std::string, std::string>& dictionary) {
-    return nlohmann::json(dictionary).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::optional<std::string> CollectionHelpers::convertToData(const std::map<std::string, std::string>& dictionary) {
+    try {
+        return nlohmann::json(dictionary).dump();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string CollectionHelpers::toCurrency(long long amount) {

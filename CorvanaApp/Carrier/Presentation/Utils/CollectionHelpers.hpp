@@ -46,8 +46,9 @@ public:
     static void update(std::map<K, V>& dictionary, const std::map<K, V>& other) {
         for (const auto& [key, value] : other) dictionary[key] = value;
     }
-    // The dictionary as compact JSON text.
-    static std::string convertToData(const std::map<std::string, std::string>& dictionary);
+    // The dictionary as compact JSON text; nothing when it cannot be written
+    // (a text that is not UTF-8).
+    static std::optional<std::string> convertToData(const std::map<std::string, std::string>& dictionary);
 
     // Dollars and cents in the en_US form ("$1,234.50", "-$7.00"), whatever the device's locale.
     static std::string toCurrency(long long amount);

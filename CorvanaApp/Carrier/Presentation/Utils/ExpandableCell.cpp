@@ -38,13 +38,21 @@ std::shared_ptr<platform::TableView> ExpandableCell::findParentTableView() {
     return nullptr;
 }
 
+void ExpandableCell::expandOffScreen() {
+    if (auto view = expandableView()) view->setExpanded(true);
+}
+
+void ExpandableCell::collapseOffScreen() {
+    if (auto view = expandableView()) view->setExpanded(false);
+}
+
 void ExpandableCell::expand() {
     auto view = expandableView();
     auto cell = expandableCellView();
     auto table = findParentTableView();
     auto indexPath = table && cell ? table->indexPathForCell(*cell) : std::nullopt;
     if (!table || !indexPath) {
-        if (view) view->setExpanded(true);
+        expandOffScreen();
         return;
     }
     auto notified = delegate();
@@ -66,7 +74,7 @@ void ExpandableCell::collapse() {
     auto table = findParentTableView();
     auto indexPath = table && cell ? table->indexPathForCell(*cell) : std::nullopt;
     if (!table || !indexPath) {
-        if (view) view->setExpanded(false);
+        collapseOffScreen();
         return;
     }
     const double before = rowHeight(*table, *indexPath);

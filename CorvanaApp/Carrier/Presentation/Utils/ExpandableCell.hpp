@@ -54,6 +54,9 @@ protected:
 
 private:
     std::shared_ptr<platform::TableView> findParentTableView();
+    // Only the view switched: for a row in no table, or at no index path yet.
+    void expandOffScreen();
+    void collapseOffScreen();
 
     std::weak_ptr<ExpandableCellDelegate> delegate_;
 };

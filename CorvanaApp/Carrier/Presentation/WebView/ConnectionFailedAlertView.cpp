@@ -67,6 +67,8 @@ void ConnectionFailedAlertView::nibSetup() {
     setBackgroundColor(std::nullopt);
     loadViewFromNib();
     if (!view_) return;
+    // A view here has no autoresizing mask to follow its parent: the banner's
+    // size is fixed when it is made, so its root takes that size now.
     view_->setFrame({0, 0, frame().width, frame().height});
     addSubview(view_);
     if (auto label = errorTextLbl()) {

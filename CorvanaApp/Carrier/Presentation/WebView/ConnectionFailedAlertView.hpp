@@ -27,6 +27,9 @@ public:
                                                            std::function<void()> btnAction = {});
     static double viewHt() { return 180; }
 
+    // The nib's root and outlets are read only, where a design lets them be
+    // set: they are taken from the nib once, while the banner is made, and
+    // one set later would be in no view and never shown.
     std::shared_ptr<platform::View> view() const { return view_; }
     std::shared_ptr<platform::Label> errorTextLbl() const { return errorTextLbl_.lock(); }
     std::shared_ptr<platform::Button> errorActionBtn() const { return errorActionBtn_.lock(); }
@@ -35,15 +38,25 @@ public:
     const std::string& defaultMessage() const { return defaultMessage_; }
     const std::string& defaultRefreshMessage() const { return defaultRefreshMessage_; }
 
+    // Run by the button after the band is hidden.
+    const std::function<void()>& btnActionClosure() const { return btnActionClosure_; }
+    void setBtnActionClosure(std::function<void()> action) { btnActionClosure_ = std::move(action); }
+
     // Hides the band, then runs the action.
     virtual void buttonAction();
 
     // The nib's views: the root and its outlets, found by these identifiers.
     static void registerNib();
 
+    // Public only for std::make_shared: the program makes the banner by
+    // make(), which gives it its texts, nib and button; one made from a frame
+    // alone would be an empty band.
     explicit ConnectionFailedAlertView(platform::Rect frame);
 
 private:
+    // Private, where a design leaves them open: each runs once while make()
+    // builds the banner, and a second nibSetup() would add a second copy of
+    // the nib's view, a second setup() a second action on the button.
     void setup();
     void nibSetup();
     void loadViewFromNib();

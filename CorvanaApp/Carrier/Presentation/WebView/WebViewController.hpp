@@ -32,6 +32,9 @@ public:
     void setPageTitle(std::optional<std::string> title) { pageTitle_ = std::move(title); }
     const std::optional<std::string>& script() const { return script_; }
     void setScript(std::optional<std::string> script) { script_ = std::move(script); }
+    // Read only, where a design lets them be set: the screen makes both
+    // (createWebView, createErrorView) and places them in its view; one set
+    // from outside would be in no view and never shown.
     std::shared_ptr<platform::WebView> webView() const { return webView_; }
     std::shared_ptr<ConnectionFailedAlertView> errorView() const { return errorView_; }
 

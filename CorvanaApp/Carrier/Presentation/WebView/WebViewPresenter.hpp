@@ -33,17 +33,17 @@ public:
     // A new configuration for the screen's web view; clears the stored site data.
     virtual std::shared_ptr<platform::WebView::Configuration> getWebViewConfiguration(const std::string& url);
 
+protected:
+    // The carrier's OAuth client, a new one for each question.
+    virtual std::shared_ptr<OAuthInteractor> makeOAuthClient() const;
+
+private:
     // The cookies the script sets for a token, and the header's value.
     static std::map<std::string, std::string> sessionCookies(const std::string& token);
     static std::string sessionCookieHeader(const std::string& token);
     // Whether a link is an https page of the carrier's web domains.
     static bool isSessionPage(const std::string& url);
 
-protected:
-    // The carrier's OAuth client, a new one for each question.
-    virtual std::shared_ptr<OAuthInteractor> makeOAuthClient() const;
-
-private:
     std::optional<platform::HttpRequest> urlRequest_;
     unsigned long long loadCount_ = 0;
 };

@@ -31,6 +31,9 @@ public:
     // Seconds between a successful sign-in and the next screen.
     static constexpr double kSuccessDelay = 1.0;
 
+    // Readable from outside, where the road keeps them to itself: the
+    // welcome tests check the screen, the rings and the attempt's error
+    // through them. Only the road changes them.
     std::shared_ptr<WelcomeViewController> viewController() const;
     std::shared_ptr<platform::View> innerCALayer() const { return innerCALayer_; }
     std::shared_ptr<platform::View> outerCALayer() const { return outerCALayer_; }

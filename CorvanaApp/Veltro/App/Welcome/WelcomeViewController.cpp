@@ -122,6 +122,9 @@ void WelcomeViewController::loadView() {
 
 void WelcomeViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
+    // The screen on which the device signs in needs no session of its own:
+    // as a page that does, each return to the foreground would find none yet
+    // and reset the tabs under the road that is signing it in.
     setIsAuthenticatedPage(false);
 }
 

@@ -57,7 +57,7 @@ constexpr const char* kAccountLandingWebSiteName = "veltro.com";
 } // namespace
 
 AccountLandingViewModelBuilder::AccountLandingViewModelBuilder(std::shared_ptr<AccountLandingPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 std::vector<veltroui::ListRowSection> AccountLandingViewModelBuilder::build(
     const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSection,
@@ -72,25 +72,25 @@ std::vector<veltroui::ListRowSection> AccountLandingViewModelBuilder::build(
         addAccountSummaryItems(*contractEntity, upgradeEntity);
     }
     addActionListItems(actionListSection, contractEntity, role);
-    return accountSection_;
+    return accountSection;
 }
 
 void AccountLandingViewModelBuilder::installSubscriberHeader() {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     if (!screen || screen->subscriberView()) return;
     using Cell = veltroui::SubscriberSelectTableViewCell;
     if (!platform::Nib::exists(Cell::kNibName)) Cell::registerNib();
     auto cell = std::dynamic_pointer_cast<Cell>(Utils::getViewFromNib(Cell::kNibName));
     auto container = screen->subscriberContainer();
     if (!cell || !container) return;
-    cell->setDelegate(presenter_);
+    cell->setDelegate(presenter);
     cell->setupCell();
-    cell->setSwitchTitleSubTitle(presenter_->subscriberHeaderComponent()
-                                     ? presenter_->subscriberHeaderComponent()->switchTitleSubTitle()
+    cell->setSwitchTitleSubTitle(presenter->subscriberHeaderComponent()
+                                     ? presenter->subscriberHeaderComponent()->switchTitleSubTitle()
                                      : std::nullopt);
     auto content = cell->contentView();
     content->setFrame({0, 0, container->frame().width, container->frame().height});
-    std::weak_ptr<AccountLandingPresenter> weak = presenter_;
+    std::weak_ptr<AccountLandingPresenter> weak = presenter;
     content->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
         if (auto presenter = weak.lock()) presenter->subscriberViewTap();
     }));
@@ -99,7 +99,7 @@ void AccountLandingViewModelBuilder::installSubscriberHeader() {
 }
 
 void AccountLandingViewModelBuilder::createCTA(const rizirara::ActionListItem& calltoAction) {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     if (!screen) return;
     if (auto banner = screen->CTAView()) {
         banner->updateCTA(calltoAction.itemTitle, calltoAction.itemText, std::nullopt, calltoAction.color);
@@ -108,7 +108,7 @@ void AccountLandingViewModelBuilder::createCTA(const rizirara::ActionListItem& c
     const auto color = calltoAction.color ? std::optional(StringConversions::toHexString(*calltoAction.color))
                                           : std::nullopt;
     auto banner = TargetCarrierAlertView::make(calltoAction.itemTitle, calltoAction.itemText, std::nullopt, color);
-    std::weak_ptr<AccountLandingPresenter> weak = presenter_;
+    std::weak_ptr<AccountLandingPresenter> weak = presenter;
     banner->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
         if (auto presenter = weak.lock()) presenter->CTATap();
     }));
@@ -117,7 +117,7 @@ void AccountLandingViewModelBuilder::createCTA(const rizirara::ActionListItem& c
 }
 
 void AccountLandingViewModelBuilder::refreshContent() {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     if (!screen) return;
     if (auto header = screen->subscriberView()) header->resetCell();
     screen->CTAPresentation(AccountLandingViewController::Action::hide, true);
@@ -127,14 +127,14 @@ void AccountLandingViewModelBuilder::refreshContent() {
 void AccountLandingViewModelBuilder::addAccountSummaryItems(
     const rizirara::SubscriptionContractEntity& contractEntity,
     const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity) {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     if (screen) {
         if (auto container = screen->contractCarouselContainer()) {
             const auto previous = container->subviews();
             for (const auto& view : previous) view->removeFromSuperview();
         }
     }
-    const auto tiles = ContractTileBuilder(presenter_, screen).contractTiles(contractEntity, upgradeEntity);
+    const auto tiles = ContractTileBuilder(presenter, screen).contractTiles(contractEntity, upgradeEntity);
     auto container = screen ? screen->contractCarouselContainer() : nullptr;
     auto carousel = container ? ContractCarousel::loadFromNib() : nullptr;
     if (!carousel) return;
@@ -142,15 +142,15 @@ void AccountLandingViewModelBuilder::addAccountSummaryItems(
     // frame, and the container's size is settled before a page is built.
     carousel->setFrame({0, 0, container->frame().width, container->frame().height});
     carousel->addContractsToCarousel(tiles);
-    carousel->setDelegate(presenter_);
+    carousel->setDelegate(presenter);
     container->addSubview(carousel);
 }
 
 void AccountLandingViewModelBuilder::addNoData(const std::shared_ptr<rizirara::SubscriberEntity>& subscriber) {
     const bool inactive = subscriber && subscriber->status != rizirara::SubscriberEntity::SubscriberStatus::active;
     auto rows = inactive ? createSuspendedSubscriber() : createNoDataAvailable();
-    if (auto screen = presenter_ ? presenter_->viewController() : nullptr) screen->setContractTileCarouselHeight(0);
-    accountSection_.emplace_back("", std::move(rows));
+    if (auto screen = presenter ? presenter->viewController() : nullptr) screen->setContractTileCarouselHeight(0);
+    accountSection.emplace_back("", std::move(rows));
 }
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> AccountLandingViewModelBuilder::createSuspendedSubscriber() {
@@ -178,7 +178,7 @@ std::shared_ptr<veltroui::ListRowButtonItem> AccountLandingViewModelBuilder::get
     // The item does not hold itself: the tap reaches it weakly, and the screen
     // through the presenter at the time of the tap.
     std::weak_ptr<veltroui::ListRowButtonItem> weakButton = button;
-    std::weak_ptr<AccountLandingPresenter> weakPresenter = presenter_;
+    std::weak_ptr<AccountLandingPresenter> weakPresenter = presenter;
     button->buttonTapEventBlock = [weakButton, weakPresenter] {
         auto item = weakButton.lock();
         auto presenter = weakPresenter.lock();
@@ -214,7 +214,7 @@ void AccountLandingViewModelBuilder::addActionListItems(
                     cta->template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_04.identifier;
                     cta->extra.reset();
                     cta->rolesAllowed.reset();
-                    accountSection_.emplace_back("", std::vector<std::shared_ptr<veltroui::ListRowItem>>{cta});
+                    accountSection.emplace_back("", std::vector<std::shared_ptr<veltroui::ListRowItem>>{cta});
                 }
                 continue;
             }
@@ -228,7 +228,7 @@ void AccountLandingViewModelBuilder::addActionListItems(
                 passes = accountLandingAnyContract(contractEntity, [](const Contract& c) {
                     return c.contractType == ContractType::zuvaLease && c.canSetPurchaseIntent;
                 });
-                if (passes && presenter_) presenter_->reportDisplayZuvaOwnership();
+                if (passes && presenter) presenter->reportDisplayZuvaOwnership();
             } else if (id == "FAQ_ZUVA_LEASE") {
                 passes = accountLandingAnyContract(contractEntity, [](const Contract& c) {
                     return c.contractType == ContractType::fullPrice || c.contractType == ContractType::zuvaLease;
@@ -238,7 +238,7 @@ void AccountLandingViewModelBuilder::addActionListItems(
                 rows.push_back(ActionListItemRow::createActionListItemWithoutSubTitle(*item));
             }
         }
-        accountSection_.emplace_back(platform::Unicode::uppercased(section.title), std::move(rows));
+        accountSection.emplace_back(platform::Unicode::uppercased(section.title), std::move(rows));
     }
 }
 

@@ -46,7 +46,11 @@ public:
     // there; showing it is the presenter's.
     void createCTA(const rizirara::ActionListItem& calltoAction);
 
-    const std::vector<veltroui::ListRowSection>& accountSection() const { return accountSection_; }
+    // The presenter that owns the page; without it the header, the banner and
+    // the carousel are skipped and only the table sections are collected.
+    std::shared_ptr<AccountLandingPresenter> presenter;
+    // The sections the current build collected, in the order they were appended.
+    std::vector<veltroui::ListRowSection> accountSection;
 
     // A row without allowed roles is for everyone; an empty list is for no one.
     static bool isItemAllowForRole(const rizirara::ActionListItem& item, AccountRoleType role);
@@ -63,9 +67,6 @@ private:
     void addActionListItems(const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSections,
                             const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity,
                             AccountRoleType role);
-
-    std::shared_ptr<AccountLandingPresenter> presenter_;
-    std::vector<veltroui::ListRowSection> accountSection_;
 };
 
 } // namespace veltro

@@ -102,6 +102,9 @@ void addCaptionRow(platform::StackView& stack, const std::string& caption, const
          {std::tuple{cell->titleLabel(), caption, FontStyle::Body1}, std::tuple{cell->subTitleLabel(), value, FontStyle::H4}}) {
         label->setAttributedText(contractTileText(text, style));
         label->setTextColor(platform::Color::white());
+        // The kit's caption cell has no finishing call to make once both
+        // labels are filled; what it must finish is showing the value label,
+        // which the cell hides while it has no subtitle of its own.
         label->setHidden(false);
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::charcoalColor());

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Error/AuthErrorPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatUtil.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -20,13 +21,10 @@
 #include "VeltroCommon/Domain/Errors/GenericError.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
-#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -42,17 +40,6 @@ std::string loginSubsection() { return std::string(Analytics::ContextVariables::
 
 bool hasCode(const std::shared_ptr<ErrorEntity>& error, BiometricsError code) {
     return error && error->code && *error->code == rawValue(code);
-}
-
-// Tells a live support chat how the sign-in ended; nothing without one.
-void loginSendStatusToAgent(std::string_view status) {
-    rizirara::ChatInteractorImpl chat;
-    if (!chat.isChatSessionAlive()) return;
-    chat.dataPassToAgent(
-        nlohmann::json{{"loginStatus", std::string(status)}}, [] {},
-        [](std::shared_ptr<ErrorEntity> error) {
-            showDebugMessage("The chat did not take the sign-in status: " + veltroui::ErrorMessages::getDebugMessage(error));
-        });
 }
 
 std::string loginLowercased(std::string text) {
@@ -134,7 +121,8 @@ void LoginPresenter::handlePasswordFailure(const std::shared_ptr<ErrorEntity>& e
     } else {
         AuthErrorPresenter::make(error, std::nullopt, true)->show(ErrorDisplayType::alert, screen);
     }
-    loginSendStatusToAgent(errorPresenter->isInvalidCredentials() ? SIGNIN_FAILURE_INVALID : SIGNIN_FAILURE_SERVER);
+    ChatUtil::sendLoginStatusToAgent(
+        std::string(errorPresenter->isInvalidCredentials() ? SIGNIN_FAILURE_INVALID : SIGNIN_FAILURE_SERVER));
 }
 
 void LoginPresenter::biometricLogin() {
@@ -240,7 +228,10 @@ void LoginPresenter::showWarningAlert(const std::string& messageKey, std::functi
 
 void LoginPresenter::showNotSupportedATSTAlert() {
     // The session ends now, whatever happens to the alert; its "OK" (or, with
-    // no screen to show it, this call) brings the tabs back to signed out.
+    // no screen to show it, this call) brings the tabs back to signed out. A
+    // design signs out only on "OK" and, without a screen, not at all: an
+    // account the application does not serve would stay signed in behind an
+    // alert that is never seen or never answered.
     endSignInSession();
     auto self = loginSelf();
     if (!viewController()) {

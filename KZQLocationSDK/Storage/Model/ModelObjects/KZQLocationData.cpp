@@ -8,6 +8,9 @@
 namespace kzq {
 namespace {
 
+// The debug log (kept on the device, read by diagnostic hosts) says whether a
+// position and a network were taken, not where: the place and the network's
+// names identify where the person is, which a log must not carry in clear.
 std::string redacted(const std::optional<std::string>& value) {
     return value ? std::string("<redacted>") : std::string("(null)");
 }

@@ -5,6 +5,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStoreNetwork.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {
@@ -51,26 +52,33 @@ void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock fa
     GatewayWrite::run(
         [store = contactUsDataStore](auto sent, auto failed) { store->isEarlyLifeUser(std::move(sent), std::move(failed)); },
         [success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-            // The users answer is checked here as a list of objects, with no
-            // helper of its own: nothing else in the repository reads one.
-            auto json = veltro::BaseEntity::parseJSON(response ? response->data : std::string());
-            bool listOfObjects = json && json->is_array();
-            if (listOfObjects) {
-                for (const auto& element : *json) listOfObjects = listOfObjects && element.is_object();
-            }
-            if (!listOfObjects) {
+            auto users = getJSONDict(response ? response->data : std::string());
+            if (!users) {
                 RepositoryErrors::logUndecodable("isEarlyLifeUser(_:failure:showStatusBlock:)");
                 if (failure) failure(RepositoryErrors::parser());
                 return;
             }
             // An empty list has no first user and so no flag.
-            if (json->empty() || !(*json)[0].contains("earlyLifeUser") || !(*json)[0]["earlyLifeUser"].is_boolean()) {
+            if (users->empty() || !users->front().contains("earlyLifeUser") ||
+                !users->front()["earlyLifeUser"].is_boolean()) {
                 if (failure) failure(RepositoryErrors::internal());
                 return;
             }
-            if (success) success((*json)[0]["earlyLifeUser"].get<bool>());
+            if (success) success(users->front()["earlyLifeUser"].get<bool>());
         },
         failure, showStatusBlock);
+}
+
+std::optional<std::vector<nlohmann::json>> ContactUsRepositoryImpl::getJSONDict(const std::string& data) {
+    auto json = veltro::BaseEntity::parseJSON(data);
+    if (!json || !json->is_array()) return std::nullopt;
+    std::vector<nlohmann::json> objects;
+    objects.reserve(json->size());
+    for (auto& element : *json) {
+        if (!element.is_object()) return std::nullopt;
+        objects.push_back(std::move(element));
+    }
+    return objects;
 }
 
 void ContactUsRepositoryImpl::getPTN(TextBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {

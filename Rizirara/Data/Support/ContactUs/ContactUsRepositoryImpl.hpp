@@ -1,6 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStore.hpp"
 #include "Rizirara/Domain/Support/ContactUs/ContactUsRepository.hpp"
@@ -21,6 +26,10 @@ public:
                         BoolBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void getReasons(const std::string& language, ReasonsBlock success, FailureBlock failure,
                     ShowStatusBlock showStatusBlock) override;
+
+    // The answer's bytes as a list of JSON objects; none when they are not
+    // JSON or their top level is not a list of objects.
+    static std::optional<std::vector<nlohmann::json>> getJSONDict(const std::string& data);
 
     const std::shared_ptr<ContactUsDataStore> contactUsDataStore;
 };

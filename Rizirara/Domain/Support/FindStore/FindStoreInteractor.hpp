@@ -24,11 +24,12 @@ public:
     void getStoreAppointments(const std::string& storeId, AppointmentDaysBlock success, FailureBlock failure,
                               ShowStatusBlock showStatusBlock) override;
 
+    const std::shared_ptr<FindStoreRepository> storeRepository;
+
+private:
     // Slots read as server time stamps and grouped by local day; a slot that
     // does not read is left out.
     static AppointmentDays groupByDay(const std::vector<StoreAppointmentEntity>& appointments);
-
-    const std::shared_ptr<FindStoreRepository> storeRepository;
 };
 
 } // namespace rizirara

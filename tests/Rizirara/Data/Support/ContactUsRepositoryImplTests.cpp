@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -118,6 +120,8 @@ TEST_F(ContactUsTest, TheEarlyLifeFlagIsReadFromTheFirstUserOnly) {
         {R"([{}])", std::nullopt, ErrorConstants::error_INTERNAL},
         {R"([])", std::nullopt, ErrorConstants::error_INTERNAL},
         {R"({"earlyLifeUser":true})", std::nullopt, ErrorConstants::error_PARSER},
+        // A list that holds anything but user objects is no users answer.
+        {R"([{"earlyLifeUser":true},5])", std::nullopt, ErrorConstants::error_PARSER},
     };
     for (const auto& c : cases) {
         fake->script(gateway("/api/digital/usr/users"), Answer::respond(200, c.body));
@@ -129,7 +133,7 @@ TEST_F(ContactUsTest, TheEarlyLifeFlagIsReadFromTheFirstUserOnly) {
         EXPECT_EQ(r->flag, c.flag) << c.body;
         EXPECT_EQ(r->error ? std::optional(r->error->errorConstant) : std::nullopt, c.error) << c.body;
     }
-    EXPECT_EQ(statusBlockCalls, 6);
+    EXPECT_EQ(statusBlockCalls, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(ContactUsTest, ThePhoneNumberOfTheCurrentLineIsAnsweredOnce) {

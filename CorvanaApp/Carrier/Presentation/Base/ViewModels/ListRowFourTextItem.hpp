@@ -10,6 +10,10 @@ namespace veltro {
 
 // One store: street and city lines, phone, four service flags, distance,
 // coordinates and a stock mark with its text.
+// Final, where other rows may be subclassed: the store cell and the store
+// locator check a row by its exact type, which is cheap for lists of
+// thousands of stores where walking the class chain per row is not; the
+// rows of a subclass would fail that check and show nothing.
 class ListRowFourTextItem final : public veltroui::ListRowItem {
 public:
     struct Params {

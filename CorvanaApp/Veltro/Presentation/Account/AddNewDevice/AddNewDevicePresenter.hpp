@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceDelegate.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace veltro {
@@ -21,9 +22,14 @@ class AddNewDevicePresenter : public AppBasePresenter, public AddNewDeviceDelega
 public:
     std::shared_ptr<AddNewDeviceViewController> viewController() const;
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+    void setErrorEntity(std::shared_ptr<ErrorEntity> error) { errorEntity_ = std::move(error); }
     const std::vector<std::shared_ptr<const AddDeviceViewModel>>& newDevicesArray() const { return newDevicesArray_; }
+    void setNewDevicesArray(std::vector<std::shared_ptr<const AddDeviceViewModel>> devices) {
+        newDevicesArray_ = std::move(devices);
+    }
     // Made on first use, then kept.
     std::shared_ptr<AddNewDeviceViewBuilder> viewBuilder();
+    void setViewBuilder(std::shared_ptr<AddNewDeviceViewBuilder> builder) { viewBuilder_ = std::move(builder); }
 
     // Loads the kinds; the sheet calls it once its view has loaded.
     void presentScene() override;

@@ -33,7 +33,9 @@ public:
     void setFilepathURL(std::optional<std::filesystem::path> url) { filepathURL_ = std::move(url); }
     const std::optional<std::string>& contractID() const { return contractID_; }
     void setContractID(std::optional<std::string> id) { contractID_ = std::move(id); }
-    // Hidden until the presenter says the document is not available.
+    // Hidden until the presenter says the document is not available. Read-only:
+    // loadView makes and places it as the scene would, and a label set later
+    // would not be on the screen.
     std::shared_ptr<platform::Label> statusLabel() const { return statusLabel_; }
     // The preview's controller of the last document shown.
     std::shared_ptr<platform::DocumentInteractionController> documentController() const { return document_; }

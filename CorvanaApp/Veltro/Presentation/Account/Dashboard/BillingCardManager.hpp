@@ -65,13 +65,20 @@ public:
     void makePayment();
     // The express-pay button: straight to the express-pay screen for a card
     // payment, or, when a wallet payment may be offered, a sheet to choose.
+    // The sheet's card, wallet and cancel actions, which a design builds in
+    // helpers of this class, come from ExpressPayChoiceSheet: the Billing
+    // tab's express-pay entry offers the same sheet, and both read alike.
     void showPaymentMethodVC();
 
     // --- What the load leaves (read by the callers and the card's builder) ---
     const std::shared_ptr<platform::StackView>& itemsStack() const { return itemsStack_; }
     void setItemsStack(std::shared_ptr<platform::StackView> stack) { itemsStack_ = std::move(stack); }
     const std::shared_ptr<rizirara::BillingCardViewModel>& billingViewModel() const { return billingViewModel_; }
+    void setBillingViewModel(std::shared_ptr<rizirara::BillingCardViewModel> model) {
+        billingViewModel_ = std::move(model);
+    }
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+    void setErrorEntity(std::shared_ptr<ErrorEntity> error) { errorEntity_ = std::move(error); }
     bool isDeviceUser() const { return isDeviceUser_; }
     void setIsDeviceUser(bool deviceUser) { isDeviceUser_ = deviceUser; }
     bool isSupportedAtST() const { return isSupportedAtST_; }
@@ -79,13 +86,17 @@ public:
     bool isApplePayEligible() const { return isApplePayEligible_; }
     void setIsApplePayEligible(bool eligible) { isApplePayEligible_ = eligible; }
     const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
+    void setAllowedNetworks(std::vector<platform::PKPaymentNetwork> networks) { allowedNetworks_ = std::move(networks); }
     const std::shared_ptr<ErrorEntity>& supportedAtSTError() const { return supportedAtSTError_; }
+    void setSupportedAtSTError(std::shared_ptr<ErrorEntity> error) { supportedAtSTError_ = std::move(error); }
     std::shared_ptr<platform::ViewController> viewController() const { return viewController_.lock(); }
     void setViewController(const std::shared_ptr<platform::ViewController>& viewController) {
         viewController_ = viewController;
     }
     std::shared_ptr<BaseLandingPresenter> presenter() const { return presenter_.lock(); }
     void setPresenter(const std::shared_ptr<BaseLandingPresenter>& presenter) { presenter_ = presenter; }
+    const Completion& completion() const { return completion_; }
+    void setCompletion(Completion completion) { completion_ = std::move(completion); }
     // The past-due line and the status line of the built full card.
     const std::optional<std::string>& pastDueText() const { return pastDueText_; }
     void setPastDueText(std::optional<std::string> text) { pastDueText_ = std::move(text); }

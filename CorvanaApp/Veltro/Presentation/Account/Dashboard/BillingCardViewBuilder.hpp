@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,7 @@ public:
     explicit BillingCardViewBuilder(std::shared_ptr<BillingCardManager> presenter);
 
     const std::shared_ptr<BillingCardManager>& presenter() const { return presenter_; }
+    void setPresenter(std::shared_ptr<BillingCardManager> presenter) { presenter_ = std::move(presenter); }
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& makeExpressPaymentButton() const {
         return makeExpressPaymentButton_;
     }

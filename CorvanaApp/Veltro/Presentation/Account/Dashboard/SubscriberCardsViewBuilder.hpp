@@ -55,6 +55,8 @@ public:
     // The status row, loaded from its interface file on first use (nothing
     // when it does not load; not tried again).
     virtual std::shared_ptr<LabelWithImageView> cardStatusView();
+    // A row set here is the one used; none set here is not loaded again.
+    virtual void setCardStatusView(std::shared_ptr<LabelWithImageView> view) { cardStatusView_ = std::move(view); }
 
     // The card; nothing when the stack cannot be wrapped in a card.
     virtual std::shared_ptr<veltroui::CardView> getSubscriberCard();
@@ -76,7 +78,11 @@ public:
     static std::pair<MenuItems, std::string> getActionListItems(
         const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSections, const CardModel& cardInfo);
 
+    const std::shared_ptr<SubscriberCardsManager>& presenter() const { return presenter_; }
     const std::shared_ptr<CardModel>& cardInfo() const { return cardInfo_; }
+    const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity() const { return contractEntity_; }
+    const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity() const { return upgradeEntity_; }
+    const std::shared_ptr<rizirara::DevicesContentEntity>& deviceContentEntity() const { return deviceContentEntity_; }
     const std::shared_ptr<platform::StackView>& itemsStack() const { return itemsStack_; }
     const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity() const { return subscriberEntity_; }
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }

@@ -31,6 +31,9 @@ public:
     std::shared_ptr<PlansAndServicesViewController> viewController() const;
     // Made on first use, then kept.
     std::shared_ptr<veltroui::PlansAndServicesViewManager> viewManager();
+    void setViewManager(std::shared_ptr<veltroui::PlansAndServicesViewManager> manager) {
+        viewManager_ = std::move(manager);
+    }
 
     // Loads, and wires the line selector already made.
     void presentScene() override;

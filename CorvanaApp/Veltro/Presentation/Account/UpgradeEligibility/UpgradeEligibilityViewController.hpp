@@ -47,7 +47,8 @@ public:
         selectedSubscriber_ = std::move(line);
     }
 
-    // The scene's elements.
+    // The scene's elements, read only where a design lets each be set: the
+    // scene makes and places them once, and one set later would be in no view.
     std::shared_ptr<platform::StackView> firstLabelStack() const { return firstLabelStack_; }
     std::shared_ptr<platform::StackView> secondLabelStack() const { return secondLabelStack_; }
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
@@ -59,7 +60,10 @@ public:
     std::shared_ptr<ornamentable::StyledLabel> thirdRightLabel() const { return thirdRightLabel_; }
     std::shared_ptr<AccessibilityTextView> optionsTextView() const { return optionsTextView_; }
 
-    // One element read as the caption with the amount as its value, over both labels.
+    // One element read as the caption with the amount as its value, over both
+    // labels. A view that is an accessibility element and nothing else stands
+    // for the platform's accessibility element, which the toolkit here lacks;
+    // the root view's list of elements is its container.
     virtual std::shared_ptr<platform::View> setUpAccessibleElement(const ornamentable::StyledLabel& caption,
                                                                    const ornamentable::StyledLabel& value);
     // The reading order: the heading, the turn-in row (while shown), the

@@ -31,6 +31,9 @@ public:
     ~ZuvaLeasePresenter() override;
 
     std::shared_ptr<ZuvaLeaseViewController> viewController() const;
+    // Read-only from outside: the pick changes only by an option tap, which also
+    // sets Save, and the contracts only by a load; set from outside, Save would
+    // not follow them.
     std::optional<ZuvaPreference> newPreference() const { return newPreference_; }
     const std::shared_ptr<rizirara::SubscriptionContractEntity>& subscriptionContractEntity() const {
         return subscriptionContractEntity_;

@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<ZuvaLeaseViewController> makeScene();
 
     std::shared_ptr<ZuvaLeasePresenter> presenter() const;
+    // The base's tableViewManager() cast to this screen's manager. It has a name
+    // of its own, since C++ lets an override narrow a raw pointer's type but not
+    // a shared pointer's.
     std::shared_ptr<ZuvaTableViewManager> zuvaTableViewManager() const;
 
     void viewDidLoad() override;

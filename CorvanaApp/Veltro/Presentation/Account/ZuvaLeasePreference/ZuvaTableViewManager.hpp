@@ -29,6 +29,8 @@ public:
                                                           const platform::IndexPath& indexPath) override;
 
 private:
+    // Held weakly: the table owns its cells, and a reused or dropped cell's
+    // button must not be kept as Save.
     std::weak_ptr<platform::Button> button_;
     std::weak_ptr<platform::TableView> table_;
     std::optional<platform::IndexPath> buttonRow_;

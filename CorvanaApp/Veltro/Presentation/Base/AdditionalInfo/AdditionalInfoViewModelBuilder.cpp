@@ -76,7 +76,7 @@ void setInfoTitle(const std::shared_ptr<AdditionalInfoViewController>& screen, c
 std::vector<veltroui::ListRowSection> AdditionalInfoViewModelBuilder::build(
     const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractInfo) {
     Rows rows;
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     const auto opened = screen ? screen->alertType() : std::nullopt;
     if (opened == InfoType::upgradeEligibility) {
         setInfoTitle(screen, "UpgradeEligibility.Title");
@@ -105,7 +105,9 @@ std::vector<veltroui::ListRowSection> AdditionalInfoViewModelBuilder::build(
         }
         setInfoTitle(screen, selected ? "Accounts.Lease.Purchase" : "UpgradeEligibility.Title");
         if (screen) screen->setAlertType(mode.value_or(InfoType::upgradeEligibility));
-        const auto shown = screen ? screen->alertType().value_or(InfoType::upgradeEligibility) : mode.value_or(InfoType::upgradeEligibility);
+        // The mode is read back from the screen: without one there is no mode
+        // to show, and the explanation of upgrade eligibility is given.
+        const auto shown = screen ? screen->alertType().value_or(InfoType::upgradeEligibility) : InfoType::upgradeEligibility;
         switch (shown) {
         case InfoType::upgradeEligibility: {
             addUpgradeEligibilityInfoItems(rows);
@@ -164,18 +166,21 @@ void AdditionalInfoViewModelBuilder::addOwnItDisclaimer(Rows& list) {
 // The buttons' handlers hold the presenter weakly: the rows live in the
 // presenter's screen, so a strong hold would keep presenter and screen alive
 // in a ring after the screen has gone; while it is shown the screen holds them.
+// They take the presenter the builder had when it built the rows, not the
+// builder's at the tap: a builder is made for one presentation and dropped
+// once its rows are built, so nothing could change it later.
 void AdditionalInfoViewModelBuilder::addFindStoreButton(Rows& list) {
-    std::weak_ptr<AdditionalInfoPresenter> weak = presenter_;
+    std::weak_ptr<AdditionalInfoPresenter> weak = presenter;
     list.push_back(infoButtonRow("Accounts.FMV.FindStoreButton", [weak] {
         if (auto presenter = weak.lock()) presenter->findStore();
     }));
 }
 
 void AdditionalInfoViewModelBuilder::addChatOption(Rows& list) {
-    const auto eligibility = presenter_ ? presenter_->eligibilityEntity() : nullptr;
+    const auto eligibility = presenter ? presenter->eligibilityEntity() : nullptr;
     if (eligibility && !eligibility->isChatEligible) return;
     list.push_back(infoTextRow("9", "Accounts.FMV.ChatText", InfoFont::body));
-    std::weak_ptr<AdditionalInfoPresenter> weak = presenter_;
+    std::weak_ptr<AdditionalInfoPresenter> weak = presenter;
     list.push_back(infoButtonRow("Accounts.FMV.ChatButton", [weak] {
         if (auto presenter = weak.lock()) presenter->chatWithAgent();
     }));
@@ -218,7 +223,7 @@ void AdditionalInfoViewModelBuilder::addMonthToMonthItems(const Contract* contra
 }
 
 AdditionalInfoViewModelBuilder::Rows AdditionalInfoViewModelBuilder::buildCommonInfo() {
-    std::weak_ptr<AdditionalInfoPresenter> weak = presenter_;
+    std::weak_ptr<AdditionalInfoPresenter> weak = presenter;
     return {infoButtonRow("Payment.Confirmation.OK", [weak] {
         auto presenter = weak.lock();
         if (auto screen = presenter ? presenter->viewController() : nullptr) screen->okButtonClick();

@@ -22,7 +22,11 @@ public:
     using Contract = rizirara::SubscriptionContractEntity::Contract;
 
     explicit AdditionalInfoViewModelBuilder(std::shared_ptr<AdditionalInfoPresenter> presenter)
-        : presenter_(std::move(presenter)) {}
+        : presenter(std::move(presenter)) {}
+
+    // The screen's presenter; without it (or its screen) the mode and the
+    // chat eligibility count as absent.
+    std::shared_ptr<AdditionalInfoPresenter> presenter;
 
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractInfo);
     void addUpgradeEligibilityInfoItems(Rows& listItems);
@@ -36,9 +40,6 @@ public:
     Rows buildItems(const std::vector<std::pair<std::string, std::string>>& values);
     // The closing OK button.
     Rows buildCommonInfo();
-
-private:
-    std::shared_ptr<AdditionalInfoPresenter> presenter_;
 };
 
 } // namespace veltro

@@ -30,6 +30,14 @@ class TwoButtonsTableViewCell;
 // control to the presenter (held weakly). The card-number row, the ownership
 // question, the scanner and the camera-denied message are made once and kept
 // across builds, so a typed card number survives a switch of form.
+//
+// A design lets every row and switch value be set from outside, a row by a
+// setter that configures it and hands its field to the presenter. Here only
+// the build sets them: a row set from outside would give the presenter a
+// field that is not in the form, and setSwitches() recomputes the switch
+// values on every build anyway. The rows the presenter reads back (the
+// ownership question, the card number, the scanner row, the buttons and the
+// brands) can be read.
 class AddPaymentMethodViewModelBuilder : public veltroui::ExpandableViewDelegate,
                                          public std::enable_shared_from_this<AddPaymentMethodViewModelBuilder> {
 public:
@@ -57,6 +65,9 @@ public:
 
 private:
     std::shared_ptr<AddPaymentMethodPresenter> presenter() const { return presenter_.lock(); }
+    // The steps of buildUI(). Private, where a design leaves them open: each
+    // appends to the stack that buildUI() has just emptied, and called alone
+    // would add a second form below the first.
     void buildCreditCardUI();
     void buildCheckingAccountUI();
     void buildRemainingPart();

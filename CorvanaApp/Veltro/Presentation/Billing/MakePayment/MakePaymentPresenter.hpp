@@ -146,6 +146,10 @@ public:
     void launchReviewPayment();
     // Authorize: posts with the method chosen last. One payment at a time: the
     // screen is blocked while it is under way and a second post is refused.
+    // The three posts a design gives this presenter (stored method, one-time
+    // card, one-time bank account) are MakePaymentSubmission's: the refusal of
+    // a second post, and of any post after an outcome left open, must hold
+    // for all three, so it lives with the posts and not in each of them.
     void postPayment();
     bool isSubmitting() const;
     void payUsingApplePay();

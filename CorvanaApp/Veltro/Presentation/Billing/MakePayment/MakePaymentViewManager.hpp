@@ -26,6 +26,14 @@ class SubscriberTableViewCell;
 // card-ownership question, the accepted brands and the Cancel / Next buttons.
 // Every build clears the stack and adds everything again; the controls go to
 // the presenter.
+//
+// A design keeps every row in a property that anyone may read and write, most
+// of them made once and re-added by later builds. Here each build makes its
+// rows anew (the line's header, the checking terms and the ownership question
+// excepted), so no row carries an earlier build's text, tap or error into the
+// next; the presenter takes the controls it updates (amount and expiry fields,
+// Next, accepted brands) from the build, and only the ownership question,
+// whose answer the presenter reads, can be read from outside.
 class MakePaymentViewManager {
 public:
     explicit MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter);
@@ -43,6 +51,10 @@ public:
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView() const { return creditCardOwnershipView_; }
 
 private:
+    // The rows from the amount field down to the buttons. Private, where a
+    // design leaves it open: it appends below the header and the summary that
+    // build() has just laid out, and called alone it would add a second set
+    // of fields and buttons to the form.
     void addPaymentDetails();
     std::shared_ptr<MakePaymentPresenter> presenter() const { return presenter_.lock(); }
 

@@ -60,6 +60,10 @@ public:
     // --- Loading ---
     // The shared text-field delegate of the edit fields (once the screen has loaded).
     void setTextValidator();
+    // The four loads, which a design gives this presenter as operations of
+    // its own (getAemContent, getPaymentMethods, callFuturePayments,
+    // callPaymentPolicy), are PaymentFormLoads': many screens load the same
+    // texts, methods, payments and policy through it, each answer read alike.
     void presentScene() override;
     // No row open, no edits, no records.
     void resetForRefresh();
@@ -90,8 +94,6 @@ public:
 
     // --- Removal ---
     void removeButtonTapped();
-    // A payment other than the automatic one is still to be made with the method.
-    bool checkIfHasFuturePay(const std::string& paymentMethodID) const;
     void displayFuturePayAlert();
     void displayRemovePayAlert();
     void deletePaymentMethod(const std::string& paymentMethodId, bool isAutoPay, rizirara::PaymentType paymentType);
@@ -104,6 +106,10 @@ public:
     void reportRemovePaymentMethodAnalytics();
 
     // --- State ---
+    // Read only, where a design lets each field be set: a load pass or the
+    // open row writes them (the edit controls come from the open row's
+    // record), and a value set from outside would be out of step with the
+    // page that is shown. The interactors can be handed in below.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     const std::vector<std::shared_ptr<ManagePaymentView>>& validatingFieldHolder() const { return validatingFieldHolder_; }
     void appendRecord(std::shared_ptr<ManagePaymentView> record);
@@ -132,6 +138,8 @@ public:
 
 private:
     std::shared_ptr<ManagePaymentPresenter> self();
+    // A payment other than the automatic one is still to be made with the method.
+    bool checkIfHasFuturePay(const std::string& paymentMethodID) const;
     rizirara::ShowStatusBlock loadingBlock();
     void failed(const std::shared_ptr<ErrorEntity>& error, bool report);
     // The open row's fields as they stand differ from the stored method.

@@ -49,8 +49,11 @@ public:
     const std::optional<std::string>& selectedId() const { return selectedId_; }
     void setSelectedId(std::optional<std::string> id) { selectedId_ = std::move(id); }
     const MethodList& paymentList() const { return paymentList_; }
+    void setPaymentList(MethodList methods) { paymentList_ = std::move(methods); }
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+    void setErrorEntity(std::shared_ptr<ErrorEntity> error) { errorEntity_ = std::move(error); }
     const std::shared_ptr<rizirara::PaymentPolicyEntity>& paymentPolicy() const { return paymentPolicy_; }
+    void setPaymentPolicy(std::shared_ptr<rizirara::PaymentPolicyEntity> policy) { paymentPolicy_ = std::move(policy); }
     std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor();
     void setPaymentMethodInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor) {
         paymentMethodInteractor_ = std::move(interactor);

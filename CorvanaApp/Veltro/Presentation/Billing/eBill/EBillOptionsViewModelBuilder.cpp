@@ -11,15 +11,15 @@
 namespace veltro {
 
 EBillOptionsViewModelBuilder::EBillOptionsViewModelBuilder(std::shared_ptr<EBillOptionsPresenter> presenter)
-    : dividerItem_(veltroui::ListRowDividerItem::create()), presenter_(std::move(presenter)) {}
+    : dividerItem(veltroui::ListRowDividerItem::create()), presenter(std::move(presenter)) {}
 
 std::vector<veltroui::ListRowSection> EBillOptionsViewModelBuilder::build(
     const rizirara::EBillEntity&, const rizirara::SubscriberEntityList& subscribers,
     const std::optional<std::string>& emailID) {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     const auto current = screen ? screen->currentEnrolledMethod() : std::nullopt;
 
-    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{dividerItem_};
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{dividerItem};
     for (const auto& line : subscribers) {
         if (!line) continue;
         const auto number = formatAsPhone(line->mdn);
@@ -32,11 +32,11 @@ std::vector<veltroui::ListRowSection> EBillOptionsViewModelBuilder::build(
             .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_07.identifier,
             .style = current == number ? veltroui::ListRowStyle::style4 : veltroui::ListRowStyle::style6,
         }));
-        rows.push_back(dividerItem_);
+        rows.push_back(dividerItem);
     }
     std::vector<veltroui::ListRowSection> sections{veltroui::ListRowSection("TEXT", std::move(rows))};
 
-    rows = {dividerItem_};
+    rows = {dividerItem};
     if (emailID) {
         // A target of digits is a line's number: the address on file is then not the current target.
         const bool textChosen = current && isNumeric(unFormatPhoneNumber(*current));

@@ -36,9 +36,10 @@ public:
                                                 const rizirara::SubscriberEntityList& subscribers,
                                                 const std::optional<std::string>& emailID);
 
-private:
-    std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
-    std::shared_ptr<EBillOptionsPresenter> presenter_;
+    // The one divider placed between the rows, several times over.
+    std::shared_ptr<veltroui::ListRowDividerItem> dividerItem;
+    // Whose screen gives the current target; none: no target is current.
+    std::shared_ptr<EBillOptionsPresenter> presenter;
 };
 
 } // namespace veltro

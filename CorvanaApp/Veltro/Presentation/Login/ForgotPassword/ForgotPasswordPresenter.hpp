@@ -27,12 +27,16 @@ class ValidatingField;
 class ForgotPasswordPresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
+    void setCarrierTextFieldDelegate(std::shared_ptr<CarrierTextFieldDelegate> delegate) {
+        carrierTextFieldDelegate_ = std::move(delegate);
+    }
     std::shared_ptr<platform::Button> continueButton() const { return continueButton_; }
     void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton_ = std::move(button); }
     std::shared_ptr<ValidatingField> userNameField() const { return userNameField_; }
     void setUserNameField(std::shared_ptr<ValidatingField> field) { userNameField_ = std::move(field); }
     // Made on first use.
     std::shared_ptr<ForgotPasswordViewManager> viewManager();
+    void setViewManager(std::shared_ptr<ForgotPasswordViewManager> manager) { viewManager_ = std::move(manager); }
     std::shared_ptr<ForgotPasswordVC> viewController() const;
 
     // The field's delegate, the page view, and the form (built once).

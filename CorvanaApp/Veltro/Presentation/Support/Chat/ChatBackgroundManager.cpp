@@ -69,6 +69,8 @@ void ChatBackgroundManager::getMessageFromAgent() {
                 auto self = weak.lock();
                 if (!self || self->chain_ != chain) return;
                 rizirara::ChatInteractorImpl chat;
+                // An answer ends a run of failures, as the screen's own poll
+                // does: failures before it no longer count towards ending the chat.
                 chat.resetSystemErrorCount();
                 if (entity && hasPolledText(entity->messageText) && hasPolledText(entity->from)) {
                     auto line = MessageViewModel::make(entity->from + ": " + entity->messageText, false);

@@ -33,8 +33,7 @@ constexpr const char* kAlreadyRequested = "CALLBACK_ALREADY_REQUESTED";
 
 std::string contactPage() { return std::string(AnalyticsConstants::SupportConstants::PAGE_NAME_CONTACT_SUPPORT); }
 
-// The reasons that get a row: those with both a code and a title, in their order.
-// The codes of the reasons listed, in their rows' order: the call back names
+// The codes of the reasons listed (those with both a code and a title), in their rows' order: the call back names
 // its reason by code ("BILLING"), the same whatever language the rows are in.
 std::vector<std::string> listedCodes(const rizirara::CallbackReasonsEntity* reasons) {
     std::vector<std::string> codes;

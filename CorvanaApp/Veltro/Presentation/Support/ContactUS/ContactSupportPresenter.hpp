@@ -32,6 +32,8 @@ public:
     std::shared_ptr<ContactSupportViewController> contactSupportViewController() const;
     // The care number the Support tab's list carries, else the configured one.
     std::string customerCareNumber() const;
+    // Read-only from outside: only the field's edits set it, since the request
+    // carries a number of its own only when the person edited the field.
     const std::optional<std::string>& callbackNumber() const { return callbackNumber_; }
 
     virtual void getSupportItems();

@@ -185,7 +185,7 @@ void FindStorePresenter::tellStoresFound() {
 }
 
 void FindStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& error) {
-    errorAnalytics(error);
+    errorAnalytics();
     auto weak = weakSelf();
     indicateNotLoading([weak, error] {
         if (auto presenter = weak.lock()) presenter->handleError(error, presenter->viewController(), false);
@@ -298,7 +298,7 @@ const std::string kFindStorePage = findStoreText(SupportNames::PAGE_NAME_FIND_ST
 
 void FindStorePresenter::pageLoadedAnalytics() { trackPage(supportSection(), kFindStorePage); }
 
-void FindStorePresenter::errorAnalytics(const std::shared_ptr<ErrorEntity>&) {
+void FindStorePresenter::errorAnalytics() {
     trackPage(supportSection(), findStoreText(SupportNames::PAGE_NAME_FIND_STORE_ERROR));
 }
 

@@ -47,6 +47,8 @@ public:
 
     const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity() const { return storeEntity_; }
     void setStoreEntity(std::shared_ptr<rizirara::FindStoreEntity> entity) { storeEntity_ = std::move(entity); }
+    // Read-only from outside: only a search that succeeded sets it, and a
+    // refresh after a favourite change repeats exactly that search.
     const LastSearch& lastSearch() const { return lastSearch_; }
     const std::shared_ptr<platform::LocationManager>& locationManager() const { return locationManager_; }
 
@@ -73,7 +75,7 @@ public:
     virtual void searchViaTextAnalytics();
     virtual void searchViaMapAnalytics();
     virtual void filterClickAnalytics(bool sales, bool repair, bool spanish, bool payment);
-    virtual void errorAnalytics(const std::shared_ptr<ErrorEntity>& error);
+    virtual void errorAnalytics();
 
     // Location.
     void setupLocationServices();

@@ -66,6 +66,8 @@ public:
     // Whether `line` is the store's city line, without making it.
     static bool isCityStateZip(std::string_view line, const Store& store);
 
+    // Fixed once made: a builder serves the one build of the presenter that
+    // made it, and nothing hands it to another.
     const std::shared_ptr<FindStorePresenter> presenter;
 };
 

@@ -482,6 +482,9 @@ void FindStoreViewController::stickSearchPanelToPresets() {
     moveSearchPanel(nearest);
 }
 
+// The desktop's views take an animation's changes at once (View::animate), so
+// the panel's glide, the map's settling under it and the buttons' fades are
+// placed directly rather than animated (moveMapView is placeSearchPanel's map height).
 void FindStoreViewController::moveSearchPanel(Position position) {
     searchPanelPreviousState_ = position;
     placeSearchPanel(position == Position::top ? startingTopConstant_ : searchPanelPresetValue(position));
@@ -515,6 +518,10 @@ void FindStoreViewController::setMapViewButtonsVisibility() {
     if (!initialSearchDone_ && !located) findStoresHereButton_->setHidden(false);
 }
 
+// The buttons of a screen without the person's place are set by
+// setMapViewButtonsVisibility, which reads the fix itself (so they hold also
+// while the permission is given and no fix came). What is left here is the
+// panel: the bottom preset, leaving the map to search on, as at each appearance.
 void FindStoreViewController::handleMissingUserLocation() { moveSearchPanel(Position::bottom); }
 
 void FindStoreViewController::noLocationServicesViewSetup() {

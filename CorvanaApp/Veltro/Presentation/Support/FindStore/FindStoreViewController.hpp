@@ -80,6 +80,17 @@ public:
     const std::string& sectionHeader() const { return sectionHeader_; }
     void setSectionHeader(std::string header) { sectionHeader_ = std::move(header); }
 
+    // The screen is laid out in code (loadView), so the design's set-up steps
+    // (setupViews, setupMapButtons, setupSearchbar, setupLabels,
+    // setupFilterStackView, setupFilterButtons, setupVisualEffects) are steps
+    // of loadView and viewDidLoad, and its constraints are the panels' own
+    // layout. The outlets are read-only: loadView makes them, and a view set
+    // later would not be on the screen. The parts of a control (a filter
+    // button's caption, the favourite toggle's icon and caption, the store's
+    // service marks, the hours' headers, the user-tracking button) are kept
+    // with the control that carries them and set by the screen's own steps,
+    // so they have no accessors of their own.
+
     // --- Map ---
     std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
@@ -108,7 +119,7 @@ public:
     // --- Search panel ---
     std::shared_ptr<platform::SearchBar> searchBar() const { return searchBar_; }
     std::shared_ptr<platform::Button> findStoresHereButton() const { return findStoresHereButton_; }
-    std::shared_ptr<platform::StackView> searchPanelFilterButtonsStack() const { return filterButtonsStack_; }
+    std::shared_ptr<platform::StackView> searchPanelFilterButtonsStackView() const { return filterButtonsStack_; }
     std::shared_ptr<platform::Label> searchPanelFilterHeaderLabel() const { return filterHeaderLabel_; }
     // The typed text, trimmed (nothing for an empty one), is geocoded; the
     // map goes to the place found and the stores are searched for the text.

@@ -10,7 +10,6 @@ namespace veltro {
 
 class ChatSplashPresenter;
 
-// Why the chat did not open.
 // Why chat cannot start. It carries no texts ("offline", "busy"): the set-up
 // form sets it from the service's answer, and nothing reads one from a text.
 enum class SplashScreenType { OFFLINE, BUSY };

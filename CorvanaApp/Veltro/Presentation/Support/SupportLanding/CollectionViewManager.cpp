@@ -18,11 +18,15 @@ void CollectionViewManager::displayCollectionItems(const std::vector<veltroui::L
                                                    const std::shared_ptr<platform::ViewController>&) {
     std::vector<veltroui::ListRowSection> shown;
     for (const auto& section : sections) shown.emplace_back(section.sectionName, section.listRowItems, true);
-    dataManager_ = std::make_shared<veltroui::DataManager>(shown);
-    // The data manager is a plain field here: assigning it reloads nothing,
-    // so the tiles are reloaded once, after it (a second reload would draw
-    // the same tiles again). The flag has no effect on the reload.
-    reload(false);
+    // The assignment reloads the collection; a second reload after it would
+    // only draw the same tiles again.
+    setDataManager(std::make_shared<veltroui::DataManager>(shown));
+}
+
+void CollectionViewManager::setDataManager(std::shared_ptr<veltroui::DataManager> dataManager) {
+    dataManager_ = std::move(dataManager);
+    // The flag has no effect on the reload.
+    reload(true);
 }
 
 void CollectionViewManager::reload(bool) {

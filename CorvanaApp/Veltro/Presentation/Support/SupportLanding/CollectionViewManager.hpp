@@ -33,6 +33,8 @@ public:
     std::shared_ptr<CollectionViewManagerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<CollectionViewManagerDelegate>& delegate) { delegate_ = delegate; }
     const std::shared_ptr<veltroui::DataManager>& dataManager() const { return dataManager_; }
+    // Every new set of tiles reloads the collection.
+    void setDataManager(std::shared_ptr<veltroui::DataManager> dataManager);
 
     // Replaces every tile with the sections' items (a section's own visibility
     // does not hide its tiles) and reloads the collection.

@@ -24,6 +24,8 @@ public:
     SupportCollectionViewCell();
     static void registerNib();
 
+    // The outlets are read-only: the constructor makes and lays them out as the
+    // nib would, and a view set in one's place would not be in the tile.
     std::shared_ptr<platform::ImageView> supportImage() const { return supportImage_; }
     std::shared_ptr<platform::Label> supportLabel() const { return supportLabel_; }
 

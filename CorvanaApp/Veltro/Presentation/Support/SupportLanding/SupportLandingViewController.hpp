@@ -42,6 +42,12 @@ public:
     // The storyboard's scene: the page with its presenter and its three managers.
     static std::shared_ptr<SupportLandingViewController> makeScene();
 
+    // The outlets are read-only: viewDidLoad makes and places them as the nib
+    // would, and a view set later would not be on the page. The page has one
+    // search field: the design's second one (searchContextField, the same
+    // placeholder that no search reads) is not built, since a second box would
+    // offer a person a search that searches nothing; the one field takes its
+    // black text (SupportLandingPresenter::setLabels).
     std::shared_ptr<platform::TextField> searchTextField() const { return searchTextField_; }
     std::shared_ptr<platform::Button> searchButton() const { return searchButton_; }
     std::shared_ptr<platform::View> searchView() const { return searchView_; }

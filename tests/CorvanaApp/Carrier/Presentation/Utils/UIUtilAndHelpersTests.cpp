@@ -166,6 +166,7 @@ TEST(UIUtilAndHelpers, CollectionAndNumberHelpers) {
     EXPECT_EQ(merged, (std::map<std::string, int>{{"a", 1}, {"b", 3}, {"c", 4}}));
     EXPECT_EQ(CollectionHelpers::convertToData({{"page", "Bill"}, {"link", "a\"b"}}),
               R"({"link":"a\"b","page":"Bill"})");
+    EXPECT_EQ(CollectionHelpers::convertToData({{"page", "Bill\xC3"}}), std::nullopt);
 
     const std::vector<std::pair<double, std::string>> amounts{
         {0, "$0.00"}, {1000000, "$1,000,000.00"}, {1234.5, "$1,234.50"}, {7, "$7.00"}, {-12, "-$12.00"},

@@ -127,6 +127,14 @@ TEST_F(AdditionalInfoBuilderTest, PicksTheContentFromTheModeAndTheContracts) {
     }
 }
 
+// Without a presenter there is no screen to hold a mode: a month-to-month
+// contract still gives the upgrade-eligibility explanation, not its lease rows.
+TEST_F(AdditionalInfoBuilderTest, WithoutAScreenExplainsUpgradeEligibility) {
+    auto sections = AdditionalInfoViewModelBuilder(nullptr).build(
+        contracts({lease(1, {{"currentLeaseTermStatus", "M2M"}})}));
+    EXPECT_EQ(rowIds(sections), (std::vector<std::string>{"-", "9", "9", "9", "9", "9", "9", "11"}));
+}
+
 // Amounts in US currency style, 0 included.
 TEST_F(AdditionalInfoBuilderTest, ShowsTheAmountsInDollars) {
     auto sections =

@@ -46,25 +46,27 @@ public:
     // Decides and shows the error state: an empty field counts as valid (an
     // error text already shown stays); a valid field hides the error; else
     // the message given, or the kind's own, shows (no text: only the mark).
-    void validateInput(std::optional<std::string> errorMessage = std::nullopt);
+    virtual void validateInput(std::optional<std::string> errorMessage = std::nullopt);
     // The same with the security-code rule against the form's card number.
-    void validateCVVInput(const std::string& card, std::optional<std::string> errorMessage = std::nullopt);
+    virtual void validateCVVInput(const std::string& card, std::optional<std::string> errorMessage = std::nullopt);
     // A non-empty text shows under the field; none only marks the field invalid.
-    void showError(std::optional<std::string> text);
-    void hideError();
-    void setupErrorLabel();
+    virtual void showError(std::optional<std::string> text);
+    virtual void hideError();
+    virtual void setupErrorLabel();
     // The caption over the field: its placeholder while the field holds text.
     // A row that has captions keeps their line's room with or without one, so
     // nothing under it moves as the caption comes and goes.
-    void showHeadPlaceholder();
-    void hideHeadPlaceholder();
+    virtual void showHeadPlaceholder();
+    virtual void hideHeadPlaceholder();
     bool showsHeadPlaceholder() const;
 
     virtual std::shared_ptr<ValidatingField> getTextField() const { return textField_; }
     virtual bool isInputValid() const;
-    void setTextField(const std::shared_ptr<ValidatingField>& validatingTextField);
+    virtual void setTextField(const std::shared_ptr<ValidatingField>& validatingTextField);
     // The read-only look: no touches, a clear background.
-    void disableTextField(const std::shared_ptr<ValidatingField>& validatingField);
+    virtual void disableTextField(const std::shared_ptr<ValidatingField>& validatingField);
+    // The editing-changed handler: the item's callbacks hear each edit once.
+    virtual void textFieldChanged();
 
     std::shared_ptr<ListRowTextFieldItem> textFieldRowItem() const { return textFieldRowItem_; }
     std::shared_ptr<platform::Label> errorLabelHolder() const { return errorLabelHolder_; }
@@ -92,8 +94,6 @@ protected:
                                                              bool withToggle = true);
     // The keyboard of a raw value (an unknown one gives the default keyboard).
     static void applyKeyboardType(ValidatingField& field, int rawValue);
-    // The editing-changed handler: the item's callbacks hear each edit once.
-    void textFieldChanged();
     // Whether awakeFromNib already ran (it wires once).
     bool markAwake();
 

@@ -54,6 +54,9 @@ void ButtonCollectionViewCell::setSelected(bool selected) {
     }
 }
 
+// A cell given out again shows no earlier choice's text: its user sets the
+// title of the choice it now draws, and a pill left with the old one would
+// offer a date or time that is not there for a moment.
 void ButtonCollectionViewCell::prepareForReuse() {
     platform::CollectionViewCell::prepareForReuse();
     titleLabel_->setText("");

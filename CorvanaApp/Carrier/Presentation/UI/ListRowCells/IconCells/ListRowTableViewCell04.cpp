@@ -27,6 +27,8 @@ ListRowTableViewCell04::ListRowTableViewCell04() {
 }
 
 void ListRowTableViewCell04::awakeFromNib() {
+    // Centred with no content mode to set: the toolkit's image views always
+    // draw their picture centred in their frame.
     accessoryImage_->setImageNamed(kArrowImage);
     keepLookForReuse();
 }

@@ -59,33 +59,20 @@ void EditBillingAddressPresenter::setTextValidator() {
 
 void EditBillingAddressPresenter::presentScene() { createViewData(); }
 
+void EditBillingAddressPresenter::reset() {
+    accountError = nullptr;
+    billingContactError = nullptr;
+    billingContact = nullptr;
+}
+
 void EditBillingAddressPresenter::createViewData() {
-    account_ = nullptr;
-    accountError_ = nullptr;
-    billingContact_ = nullptr;
-    billingContactError_ = nullptr;
+    reset();
     const LoadPass pass = beginLoadPass();
     std::weak_ptr<EditBillingAddressPresenter> weak = self();
     const auto status = RecoveryRequests::status(weak, false);
     platform::DispatchGroup group;
-    group.enter();
-    rizirara::AccountsInteractor().getCurrentAccount(
-        answerFor<std::shared_ptr<rizirara::AccountEntity>>(
-            pass, [weak](auto account) { if (auto s = weak.lock()) s->account_ = std::move(account); },
-            [group]() mutable { group.leave(); }),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass, [weak](auto error) { if (auto s = weak.lock()) s->accountError_ = std::move(error); },
-            [group]() mutable { group.leave(); }),
-        status);
-    group.enter();
-    rizirara::BillingContactInteractorImpl().getBillingContact(
-        answerFor<std::shared_ptr<rizirara::BillingContactEntity>>(
-            pass, [weak](auto contact) { if (auto s = weak.lock()) s->billingContact_ = std::move(contact); },
-            [group]() mutable { group.leave(); }),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass, [weak](auto error) { if (auto s = weak.lock()) s->billingContactError_ = std::move(error); },
-            [group]() mutable { group.leave(); }),
-        status);
+    getCurrentAccount(group, pass, status);
+    getBillingContact(group, pass, status);
     group.notify(platform::DispatchQueue::main(), [weak, pass] {
         auto s = weak.lock();
         if (!s || !s->isCurrentLoadPass(pass)) return;
@@ -95,13 +82,45 @@ void EditBillingAddressPresenter::createViewData() {
     });
 }
 
+void EditBillingAddressPresenter::getCurrentAccount(platform::DispatchGroup group, LoadPass pass,
+                                                    const rizirara::ShowStatusBlock& showStatusBlock) {
+    accountError = nullptr;
+    account = nullptr;
+    std::weak_ptr<EditBillingAddressPresenter> weak = self();
+    group.enter();
+    rizirara::AccountsInteractor().getCurrentAccount(
+        answerFor<std::shared_ptr<rizirara::AccountEntity>>(
+            pass, [weak](auto answer) { if (auto s = weak.lock()) s->account = std::move(answer); },
+            [group]() mutable { group.leave(); }),
+        answerFor<std::shared_ptr<ErrorEntity>>(
+            pass, [weak](auto error) { if (auto s = weak.lock()) s->accountError = std::move(error); },
+            [group]() mutable { group.leave(); }),
+        showStatusBlock);
+}
+
+void EditBillingAddressPresenter::getBillingContact(platform::DispatchGroup group, LoadPass pass,
+                                                    const rizirara::ShowStatusBlock& showStatusBlock) {
+    billingContactError = nullptr;
+    billingContact = nullptr;
+    std::weak_ptr<EditBillingAddressPresenter> weak = self();
+    group.enter();
+    rizirara::BillingContactInteractorImpl().getBillingContact(
+        answerFor<std::shared_ptr<rizirara::BillingContactEntity>>(
+            pass, [weak](auto contact) { if (auto s = weak.lock()) s->billingContact = std::move(contact); },
+            [group]() mutable { group.leave(); }),
+        answerFor<std::shared_ptr<ErrorEntity>>(
+            pass, [weak](auto error) { if (auto s = weak.lock()) s->billingContactError = std::move(error); },
+            [group]() mutable { group.leave(); }),
+        showStatusBlock);
+}
+
 void EditBillingAddressPresenter::showFormOrError(LoadPass pass) {
-    if (account_ && billingContact_ && billingContact_->address) {
+    if (account && billingContact && billingContact->address) {
         loadSucceeded(pass);
-        const auto& address = *billingContact_->address;
+        const auto& address = *billingContact->address;
         initialFieldValues_ = std::make_shared<AccountPreferencesBillingViewModel>(
-            account_->firstName.value_or("") + " " + account_->lastName.value_or(""), address.address1,
-            address.address2.value_or(""), address.city, address.state, billingContact_->phoneNumber, address.zip);
+            account->firstName.value_or("") + " " + account->lastName.value_or(""), address.address1,
+            address.address2.value_or(""), address.city, address.state, billingContact->phoneNumber, address.zip);
         reportPageAnalytics();
         viewManager()->build();
         return;
@@ -109,7 +128,7 @@ void EditBillingAddressPresenter::showFormOrError(LoadPass pass) {
     // The account's error wins; only one error is shown. A contact answered
     // without an address gives the form nothing to start from or compare with:
     // it is the internal error rather than a form of blank fields.
-    auto error = accountError_ ? accountError_ : billingContactError_;
+    auto error = accountError ? accountError : billingContactError;
     failLoad(pass, error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), true);
 }
 
@@ -219,8 +238,12 @@ void EditBillingAddressPresenter::submissionFailed(const std::shared_ptr<ErrorEn
     reportErrorAnalytics(formPage(), error);
 }
 
-void EditBillingAddressPresenter::showSubscriberDisclaimerAlert() {
+void EditBillingAddressPresenter::showSubscriberInfoAlertAnalytics() {
     trackPage(billingFormSubsection(), std::string(BillingFormConstants::PAGE_NAME_SUBSCRIBER_ADDRESS_INFO), {});
+}
+
+void EditBillingAddressPresenter::showSubscriberDisclaimerAlert() {
+    showSubscriberInfoAlertAnalytics();
     auto screen = viewController();
     if (!screen) return;
     showErrorAlertMessage(getLocalizedString("Change.Address.Subscriber.Alert.Title"),

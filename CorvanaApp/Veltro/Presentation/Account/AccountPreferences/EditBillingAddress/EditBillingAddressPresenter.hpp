@@ -2,6 +2,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "Platform/Dispatch/DispatchGroup.hpp"
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
 
 #include <functional>
 #include <memory>
@@ -36,7 +38,17 @@ public:
     // Made on first use, then kept.
     std::shared_ptr<EditBillingAddressViewManager> viewManager();
 
+    // What the loads left: the answers, or the failures the form's error is told from.
+    std::shared_ptr<rizirara::AccountEntity> account;
+    std::shared_ptr<ErrorEntity> accountError;
+    std::shared_ptr<rizirara::BillingContactEntity> billingContact;
+    std::shared_ptr<ErrorEntity> billingContactError;
+    // Read-only from outside: the form compares against these values for the
+    // whole life of the screen, and a value set from outside would make an
+    // untouched form count as changed (or a changed one as untouched).
     std::shared_ptr<AccountPreferencesBillingViewModel> initialFieldValues() const { return initialFieldValues_; }
+    // Read-only from outside: the built fields hold the delegate setTextValidator
+    // made; one set in its place would never hear their changes.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     std::shared_ptr<ValidatingField> addressField;
     std::shared_ptr<ValidatingField> apartmentNumberField;
@@ -54,9 +66,18 @@ public:
     void setTextValidator();
     // The account and the billing contact together, then the form or the error.
     virtual void createViewData();
+    // Forgets the errors and the billing contact of an earlier load.
+    virtual void reset();
+    // Each load enters the group before its request and leaves it on either
+    // answer; the pass drops the answers of a load a newer one replaced.
+    virtual void getCurrentAccount(platform::DispatchGroup group, LoadPass pass,
+                                   const rizirara::ShowStatusBlock& showStatusBlock);
+    virtual void getBillingContact(platform::DispatchGroup group, LoadPass pass,
+                                   const rizirara::ShowStatusBlock& showStatusBlock);
     virtual void cancelChanges();
     virtual void submitChanges();
     virtual void showSubscriberDisclaimerAlert();
+    virtual void showSubscriberInfoAlertAnalytics();
     virtual void reportPageAnalytics();
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void carrierTextFieldChanged(platform::TextField& textField) override;
@@ -72,10 +93,6 @@ private:
     bool formIsValid() const;
     bool formDiffers() const;
 
-    std::shared_ptr<rizirara::AccountEntity> account_;
-    std::shared_ptr<ErrorEntity> accountError_;
-    std::shared_ptr<rizirara::BillingContactEntity> billingContact_;
-    std::shared_ptr<ErrorEntity> billingContactError_;
     std::shared_ptr<EditBillingAddressViewManager> viewManager_;
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
     std::shared_ptr<AccountPreferencesBillingViewModel> initialFieldValues_;

@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<EditBillingAddressViewController> makeScene();
 
     std::shared_ptr<EditBillingAddressPresenter> presenter() const;
+    // The two outlets are read-only: the constructor makes them as the scene
+    // would and the view manager fills that stack; one set later would leave
+    // the built rows outside the scroll view.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
 

@@ -28,6 +28,10 @@ public:
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> titleCell() const { return titleCell_; }
     void setTitleCell(std::shared_ptr<veltroui::ListRowHeader01TableViewCell> cell);
     std::shared_ptr<ListRowTextField01TableViewCell> address1Cell() const { return fieldCells_[0]; }
+    std::shared_ptr<ListRowTextField01TableViewCell> address2Cell() const { return fieldCells_[1]; }
+    std::shared_ptr<ListRowTextField01TableViewCell> cityCell() const { return fieldCells_[2]; }
+    std::shared_ptr<ListRowTextField01TableViewCell> stateTitle() const { return fieldCells_[3]; }
+    std::shared_ptr<ListRowTextField01TableViewCell> zipcodeTitle() const { return fieldCells_[4]; }
     std::shared_ptr<ListRowTextField01TableViewCell> phoneTitle() const { return fieldCells_[5]; }
     // The field row at `index` (address line 1, line 2, city, state, ZIP, phone).
     void setFieldCell(std::size_t index, std::shared_ptr<ListRowTextField01TableViewCell> cell);
@@ -46,7 +50,7 @@ private:
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> titleCell_;
     // The six field rows (address lines, city, state, ZIP code, phone), in the
     // form's order: one table drives their setup, so they are held by position
-    // rather than one member each; the rows other code reads have getters.
+    // rather than one member each, and set through setFieldCell; each has its getter.
     std::shared_ptr<ListRowTextField01TableViewCell> fieldCells_[6];
     std::shared_ptr<veltroui::ListRowTableViewCell01> legalCell_;
     bool legalMade_ = false;

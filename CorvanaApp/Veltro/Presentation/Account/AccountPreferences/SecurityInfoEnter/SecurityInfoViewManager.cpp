@@ -119,6 +119,8 @@ std::shared_ptr<veltroui::ListRowTableViewCell01> SecurityInfoViewManager::newQu
     newQuestion_ = textRow(owner ? owner->newQuestion() : std::string());
     if (!newQuestion_) return nullptr;
     newQuestion_->contentView()->setBackgroundColor(platform::Color::white());
+    // This kit's row cell has no accessory view or icon constraints of its own:
+    // the arrow goes at the end of the cell's row, where its icon variant puts it.
     auto arrow = std::make_shared<platform::ImageView>();
     arrow->setTintColor(platform::Color::lightGray());
     arrow->setImageNamed("CTA-Arrow");

@@ -31,17 +31,36 @@ void SubscriberAddressesViewModelBuilder::build() {
     setTitleCell(StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("Change.Address.title")));
     StackViews::addSpacerView(*stack);
     StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);
+    addButtonBar();
+    if (const auto& lines = owner->subscribersList()) addSubscriberView(*lines);
+    StackViews::addSpacerView(*stack);
+    setButtons(StackViewRowBuilders::addTwoButtonView(*stack));
+}
+
+void SubscriberAddressesViewModelBuilder::addButtonBar() {
+    auto owner = presenter_.lock();
+    auto screen = owner ? owner->viewController() : nullptr;
+    auto stack = screen ? screen->stackView() : nullptr;
+    if (!stack) return;
     std::weak_ptr<SubscriberAddressesPresenter> weak = owner;
     owner->buttonBar = SubscriberAddressRows::addButtonBar(*stack, owner->selectAllTitle(), [weak](platform::Button& sender) {
         if (auto target = weak.lock()) target->selectAllClick(sender);
     });
-    if (const auto& lines = owner->subscribersList()) {
-        owner->subscriberAddressViews = SubscriberAddressRows::addSubscriberViews(*stack, *lines, [weak] {
-            if (auto target = weak.lock()) target->checkboxTouched();
-        });
-    }
-    StackViews::addSpacerView(*stack);
-    setButtons(StackViewRowBuilders::addTwoButtonView(*stack));
+}
+
+void SubscriberAddressesViewModelBuilder::addSubscriberView(
+    const std::vector<std::shared_ptr<rizirara::SubscriberEntity>>& subscriberList) {
+    auto owner = presenter_.lock();
+    auto screen = owner ? owner->viewController() : nullptr;
+    auto stack = screen ? screen->stackView() : nullptr;
+    if (!stack) return;
+    std::weak_ptr<SubscriberAddressesPresenter> weak = owner;
+    // Without a screen there is no stack to hold the rows, so none is made
+    // for the presenter either: it would count ticks of rows nobody sees.
+    auto views = SubscriberAddressRows::addSubscriberViews(*stack, subscriberList, [weak] {
+        if (auto target = weak.lock()) target->checkboxTouched();
+    });
+    owner->subscriberAddressViews.insert(owner->subscriberAddressViews.end(), views.begin(), views.end());
 }
 
 void SubscriberAddressesViewModelBuilder::setTitleCell(std::shared_ptr<veltroui::ListRowHeader01TableViewCell> cell) {

@@ -26,6 +26,8 @@ public:
 
     const std::string& subscriberID() const { return subscriberID_; }
     void setSubscriberID(std::string id) { subscriberID_ = std::move(id); }
+    // The outlets are read-only: the constructor makes and lays them out as the
+    // nib would, and a label set in one's place would not be in the row.
     std::shared_ptr<platform::Label> name() const { return name_; }
     std::shared_ptr<platform::Label> phoneNumber() const { return phoneNumber_; }
     std::shared_ptr<platform::Label> streetAddress() const { return streetAddress_; }

@@ -27,6 +27,8 @@ public:
     ~ZuvaPendingAgreementCancellationPresenter() override;
 
     std::shared_ptr<ZuvaPendingAgreementCancellationViewController> viewController() const;
+    // Read-only from outside: the contracts and the device name are what the
+    // last load found, and Yes cancels the agreement they were shown for.
     const std::shared_ptr<rizirara::SubscriptionContractEntity>& subscriptionContractEnity() const {
         return subscriptionContractEnity_;
     }

@@ -28,6 +28,8 @@ public:
     std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter() const;
     std::optional<int> sequenceNumber() const { return sequenceNumber_; }
     void setSequenceNumber(std::optional<int> number) { sequenceNumber_ = number; }
+    // Read-only: loadView makes the stack inside the scroll view as the scene
+    // would; one set later would leave the rows outside the scroll view.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
 
     void loadView() override;

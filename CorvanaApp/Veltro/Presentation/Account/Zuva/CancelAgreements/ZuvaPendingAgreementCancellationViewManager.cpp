@@ -24,10 +24,10 @@ constexpr double kTitleLeastScale = 0.5;
 
 ZuvaPendingAgreementCancellationViewManager::ZuvaPendingAgreementCancellationViewManager(
     std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 void ZuvaPendingAgreementCancellationViewManager::displayCells() {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     auto stack = screen ? screen->stackView() : nullptr;
     if (!stack) return;
     // Every appearance builds the page anew: one header, one question, one pair of buttons.
@@ -41,7 +41,7 @@ void ZuvaPendingAgreementCancellationViewManager::displayCells() {
     }
 
     content_ = std::make_shared<veltroui::ListRowTableViewCell01>();
-    if (const auto& device = presenter_->deviceName()) {
+    if (const auto& device = presenter->deviceName()) {
         content_->titleLabel()->setAttributedText(StyledText::getAttributedText(
             StringFormatting::format(getLocalizedString("Account.Zuva.Pending.Agreement.Cancel.Content"), {*device}),
             ornamentable::FontStyle::Body1));
@@ -53,7 +53,7 @@ void ZuvaPendingAgreementCancellationViewManager::displayCells() {
     buttons_->leftButton()->setTitle(getLocalizedString("No"));
     buttons_->rightButton()->setTitle(getLocalizedString("Yes"));
     buttons_->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
-    std::weak_ptr<ZuvaPendingAgreementCancellationPresenter> weak = presenter_;
+    std::weak_ptr<ZuvaPendingAgreementCancellationPresenter> weak = presenter;
     buttons_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto owner = weak.lock()) owner->noClicked();
     });

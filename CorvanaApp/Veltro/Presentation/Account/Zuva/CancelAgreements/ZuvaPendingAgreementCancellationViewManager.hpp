@@ -18,14 +18,20 @@ class ZuvaPendingAgreementCancellationViewManager {
 public:
     explicit ZuvaPendingAgreementCancellationViewManager(std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter);
 
+    // Held strongly: the presenter keeps no view manager, so this makes no cycle.
+    std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter;
+
     void displayCells();
 
+    // The rows are read-only: displayCells makes and styles each as it adds it
+    // to the stack (the question's cell is made there, not on a first read, as
+    // the page is built anew on every appearance); a cell set from outside
+    // would not be on the page.
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header() const { return header_; }
     std::shared_ptr<veltroui::ListRowTableViewCell01> content() const { return content_; }
     std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }
 
 private:
-    std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter_;
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header_;
     std::shared_ptr<veltroui::ListRowTableViewCell01> content_;
     std::shared_ptr<TwoButtonsTableViewCell> buttons_;

@@ -46,7 +46,7 @@ std::string termsLinkText() {
 
 ZuvaInstallmentAgreementViewModelBuilder::ZuvaInstallmentAgreementViewModelBuilder(
     std::shared_ptr<ZuvaInstallmentAgreementPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 std::shared_ptr<ListRowItem> ZuvaInstallmentAgreementViewModelBuilder::getListRowItem(const std::string& title,
                                                                                      const std::string& subTitle) {
@@ -63,8 +63,8 @@ std::vector<veltroui::ListRowSection> ZuvaInstallmentAgreementViewModelBuilder::
     const std::shared_ptr<rizirara::LoanContractEntity>& loanContractInfo, bool confirmation) {
     if (!presenter) return {};
     const rizirara::SubscriptionContractEntity::Contract* contract = nullptr;
-    if (subscriptionContractEntity && presenter_) {
-        const auto wanted = presenter_->sequenceNumber();
+    if (subscriptionContractEntity && this->presenter) {
+        const auto wanted = this->presenter->sequenceNumber();
         const auto& contracts = subscriptionContractEntity->contracts;
         const auto found = std::find_if(contracts.begin(), contracts.end(),
                                         [&](const auto& candidate) { return candidate.sequenceNumber == wanted; });
@@ -123,7 +123,7 @@ std::vector<veltroui::ListRowSection> ZuvaInstallmentAgreementViewModelBuilder::
         rows.push_back(ListRowDisclaimerItem::make(std::move(terms)));
         rows.push_back(veltroui::ListRowSpacerItem::create(5.0, veltroui::Colors::appWhiteColor(), true));
 
-        std::weak_ptr<ZuvaInstallmentAgreementPresenter> stored = presenter_;
+        std::weak_ptr<ZuvaInstallmentAgreementPresenter> stored = this->presenter;
         TwoButtonsDetailItem::Params buttons;
         buttons.id = "7";
         buttons.action = rizirara::Action::SELF;

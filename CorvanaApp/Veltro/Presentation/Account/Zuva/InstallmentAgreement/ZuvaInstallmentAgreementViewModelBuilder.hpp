@@ -28,15 +28,17 @@ class ZuvaInstallmentAgreementViewModelBuilder {
 public:
     explicit ZuvaInstallmentAgreementViewModelBuilder(std::shared_ptr<ZuvaInstallmentAgreementPresenter> presenter);
 
+    // The presenter that made this builder: its line is the contract shown, and
+    // Cancel goes to it. The presenter makes a builder for each build and keeps
+    // none, so the strong hold makes no cycle.
+    std::shared_ptr<ZuvaInstallmentAgreementPresenter> presenter;
+
     std::vector<veltroui::ListRowSection> build(
         const std::shared_ptr<ZuvaInstallmentAgreementPresenter>& presenter,
         const std::shared_ptr<rizirara::SubscriptionContractEntity>& subscriptionContractEntity,
         const std::shared_ptr<rizirara::LoanContractEntity>& loanContractInfo, bool confirmation);
     // A title with its value, both in Body1.
     static std::shared_ptr<veltroui::ListRowItem> getListRowItem(const std::string& title, const std::string& subTitle);
-
-private:
-    std::shared_ptr<ZuvaInstallmentAgreementPresenter> presenter_;
 };
 
 } // namespace veltro

@@ -26,6 +26,9 @@ public:
     ~ZuvaViewAgreementsPresenter() override;
 
     std::shared_ptr<ZuvaViewAgreementsViewController> viewController() const;
+    // The view manager and the contracts are read-only from outside: a load's
+    // answer replaces both together, so the manager lays out the contracts it
+    // was made for and never those of another load.
     const std::shared_ptr<ZuvaViewAgreementsViewManager>& zuvaViewAgreementsViewManager() const {
         return zuvaViewAgreementsViewManager_;
     }

@@ -26,6 +26,8 @@ public:
     static std::shared_ptr<ZuvaViewAgreementsViewController> makeScene();
 
     std::shared_ptr<ZuvaViewAgreementsPresenter> presenter() const;
+    // Read-only: loadView makes the stack inside the scroll view as the scene
+    // would; one set later would leave the rows outside the scroll view.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
 
     void loadView() override;

@@ -19,6 +19,9 @@ namespace veltro {
 // a screen reader as one element: the title, then the brand names.
 class AcceptedBrandsTableViewCell : public veltroui::ListRowTableViewCell {
 public:
+    // Every brand icon's size. Constants, where a design keeps them as
+    // settable properties of each row: nothing sets another size, and the
+    // forms that show the row all draw the brands alike.
     static constexpr double kImageHeight = 24.0;
     static constexpr double kImageWidth = 38.0;
 

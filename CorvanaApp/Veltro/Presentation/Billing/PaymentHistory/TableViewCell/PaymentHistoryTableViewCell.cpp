@@ -7,7 +7,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Style/Colors.hpp"
+#include "Platform/UI/Color.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ void PaymentHistoryTableViewCell::configure(const std::shared_ptr<veltroui::List
 void PaymentHistoryTableViewCell::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto payment = std::dynamic_pointer_cast<ListRow31DetailItem>(item);
     const auto style = payment ? payment->cellstyle : std::nullopt;
-    const auto black = veltroui::Colors::appBlackColor();
+    const auto black = platform::Color::black();
     if (style == PaymentHistoryTableViewCellStyle::LightStyle) {
         setCellWithRegularFontStyle(veltroui::Fonts::lightRegular(), veltroui::Fonts::lightXXLarge(), black);
     } else if (style == PaymentHistoryTableViewCellStyle::LightStyleWithAutopay) {
@@ -111,7 +111,7 @@ void PaymentHistoryTableViewCell::decorateCell(const std::shared_ptr<veltroui::L
 
 void PaymentHistoryTableViewCell::setCellWithDefaultStyle() {
     setCellWithRegularFontStyle(veltroui::Fonts::regularRegular(), veltroui::Fonts::regularXXLarge(),
-                                veltroui::Colors::appBlackColor());
+                                platform::Color::black());
 }
 
 void PaymentHistoryTableViewCell::setCellWithRegularFontStyle(const platform::Font& regular,

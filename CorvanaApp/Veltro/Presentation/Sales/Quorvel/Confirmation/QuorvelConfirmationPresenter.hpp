@@ -33,10 +33,17 @@ class QuorvelConfirmationViewController;
 class QuorvelConfirmationPresenter : public SalesBasePresenter, public AddNewDeviceDelegate {
 public:
     std::shared_ptr<QuorvelConfirmationViewController> viewController() const;
+    // The loads' results are read-only from outside: a load pass sets them
+    // together (reset() first), so the page is laid out from one pass's answers.
     const std::shared_ptr<rizirara::DevicesContentEntity>& deviceContentEntity() const { return deviceContentEntity_; }
     const std::shared_ptr<rizirara::LumoraContentEntity>& aemContentEntity() const { return aemContentEntity_; }
+    const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
 
     void presentScene() override;
+    // One load pass of the page texts and the reserved item's content, then the page.
+    virtual void callAPI(const std::string& itemID);
+    virtual void getDeviceContent(const std::string& itemID, platform::DispatchGroup group, LoadPass pass,
+                                  rizirara::ShowStatusBlock showStatusBlock);
     // The page shows none of the navigation bar's icons.
     void addGlobalIcons() override {}
     bool isKindOf(std::string_view className) const override;
@@ -49,6 +56,9 @@ public:
     // The manage page takes this page's place, in the reservation campaign.
     void manageReservation();
     // The programme's FAQ web page (the configured link, none when missing).
+    // The page and its action event ("Clicked Quorvel FAQ") are made by
+    // QuorvelFAQPage, which the manage page opens the same way, so this
+    // presenter has no FAQClickedAnalytics of its own.
     void FAQsClicked();
 
     // The reminder's delay in seconds from the content row's text: the
@@ -57,11 +67,8 @@ public:
 
 private:
     std::shared_ptr<QuorvelConfirmationPresenter> self();
-    void callAPI(const std::string& itemID);
     void reset();
     void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void getDeviceContent(const std::string& itemID, platform::DispatchGroup group, LoadPass pass,
-                          rizirara::ShowStatusBlock showStatusBlock);
     void loadFailed(const std::shared_ptr<ErrorEntity>& error);
     void passEnded(LoadPass pass);
     void scheduleNotification();

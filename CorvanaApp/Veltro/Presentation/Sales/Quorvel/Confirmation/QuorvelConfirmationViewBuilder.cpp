@@ -60,14 +60,14 @@ std::shared_ptr<veltroui::ListRowTableViewCell01> confirmationTextRow() {
 
 QuorvelConfirmationViewBuilder::QuorvelConfirmationViewBuilder(std::shared_ptr<QuorvelConfirmationPresenter> presenter,
                                                                std::optional<Texts> aemContent)
-    : presenter_(std::move(presenter)), aemContent_(std::move(aemContent)) {}
+    : presenter(std::move(presenter)), aemContent(std::move(aemContent)) {}
 
 void QuorvelConfirmationViewBuilder::build() {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     auto stack = screen ? screen->stackView() : nullptr;
     auto bottom = screen ? screen->bottomStackView() : nullptr;
     if (!stack || !bottom) {
-        if (presenter_) presenter_->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+        if (presenter) presenter->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
         return;
     }
     StackViews::clearStack(*stack);
@@ -75,19 +75,19 @@ void QuorvelConfirmationViewBuilder::build() {
     screen->dropKeptRows();
     screen->view()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     StackViews::addSpacerView(*stack, veltroui::Colors::appWhiteColor(), 10);
-    if (aemContent_) {
-        buildContent(*stack, *aemContent_);
+    if (aemContent) {
+        buildContent(*stack, *aemContent);
     } else {
         buildPlain(*stack);
     }
     // The reservation made, as the page's title says it.
-    const bool titled = aemContent_ && !trim(aemContent_->confirmationTitle).empty();
-    screen->tellResult(titled ? aemContent_->confirmationTitle : getLocalizedString("Quorvel.Confirmation.Title"));
+    const bool titled = aemContent && !trim(aemContent->confirmationTitle).empty();
+    screen->tellResult(titled ? aemContent->confirmationTitle : getLocalizedString("Quorvel.Confirmation.Title"));
     StackViews::addSpacerView(*stack, veltroui::Colors::appWhiteColor(), 25);
 
     StackViews::addDividerView(*bottom, veltroui::DividerStyle::sectionBreak);
-    std::weak_ptr<QuorvelConfirmationPresenter> weak = presenter_;
-    if (!aemContent_) {
+    std::weak_ptr<QuorvelConfirmationPresenter> weak = presenter;
+    if (!aemContent) {
         if (auto ok = StackViewRowBuilders::addButtonView(*bottom)) {
             screen->keepRow(ok);
             ok->button()->setTitle(getLocalizedString("OK"));
@@ -99,8 +99,8 @@ void QuorvelConfirmationViewBuilder::build() {
     }
     if (auto buttons = StackViewRowBuilders::addTwoButtonView(*bottom)) {
         screen->keepRow(buttons);
-        buttons->leftButton()->setTitle(aemContent_->confirmationReserveAnotherButton);
-        buttons->rightButton()->setTitle(aemContent_->confirmationOkButton);
+        buttons->leftButton()->setTitle(aemContent->confirmationReserveAnotherButton);
+        buttons->rightButton()->setTitle(aemContent->confirmationOkButton);
         buttons->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
         buttons->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
             if (auto presenter = weak.lock()) presenter->reserveAnotherClicked();
@@ -185,22 +185,22 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::bulletsRow(
 // would read as a reservation that failed.
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::reservedDevice() {
     if (auto card = deviceCard()) return card;
-    auto screen = presenter_->viewController();
+    auto screen = presenter->viewController();
     const std::string itemID = screen && screen->reservedItemID() ? *screen->reservedItemID() : std::string();
     return headerRow(getLocalizedString("Quorvel.Confirmation.Item") + " " + itemID);
 }
 
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
-    auto screen = presenter_->viewController();
+    auto screen = presenter->viewController();
     const auto itemID = screen ? screen->reservedItemID() : std::nullopt;
-    const auto& content = presenter_->deviceContentEntity();
+    const auto& content = presenter->deviceContentEntity();
     const auto item = itemID && content ? content->getItem(*itemID) : std::nullopt;
     const auto product = item ? content->getProductForItem(*itemID) : std::nullopt;
     const auto device = product ? content->getDevice(*itemID) : std::nullopt;
     if (!device || !product->storageValue) {
         // Content already loaded: the catalogue holds no card for this item. The
         // fault is logged, not shown (see reservedDevice()).
-        if (content) presenter_->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+        if (content) presenter->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
         return nullptr;
     }
     auto card = std::dynamic_pointer_cast<CurrentDeviceView>(Utils::getViewFromNib(CurrentDeviceView::kNibName));
@@ -230,7 +230,7 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::link(const std::
     row->titleLabel()->setAttributedText(StyledText::getAttributedText(
         text, FontStyle::Body1, veltroui::Colors::appBlueColor(), platform::FontWeight::medium));
     row->contentView()->setLayoutMargins({top, 16, 4, 16});
-    std::weak_ptr<QuorvelConfirmationPresenter> weak = presenter_;
+    std::weak_ptr<QuorvelConfirmationPresenter> weak = presenter;
     row->contentView()->addGestureRecognizer(
         std::make_shared<platform::TapGestureRecognizer>([weak, tap](platform::GestureRecognizer&) {
             if (auto presenter = weak.lock()) ((*presenter).*tap)();

@@ -34,6 +34,14 @@ public:
 
     void build();
 
+    // The presenter (held strongly: the builder lives for one build) and a
+    // copy of the page texts. The page's parts (the design's lazy header,
+    // device, contentHeader, content, manageReservations, FAQs, buttons and
+    // bannerImage) are made by the private steps below, each once, at its
+    // place in build(): a builder lays out one page and is dropped.
+    std::shared_ptr<QuorvelConfirmationPresenter> presenter;
+    std::optional<Texts> aemContent;
+
 private:
     void buildContent(platform::StackView& stack, const Texts& texts);
     void buildPlain(platform::StackView& stack);
@@ -48,9 +56,6 @@ private:
     // catalogue does not describe the item fully.
     std::shared_ptr<platform::View> deviceCard();
     std::shared_ptr<platform::View> link(const std::string& text, double top, void (QuorvelConfirmationPresenter::*tap)());
-
-    std::shared_ptr<QuorvelConfirmationPresenter> presenter_;
-    std::optional<Texts> aemContent_;
 };
 
 } // namespace veltro

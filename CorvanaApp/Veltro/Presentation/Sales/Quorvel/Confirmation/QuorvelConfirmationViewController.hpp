@@ -32,6 +32,8 @@ public:
     static void registerScene();
 
     std::shared_ptr<QuorvelConfirmationPresenter> presenter() const;
+    // Read-only: loadView makes the stack inside the scroll view as the scene
+    // would; one set later would leave the page outside the scroll view.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
 
     const std::optional<std::string>& reservedItemID() const { return reservedItemID_; }

@@ -20,6 +20,9 @@ public:
     // The presenter makes the builder and outlives it.
     explicit ReserveDeviceWallViewBuilder(std::weak_ptr<ReserveDeviceWallPresenter> presenter);
 
+    // Held without ownership, as the presenter makes the builder and outlives it.
+    std::shared_ptr<ReserveDeviceWallPresenter> presenter() const { return presenter_.lock(); }
+
     void build();
 
 private:

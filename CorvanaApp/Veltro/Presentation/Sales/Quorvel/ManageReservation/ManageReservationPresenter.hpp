@@ -47,7 +47,10 @@ public:
     using Reservation = rizirara::LumoraReservationsEntity::Reservations;
 
     std::shared_ptr<ManageReservationViewController> viewController() const;
+    // The loads' results are read-only from outside: a load pass sets them
+    // together (reset() first), so the rows are laid out from one pass's answers.
     const std::shared_ptr<rizirara::LumoraReservationsEntity>& reservationsEntity() const { return reservationsEntity_; }
+    const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
     const std::shared_ptr<rizirara::DevicesContentEntity>& deviceDetailsContentEntity() const {
         return deviceDetailsContentEntity_;
     }
@@ -76,25 +79,32 @@ public:
     // Only the FAQ row is answered.
     bool answers(const veltroui::ListRowItem& item) const override;
 
-private:
-    std::shared_ptr<ManageReservationPresenter> self();
-    void callAPI();
-    void reset();
-    void getReservations(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void getDevicesContent(platform::DispatchGroup group, LoadPass pass, std::vector<std::string> itemIDs,
-                           rizirara::ShowStatusBlock showStatusBlock);
-    void getSubscribersInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave);
-    void passEnded(LoadPass pass, bool upgradeUnderWay);
-    void cancelReservation(const Reservation& reserved, const std::string& deviceInfo, std::function<void()> done);
-    void openDeviceDetailsWithBootstrap(bool popCurrent);
-    void pushDeviceDetails(bool popCurrent);
-    void openPricingOptionsPage();
-    void setShoppingEntity(const Reservation& reserved);
+    // --- Loads and the steps of the rows' actions ---
+    // One load pass: the reservations (then their devices' content), the
+    // account's lines and the page texts, then the page or the device page.
+    virtual void callAPI();
+    virtual void reset();
+    virtual void getReservations(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    virtual void getDevicesContent(platform::DispatchGroup group, LoadPass pass, std::vector<std::string> itemIDs,
+                                   rizirara::ShowStatusBlock showStatusBlock);
+    virtual void getSubscribersInfo(platform::DispatchGroup group, LoadPass pass,
+                                    rizirara::ShowStatusBlock showStatusBlock);
+    virtual void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    // `done` ends the tap guard of the Yes that asked for it.
+    virtual void cancelReservation(const Reservation& reserved, const std::string& deviceInfo,
+                                   std::function<void()> done);
+    virtual void openDeviceDetailsWithBootstrap(bool popCurrent = false);
+    virtual void pushDeviceDetails(bool popCurrent = false);
+    virtual void openPricingOptionsPage();
+    virtual void setShoppingEntity(const Reservation& reserved);
     // The line of the account with that id becomes the current line; false
     // (the current line unchanged) when the account has no such line.
-    bool setCurrentMDN(const std::optional<std::string>& subscriberID);
+    virtual bool setCurrentMDN(const std::optional<std::string>& subscriberID);
+
+private:
+    std::shared_ptr<ManageReservationPresenter> self();
+    std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave);
+    void passEnded(LoadPass pass, bool upgradeUnderWay);
     // An alert with the content's No (the cancel answer, which changes
     // nothing) and Yes (which runs `yes`).
     void presentQuestion(const std::string& title, const std::string& message, std::function<void()> yes);

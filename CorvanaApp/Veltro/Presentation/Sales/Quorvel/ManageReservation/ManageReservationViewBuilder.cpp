@@ -50,12 +50,12 @@ std::string reservedLineNumber(const std::optional<rizirara::SubscriberEntityLis
 
 ManageReservationViewBuilder::ManageReservationViewBuilder(std::shared_ptr<ManageReservationPresenter> presenter,
                                                            Texts aemContent)
-    : presenter_(std::move(presenter)), aemContent_(std::move(aemContent)) {}
+    : presenter(std::move(presenter)), aemContent(std::move(aemContent)) {}
 
 void ManageReservationViewBuilder::build() {
-    if (!presenter_) return;
+    if (!presenter) return;
     const bool quorvel = ShoppingEntity::shared()->campaign == ShoppingEntity::Campaign::quorvel;
-    const auto& reservations = presenter_->reservationsEntity();
+    const auto& reservations = presenter->reservationsEntity();
     if (!reservations) return;
     bool anyReserved = false;
     for (const auto& reservation : reservations->reservations) {
@@ -66,14 +66,14 @@ void ManageReservationViewBuilder::build() {
         return;
     }
     ItemList items;
-    items.push_back(manageTextRow("header", quorvel ? aemContent_.manageReservationsTitle : aemContent_.managePreOrderTitle,
+    items.push_back(manageTextRow("header", quorvel ? aemContent.manageReservationsTitle : aemContent.managePreOrderTitle,
                                   FontStyle::H3));
     const std::string& description =
-        quorvel ? aemContent_.manageReservationsSubtitle : aemContent_.managePreOrderSubtitle;
+        quorvel ? aemContent.manageReservationsSubtitle : aemContent.managePreOrderSubtitle;
     if (!trim(description).empty()) items.push_back(manageTextRow("description", description, FontStyle::CellTitle));
 
-    const auto& content = presenter_->deviceDetailsContentEntity();
-    std::weak_ptr<ManageReservationPresenter> weak = presenter_;
+    const auto& content = presenter->deviceDetailsContentEntity();
+    std::weak_ptr<ManageReservationPresenter> weak = presenter;
     for (const auto& reservation : reservations->reservations) {
         if (reservation.status != Reservation::Status::reserved) continue;
         const auto item = content ? content->getItem(reservation.itemID) : std::nullopt;
@@ -89,9 +89,9 @@ void ManageReservationViewBuilder::build() {
         const std::string storage = std::to_string(*product->storageValue);
         const bool newLine = reservation.flow == ShoppingEntity::Flow::grossAdd;
         const std::string packageLine =
-            newLine ? aemContent_.manageNewLineHeader
-                    : aemContent_.manageUpgradeHeader + " " +
-                          reservedLineNumber(presenter_->subscriberList(), reservation.subscriberID);
+            newLine ? aemContent.manageNewLineHeader
+                    : aemContent.manageUpgradeHeader + " " +
+                          reservedLineNumber(presenter->subscriberList(), reservation.subscriberID);
         // The colour by its code, the same in either language, as the reservation
         // named it; the storage by its size and unit (256GB), as a unit alone would
         // not tell two sizes of one device apart.
@@ -103,8 +103,8 @@ void ManageReservationViewBuilder::build() {
         params.packageTypeIcon = newLine ? "new_line" : "upgrade_icon";
         // The item makes the address on the content server of the path.
         params.deviceImagePath = item->skuImagePath.value_or("");
-        params.cancelButtonTitle = aemContent_.manageCancelButton;
-        params.rightButtonTitle = quorvel ? aemContent_.editReservationButton : aemContent_.completeOrderButton;
+        params.cancelButtonTitle = aemContent.manageCancelButton;
+        params.rightButtonTitle = quorvel ? aemContent.editReservationButton : aemContent.completeOrderButton;
         params.leftButtonClickedBlock = [weak, reservation, deviceInfo] {
             if (auto presenter = weak.lock()) presenter->cancelClicked(reservation, deviceInfo);
         };
@@ -118,7 +118,7 @@ void ManageReservationViewBuilder::build() {
                 if (auto presenter = weak.lock()) presenter->editReservationAlert(reservation);
             };
         }
-        params.inlineButtonText = aemContent_.editReservationButton;
+        params.inlineButtonText = aemContent.editReservationButton;
         items.push_back(DeviceCellItem::make(std::move(params)));
         items.push_back(veltroui::ListRowSpacerItem::create(15));
     }
@@ -133,16 +133,16 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     params.id = "Header";
     params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
     params.style = veltroui::ListRowStyle::style1;
-    params.attributedTitle = StyledText::getAttributedText(aemContent_.mangageNoReservationTitle, FontStyle::CellTitle);
+    params.attributedTitle = StyledText::getAttributedText(aemContent.mangageNoReservationTitle, FontStyle::CellTitle);
     ItemList items{veltroui::ListRowItem::make(std::move(params))};
     auto faq = addFAQSection();
     items.insert(items.end(), faq.begin(), faq.end());
     display(std::move(items));
     // No button reserves for another line while nothing is reserved.
-    if (auto screen = presenter_->viewController()) {
+    if (auto screen = presenter->viewController()) {
         if (auto bottom = screen->bottomStackView()) veltroui::StackViews::clearStack(*bottom);
     }
-    presenter_->setAddAnotherButton(nullptr);
+    presenter->setAddAnotherButton(nullptr);
 }
 
 // The kit has no tap-action card item: the FAQ is a card row that leads on,
@@ -150,7 +150,7 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
 ItemList ManageReservationViewBuilder::addFAQSection() const {
     veltroui::ListRowItem::Params params;
     params.id = kFAQRowID;
-    params.title = aemContent_.FAQButton;
+    params.title = aemContent.FAQButton;
     params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
     params.style = veltroui::ListRowStyle::style3;
     params.isCardView = true;
@@ -158,28 +158,29 @@ ItemList ManageReservationViewBuilder::addFAQSection() const {
 }
 
 void ManageReservationViewBuilder::display(ItemList items) {
-    auto screen = presenter_->viewController();
+    auto screen = presenter->viewController();
     auto manager = screen ? screen->tableViewManager() : nullptr;
     if (!manager) return;
     manager->displayActionListRow({veltroui::ListRowSection("", std::move(items))}, screen);
 }
 
 void ManageReservationViewBuilder::buildBottomStackView() {
-    auto screen = presenter_->viewController();
+    auto screen = presenter->viewController();
     auto stack = screen ? screen->bottomStackView() : nullptr;
     if (!stack) return;
     screen->buildBottomStackView(*stack);
     auto cell = StackViewRowBuilders::addButtonView(*stack, 2);
+    addAnotherButton_ = cell;
     if (!cell) return;
     auto button = cell->button();
-    button->setTitle(aemContent_.addAnotherButton);
+    button->setTitle(aemContent.addAnotherButton);
     button->setLook(true, false);
     button->setEnabled(true);
-    std::weak_ptr<ManageReservationPresenter> weak = presenter_;
+    std::weak_ptr<ManageReservationPresenter> weak = presenter;
     button->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto presenter = weak.lock()) presenter->addAnotherButtonClicked();
     });
-    presenter_->setAddAnotherButton(button);
+    presenter->setAddAnotherButton(button);
 }
 
 } // namespace veltro

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace veltroui {
+class ListRowButtonTableViewCell;
 class ListRowItem;
 }
 
@@ -29,14 +30,20 @@ public:
 
     void build();
 
+    // Held strongly: the builder lives for one build, so this makes no cycle.
+    std::shared_ptr<ManageReservationPresenter> presenter;
+    Texts aemContent;
+    // The bottom button's cell; buildBottomStackView makes it and sets its
+    // button up (title, look, tap) as it adds it, so it has no setter.
+    std::shared_ptr<veltroui::ListRowButtonTableViewCell> addAnotherButton() const { return addAnotherButton_; }
+
 private:
     void addEmptyReservationsMessage();
     std::vector<std::shared_ptr<veltroui::ListRowItem>> addFAQSection() const;
     void display(std::vector<std::shared_ptr<veltroui::ListRowItem>> items);
     void buildBottomStackView();
 
-    std::shared_ptr<ManageReservationPresenter> presenter_;
-    Texts aemContent_;
+    std::shared_ptr<veltroui::ListRowButtonTableViewCell> addAnotherButton_;
 };
 
 } // namespace veltro

@@ -34,6 +34,9 @@ public:
     // Made on first use and kept for the life of the page.
     std::shared_ptr<QVProductDetailsViewManager> viewManager();
 
+    // The load's results are read-only from outside: a load pass sets them,
+    // and the rollback of a failed reload must go back to what the last build
+    // showed, which a value set from outside would not be.
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
     const std::optional<rizirara::SalesItemEntity::DeviceDetails>& lumoraDeviceEntity() const {
         return lumoraDeviceEntity_;

@@ -35,6 +35,8 @@ public:
 
     std::shared_ptr<QVSplashScreenPresenter> presenter() const;
 
+    // The outlets are read-only: loadView makes and places them as the scene
+    // would, and a view set later would not be on the page.
     std::shared_ptr<ornamentable::StyledLabel> headerLabel() const { return headerLabel_; }
     std::shared_ptr<platform::ImageView> topImage() const { return topImage_; }
     std::shared_ptr<platform::TextView> listTextBox() const { return listTextBox_; }

@@ -19,10 +19,10 @@
 namespace veltro {
 
 QVSplashScreenViewManager::QVSplashScreenViewManager(std::shared_ptr<QVSplashScreenPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 void QVSplashScreenViewManager::build(const rizirara::LumoraContentEntity::Component::ComponentProperties& aemContent) {
-    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto screen = presenter ? presenter->viewController() : nullptr;
     if (!screen) return;
     if (auto bottom = screen->bottomView()) {
         bottom->setHidden(false);
@@ -31,7 +31,7 @@ void QVSplashScreenViewManager::build(const rizirara::LumoraContentEntity::Compo
     auto button = screen->continueButton();
     button->setTitle(aemContent.splashButtonText, platform::ControlState::normal);
     button->setLook(true, false);
-    std::weak_ptr<QVSplashScreenPresenter> weak = presenter_;
+    std::weak_ptr<QVSplashScreenPresenter> weak = presenter;
     button->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto presenter = weak.lock()) presenter->continueTapped();
     });

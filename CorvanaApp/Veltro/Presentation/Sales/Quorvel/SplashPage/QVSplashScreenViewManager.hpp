@@ -26,10 +26,12 @@ public:
 
     void build(const rizirara::LumoraContentEntity::Component::ComponentProperties& aemContent);
 
+    // Held strongly: the presenter keeps no view manager (one is made for each
+    // build), so this makes no cycle.
+    std::shared_ptr<QVSplashScreenPresenter> presenter;
+
 private:
     static void addLabels(const std::string& labelText, const std::shared_ptr<ornamentable::StyledLabel>& label);
-
-    std::shared_ptr<QVSplashScreenPresenter> presenter_;
 };
 
 } // namespace veltro

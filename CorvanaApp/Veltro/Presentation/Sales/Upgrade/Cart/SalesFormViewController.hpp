@@ -17,6 +17,8 @@ namespace veltro {
 class SalesFormViewController : public SalesBaseViewController {
 public:
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    // The scroll view that holds the stack; the base moves it for the keyboard.
+    std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
 
     void loadView() override;
     // The base's set-up, the rows' interface files and the page background.

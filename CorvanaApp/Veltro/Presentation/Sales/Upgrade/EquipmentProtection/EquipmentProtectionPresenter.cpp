@@ -242,7 +242,7 @@ void EquipmentProtectionPresenter::reportErrorAnalytics(const std::shared_ptr<Er
 
 void EquipmentProtectionPresenter::reportProtectionChange(const ProtectionOptionView& selectedItem) {
     using Keys = AnalyticsConstants::KeyDefinitions;
-    const AnalyticsProduct product(std::nullopt, selectedItem.selectedId(), 1);
+    const AnalyticsProduct product(std::nullopt, selectedItem.selectedId(), 1, std::nullopt);
     const AnalyticsDictionary data{
         {std::string(Keys::KEY_APP_SITE_SUBSUBSECTION),
          std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_DEVICE)},

@@ -371,7 +371,11 @@ void OrderSummaryViewBuilder::addAutoUpgrade(const Content& content,
     veltroui::StackViews::addSpacerView(*stack, platform::Color::clear(), kAutoUpgradeTopSpace);
     veltroui::StackViews::addOptionalArrangedSubview(*stack, autoUpgradeHeader(), false);
     if (auto disclaimer = loadCell<ListRowDisclaimerCell>(ListRowDisclaimerCell::kNibName)) {
-        // The text, and its link by the keyboard, open the terms.
+        // The text, and its link by the keyboard, open the terms. One callback
+        // serves the link and a tap anywhere on the text (setup's recogniser),
+        // where a design adds a second recogniser: it reaches the presenter, not
+        // this builder, which is gone once the page is built. The cell lays its
+        // text out at its own margin, so there is no top constraint to set.
         disclaimer->setup(content.appleAutoUpgradeText, content.appleAutoUpgradeLinkText,
                           veltroui::FontStyles::GetFont(FontStyle::Body1),
                           presenterAction(presenter_, &OrderSummaryPresenter::displayAutoUpgradeTerms));

@@ -30,6 +30,8 @@ public:
     // Registers the nib under kNibName; safe to call again.
     static void registerNib();
 
+    // The outlets are read-only: the constructor makes and lays them out as the
+    // nib would, and a view set in one's place would not be in the row.
     std::shared_ptr<platform::Label> title() const { return title_; }
     std::shared_ptr<veltroui::RoundedCheckbox> checkIconButton() const { return checkIconButton_; }
     std::shared_ptr<platform::Button> selectOptionButton() const { return selectOptionButton_; }

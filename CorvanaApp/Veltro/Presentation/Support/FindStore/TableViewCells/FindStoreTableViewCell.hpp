@@ -24,6 +24,9 @@ class FindStoreTableViewCell : public veltroui::ListRowTableViewCell {
 public:
     FindStoreTableViewCell();
 
+    // The outlets are read-only: the constructor makes and lays them out as the
+    // nib would (the dot drawn once), and a view set in one's place would not
+    // be in the row.
     std::shared_ptr<platform::Label> storeName() const { return storeName_; }
     std::shared_ptr<platform::Label> streetAddress() const { return streetAddress_; }
     std::shared_ptr<platform::Label> cityStateZip() const { return cityStateZip_; }

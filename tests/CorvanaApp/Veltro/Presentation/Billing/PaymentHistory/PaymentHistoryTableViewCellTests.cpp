@@ -16,7 +16,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
-#include "VeltroUICommon/Style/Colors.hpp"
+#include "Platform/UI/Color.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
 #include "tests/support/ShownScreen.hpp"
@@ -75,7 +75,8 @@ TEST(PaymentHistoryTableViewCell, AnAutopayPaymentIsMarkedInTheLightFontsAndSpok
     EXPECT_EQ(cell->dateLabel()->font(), veltroui::Fonts::lightXXLarge());
     EXPECT_EQ(cell->amountLabel()->font(), veltroui::Fonts::lightXXLarge());
     EXPECT_EQ(cell->nicknameLabel()->font(), veltroui::Fonts::lightRegular());
-    EXPECT_EQ(cell->confirmationNumberLabel()->textColor(), veltroui::Colors::appBlackColor());
+    // Plain black, not the kit's near-black text colour.
+    EXPECT_EQ(cell->confirmationNumberLabel()->textColor(), platform::Color::black());
 
     const auto elements = cell->accessibilityElements();
     ASSERT_EQ(elements.size(), 2u);

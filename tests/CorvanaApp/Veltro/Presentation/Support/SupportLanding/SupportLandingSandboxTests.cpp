@@ -369,5 +369,22 @@ TEST_F(SupportLandingSandbox, AFailedSectionLoadTakesTheRoadOfItsError) {
     }
 }
 
+// Tiles handed to the manager as a data manager of their own show at once:
+// every new set replaces what the collection showed, as the presenter's do.
+TEST_F(SupportLandingSandbox, ANewSetOfTilesIsShownAsSoonAsItIsSet) {
+    auto screen = openSupportTab();
+    ASSERT_TRUE(screen);
+    auto manager = screen->collectionViewManager();
+    auto tiles = manager->localCollectionView();
+    ASSERT_EQ(tiles->numberOfItems(0), 4);
+    auto tile = veltroui::ListRowItem::make({.id = "9", .title = "Roaming", .imageName = "icon-support-international"});
+    manager->setDataManager(std::make_shared<veltroui::DataManager>(
+        std::vector<veltroui::ListRowSection>{veltroui::ListRowSection("", {tile})}));
+    ASSERT_EQ(tiles->numberOfItems(0), 1);
+    auto cell = std::dynamic_pointer_cast<SupportCollectionViewCell>(tiles->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->supportLabel()->text(), "Roaming");
+}
+
 } // namespace support_landing_sandbox_tests
 } // namespace veltro::testing

@@ -31,6 +31,8 @@ public:
     std::shared_ptr<EditSubscriberAddressPresenter> presenter() const;
     std::shared_ptr<rizirara::BillingContactEntity> newAddress() const { return newAddress_; }
     void setNewAddress(std::shared_ptr<rizirara::BillingContactEntity> contact) { newAddress_ = std::move(contact); }
+    // Read-only: the constructor makes the stack inside the scroll view as the
+    // scene would; one set later would leave the page outside the scroll view.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
 
     void viewDidLoad() override;

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<EnterSubscriberAddressViewController> viewController() const;
     // Made on first use, then kept.
     std::shared_ptr<EnterSubscriberAddressViewModelBuilder> viewBuilder();
+    void setViewBuilder(std::shared_ptr<EnterSubscriberAddressViewModelBuilder> builder) { viewBuilder_ = std::move(builder); }
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
 
     std::shared_ptr<ValidatingField> addressField;
@@ -47,11 +48,12 @@ public:
     virtual void showAddressSuggestionScreen(const std::vector<std::shared_ptr<rizirara::BillingAddressEntity>>& list);
     void carrierTextFieldChanged(platform::TextField& textField) override;
     void carrierTextFieldShouldReturn(platform::TextField& textField) override;
+    // The page views: the form's, and the refusal of a post-office box.
+    void reportAnalytics();
+    void reportPOBoxErrorAnalytics();
 
 private:
     void validationAnswered(const std::shared_ptr<rizirara::AddressValidationEntity>& validation);
-    void reportAnalytics();
-    void reportPOBoxErrorAnalytics();
 
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
     std::shared_ptr<EnterSubscriberAddressViewModelBuilder> viewBuilder_;

@@ -17,6 +17,11 @@ public:
 
     // The field row at `index` (street, apartment, city, state, ZIP code).
     std::shared_ptr<ListRowText01TableViewCell> fieldCell(std::size_t index) const { return fieldCells_[index]; }
+    std::shared_ptr<ListRowText01TableViewCell> address1Cell() const { return fieldCells_[0]; }
+    std::shared_ptr<ListRowText01TableViewCell> address2Cell() const { return fieldCells_[1]; }
+    std::shared_ptr<ListRowText01TableViewCell> cityCell() const { return fieldCells_[2]; }
+    std::shared_ptr<ListRowText01TableViewCell> stateTitle() const { return fieldCells_[3]; }
+    std::shared_ptr<ListRowText01TableViewCell> zipcodeTitle() const { return fieldCells_[4]; }
     void setFieldCell(std::size_t index, std::shared_ptr<ListRowText01TableViewCell> cell);
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell() const { return twoButtonCell_; }
     void setTwoButtonCell(std::shared_ptr<TwoButtonsTableViewCell> cell);

@@ -23,6 +23,8 @@ public:
 
     ReserveDeviceCell();
 
+    // The outlets are read-only: the constructor makes and lays them out as the
+    // cell's interface file would, and a view set later would not be in the card.
     std::shared_ptr<platform::ImageView> deviceImageView() const { return deviceImageView_; }
     std::shared_ptr<ornamentable::StyledLabel> deviceName() const { return deviceName_; }
     std::shared_ptr<ornamentable::StyledLabel> devicePrice() const { return devicePrice_; }

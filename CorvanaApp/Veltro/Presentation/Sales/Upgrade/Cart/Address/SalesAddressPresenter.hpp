@@ -25,8 +25,8 @@ class ValidatingField;
 
 // The address form's logic. One load pass fetches the checkout texts; a
 // failure is shown and the form closes after it. Save is on while the first
-// line, a state of the picker, the city and a five-digit ZIP code are there
-// and the address differs from the one the form was opened with. Save runs
+// line, a state of the picker, the city and a five-digit ZIP code are there,
+// the address the form was opened with included (see updateSaveButton). Save runs
 // under the tap guard: the opener hears of the address, then the form takes
 // only itself off the stack. Nothing is sent to a server.
 class SalesAddressPresenter : public AppBasePresenter, public TextFieldValidationDelegate {
@@ -62,6 +62,8 @@ public:
 
 private:
     std::shared_ptr<SalesAddressPresenter> self();
+    // Private where a design leaves them open: the load takes the pass it
+    // belongs to, which only presentScene begins.
     void callApi();
     void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void passEnded(LoadPass pass);

@@ -68,10 +68,10 @@ public:
     // The cards still to come are left out.
     void stopBuilding() { building_.cancel(); }
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& okButton() const { return okButton_; }
-    // The package icon of a package type: "new_line" for a new line, else "upgrade_icon".
-    static const char* packageIconName(Package::PackageType type);
 
 private:
+    // The package icon of a package type: "new_line" for a new line, else "upgrade_icon".
+    static const char* packageIconName(Package::PackageType type);
     void buildTopStackView(bool isCustomerSubprime);
     void populateSegmentControl();
     std::string getTodayTitleLabel() const;
@@ -124,6 +124,8 @@ private:
     std::shared_ptr<veltroui::MessageView> getMessageView();
     std::optional<platform::Image> getPackageIcon(Package::PackageType packageType) const;
 
+    // Held weakly where a strong hold is designed: the presenter holds this
+    // builder, and a strong hold back would keep both alive past the screen.
     std::weak_ptr<CartDetailsPresenter> presenter_;
     const rizirara::CartContentEntity::ComponentProperties cartContent_;
     // What the build began with, for the cards laid out on later turns.

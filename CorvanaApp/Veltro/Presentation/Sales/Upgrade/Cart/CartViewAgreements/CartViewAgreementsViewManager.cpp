@@ -80,6 +80,8 @@ std::shared_ptr<platform::View> CartViewAgreementsViewManager::addAgreementsView
     if (!cell) return nullptr;
     cell->titleLabel()->setAttributedText(StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle,
                                                                         veltroui::Colors::appBlueColor()));
+    // This kit's row cell has no icon view or icon constraints of its own: the
+    // arrow goes at the end of the cell's row, where its icon variant puts it.
     auto arrow = std::make_shared<platform::ImageView>();
     arrow->setTintColor(platform::Color::lightGray());
     arrow->setImageNamed(kRowArrowImage);

@@ -28,18 +28,20 @@ public:
 
     void buildUI(const rizirara::SalesDeviceAgreementOptionsEntity& deviceAgreementOptions);
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton() const { return okButton_; }
-
-    // The name of the device the agreement covers: for a PPOIB agreement the
-    // line's device under loan, otherwise the device being bought; "" when
-    // the cart does not tell.
-    static std::string getDeviceName(
-        const rizirara::SalesDeviceAgreementOptionsEntity::SpecificContractAgreement& agreement);
+    // Every cell given here gets the OK button's title, look and action.
+    void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> cell);
 
 private:
     using Agreement = rizirara::SalesDeviceAgreementOptionsEntity::SpecificContractAgreement;
     std::shared_ptr<platform::View> addAgreementsView(const Agreement& contractAgreement);
-    void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> cell);
+    // The name of the device the agreement covers: for a PPOIB agreement the
+    // line's device under loan, otherwise the device being bought; "" when
+    // the cart does not tell.
+    static std::string getDeviceName(const Agreement& agreement);
 
+    // Fixed at creation where they are settable in the designed shape: a builder
+    // serves one build, and its rows and OK button are wired to this presenter
+    // with these texts, so a later change could only disagree with them.
     const std::shared_ptr<CartViewAgreementsPresenter> presenter_;
     const rizirara::CartContentEntity::ComponentProperties aemContent_;
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton_;

@@ -75,7 +75,7 @@ void ChangeStoreViewController::addBaseStoreView() {
 
 void ChangeStoreViewController::removeFilters() {
     if (!findStoreVC_) return;
-    for (const auto& button : findStoreVC_->searchPanelFilterButtonsStack()->arrangedSubviews()) button->setHidden(true);
+    for (const auto& button : findStoreVC_->searchPanelFilterButtonsStackView()->arrangedSubviews()) button->setHidden(true);
     if (auto header = findStoreVC_->searchPanelFilterHeaderLabel()) {
         header->setText(aemContent_ ? aemContent_->bopuisOnlyInStockDisclaimer : std::string());
     }

@@ -82,6 +82,7 @@ public:
     // The shipping charge as the analytics report it: the text read as a
     // number and rounded up to a whole one; 0 for no text, a text that is not
     // a number, and one that is not finite or beyond a 64-bit whole number.
+    // Declared here for its tests: texts no sandbox order carries reach it there.
     static std::string shippingAmount(const std::optional<std::string>& shippingCharges);
 
     // Where directions look the store's address up; the platform's geocoder

@@ -109,6 +109,9 @@ private:
     // What a failed load does besides keeping its error: it is reported to analytics.
     static std::function<void(SalesAddCreditCardPresenter&, const std::shared_ptr<ErrorEntity>&)> reported();
     void loaded(LoadPass pass);
+    // Private, and handed the tap's end, where a design leaves it open: it is
+    // Continue's one post, run inside the tap guard so that a second post
+    // cannot start before this one has answered.
     void postCartsPayment(std::function<void()> done);
     void pushNamed(const std::shared_ptr<platform::ViewController>& screen);
     std::string pageName() const;

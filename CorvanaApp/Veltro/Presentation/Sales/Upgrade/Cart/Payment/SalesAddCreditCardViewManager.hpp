@@ -64,7 +64,16 @@ private:
     std::string text(std::string Texts::*member);
     bool showsDisclaimer() const;
     void addExpandableView(platform::StackView& stack);
+    // It takes no section, where a design hands it one: this builder holds its
+    // one section, whose delegate it is, and the expand action is that
+    // delegate's selectedExpandableView, which opens the scanner only once this
+    // has marked it installed. The scanner goes into the body when the section
+    // opens, not before, so no camera view runs while the section is closed.
     void addCardScannerView();
+    // The rows are assigned here, by the form's own build, where a design makes
+    // them public observed members: an assignment configures the row and hands
+    // its field to the presenter, and a row set from outside would be a cell
+    // that is not in the form's stack.
     void setTextRow(std::shared_ptr<ListRowText01TableViewCell>& slot, std::shared_ptr<ListRowText01TableViewCell> row,
                     std::string placeholder, void (ValidatingField::*decorate)(),
                     std::shared_ptr<ValidatingField> SalesAddCreditCardPresenter::*field);

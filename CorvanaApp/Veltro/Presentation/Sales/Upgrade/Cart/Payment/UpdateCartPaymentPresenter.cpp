@@ -141,6 +141,7 @@ void UpdateCartPaymentPresenter::reset() {
 
 // --- Checks ---
 
+// The code's length in bytes is its length in characters: its field takes digits only.
 bool UpdateCartPaymentPresenter::isValidCVV() const {
     const std::size_t expected = cartPaymentInfo_ && cartPaymentInfo_->creditCardType == "AMEX" ? 4 : 3;
     return cvvField && !cvvField->text().empty() && cvvField->text().size() == expected;
@@ -175,6 +176,10 @@ void UpdateCartPaymentPresenter::carrierTextFieldDidEndEditing(platform::TextFie
 // below it, not past it to the state, whose list would cover the form; the
 // city's goes past the state's list to the ZIP code.
 void UpdateCartPaymentPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {
+    // Line 2 hands on to the city, the next row on the screen, where a design
+    // goes to the state's picker and leaves the city to a tap: the keyboard's
+    // road would otherwise pass over a required row. The city hands on to the
+    // ZIP code, past the state, which is chosen from its picker.
     const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
         {expirationDateField, address1Field},
         {address1Field, address2Field},

@@ -57,7 +57,6 @@ public:
 
     // --- Checks ---
     void userInputValidated();
-    bool isValidCVV() const;
     void carrierTextFieldChanged(platform::TextField& textField) override;
     void carrierTextFieldDidEndEditing(platform::TextField& textField) override;
     void carrierTextFieldShouldReturn(platform::TextField& textField) override;
@@ -67,7 +66,6 @@ public:
     void launchCVVInfoView();
     // The payment a Continue posts; none while a value it needs is missing.
     std::shared_ptr<rizirara::CartSummaryPaymentEntity> createCartPaymentMethodEntity() const;
-    std::shared_ptr<rizirara::AddressEntity> getAddressEntity() const;
 
     // --- What the form reads and hands over ---
     std::shared_ptr<ValidatingField> cardNumberField, expirationDateField, cvvField, address1Field, address2Field,
@@ -82,6 +80,8 @@ public:
 
 private:
     std::shared_ptr<UpdateCartPaymentPresenter> self();
+    bool isValidCVV() const;
+    std::shared_ptr<rizirara::AddressEntity> getAddressEntity() const;
     void loaded(LoadPass pass);
     void postCartsPayment(std::function<void()> done);
     void reset();

@@ -35,7 +35,10 @@ bool allows(const std::shared_ptr<SalesPersonalInfoPresenter>& presenter, Sectio
     return status && status->isUpdationAllowedFor(section);
 }
 
-// The address row in the editable look, in a card of its own.
+// The address row in the editable look, in a card of its own. It stands for
+// StackViewRowBuilders::addAddressLabelView(allowEdit: true, isCardView: true)
+// but keeps its labels' named styles, which follow the text size, where that
+// helper sets fixed fonts, and lets the two-line address wrap.
 std::shared_ptr<ListRowTableViewCell08> addAddressRow(platform::StackView& stack) {
     auto cell = std::dynamic_pointer_cast<ListRowTableViewCell08>(Utils::getViewFromNib(ListRowTableViewCell08::kNibName));
     if (!cell) return nullptr;

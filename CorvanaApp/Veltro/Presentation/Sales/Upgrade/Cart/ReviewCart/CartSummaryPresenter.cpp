@@ -479,11 +479,11 @@ std::string CartSummaryPresenter::productString(const std::string& packageId) {
         if (details->packages[at].packageID == packageId) package = &details->packages[at];
     }
     if (!package) {
-        products.emplace_back(std::nullopt, std::nullopt, 1);
+        products.emplace_back(std::nullopt, std::nullopt, 1, std::nullopt);
     } else {
-        products.emplace_back(std::nullopt, package->subpackage.device.itemID, 1);
+        products.emplace_back(std::nullopt, package->subpackage.device.itemID, 1, std::nullopt);
         for (const auto& service : package->subpackage.services) {
-            products.emplace_back(std::nullopt, service.serviceSOCSKU, 1);
+            products.emplace_back(std::nullopt, service.serviceSOCSKU, 1, std::nullopt);
         }
     }
     return getAnalyticsProductArray(products);

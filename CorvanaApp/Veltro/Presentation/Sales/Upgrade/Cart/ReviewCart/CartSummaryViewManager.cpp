@@ -218,19 +218,22 @@ void CartSummaryViewManager::addDevicesOnCart() {
             package.subpackage.device.contractInfo.contractID, false);
         presenter_->packageInfo().insert_or_assign(index, package);
         StackViews::addSpacerView(*stack, platform::Color::clear(), 10);
+        const auto& line = package.subpackage.currentSubscriberInfo;
         StackViews::addOptionalArrangedSubview(
-            *stack, createDeviceView(package, index, content, servicesText(package), option ? option->optionName : ""));
+            *stack, createDeviceView(package.packageType, package.subpackage.device.itemID, content, index,
+                                     servicesText(package), option ? option->optionName : "",
+                                     line ? line->ptn : std::nullopt));
         ++index;
     }
 }
 
 std::shared_ptr<platform::View> CartSummaryViewManager::createDeviceView(
-    const Package& package, int index, const std::shared_ptr<rizirara::DevicesContentEntity>& content,
-    const std::string& servicesText, const std::string& contractType) {
+    Package::PackageType packageType, const std::string& deviceId,
+    const std::shared_ptr<rizirara::DevicesContentEntity>& content, int index, const std::string& servicesText,
+    const std::string& contractType, const std::optional<std::string>& ptn) {
     auto cell = fromNib<DeviceCell>(DeviceCell::kNibName);
     if (!cell) return nullptr;
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
-    const auto& deviceId = package.subpackage.device.itemID;
     const auto product = content ? content->getProductForItem(deviceId) : std::nullopt;
     const auto item = content ? content->getItem(deviceId) : std::nullopt;
     const auto device = content ? content->getDevice(deviceId) : std::nullopt;
@@ -238,13 +241,12 @@ std::shared_ptr<platform::View> CartSummaryViewManager::createDeviceView(
     const auto kind = [](const std::string& text) {
         return StyledText::getAttributedText(text, FontStyle::CellTitle, std::nullopt, platform::FontWeight::medium, true);
     };
-    if (package.packageType == Package::PackageType::grossAdd) {
+    if (packageType == Package::PackageType::grossAdd) {
         cell->packageTypeLabel()->setAttributedText(kind(cartContent_.packageNewLineLabel));
         cell->packageTypeImage()->setImage(platform::Image::named("new_line"));
-    } else if (package.packageType == Package::PackageType::upgrade) {
-        const auto& line = package.subpackage.currentSubscriberInfo;
-        const auto ptn = line && line->ptn ? formatAsPhone(*line->ptn) : std::string();
-        cell->packageTypeLabel()->setAttributedText(kind(cartContent_.upgradePackageLabelTitle + " " + ptn));
+    } else if (packageType == Package::PackageType::upgrade) {
+        const auto number = ptn ? formatAsPhone(*ptn) : std::string();
+        cell->packageTypeLabel()->setAttributedText(kind(cartContent_.upgradePackageLabelTitle + " " + number));
         cell->packageTypeImage()->setImage(platform::Image::named("upgrade_icon"));
     }
     const std::string path = item && item->skuImagePath ? *item->skuImagePath : "";

@@ -64,9 +64,11 @@ private:
     void addCartErrorView();
     void addCartReviewView();
     void addDevicesOnCart();
-    std::shared_ptr<platform::View> createDeviceView(const rizirara::CartDetailsEntity::Package& package, int index,
-                                                     const std::shared_ptr<rizirara::DevicesContentEntity>& content,
-                                                     const std::string& servicesText, const std::string& contractType);
+    std::shared_ptr<platform::View> createDeviceView(rizirara::CartDetailsEntity::Package::PackageType packageType,
+                                                     const std::string& deviceId,
+                                                     const std::shared_ptr<rizirara::DevicesContentEntity>& content, int index,
+                                                     const std::string& servicesText, const std::string& contractType,
+                                                     const std::optional<std::string>& ptn);
     void addContinueButton();
     void addCheckOutButtons();
     void addEmptyCartButtons();

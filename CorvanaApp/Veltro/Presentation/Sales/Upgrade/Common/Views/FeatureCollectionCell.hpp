@@ -34,6 +34,8 @@ public:
 
     FeatureCollectionCell();
 
+    // The cell makes its icon and title in its own column (layout is code), so
+    // they are read, never replaced: a view set from outside would not be shown.
     std::shared_ptr<platform::ImageView> iconImage() const { return iconImage_; }
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
 

@@ -51,7 +51,11 @@ public:
     // the sheet; `control` stays disabled until the sheet has gone.
     void submitAnswer(int formId, const FormDetails& details, const std::string& displayLabel,
                       const std::shared_ptr<platform::Control>& control = nullptr);
-    // The sheet's shared text delegate with this panel as its listener; made on first use.
+    // The sheet's shared text delegate with this panel as its listener; made on
+    // first use. It stands for each panel's own delegate field (its
+    // carrierTextFieldDelegate or textFieldDegelate): every panel with fields
+    // makes it the same way, so it is kept once here, read-only, since the
+    // built fields hold this one and would not hear one set in its place.
     std::shared_ptr<CarrierTextFieldDelegate> fieldDelegate();
     // Cancel on the left, `rightTitleKey` on the right running `submit`; the
     // right button starts disabled. Nothing when the row cannot be made.

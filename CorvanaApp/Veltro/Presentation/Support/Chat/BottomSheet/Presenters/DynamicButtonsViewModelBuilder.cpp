@@ -70,14 +70,14 @@ bool addDynamicButtonRow(platform::StackView& stack, const DynamicItem& item, co
 } // namespace
 
 DynamicButtonsViewModelBuilder::DynamicButtonsViewModelBuilder(std::shared_ptr<DynamicButtonsPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 void DynamicButtonsViewModelBuilder::build() {
-    auto sheet = presenter_->viewController();
+    auto sheet = presenter->viewController();
     auto stack = sheet ? sheet->stackView() : nullptr;
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!stack || !form) return;
-    std::weak_ptr<DynamicButtonsPresenter> weak = presenter_;
+    std::weak_ptr<DynamicButtonsPresenter> weak = presenter;
     for (const auto& item : form->data.datapass.items) {
         const bool made = item.type == DynamicButtonType::link ? addDynamicLinkRow(*stack, item, weak) : addDynamicButtonRow(*stack, item, weak);
         if (!made) return;

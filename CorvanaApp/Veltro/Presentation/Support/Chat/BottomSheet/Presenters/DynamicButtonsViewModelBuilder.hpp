@@ -13,8 +13,8 @@ public:
     explicit DynamicButtonsViewModelBuilder(std::shared_ptr<DynamicButtonsPresenter> presenter);
     void build();
 
-private:
-    std::shared_ptr<DynamicButtonsPresenter> presenter_;
+    // Held strongly: the builder lives only for one build, so this makes no cycle.
+    std::shared_ptr<DynamicButtonsPresenter> presenter;
 };
 
 } // namespace veltro

@@ -19,6 +19,8 @@ class SingleMultiSelectionPresenter : public ChatBottomSheetBasePresenter,
 public:
     explicit SingleMultiSelectionPresenter(const std::shared_ptr<BottomSheetViewController>& vc);
 
+    // Read-only from outside: the choice changes only by a tap on an option,
+    // which also sets Submit; set from outside, Submit would not follow it.
     const std::optional<std::string>& selectedValue() const { return selectedValue_; }
     const std::vector<std::string>& selectedValuesList() const { return selectedValuesList_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }

@@ -16,10 +16,10 @@ namespace veltro {
 
 SingleMultiSelectionViewModelBuilder::SingleMultiSelectionViewModelBuilder(
     std::shared_ptr<SingleMultiSelectionPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 void SingleMultiSelectionViewModelBuilder::build() {
-    auto sheet = presenter_ ? presenter_->viewController() : nullptr;
+    auto sheet = presenter ? presenter->viewController() : nullptr;
     auto stack = sheet ? sheet->stackView() : nullptr;
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!stack || !form) return;
@@ -31,16 +31,16 @@ void SingleMultiSelectionViewModelBuilder::build() {
                                                                 option.description));
         rows.push_back(SingleMultiSelectionPresenter::choiceDivider());
     }
-    presenter_->addChoiceTable(*stack, manager, std::move(rows));
+    presenter->addChoiceTable(*stack, manager, std::move(rows));
 
     const auto& datapass = form->data.datapass;
     // The button row keeps the height of its buttons: a fixed 250 points would
     // leave a blank band under them at the foot of the sheet.
-    auto buttons = presenter_->addButtonsTitled(
+    auto buttons = presenter->addButtonsTitled(
         *stack, datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")),
         datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")),
         &SingleMultiSelectionPresenter::submitClicked);
-    if (buttons) presenter_->setRightButton(buttons->rightButton());
+    if (buttons) presenter->setRightButton(buttons->rightButton());
 }
 
 } // namespace veltro

@@ -12,8 +12,8 @@ public:
     explicit SingleMultiSelectionViewModelBuilder(std::shared_ptr<SingleMultiSelectionPresenter> presenter);
     void build();
 
-private:
-    std::shared_ptr<SingleMultiSelectionPresenter> presenter_;
+    // Held strongly: the builder lives only for one build, so this makes no cycle.
+    std::shared_ptr<SingleMultiSelectionPresenter> presenter;
 };
 
 } // namespace veltro

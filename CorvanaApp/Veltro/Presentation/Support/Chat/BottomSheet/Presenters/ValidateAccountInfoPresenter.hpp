@@ -17,9 +17,14 @@ class ValidateAccountInfoPresenter : public ChatBottomSheetBasePresenter {
 public:
     ValidateAccountInfoPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId);
 
+    // Read-only: the id is that of the form the sheet was opened for, and the
+    // answer must name that form. The fields' shared text delegate is the
+    // base's fieldDelegate().
     int staticFormId() const { return staticFormId_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }
     void setRightButton(std::shared_ptr<platform::Button> button) { rightButton_ = std::move(button); }
+    std::shared_ptr<platform::Button> leftButton() const { return leftButton_; }
+    void setLeftButton(std::shared_ptr<platform::Button> button) { leftButton_ = std::move(button); }
     std::shared_ptr<ValidatingField> phoneNumberField() const { return phoneNumberField_; }
     void setPhoneNumberField(std::shared_ptr<ValidatingField> field) { phoneNumberField_ = std::move(field); }
     std::shared_ptr<ValidatingField> accountNumberField() const { return accountNumberField_; }
@@ -39,6 +44,7 @@ private:
 
     int staticFormId_;
     std::shared_ptr<platform::Button> rightButton_;
+    std::shared_ptr<platform::Button> leftButton_;
     std::shared_ptr<ValidatingField> phoneNumberField_;
     std::shared_ptr<ValidatingField> accountNumberField_;
     std::shared_ptr<ValidatingField> securityAnswerField_;

@@ -13,10 +13,10 @@ namespace veltro {
 
 ValidateAccountInfoViewModelBuilder::ValidateAccountInfoViewModelBuilder(
     std::shared_ptr<ValidateAccountInfoPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+    : presenter(std::move(presenter)) {}
 
 void ValidateAccountInfoViewModelBuilder::build() {
-    auto stack = presenter_->sheetStack();
+    auto stack = presenter->sheetStack();
     if (!stack) return;
     using Kind = TextFieldValidationType::Kind;
     using Keyboard = platform::KeyboardType;
@@ -24,23 +24,26 @@ void ValidateAccountInfoViewModelBuilder::build() {
     using veltroui::StackViews;
 
     StackViews::addHeader(*stack, getLocalizedString("Chat.VerifyAccountInfo.PhoneOrAccountNumber"));
-    presenter_->setPhoneNumberField(
-        presenter_->addField(*stack, "Report.Issue.Phone", Kind::PhoneNumber, Keyboard::numberPad));
+    presenter->setPhoneNumberField(
+        presenter->addField(*stack, "Report.Issue.Phone", Kind::PhoneNumber, Keyboard::numberPad));
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
-    presenter_->setAccountNumberField(
-        presenter_->addField(*stack, "accuntNumber.title", Kind::AccountNumber, Keyboard::numberPad));
+    presenter->setAccountNumberField(
+        presenter->addField(*stack, "accuntNumber.title", Kind::AccountNumber, Keyboard::numberPad));
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     StackViews::addHeader(*stack, getLocalizedString("Chat.VerifyAccountInfo.SecurityOrPinNumber"));
-    presenter_->setSecurityAnswerField(
-        presenter_->addField(*stack, "Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer", Kind::Empty));
+    presenter->setSecurityAnswerField(
+        presenter->addField(*stack, "Chat.VerifyAccpountInfoPlaceholders.SecurityAnswer", Kind::Empty));
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
-    auto pin = presenter_->addField(*stack, "AccountPreferences.PINTitle", Kind::Empty, Keyboard::numberPad);
+    auto pin = presenter->addField(*stack, "AccountPreferences.PINTitle", Kind::Empty, Keyboard::numberPad);
     if (pin) pin->setSecureTextEntry(true);
-    presenter_->setPinField(pin);
+    presenter->setPinField(pin);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
-    presenter_->addLinkRow(*stack, "ChatForms.ForgotPINLink.Text", &ValidateAccountInfoPresenter::forgotPINClicked);
-    auto buttons = presenter_->addButtons(*stack, "Cancel", "Submit", &ValidateAccountInfoPresenter::submitCliked);
-    if (buttons) presenter_->setRightButton(buttons->rightButton());
+    presenter->addLinkRow(*stack, "ChatForms.ForgotPINLink.Text", &ValidateAccountInfoPresenter::forgotPINClicked);
+    auto buttons = presenter->addButtons(*stack, "Cancel", "Submit", &ValidateAccountInfoPresenter::submitCliked);
+    if (buttons) {
+        presenter->setRightButton(buttons->rightButton());
+        presenter->setLeftButton(buttons->leftButton());
+    }
 }
 
 } // namespace veltro

@@ -13,8 +13,8 @@ public:
     explicit ValidateAccountInfoViewModelBuilder(std::shared_ptr<ValidateAccountInfoPresenter> presenter);
     void build();
 
-private:
-    std::shared_ptr<ValidateAccountInfoPresenter> presenter_;
+    // Held strongly: the builder lives only for one build, so this makes no cycle.
+    std::shared_ptr<ValidateAccountInfoPresenter> presenter;
 };
 
 } // namespace veltro

@@ -64,7 +64,7 @@ void DueInfoCell::awakeFromNib() {
 }
 
 void DueInfoCell::infoButtonClicked() {
-    if (buttonTapEventBlock_) buttonTapEventBlock_();
+    if (buttonTapEventBlock) buttonTapEventBlock();
 }
 
 } // namespace veltro

@@ -28,23 +28,26 @@ public:
     // Makes the nib loadable by name (Utils::getViewFromNib).
     static void registerNib();
 
+    // The cell makes its own labels, marker and button in its stack (layout is
+    // code), so they are read, never replaced: a label set from outside would not
+    // be in the row that is shown.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     std::shared_ptr<ornamentable::StyledLabel> subTitleLabel() const { return subTitleLabel_; }
     std::shared_ptr<platform::Button> infoButton() const { return infoButton_; }
     std::shared_ptr<platform::ImageView> promoImage() const { return promoImage_; }
 
-    // What the information button runs when no handler of its own is attached.
-    void setButtonTapEventBlock(std::function<void()> block) { buttonTapEventBlock_ = std::move(block); }
     void infoButtonClicked();
 
     void awakeFromNib() override;
+
+    // What the information button runs; none at first.
+    std::function<void()> buttonTapEventBlock;
 
 private:
     std::shared_ptr<ornamentable::StyledLabel> titleLabel_;
     std::shared_ptr<ornamentable::StyledLabel> subTitleLabel_;
     std::shared_ptr<platform::Button> infoButton_;
     std::shared_ptr<platform::ImageView> promoImage_;
-    std::function<void()> buttonTapEventBlock_;
 };
 
 } // namespace veltro

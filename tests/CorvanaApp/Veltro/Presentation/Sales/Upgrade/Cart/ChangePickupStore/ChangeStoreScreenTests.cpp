@@ -230,7 +230,7 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
     EXPECT_EQ(screen->navigationItem().title(), texts.bopuisChangeStoreLabel);
     ASSERT_TRUE(screen->findStoreVC());
     EXPECT_EQ(screen->findStoreVC()->presenter(), screen->presenter()) << "the locator runs on this screen's presenter";
-    for (const auto& button : screen->findStoreVC()->searchPanelFilterButtonsStack()->arrangedSubviews()) {
+    for (const auto& button : screen->findStoreVC()->searchPanelFilterButtonsStackView()->arrangedSubviews()) {
         EXPECT_TRUE(button->isHidden());
     }
     EXPECT_EQ(screen->findStoreVC()->searchPanelFilterHeaderLabel()->text(), texts.bopuisOnlyInStockDisclaimer);
