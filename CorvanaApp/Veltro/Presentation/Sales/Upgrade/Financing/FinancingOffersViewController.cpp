@@ -43,6 +43,8 @@ void FinancingOffersViewController::loadView() {
     bottomStack_ = page.bottomStack;
 }
 
+// What a storyboard's scene would carry (the cells its rows use, its
+// background); the screen's load itself waits for each appearance.
 void FinancingOffersViewController::viewDidLoad() {
     SalesBaseViewController::viewDidLoad();
     veltroui::ListRowCellRegistry::shared();

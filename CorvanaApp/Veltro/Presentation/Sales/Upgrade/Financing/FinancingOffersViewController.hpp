@@ -31,6 +31,7 @@ public:
 
     std::shared_ptr<FinancingOffersPresenter> presenter() const;
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    void setStackView(const std::shared_ptr<platform::StackView>& stackView) { stackView_ = stackView; }
 
     std::optional<std::string> navigationTitle() override;
     void loadView() override;

@@ -77,6 +77,12 @@ public:
                              const std::shared_ptr<rizirara::DeviceShippingOptionsEntity>& shippingOptionsContent,
                              const std::shared_ptr<rizirara::DeliveryEntity>& delivery,
                              const std::optional<DeliveryOptions>& deliveryOptions);
+    void buildCheckoutSection(const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
+                              const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions,
+                              const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,
+                              const std::shared_ptr<rizirara::SalesDeviceAgreementOptionsEntity>& devicesOption,
+                              const Content& aemContent,
+                              const std::shared_ptr<rizirara::AutoUpgradeAgreementStatus>& autoUpgradeStatus);
     void addButtonView();
 
 private:
@@ -96,12 +102,6 @@ private:
     void addDeliveryInfo(const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,
                          const std::shared_ptr<rizirara::DeliveryEntity>& delivery,
                          const std::optional<DeliveryOptions>& deliveryOptions, const Content& aemContent);
-    void buildCheckoutSection(const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
-                              const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions,
-                              const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,
-                              const std::shared_ptr<rizirara::SalesDeviceAgreementOptionsEntity>& devicesOption,
-                              const Content& aemContent,
-                              const std::shared_ptr<rizirara::AutoUpgradeAgreementStatus>& autoUpgradeStatus);
     void addAutoUpgrade(const Content& content,
                         const std::shared_ptr<rizirara::AutoUpgradeAgreementStatus>& autoUpgradeStatus);
     void addPaymentInfo(const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,

@@ -185,6 +185,10 @@ void SalesPlansPresenter::planSelected(const std::shared_ptr<PlanView>& card) {
     trackPlansAction();
 }
 
+void SalesPlansPresenter::cancelClicked() {
+    if (auto screen = viewController()) screen->popVC(true);
+}
+
 void SalesPlansPresenter::continueClicked() {
     std::weak_ptr<SalesPlansPresenter> weak = self();
     runGuardedTap(

@@ -62,6 +62,8 @@ public:
     virtual void planSelected(const std::shared_ptr<PlanView>& card);
     // The pick into the session, then the flow's next step.
     virtual void continueClicked();
+    // Back to the step before the wall, animated; the session keeps what it held.
+    virtual void cancelClicked();
     std::pair<PlanDetailsViewModel, std::string> createPlanViewModel(const PlanWithAddon& planWithAddon) const;
     PlanDetailsViewModel createPlanViewModel(const Plan& plan) const;
     // The plan-details page pushed over the wall, or in its place.

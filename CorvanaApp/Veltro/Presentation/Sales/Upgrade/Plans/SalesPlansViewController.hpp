@@ -30,6 +30,7 @@ public:
     std::shared_ptr<SalesPlansPresenter> presenter() const;
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    void setStackView(const std::shared_ptr<platform::StackView>& stackView) { stackView_ = stackView; }
 
     std::optional<std::string> navigationTitle() override;
     void loadView() override;

@@ -21,6 +21,12 @@ namespace veltro {
 
 namespace {
 using TradeInFormTexts = rizirara::NewDeviceContent::NewdeviceComponentProperty;
+
+// The form's texts, empty without the page content.
+TradeInFormTexts formTexts(const std::shared_ptr<AALTradeInPresenter>& owner) {
+    const auto& content = owner && owner->aemContentEntity() ? owner->aemContentEntity()->newDeviceEntity : nullptr;
+    return content ? content->components().componentProperties : TradeInFormTexts{};
+}
 } // namespace
 
 AALTradeInViewManager::AALTradeInViewManager(const std::shared_ptr<AALTradeInPresenter>& presenter)
@@ -33,22 +39,18 @@ void AALTradeInViewManager::buildUI() {
     if (!stack) return;
     using veltroui::StackViews;
     StackViews::clearStack(*stack);
-    const auto& content = owner->aemContentEntity() ? owner->aemContentEntity()->newDeviceEntity : nullptr;
-    const TradeInFormTexts texts = content ? content->components().componentProperties : TradeInFormTexts{};
+    const TradeInFormTexts texts = formTexts(owner);
 
     StackViewRowBuilders::addSalesHeader(*stack, texts.tradeInPageHeader, texts.tradeInMessage);
     auto card = std::make_shared<platform::StackView>();
     card->setAxis(platform::StackView::Axis::vertical);
-    setPickerRow(carrier_, StackViewRowBuilders::addTextFieldView(*card), texts.tradeInProviderLabel,
-                 &AALTradeInPresenter::setCarrier);
+    setCarrier(StackViewRowBuilders::addTextFieldView(*card));
     StackViews::addDividerView(*card, veltroui::DividerStyle::fullWidth);
-    setPickerRow(make_, StackViewRowBuilders::addTextFieldView(*card), texts.deviceMakeLabel,
-                 &AALTradeInPresenter::setMake);
+    setMake(StackViewRowBuilders::addTextFieldView(*card));
     StackViews::addDividerView(*card, veltroui::DividerStyle::fullWidth);
-    setPickerRow(model_, StackViewRowBuilders::addTextFieldView(*card), texts.tradeInModelLabel,
-                 &AALTradeInPresenter::setModel);
+    setModel(StackViewRowBuilders::addTextFieldView(*card));
     StackViews::addDividerView(*card, veltroui::DividerStyle::fullWidth);
-    setESN(StackViewRowBuilders::addTextFieldWithInfoButtonView(*card), texts.tradeInESNLabel);
+    setESN(StackViewRowBuilders::addTextFieldWithInfoButtonView(*card));
     StackViews::addOptionalArrangedSubview(*stack, StackViews::getCardView(card, true));
     StackViews::addSpacerView(*stack);
     TradeInPageRows::addExplanation(*stack, texts.tradeInHeader, texts.tradeInContent);
@@ -87,9 +89,22 @@ void AALTradeInViewManager::setPickerRow(std::shared_ptr<ListRowText01TableViewC
     if (owner) ((*owner).*hand)(field);
 }
 
-void AALTradeInViewManager::setESN(std::shared_ptr<TextfieldInfoButtonTableViewCell> row, const std::string& placeholder) {
+void AALTradeInViewManager::setCarrier(std::shared_ptr<ListRowText01TableViewCell> row) {
+    setPickerRow(carrier_, std::move(row), formTexts(presenter()).tradeInProviderLabel, &AALTradeInPresenter::setCarrier);
+}
+
+void AALTradeInViewManager::setMake(std::shared_ptr<ListRowText01TableViewCell> row) {
+    setPickerRow(make_, std::move(row), formTexts(presenter()).deviceMakeLabel, &AALTradeInPresenter::setMake);
+}
+
+void AALTradeInViewManager::setModel(std::shared_ptr<ListRowText01TableViewCell> row) {
+    setPickerRow(model_, std::move(row), formTexts(presenter()).tradeInModelLabel, &AALTradeInPresenter::setModel);
+}
+
+void AALTradeInViewManager::setESN(std::shared_ptr<TextfieldInfoButtonTableViewCell> row) {
     ESN_ = std::move(row);
     auto owner = presenter();
+    const std::string placeholder = formTexts(owner).tradeInESNLabel;
     auto field = ESN_ ? ESN_->textboxEntry() : nullptr;
     if (field) {
         field->setPlaceholder(placeholder);

@@ -34,11 +34,21 @@ public:
     const std::shared_ptr<TextfieldInfoButtonTableViewCell>& ESN() const { return ESN_; }
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& continueButton() const { return continueButton_; }
 
+    // Each assignment sets the row's field up with its placeholder from the
+    // page content and hands the field (or none) to the presenter.
+    void setCarrier(std::shared_ptr<ListRowText01TableViewCell> row);
+    void setMake(std::shared_ptr<ListRowText01TableViewCell> row);
+    void setModel(std::shared_ptr<ListRowText01TableViewCell> row);
+    // Also the serial-number validator and the info button's action.
+    void setESN(std::shared_ptr<TextfieldInfoButtonTableViewCell> row);
+    // Hands the row's button (or none) to the presenter. The row comes titled,
+    // styled and wired from TradeInPageRows::addContinueButton, which the
+    // upgrade trade-in page shares, so the assignment does not do it again.
+    void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
+
 private:
     void setPickerRow(std::shared_ptr<ListRowText01TableViewCell>& slot, std::shared_ptr<ListRowText01TableViewCell> row,
                       const std::string& placeholder, void (AALTradeInPresenter::*hand)(std::shared_ptr<ValidatingField>));
-    void setESN(std::shared_ptr<TextfieldInfoButtonTableViewCell> row, const std::string& placeholder);
-    void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
 
     std::weak_ptr<AALTradeInPresenter> presenter_;
     std::shared_ptr<ListRowText01TableViewCell> carrier_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace veltroui {
 class ListRowButtonTableViewCell;
@@ -29,9 +30,16 @@ public:
 
     std::shared_ptr<SalesAddressPresenter> presenter() const { return presenter_.lock(); }
     const std::optional<Texts>& aemContent();
+    // Replaces the kept texts; none keeps "nothing found".
+    void setAemContent(std::optional<Texts> texts) { aemContent_ = std::move(texts); }
     // Made on first read.
     std::shared_ptr<veltroui::ListRowTableViewCell01> note();
+    void setNote(std::shared_ptr<veltroui::ListRowTableViewCell01> note) { note_ = std::move(note); }
 
+    // One accessor pair keyed by the row stands for the five rows' own
+    // (address1, address2, city, state, zip): the rows are set up alike and
+    // differ only in the address field they show and the presenter's field
+    // they fill, so one setter does it for each and none can drift apart.
     enum class Row { address1, address2, city, state, zip };
     std::shared_ptr<ListRowText01TableViewCell> row(Row kind) const;
     void setRow(Row kind, std::shared_ptr<ListRowText01TableViewCell> row);

@@ -42,8 +42,11 @@ public:
     void setFinancingOfferID(std::optional<std::string> offerID) override { financingOfferID_ = std::move(offerID); }
 
     std::shared_ptr<platform::SegmentedControl> segmentControl() const { return segmentControl_.lock(); }
+    void setSegmentControl(const std::shared_ptr<platform::SegmentedControl>& control) { segmentControl_ = control; }
     std::shared_ptr<platform::StackView> topStackView() const { return topStackView_.lock(); }
+    void setTopStackView(const std::shared_ptr<platform::StackView>& stackView) { topStackView_ = stackView; }
     std::shared_ptr<platform::StackView> contentStackView() const { return contentStackView_.lock(); }
+    void setContentStackView(const std::shared_ptr<platform::StackView>& stackView) { contentStackView_ = stackView; }
 
     // The title of the mode, set once when the view loads.
     std::optional<std::string> navigationTitle() override;

@@ -138,20 +138,36 @@ void CartDetailsViewManager::buildTopStackView(bool isCustomerSubprime) {
     if (top) {
         veltroui::StackViews::clearStack(*top);
         if (isCustomerSubprime && screen->detailType() == CartDetailsInputs::DetailType::cart) {
-            if (!financeDisclaimerView_) financeDisclaimerView_ = makeFinanceDisclaimerView();
-            if (financeDisclaimerView_) veltroui::StackViews::addOptionalArrangedSubview(*top, financeDisclaimerView_->contentView());
+            if (auto disclaimer = financeDisclaimerView()) {
+                veltroui::StackViews::addOptionalArrangedSubview(*top, disclaimer->contentView());
+            }
         } else {
             veltroui::StackViews::addSpacerView(*top, platform::Color::clear(), kCardSpacing);
         }
-        if (!cartSummaryView_) cartSummaryView_ = makeCartSummaryView();
-        if (cartSummaryView_) {
-            veltroui::StackViews::addOptionalArrangedSubview(*top, veltroui::StackViews::getCardView(cartSummaryView_, true));
+        if (auto summary = cartSummaryView()) {
+            veltroui::StackViews::addOptionalArrangedSubview(*top, veltroui::StackViews::getCardView(summary, true));
         }
     }
     if (auto bottom = screen->bottomStackView()) {
         screen->buildBottomStackView(*bottom);
         setOkButton(StackViewRowBuilders::addButtonView(*bottom, 2));
     }
+}
+
+std::shared_ptr<CartSummaryView> CartDetailsViewManager::cartSummaryView() {
+    if (!cartSummaryView_) cartSummaryView_ = makeCartSummaryView();
+    return *cartSummaryView_;
+}
+
+void CartDetailsViewManager::setCartSummaryView(std::shared_ptr<CartSummaryView> view) { cartSummaryView_ = std::move(view); }
+
+std::shared_ptr<veltroui::ListRowTableViewCell01> CartDetailsViewManager::financeDisclaimerView() {
+    if (!financeDisclaimerView_) financeDisclaimerView_ = makeFinanceDisclaimerView();
+    return *financeDisclaimerView_;
+}
+
+void CartDetailsViewManager::setFinanceDisclaimerView(std::shared_ptr<veltroui::ListRowTableViewCell01> view) {
+    financeDisclaimerView_ = std::move(view);
 }
 
 void CartDetailsViewManager::setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) {

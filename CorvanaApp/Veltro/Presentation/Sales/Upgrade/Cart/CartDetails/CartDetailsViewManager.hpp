@@ -68,6 +68,14 @@ public:
     // The cards still to come are left out.
     void stopBuilding() { building_.cancel(); }
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& okButton() const { return okButton_; }
+    // Titles the row's button, gives it the primary look and makes it close the page.
+    void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
+    // The totals box and the finance disclaimer row, each made on its first
+    // read and kept, also when it could not be made.
+    std::shared_ptr<CartSummaryView> cartSummaryView();
+    void setCartSummaryView(std::shared_ptr<CartSummaryView> view);
+    std::shared_ptr<veltroui::ListRowTableViewCell01> financeDisclaimerView();
+    void setFinanceDisclaimerView(std::shared_ptr<veltroui::ListRowTableViewCell01> view);
 
 private:
     // The package icon of a package type: "new_line" for a new line, else "upgrade_icon".
@@ -82,7 +90,6 @@ private:
     void addPackageCard(int segment, const Package& package);
     // What ends the segment's section after the packages' cards.
     void closeSection(int segment);
-    void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
     std::shared_ptr<CartSummaryView> makeCartSummaryView() const;
     std::shared_ptr<veltroui::ListRowTableViewCell01> makeFinanceDisclaimerView() const;
 
@@ -137,8 +144,8 @@ private:
     std::vector<std::shared_ptr<platform::View>> leaving_;
     platform::SlicedWork building_;
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton_;
-    std::shared_ptr<CartSummaryView> cartSummaryView_;
-    std::shared_ptr<veltroui::ListRowTableViewCell01> financeDisclaimerView_;
+    std::optional<std::shared_ptr<CartSummaryView>> cartSummaryView_;
+    std::optional<std::shared_ptr<veltroui::ListRowTableViewCell01>> financeDisclaimerView_;
 };
 
 } // namespace veltro

@@ -102,6 +102,9 @@ public:
 private:
     std::shared_ptr<SalesAddCreditCardPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
+    // The four loads are private where a design leaves them callable: each
+    // takes the load pass that callApi() begins, and its answer counts only
+    // for that pass, so a load started from outside would be counted by none.
     void callStatusApi(platform::DispatchGroup group, LoadPass pass);
     void getAemContent(platform::DispatchGroup group, LoadPass pass);
     void getCartPaymentInfo(platform::DispatchGroup group, LoadPass pass);

@@ -61,6 +61,12 @@ public:
     std::shared_ptr<ListRowDisclaimerCell> disclaimer();
 
 private:
+    // The rows' setters, the expandable view's and the scanner's steps are
+    // private where a design leaves them open: each setter sets its row up
+    // against this form's content and presenter as buildUI() lays it in, and
+    // the scanner steps run inside that layout, so neither is a step another
+    // caller could take on a form it did not lay out. The rows read as public
+    // getters for the presenter.
     std::string text(std::string Texts::*member);
     bool showsDisclaimer() const;
     void addExpandableView(platform::StackView& stack);

@@ -75,10 +75,17 @@ public:
     // The row's index is the sender's tag.
     void editButtonClicked(const platform::Button& sender);
     void deleteButtonClicked(const platform::Button& sender);
+    // The confirmation of a removal or an edit, before the removal is asked for.
+    void reportYesAction(const std::string& actionName, const std::string& packageId);
 
     bool isKindOf(std::string_view className) const override;
 
 private:
+    // The loads, the reset and the steps of a removal are private where a
+    // design leaves them callable: each load belongs to the load pass that
+    // presentScene() begins, so one started from outside would be counted by
+    // no pass, a reset from outside would empty what a pass is filling, and a
+    // removal must come from its confirmed dialog, behind the tap guard.
     std::shared_ptr<CartSummaryPresenter> self();
     void checkLumoraStatus();
     void callAPIs(LoadPass pass);
@@ -107,7 +114,6 @@ private:
     // --- Analytics ---
     void reportAnalytics(bool isEmpty);
     void addedToCartAnalytics();
-    void reportYesAction(const std::string& actionName, const std::string& packageId);
     void clickedQuorvelAnalytics(const std::string& id);
     std::string reviewCartPageName() const;
     std::string productString(const std::string& packageId);

@@ -32,6 +32,7 @@ public:
 
     std::shared_ptr<CartSummaryPresenter> presenter() const;
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    void setStackView(const std::shared_ptr<platform::StackView>& stackView) { stackView_ = stackView; }
 
     bool addedPackageToCart() const { return addedPackageToCart_; }
     void setAddedPackageToCart(bool added) override { addedPackageToCart_ = added; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 class View;
@@ -34,7 +35,7 @@ class TwoButtonsTableViewCell;
 // reports errors) or the empty cart (its header, the reservation notice;
 // Cancel and the shop button below). Each section is built on first use and
 // kept; a section whose nib does not load is left out. Every tap goes to the
-// presenter, which it holds weakly.
+// presenter; the taps' closures reach it weakly.
 class CartSummaryViewManager {
 public:
     CartSummaryViewManager(std::shared_ptr<CartSummaryPresenter> presenter,
@@ -58,6 +59,15 @@ public:
     std::shared_ptr<veltroui::MessageView> lumoraReservationView();
     std::shared_ptr<TwoButtonsTableViewCell> emptyCartButtons();
     std::shared_ptr<veltroui::MessageView> continueShoppingButton();
+    // Assigning replaces the section; assigning none leaves it built without a view.
+    void setHeader(std::shared_ptr<ListRowThreeLabelTableViewCell> view) { header_ = std::move(view); }
+    void setCartSummaryView(std::shared_ptr<CartSummaryView> view) { cartSummaryView_ = std::move(view); }
+    void setCheckoutButtons(std::shared_ptr<TwoButtonsTableViewCell> view) { checkoutButtons_ = std::move(view); }
+    void setFinanceDisclaimerView(std::shared_ptr<veltroui::ListRowTableViewCell01> view) { financeDisclaimerView_ = std::move(view); }
+    void setCartErrorView(std::shared_ptr<veltroui::MessageView> view) { cartErrorView_ = std::move(view); }
+    void setLumoraReservationView(std::shared_ptr<veltroui::MessageView> view) { lumoraReservationView_ = std::move(view); }
+    void setEmptyCartButtons(std::shared_ptr<TwoButtonsTableViewCell> view) { emptyCartButtons_ = std::move(view); }
+    void setContinueShoppingButton(std::shared_ptr<veltroui::MessageView> view) { continueShoppingButton_ = std::move(view); }
 
 private:
     void addFinanceDisclaimerView();

@@ -25,7 +25,8 @@ namespace veltro {
 // device picture, up to four lines, an optional inline button and a left and
 // a right button. In a table it shows a `DeviceCellItem`; screens also load
 // the nib as a plain view and fill the outlets and the three actions
-// themselves.
+// themselves: they fill the views the outlets give (the cell makes its own
+// views, layout being code), so the outlets have getters alone.
 class DeviceCell : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "DeviceCell";
@@ -51,7 +52,9 @@ public:
     std::function<void()> rightButtonBlock;
     std::function<void()> inlineButtonAction;
 
-    // The buttons' taps.
+    // The buttons' taps. The inline button's handler is `inlineButtonTapped`
+    // where a design names it after its closure field: C++ cannot give a
+    // member function and a field one name.
     virtual void cancelClicked();
     virtual void rightButtonClicked();
     virtual void inlineButtonTapped();

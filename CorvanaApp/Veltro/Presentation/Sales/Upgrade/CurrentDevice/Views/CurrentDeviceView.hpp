@@ -21,7 +21,11 @@ namespace veltro {
 // (icon and text) below. In a table it is the cell of `CurrentDeviceItem`
 // rows; screens that show it outside a table load it by its nib name and set
 // the outlets themselves, relying on its state after loading: no price, no
-// banner.
+// banner. Layout is code: the cell makes its own views, so the outlets have
+// getters alone, and of the nib's three constraint outlets only the spacing
+// under the banner is kept (isBannerStackBottomConstraintActive); the text
+// stack's trailing edge and the picture's proportion are the cell's own
+// layout, which no screen here changes.
 class CurrentDeviceView : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "CurrentDeviceView";

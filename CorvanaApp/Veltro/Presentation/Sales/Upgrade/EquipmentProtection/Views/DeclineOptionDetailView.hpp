@@ -29,6 +29,10 @@ class ExpandedCollectionView;
 // gives and has no self-sizing cells, and the list's own height (rows x 70)
 // must be known when the page places the panel. The content's texts are a
 // short title, one line on the left and two on the right, which fit it.
+// Layout is code: the panel makes its own views, as the nib's outlets would
+// hold them, so they have getters alone (no caller swaps one for another
+// behind the panel's layout), and the list's row size is set on the list in
+// fitRows, where a design keeps a flow-layout outlet for it.
 class DeclineOptionDetailView : public platform::StackView,
                                 public platform::CollectionViewDataSource,
                                 public platform::ScrollViewDelegate {

@@ -15,7 +15,11 @@ namespace veltro {
 // One financing offer of the cart (nib "FinancingOfferView"): its title, the
 // recommended badge (hidden until shown), the amounts due today and monthly
 // with their captions, and the information icon. The screen's builder sets
-// every text and state; the card has no behaviour of its own.
+// every text and state; the card has no behaviour of its own. A stack view
+// that makes its own labels and icon, as the nib's outlets would hold them:
+// layout is code here, so the outlets have getters alone, and no builder
+// swaps a label for another, which a setter would let it do behind the
+// card's layout.
 class FinancingOfferView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "FinancingOfferView";

@@ -104,6 +104,10 @@ std::vector<std::shared_ptr<ColorCell>> ColorChooser::buildCellArray() {
         }
         rows->addArrangedSubview(row);
     }
+    // Not pinned to the chooser's edges by frame: the chooser is built before
+    // its container gives it a frame, so a pin here would copy an empty one;
+    // the stack sits at the chooser's top-left, where flush pinning puts it,
+    // and lays its rows out from there.
     addSubview(rows);
     return cells;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,7 +19,9 @@ class SizeCellTapHandler;
 
 // One button of the storage chooser: the option's text centred, a thin grey
 // divider on its left edge, and a rounded border while it is selected. It
-// only draws its two states and forwards taps.
+// only draws its two states and forwards taps. A stack view rather than a
+// plain view: the stack's own layout centres the label, where a design pins it
+// with centring constraints in a set-up step of their own (see configureViews).
 class SizeCell : public platform::StackView {
 public:
     static constexpr double BORDER_WIDTH = 1.0;
@@ -37,6 +40,8 @@ public:
     platform::Size intrinsicContentSize() const { return cellSize(); }
 
     const std::vector<std::shared_ptr<platform::View>>& dividerViews() const { return dividerViews_; }
+    // Does not refresh the cell.
+    void setDividerViews(std::vector<std::shared_ptr<platform::View>> views) { dividerViews_ = std::move(views); }
 
     // The text shown.
     const std::string& size() const { return size_; }
@@ -62,14 +67,17 @@ public:
 
     void awakeFromNib() override;
 
-    SizeCell();
-
-private:
-    void setup();
     void setupGestureRecognizer();
+    // Shows `size`, and the border and corners of the selected state.
     void updateUI();
     void configureViews();
     std::shared_ptr<platform::View> createDividerView() const;
+
+    SizeCell();
+
+private:
+    // Runs once; a second call does nothing.
+    void setup();
 
     std::vector<std::shared_ptr<platform::View>> dividerViews_;
     std::string size_;

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<PricingOptionsPresenter> presenter() const;
     // The outlet; the scroll view holds the stack.
     std::shared_ptr<platform::StackView> mainStackView() const { return mainStackView_.lock(); }
+    void setMainStackView(const std::shared_ptr<platform::StackView>& stackView) { mainStackView_ = stackView; }
 
     std::optional<std::string> navigationTitle() override;
     void loadView() override;

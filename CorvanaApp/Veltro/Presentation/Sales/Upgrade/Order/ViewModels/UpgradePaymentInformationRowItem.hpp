@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace veltro {
 
@@ -50,6 +51,7 @@ public:
     std::function<void(const std::string&)> expiresCompletion;
     // The last text given to expiresCompletion.
     const std::optional<std::string>& cachedExpiresValue() const { return *cachedExpiresValue_; }
+    void setCachedExpiresValue(std::optional<std::string> value) { *cachedExpiresValue_ = std::move(value); }
 
 private:
     // Shared with expiresCompletion, which may outlive the item.

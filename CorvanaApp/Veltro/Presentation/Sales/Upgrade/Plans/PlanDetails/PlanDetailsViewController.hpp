@@ -30,6 +30,7 @@ public:
 
     std::shared_ptr<PlanDetailsPresenter> presenter() const;
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    void setStackView(const std::shared_ptr<platform::StackView>& stackView) { stackView_ = stackView; }
 
     const std::optional<rizirara::SalesPlansEntity::Plan>& plan() const { return plan_; }
     void setPlan(std::optional<rizirara::SalesPlansEntity::Plan> plan) { plan_ = std::move(plan); }

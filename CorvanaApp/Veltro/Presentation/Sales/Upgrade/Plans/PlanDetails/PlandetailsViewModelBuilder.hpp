@@ -22,12 +22,15 @@ class PlanDetailsPresenter;
 // price, the add-on's bundle extra, the feature grid, the feature text and
 // the plan's offers (their texts escaped into the list, each link naming the
 // offer's position), and Continue in the bottom bar. Fixed texts come from
-// the device pages' content.
+// the device pages' content. The price text is PlanPriceText's, which the
+// plan wall's cards share, where a design gives the builder its own copy.
 class PlandetailsViewModelBuilder {
 public:
     PlandetailsViewModelBuilder(std::weak_ptr<PlanDetailsPresenter> presenter, PlanDetailsViewModel planDetailsViewModel);
 
     void build();
+    // Held weakly: the presenter makes the builder and drops it after build().
+    std::shared_ptr<PlanDetailsPresenter> presenter() const { return presenter_.lock(); }
 
     // The rows of the card. Storing a row styles it at once (its text, black
     // on white); storing none only empties the field.

@@ -27,7 +27,12 @@ class PlanFeatureGrid;
 // The card of one plan offer on the plan wall (nib "PlanView"): the plan's
 // name, its monthly price, the bundle extra of an add-on service, a grid of
 // features and a details button. Its border shows whether it is the picked
-// plan; the whole card is the tap target.
+// plan; the whole card is the tap target. Layout is code: the nib's
+// constraint outlets, the separate divider lines inside the divider views and
+// the collection's flow layout are the card's own column and its feature grid
+// (PlanFeatureGrid), which holds the features the card shows and sizes their
+// items, in place of the card's two feature lists and its collection data
+// source; `hasServices` is set by the set-up operations alone.
 class PlanView : public platform::View {
 public:
     static constexpr const char* kNibName = "PlanView";
@@ -75,11 +80,14 @@ public:
     // through a closure; no action is looked up by its name here.
     void detailsClciked();
 
-private:
+    // The card's static look; run once when the nib wakes.
     void decorateView();
+    // The border for the current selection state.
     void updateBorderColor();
     void hideBundleView();
     void hideBundledExtrasView();
+
+private:
     void setNameAndPrice(const std::string& name, double base, double final);
 
     std::shared_ptr<ExpandedCollectionView> featuresCollectionView_;

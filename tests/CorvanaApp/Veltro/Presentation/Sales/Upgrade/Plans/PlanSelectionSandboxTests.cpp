@@ -506,6 +506,17 @@ TEST_F(PlanSelection, BackFromACardsDetailsTheWallLoadsAgainWithNothingPicked) {
     EXPECT_FALSE(wall->presenter()->continueButton()->isEnabled());
 }
 
+TEST_F(PlanSelection, CancelGoesBackToTheStepBeforeTheWall) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    const auto stack = selectedStack();
+    ASSERT_GE(stack->viewControllers().size(), 2u);
+    const auto before = stack->viewControllers()[stack->viewControllers().size() - 2];
+    wall->presenter()->cancelClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), before);
+}
+
 // The details page waits for the page texts: until they answer there is no
 // page (no untitled Continue); once they answered, or failed, the page is
 // there and the indicator is down.

@@ -24,6 +24,9 @@ namespace veltro {
 // amounts side by side, a bottom row of one titled amount with its divider,
 // the first month's bill under them and a caret. The review cart, the cart
 // details page and the order confirmation load it by name and fill it.
+// Layout is code: the card makes its own views, as the nib's outlets would
+// hold them, so they have getters alone and no page swaps one behind the
+// card's rows.
 class CartSummaryView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "CartSummaryView";
@@ -57,6 +60,8 @@ public:
 
     // Colours the dividers.
     void awakeFromNib() override;
+    // The dividers' colour; awakeFromNib() runs it.
+    void setupUI();
     // Hides the bottom row and its divider for good: a card that must change is built anew.
     void hideBottomView();
 
@@ -71,7 +76,6 @@ public:
     void setTapAction(std::function<void()> action);
 
 private:
-    void setupUI();
 
     std::shared_ptr<platform::View> horizontalDividerView_;
     std::shared_ptr<ornamentable::StyledLabel> bottomValueLabel_;
