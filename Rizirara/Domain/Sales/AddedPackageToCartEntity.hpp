@@ -18,6 +18,9 @@ public:
     };
 
     explicit AddedPackageToCartEntity(const veltro::Decoder& decoder);
+    // Besides decoding, made from its packages: an add whose answer was lost,
+    // which the cart read afresh shows made, is answered with the package the
+    // cart holds, as if its own answer had come.
     explicit AddedPackageToCartEntity(std::vector<Packages> packages) : packages(std::move(packages)) {}
 
     std::vector<Packages> packages;

@@ -168,10 +168,12 @@ public:
     // de-duplication; empty without packages).
     virtual std::string deviceIds() const;
 
+    // In the record's order; decoded in the order of the answer's keys
+    // ("cartId", "status", "cartType", "cartPrice", "packages").
     std::string cartID;
+    CartPrice cartPrice;
     std::optional<Status> status;
     CartType cartType = CartType::other;
-    CartPrice cartPrice;
     std::vector<Package> packages;
 
 private:

@@ -14,6 +14,8 @@ public:
     virtual ~BillPeriod() = default;
 
     // Always gives a record; "start" or "end" that is not text stays absent.
+    // A factory, not a constructor of the dictionary, so that every record
+    // lives in the shared pointer its line holds it by.
     static std::shared_ptr<BillPeriod> fromDictionary(const nlohmann::json& dictionary);
 
     std::optional<std::string> start;

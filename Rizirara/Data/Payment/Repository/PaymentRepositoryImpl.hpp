@@ -54,7 +54,10 @@ public:
     // authorised user signed in (error_FORBIDDEN; nothing is sent).
     static constexpr const char* accountHolderOnly = "PAYMENT_METHOD_FOR_ACCOUNT_HOLDERS";
 
-    // Over PaymentDataStoreNetwork.
+    // Over PaymentDataStoreNetwork. Made by this factory rather than a bare
+    // constructor: the status block's work and the answers hold the
+    // repository through shared_from_this, so it must live in a shared
+    // pointer; the constructor takes its store so a test can hand it a stub.
     static std::shared_ptr<PaymentRepositoryImpl> make();
     explicit PaymentRepositoryImpl(std::shared_ptr<PaymentDataStore> dataStore);
 
@@ -91,7 +94,8 @@ public:
     // starts at once. Callers run it inside their own status block.
     void getEphemeralToken(const std::string& cardNumber, TokenBlock success, FailureBlock failure) override;
 
-    std::shared_ptr<PaymentDataStore> dataStore;
+    // Fixed when the repository is made.
+    const std::shared_ptr<PaymentDataStore> dataStore;
 
 private:
     // Runs `pay` when the session's account may take a bill payment now;

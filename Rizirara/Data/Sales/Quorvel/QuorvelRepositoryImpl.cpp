@@ -109,6 +109,10 @@ void QuorvelRepositoryImpl::write(Write kind, std::optional<ShoppingEntity::Flow
                     break;
             }
         },
+        // Cleared through the account id the write captured rather than the
+        // overridable clearGetReservationCache(): the answer does not hold the
+        // repository, which its caller may have let go by then (nothing here
+        // overrides the clearing).
         [account = accountID, success](std::shared_ptr<veltro::ConnectionResponse>) {
             clearReservationCache(account);
             if (success) success();

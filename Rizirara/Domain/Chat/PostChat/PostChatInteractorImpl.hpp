@@ -15,6 +15,9 @@ class PostChatInteractorImpl : public PostChatInteractor {
 public:
     using RepositoryKind = std::function<std::shared_ptr<PostChatRepository>()>;
 
+    // Every call makes a new repository (PostChatRepositoryImpl) through
+    // this factory, the one field where the design keeps none: a test hands
+    // the interactor stub repositories through it.
     PostChatInteractorImpl();
     explicit PostChatInteractorImpl(RepositoryKind repository);
 

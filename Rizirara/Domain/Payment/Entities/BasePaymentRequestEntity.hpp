@@ -15,7 +15,8 @@ public:
 
     virtual nlohmann::json encode() const;
 
-    double amount;
+    // Set when the body is made, read-only afterwards.
+    const double amount;
 };
 
 } // namespace rizirara

@@ -16,7 +16,8 @@ public:
 
     virtual nlohmann::json encode() const;
 
-    std::string pan;
+    // Fixed when the record is built.
+    const std::string pan;
 };
 
 } // namespace rizirara

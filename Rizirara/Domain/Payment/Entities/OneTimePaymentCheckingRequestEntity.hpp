@@ -18,9 +18,10 @@ public:
 
     nlohmann::json encode() const override;
 
-    PaymentType type;
-    std::string routingNumber;
-    std::string accountNumber;
+    // Set when the body is made, read-only afterwards.
+    const PaymentType type;
+    const std::string routingNumber;
+    const std::string accountNumber;
 };
 
 } // namespace rizirara

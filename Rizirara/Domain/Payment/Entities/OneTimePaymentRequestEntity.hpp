@@ -20,13 +20,14 @@ public:
 
     nlohmann::json encode() const override;
 
-    PaymentType type;
-    std::string number;
-    std::string expDate;
-    std::string securityCode;
-    std::optional<std::string> name;
-    std::string zip;
-    bool isCardAOOwned;
+    // Set when the body is made, read-only afterwards.
+    const PaymentType type;
+    const std::string number;
+    const std::string expDate;
+    const std::string securityCode;
+    const std::optional<std::string> name;
+    const std::string zip;
+    const bool isCardAOOwned;
 };
 
 } // namespace rizirara

@@ -17,9 +17,10 @@ public:
 
     nlohmann::json encode() const override;
 
-    std::string paymentMethodId;
-    std::optional<bool> isCardAOOwned;
-    std::optional<std::string> expDate;
+    // Set when the body is made, read-only afterwards.
+    const std::string paymentMethodId;
+    const std::optional<bool> isCardAOOwned;
+    const std::optional<std::string> expDate;
 };
 
 } // namespace rizirara

@@ -42,6 +42,8 @@ public:
         std::optional<std::string> legalese;
     };
 
+    // The answer's "discountType" and "label" are not read, whatever they
+    // hold: nothing shows them, and a malformed one must not cost the discount.
     explicit NonMACEntity(const veltro::Decoder& decoder);
 
     // "amount" when present, else "discountAmount".

@@ -18,7 +18,9 @@ class SalesContentInteractorImpl : public SalesContentInteractor {
 public:
     using RepositoryFactory = std::function<std::shared_ptr<SalesContentRepository>()>;
 
-    // Over SalesContentRepositoryImpl.
+    // Over SalesContentRepositoryImpl, a new one for every call. The factory
+    // is the one field, where the design keeps none: a test hands the
+    // interactor stub repositories through it.
     SalesContentInteractorImpl();
     explicit SalesContentInteractorImpl(RepositoryFactory makeRepository);
 

@@ -19,7 +19,6 @@ public:
     struct Component {
         struct ComponentProperties {
             struct CurrentDeviceOption {
-                CurrentDeviceOption() = default;
                 CurrentDeviceOption(std::string code, std::string displayName, std::string description,
                                     std::string details, std::string detailsLinkText)
                     : code(std::move(code)),

@@ -13,7 +13,9 @@ namespace rizirara {
 // The body of the add-package and package-update calls: one package per line,
 // each with its sub-packages (device, current line, plan, services, port-in
 // intent). Written with its keys in the order the gateway documents them; an
-// absent value leaves its key out.
+// absent value leaves its key out. The nested records are values whose fields
+// are read-only by design; they are not `const`, since the records are moved
+// into the optionals and lists that hold them, which const members forbid.
 class AddPackageRequestEntity : public veltro::BaseEntity {
 public:
     struct Packages {
