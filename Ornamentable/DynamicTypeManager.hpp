@@ -26,6 +26,8 @@ public:
     // the live controls however many a session makes and frees.
     void registerView(const std::shared_ptr<DynamicFontSize>& view);
 
+    // Never null: setting a null provider keeps the one in place, since a
+    // rescale pass needs a factor for every control.
     std::shared_ptr<DynamicTypeScaleProvider> factorProvider() const { return factorProvider_; }
     void setFactorProvider(std::shared_ptr<DynamicTypeScaleProvider> provider);
 

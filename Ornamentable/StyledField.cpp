@@ -21,22 +21,22 @@ std::shared_ptr<StyledField> StyledField::fromArchive(const platform::KeyedArchi
         return nullptr;
     }
     DynamicTypeManager::sharedInstance()->registerView(control);
-    StyledControlSupport::decodeStyle(archive, control->labelStyle_, control->shouldResize_);
+    StyledControlSupport::decodeStyle(archive, control->labelStyle, control->shouldResize);
     return control;
 }
 
-FontStyle StyledField::style() const { return StyledControlSupport::resolveStyle(labelStyle_); }
+FontStyle StyledField::style() const { return StyledControlSupport::resolveStyle(labelStyle); }
 
 void StyledField::setStyle(FontStyle style) {
-    labelStyle_ = std::string(rawValue(style));
+    labelStyle = std::string(rawValue(style));
     refresh();
 }
 
 std::shared_ptr<FontDefiner> StyledField::fontDefiner() const {
-    return StyledControlSupport::definerFor(labelStyle_);
+    return StyledControlSupport::definerFor(labelStyle);
 }
 
-void StyledField::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle_, factor); }
+void StyledField::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle, factor); }
 
 void StyledField::refresh() {
     resize(StyledControlSupport::currentScreenFactor());
@@ -46,7 +46,7 @@ void StyledField::refresh() {
 
 void StyledField::encode(platform::KeyedArchive& archive) const {
     platform::TextField::encode(archive);
-    StyledControlSupport::encodeStyle(archive, labelStyle_, shouldResize_);
+    StyledControlSupport::encodeStyle(archive, labelStyle, shouldResize);
 }
 
 void StyledField::awakeFromNib() {

@@ -23,17 +23,18 @@ public:
     static constexpr const char* kStyleKey = StyledControlSupport::kStyleKey;
     static constexpr const char* kShouldResizeKey = StyledControlSupport::kShouldResizeKey;
 
-    // Keeps the base font and colour until a style is applied.
+    // Keeps the base font and colour until a style is applied. Made by this
+    // factory rather than a public constructor: the type manager registers
+    // the control by a weak pointer, which needs the shared pointer the
+    // control lives in, and a constructor runs before there is one.
     static std::shared_ptr<StyledField> make(platform::Rect frame = {});
     // Nothing (and nothing registered) when the base properties do not decode.
     static std::shared_ptr<StyledField> fromArchive(const platform::KeyedArchive& archive);
 
-    const std::string& labelStyle() const { return labelStyle_; }
-    // Stores the name only; nothing is applied.
-    void setLabelStyle(std::string labelStyle) { labelStyle_ = std::move(labelStyle); }
-
-    bool shouldResize() const { return shouldResize_; }
-    void setShouldResize(bool shouldResize) { shouldResize_ = shouldResize; }
+    // The style's name; writing it stores the name only, nothing is applied.
+    std::string labelStyle = StyledControlSupport::kDefaultLabelStyle;
+    // Stored and archived; nothing here reads it.
+    bool shouldResize = true;
 
     FontStyle style() const;
     // Stores the style's name, then refreshes.
@@ -54,9 +55,6 @@ public:
 protected:
     explicit StyledField(platform::Rect frame);
 
-private:
-    std::string labelStyle_ = StyledControlSupport::kDefaultLabelStyle;
-    bool shouldResize_ = true;
 };
 
 } // namespace ornamentable

@@ -21,32 +21,32 @@ std::shared_ptr<StyledLabel> StyledLabel::fromArchive(const platform::KeyedArchi
         return nullptr;
     }
     DynamicTypeManager::sharedInstance()->registerView(label);
-    StyledControlSupport::decodeStyle(archive, label->labelStyle_, label->shouldResize_);
+    StyledControlSupport::decodeStyle(archive, label->labelStyle, label->shouldResize);
     return label;
 }
 
-FontStyle StyledLabel::style() const { return StyledControlSupport::resolveStyle(labelStyle_); }
+FontStyle StyledLabel::style() const { return StyledControlSupport::resolveStyle(labelStyle); }
 
 void StyledLabel::setStyle(FontStyle style) {
-    labelStyle_ = std::string(rawValue(style));
+    labelStyle = std::string(rawValue(style));
     refresh();
 }
 
 std::shared_ptr<FontDefiner> StyledLabel::fontDefiner() const {
-    return StyledControlSupport::definerFor(labelStyle_);
+    return StyledControlSupport::definerFor(labelStyle);
 }
 
-void StyledLabel::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle_, factor); }
+void StyledLabel::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle, factor); }
 
 void StyledLabel::refresh() {
     resize(StyledControlSupport::currentScreenFactor());
-    setTextColor(overrideTextColor_ ? *overrideTextColor_ : fontDefiner()->getFontColor());
+    setTextColor(overrideTextColor ? *overrideTextColor : fontDefiner()->getFontColor());
     invalidateIntrinsicContentSize();
 }
 
 void StyledLabel::encode(platform::KeyedArchive& archive) const {
     platform::Label::encode(archive);
-    StyledControlSupport::encodeStyle(archive, labelStyle_, shouldResize_);
+    StyledControlSupport::encodeStyle(archive, labelStyle, shouldResize);
 }
 
 void StyledLabel::awakeFromNib() {
@@ -59,7 +59,7 @@ void StyledLabel::prepareForInterfaceBuilder() {
     FontDefinerProvider::sharedInstance()->registerProvider(
         [](FontStyle style) { return std::make_shared<FontStyles>(style); });
     resize(1.0);
-    setTextColor(overrideTextColor_ ? *overrideTextColor_ : fontDefiner()->getFontColor());
+    setTextColor(overrideTextColor ? *overrideTextColor : fontDefiner()->getFontColor());
     if (style() == FontStyle::Unknown) {
         setBackgroundColor(platform::Color::systemRed());
     }

@@ -23,20 +23,21 @@ public:
     static constexpr const char* kStyleKey = StyledControlSupport::kStyleKey;
     static constexpr const char* kShouldResizeKey = StyledControlSupport::kShouldResizeKey;
 
-    // Keeps the base font and colour until a style is applied.
+    // Keeps the base font and colour until a style is applied. Made by this
+    // factory rather than a public constructor: the type manager registers
+    // the control by a weak pointer, which needs the shared pointer the
+    // control lives in, and a constructor runs before there is one.
     static std::shared_ptr<StyledLabel> make(platform::Rect frame = {});
     // Nothing (and nothing registered) when the base properties do not decode.
     static std::shared_ptr<StyledLabel> fromArchive(const platform::KeyedArchive& archive);
 
-    const std::string& labelStyle() const { return labelStyle_; }
-    // Stores the name only; nothing is applied.
-    void setLabelStyle(std::string labelStyle) { labelStyle_ = std::move(labelStyle); }
+    // The style's name; writing it stores the name only, nothing is applied.
+    std::string labelStyle = StyledControlSupport::kDefaultLabelStyle;
+    // Stored and archived; nothing here reads it.
+    bool shouldResize = true;
 
-    bool shouldResize() const { return shouldResize_; }
-    void setShouldResize(bool shouldResize) { shouldResize_ = shouldResize; }
-
-    std::optional<platform::Color> overrideTextColor() const { return overrideTextColor_; }
-    void setOverrideTextColor(std::optional<platform::Color> color) { overrideTextColor_ = color; }
+    // Used for the text instead of the style's colour when set; not archived.
+    std::optional<platform::Color> overrideTextColor;
 
     FontStyle style() const;
     // Stores the style's name, then refreshes.
@@ -57,10 +58,6 @@ public:
 protected:
     explicit StyledLabel(platform::Rect frame);
 
-private:
-    std::string labelStyle_ = StyledControlSupport::kDefaultLabelStyle;
-    bool shouldResize_ = true;
-    std::optional<platform::Color> overrideTextColor_;
 };
 
 } // namespace ornamentable

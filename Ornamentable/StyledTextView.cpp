@@ -23,25 +23,25 @@ std::shared_ptr<StyledTextView> StyledTextView::fromArchive(const platform::Keye
         return nullptr;
     }
     DynamicTypeManager::sharedInstance()->registerView(control);
-    StyledControlSupport::decodeStyle(archive, control->labelStyle_, control->shouldResize_);
+    StyledControlSupport::decodeStyle(archive, control->labelStyle, control->shouldResize);
     return control;
 }
 
-FontStyle StyledTextView::style() const { return StyledControlSupport::resolveStyle(labelStyle_); }
+FontStyle StyledTextView::style() const { return StyledControlSupport::resolveStyle(labelStyle); }
 
 void StyledTextView::setStyle(FontStyle style) {
-    labelStyle_ = std::string(rawValue(style));
+    labelStyle = std::string(rawValue(style));
 }
 
 std::shared_ptr<FontDefiner> StyledTextView::fontDefiner() const {
-    return StyledControlSupport::definerFor(labelStyle_);
+    return StyledControlSupport::definerFor(labelStyle);
 }
 
-void StyledTextView::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle_, factor); }
+void StyledTextView::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle, factor); }
 
 void StyledTextView::encode(platform::KeyedArchive& archive) const {
     platform::TextView::encode(archive);
-    StyledControlSupport::encodeStyle(archive, labelStyle_, shouldResize_);
+    StyledControlSupport::encodeStyle(archive, labelStyle, shouldResize);
 }
 
 void StyledTextView::awakeFromNib() {

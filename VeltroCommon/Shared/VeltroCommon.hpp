@@ -21,7 +21,10 @@ public:
 
 // The framework's set-up object: filled once at launch with the settings of the
 // build kind, read by the rest of the framework for the whole run. Every
-// accessor may be called from any thread.
+// accessor may be called from any thread. The stored fields are a getter and
+// setter each, not public fields, because readers on other threads (the debug
+// log, the transport) read them while the launch may still set them: the
+// texts and the delegate are read under a lock, the flags are atomic.
 class VeltroCommon {
 public:
     // The one instance, created on first access.

@@ -57,14 +57,14 @@ using LabelTest = StyledControlTest<StyledLabel>;
 
 TYPED_TEST(StyledControlTest, StyleNameResolution) {
     auto control = TypeParam::make();
-    EXPECT_EQ(control->labelStyle(), "Body");
-    EXPECT_TRUE(control->shouldResize());
+    EXPECT_EQ(control->labelStyle, "Body");
+    EXPECT_TRUE(control->shouldResize);
     const std::vector<std::pair<std::string, FontStyle>> cases = {
         {"Body", FontStyle::Unknown}, {"Body1", FontStyle::Body1}, {"body1", FontStyle::Unknown},
         {"", FontStyle::Unknown},     {"CTATitle", FontStyle::CTATitle},
     };
     for (const auto& [name, style] : cases) {
-        control->setLabelStyle(name);
+        control->labelStyle = name;
         EXPECT_EQ(control->style(), style) << name;
         EXPECT_EQ(control->fontDefiner()->getDefaultFontSize(), StyleDefiner(style).getDefaultFontSize());
     }
@@ -77,7 +77,7 @@ TYPED_TEST(StyledControlTest, ConstructionRegistersAndAppliesNothing) {
     EXPECT_EQ(manager->watchListCount(), before + 1);
     const Font baseFont = control->font();
     const Color baseColor = control->textColor();
-    control->setLabelStyle("H1");  // stores only
+    control->labelStyle = "H1";  // stores only
     EXPECT_EQ(control->font(), baseFont);
 
     // A text-size change applies the font only.
@@ -93,7 +93,7 @@ TYPED_TEST(StyledControlTest, ConstructionRegistersAndAppliesNothing) {
 
 TYPED_TEST(StyledControlTest, ResizeUsesDefinerDefaultTimesFactor) {
     auto control = TypeParam::make();
-    control->setLabelStyle("H3");
+    control->labelStyle = "H3";
     for (double factor : {1.0, 2.0, 0.8}) {
         const int invalidations = control->intrinsicContentSizeInvalidations();
         control->resize(factor);
@@ -105,16 +105,16 @@ TYPED_TEST(StyledControlTest, ResizeUsesDefinerDefaultTimesFactor) {
 TYPED_TEST(StyledControlTest, ArchiveRoundTrip) {
     for (bool shouldResize : {true, false}) {
         auto control = TypeParam::make();
-        control->setLabelStyle("SectionTitle");
-        control->setShouldResize(shouldResize);
+        control->labelStyle = "SectionTitle";
+        control->shouldResize = shouldResize;
         control->setText("hello");
         platform::KeyedArchive archive;
         control->encode(archive);
 
         auto decoded = TypeParam::fromArchive(archive);
         ASSERT_TRUE(decoded);
-        EXPECT_EQ(decoded->labelStyle(), "SectionTitle");
-        EXPECT_EQ(decoded->shouldResize(), shouldResize);
+        EXPECT_EQ(decoded->labelStyle, "SectionTitle");
+        EXPECT_EQ(decoded->shouldResize, shouldResize);
         EXPECT_EQ(decoded->text(), "hello");
     }
 }
@@ -142,8 +142,8 @@ TYPED_TEST(StyledControlTest, DecodingIncompleteOrBrokenArchives) {
         ASSERT_EQ(static_cast<bool>(control), c.decodes) << c.name;
         EXPECT_EQ(manager->watchListCount(), before + (c.decodes ? 1 : 0)) << c.name;
         if (control) {
-            EXPECT_EQ(control->labelStyle(), c.labelStyle) << c.name;
-            EXPECT_EQ(control->shouldResize(), c.shouldResize) << c.name;
+            EXPECT_EQ(control->labelStyle, c.labelStyle) << c.name;
+            EXPECT_EQ(control->shouldResize, c.shouldResize) << c.name;
         }
     }
 }
@@ -157,7 +157,7 @@ TYPED_TEST(StyledControlTest, DesignerUsesBuiltInDefinerAndMarksUnknownStyle) {
 
     auto resolved = TypeParam::make();
     const auto ownBackground = resolved->backgroundColor();
-    resolved->setLabelStyle("H2");
+    resolved->labelStyle = "H2";
     resolved->prepareForInterfaceBuilder();
     EXPECT_EQ(resolved->font(), Font::systemFont(12.0));
     EXPECT_EQ(resolved->textColor(), Color::black());
@@ -182,7 +182,7 @@ TYPED_TEST(StyledControlTest, AwakeFromNibAppliesStyleAtScreenTextSize) {
     // The default text size scales by 1.1.
     auto atDefault = TypeParam::make();
     platform::Screen::main()->setPreferredContentSizeCategory(ContentSizeCategory::large);
-    atDefault->setLabelStyle("H4");
+    atDefault->labelStyle = "H4";
     atDefault->awakeFromNib();
     EXPECT_EQ(atDefault->font(), styleFont(FontStyle::H4, 1.1));
 }
@@ -191,7 +191,7 @@ TYPED_TEST(StyledControlTest, WritingStyleAppliesExceptOnTextView) {
     auto control = TypeParam::make();
     const Font baseFont = control->font();
     control->setStyle(FontStyle::H1);
-    EXPECT_EQ(control->labelStyle(), "H1");
+    EXPECT_EQ(control->labelStyle, "H1");
     if constexpr (std::is_same_v<TypeParam, StyledTextView>) {
         EXPECT_EQ(control->font(), baseFont);
     } else {
@@ -203,7 +203,7 @@ TYPED_TEST(StyledControlTest, WritingStyleAppliesExceptOnTextView) {
 TEST_F(LabelTest, OverrideTextColorWinsAndIsNotArchived) {
     const Color override{0.9, 0.1, 0.1, 1.0};
     auto label = StyledLabel::make();
-    label->setOverrideTextColor(override);
+    label->overrideTextColor = override;
     label->setStyle(FontStyle::CellTitle);
     EXPECT_EQ(label->textColor(), override);
     label->refresh();
@@ -215,7 +215,7 @@ TEST_F(LabelTest, OverrideTextColorWinsAndIsNotArchived) {
     label->encode(archive);
     auto decoded = StyledLabel::fromArchive(archive);
     ASSERT_TRUE(decoded);
-    EXPECT_FALSE(decoded->overrideTextColor().has_value());
+    EXPECT_FALSE(decoded->overrideTextColor.has_value());
 }
 
 TEST(RgbaTest, ComponentsAreScaledAlphaIsNot) {

@@ -101,7 +101,7 @@ struct FixtureScreen {
         stack->setSpacing(8);
         screen->view()->addSubview(stack);
         styled->setText("Welcome back");
-        styled->setLabelStyle("H3");
+        styled->labelStyle = "H3";
         styled->refresh();
         stack->addArrangedSubview(styled);
         stack->addArrangedSubview(table);

@@ -22,7 +22,8 @@ public:
     // The cache key suffix of a tab's banner.
     static std::string keySuffix(veltro::TabTypes tab, const std::string& accountId, const std::string& subscriptionId);
 
-    const std::shared_ptr<CTADataStore> datastore;
+    // The store the requests go to; a holder may replace it.
+    std::shared_ptr<CTADataStore> datastore;
 };
 
 } // namespace rizirara

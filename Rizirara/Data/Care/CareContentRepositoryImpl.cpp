@@ -41,13 +41,17 @@ CachedGatewayRead<std::shared_ptr<T>> contentRead(veltro::CacheNames name, std::
 
 } // namespace
 
-CareContentRepositoryImpl::CareContentRepositoryImpl() : dataStore_(std::make_shared<CareContentDataStoreNetwork>()) {}
+CareContentRepositoryImpl::CareContentRepositoryImpl()
+    : CareContentRepositoryImpl(std::make_shared<CareContentDataStoreNetwork>()) {}
+
+CareContentRepositoryImpl::CareContentRepositoryImpl(std::shared_ptr<CareContentDataStore> dataStore)
+    : dataStore(std::move(dataStore)) {}
 
 void CareContentRepositoryImpl::getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                                                    ShowStatusBlock showStatusBlock) {
     auto read = contentRead<CampaignContentEntity>(
         veltro::CacheNames::campaign, "", std::nullopt, true,
-        [store = dataStore_](auto sent, auto failed) { store->getCampaignContent(std::move(sent), std::move(failed)); });
+        [store = dataStore](auto sent, auto failed) { store->getCampaignContent(std::move(sent), std::move(failed)); });
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
@@ -56,7 +60,7 @@ void CareContentRepositoryImpl::getIssues(IssuesBlock success, FailureBlock fail
     const auto language = veltro::VeltroCommonUtils::getDeviceLocale();
     auto read = contentRead<ZidizadeContentEntity>(
         veltro::CacheNames::zidizadeIssues, language, language, true,
-        [store = dataStore_, language](auto sent, auto failed) {
+        [store = dataStore, language](auto sent, auto failed) {
             store->getIssues(language, std::move(sent), std::move(failed));
         });
     read.run(std::move(success), std::move(failure), showStatusBlock);
@@ -66,7 +70,7 @@ void CareContentRepositoryImpl::getCareContent(CareContentBlock success, Failure
                                                ShowStatusBlock showStatusBlock) {
     auto read = contentRead<CareContentEntity>(
         veltro::CacheNames::careContent, "", std::nullopt, false,
-        [store = dataStore_](auto sent, auto failed) { store->getCareContent(std::move(sent), std::move(failed)); });
+        [store = dataStore](auto sent, auto failed) { store->getCareContent(std::move(sent), std::move(failed)); });
     read.undecodableLog = std::string("Could not create entity");
     read.function = "getCareContent(success:failure:showStatusBlock:)";
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<CareContentEntity>> {
@@ -81,7 +85,7 @@ void CareContentRepositoryImpl::getATSTExclusions(ATSTExclusionsBlock success, F
     const auto language = veltro::VeltroCommonUtils::getDeviceLocale();
     auto read = contentRead<ATSTExclusionsEntity>(
         veltro::CacheNames::ATSTexclusions, "", language, true,
-        [store = dataStore_](auto sent, auto failed) { store->getATSTExclusions(std::move(sent), std::move(failed)); });
+        [store = dataStore](auto sent, auto failed) { store->getATSTExclusions(std::move(sent), std::move(failed)); });
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<ATSTExclusionsEntity>> {
         auto lists = veltro::BaseEntity::parse<std::vector<std::shared_ptr<ATSTExclusionsEntity>>>(body);
         if (!lists || lists->empty() || !lists->front()) return std::nullopt;

@@ -15,10 +15,12 @@ namespace rizirara {
 // language it was requested in.
 class CareContentRepositoryImpl : public CareContentRepository {
 public:
+    // Over a new CareContentDataStoreNetwork.
     CareContentRepositoryImpl();
+    explicit CareContentRepositoryImpl(std::shared_ptr<CareContentDataStore> dataStore);
 
-    const std::shared_ptr<CareContentDataStore>& dataStore() const { return dataStore_; }
-    void setDataStore(std::shared_ptr<CareContentDataStore> dataStore) { dataStore_ = std::move(dataStore); }
+    // The store each call's network work goes to (taken when the call starts).
+    std::shared_ptr<CareContentDataStore> dataStore;
 
     void getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
@@ -28,9 +30,6 @@ public:
     // The first element of the document's list; an empty list does not decode.
     void getATSTExclusions(ATSTExclusionsBlock success, FailureBlock failure,
                            ShowStatusBlock showStatusBlock) override;
-
-private:
-    std::shared_ptr<CareContentDataStore> dataStore_;
 };
 
 } // namespace rizirara

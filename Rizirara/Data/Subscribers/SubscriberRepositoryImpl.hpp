@@ -43,9 +43,8 @@ public:
     void updateCallerID(std::shared_ptr<SubscriberEntity> subscriber, const std::string& accountId,
                         VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
-    // Kept for the repository's life, as every layer keeps the one below
-    // (Rizirara/README.md): no setter replaces it.
-    const std::shared_ptr<SubscribersDataStore> dataStore;
+    // The store the requests go to; a holder may replace it.
+    std::shared_ptr<SubscribersDataStore> dataStore;
 };
 
 } // namespace rizirara

@@ -22,7 +22,10 @@ public:
     // The text under the key; none when it is missing, not text, or nothing was loaded yet.
     std::optional<std::string> getString(const std::string& key) override;
 
-    // The table (a copy).
+    // The table (a copy). A copy taken under the lock rather than the shared
+    // map itself, since a load's answer may replace it meanwhile; and no
+    // setter, since only a successful getData may replace it (a table set
+    // from outside would stand for a document that was never loaded).
     static nlohmann::json stringDict();
 
 private:

@@ -267,7 +267,9 @@ void AuthenticationInteractorImpl::getAccountInfo(std::shared_ptr<UserEntity> us
             if (failure) failure(work->linesFailure);
             return;
         }
-        // The current line changes only once every check has passed.
+        // The current line changes only once every check has passed: a load
+        // that fails (an account not open, lines that did not load) leaves the
+        // line that was current before, not a line of the refused account.
         lines->setCurrentSubscriberId(work->chosenLineId);
         lines->setCurrentSubscriberItemId(work->chosenItemId);
 

@@ -46,6 +46,9 @@ DeviceType::AEMDeviceType(const veltro::Decoder& decoder) {
     icon = container.decode<std::string>("icon");
     deviceTypeFilterKey =
         veltro::fromRawValue<DeviceTypeFilterKeys>(std::string_view(key)).value_or(DeviceTypeFilterKeys::other);
+    // Read once, leniently: an element that does not read is dropped and the
+    // device type keeps the others, where a strict first read would fail the
+    // whole Shop tab over one line kind that no card may even show.
     if (container.contains("deviceTypes") && !container.decodeNil("deviceTypes")) {
         deviceTypesSOC = container.decodeNILArray<DeviceTypesSOC>("deviceTypes", true);
     }

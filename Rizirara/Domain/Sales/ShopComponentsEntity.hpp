@@ -24,7 +24,6 @@ public:
         enum class DeviceTypeFilterKeys { phones, tablets, watch, hotspots, other };
 
         struct DeviceTypesSOC {
-            DeviceTypesSOC(CareDeviceType key, bool allowUpgrade) : key(key), allowUpgrade(allowUpgrade) {}
             explicit DeviceTypesSOC(const veltro::Decoder& decoder);
 
             CareDeviceType key = CareDeviceType::other;  // an unknown kind reads as `other`

@@ -25,7 +25,10 @@ public:
     enum class Campaign { quorvel, preOrder, regular };
     enum class PackageType { upgrade, grossAdd };
 
-    // The reservation being ordered or changed.
+    // The reservation being ordered or changed. This record and the trade-in
+    // below are fixed once made; their members are not `const` because the
+    // session holds each in an optional that a screen assigns anew when the
+    // customer changes the choice, and a `const` member forbids that.
     struct Quorvel {
         Quorvel(std::string reservedItemID, std::int64_t uniqueID);
 
@@ -51,6 +54,8 @@ public:
     static constexpr const char* PACKAGE_SOURCE = "XQN";
 
     // The current session, made on first use (once, also under concurrent first use).
+    // There is no setter: only `clear()` and the resets put a session in place,
+    // always a fresh one, so no caller can install a session made elsewhere.
     static std::shared_ptr<ShoppingEntity> shared();
     // A fresh session that keeps the device type, filter and campaign, with this flow.
     static void startShopping(Flow flow);

@@ -43,6 +43,9 @@ public:
     virtual void getAllSubscribersInfo(CardsCompletion completion, ShowStatusBlock showStatusBlock);
 
 private:
+    // The three interactors, shared with every assembly under way: a screen
+    // may drop this interactor before the loads answer, so the assembly
+    // (static, holding no `this`) keeps them alive itself.
     struct Loaders {
         std::shared_ptr<SubscribersInteractor> subscriberInteractor;
         std::shared_ptr<UpgradeEligibilityInteractor> upgradeEligibilityInteractor;

@@ -6,14 +6,11 @@
 
 namespace rizirara {
 
-std::shared_ptr<CurrentTierInfo> CurrentTierInfo::fromDictionary(const nlohmann::json& dictionary) {
-    std::shared_ptr<CurrentTierInfo> tier(new CurrentTierInfo());
-    tier->tierNumber = JSONFieldReader::string(dictionary, "tierNumber");
-    tier->includedVolume = JSONFieldReader::string(dictionary, "includedAllowance");
-    tier->usedVolume = JSONFieldReader::string(dictionary, "usedVolume");
-    tier->remainingVolume = JSONFieldReader::string(dictionary, "remainingvolume");
-    return tier;
-}
+CurrentTierInfo::CurrentTierInfo(const nlohmann::json& dictionary)
+    : tierNumber(JSONFieldReader::string(dictionary, "tierNumber")),
+      includedVolume(JSONFieldReader::string(dictionary, "includedAllowance")),
+      usedVolume(JSONFieldReader::string(dictionary, "usedVolume")),
+      remainingVolume(JSONFieldReader::string(dictionary, "remainingvolume")) {}
 
 nlohmann::json CurrentTierInfo::dictionaryRepresentation() const {
     auto out = nlohmann::json::object();

@@ -15,7 +15,7 @@ public:
     virtual ~CurrentTierInfo() = default;
 
     // Always gives a record; a member that is not text leaves its field absent.
-    static std::shared_ptr<CurrentTierInfo> fromDictionary(const nlohmann::json& dictionary);
+    explicit CurrentTierInfo(const nlohmann::json& dictionary);
 
     std::optional<std::string> tierNumber;       // "tierNumber"
     std::optional<std::string> includedVolume;   // "includedAllowance"
@@ -24,9 +24,6 @@ public:
 
     // The present fields under their keys.
     virtual nlohmann::json dictionaryRepresentation() const;
-
-private:
-    CurrentTierInfo() = default;
 };
 
 } // namespace rizirara

@@ -63,7 +63,7 @@ std::shared_ptr<UsageCategoryEntity> UsageCategoryEntity::fromDictionary(const n
         (*entity).*field = JSONFieldReader::string(dictionary, key);
     }
     if (const auto* tier = JSONFieldReader::object(dictionary, "currentTierInfo")) {
-        entity->currentTierInfo = CurrentTierInfo::fromDictionary(*tier);
+        entity->currentTierInfo = std::make_shared<CurrentTierInfo>(*tier);
     }
     removeFourZeroDecimals(entity->includedUnits);
     removeFourZeroDecimals(entity->usedUnits);

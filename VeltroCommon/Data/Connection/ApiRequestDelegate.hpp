@@ -15,6 +15,12 @@ namespace veltro {
 // roots and the request's host name (verification is never switched off), so a
 // certificate that fails fails the request with a transport error; nothing in
 // the delegate can relax that.
+//
+// The handlers take less than a phone's session delegate: the desktop's
+// transport has no session or task objects to pass and asks on its own thread,
+// so the redirect answer is returned rather than handed to a completion, and
+// the challenge's completion takes no credential, since this delegate never
+// gives one (a credential slot would only invite one that bypasses the check).
 class ApiRequestDelegate {
 public:
     enum class AuthChallengeDisposition {

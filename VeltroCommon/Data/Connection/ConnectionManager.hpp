@@ -95,6 +95,10 @@ public:
     struct Outgoing;
 
 private:
+    // These work on the one table of all managers, so they are static, not
+    // members a subclass could replace; a delivery names the request it
+    // reports (its Outgoing), not only its key, because an ended read frees
+    // its key for a newer request whose callers must not hear the older answer.
     // Records the caller's pair under the request's key, for `interest`
     // (nothing: nobody in particular); true when the key was already in
     // flight (the caller joined it and nothing more is to be done).

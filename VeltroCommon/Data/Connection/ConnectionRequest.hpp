@@ -16,7 +16,9 @@ namespace veltro {
 // Nothing derives from it (nor from the two result records), so where a design
 // would make its operations overridable they are plain members (and a C++
 // constructor is never virtual): with no subclass to replace them, a virtual
-// slot would change nothing.
+// slot would change nothing. The three are `final` for the same reason: their
+// members are not virtual, so a subclass could only hide them, and a pipeline
+// holding the base would still run the originals.
 class ConnectionRequest final {
 public:
     ConnectionRequest(std::string urlString, HttpMethod method,

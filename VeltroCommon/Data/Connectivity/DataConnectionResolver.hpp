@@ -8,7 +8,10 @@
 namespace veltro {
 
 // Whether the device can reach the internet now, and over which kind of
-// connection. The status is read anew on every question.
+// connection. The status is read anew on every question. It is `final`:
+// what varies (a test's network, the desktop's own) is the reachability
+// provider it is made with, and readers that need another answer take a
+// DataConnectionResolverProtocol, so nothing has a reason to derive from it.
 class DataConnectionResolver final : public DataConnectionResolverProtocol {
 public:
     // The one resolver, made on first use (safe against concurrent first use).

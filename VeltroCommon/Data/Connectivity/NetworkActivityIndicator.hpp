@@ -25,7 +25,10 @@ public:
     // thread.
     void setVisible(bool visible);
     bool visible() const;
-    // Requests started and not yet ended; never below 0.
+    // Requests started and not yet ended; never below 0. Read only: the
+    // count moves with the starts and ends told through setVisible alone,
+    // and a count set from outside would no longer match the requests
+    // running (the indicator would stay on, or go off while one runs).
     std::int64_t activitiesCount() const;
 
 private:

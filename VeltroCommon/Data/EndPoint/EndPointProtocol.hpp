@@ -18,6 +18,10 @@ namespace veltro {
 std::string getBaseURL(ApiType type);
 
 // The contract of every endpoint enumeration: the complete URL and the method.
+// There is no default endpointString() giving a case's own text: no endpoint
+// here is a list of ready texts (each fills a route's template), and without
+// a default an endpoint that forgets its URL does not compile, where the
+// default would send a case's name as the URL.
 class EndPointProtocol {
 public:
     virtual ~EndPointProtocol() = default;

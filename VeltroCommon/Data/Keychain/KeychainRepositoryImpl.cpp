@@ -17,10 +17,10 @@ void storeCredentialsFlag(bool stored) {
 } // namespace
 
 KeychainRepositoryImpl::KeychainRepositoryImpl()
-    : dataStore_(std::make_shared<const KeychainDataStoreKeychainAccess>()) {}
+    : dataStore(std::make_shared<const KeychainDataStoreKeychainAccess>()) {}
 
 KeychainRepositoryImpl::KeychainRepositoryImpl(std::shared_ptr<const KeychainDataStore> dataStore)
-    : dataStore_(std::move(dataStore)) {}
+    : dataStore(std::move(dataStore)) {}
 
 bool KeychainRepositoryImpl::hasStoredCredentials() const {
     return platform::UserDefaults::standard()->boolForKey(std::string(UserDefaultsConstants::storedCredentialsKey));
@@ -31,13 +31,13 @@ void KeychainRepositoryImpl::setHasStoredCredentials(bool stored) {
 }
 
 void KeychainRepositoryImpl::getToken(const std::string& type, TokenSuccess success, Failure failure) {
-    dataStore_->getToken(type, std::move(success), std::move(failure));
+    dataStore->getToken(type, std::move(success), std::move(failure));
 }
 
 void KeychainRepositoryImpl::saveToken(const std::string& token, const std::string& type,
                                        platform::TimePoint expiryDateTime, std::optional<bool> isBiometrics,
                                        SaveSuccess success, Failure failure) {
-    dataStore_->saveToken(
+    dataStore->saveToken(
         token, type, expiryDateTime, isBiometrics,
         [success = std::move(success)] {
             storeCredentialsFlag(true);
@@ -50,13 +50,13 @@ void KeychainRepositoryImpl::saveToken(const std::string& token, const std::stri
 }
 
 void KeychainRepositoryImpl::removeTokenItem(const std::string& type) {
-    if (auto error = dataStore_->removeTokenItem(type)) {
+    if (auto error = dataStore->removeTokenItem(type)) {
         showDebugMessage(error->localizedDescription());
     }
 }
 
 void KeychainRepositoryImpl::clear() {
-    (void)dataStore_->clear();
+    (void)dataStore->clear();
 }
 
 } // namespace veltro

@@ -8,15 +8,17 @@ namespace veltro {
 // Forwards to a keychain data store; records in the standard user defaults
 // ("StoredCredentials") whether the last save succeeded, before the caller's
 // callback runs. Removal errors never reach the caller. Holds no token state:
-// any number of repositories see the same tokens.
+// any number of repositories see the same tokens. It is `final`: every holder
+// takes the KeychainRepository interface, which is where a test or another
+// store substitutes, so nothing has a reason to derive from this one.
 class KeychainRepositoryImpl final : public KeychainRepository {
 public:
     // Over the keychain token store (KeychainDataStoreKeychainAccess).
     KeychainRepositoryImpl();
     explicit KeychainRepositoryImpl(std::shared_ptr<const KeychainDataStore> dataStore);
 
-    const std::shared_ptr<const KeychainDataStore>& dataStore() const { return dataStore_; }
-    void setDataStore(std::shared_ptr<const KeychainDataStore> dataStore) { dataStore_ = std::move(dataStore); }
+    // The store every operation goes to; replaceable at any time.
+    std::shared_ptr<const KeychainDataStore> dataStore;
 
     // false when nothing is stored.
     bool hasStoredCredentials() const;
@@ -33,9 +35,6 @@ public:
     void removeTokenItem(const std::string& type) override;
     // Drops a reported error silently.
     void clear() override;
-
-private:
-    std::shared_ptr<const KeychainDataStore> dataStore_;
 };
 
 } // namespace veltro

@@ -79,7 +79,9 @@ private:
 // The value's JSON when it is an object (a record), else nothing.
 std::optional<nlohmann::json> encodedDictionary(const nlohmann::json& value);
 
-// The record's JSON when it is written as an object, else nothing.
+// The record's JSON when it is written as an object, else nothing. A free
+// function rather than a member: every encodable type has it, standard ones
+// (a list, a map) included, and C++ adds no member to a type from outside.
 template <typename T>
 std::optional<nlohmann::json> dictionary(const T& object);
 

@@ -10,6 +10,8 @@ class KeychainRepository;
 
 // Forwards every operation to a keychain repository (a new
 // KeychainRepositoryImpl unless replaced); results pass through unchanged.
+// It is `final`: its holders take the KeychainInteractor interface, where a
+// test substitutes, so nothing has a reason to derive from it.
 class KeychainInteractorImpl final : public KeychainInteractor {
 public:
     KeychainInteractorImpl();

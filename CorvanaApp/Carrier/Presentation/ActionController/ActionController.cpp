@@ -72,8 +72,8 @@ bool isDarkBodyText(const platform::Color& c) {
 // the sheet's title does; a styled label keeps the colour across text-size changes.
 void readLightOnActionSheet(platform::View& view) {
     if (auto* styled = dynamic_cast<ornamentable::StyledLabel*>(&view)) {
-        if (!styled->overrideTextColor() && isDarkBodyText(styled->textColor())) {
-            styled->setOverrideTextColor(platform::Color::white());
+        if (!styled->overrideTextColor && isDarkBodyText(styled->textColor())) {
+            styled->overrideTextColor = platform::Color::white();
             styled->refresh();
         }
     } else if (auto* text = dynamic_cast<platform::TextControl*>(&view);

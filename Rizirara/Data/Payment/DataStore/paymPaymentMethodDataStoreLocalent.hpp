@@ -7,7 +7,9 @@ namespace rizirara {
 
 // The stored methods from the resource "paymentMethods" (any account). The
 // changes, additions and checks are not served locally: they answer
-// error_INTERNAL.
+// error_INTERNAL rather than calling neither closure, so that a caller put on
+// this store by mistake is told so instead of waiting under its loading
+// indicator for an answer that never comes.
 class paymPaymentMethodDataStoreLocalent : public DataStoreLocal, public PaymentMethodDataStore {
 public:
     void updatePaymentMethod(const std::string& paymentMethodId, const std::string& accountId, const std::string& data,

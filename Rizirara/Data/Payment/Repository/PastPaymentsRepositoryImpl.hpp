@@ -16,7 +16,10 @@ public:
 
     void getPastPayments(PastPaymentsBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
-    std::shared_ptr<PastPaymentsDataStore> dataStore;
+    // Held for the repository's life where a request could make its own: a
+    // store keeps no state between requests, and holding it lets the tests
+    // put a stand-in under the cache and decoding.
+    const std::shared_ptr<PastPaymentsDataStore> dataStore;
 };
 
 } // namespace rizirara

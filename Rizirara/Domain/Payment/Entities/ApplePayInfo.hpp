@@ -14,11 +14,11 @@ struct ApplePayInfo {
 
     nlohmann::json encode() const;
 
-    std::string displayName;
-    std::string paymentType;
-    std::string paymentData;
-    std::string transactionIdentifier;
-    std::string paymentNetwork;
+    const std::string displayName;
+    const std::string paymentType;
+    const std::string paymentData;
+    const std::string transactionIdentifier;
+    const std::string paymentNetwork;
 };
 
 } // namespace rizirara

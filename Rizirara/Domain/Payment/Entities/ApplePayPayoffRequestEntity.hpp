@@ -17,10 +17,10 @@ public:
 
     virtual nlohmann::json encode() const;
 
-    std::string sequenceNumber;
-    double amount;
-    std::string type;
-    ApplePayInfo applePayInfo;
+    const std::string sequenceNumber;
+    const double amount;
+    const std::string type;
+    const ApplePayInfo applePayInfo;
 };
 
 } // namespace rizirara

@@ -17,9 +17,9 @@ public:
 
     virtual nlohmann::json encode() const;
 
-    double amount;
-    std::string type;
-    ApplePayInfo applePayInfo;
+    const double amount;
+    const std::string type;
+    const ApplePayInfo applePayInfo;
 };
 
 } // namespace rizirara

@@ -17,8 +17,8 @@ public:
 
     virtual nlohmann::json encode() const;
 
-    double amount;
-    std::string sequenceNumber;
+    const double amount;
+    const std::string sequenceNumber;
 };
 
 } // namespace rizirara

@@ -18,9 +18,9 @@ public:
 
     nlohmann::json encode() const override;
 
-    PaymentType type;
-    std::string routingNumber;
-    std::string accountNumber;
+    const PaymentType type;
+    const std::string routingNumber;
+    const std::string accountNumber;
 };
 
 } // namespace rizirara

@@ -24,14 +24,14 @@ public:
 
     nlohmann::json encode() const override;
 
-    PaymentType type;
-    std::optional<PaymentMethods> creditCardType;
-    std::string number;
-    std::string expDate;
-    std::string securityCode;
-    std::string name;
-    std::string zip;
-    std::optional<bool> isCardAOOwned;
+    const PaymentType type;
+    const std::optional<PaymentMethods> creditCardType;
+    const std::string number;
+    const std::string expDate;
+    const std::string securityCode;
+    const std::string name;
+    const std::string zip;
+    const std::optional<bool> isCardAOOwned;
 };
 
 } // namespace rizirara

@@ -17,8 +17,8 @@ public:
 
     nlohmann::json encode() const override;
 
-    std::string paymentMethodId;
-    std::optional<bool> isCardAOOwned;
+    const std::string paymentMethodId;
+    const std::optional<bool> isCardAOOwned;
 };
 
 } // namespace rizirara

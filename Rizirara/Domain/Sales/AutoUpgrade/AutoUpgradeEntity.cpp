@@ -10,7 +10,8 @@ AutoUpgradeEntity::DeviceTemplate::DeviceTemplate(const veltro::Decoder& decoder
       itemId(decoder.container().decode<std::string>("itemId")) {}
 
 AutoUpgradeEntity::AutoUpgradeEntity(const veltro::Decoder& decoder)
-    : deviceTemplates(decoder.container().decode<std::vector<DeviceTemplate>>("autoUpgradeDeviceTemplates")) {}
+    : deviceTemplates(decoder.container().decode<std::vector<DeviceTemplate>>(
+          std::string(veltro::rawValue(CodingKeys::templates)))) {}
 
 AutoUpgradeAgreementStatus::Agreement::Agreement(const veltro::Decoder& decoder)
     : uniqueId(decoder.container().decode<std::string>("uniqueId")),

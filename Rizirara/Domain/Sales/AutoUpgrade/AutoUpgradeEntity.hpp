@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
@@ -17,9 +21,11 @@ public:
         const std::string itemId;
     };
 
+    // The key of the templates, whose text differs from the field's name.
+    enum class CodingKeys { templates };
+
     explicit AutoUpgradeEntity(const veltro::Decoder& decoder);
 
-    // From "autoUpgradeDeviceTemplates".
     const std::vector<DeviceTemplate> deviceTemplates;
 };
 
@@ -46,3 +52,13 @@ public:
 };
 
 } // namespace rizirara
+
+namespace veltro {
+template <>
+struct RawValues<rizirara::AutoUpgradeEntity::CodingKeys> {
+    using K = rizirara::AutoUpgradeEntity::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 1> table{{
+        {K::templates, "autoUpgradeDeviceTemplates"},
+    }};
+};
+} // namespace veltro

@@ -36,18 +36,21 @@ public:
         enum class CreditCards { MasterCard, Visa, AmericanExpress, DinersClub, Discover, Unknown };
         // The payment network of a brand for the wallet; none for Diners and unknown brands.
         static std::optional<platform::PKPaymentNetwork> paymentNetwork(CreditCards brand);
-        // A brand name of the answer, in any letter case; an unmatched name is Unknown.
-        static CreditCards brand(std::string name);
-
         explicit NewCreditCard(const veltro::Decoder& decoder);
         PaymentAddressType newPaymentAddressType;
         std::shared_ptr<AddressEntity> defaultNewPaymentAddress;
         std::vector<CreditCards> creditCards;
+
+    private:
+        // A brand name of the answer, in any letter case; an unmatched name is Unknown.
+        static CreditCards brand(std::string name);
     };
 
     explicit CartPaymentOptionsEntity(const veltro::Decoder& decoder);
 
-    // The wallet networks of the accepted brands in order, those without one left out.
+    // The wallet networks of the accepted brands in order, those without one
+    // left out. Kept with the record, where a design leaves it to each screen,
+    // so that the order summary and the card screens offer the wallet alike.
     std::vector<platform::PKPaymentNetwork> paymentNetworks() const;
 
     const std::vector<AccountCreditCard> accountCreditCards;

@@ -66,6 +66,9 @@ public:
     struct ContractSubscriptionTerminationInfo {
         explicit ContractSubscriptionTerminationInfo(const veltro::Decoder& decoder);
 
+        // Declared in reading order, the status before the line's ids where a
+        // design lists the ids first: `const` members are set in declaration
+        // order, and the answer is read status first.
         const ContractTerminationInfo contractTerminationInfo;
         const SubscriptionInfo subscriptionInfo;
     };

@@ -99,7 +99,7 @@ TEST(UsageCategoryEntity, TierReadsItsOwnKeys) {
     EXPECT_EQ(tier->includedVolume, "5.0000");
     EXPECT_EQ(tier->usedVolume, "1.2500");
     EXPECT_FALSE(tier->remainingVolume);
-    EXPECT_EQ(CurrentTierInfo::fromDictionary({{"remainingvolume", "3"}})->remainingVolume, "3");
+    EXPECT_EQ(CurrentTierInfo(nlohmann::json{{"remainingvolume", "3"}}).remainingVolume, "3");
 }
 
 TEST(UsageCategoryEntity, RepresentsItsCurrentValuesAndRoundTrips) {

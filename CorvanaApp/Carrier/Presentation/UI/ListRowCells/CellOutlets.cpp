@@ -42,7 +42,7 @@ CellOutlets::DetailBlock CellOutlets::addDetailBlock(platform::StackView& row) {
     block.incompleteImage->setImageNamed(kIncompleteImage);
     block.incompleteImage->setFixedWidth(16);
     block.incompleteImage->setFixedHeight(16);
-    block.incompleteLabel->setOverrideTextColor(veltroui::Colors::appRedColor());
+    block.incompleteLabel->overrideTextColor = veltroui::Colors::appRedColor();
     block.incompleteLabel->refresh();
     marker->addArrangedSubview(block.incompleteImage);
     marker->addArrangedSubview(block.incompleteLabel);

@@ -13,7 +13,9 @@ class SalesEndpoint;
 namespace rizirara {
 
 // Sends the catalogue lookups: GET, JSON, unsigned, with the header
-// "version: v2". Every value is percent-encoded for its place in the URL.
+// "version: v2". Every value is percent-encoded for its place in the URL,
+// where the gateway's templates take them as they are: an id or filter that
+// held "&", "?" or "/" would otherwise add a parameter or change the path.
 class NewDeviceDataStoreNetwork : public veltro::BaseDataStore, public NewDeviceDataStore {
 public:
     static constexpr const char* version = "version";

@@ -28,6 +28,9 @@ public:
                     FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
 private:
+    // Held for the repository's life where each read could make its own: a
+    // store keeps no state between requests, and holding it lets the tests
+    // put a stand-in under the cache and decoding.
     const std::shared_ptr<NewDeviceDataStore> dataStore;
 };
 

@@ -13,7 +13,17 @@ namespace {
 
 using veltro::CacheNames;
 
+// The account is read at each call, not once when the repository is made: a
+// repository made before sign-in, or kept across a change of account, would
+// otherwise ask for an empty or an earlier account and file the answer under
+// it, so that one account's eligibility could answer for another.
 std::string currentAccountId() { return AccountsInteractor().getCurrentAccountId(); }
+
+// Every key holds the account and parts its values with "|": joined with
+// nothing between them, the trade-in of promotion "P1" and ESN "E1" would
+// share an entry with that of "P" and "1E1", and one device's eligibility
+// would be answered for another; a line's contract termination is filed
+// under its account as well as its line for the same reason.
 
 } // namespace
 

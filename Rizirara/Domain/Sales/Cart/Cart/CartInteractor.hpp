@@ -37,7 +37,9 @@ public:
     CartInteractor();
     explicit CartInteractor(std::shared_ptr<CartRepository> repository);
 
-    // The error of the last failed content load of getCartDetails.
+    // The error of the last failed content load of getCartDetails. Read only:
+    // the content loads alone set it and getCartDetails clears it, and an
+    // error put in from outside would end a load it does not belong to.
     std::shared_ptr<ErrorEntity> errorEntity() const { return state_->errorEntity; }
 
     // Reads the cart summary through this service's own getCartSummary. A

@@ -66,7 +66,10 @@ std::optional<std::string> PersonalInfoEntity::createPostData() const {
 bool PersonalInfoEntity::isEqual(const std::shared_ptr<const veltro::BaseEntity>& other) const {
     auto info = std::dynamic_pointer_cast<const PersonalInfoEntity>(other);
     if (!info || !(name == info->name) || contact.has_value() != info->contact.has_value()) return false;
-    // A phone number is the same number with or without its dashes.
+    // A phone number is the same number with or without its dashes: the form
+    // writes it with dashes while the loaded record may hold the digits
+    // alone, and an untouched number must not count as a change that sends
+    // the section again.
     if (contact && (veltro::formatAsPhone(contact->phone) != veltro::formatAsPhone(info->contact->phone) ||
                     contact->email != info->contact->email)) {
         return false;

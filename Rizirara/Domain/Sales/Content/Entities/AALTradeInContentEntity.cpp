@@ -2,6 +2,8 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace rizirara {
 
@@ -16,9 +18,10 @@ auto firstNamed(const List& list, const std::string& wanted, Name name) -> declt
 } // namespace
 
 AALTradeInContentEntity::Carrier::Manufacturer::Device::Device(const veltro::Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    tradeInModel = container.decode<std::string>("tradeInModel");
-    tradeInProductID = container.decode<std::string>("tradeInProductId");
+    tradeInModel = container.decode<std::string>(std::string(veltro::rawValue(K::tradeInModel)));
+    tradeInProductID = container.decode<std::string>(std::string(veltro::rawValue(K::tradeInProductID)));
 }
 
 AALTradeInContentEntity::Carrier::Manufacturer::Manufacturer(const veltro::Decoder& decoder) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
@@ -15,12 +19,16 @@ public:
     struct Carrier {
         struct Manufacturer {
             struct Device {
+                // The keys a device is read from; their texts are the raw
+                // values. The product id's key ends in a lower-case "d".
+                enum class CodingKeys { tradeInModel, tradeInProductID };
+
                 Device(std::string tradeInModel, std::string tradeInProductID)
                     : tradeInModel(std::move(tradeInModel)), tradeInProductID(std::move(tradeInProductID)) {}
                 explicit Device(const veltro::Decoder& decoder);
 
-                std::string tradeInModel;      // "tradeInModel"
-                std::string tradeInProductID;  // "tradeInProductId"
+                std::string tradeInModel;
+                std::string tradeInProductID;
             };
 
             Manufacturer(std::string name, std::vector<Device> devices)
@@ -57,3 +65,14 @@ private:
 };
 
 } // namespace rizirara
+
+namespace veltro {
+template <>
+struct RawValues<rizirara::AALTradeInContentEntity::Carrier::Manufacturer::Device::CodingKeys> {
+    using K = rizirara::AALTradeInContentEntity::Carrier::Manufacturer::Device::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 2> table{{
+        {K::tradeInModel, "tradeInModel"},
+        {K::tradeInProductID, "tradeInProductId"},
+    }};
+};
+} // namespace veltro

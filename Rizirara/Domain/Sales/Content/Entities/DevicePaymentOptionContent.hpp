@@ -15,12 +15,6 @@ namespace rizirara {
 class DevicePaymentOptionContent : public veltro::BaseEntity {
 public:
     struct AdminPage {
-        AdminPage(std::string optionKey, std::string optionDescription, std::string optionName,
-                  bool optionPortInIntent)
-            : optionKey(std::move(optionKey)),
-              optionDescription(std::move(optionDescription)),
-              optionName(std::move(optionName)),
-              optionPortInIntent(optionPortInIntent) {}
         // "optionkey" and "optionname" are required; "optiondescription" is ""
         // and "optionportinintent" false when missing or null; a value of
         // another JSON kind under any of the four fails the entry.

@@ -2,6 +2,7 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace rizirara {
 
@@ -10,6 +11,11 @@ using ContentProduct = ContentDevice::Product;
 using ContentItem = ContentProduct::Item;
 
 namespace {
+
+template <typename K>
+std::string key(K codingKey) {
+    return std::string(veltro::rawValue(codingKey));
+}
 
 bool holdsItem(const ContentProduct& product, const std::string& itemID) {
     return std::any_of(product.items.begin(), product.items.end(),
@@ -32,19 +38,19 @@ ContentItem::Item(std::string ensembleID, std::optional<std::vector<std::string>
 
 ContentItem::Item(const veltro::Decoder& decoder) {
     auto container = decoder.container();
-    ensembleID = container.decode<std::string>("ensembleId");
-    image = container.decodeIfPresent<std::vector<std::string>>("image");
-    hexCode = container.decodeIfPresent<std::string>("hexcode");
-    color = container.decodeIfPresent<std::string>("color");
-    currentShipDate = container.decodeIfPresent<std::string>("currentShipDate");
-    title = container.decodeIfPresent<std::string>("title");
-    skuImagePath = container.decodeIfPresent<std::string>("skuImagePath");
+    ensembleID = container.decode<std::string>(key(CodingKeys::ensembleID));
+    image = container.decodeIfPresent<std::vector<std::string>>(key(CodingKeys::image));
+    hexCode = container.decodeIfPresent<std::string>(key(CodingKeys::hexCode));
+    color = container.decodeIfPresent<std::string>(key(CodingKeys::color));
+    currentShipDate = container.decodeIfPresent<std::string>(key(CodingKeys::currentShipDate));
+    title = container.decodeIfPresent<std::string>(key(CodingKeys::title));
+    skuImagePath = container.decodeIfPresent<std::string>(key(CodingKeys::skuImagePath));
 }
 
 ContentProduct::TechSpecList::TechSpecList(const veltro::Decoder& decoder) {
     auto container = decoder.container();
-    specValue = container.decode<std::string>("specValue");
-    specTitle = container.decode<std::string>("specTitle");
+    specValue = container.decode<std::string>(key(CodingKeys::specValue));
+    specTitle = container.decode<std::string>(key(CodingKeys::specTitle));
 }
 
 ContentProduct::Product(std::optional<std::int64_t> storageValue, std::vector<ContentItem> items,
@@ -61,13 +67,13 @@ ContentProduct::Product(std::optional<std::int64_t> storageValue, std::vector<Co
 
 ContentProduct::Product(const veltro::Decoder& decoder) {
     auto container = decoder.container();
-    storageValue = container.decodeIfPresent<std::int64_t>("storageUnit");
-    items = container.decode<std::vector<ContentItem>>("skuColorData");
-    storageUnit = container.decodeIfPresent<std::string>("storageValue");
-    deviceLongDescription = container.decodeIfPresent<std::string>("deviceLongDescription");
-    whatInTheBox = container.decodeIfPresent<std::string>("whatInTheBox");
-    techSpecList = container.decodeIfPresent<std::vector<TechSpecList>>("techSpecList");
-    deviceID = container.decodeIfPresent<std::string>("deviceId");
+    storageValue = container.decodeIfPresent<std::int64_t>(key(CodingKeys::storageValue));
+    items = container.decode<std::vector<ContentItem>>(key(CodingKeys::items));
+    storageUnit = container.decodeIfPresent<std::string>(key(CodingKeys::storageUnit));
+    deviceLongDescription = container.decodeIfPresent<std::string>(key(CodingKeys::deviceLongDescription));
+    whatInTheBox = container.decodeIfPresent<std::string>(key(CodingKeys::whatInTheBox));
+    techSpecList = container.decodeIfPresent<std::vector<TechSpecList>>(key(CodingKeys::techSpecList));
+    deviceID = container.decodeIfPresent<std::string>(key(CodingKeys::deviceID));
 }
 
 std::string ContentProduct::getStorageValue() const { return std::to_string(storageValue.value_or(0)); }
@@ -82,11 +88,11 @@ ContentDevice::Device(std::vector<ContentProduct> product, std::string groupName
 
 ContentDevice::Device(const veltro::Decoder& decoder) {
     auto container = decoder.container();
-    product = container.decode<std::vector<ContentProduct>>("deviceDetails");
-    groupName = container.decode<std::string>("groupName");
-    reviewCount = container.decode<std::string>("reviewcount");
-    averageRating = container.decode<std::string>("averagerating");
-    groupID = container.decode<std::string>("groupId");
+    product = container.decode<std::vector<ContentProduct>>(key(CodingKeys::product));
+    groupName = container.decode<std::string>(key(CodingKeys::groupName));
+    reviewCount = container.decode<std::string>(key(CodingKeys::reviewCount));
+    averageRating = container.decode<std::string>(key(CodingKeys::averageRating));
+    groupID = container.decode<std::string>(key(CodingKeys::groupID));
 }
 
 DevicesContentEntity::DevicesContentEntity(const veltro::Decoder& decoder)

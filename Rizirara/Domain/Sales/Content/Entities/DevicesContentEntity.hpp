@@ -23,24 +23,41 @@ public:
     enum class Filters { ensembleID, imagePath };
 
     struct Device {
+        // Each record's keys, in reading order; their texts are the raw values.
+        enum class CodingKeys { product, groupName, reviewCount, averageRating, groupID };
+
         struct Product {
+            enum class CodingKeys {
+                storageValue,
+                items,
+                storageUnit,
+                deviceLongDescription,
+                whatInTheBox,
+                techSpecList,
+                deviceID,
+            };
+
             struct Item {
+                enum class CodingKeys { ensembleID, image, hexCode, color, currentShipDate, title, skuImagePath };
+
                 Item(std::string ensembleID, std::optional<std::vector<std::string>> image,
                      std::optional<std::string> hexCode, std::optional<std::string> color,
                      std::optional<std::string> currentShipDate, std::optional<std::string> title,
                      std::optional<std::string> skuImagePath);
                 explicit Item(const veltro::Decoder& decoder);
 
-                std::string ensembleID;                          // "ensembleId"
-                std::optional<std::vector<std::string>> image;   // "image"
-                std::optional<std::string> hexCode;              // "hexcode"
-                std::optional<std::string> color;                // "color"
-                std::optional<std::string> currentShipDate;      // "currentShipDate"
-                std::optional<std::string> title;                // "title"
-                std::optional<std::string> skuImagePath;         // "skuImagePath"
+                std::string ensembleID;
+                std::optional<std::vector<std::string>> image;
+                std::optional<std::string> hexCode;
+                std::optional<std::string> color;
+                std::optional<std::string> currentShipDate;
+                std::optional<std::string> title;
+                std::optional<std::string> skuImagePath;
             };
 
             struct TechSpecList {
+                enum class CodingKeys { specValue, specTitle };
+
                 TechSpecList(std::string specValue, std::string specTitle)
                     : specValue(std::move(specValue)), specTitle(std::move(specTitle)) {}
                 explicit TechSpecList(const veltro::Decoder& decoder);
@@ -61,25 +78,28 @@ public:
             // The storage keys cross the field names: the number comes from
             // "storageUnit", the unit text from "storageValue".
             std::optional<std::int64_t> storageValue;
-            std::vector<Item> items;                       // "skuColorData"
+            std::vector<Item> items;
             std::optional<std::string> storageUnit;
             std::optional<std::string> deviceLongDescription;
             std::optional<std::string> whatInTheBox;
             std::optional<std::vector<TechSpecList>> techSpecList;
-            std::optional<std::string> deviceID;           // "deviceId"
+            std::optional<std::string> deviceID;
         };
 
         Device(std::vector<Product> product, std::string groupName, std::string reviewCount,
                std::string averageRating, std::string groupID);
         explicit Device(const veltro::Decoder& decoder);
 
-        std::vector<Product> product;  // "deviceDetails"
+        std::vector<Product> product;
         std::string groupName;
-        std::string reviewCount;       // "reviewcount"
-        std::string averageRating;     // "averagerating"
-        std::string groupID;           // "groupId"
+        std::string reviewCount;
+        std::string averageRating;
+        std::string groupID;
     };
 
+    // The document's one key, "devices", is read by name: a key enumeration
+    // of the class would be private to it, and a key's text is looked up
+    // outside the class (RawValues), which a private type does not allow.
     explicit DevicesContentEntity(const veltro::Decoder& decoder);
 
     const std::vector<Device>& devices() const { return devices_; }
@@ -101,6 +121,51 @@ private:
 } // namespace rizirara
 
 namespace veltro {
+template <>
+struct RawValues<rizirara::DevicesContentEntity::Device::Product::Item::CodingKeys> {
+    using K = rizirara::DevicesContentEntity::Device::Product::Item::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 7> table{{
+        {K::ensembleID, "ensembleId"},
+        {K::image, "image"},
+        {K::hexCode, "hexcode"},
+        {K::color, "color"},
+        {K::currentShipDate, "currentShipDate"},
+        {K::title, "title"},
+        {K::skuImagePath, "skuImagePath"},
+    }};
+};
+template <>
+struct RawValues<rizirara::DevicesContentEntity::Device::Product::TechSpecList::CodingKeys> {
+    using K = rizirara::DevicesContentEntity::Device::Product::TechSpecList::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 2> table{{
+        {K::specValue, "specValue"},
+        {K::specTitle, "specTitle"},
+    }};
+};
+template <>
+struct RawValues<rizirara::DevicesContentEntity::Device::Product::CodingKeys> {
+    using K = rizirara::DevicesContentEntity::Device::Product::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 7> table{{
+        {K::storageValue, "storageUnit"},
+        {K::items, "skuColorData"},
+        {K::storageUnit, "storageValue"},
+        {K::deviceLongDescription, "deviceLongDescription"},
+        {K::whatInTheBox, "whatInTheBox"},
+        {K::techSpecList, "techSpecList"},
+        {K::deviceID, "deviceId"},
+    }};
+};
+template <>
+struct RawValues<rizirara::DevicesContentEntity::Device::CodingKeys> {
+    using K = rizirara::DevicesContentEntity::Device::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 5> table{{
+        {K::product, "deviceDetails"},
+        {K::groupName, "groupName"},
+        {K::reviewCount, "reviewcount"},
+        {K::averageRating, "averagerating"},
+        {K::groupID, "groupId"},
+    }};
+};
 template <>
 struct RawValues<rizirara::DevicesContentEntity::Filters> {
     using F = rizirara::DevicesContentEntity::Filters;

@@ -140,7 +140,11 @@ public:
     };
 
     // "id", "title" and a non-empty "components" array, every element whole;
-    // the first element is kept.
+    // the first element is kept. These keys and a component's
+    // "ComponentProperties" have no key enumeration of their own, unlike the
+    // texts' codingKeys(): "components" and "ComponentProperties" are the
+    // layout every section of the page shares, read once for all of them by
+    // ContentSection, so a per-record enumeration would restate that layout.
     explicit UpgradeSummaryContent(const veltro::Decoder& decoder);
 
     std::string id;

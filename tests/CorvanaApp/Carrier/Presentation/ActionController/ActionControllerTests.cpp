@@ -492,7 +492,7 @@ TEST_F(ActionSheetTest, ACustomRowsDarkTextReadsLightAndColouredTextKeepsItsColo
     auto link = std::make_shared<platform::Label>();
     link->setTextColor(brandBlue);
     auto chosen = ornamentable::StyledLabel::make();
-    chosen->setOverrideTextColor(chosenRed);
+    chosen->overrideTextColor = chosenRed;
     chosen->setStyle(ornamentable::FontStyle::Body1);
     auto field = std::make_shared<platform::TextField>();
     auto nested = std::make_shared<platform::View>();

@@ -72,7 +72,7 @@ TEST(StackViewRowBuilders, TextRowsComeInThePageStyleAndCardRowsInACard) {
     EXPECT_TRUE(labelledInfo->infoButton());
     auto toggle = StackViewRowBuilders::addSwitchView(*stack);
     ASSERT_TRUE(toggle);
-    EXPECT_EQ(toggle->switchTitle()->labelStyle(), "Body1");
+    EXPECT_EQ(toggle->switchTitle()->labelStyle, "Body1");
     EXPECT_EQ(stack->arrangedSubviews().size(), 6u);
     // Releasing a returned cell leaves its row on the page.
     plain.reset();

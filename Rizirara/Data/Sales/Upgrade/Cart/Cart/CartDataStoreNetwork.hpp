@@ -19,7 +19,10 @@ public:
     void getCartSummary(Success success, Failure failure) override;
 
     // The add-package URL with "subscriptionId" and then "uid" in its query,
-    // each only when given; the subscription id is percent-encoded.
+    // each only when given. The subscription id is percent-encoded, so that a
+    // line id holding "&" or "#" cannot add a parameter to the request. Public
+    // only so that its tests reach the query's edge cases; the data store's
+    // own addPackage is its one caller.
     static std::string getURLForAddPackage(const std::string& url, std::optional<std::int64_t> uniqueID,
                                            const std::optional<std::string>& subscriberID);
 

@@ -1,7 +1,10 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/AddPackageRequestEntity.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 
 namespace rizirara {
@@ -102,20 +105,30 @@ ordered_json SubPackage::Services::encode() const {
     return object;
 }
 
+namespace {
+
+std::optional<std::vector<SubPackage::Services>> serviceRecords(const std::optional<std::vector<std::string>>& codes) {
+    if (!codes) {
+        return std::nullopt;
+    }
+    std::vector<SubPackage::Services> records;
+    records.reserve(codes->size());
+    for (const auto& code : *codes) {
+        records.emplace_back(code);
+    }
+    return records;
+}
+
+} // namespace
+
 SubPackage::SubPackage(PackageDevice device, std::optional<SalesSubscriberEntity> currentSubscriberInfo,
                        std::optional<Plan> plan, const std::optional<std::vector<std::string>>& services,
                        std::optional<bool> portInIntent)
     : device(std::move(device)),
       currentSubscriberInfo(std::move(currentSubscriberInfo)),
       plan(std::move(plan)),
-      portInIntent(portInIntent) {
-    if (services) {
-        this->services.emplace();
-        for (const auto& code : *services) {
-            this->services->emplace_back(code);
-        }
-    }
-}
+      services(serviceRecords(services)),
+      portInIntent(portInIntent) {}
 
 ordered_json SubPackage::encode() const {
     auto object = ordered_json::object();

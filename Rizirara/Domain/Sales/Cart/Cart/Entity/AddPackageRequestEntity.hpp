@@ -24,14 +24,14 @@ public:
                 struct ContractInfo {
                     explicit ContractInfo(std::string contractID) : contractID(std::move(contractID)) {}
                     nlohmann::ordered_json encode() const;
-                    std::string contractID;
+                    const std::string contractID;
                 };
                 struct OfferGroupInfo {
                     OfferGroupInfo(std::optional<std::string> offerGroupCode, std::optional<std::string> promoCode)
                         : offerGroupCode(std::move(offerGroupCode)), promoCode(std::move(promoCode)) {}
                     nlohmann::ordered_json encode() const;
-                    std::optional<std::string> offerGroupCode;
-                    std::optional<std::string> promoCode;
+                    const std::optional<std::string> offerGroupCode;
+                    const std::optional<std::string> promoCode;
                 };
                 struct TradeInInfo {
                     explicit TradeInInfo(bool subscriberDevice, std::optional<std::string> carrier = std::nullopt,
@@ -39,61 +39,61 @@ public:
                                          std::optional<std::string> productID = std::nullopt,
                                          std::optional<std::string> ESN = std::nullopt);
                     nlohmann::ordered_json encode() const;
-                    bool subscriberDevice = false;
-                    std::optional<std::string> carrier;
-                    std::optional<std::string> manufacturer;
-                    std::optional<std::string> productID;
-                    std::optional<std::string> ESN;
+                    const bool subscriberDevice;
+                    const std::optional<std::string> carrier;
+                    const std::optional<std::string> manufacturer;
+                    const std::optional<std::string> productID;
+                    const std::optional<std::string> ESN;
                 };
 
                 Device(std::string itemID, ContractInfo contractInfo, OfferGroupInfo offerGroupInfo,
                        std::optional<TradeInInfo> tradeInInfo);
                 nlohmann::ordered_json encode() const;
 
-                std::string itemID;
-                ContractInfo contractInfo;
-                OfferGroupInfo offerGroupInfo;
-                std::optional<TradeInInfo> tradeInInfo;
+                const std::string itemID;
+                const ContractInfo contractInfo;
+                const OfferGroupInfo offerGroupInfo;
+                const std::optional<TradeInInfo> tradeInInfo;
             };
 
             struct SalesSubscriberEntity {
                 struct LoanDetails {
                     explicit LoanDetails(std::string deviceReturnMode) : deviceReturnMode(std::move(deviceReturnMode)) {}
                     nlohmann::ordered_json encode() const;
-                    std::string deviceReturnMode;
+                    const std::string deviceReturnMode;
                 };
                 SalesSubscriberEntity(std::string ptn, std::optional<LoanDetails> loanDetails)
                     : ptn(std::move(ptn)), loanDetails(std::move(loanDetails)) {}
                 nlohmann::ordered_json encode() const;
-                std::string ptn;
-                std::optional<LoanDetails> loanDetails;
+                const std::string ptn;
+                const std::optional<LoanDetails> loanDetails;
             };
 
             struct Plan {
                 explicit Plan(std::string planSOCSKU) : planSOCSKU(std::move(planSOCSKU)) {}
                 nlohmann::ordered_json encode() const;
-                std::string planSOCSKU;
+                const std::string planSOCSKU;
             };
 
             struct Services {
                 explicit Services(std::string serviceSOCSKU);
                 nlohmann::ordered_json encode() const;
-                std::string serviceSOCSKU;
+                const std::string serviceSOCSKU;
                 // Always "NEW".
-                std::string serviceStatus;
+                const std::string serviceStatus;
             };
 
             // Every SOC code becomes one service, duplicates and empty codes included.
             SubPackage(Device device, std::optional<SalesSubscriberEntity> currentSubscriberInfo,
                        std::optional<Plan> plan, const std::optional<std::vector<std::string>>& services,
-                       std::optional<bool> portInIntent);
+                       std::optional<bool> portInIntent = std::nullopt);
             nlohmann::ordered_json encode() const;
 
-            Device device;
-            std::optional<SalesSubscriberEntity> currentSubscriberInfo;
-            std::optional<Plan> plan;
-            std::optional<std::vector<Services>> services;
-            std::optional<bool> portInIntent;
+            const Device device;
+            const std::optional<SalesSubscriberEntity> currentSubscriberInfo;
+            const std::optional<Plan> plan;
+            const std::optional<std::vector<Services>> services;
+            const std::optional<bool> portInIntent;
         };
 
         Packages(std::string packageType, std::string packageSource, std::vector<SubPackage> subpackages)
@@ -102,9 +102,9 @@ public:
               subpackages(std::move(subpackages)) {}
         nlohmann::ordered_json encode() const;
 
-        std::string packageType;
-        std::string packageSource;
-        std::vector<SubPackage> subpackages;
+        const std::string packageType;
+        const std::string packageSource;
+        const std::vector<SubPackage> subpackages;
     };
 
     explicit AddPackageRequestEntity(std::vector<Packages> packages) : packages(std::move(packages)) {}

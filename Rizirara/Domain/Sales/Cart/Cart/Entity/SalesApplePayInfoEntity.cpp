@@ -14,19 +14,30 @@ SalesApplePayInfoEntity::SalesApplePayInfoEntity(std::string displayName, std::s
       paymentData(std::move(paymentData)),
       transactionIdentifier(std::move(transactionIdentifier)) {}
 
+std::string SalesApplePayInfoEntity::key(CodingKeys codingKey) {
+    switch (codingKey) {
+    case CodingKeys::displayName: return "displayName";
+    case CodingKeys::network: return "network";
+    case CodingKeys::paymentType: return "paymentType";
+    case CodingKeys::paymentData: return "paymentData";
+    case CodingKeys::transactionIdentifier: return "transactionIdentifier";
+    }
+    return {};
+}
+
 SalesApplePayInfoEntity::SalesApplePayInfoEntity(const veltro::Decoder& decoder)
-    : displayName(decoder.container().decode<std::string>("displayName")),
-      network(decoder.container().decode<std::string>("network")),
-      paymentType(decoder.container().decode<std::string>("paymentType")),
-      paymentData(decoder.container().decode<std::string>("paymentData")),
-      transactionIdentifier(decoder.container().decode<std::string>("transactionIdentifier")) {}
+    : displayName(decoder.container().decode<std::string>(key(CodingKeys::displayName))),
+      network(decoder.container().decode<std::string>(key(CodingKeys::network))),
+      paymentType(decoder.container().decode<std::string>(key(CodingKeys::paymentType))),
+      paymentData(decoder.container().decode<std::string>(key(CodingKeys::paymentData))),
+      transactionIdentifier(decoder.container().decode<std::string>(key(CodingKeys::transactionIdentifier))) {}
 
 nlohmann::json SalesApplePayInfoEntity::postDictionary() const {
-    return {{"displayName", displayName},
-            {"network", network},
-            {"paymentType", paymentType},
-            {"paymentData", paymentData},
-            {"transactionIdentifier", transactionIdentifier}};
+    return {{key(CodingKeys::displayName), displayName},
+            {key(CodingKeys::network), network},
+            {key(CodingKeys::paymentType), paymentType},
+            {key(CodingKeys::paymentData), paymentData},
+            {key(CodingKeys::transactionIdentifier), transactionIdentifier}};
 }
 
 nlohmann::json SalesApplePayInfoEntity::encode() const {

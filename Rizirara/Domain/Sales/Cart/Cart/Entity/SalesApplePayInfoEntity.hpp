@@ -25,6 +25,11 @@ public:
     const std::string paymentType;
     const std::string paymentData;
     const std::string transactionIdentifier;
+
+private:
+    // The keys of the five members, in their order; key() gives each one's text.
+    enum class CodingKeys { displayName, network, paymentType, paymentData, transactionIdentifier };
+    static std::string key(CodingKeys codingKey);
 };
 
 } // namespace rizirara

@@ -54,7 +54,7 @@ inline void describe(const platform::View& view, int depth, std::ostringstream& 
             << " align " << static_cast<int>(label->textAlignment()) << " lines " << label->numberOfLines();
     }
     if (const auto* styled = dynamic_cast<const ornamentable::StyledLabel*>(&view)) {
-        out << " style " << styled->labelStyle();
+        out << " style " << styled->labelStyle;
     }
     if (const auto* button = dynamic_cast<const platform::Button*>(&view)) {
         out << " title '" << button->title(platform::ControlState::normal).value_or("<none>") << "' enabled "
