@@ -13,6 +13,12 @@ namespace veltro {
 // receive it: starts the marketing-analytics service at each launch report,
 // hands every event to each registered consumer in order, builds the
 // self-service page events, and records click reports. Used on the main thread.
+//
+// It adopts no separate `Analytics` interface (add a consumer, track a page,
+// track an action): nothing here reaches the hub through such an interface
+// or stands in for it, and in this namespace the name `Analytics` is the
+// screens' short name for AnalyticsConstants, so an interface of that name
+// would make every one of those names ambiguous.
 class AnalyticsDataManager {
 public:
     // Made on first use, which fixes the run's core variables.

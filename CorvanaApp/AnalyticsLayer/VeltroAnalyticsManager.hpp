@@ -23,6 +23,9 @@ class VeltroAnalyticsManager {
 public:
     enum class AppRunType { Application, AppleBusinessChat };
 
+    // The view controller object is typed as a window's view controller, not
+    // any object: only a view controller gives the page URL (its class name),
+    // every other object gives the empty text, so the type says what counts.
     static void trackPage(const std::optional<std::string>& subsectionName, const std::string& pageName,
                           const std::optional<AnalyticsDictionary>& additionalPageData = AnalyticsDictionary{},
                           const std::shared_ptr<ErrorEntity>& errorEntity = nullptr,

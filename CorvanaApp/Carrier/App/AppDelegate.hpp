@@ -137,6 +137,10 @@ public:
     void updateChatIcon();
     void sendLiveChatNotification();
     void removePendingNotifications();
+    // The background cover while it is shown. A getter alone where a plain
+    // field would do: only addTaskSwitcherView() and removeTaskSwitcherView()
+    // put it into and take it out of the window, and a view set from outside
+    // would be one the window does not hold, so the cover could stay up.
     std::shared_ptr<platform::ImageView> taskSwitcherImageView() const { return taskSwitcherImageView_; }
 
     // ---- Notifications and push registration

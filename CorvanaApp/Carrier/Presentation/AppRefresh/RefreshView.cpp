@@ -27,9 +27,9 @@ RefreshView::RefreshView(const std::string& message) : platform::View(platform::
     stack->setAlignment(platform::StackView::Alignment::center);
     stack->setSpacing(16);
     stack->setLayoutMargins({48, 24, 24, 24});
-    auto image = std::make_shared<platform::ImageView>();
-    image->setImageNamed("icon-refresh");
-    stack->addArrangedSubview(image);
+    refreshImageView_ = std::make_shared<platform::ImageView>();
+    refreshImageView_->setImageNamed("icon-refresh");
+    stack->addArrangedSubview(refreshImageView_);
     messageLabel_ = std::make_shared<platform::Label>();
     messageLabel_->setNumberOfLines(0);
     // An empty message leaves the panel's own text.

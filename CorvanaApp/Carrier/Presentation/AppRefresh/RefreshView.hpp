@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class ImageView;
 class Label;
 class RefreshControl;
 class ScrollView;
@@ -23,7 +24,8 @@ namespace veltro {
 // title a phone shows while it is pulled.
 class RefreshView : public platform::View {
 public:
-    explicit RefreshView(const std::string& message);
+    // The panel with the main screen's size; an empty message leaves the panel's own text.
+    explicit RefreshView(const std::string& message = "");
 
     // Creates the view with the main screen's size over `view` (its topmost
     // subview) and keeps the trigger.
@@ -37,8 +39,15 @@ public:
     void remove();
     bool isRefreshing() const;
 
+    // The panel's parts, made with it. Getters alone where a design has
+    // settable outlets and a private control: the panel lays them out and wires
+    // the control to the trigger itself, and tests and the window's drawing
+    // read them (the control as the button a click presses).
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
+    std::shared_ptr<platform::ImageView> refreshImageView() const { return refreshImageView_; }
     std::shared_ptr<platform::Label> messageLabel() const { return messageLabel_; }
+    // The caption asking to pull (a design's `pullToRefresh` outlet; named for
+    // what it is, since pullToRefresh would read as an action).
     std::shared_ptr<platform::Label> pullToRefreshLabel() const { return pullToRefresh_; }
     std::shared_ptr<platform::View> contentView() const { return content_; }
     std::shared_ptr<platform::RefreshControl> refreshControl() const { return refreshControl_; }
@@ -49,6 +58,7 @@ private:
     std::shared_ptr<platform::View> content_;
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::shared_ptr<platform::RefreshControl> refreshControl_;
+    std::shared_ptr<platform::ImageView> refreshImageView_;
     std::shared_ptr<platform::Label> messageLabel_;
     std::shared_ptr<platform::Label> pullToRefresh_;
     std::function<void()> trigger_;

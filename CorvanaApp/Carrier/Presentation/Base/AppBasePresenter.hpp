@@ -162,11 +162,13 @@ public:
     virtual void showMessageAlert(const std::optional<platform::AttributedString>& attrString);
 
     // --- Errors, sign-in, sign-out, tabs ---
+    // The screen has no default: an error handed over without one shows no
+    // alert, so each caller says which screen tells it (or nullptr).
     virtual void handleError(const std::shared_ptr<ErrorEntity>& error,
-                             const std::shared_ptr<AppBaseViewController>& viewController = nullptr,
+                             const std::shared_ptr<AppBaseViewController>& viewController,
                              bool popOnCompletion = true);
     virtual void handleWarning(const std::shared_ptr<ErrorEntity>& error,
-                               const std::shared_ptr<AppBaseViewController>& viewController = nullptr,
+                               const std::shared_ptr<AppBaseViewController>& viewController,
                                bool popOnCompletion = true);
     virtual void logError(const std::shared_ptr<ErrorEntity>& error);
     // "Cancel" signs out and resets the tabs; "Login.Title" signs out and opens the sign-in screen.

@@ -45,12 +45,17 @@ public:
     // Its content inset goes back to zero on every keystroke and at every end of editing.
     void setContentScrollView(std::shared_ptr<platform::ScrollView> view) { contentScrollView_ = std::move(view); }
     // Who hears the counts: none at first (nothing is reported), the manager
-    // itself from the first text-field row it prepares on. Held weakly.
+    // itself from the first text-field row it prepares on. Held weakly, where
+    // a design holds it strongly: the listener is the screen that holds this
+    // manager, and a strong hold back would keep a left form alive.
     std::shared_ptr<ListRowTextFieldValidationDelegate> textFieldValidationDelegate();
     void setTextFieldValidationDelegate(const std::shared_ptr<ListRowTextFieldValidationDelegate>& delegate);
     bool checkTextFieldValidationUponLoading() const { return checkUponLoading_; }
     void setCheckTextFieldValidationUponLoading(bool check) { checkUponLoading_ = check; }
-    // The cell whose field is being edited, or was edited last.
+    // The cell whose field is being edited, or was edited last. It and the
+    // edited rows' keys have getters alone: only editing sets them, and a
+    // cell or key set from outside would put one row's text into another's
+    // item or show a mark on a row nobody edited.
     std::shared_ptr<ListRowCacheTableViewCell> selectedCell() const { return selectedCell_; }
     // One key "section_row" per row whose editing has ended at least once.
     const std::vector<std::string>& modifiedIndexPaths() const { return modifiedIndexPaths_; }
@@ -89,10 +94,14 @@ public:
     // The key of a row in modifiedIndexPaths.
     static std::string modifiedKey(const platform::IndexPath& indexPath);
 
-private:
+    // The mark rule: the cell shows its validity once its row was edited
+    // (or from the start with checkTextFieldValidationUponLoading), else none.
     void setCellValidity(ListRowCacheTableViewCell& cell, const platform::IndexPath& indexPath, bool isValid);
+    // Adds the row's key once.
     void addModifiedIndexPath(const platform::IndexPath& indexPath);
     bool existsModifiedIndexPath(const platform::IndexPath& indexPath) const;
+
+private:
     void resetContentInset();
     // Every index path of the data, in section-then-row order.
     std::vector<platform::IndexPath> allIndexPaths() const;

@@ -38,6 +38,11 @@ public:
     ZidizadeAddressPresenter();
 
     std::shared_ptr<ZidizadeAddressViewController> viewController() const;
+    // Getters alone for the search controller, the chosen pin and its line,
+    // where a design gives them setters too: setUpSearchController() makes the
+    // controller wired to this map, and a result chosen (dropPinZoomIn) sets
+    // the pin and its line together; set apart, the report could get one
+    // place's line with another's position.
     const std::shared_ptr<platform::SearchController>& resultSearchController() const { return resultSearchController_; }
     const std::optional<rizirara::MapPlacemark>& selectedPin() const { return selectedPin_; }
     const std::optional<std::string>& addressLine() const { return addressLine_; }

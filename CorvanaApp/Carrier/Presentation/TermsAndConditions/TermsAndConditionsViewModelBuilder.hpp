@@ -18,6 +18,9 @@ class TermsAndConditionsViewModelBuilder {
 public:
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<TermsAndConditionsPresenter>& presenter) const;
     std::string getTermsTitle(TermsAndConditionsType type) const;
+    // There is no getTermsText(type): a design's fixed placeholder would put
+    // mock text before a person as their wireless terms. The text is the one
+    // the content server gave, which the opener hands the screen (termsText).
 };
 
 } // namespace veltro

@@ -63,7 +63,9 @@ public:
     std::shared_ptr<TextFieldValidationDelegate> textFieldValidationDelegate() const { return owner_.lock(); }
     // Held weakly.
     void setTextFieldValidationDelegate(const std::shared_ptr<TextFieldValidationDelegate>& owner) { owner_ = owner; }
-    // The picker row made for the picker opened last.
+    // The picker row made for the picker opened last. A getter alone: only
+    // opening a picker sets it, and a row set from outside would not be the
+    // one whose picked value reaches the field.
     std::shared_ptr<ListRowPicker01TableViewCell> pickerViewCell() const { return pickerViewCell_; }
     std::shared_ptr<platform::ViewController> viewController() const { return viewController_.lock(); }
 

@@ -54,7 +54,7 @@ void UIPickerButton::awakeFromNib() {
 void UIPickerButton::setValue(std::optional<std::string> value) {
     value_ = std::move(value);
     if (value_ && value_->empty()) {
-        valueLabel_->setText(emptyValue_);
+        valueLabel_->setText(EmptyValue);
     } else {
         valueLabel_->setText(value_.value_or(""));
     }
@@ -64,7 +64,7 @@ void UIPickerButton::configure(const std::string& title, std::optional<std::stri
                                std::function<void(const std::string&)> didChangeCallback,
                                const std::optional<std::vector<std::any>>& arrayData) {
     downArrow_->setColor(kDarkGray);
-    didChange_ = std::move(didChangeCallback);
+    this->didChangeCallback = std::move(didChangeCallback);
     setTitle(title);
     setValue(std::move(value));
     if (!arrayData) return;
@@ -74,7 +74,7 @@ void UIPickerButton::configure(const std::string& title, std::optional<std::stri
         if (!text) return;
         rows.push_back(*text);
     }
-    pickerData_ = std::move(rows);
+    pickerData = std::move(rows);
 }
 
 void UIPickerButton::setFilterValue(const std::string& text) { valueLabel_->setText(text); }
@@ -91,9 +91,9 @@ bool UIPickerButton::becomeFirstResponder() {
     picker->setDelegate(self);
     picker->reloadAllComponents();
     int row = 0;
-    if (pickerData_) {
-        auto it = std::find(pickerData_->begin(), pickerData_->end(), valueLabel_->text());
-        if (it != pickerData_->end()) row = static_cast<int>(it - pickerData_->begin());
+    if (pickerData) {
+        auto it = std::find(pickerData->begin(), pickerData->end(), valueLabel_->text());
+        if (it != pickerData->end()) row = static_cast<int>(it - pickerData->begin());
     }
     if (picker->numberOfRows(0) > 0) picker->selectRow(row, 0, true);
     if (isFirstResponder()) return true;
@@ -148,23 +148,23 @@ void UIPickerButton::setUserInteractionEnabled(bool enabled) {
 int UIPickerButton::numberOfComponents(platform::PickerView&) { return 1; }
 
 int UIPickerButton::numberOfRowsInComponent(platform::PickerView&, int) {
-    return pickerData_ ? static_cast<int>(pickerData_->size()) : 0;
+    return pickerData ? static_cast<int>(pickerData->size()) : 0;
 }
 
 std::string UIPickerButton::titleForRow(platform::PickerView&, int row, int) {
-    if (!pickerData_ || row < 0 || row >= static_cast<int>(pickerData_->size())) return {};
-    return (*pickerData_)[static_cast<std::size_t>(row)];
+    if (!pickerData || row < 0 || row >= static_cast<int>(pickerData->size())) return {};
+    return (*pickerData)[static_cast<std::size_t>(row)];
 }
 
 void UIPickerButton::didSelectRow(platform::PickerView& picker, int row, int component) {
     const std::string text = titleForRow(picker, row, component);
     if (text.empty()) {
-        valueLabel_->setText(emptyValue_);
-        if (didChange_) didChange_("");
+        valueLabel_->setText(EmptyValue);
+        if (didChangeCallback) didChangeCallback("");
         return;
     }
     valueLabel_->setText(text);
-    if (didChange_) didChange_(valueLabel_->text());
+    if (didChangeCallback) didChangeCallback(valueLabel_->text());
 }
 
 } // namespace veltro

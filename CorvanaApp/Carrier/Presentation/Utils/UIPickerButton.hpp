@@ -37,11 +37,12 @@ public:
     // The value label takes the caption's font and colour; a tap opens the picker.
     void awakeFromNib() override;
 
-    const std::string& emptyValue() const { return emptyValue_; }
-    void setEmptyValue(std::string text) { emptyValue_ = std::move(text); }
-    void setDidChangeCallback(std::function<void(const std::string&)> callback) { didChange_ = std::move(callback); }
-    const std::optional<std::vector<std::string>>& pickerData() const { return pickerData_; }
-    void setPickerData(std::optional<std::vector<std::string>> data) { pickerData_ = std::move(data); }
+    // The text shown in place of an empty value.
+    std::string EmptyValue = kDefaultEmptyValue;
+    // Told of every row the user turns to.
+    std::function<void(const std::string&)> didChangeCallback;
+    // The rows of the picker, in order.
+    std::optional<std::vector<std::string>> pickerData;
 
     // What a caller last assigned; the label shows it ("" as EmptyValue).
     const std::optional<std::string>& value() const { return value_; }
@@ -87,9 +88,6 @@ private:
     std::shared_ptr<UIDownArrowView> downArrow_;
     std::shared_ptr<platform::View> selectedView_;
     std::shared_ptr<platform::Label> valueLabel_;
-    std::string emptyValue_ = kDefaultEmptyValue;
-    std::function<void(const std::string&)> didChange_;
-    std::optional<std::vector<std::string>> pickerData_;
     std::optional<std::string> value_;
     mutable std::shared_ptr<platform::PickerView> inputPicker_;
     mutable std::shared_ptr<platform::Toolbar> inputPickerToolbar_;

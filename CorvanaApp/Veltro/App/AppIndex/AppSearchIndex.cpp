@@ -117,7 +117,11 @@ void AppSearchIndex::addSearchItem(const std::string& identifier, const std::str
     item.contentDescription = desc;
     if (platform::Image::namedIfPresent(imageStr)) item.thumbnailImageName = imageStr;
     item.keywords = keywords;
-    platform::SearchableIndex::defaultIndex()->indexSearchableItems({item}, [](std::optional<std::string> error) {
+    addToOnDeviceIndex(item);
+}
+
+void AppSearchIndex::addToOnDeviceIndex(const platform::SearchableItem& appIndexItem) {
+    platform::SearchableIndex::defaultIndex()->indexSearchableItems({appIndexItem}, [](std::optional<std::string> error) {
         if (error) showDebugMessage(*error);
     });
 }

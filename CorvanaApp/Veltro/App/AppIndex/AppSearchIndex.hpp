@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkURL.hpp"
+#include "Platform/System/SearchableIndex.hpp"
 
 #include <map>
 #include <memory>
@@ -65,6 +66,11 @@ private:
 
     void addSearchItem(const std::string& identifier, const std::string& title, const std::string& desc,
                        const std::string& imageStr, const std::vector<std::string>& keywords);
+    // Every entry is indexed by a request of its own, so one that fails leaves the others.
+    void addToOnDeviceIndex(const platform::SearchableItem& appIndexItem);
+    // The localised text of a key of the table "AppIndex". It takes no
+    // translator's comment, as a design's lookup does: the comment would
+    // always be empty, and the desktop's tables carry none.
     static std::string getLocalizedSearchString(const std::string& key);
 
     std::map<std::string, DeepLinkURL> identifierURLMap_;

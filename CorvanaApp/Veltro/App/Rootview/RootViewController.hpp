@@ -23,7 +23,14 @@ public:
     // empty screen when that storyboard is not registered).
     RootViewController();
 
-    // The child shown now; during a transition, the one going out.
+    // The child shown now; during a transition, the one going out. Both this
+    // and deepLink() have getters alone where a design would give settable
+    // (overridable) fields: the child changes only through a transition, which
+    // moves the views and the child list with it, so a child set from outside
+    // would not be the one on screen; the link is set by
+    // loadInitialViewController(), replaced by its redirect and cleared once
+    // handled, and a link set elsewhere would never be started from the
+    // welcome screen.
     std::shared_ptr<platform::ViewController> current() const { return current_; }
     std::shared_ptr<platform::ViewController> currentViewController() const { return current_; }
     // The link waiting for the tab bar.

@@ -38,6 +38,10 @@ public:
 
     EmergencyMessageType messageType() const { return messageType_; }
     void setSubtitle(const std::string& text);
+    // The screen's heading, text and button, made with its view. Getters alone
+    // where an interface file's outlets are settable: the mode's texts and the
+    // button's action go into these views as the view loads, and one set from
+    // outside would not be on screen.
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::Label> subtitleLabel() const { return subtitleLabel_; }
     std::shared_ptr<platform::Button> updateButton() const { return updateButton_; }

@@ -37,6 +37,9 @@ public:
     // The scene: the screen with its presenter and its content stack.
     static std::shared_ptr<LocationPreferenceViewController> makeScene();
 
+    // The content stack. A getter alone where a scene's outlet is settable: the
+    // stack is made with the view (loadView) and lives in it, and a stack set
+    // from outside would be filled but never shown.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
     const std::function<void()>& completionBlock() const { return completionBlock_; }
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }

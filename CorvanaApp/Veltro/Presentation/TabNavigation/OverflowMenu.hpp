@@ -18,6 +18,11 @@ class AppBaseViewController;
 // time it opens: the account entry, settings, refresh (on the root of a
 // navigation stack only), sign in or sign out, and cancel. Every action holds
 // its screen weakly.
+//
+// A class of its own, each operation taking the screen first, where a design
+// extends the base screen with them: its entries open the settings and
+// sign-in screens, whose headers the base (Carrier/) never includes, so the
+// base's ShowOverflowMenu() and showNonLoginOverflowMenu() hand over to this.
 class OverflowMenu {
 public:
     // Builds the sheet (with or without the account and sign-in entries) and

@@ -29,8 +29,8 @@ public:
 
 } // namespace
 
-WhatsNewViewController::WhatsNewViewController() : sceneTableManager_(std::make_shared<WhatsNewTableManager>()) {
-    setTableViewManagerObject(sceneTableManager_);
+WhatsNewViewController::WhatsNewViewController() : tableManager_(std::make_shared<WhatsNewTableManager>()) {
+    setTableViewManagerObject(tableManager_);
 }
 
 std::shared_ptr<WhatsNewViewController> WhatsNewViewController::makeScene() {
@@ -39,10 +39,12 @@ std::shared_ptr<WhatsNewViewController> WhatsNewViewController::makeScene() {
     return screen;
 }
 
+// The scene's own table rather than the base's scene table: the bottom stack
+// must lie below the table, so both go into the view here, in that order.
 void WhatsNewViewController::loadView() {
-    AppBaseViewController::loadView();
+    ListRowViewController::loadView();
     auto table = std::make_shared<platform::TableView>();
-    sceneTableManager_->setTableView(table);
+    tableManager_->setTableView(table);
     auto bottom = std::make_shared<platform::StackView>();
     bottom->setAxis(platform::StackView::Axis::vertical);
     view()->addSubview(table);
@@ -54,20 +56,8 @@ std::shared_ptr<WhatsNewPresenter> WhatsNewViewController::presenter() const {
     return std::dynamic_pointer_cast<WhatsNewPresenter>(presenterObject());
 }
 
-std::shared_ptr<ListRowTableViewManager> WhatsNewViewController::tableViewManager() const {
-    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
-}
-
-void WhatsNewViewController::displayActionListRow(const std::vector<veltroui::ListRowSection>& sections) {
-    if (auto manager = tableViewManager()) manager->displayActionListRow(sections, shared_from_this());
-}
-
 void WhatsNewViewController::viewDidLoad() {
-    AppBaseViewController::viewDidLoad();
-    if (auto manager = tableViewManager()) {
-        manager->registerTableViewCell();
-        manager->removeExtraDividers();
-    }
+    ListRowViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
     if (auto scene = presenter()) scene->presentScene();
     view()->setBackgroundColor(veltroui::Colors::appBlackColor());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 
 #include <functional>
@@ -21,7 +21,7 @@ class WhatsNewPresenter;
 // puts it at the root of a navigation stack, sets completionBlock to the next
 // step and shows the stack; "Continue" runs the block, then the screen asks
 // to be dismissed. It never shows a campaign.
-class WhatsNewViewController : public AppBaseViewController, public CampaignMarker {
+class WhatsNewViewController : public ListRowViewController, public CampaignMarker {
 public:
     static constexpr const char* kStoryboard = "WhatsNew";
 
@@ -34,9 +34,6 @@ public:
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
 
     std::shared_ptr<WhatsNewPresenter> presenter() const;
-    std::shared_ptr<ListRowTableViewManager> tableViewManager() const;
-    // Shows the sections in the table; nothing without a table manager.
-    void displayActionListRow(const std::vector<veltroui::ListRowSection>& sections);
 
     // Hides the navigation bar, builds the page, darkens the background.
     void viewDidLoad() override;
@@ -50,7 +47,7 @@ protected:
 
 private:
     std::function<void()> completionBlock_;
-    std::shared_ptr<ListRowTableViewManager> sceneTableManager_;
+    std::shared_ptr<ListRowTableViewManager> tableManager_;
 };
 
 } // namespace veltro

@@ -90,7 +90,10 @@ public:
                             FailureBlock failure) override;
     void dataPass(VoidBlock success, FailureBlock failure) override;
     // The data pass named by a link the agent sent ("sessionId", "agentId",
-    // "userId", "messageId"); the session's own ids are not used.
+    // "userId", "messageId"); the session's own ids are not used. The link
+    // comes as its text, not a parsed address: the agent's link arrives as
+    // text in the chat, and `getQueryItems` is where it is parsed and where a
+    // link that does not parse becomes the failure.
     void dataPass(const std::string& channelId, const std::string& url, VoidBlock success,
                   FailureBlock failure) override;
     void endChat(VoidBlock success, FailureBlock failure) override;

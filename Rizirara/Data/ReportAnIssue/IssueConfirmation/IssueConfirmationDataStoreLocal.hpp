@@ -14,6 +14,8 @@ class IssueConfirmationDataStoreLocal : public IssueConfirmationDataStore {
 public:
     void getExtraSelfHelp(ItemsBlock success, veltro::ConnectionManager::FailureBlock failure) override;
 
+
+private:
     // The rows as the server-driven action list would send them.
     static std::string rowsDocument();
 };

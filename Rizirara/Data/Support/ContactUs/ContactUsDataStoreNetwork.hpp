@@ -17,13 +17,16 @@ public:
                         ShowStatusBlock showStatusBlock) override;
     void getReasons(const std::string& language, Raw success, RawFailure failure) override;
 
-    // The click-to-call-back request for the line `ptn` and the customer's name.
+private:
+    // The click-to-call-back request for the line `ptn` and the customer's
+    // name. It builds the request only, where the design's private
+    // createRequestAndSubmit also sends it: `submitCallback` sends it itself,
+    // right where the name look-up answers, so the one sending path stays in
+    // the one operation that callers reach.
     static std::shared_ptr<veltro::ConnectionRequest> callbackRequest(const std::string& ptn,
                                                                       const std::string& customerName,
                                                                       const std::string& intent,
                                                                       const std::optional<std::string>& callbackNumber);
-
-private:
     static void getCustomerName(const std::string& ptn, std::function<void(std::optional<std::string>)> done,
                                 ShowStatusBlock showStatusBlock);
 };

@@ -15,6 +15,10 @@ public:
                           std::string emailAddress, std::string siteId, std::string emailSpecID,
                           std::string accessToken);
 
+    // The address is a getter and setter under a lock, not a plain field:
+    // the one record is shared through the chat session, whose answers
+    // arrive on other threads than the window's, so a read must never see a
+    // half-written address.
     std::string emailAddress() const;
     void setEmailAddress(std::string address);
 

@@ -11,6 +11,6 @@ const std::shared_ptr<LocationServices>& LocationServices::sharedInstance() {
 
 LocationServices::LocationServices() : LocationServices(DeviceLocator::sharedInstance()) {}
 
-LocationServices::LocationServices(std::shared_ptr<LocatorProtocol> locator) : locationServices_(std::move(locator)) {}
+LocationServices::LocationServices(std::shared_ptr<LocatorProtocol> locator) : locationServices(std::move(locator)) {}
 
 } // namespace rizirara

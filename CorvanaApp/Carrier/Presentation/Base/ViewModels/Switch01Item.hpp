@@ -48,7 +48,10 @@ struct Switch01ItemArguments {
 
 // A form row with a title and an on/off switch: whether it may be flipped,
 // the position it holds and the one it started with, and who hears of flips.
-// The screen's listener and the cell that shows the item are held weakly.
+// The screen's listener and the cell that shows the item are held weakly,
+// where a design owns them: the cell holds its item and the screen its
+// rows, so an owning hold back would keep a closed settings page, its cells
+// and its presenter alive together.
 class Switch01Item : public veltroui::ListRowItem, public ListRowItemValidatorProtocol {
 public:
     using Arguments = Switch01ItemArguments;

@@ -41,6 +41,9 @@ public:
     std::optional<std::string> navigationTitle() override;
 
     virtual void backBtnClk();
+    // Opens the picker of environments through the presenter (as the change
+    // row of the list does); nothing without a presenter.
+    virtual void changeEnvironmentAction();
     void showEnvironmentPicker();
     void hideEnvPicker();
     void setSelectedRow(int row);

@@ -24,6 +24,11 @@ public:
 
     ListRowView08();
 
+    // The five parts are read-only and held by the view, where a nib's
+    // outlets are weak and settable: the view builds its parts itself (layout
+    // is code), so nothing connects them from outside, and a part set from
+    // outside would leave the one laid out in the view unreached by the
+    // state changes below.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     std::shared_ptr<ornamentable::StyledLabel> subTitleLabel() const { return subTitleLabel_; }
     std::shared_ptr<platform::Button> editButton() const { return editButton_; }

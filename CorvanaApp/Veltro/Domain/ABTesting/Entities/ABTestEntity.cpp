@@ -6,11 +6,12 @@
 namespace veltro {
 
 ABTestEntity::ABTestEntity(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    ctaComponent = container.decodeIfPresent<std::vector<CTAComponent>>("ctaComponent");
-    buttonComponent = container.decodeIfPresent<std::vector<ButtonComponent>>("buttonComponent");
+    ctaComponent = container.decodeIfPresent<std::vector<CTAComponent>>(rawValue(K::ctaComponent));
+    buttonComponent = container.decodeIfPresent<std::vector<ButtonComponent>>(rawValue(K::buttonComponent));
     subscriberHeaderComponent =
-        container.decodeIfPresent<std::vector<SubscriberHeaderComponent>>("subscriberHeaderComponent");
+        container.decodeIfPresent<std::vector<SubscriberHeaderComponent>>(rawValue(K::subscriberHeaderComponent));
 }
 
 namespace {

@@ -4,9 +4,13 @@
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/SubscriberHeaderComponent.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace veltro {
@@ -22,6 +26,9 @@ public:
     // not decode fails the whole document.
     explicit ABTestEntity(const Decoder& decoder);
 
+    // The document's keys, in the order they are read: each the field's name.
+    enum class CodingKeys { ctaComponent, buttonComponent, subscriberHeaderComponent };
+
     std::optional<std::vector<CTAComponent>> ctaComponent;
     std::optional<std::vector<ButtonComponent>> buttonComponent;
     std::optional<std::vector<SubscriberHeaderComponent>> subscriberHeaderComponent;
@@ -31,3 +38,13 @@ public:
 };
 
 } // namespace veltro
+
+template <>
+struct veltro::RawValues<veltro::ABTestEntity::CodingKeys> {
+    using K = veltro::ABTestEntity::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 3> table{{
+        {K::ctaComponent, "ctaComponent"},
+        {K::buttonComponent, "buttonComponent"},
+        {K::subscriberHeaderComponent, "subscriberHeaderComponent"},
+    }};
+};

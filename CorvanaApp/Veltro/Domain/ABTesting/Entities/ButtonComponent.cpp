@@ -17,13 +17,14 @@ ButtonComponent::Style::Style(std::optional<std::string> activeBackgroundColor,
       inactiveTitleColor_(std::move(inactiveTitleColor)), inactiveBorderColor_(std::move(inactiveBorderColor)) {}
 
 ButtonComponent::Style::Style(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    activeBackgroundColor_ = container.decodeIfPresent<std::string>("activeBackgroundColor");
-    activeTitleColor_ = container.decodeIfPresent<std::string>("activeTitleColor");
-    activeBorderColor_ = container.decodeIfPresent<std::string>("activeBorderColor");
-    inactiveBackgroundColor_ = container.decodeIfPresent<std::string>("inactiveBackgroundColor");
-    inactiveTitleColor_ = container.decodeIfPresent<std::string>("inactiveTitleColor");
-    inactiveBorderColor_ = container.decodeIfPresent<std::string>("inactiveBorderColor");
+    activeBackgroundColor_ = container.decodeIfPresent<std::string>(rawValue(K::activeBackgroundColor));
+    activeTitleColor_ = container.decodeIfPresent<std::string>(rawValue(K::activeTitleColor));
+    activeBorderColor_ = container.decodeIfPresent<std::string>(rawValue(K::activeBorderColor));
+    inactiveBackgroundColor_ = container.decodeIfPresent<std::string>(rawValue(K::inactiveBackgroundColor));
+    inactiveTitleColor_ = container.decodeIfPresent<std::string>(rawValue(K::inactiveTitleColor));
+    inactiveBorderColor_ = container.decodeIfPresent<std::string>(rawValue(K::inactiveBorderColor));
 }
 
 std::string ButtonComponent::Style::description() const {
@@ -40,11 +41,12 @@ ButtonComponent::ButtonComponent(std::optional<std::string> id, std::optional<st
     : id_(std::move(id)), templateID_(std::move(templateID)), title_(std::move(title)), style_(std::move(style)) {}
 
 ButtonComponent::ButtonComponent(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    id_ = container.decodeIfPresent<std::string>("id");
-    templateID_ = container.decodeIfPresent<std::string>("templateId");
-    title_ = container.decodeIfPresent<std::string>("title");
-    style_ = container.decodeIfPresent<Style>("style");
+    id_ = container.decodeIfPresent<std::string>(rawValue(K::id));
+    templateID_ = container.decodeIfPresent<std::string>(rawValue(K::templateID));
+    title_ = container.decodeIfPresent<std::string>(rawValue(K::title));
+    style_ = container.decodeIfPresent<Style>(rawValue(K::style));
 }
 
 std::string ButtonComponent::description() const {

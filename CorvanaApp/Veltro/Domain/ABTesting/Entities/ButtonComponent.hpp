@@ -21,6 +21,15 @@ public:
     // The six colours of the button's active and inactive looks.
     class Style {
     public:
+        // The style's keys, in the order they are read: each the field's name.
+        enum class CodingKeys {
+            activeBackgroundColor,
+            activeTitleColor,
+            activeBorderColor,
+            inactiveBackgroundColor,
+            inactiveTitleColor,
+            inactiveBorderColor,
+        };
         Style(std::optional<std::string> activeBackgroundColor = std::nullopt,
               std::optional<std::string> activeTitleColor = std::nullopt,
               std::optional<std::string> activeBorderColor = std::nullopt,
@@ -48,6 +57,10 @@ public:
         std::optional<std::string> inactiveBorderColor_;
     };
 
+    // The component's keys, in the order they are read; the template's key is
+    // "templateId", lower-case d, whatever the field's name.
+    enum class CodingKeys { id, templateID, title, style };
+
     ButtonComponent(std::optional<std::string> id = std::nullopt, std::optional<std::string> templateID = std::nullopt,
                     std::optional<std::string> title = std::nullopt, std::optional<Style> style = std::nullopt);
     // Keys "id", "templateId", "title", "style"; a missing key or null leaves
@@ -73,4 +86,24 @@ template <>
 struct veltro::RawValues<veltro::ButtonComponent::ButtonComponentKeys> {
     static constexpr std::array<std::pair<veltro::ButtonComponent::ButtonComponentKeys, std::string_view>, 1> table{
         {{veltro::ButtonComponent::ButtonComponentKeys::upgradeButtonId, "UPGRADE_BTN"}}};
+};
+
+template <>
+struct veltro::RawValues<veltro::ButtonComponent::CodingKeys> {
+    using K = veltro::ButtonComponent::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 4> table{
+        {{K::id, "id"}, {K::templateID, "templateId"}, {K::title, "title"}, {K::style, "style"}}};
+};
+
+template <>
+struct veltro::RawValues<veltro::ButtonComponent::Style::CodingKeys> {
+    using K = veltro::ButtonComponent::Style::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 6> table{{
+        {K::activeBackgroundColor, "activeBackgroundColor"},
+        {K::activeTitleColor, "activeTitleColor"},
+        {K::activeBorderColor, "activeBorderColor"},
+        {K::inactiveBackgroundColor, "inactiveBackgroundColor"},
+        {K::inactiveTitleColor, "inactiveTitleColor"},
+        {K::inactiveBorderColor, "inactiveBorderColor"},
+    }};
 };

@@ -12,11 +12,12 @@ CTAComponent::Style::Style(std::optional<std::string> backgroundColor, std::opti
       subTitleColor_(std::move(subTitleColor)), accessoryImageColor_(std::move(accessoryImageColor)) {}
 
 CTAComponent::Style::Style(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    backgroundColor_ = container.decodeIfPresent<std::string>("backgroundColor");
-    titleColor_ = container.decodeIfPresent<std::string>("titleColor");
-    subTitleColor_ = container.decodeIfPresent<std::string>("subTitleColor");
-    accessoryImageColor_ = container.decodeIfPresent<std::string>("accessoryImageColor");
+    backgroundColor_ = container.decodeIfPresent<std::string>(rawValue(K::backgroundColor));
+    titleColor_ = container.decodeIfPresent<std::string>(rawValue(K::titleColor));
+    subTitleColor_ = container.decodeIfPresent<std::string>(rawValue(K::subTitleColor));
+    accessoryImageColor_ = container.decodeIfPresent<std::string>(rawValue(K::accessoryImageColor));
 }
 
 std::string CTAComponent::Style::description() const {
@@ -33,13 +34,14 @@ CTAComponent::CTAComponent(std::optional<std::string> id, std::optional<std::str
       subTitle_(std::move(subTitle)), imageURL_(std::move(imageURL)), style_(std::move(style)) {}
 
 CTAComponent::CTAComponent(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    id_ = container.decodeIfPresent<std::string>("id");
-    templateID_ = container.decodeIfPresent<std::string>("templateId");
-    title_ = container.decodeIfPresent<std::string>("title");
-    subTitle_ = container.decodeIfPresent<std::string>("subTitle");
-    imageURL_ = container.decodeIfPresent<std::string>("imageURL");
-    style_ = container.decodeIfPresent<Style>("style");
+    id_ = container.decodeIfPresent<std::string>(rawValue(K::id));
+    templateID_ = container.decodeIfPresent<std::string>(rawValue(K::templateID));
+    title_ = container.decodeIfPresent<std::string>(rawValue(K::title));
+    subTitle_ = container.decodeIfPresent<std::string>(rawValue(K::subTitle));
+    imageURL_ = container.decodeIfPresent<std::string>(rawValue(K::imageURL));
+    style_ = container.decodeIfPresent<Style>(rawValue(K::style));
 }
 
 std::string CTAComponent::description() const {

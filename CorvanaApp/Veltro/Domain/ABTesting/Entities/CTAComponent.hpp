@@ -21,6 +21,9 @@ public:
 
     class Style {
     public:
+        // The style's keys, in the order they are read: each the field's name.
+        enum class CodingKeys { backgroundColor, titleColor, subTitleColor, accessoryImageColor };
+
         Style(std::optional<std::string> backgroundColor = std::nullopt,
               std::optional<std::string> titleColor = std::nullopt,
               std::optional<std::string> subTitleColor = std::nullopt,
@@ -39,6 +42,10 @@ public:
         std::optional<std::string> subTitleColor_;
         std::optional<std::string> accessoryImageColor_;
     };
+
+    // The component's keys, in the order they are read; the template's key is
+    // "templateId", lower-case d, whatever the field's name.
+    enum class CodingKeys { id, templateID, title, subTitle, imageURL, style };
 
     CTAComponent(std::optional<std::string> id = std::nullopt, std::optional<std::string> templateID = std::nullopt,
                  std::optional<std::string> title = std::nullopt, std::optional<std::string> subTitle = std::nullopt,
@@ -71,4 +78,28 @@ template <>
 struct veltro::RawValues<veltro::CTAComponent::CTAComponentKeys> {
     static constexpr std::array<std::pair<veltro::CTAComponent::CTAComponentKeys, std::string_view>, 1> table{
         {{veltro::CTAComponent::CTAComponentKeys::upgradeCtaId, "UPGRADE"}}};
+};
+
+template <>
+struct veltro::RawValues<veltro::CTAComponent::CodingKeys> {
+    using K = veltro::CTAComponent::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 6> table{{
+        {K::id, "id"},
+        {K::templateID, "templateId"},
+        {K::title, "title"},
+        {K::subTitle, "subTitle"},
+        {K::imageURL, "imageURL"},
+        {K::style, "style"},
+    }};
+};
+
+template <>
+struct veltro::RawValues<veltro::CTAComponent::Style::CodingKeys> {
+    using K = veltro::CTAComponent::Style::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 4> table{{
+        {K::backgroundColor, "backgroundColor"},
+        {K::titleColor, "titleColor"},
+        {K::subTitleColor, "subTitleColor"},
+        {K::accessoryImageColor, "accessoryImageColor"},
+    }};
 };

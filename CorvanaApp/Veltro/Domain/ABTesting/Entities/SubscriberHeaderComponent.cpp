@@ -12,10 +12,11 @@ SubscriberHeaderComponent::SubscriberHeaderComponent(std::optional<std::string> 
     : id_(std::move(id)), templateID_(std::move(templateID)), switchTitleSubTitle_(switchTitleSubTitle) {}
 
 SubscriberHeaderComponent::SubscriberHeaderComponent(const Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    id_ = container.decodeIfPresent<std::string>("id");
-    templateID_ = container.decodeIfPresent<std::string>("templateId");
-    switchTitleSubTitle_ = container.decodeIfPresent<bool>("switchTitleSubTitle");
+    id_ = container.decodeIfPresent<std::string>(rawValue(K::id));
+    templateID_ = container.decodeIfPresent<std::string>(rawValue(K::templateID));
+    switchTitleSubTitle_ = container.decodeIfPresent<bool>(rawValue(K::switchTitleSubTitle));
 }
 
 std::string SubscriberHeaderComponent::description() const {

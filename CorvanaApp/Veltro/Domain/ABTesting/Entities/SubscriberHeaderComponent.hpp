@@ -17,6 +17,10 @@ class SubscriberHeaderComponent {
 public:
     enum class SubscriberHeaderComponentKeys { subscriberHeaderId };
 
+    // The component's keys, in the order they are read; the template's key is
+    // "templateId", lower-case d, whatever the field's name.
+    enum class CodingKeys { id, templateID, switchTitleSubTitle };
+
     SubscriberHeaderComponent(std::optional<std::string> id = std::nullopt,
                               std::optional<std::string> templateID = std::nullopt,
                               std::optional<bool> switchTitleSubTitle = std::nullopt);
@@ -43,4 +47,11 @@ struct veltro::RawValues<veltro::SubscriberHeaderComponent::SubscriberHeaderComp
         std::pair<veltro::SubscriberHeaderComponent::SubscriberHeaderComponentKeys, std::string_view>, 1>
         table{{{veltro::SubscriberHeaderComponent::SubscriberHeaderComponentKeys::subscriberHeaderId,
                 "SUBSCRIBER_HEADER"}}};
+};
+
+template <>
+struct veltro::RawValues<veltro::SubscriberHeaderComponent::CodingKeys> {
+    using K = veltro::SubscriberHeaderComponent::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 3> table{
+        {{K::id, "id"}, {K::templateID, "templateId"}, {K::switchTitleSubTitle, "switchTitleSubTitle"}}};
 };

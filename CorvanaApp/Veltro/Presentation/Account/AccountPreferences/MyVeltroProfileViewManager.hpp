@@ -28,6 +28,11 @@ public:
 
     explicit MyVeltroProfileViewManager(std::shared_ptr<MyVeltroProfilePresenter> presenter);
 
+    // Getters alone, where a design lets each row be assigned and filled by
+    // its assignment (and the presenter be reassigned): build() lays a row into
+    // the stack and fills it in one step, so a row assigned from outside would
+    // be filled but never shown, and the presenter is the one the rows' buttons
+    // were wired to.
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header() const { return header_; }
     std::shared_ptr<ListRowTableViewCell08> billingAddress() const { return billingAddress_; }
     std::shared_ptr<ListRowTableViewCell08> email() const { return email_; }

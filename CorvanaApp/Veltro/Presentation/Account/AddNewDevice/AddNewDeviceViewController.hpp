@@ -31,6 +31,9 @@ public:
     // The storyboard's scene: the screen and its presenter.
     static std::shared_ptr<AddNewDeviceViewController> makeScene();
 
+    // The scene's title and stack, made with the sheet; getters alone where
+    // its outlets are settable, since a view set from outside would be filled
+    // but not in the sheet.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     // Where the grid goes.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }

@@ -113,6 +113,16 @@ public:
     void optionSelected(CreditCardOwnershipView& view) override;
 
     // --- State ---
+    // The loaded records (methods, policy, networks, texts) are the load's
+    // own (README). The chosen method's fields (entity, display data, name,
+    // ownership, a one-time card or account) have getters alone too: only
+    // the choice's listeners and setValues() write them, and each listener
+    // clears the other kinds of method as it sets one, so that one method
+    // alone is paid with; a setter of one field could leave two set. A
+    // design's wallet flag and kept confirmation (isApplePaySuccessful,
+    // confirmationData) are not kept here: the wallet sheet tells its outcome
+    // once, when it closes (`MakePaymentWalletSheet::Result`), so no flag can
+    // outlive the sheet that set it.
     bool isPartialPayoff() const { return isPartialPayoff_; }
     const std::optional<std::string>& paymentMethodId() const { return paymentMethodId_; }
     void setPaymentMethodId(std::optional<std::string> id) { paymentMethodId_ = std::move(id); }

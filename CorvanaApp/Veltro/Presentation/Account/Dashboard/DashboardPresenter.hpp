@@ -123,6 +123,11 @@ protected:
     virtual std::shared_ptr<SubscriberCardsManager> makeSubscriberCardsManager(bool reservationLive);
 
 private:
+    // Private, where a design leaves resetCTA(), getBillingCard(group:),
+    // getSubscriberCard(group:) and getAllSubscriberCards(group:) open: each
+    // runs inside a load pass and takes that pass (only the latest load
+    // counts), so a call from outside would have no pass to run in, and a
+    // reset from outside would clear the banner of a load still under way.
     std::shared_ptr<DashboardPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
     std::shared_ptr<rizirara::ActionListItem> contentItem(std::string_view id) const;

@@ -25,7 +25,9 @@ public:
     // The storyboard's scene: the screen with its presenter.
     static std::shared_ptr<DashboardViewController> makeScene();
 
-    // The page's column; none until the view has loaded.
+    // The page's column; none until the view has loaded. A getter alone where
+    // a scene's outlet is settable: the column is made with the view inside
+    // its scroll view, and one set from outside would be filled but not shown.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     const std::optional<std::string>& personalizedTitle() const { return personalizedTitle_; }

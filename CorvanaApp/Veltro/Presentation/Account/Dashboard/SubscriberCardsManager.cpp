@@ -361,20 +361,28 @@ void SubscriberCardsManager::showOverflowMenuItems(platform::Button& sender) {
     const auto [rows, title] = SubscriberCardsViewBuilder::getActionListItems(actionListSections_, *model);
     currentDeviceOptionsAnalytics();
     auto sheet = veltroui::BaseAlertController::make(title, std::nullopt, platform::AlertController::Style::actionSheet);
-    std::weak_ptr<SubscriberCardsManager> weak = weak_from_this();
     for (const auto& row : rows) {
-        if (!row) continue;
-        sheet->addAction(platform::AlertAction::make(row->title.value_or(""), platform::AlertAction::Style::standard,
-                                                     [weak, row, model](platform::AlertAction&) {
-                                                         auto manager = weak.lock();
-                                                         auto screen = manager ? manager->viewController() : nullptr;
-                                                         if (!screen) return;
-                                                         manager->setCurrentSubscriber(*model);
-                                                         ActionHandler::execute(row, screen);
-                                                     }));
+        if (row) sheet->addAction(buildActionSheetAction(row, model));
     }
-    sheet->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel));
+    sheet->addAction(buildCancelButton());
     if (auto screen = viewController()) screen->present(sheet, true);
+}
+
+std::shared_ptr<platform::AlertAction> SubscriberCardsManager::buildActionSheetAction(
+    const std::shared_ptr<veltroui::ListRowItem>& row, const std::shared_ptr<CardModel>& subscriberInfo) {
+    std::weak_ptr<SubscriberCardsManager> weak = weak_from_this();
+    return platform::AlertAction::make(row->title.value_or(""), platform::AlertAction::Style::standard,
+                                       [weak, row, subscriberInfo](platform::AlertAction&) {
+                                           auto manager = weak.lock();
+                                           auto screen = manager ? manager->viewController() : nullptr;
+                                           if (!screen) return;
+                                           manager->setCurrentSubscriber(*subscriberInfo);
+                                           ActionHandler::execute(row, screen);
+                                       });
+}
+
+std::shared_ptr<platform::AlertAction> SubscriberCardsManager::buildCancelButton() {
+    return platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel);
 }
 
 std::shared_ptr<rizirara::ActionListItem> SubscriberCardsManager::getUpgradeEligibilityItem(const std::string& id) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class AlertAction;
 class Button;
 class GestureRecognizer;
 class StackView;
@@ -161,6 +162,12 @@ protected:
     std::uint64_t currentRequest() const { return request_; }
 
 private:
+    // A row of the overflow sheet: it makes the card's line current, then runs
+    // the row from the screen; nothing once the screen is gone.
+    std::shared_ptr<platform::AlertAction> buildActionSheetAction(const std::shared_ptr<veltroui::ListRowItem>& row,
+                                                                  const std::shared_ptr<CardModel>& subscriberInfo);
+    // The sheet's "Cancel": it only closes the sheet.
+    std::shared_ptr<platform::AlertAction> buildCancelButton();
     void reset();
     void finishLoads(bool primarySubscriber);
     // Stores the error of a card load of `request`, then leaves the group.

@@ -28,7 +28,9 @@ public:
     static constexpr const char* kAccessoryImage = "arrow-cta";
     static constexpr const char* kHidingTemplate = "A";
 
-    // Full width of the main screen, viewHt() high, set up with its defaults.
+    // Full width of the main screen, viewHt() high, set up with its defaults
+    // (a design's init()): a factory, since the banner is shared and its
+    // set-up runs once it is.
     static std::shared_ptr<TargetCarrierAlertView> make();
     // make(), then updateCTA(title, subTitle, icon, color).
     static std::shared_ptr<TargetCarrierAlertView> make(const std::optional<std::string>& message,
@@ -59,6 +61,9 @@ public:
     // One accessibility element: the labels' texts as they are now.
     virtual void setCustomAccessibility();
 
+    // Public only for std::make_shared: a banner made with a frame of its own
+    // has no content view and no labels yet, so the program makes banners by
+    // make(), whose set-up adds them to the banner after it is owned.
     explicit TargetCarrierAlertView(platform::Rect frame);
 
 private:

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<AddPaymentAlertViewController> makeScene();
 
     std::shared_ptr<AddPaymentAlertPresenter> alertPresenter() const;
+    // The page's table manager; none when the scene has another.
+    std::shared_ptr<ListRowTableViewManager> alertTableViewManager() const { return tableViewManager(); }
     std::optional<std::string> accountType;
 
     std::optional<std::string> navigationTitle() override;

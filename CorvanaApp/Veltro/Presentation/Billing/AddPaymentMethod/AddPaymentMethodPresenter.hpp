@@ -85,6 +85,11 @@ public:
     // --- Loading ---
     // Loads the texts, the stored methods and the policy, then builds the form of segmentType.
     void presentScene() override;
+    // Two of the three loads of presentScene(): each enters `group` once and
+    // leaves it once answered. Each also takes the load pass it belongs to, so
+    // that an answer of a pass a newer one replaced stores nothing.
+    void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     // The distinct brands the policy's bill-pay entry allows for wallet or one-time payments.
     std::vector<rizirara::CardType> getallowedPaymentMethods(bool isWallet) const;
 
@@ -117,19 +122,24 @@ public:
     void cameraIconClickedAnalytics();
     void reportSaveAnalytics(const std::string& pageName);
     void reportPaymentChangeConfirmation();
+    // Leaves the screen after a save: the wallet in its place when the
+    // Billing landing screen opened it.
+    void reloadViewController();
 
 private:
     std::shared_ptr<AddPaymentMethodPresenter> self();
     void reset();
-    void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void formLoaded(LoadPass pass);
     // After a failed load the segment goes back to the form on screen.
     void keepTheShownForm();
     bool isCardForm() const;
     void openHelpPage(const std::string& accountType);
-    // Each starts its request and calls `done` once it answered (or at once when nothing was sent).
+    // Each starts its request and calls `done` once it answered (or at once
+    // when nothing was sent). Private, where a design leaves the four saves
+    // open: they run only inside saveButtonTapped()'s guarded tap, which
+    // keeps Save off until `done`; called from elsewhere, a save would bypass
+    // that guard and could send the same card twice.
     void submitNewCardDetails(std::function<void()> done);
     void submitCheckingAccount(std::function<void()> done);
     void storeCardDetails(std::function<void()> done);
@@ -147,7 +157,6 @@ private:
     void saveFailed(const std::shared_ptr<ErrorEntity>& error, const std::string& pageName);
     void localFailure(ErrorConstants constant, const std::string& debugLine, bool pop = true);
     std::string oneTimeNickname(rizirara::PaymentType type, const std::string& number) const;
-    void reloadViewController();
 
     std::weak_ptr<AddPaymentDelegate> delegate_;
     std::shared_ptr<AddPaymentMethodViewModelBuilder> viewManager_;

@@ -40,13 +40,18 @@ public:
     // Titles the segments, then has the presenter build the card form.
     void viewDidLoad() override;
     // The segmented control's action: the presenter rebuilds the picked form.
+    // Both read the screen's one segmented control rather than take it as an
+    // argument, where a design passes the sender: the closure the control
+    // calls carries no sender, and there is no other control to pass.
     void AccountType();
     void changeSegment();
     void setCustomAccessibility();
+    // The segments' titles, then their accessibility value.
+    void setupInitialTitles();
+    // The scroll view the base keeps clear of the keyboard.
+    void setContentScrollView();
 
 private:
-    void setupInitialTitles();
-    void setContentScrollView();
 
     std::shared_ptr<platform::SegmentedControl> segment_;
     std::shared_ptr<platform::StackView> stackView_;

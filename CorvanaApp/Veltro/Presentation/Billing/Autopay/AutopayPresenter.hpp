@@ -64,6 +64,10 @@ public:
     // method while it has not expired and its ownership is known. Without a
     // chosen method, or after an enrolment of unknown outcome, it stays disabled.
     void manageRightButton();
+    // Chooses the method to charge from the loaded methods: the one named by
+    // the user or the opener, else the one paying automatically now, else
+    // the primary one, else the first.
+    void getSelectPayment();
 
     // --- Listeners ---
     void optionSelected(CreditCardOwnershipView& view) override;
@@ -74,6 +78,11 @@ public:
     void reportPOOFAnalytics();
 
     // --- State ---
+    // The loaded records are the load's own (README). The choices (the
+    // method's id and the ownership answer) have getters alone too: they are
+    // written by the listeners below and the page's build, and the build and
+    // the ownership answer re-run the Authorize rule; a value set from
+    // outside would skip it.
     std::shared_ptr<AutoPayTermsDelegate> autoPayDelegate() const { return autoPayDelegate_.lock(); }
     void setAutoPayDelegate(const std::shared_ptr<AutoPayTermsDelegate>& delegate) { autoPayDelegate_ = delegate; }
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
@@ -110,7 +119,9 @@ public:
     }
 
 private:
-    // The form's loads of the pass, then the form.
+    // The form's loads of the pass, then the form. The bill summary and the
+    // card-ownership texts, which a design loads in members of their own, are
+    // PaymentFormLoads', shared with the bill payment screen.
     void loadForm(LoadPass pass);
     std::shared_ptr<AutopayPresenter> self();
     rizirara::ShowStatusBlock loadingBlock(bool blockUI = false);
@@ -119,8 +130,6 @@ private:
     void getAutopayDiscount(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     std::shared_ptr<rizirara::PaymentMethodInteractor> loadInteractor() const;
     void buildPage();
-    // Chooses the method to charge from the loaded methods.
-    void getSelectPayment();
     void authorized(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
     std::shared_ptr<PaymentAttempt> enrolmentAttempt();
 

@@ -110,6 +110,12 @@ public:
 private:
     std::shared_ptr<BillingLandingPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
+    // Private where a design leaves them open: presentScene() alone starts a
+    // load, as a load pass of the base (only the latest counts); a reset or a
+    // load started from outside would run beside that pass and could clear or
+    // fill the page under it. The presenter keeps none of the scene's five
+    // outlets a design lists for it: nothing of its own uses them, and the
+    // screen holds its views.
     void reset();
     void callPaymentApi();
     // The page's loads of the pass, once a payment left open is told.

@@ -82,6 +82,10 @@ public:
     void continueButtonTapped();
     void cancelButtonTapped();
     void infoButtonTapped();
+    // The wallet sheet for the typed amount. Its delegate (authorisation and
+    // finish) is a MakePaymentWalletSheet, where a design makes this
+    // presenter the delegate: the bill, payoff and express payments share the
+    // one sheet road, which keeps one authorisation at a time moving money.
     void launchApplePay();
     bool isPostInFlight() const;
 

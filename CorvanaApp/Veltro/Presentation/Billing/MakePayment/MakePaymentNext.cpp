@@ -60,7 +60,7 @@ void MakePaymentPresenter::nextClicked() {
 void MakePaymentPresenter::displayPaymentErrorMessage(AmountType type) {
     const bool overPayment = type == AmountType::MORE_THAN_TOTAL_DUE;
     if (overPayment) reportOverPaymentAnalytics();
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     if (!screen) return;
     auto alert = veltroui::BaseAlertController::make(
         getLocalizedString(overPayment ? "Alert.Warning.Title" : "Payment.Warning.Title"),
@@ -90,7 +90,7 @@ std::string MakePaymentPresenter::methodDisplayName() const {
 
 std::shared_ptr<ReviewPaymentViewModel> MakePaymentPresenter::getReviewModel() {
     if (!postPaymentAmount_) {
-        handleError(makePaymentInternalError(), makePaymentViewController(), true);
+        handleError(makePaymentInternalError(), viewController(), true);
         return nullptr;
     }
     // A method without a nickname is reviewed (and confirmed) under a generic
@@ -101,7 +101,7 @@ std::shared_ptr<ReviewPaymentViewModel> MakePaymentPresenter::getReviewModel() {
 
 void MakePaymentPresenter::launchReviewPayment() {
     auto model = getReviewModel();
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     // Without review data the error is on screen and no sheet opens: an empty
     // sheet beneath it would still offer Authorize for a payment with no amount.
     if (model && screen) {
@@ -167,7 +167,7 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
     indicateNotLoading([weak, result] {
         auto presenter = weak.lock();
         if (!presenter) return;
-        auto screen = presenter->makePaymentViewController();
+        auto screen = presenter->viewController();
         const bool accepted = result.outcome == Outcome::paid || result.outcome == Outcome::receivedWithoutConfirmation;
         if (accepted) {
             // The card or account held for this payment was used: it goes.
@@ -214,7 +214,7 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
 
 void MakePaymentPresenter::payUsingApplePay() {
     if (!postPaymentAmount_ || !financialStatus_) {
-        handleError(makePaymentInternalError(), makePaymentViewController(), true);
+        handleError(makePaymentInternalError(), viewController(), true);
         return;
     }
     if (auto warning = totalDueWarning()) {
@@ -226,12 +226,12 @@ void MakePaymentPresenter::payUsingApplePay() {
 
 void MakePaymentPresenter::launchApplePay() {
     if (!postPaymentAmount_) {
-        handleError(makePaymentInternalError(), makePaymentViewController(), true);
+        handleError(makePaymentInternalError(), viewController(), true);
         return;
     }
     auto sheet = platform::PaymentAuthorizationViewController::make(
         MakePaymentWalletSheet::paymentRequest(*postPaymentAmount_, allowedNetworks_));
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     if (!sheet || !screen) return;
     std::weak_ptr<MakePaymentPresenter> weak = self();
     std::weak_ptr<platform::PaymentAuthorizationViewController> weakSheet = sheet;
@@ -260,7 +260,7 @@ void MakePaymentPresenter::walletSheetFinished(const MakePaymentWalletSheet::Res
     using Outcome = MakePaymentWalletSheet::Outcome;
     walletSheet_.reset();
     walletSheetView_.reset();
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     switch (result.outcome) {
     case Outcome::cancelled: return;
     case Outcome::paid: {

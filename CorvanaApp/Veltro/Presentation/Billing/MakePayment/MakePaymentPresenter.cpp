@@ -46,7 +46,7 @@ std::shared_ptr<MakePaymentPresenter> MakePaymentPresenter::self() {
     return std::static_pointer_cast<MakePaymentPresenter>(appBaseWeak().lock());
 }
 
-std::shared_ptr<MakePaymentViewController> MakePaymentPresenter::makePaymentViewController() const {
+std::shared_ptr<MakePaymentViewController> MakePaymentPresenter::viewController() const {
     return std::dynamic_pointer_cast<MakePaymentViewController>(viewControllerObject());
 }
 
@@ -77,7 +77,7 @@ std::shared_ptr<MakePaymentViewManager> MakePaymentPresenter::viewManager() {
 }
 
 void MakePaymentPresenter::presentScene() {
-    if (auto screen = makePaymentViewController()) {
+    if (auto screen = viewController()) {
         carrierTextFieldDelegate_ = CarrierTextFieldDelegate::make(screen);
         carrierTextFieldDelegate_->setTextFieldValidationDelegate(self());
     }
@@ -305,7 +305,7 @@ void MakePaymentPresenter::paymentMethodClicked() {
         // The chooser ticks the method the form holds now, not the account's primary one.
         listPresenter->setSelectedId(paymentMethodId_);
     }
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     if (auto navigation = screen ? screen->navigationController() : nullptr) navigation->pushViewController(chooser, true);
 }
 
@@ -315,7 +315,7 @@ void MakePaymentPresenter::addPaymentMethodClicked() {
     if (!addScreen) return;
     if (auto addPresenter = addScreen->presenter()) addPresenter->setDelegate(self());
     addScreen->addCardFromMakePayment = true;
-    auto screen = makePaymentViewController();
+    auto screen = viewController();
     if (auto navigation = screen ? screen->navigationController() : nullptr)
         navigation->pushViewController(addScreen, true);
 }
@@ -416,11 +416,11 @@ void MakePaymentPresenter::dateFieldClicked() {
 }
 
 void MakePaymentPresenter::cancelClicked() {
-    if (auto screen = makePaymentViewController()) screen->popVC(true);
+    if (auto screen = viewController()) screen->popVC(true);
 }
 
 void MakePaymentPresenter::showTermsAndConditions() {
-    if (auto screen = makePaymentViewController())
+    if (auto screen = viewController())
         screen->showTermsAlert(getLocalizedString("termsandconditions.Title"),
                                getLocalizedString("EditPayment.CheckingAccountT&Cs"));
 }

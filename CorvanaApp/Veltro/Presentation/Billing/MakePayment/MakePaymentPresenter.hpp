@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/AmountType.hpp"
@@ -58,11 +59,12 @@ class MakePaymentPresenter : public AppBasePresenter,
                              public SelectPaymentDelegate,
                              public CreditCardOwnershipDelegate {
 public:
-    static constexpr const char* kApplePayId = "APPLE_PAY";
+    // The method id of a wallet payment.
+    static constexpr const char* kApplePayId = VeltroIdentifiers::APPLE_PAY.data();
     using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
     using FuturePayments = std::vector<std::shared_ptr<rizirara::FuturePayment>>;
 
-    std::shared_ptr<MakePaymentViewController> makePaymentViewController() const;
+    std::shared_ptr<MakePaymentViewController> viewController() const;
 
     // Appearance: one loading pass, once what became of a payment of the
     // account left open is known (`OpenPaymentNotice`).
@@ -153,13 +155,24 @@ public:
     void postPayment();
     bool isSubmitting() const;
     void payUsingApplePay();
-    // Shows the wallet sheet for the amount and the allowed networks.
+    // Shows the wallet sheet for the amount and the allowed networks. The
+    // sheet's delegate (authorisation and finish) is a MakePaymentWalletSheet,
+    // where a design makes this presenter the delegate: the payoff screen pays
+    // through the same sheet, and the rule that one authorisation at a time
+    // moves money is kept once there for both.
     void launchApplePay();
     std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheet() const { return walletSheetView_; }
     void reportOverPaymentAnalytics();
     void reportReviewPaymentAnalytics();
 
     // --- State ---
+    // The loaded records (bill, methods, policy, networks, texts, error) are
+    // the load's own (README). The user's choices (amount, method id, a
+    // one-time card or account, expiry, ownership) have getters alone too:
+    // they are written only by the form's handlers and the method choice,
+    // each of which clears the other kinds of method as it sets one (a stored
+    // id drops a held card or account, a held card drops the id), so that one
+    // method alone is paid with; a setter of one field could leave two set.
     // Two flags of the form are not kept here: whether a wallet payment went
     // through is the wallet sheet's outcome (`MakePaymentWalletSheet::Result`),
     // told once when the sheet closes, so no flag can go stale across passes;
@@ -203,7 +216,10 @@ public:
     void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor);
 
 private:
-    // The form's loads of the pass, then the form.
+    // The form's loads of the pass, then the form. The six loads a design
+    // gives this presenter as private members are PaymentFormLoads', shared
+    // with the automatic-payment screen, so both screens enter and leave the
+    // group the same way.
     void loadForm(LoadPass pass);
     std::shared_ptr<MakePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();

@@ -42,8 +42,10 @@ void MakePaymentViewController::viewDidLoad() {
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     scrollView_->addSubview(stackview_);
     view()->addSubview(scrollView_);
-    setContentscrollView(scrollView_);
+    setScrollView();
 }
+
+void MakePaymentViewController::setScrollView() { setContentscrollView(scrollView_); }
 
 void MakePaymentViewController::viewWillAppear(bool animated) {
     AppBaseViewController::viewWillAppear(animated);

@@ -34,6 +34,8 @@ public:
     std::optional<std::string> navigationTitle() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // Hands the scroll view to the base, which moves it clear of the keyboard.
+    void setScrollView();
     // A payment went through: the confirmation screen for a bill payment.
     void postPaymentSuccess(const ConfirmationViewModel& confirmationViewModel);
     // The checking-account terms, with one OK that only closes them.

@@ -90,7 +90,7 @@ MakePaymentViewManager::MakePaymentViewManager(const std::shared_ptr<MakePayment
 
 void MakePaymentViewManager::build() {
     auto owner = presenter();
-    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto screen = owner ? owner->viewController() : nullptr;
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack || !owner->financialStatus()) return;
     StackViews::clearStack(*stack);
@@ -116,7 +116,7 @@ void MakePaymentViewManager::addExpandableView(
     const rizirara::FinancialStatus& financialStatus, bool isAutopay,
     const std::optional<std::vector<std::shared_ptr<rizirara::FuturePayment>>>& futurePayments) {
     auto owner = presenter();
-    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto screen = owner ? owner->viewController() : nullptr;
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack) return;
     // The card and its rows are made anew from each load's figures: rows made
@@ -189,7 +189,7 @@ void MakePaymentViewManager::addExpandableView(
 
 void MakePaymentViewManager::addPaymentDetails() {
     auto owner = presenter();
-    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto screen = owner ? owner->viewController() : nullptr;
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack) return;
     std::weak_ptr<MakePaymentPresenter> weak = owner;

@@ -45,7 +45,10 @@ public:
     // presenter anyway, and one source keeps the form from mixing two passes.
     void build();
     // The bill summary card: total due, past due, next automatic payment,
-    // spending limit and the future payments already arranged.
+    // spending limit and the future payments already arranged. The spacers a
+    // design takes from this manager's own getSpacerView() come from
+    // StackViews::addSpacerView, which every form's stack shares, so the
+    // manager has no spacer getter of its own.
     void addExpandableView(const rizirara::FinancialStatus& financialStatus, bool isAutopay,
                            const std::optional<std::vector<std::shared_ptr<rizirara::FuturePayment>>>& futurePayments);
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView() const { return creditCardOwnershipView_; }

@@ -46,10 +46,12 @@ void ManagePaymentViewController::viewDidLoad() {
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     scrollView_->addSubview(stackView_);
     view()->addSubview(scrollView_);
-    setContentscrollView(scrollView_);
+    setContentScrollView();
     if (auto owner = presenter()) owner->setTextValidator();
     overrideBackButton();
 }
+
+void ManagePaymentViewController::setContentScrollView() { setContentscrollView(scrollView_); }
 
 void ManagePaymentViewController::viewWillAppear(bool animated) {
     AppBaseViewController::viewWillAppear(animated);

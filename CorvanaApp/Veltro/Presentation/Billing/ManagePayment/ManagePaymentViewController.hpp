@@ -34,12 +34,15 @@ public:
     std::optional<std::string> navigationTitle() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The bar's back button becomes backButtonClicked().
+    void overrideBackButton();
     void backButtonClicked();
+    // The scroll view the base keeps clear of the keyboard.
+    void setContentScrollView();
     // "Cancel" changes nothing; "Continue" runs `continuation`.
     void showLoseDataAlert(std::function<void()> continuation);
 
 private:
-    void overrideBackButton();
 
     std::shared_ptr<platform::StackView> stackView_;
     std::shared_ptr<platform::ScrollView> scrollView_;

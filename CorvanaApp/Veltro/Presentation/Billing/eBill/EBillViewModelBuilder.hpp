@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltroui {
@@ -25,6 +26,8 @@ public:
     explicit EBillViewModelBuilder(std::shared_ptr<EBillPresenter> presenter);
 
     std::shared_ptr<EBillPresenter> presenter() const { return presenter_; }
+    // The presenter the buttons of pages built from now on call.
+    void setPresenter(std::shared_ptr<EBillPresenter> presenter) { presenter_ = std::move(presenter); }
 
     // The enrolment page; Save goes through the check-paying service question.
     std::vector<veltroui::ListRowSection> build(const std::optional<std::string>& selectedEBillMethod,
@@ -39,6 +42,9 @@ private:
     std::shared_ptr<veltroui::ListRowItem> languageRow(std::optional<rizirara::EBillEntity::Language> language) const;
     std::shared_ptr<veltroui::ListRowItem> buttonsRow(bool enrolment) const;
 
+    // The reused rows are the builder's own, where a design leaves them open:
+    // one spacer or divider object stands at several places of a page, so a
+    // row changed from outside would change every place it stands.
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
     std::shared_ptr<EBillPresenter> presenter_;

@@ -29,6 +29,9 @@ class ValidatingField;
 // only shown, never checked here.
 class ResetPasswordPresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
+    // The fields' text delegate, made by presentScene() and handed to both
+    // fields as the form is built; a getter alone, since a delegate set from
+    // outside would not be the one the fields report to.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     std::shared_ptr<ValidatingField> newPassword() const { return newPassword_; }
     void setNewPassword(std::shared_ptr<ValidatingField> field) { newPassword_ = std::move(field); }
@@ -37,7 +40,9 @@ public:
     std::shared_ptr<platform::Button> continueButton() const { return continueButton_; }
     void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton_ = std::move(button); }
     const std::optional<platform::AttributedString>& passwordRules() const { return passwordRules_; }
-    // Made on first use.
+    // Made on first use, for this presenter; a getter alone, since the form it
+    // builds is wired to this presenter and a manager set from outside would
+    // build one for another.
     std::shared_ptr<ResetPasswordViewManager> viewManager();
     std::shared_ptr<ResetPasswordVC> viewController() const;
 

@@ -20,6 +20,8 @@ class ResetPasswordViewManager {
 public:
     explicit ResetPasswordViewManager(const std::shared_ptr<ResetPasswordPresenter>& presenter);
 
+    // Set once by the constructor and held weakly (the presenter owns the
+    // manager), so there is no setter: the form stays wired to one presenter.
     std::shared_ptr<ResetPasswordPresenter> presenter() const { return presenter_.lock(); }
     // Empties the stack and builds the form; nothing without the presenter or its screen.
     void setUpBuilderView();

@@ -39,10 +39,14 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // The chat's title, where a design keeps the base's: the form is the
+    // chat's first step, and the chat screen that follows it carries the
+    // same title, so the person sees one conversation begin.
     std::optional<std::string> navigationTitle() override;
+    // The base's keyboard handling moves this form's scroll view.
+    void setScrollView();
 
 private:
-    void setScrollView();
 
     std::shared_ptr<platform::StackView> stackView_;
     std::shared_ptr<platform::ScrollView> scrollView_;

@@ -699,6 +699,8 @@ void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListR
     auto owner = presenter();
     if (!owner || !owner->storeEntity()) return;
     // A row picked while the search field is still being typed in ends the typing.
+    // The row's store is shown before its pin is selected, where a design
+    // selects the pin first: a row whose pin is not found still shows its store.
     if (searchBar_->isEditing()) searchBar_->resignFirstResponder();
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
     owner->listClickAnalytics();

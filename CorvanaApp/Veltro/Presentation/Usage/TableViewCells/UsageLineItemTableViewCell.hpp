@@ -34,6 +34,10 @@ public:
     double titleTopConstraint() const { return titleTop_; }
     double titleBottomConstraint() const { return titleBottom_; }
     double titleLeadingConstraint() const { return titleLeading_; }
+    // The cell's own spacing, taken once when it is built; every row starts from it.
+    double originalTitleTopConstraint() const { return originalTitleTopConstraint_; }
+    double originalTitleBottomConstraint() const { return originalTitleBottomConstraint_; }
+    double originalTitleLeadingConstraint() const { return originalTitleLeadingConstraint_; }
 
     void awakeFromNib() override;
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;

@@ -16,7 +16,9 @@ public:
     using DataStoreKind = std::function<std::shared_ptr<LumoraContentDataStore>()>;
 
     LumoraContentRepositoryImpl();
-    // Makes a new data store of `dataStore` for each load.
+    // Makes a new data store of `dataStore` for each load. The factory is
+    // the one stored field (the design has none): it lets tests answer the
+    // load from a script, and keeps nothing between calls.
     explicit LumoraContentRepositoryImpl(DataStoreKind dataStore);
 
     void getAEMContent(ContentBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;

@@ -14,6 +14,9 @@ public:
     using RepositoryKind = std::function<std::shared_ptr<LumoraContentRepository>()>;
 
     LumoraContentInteractor();
+    // The design's interactor has no stored field; this one keeps only the
+    // factory of its per-call repository, so tests can hand in a repository
+    // that answers from a script. No state is kept between calls.
     explicit LumoraContentInteractor(RepositoryKind repository);
 
     void getAEMContent(LumoraContentRepository::ContentBlock success, FailureBlock failure,

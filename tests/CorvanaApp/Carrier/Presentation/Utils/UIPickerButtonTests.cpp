@@ -82,7 +82,7 @@ TEST(UIPickerButton, OpeningPreselectsTheFirstRowOfTheShownTextOrRowZero) {
 TEST(UIPickerButton, RowsChangeOnlyForAllTextDataAndTheLookFollowsTheState) {
     Filter filter;
     filter.button->configure("Plan", "Sam", {}, std::vector<std::any>{std::string("One"), 2});
-    EXPECT_EQ(filter.button->pickerData()->size(), 4u) << "a list with a non-text keeps the rows";
+    EXPECT_EQ(filter.button->pickerData->size(), 4u) << "a list with a non-text keeps the rows";
     EXPECT_EQ(filter.button->currentTitle(), "Plan");
     EXPECT_EQ(filter.button->valueLabel()->text(), "Sam");
     filter.button->setUserInteractionEnabled(false);

@@ -19,11 +19,16 @@ public:
 
     VrtLabelImageTableViewCell();
 
+    // The outlets are read-only and held by the cell, where a nib's are weak
+    // and settable: the cell builds its parts itself (layout is code), and a
+    // part set from outside would not be the one laid out in the row.
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::ImageView> cardsImageView() const { return cardsImageView_; }
     std::shared_ptr<platform::Label> subTitleLabel() const { return subTitleLabel_; }
 
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A reused row drops its texts, image and centring, so that a row the
+    // next item fills only in part never shows the earlier row's words.
     void prepareForReuse() override;
 
 private:

@@ -43,7 +43,7 @@ void ListRowTableViewCell11::awakeFromNib() {
 }
 
 void ListRowTableViewCell11::buttonTouchUpInside() {
-    if (buttonPressedEventBlock_) buttonPressedEventBlock_();
+    if (buttonPressedEventBlock) buttonPressedEventBlock();
 }
 
 void ListRowTableViewCell11::setCustomAccessibility() {
@@ -56,7 +56,7 @@ void ListRowTableViewCell11::configure(const std::shared_ptr<veltroui::ListRowIt
         titleLabel_->setText(row->title.value_or(""));
         button_->setTitle(row->buttonTitle, platform::ControlState::normal);
         button_->setTitle(row->buttonTitle, platform::ControlState::selected);
-        buttonPressedEventBlock_ = row->buttonTapEventBlock;
+        buttonPressedEventBlock = row->buttonTapEventBlock;
     }
     veltroui::ListRowTableViewCell::configure(item);
     setCustomAccessibility();
@@ -65,7 +65,7 @@ void ListRowTableViewCell11::configure(const std::shared_ptr<veltroui::ListRowIt
 void ListRowTableViewCell11::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto row = std::dynamic_pointer_cast<ListRow29DetailItem>(item);
     if (!row) return;
-    buttonPressedEventBlock_ = row->buttonTapEventBlock;
+    buttonPressedEventBlock = row->buttonTapEventBlock;
     titleLabel_->setTextColor(platform::Color::white());
     titleLabel_->setFont(veltroui::Fonts::regularRegular());
     // Without the image in the resources the button keeps the one it has.
@@ -82,7 +82,7 @@ void ListRowTableViewCell11::prepareForReuse() {
     button_->setTitle(std::nullopt, platform::ControlState::selected);
     button_->setImage(std::nullopt, platform::ControlState::normal);
     button_->setTintColor(std::nullopt);
-    buttonPressedEventBlock_ = nullptr;
+    buttonPressedEventBlock = nullptr;
     setCustomAccessibility();
 }
 

@@ -27,11 +27,14 @@ public:
 
     ListRowTableViewCell11();
 
+    // The outlets are read-only and held by the cell, where a nib's are weak
+    // and settable: the cell builds its parts itself (layout is code), and a
+    // part set from outside would not be the one laid out in the row.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::Button> button() const { return button_; }
     std::shared_ptr<AccessibilityContainerView> containerView() const { return containerView_; }
-    const std::function<void()>& buttonPressedEventBlock() const { return buttonPressedEventBlock_; }
-    void setButtonPressedEventBlock(std::function<void()> block) { buttonPressedEventBlock_ = std::move(block); }
+    // What a tap on the button runs; none runs nothing.
+    std::function<void()> buttonPressedEventBlock;
 
     // Runs the callback when there is one.
     virtual void buttonTouchUpInside();
@@ -44,13 +47,15 @@ public:
     // White text in the regular font, the yellow tooltip image.
     void decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     void awakeFromNib() override;
+    // A reused row drops the earlier row's text, button title, image and
+    // callback: a row filled from an item of another kind would otherwise
+    // run the former row's tooltip.
     void prepareForReuse() override;
 
 private:
     std::shared_ptr<ornamentable::StyledLabel> titleLabel_;
     std::shared_ptr<platform::Button> button_;
     std::shared_ptr<AccessibilityContainerView> containerView_;
-    std::function<void()> buttonPressedEventBlock_;
     bool awake_ = false;
 };
 

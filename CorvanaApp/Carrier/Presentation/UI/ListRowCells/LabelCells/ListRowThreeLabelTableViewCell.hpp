@@ -18,12 +18,18 @@ public:
 
     ListRowThreeLabelTableViewCell();
 
+    // The outlets are read-only and held by the cell, where a nib's are weak
+    // and settable: the cell builds its parts itself (layout is code), and a
+    // part set from outside would not be the one laid out in the row.
     std::shared_ptr<platform::Label> label1() const { return label1_; }
     std::shared_ptr<platform::Label> label3() const { return label3_; }
     std::shared_ptr<platform::Label> label2() const { return label2_; }
 
     // Items of any other kind leave the cell as it is.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A reused row shows its three labels again and drops their texts: a row
+    // without a sub-title or third line hides that label, and the next item
+    // would otherwise lose a line it has, or show the earlier row's text.
     void prepareForReuse() override;
 
 private:

@@ -53,6 +53,11 @@ public:
     void enableSwitch(bool enabled) override;
     void setCustomAccessibility();
 
+    // The outlets and the copies of the item's parts are read-only, where a
+    // design makes them settable: the cell builds its parts itself (layout
+    // is code), and configure() copies the item, its callback and its
+    // listener together, so one set from outside would tell a flip to
+    // another row's listener.
     std::shared_ptr<platform::Switch> switchControl() const { return switchControl_; }
     std::shared_ptr<ornamentable::StyledLabel> switchTitle() const { return switchTitle_; }
     std::shared_ptr<AccessibilityContainerView> containerView() const { return containerView_; }

@@ -38,6 +38,10 @@ public:
     // The info button's spoken label.
     void setCustomAccessibility();
 
+    // The outlets and the keyboard type are read-only, where a nib's outlets
+    // and the row's copies are settable: the cell builds its parts itself
+    // (layout is code), and configure() alone copies the item's keyboard, so
+    // a value set from outside would not be the field's.
     std::shared_ptr<ValidatingField> textboxEntry() const { return textboxEntry_; }
     std::shared_ptr<platform::Button> infoBtn() const { return infoBtn_; }
     std::shared_ptr<platform::Label> errorLabel() const { return errorLabel_; }

@@ -36,22 +36,27 @@ public:
     const std::optional<std::vector<std::shared_ptr<rizirara::SubscriberEntity>>>& subscribersList() const {
         return subscribersList_;
     }
+    // The failure of the last load; nothing after a success.
+    std::shared_ptr<ErrorEntity> errorEntity() const { return errorEntity_; }
     const std::string& selectAllTitle() const { return selectAll_; }
     std::vector<std::shared_ptr<SubscriberAddressCheckboxView>> subscriberAddressViews;
     std::shared_ptr<platform::Button> continueButton;
     void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton = std::move(button); }
     std::shared_ptr<ButtonBarView> buttonBar;
 
+    // Loads the lines in its own pass, where a design gives the load a step of
+    // its own (getSubscribers(group:)): the pass has that one load, so its
+    // answer ends the pass with no group to wait on.
     void presentScene() override;
     virtual void selectAllClick(platform::Button& sender);
     virtual void checkboxTouched();
     virtual void cancelClicked();
     virtual void continueClicked();
     virtual void reset();
-
-private:
     void reportAnalytics();
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& error);
+
+private:
 
     std::shared_ptr<SubscriberAddressesViewModelBuilder> viewBuilder_;
     std::shared_ptr<ErrorEntity> errorEntity_;

@@ -51,6 +51,9 @@ void ZuvaAgreementSelectorViewBuilder::build(const std::vector<rizirara::Subscri
         std::vector<std::shared_ptr<ContractPaymentOptionsView>> tiles;
         // Without a sequence number no next screen could find the contract.
         if (contract.sequenceNumber) {
+            // A tile that could not be made leaves the other one, where a design
+            // drops both when the full-price tile is missing: the monthly tile is
+            // still an option the contract offers, and an empty section offers none.
             if (auto buyout = createBuyoutOptionsView(contract)) tiles.push_back(buyout);
             if (contract.canSignIBPPO) {
                 if (auto financing = createFinancingOptionView(contract)) tiles.push_back(financing);

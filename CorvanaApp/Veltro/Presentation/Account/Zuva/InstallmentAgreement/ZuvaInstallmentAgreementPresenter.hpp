@@ -34,6 +34,8 @@ public:
         return subscriptionContractEntity_;
     }
     const std::shared_ptr<rizirara::LoanContractEntity>& loanContractEntity() const { return loanContractEntity_; }
+    // The failure of the last load; nothing when both loads answered.
+    std::shared_ptr<ErrorEntity> errorEntity() const { return errorEntity_; }
     std::optional<int> sequenceNumber() const { return sequenceNumber_; }
     void setSequenceNumber(std::optional<int> number) { sequenceNumber_ = number; }
 

@@ -42,6 +42,9 @@ public:
     void setAccessibility();
 
     // The row appended to a form's stack with the "AcceptedBrands.Title" title.
+    // It lives here and not with the other stack-view builders: those are in
+    // the base (Carrier/), which never includes a feature's header, and this
+    // row is the billing feature's own cell.
     static std::shared_ptr<AcceptedBrandsTableViewCell> addAcceptedBrandsView(platform::StackView& stack);
 
 private:

@@ -59,10 +59,15 @@ public:
 
     bool isKindOf(std::string_view className) const override;
 
+    void pageDisplayedAnalytics();
+
 private:
     std::shared_ptr<ReserveDeviceWallPresenter> self();
     std::string pageName() const;
-    void pageDisplayedAnalytics();
+    // Reports through the sales pages' reportErrorAnalytics(pageName, error),
+    // where a design gives the wall one of its own taking the error alone:
+    // the wall's page name is the flow's, which the sales base already puts
+    // beside every error it reports.
     void recordFailure(const std::shared_ptr<ErrorEntity>& error);
 };
 

@@ -52,13 +52,14 @@ public:
     // The sales pages' error report stays beside this page's own (below).
     using SalesPresenter::reportErrorAnalytics;
 
-private:
-    std::shared_ptr<QVSplashScreenPresenter> self();
-    void loadPassEnded(LoadPass pass);
     void pageDisplayedAnalytics();
     void pageBottomSheetDisplayedAnalytics();
     // The failed reservations check, on the programme's page.
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+
+private:
+    std::shared_ptr<QVSplashScreenPresenter> self();
+    void loadPassEnded(LoadPass pass);
 };
 
 } // namespace veltro

@@ -35,6 +35,10 @@ public:
     static constexpr const char* kPhonePlaceholder = "ic_phone_placeholder";
     static constexpr const char* kReservationIcon = "reservation_info";
 
+    // The presenter and the page texts are given here and have no accessors,
+    // where a design lets both be read and replaced: a manager builds once,
+    // from what it was made with, and each page takes a new manager, so a
+    // value replaced afterwards would reach no page.
     ShoppingIntentViewManager(std::shared_ptr<ShoppingIntentPresenter> presenter,
                               rizirara::CartContentEntity::ComponentProperties aemContent);
 

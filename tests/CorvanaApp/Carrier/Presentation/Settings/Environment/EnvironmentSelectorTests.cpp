@@ -123,6 +123,16 @@ TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDev
     EXPECT_FALSE(loadingShown(*page->presenter())) << "no spinner left";
 }
 
+// The page's own change action opens the same picker as the change row.
+TEST_F(DeveloperSettingsTest, ThePagesChangeActionShowsThePicker) {
+    auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pickerDisplayingPriority(), EnvironmentSelectorViewController::kPickerHidden);
+    page->changeEnvironmentAction();
+    loop->runUntilIdle();
+    EXPECT_EQ(page->pickerDisplayingPriority(), EnvironmentSelectorViewController::kPickerShown);
+}
+
 // Back returns to the settings the page was pushed from; the settings stay open.
 TEST_F(DeveloperSettingsTest, BackReturnsToTheSettings) {
     auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));

@@ -316,6 +316,9 @@ std::shared_ptr<CartSummaryView> OrderConfirmationViewBuilder::cartSummaryView()
 void OrderConfirmationViewBuilder::buildBottomSection() {
     auto screen = presenter_ ? presenter_->viewController() : nullptr;
     auto stack = screen ? screen->cartSummaryStackView() : nullptr;
+    // A screen without its bottom stack is left as it is, where a design stops
+    // the application: the order is placed by now, and its confirmation must
+    // still show its number rather than end the program.
     if (!stack) return;
     veltroui::StackViews::clearStack(*stack);
     veltroui::StackViews::addSpacerView(*stack);
@@ -332,9 +335,13 @@ void OrderConfirmationViewBuilder::buildBottomSection() {
 
 void OrderConfirmationViewBuilder::setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> button) {
     okButton_ = std::move(button);
+    // A row without its button is skipped, where a design stops the
+    // application, for the same reason as a missing bottom stack.
     if (!okButton_ || !okButton_->button()) return;
     auto ok = okButton_->button();
-    // The person's own word for OK, as the application's alerts say it ("Aceptar" in Spanish).
+    // Localised, where a design keeps the literal "OK" in every language: a
+    // Spanish page that ends in an English word reads as a fault, and the
+    // application's alerts already say "Aceptar" for the same button.
     ok->setTitle(getLocalizedString("OK"), platform::ControlState::normal);
     ok->setLook(true, false);
     std::weak_ptr<OrderConfirmationPresenter> weak = presenter_;

@@ -66,7 +66,6 @@ public:
     // The totals card, made on the first read and kept (also when none could be made).
     std::shared_ptr<CartSummaryView> cartSummaryView();
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton() const { return okButton_; }
-    const std::shared_ptr<rizirara::DeliveryEntity>& delivery() const { return delivery_; }
 
     static constexpr double kLargeSpacer = 15.0;
     static constexpr double kSmallSpacer = 6.0;

@@ -45,12 +45,15 @@ public:
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     bool isKindOf(std::string_view className) const override;
 
-private:
+    // The gallery's set-up, run at every appearance; each step may run again
+    // (the pictures are laid out anew, never added twice).
     void setupView();
     void setupPageController();
     void setPageDotColor();
     void setupScrollView();
     void addImagesToScrollView();
+
+private:
     // The width of one page: the scroller's, or the screen's until it has one.
     double pageWidth() const;
 

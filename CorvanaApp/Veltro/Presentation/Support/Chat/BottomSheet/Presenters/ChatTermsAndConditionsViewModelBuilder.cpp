@@ -27,8 +27,9 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
     std::weak_ptr<ChatTermsAndConditionsPresenter> weak = presenter_;
     for (const auto& item : form->data.datapass.items) {
         // A statement: its box, then its text (chat text, so its links are live),
-        // laid out here as the labelled check box of the other forms would be:
-        // the desktop builds its rows in code, with no layout file to load.
+        // laid out here, where a design loads a view class of its own for it
+        // (LabelWithCheckboxView, from its layout file): the desktop builds its
+        // rows in code, and the row has no state beyond its box and its text.
         auto row = std::make_shared<platform::StackView>();
         row->setAxis(platform::StackView::Axis::horizontal);
         row->setSpacing(12);
