@@ -54,6 +54,10 @@ void WebViewController::viewDidLoad() {
 void WebViewController::createWebView() {
     auto loader = presenter();
     if (!loader || !url_) return;
+    // A valid link here is an absolute one, with its scheme and host: a web
+    // view holds no page a relative path or a bare word could be resolved
+    // against, so such a link would only end in the connection banner, as
+    // if the network had failed, where the fault is the link's.
     const auto link = HttpURL::parse(*url_);
     if (!link || !link->scheme() || link->host().empty()) return;
     auto configuration = loader->getWebViewConfiguration(*url_);

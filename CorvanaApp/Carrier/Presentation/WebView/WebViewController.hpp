@@ -26,17 +26,17 @@ public:
     // The storyboard's scene: the screen with its presenter and navigation manager.
     static std::shared_ptr<WebViewController> makeScene();
 
+    // Read only, where a design lets them be set: the screen makes both
+    // (createWebView, createErrorView) and places them in its view; one set
+    // from outside would be in no view and never shown.
+    std::shared_ptr<platform::WebView> webView() const { return webView_; }
+    std::shared_ptr<ConnectionFailedAlertView> errorView() const { return errorView_; }
     const std::optional<std::string>& url() const { return url_; }
     void setUrl(std::optional<std::string> url) { url_ = std::move(url); }
     const std::optional<std::string>& pageTitle() const { return pageTitle_; }
     void setPageTitle(std::optional<std::string> title) { pageTitle_ = std::move(title); }
     const std::optional<std::string>& script() const { return script_; }
     void setScript(std::optional<std::string> script) { script_ = std::move(script); }
-    // Read only, where a design lets them be set: the screen makes both
-    // (createWebView, createErrorView) and places them in its view; one set
-    // from outside would be in no view and never shown.
-    std::shared_ptr<platform::WebView> webView() const { return webView_; }
-    std::shared_ptr<ConnectionFailedAlertView> errorView() const { return errorView_; }
 
     std::shared_ptr<WebViewPresenter> presenter() const;
     std::shared_ptr<WebViewManager> viewManager() const;

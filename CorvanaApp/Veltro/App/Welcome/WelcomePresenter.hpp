@@ -35,6 +35,10 @@ public:
     // welcome tests check the screen, the rings and the attempt's error
     // through them. Only the road changes them.
     std::shared_ptr<WelcomeViewController> viewController() const;
+    // The two rings are views, not layers: the desktop's views have no
+    // layer of their own to take a sublayer, so each ring is a view put
+    // first in its host (pulseView, innerLabelView) and taken out of it
+    // again, where the design adds and removes a sublayer of the host's layer.
     std::shared_ptr<platform::View> innerCALayer() const { return innerCALayer_; }
     std::shared_ptr<platform::View> outerCALayer() const { return outerCALayer_; }
     std::shared_ptr<ErrorEntity> magErrorEntity() const { return magErrorEntity_; }

@@ -136,11 +136,15 @@ TEST_F(WebViewControllerTest, InQAModeWithoutAUsableSessionTheOverflowIconIsAdde
 }
 
 TEST_F(WebViewControllerTest, WithoutALinkTheScreenIsBlankAndBackLeavesIt) {
-    auto screen = openPage("", "Empty");
-    EXPECT_FALSE(screen->webView());
-    EXPECT_FALSE(bannerShown(screen));
-    ASSERT_TRUE(tapBack(screen));
-    EXPECT_NE(topScreen(), screen);
+    // None of these names a page: no web view is made, so nothing is loaded.
+    for (const char* link : {"", "not a link", "/account/overview", "https://"}) {
+        SCOPED_TRACE(link);
+        auto screen = openPage(link, "Empty");
+        EXPECT_FALSE(screen->webView());
+        EXPECT_FALSE(bannerShown(screen));
+        ASSERT_TRUE(tapBack(screen));
+        EXPECT_NE(topScreen(), screen);
+    }
 }
 
 } // namespace web_view_controller_tests

@@ -612,6 +612,22 @@ TEST_F(ManagePaymentTest, RemovalIsRefusedWhileAPaymentOtherThanTheAutomaticOneD
     }
 }
 
+TEST_F(ManagePaymentTest, ARemovalTheServerRefusesShowsTheErrorAndKeepsTheMethod) {
+    answers->methods = {stored(card("PM-1", "Travel")), stored(card("PM-9", "Other"))};
+    open();
+    tapHeader("PM-1");
+    const int loads = answers->methodLoads;
+    presenter()->removeButtonTapped();
+    loop->runUntilIdle();
+    answers->writeError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL);
+    tapAlert(veltro::getLocalizedString("ManagePayment.Delete.Title"));
+    ASSERT_EQ(answers->sent.size(), 1u);
+    EXPECT_TRUE(shownAlert()) << "the error shows";
+    EXPECT_EQ(answers->methodLoads, loads) << "the page is not loaded again";
+    EXPECT_EQ(rowIds(), (std::vector<std::string>{"PM-1", "PM-9"}));
+    EXPECT_TRUE(row("PM-1")->isExpanded());
+}
+
 // A method saved without a nickname (none, or a blank one) is named by its
 // kind and last digits: in its row's header, read out, and when it is removed.
 TEST_F(ManagePaymentTest, AMethodSavedWithoutANicknameIsNamedByItsKindAndLastDigits) {

@@ -83,6 +83,19 @@ TEST_F(AutoUpgradeTest, OptionsAreCachedPerCartAndTheStatusNever) {
     EXPECT_TRUE(cached(CacheNames::autoUpgrade, "CART-1"));
 }
 
+TEST_F(AutoUpgradeTest, CachedOptionsThatNoLongerDecodeAreAskedForAgainAndReplaced) {
+    ShoppingCartEntity::shared()->cartID = "CART-1";
+    cache(CacheNames::autoUpgrade, "CART-1", R"({"autoUpgradeDeviceTemplates":[{"uniqueId":"P1"}]})");
+    fake->script(order("CART-1/agreements/options/auto-upgrade"), Answer::respond(200, kOptions));
+    auto read = options();
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->deviceTemplates.at(0).itemId, "I1");
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 1);
+    EXPECT_EQ(options().value->deviceTemplates.at(0).itemId, "I1");
+    EXPECT_EQ(fake->requestCount(), 1u) << "the good answer took the old entry's place";
+}
+
 TEST_F(AutoUpgradeTest, AnUnwritableDecisionIsNotSentAndRefusalsAreSalesErrors) {
     ShoppingCartEntity::shared()->cartID = "CART-1";
     EXPECT_EQ(post("P\xff", true).error->errorConstant, ErrorConstants::error_INTERNAL);
