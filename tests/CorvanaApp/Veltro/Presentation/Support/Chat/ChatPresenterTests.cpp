@@ -762,4 +762,21 @@ TEST_F(ChatPresenterTest, AnEndWhileAFormIsShownPutsTheMessageBarBack) {
     EXPECT_FALSE(chat->buttonsViewSubview());
 }
 
+// Hiding the chat is reported once, as the hide it is; the chat goes on.
+TEST_F(ChatPresenterTest, HidingTheChatIsReportedAsTheHide) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    const auto before = analytics->events.size();
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().leftBarButtonItems().at(0), chat));
+    loop->runUntilIdle();
+    std::vector<std::string> hides;
+    for (std::size_t i = before; i < analytics->events.size(); ++i) {
+        const auto& event = analytics->events[i];
+        const auto shown = event.data.find("app.nonOfferImpression");
+        if (event.kind == "action" && shown != event.data.end()) hides.push_back(shown->second);
+    }
+    EXPECT_EQ(hides, std::vector<std::string>{"Chat : Hide Chat"});
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+}
+
 } // namespace chat_presenter_tests
