@@ -47,6 +47,10 @@ protected:
     virtual std::filesystem::path resourcesDirectory() const;
 
 private:
+    // Neither step is virtual (the design lists both among the overridable
+    // operations, as private ones): a private step can be replaced by no
+    // derived store, so a virtual slot would serve nothing, and the request
+    // of a local answer is the same for every store, so it is a static.
     void getContent(const std::string& fileType, const std::string& resourceName,
                     veltro::ConnectionManager::SuccessBlock success, veltro::ConnectionManager::FailureBlock failure);
     std::optional<std::filesystem::path> resourcePath(const std::string& resourceName,

@@ -22,6 +22,13 @@ class CartDetailsEntity : public veltro::BaseEntity {
 public:
     enum class CartType { none, grossAdd, upgrade, other };
 
+    // CartPrice and Subpackage (and the device records under it) keep an
+    // empty constructor beside their decoding one, although the program makes
+    // them only by decoding: their holder's decoding constructor assigns its
+    // members one by one as it reads them (the cart in the order of the
+    // answer's keys, which differs from the order of its fields; a package
+    // once it has checked its list of sub-packages), so each member starts
+    // empty until it is read.
     struct CartPrice {
         CartPrice() = default;
         explicit CartPrice(const veltro::Decoder& decoder);

@@ -14,7 +14,11 @@ namespace {
 
 using C = AemEndPoint::Case;
 
-// Path template of every case that has one.
+// Path template of every case that has one. The templates are a table keyed
+// by the case rather than an enumeration of their own with a constructor from
+// the template text: nothing looks a template up by its text, and a case
+// reaches its template in one step, so such an enumeration would be a second
+// list of the same twenty names to keep in step with the cases.
 constexpr std::array<std::pair<C, std::string_view>, 20> kTemplates{{
     {C::chatIssueTypes, "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json"},
     {C::actionStrings, "/etc/appcontent.actions.veltro.%@.%@,%@,%@,%@,all,ios.json"},

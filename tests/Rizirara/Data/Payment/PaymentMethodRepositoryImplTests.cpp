@@ -339,7 +339,7 @@ TEST_F(PaymentMethodsTest, AddingABankAccountSendsItsNumbersAsGiven) {
 TEST_F(PaymentMethodsTest, ValidationTokenizesEveryKindButAChecking) {
     fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}}.dump()));
     fake->script(validatorURL(), {Answer::respond(200, R"({"isValid":true})"), Answer::respond(200, "{}"),
-                                  Answer::respond(200, R"({"isValid":"yes"})")});
+                                  Answer::respond(200, R"({"isValid":"yes"})"), Answer::respond(200, R"({"isValid":false})")});
     EXPECT_EQ(validate(PaymentType::Checking, "987654321")->value, true);
     EXPECT_TRUE(requestsTo(tokenizerURL()).empty());
     EXPECT_EQ(bodyOf(*fake->lastRequest())["number"], "987654321");
@@ -350,6 +350,9 @@ TEST_F(PaymentMethodsTest, ValidationTokenizesEveryKindButAChecking) {
 
     EXPECT_EQ(validate(PaymentType::CreditCard, kCard)->category(), ErrorConstants::error_PARSER);
     EXPECT_EQ(statusBlockCalls, 3);
+
+    // A verdict of "not valid" is told as such, not as "a verdict was given".
+    EXPECT_EQ(validate(PaymentType::Checking, "987654321")->value, false);
 }
 
 TEST_F(PaymentMethodsTest, TheAutomaticPaymentDiscountSumsTheCodesInBatchProcessing) {

@@ -26,7 +26,8 @@ struct ListRowTextField01DetailItemArguments {
 };
 
 // A plain row of a field's title, text, kind and keyboard, without change
-// callbacks or change tracking.
+// callbacks or change tracking. A data holder only: no screen makes one and
+// no cell reads one yet.
 class ListRowTextField01DetailItem : public veltroui::ListRowItem {
 public:
     using Arguments = ListRowTextField01DetailItemArguments;

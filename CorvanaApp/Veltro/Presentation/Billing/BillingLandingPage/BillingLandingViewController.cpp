@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -13,7 +13,14 @@ namespace veltro {
 
 std::shared_ptr<BillingLandingViewController> BillingLandingViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<BillingLandingViewController>();
-    screen->tableManager_ = std::make_shared<CustomSectionHeightLRTVM>();
+    // The plain manager, where the design gives the one that heads the
+    // server's sections with their names ("Payments", "Bill"): with those
+    // headings, the Spanish page's rows that the window wraps onto two lines
+    // came out taller than the table counts them once the person came back to
+    // the tab, and the last rows (the bill's own "View your bill") could no
+    // longer be scrolled into sight. The headings wait for rows measured by
+    // the words' real widths.
+    screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
     screen->table_ = std::make_shared<platform::TableView>();
     screen->table_->setAccessibilityIdentifier("billingLanding.table");
     screen->tableManager_->setTableView(screen->table_);
@@ -31,8 +38,8 @@ std::shared_ptr<BillingLandingPresenter> BillingLandingViewController::billingLa
     return std::dynamic_pointer_cast<BillingLandingPresenter>(presenterObject());
 }
 
-std::shared_ptr<CustomSectionHeightLRTVM> BillingLandingViewController::tableViewManager() const {
-    return std::dynamic_pointer_cast<CustomSectionHeightLRTVM>(tableViewManagerObject());
+std::shared_ptr<ListRowTableViewManager> BillingLandingViewController::tableViewManager() const {
+    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
 }
 
 std::optional<std::string> BillingLandingViewController::navigationTitle() {

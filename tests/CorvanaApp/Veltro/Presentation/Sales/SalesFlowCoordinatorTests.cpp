@@ -594,11 +594,17 @@ TEST_F(SalesFlowTest, FromTheReviewCartTheNumberSetUpAndFinancingGatesPickTheNex
                     body = json::parse(request.body.value_or("{}"), nullptr, false);
                 }
             }
-            // Every line takes a local number, none when there are none.
+            // Every line takes a local number, none when there are none: no
+            // number to bring, no carrier, checked offline.
+            EXPECT_EQ(body["validateAccountInfoOffline"], true) << c.what << body.dump();
+            EXPECT_FALSE(body.contains("carrier") && !body["carrier"].is_null()) << c.what << body.dump();
             ASSERT_EQ(body["subscriptionPortInInfo"].size(), c.lines.size()) << c.what << body.dump();
             for (std::size_t i = 0; i < c.lines.size(); ++i) {
                 EXPECT_EQ(body["subscriptionPortInInfo"][i]["selectedLineType"], "LCA") << body.dump();
                 EXPECT_EQ(body["subscriptionPortInInfo"][i]["uniqueId"], c.lines[i]["uniqueID"]) << body.dump();
+                EXPECT_FALSE(body["subscriptionPortInInfo"][i].contains("ptn") &&
+                             !body["subscriptionPortInInfo"][i]["ptn"].is_null())
+                    << body.dump();
             }
         }
     }

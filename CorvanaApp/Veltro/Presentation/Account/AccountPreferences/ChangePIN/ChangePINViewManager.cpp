@@ -47,12 +47,10 @@ std::shared_ptr<ValidatingField> pinField(const std::shared_ptr<ListRowTextField
 ChangePINViewManager::ChangePINViewManager(const std::shared_ptr<ChangePINPresenter>& presenter)
     : presenter_(presenter) {}
 
-// Built only once the security section is in: a profile without one is the
-// load's failure, told by the presenter's load pass (with the profile's own
-// error when there is one) rather than here.
 // A load without the account's security section never reaches here: the
-// presenter's load pass ends with its error before the build, where a design
-// has the build check it, so the debug line and the error are told once.
+// presenter's load pass ends with its error (the profile's own error when
+// there is one, else the internal error) before the build, where a design has
+// the build check it, so the debug line and the error are told once.
 void ChangePINViewManager::build() {
     auto owner = presenter_.lock();
     auto screen = owner ? owner->changePINVC() : nullptr;

@@ -22,6 +22,14 @@ class ChangePINViewManager {
 public:
     explicit ChangePINViewManager(const std::shared_ptr<ChangePINPresenter>& presenter);
 
+    // The rows are read-only, where a design makes each settable and has the
+    // setter prepare the row: build() makes a row, puts it in the column and
+    // prepares it (title, placeholder, tag, PIN rules, return key, the
+    // presenter's field or Save) in one step. A row set from outside would be
+    // prepared and heard by Save's rule without being the one the column shows.
+    // The presenter, likewise, is the one the manager was made for, with no
+    // accessor: it makes its own manager and alone calls build(), and one put
+    // in its place later would lay these rows into another screen's column.
     // Made on first use and kept.
     std::shared_ptr<veltroui::ListRowTableViewCell01> textPin();
     std::shared_ptr<veltroui::ListRowTableViewCell01> requirements();

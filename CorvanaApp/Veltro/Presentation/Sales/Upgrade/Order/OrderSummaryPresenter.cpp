@@ -77,7 +77,6 @@ constexpr const char* kInvalidZipErrorCode = "270403AVS";
 constexpr std::string_view kPriceKey = VeltroConstants::SalesContentConstants::PRICE_DYNAMIC_KEY;
 constexpr const char* kOutcomeUnknownKey = "Sales.Order.OutcomeUnknown";
 constexpr const char* kPlacedNoConfirmationKey = "Sales.Order.PlacedNoConfirmation";
-constexpr const char* kPPOIB = "PPOIB";
 
 ErrorPtr internalError() { return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL); }
 
@@ -747,7 +746,8 @@ namespace {
 std::vector<std::string> agreementsOfType(const rizirara::SalesDeviceAgreementOptionsEntity& options, bool ppoib) {
     std::vector<std::string> ids;
     for (const auto& agreement : options.specificContractAgreements) {
-        const bool isPPOIB = agreement.contractTermInfo.contractType.type == kPPOIB;
+        const bool isPPOIB = agreement.contractTermInfo.contractType.type ==
+                             rizirara::SalesDeviceAgreementOptionsEntity::PPOIBcontractType;
         if (isPPOIB == ppoib) ids.push_back(agreement.uniqueId);
     }
     return ids;

@@ -17,6 +17,8 @@
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
+#include <utility>
+
 namespace veltro {
 
 namespace {
@@ -156,15 +158,15 @@ ShoppingIntentViewManager::Items ShoppingIntentViewManager::createFullPriceItem(
             price = aemContent_.upgradeDateText + ": " + toPaymentDateFormat(*date);
         }
     }
-    return {lineItem(itemInfo, rizirara::Action::SELF, getBanner(itemInfo), price)};
+    return createSectionItems(lineItem(itemInfo, rizirara::Action::SELF, getBanner(itemInfo), price));
 }
 
 ShoppingIntentViewManager::Items ShoppingIntentViewManager::createItems(const Line& itemInfo) {
-    return {lineItem(itemInfo, rizirara::Action::SELF, getBanner(itemInfo), std::nullopt)};
+    return createSectionItems(lineItem(itemInfo, rizirara::Action::SELF, getBanner(itemInfo), std::nullopt));
 }
 
 ShoppingIntentViewManager::Items ShoppingIntentViewManager::createPendingItems(const Line& itemInfo) {
-    return {lineItem(itemInfo, rizirara::Action::NONE, {}, std::nullopt)};
+    return createSectionItems(lineItem(itemInfo, rizirara::Action::NONE, {}, std::nullopt));
 }
 
 std::shared_ptr<CurrentDeviceItem> ShoppingIntentViewManager::lineItem(const Line& itemInfo, rizirara::Action action,
@@ -186,6 +188,11 @@ std::shared_ptr<CurrentDeviceItem> ShoppingIntentViewManager::lineItem(const Lin
         .bannerIcon = std::move(banner.bannerIcon),
         .bannerLabel = std::move(banner.bannerLabel),
     });
+}
+
+ShoppingIntentViewManager::Items ShoppingIntentViewManager::createSectionItems(
+    std::shared_ptr<CurrentDeviceItem> currentDeviceItem) {
+    return {std::move(currentDeviceItem)};
 }
 
 void ShoppingIntentViewManager::createSectionTitle(Items& items, const std::string& sectionTitle) {

@@ -45,6 +45,11 @@ public:
     // Once per instance.
     void build(const rizirara::UpgradeEligibilityInfoEntity& upgradeEligibilityInfoEntity);
 
+    // The sections have a getter alone where a design lets them be replaced:
+    // the list only grows, each step of the build appending to it, and the
+    // build hands it whole to the screen; a list set from outside would have
+    // the steps append to sections that are not this page's, or would be set
+    // after the screen took the page and reach nothing.
     const std::vector<veltroui::ListRowSection>& sections() const { return sections_; }
 
     void addHeader();
@@ -78,6 +83,7 @@ private:
     Banner getBanner(const Line& itemInfo) const;
     std::shared_ptr<CurrentDeviceItem> lineItem(const Line& itemInfo, rizirara::Action action, Banner banner,
                                                 std::optional<std::string> price) const;
+    static Items createSectionItems(std::shared_ptr<CurrentDeviceItem> currentDeviceItem);
     void appendGroup(const Lines& subscribers, const std::string& title, Items (ShoppingIntentViewManager::*row)(const Line&));
     static void createSectionTitle(Items& items, const std::string& sectionTitle);
 

@@ -77,7 +77,9 @@ void onTouch(platform::Button& button, std::weak_ptr<CartSummaryPresenter> targe
 
 // A blue link-like notice: icon tinted, blue text on white, its text where
 // the cards' texts start. Without an icon the icon's place is left out, so
-// the text does not stand pushed against the card's right edge.
+// the text does not stand pushed against the card's right edge. The kit's
+// notice has no presentation step to run after its colours: it is complete
+// once made, and these colours are its whole look here.
 void styleAsLink(veltroui::MessageView& view) {
     view.iconImageView()->setTintColor(veltroui::Colors::appBlueColor());
     if (!view.iconImageView()->image()) view.iconView()->setHidden(true);
@@ -369,6 +371,9 @@ std::shared_ptr<veltroui::MessageView> CartSummaryViewManager::cartErrorView() {
         view->actionButton()->setHidden(true);
         view->closeButton()->setHidden(true);
         view->iconImageView()->setImageNamed("pastdue_icon");
+        // No spacing is zeroed here: the kit's notice is a stack laid out by
+        // its own spacing, without the spacing constraints a nib gives it,
+        // and its gap keeps the red text off the icon beside it.
         view->setBackgroundColor(platform::Color::clear());
         return view;
     });

@@ -45,7 +45,12 @@ public:
 
     void build(bool isEmptyCart, bool isCustomerSubprime = false);
 
+    const std::shared_ptr<CartSummaryPresenter>& presenter() const { return presenter_; }
+    const std::shared_ptr<CartSummaryViewController>& viewController() const { return viewController_; }
     const rizirara::CartContentEntity::ComponentProperties& cartContent() const { return cartContent_; }
+    const std::shared_ptr<rizirara::UpgradeEligibilityInfoEntity>& upgradeEligibilityInfo() const {
+        return upgradeEligibilityInfo_;
+    }
 
     // --- The sections, built on first read ---
     std::shared_ptr<ListRowThreeLabelTableViewCell> header();

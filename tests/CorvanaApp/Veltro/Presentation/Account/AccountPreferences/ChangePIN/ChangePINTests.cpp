@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Views/SectionHeaderView.hpp"
 #include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/support/DeviceLanguage.hpp"
@@ -100,22 +102,33 @@ protected:
 };
 
 // The form's shape follows the account's PIN and the device's line: the
-// text-me row only on a phone with a PIN, the current PIN only with a PIN.
+// recover-PIN heading on a phone, the text-me row only on a phone with a PIN,
+// the change-PIN heading and the current PIN only with a PIN; the column
+// reads top to bottom as `rows` (a heading by its text, "-" a divider).
 TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
+    using Rows = std::vector<std::string>;
+    const std::string recover = getLocalizedString("AccountPreferences.RecoverPINTitle");
+    const std::string change = getLocalizedString("AccountPreferences.ChangePINTitle");
+    const Rows withPin{"-", change, "-", "current", "-", "new", "-", "confirm", "-", "buttons", "requirements"};
+    Rows onAPhone{recover, "-", "text me"};
+    onAPhone.insert(onAPhone.end(), withPin.begin(), withPin.end());
     struct Case {
         const char* name;
         const char* pin;
         std::optional<std::string> device;
         bool textRow;
         bool currentPin;
+        Rows rows;
         bool linesFail = false;
     };
     const Case cases[] = {
-        {"phone with a PIN", kCurrentPin, std::string(kPhoneNumber), true, true},
-        {"unknown line with a PIN", kCurrentPin, std::nullopt, true, true},
-        {"tablet with a PIN", kCurrentPin, std::string(kTabletNumber), false, true},
-        {"tablet with a PIN, the lines not to be had", kCurrentPin, std::string(kTabletNumber), true, true, true},
-        {"phone without a PIN", "", std::string(kPhoneNumber), false, false},
+        {"phone with a PIN", kCurrentPin, std::string(kPhoneNumber), true, true, onAPhone},
+        {"unknown line with a PIN", kCurrentPin, std::nullopt, true, true, onAPhone},
+        {"tablet with a PIN", kCurrentPin, std::string(kTabletNumber), false, true, withPin},
+        {"tablet with a PIN, the lines not to be had", kCurrentPin, std::string(kTabletNumber), true, true, onAPhone,
+         true},
+        {"phone without a PIN", "", std::string(kPhoneNumber), false, false,
+         {recover, "-", "new", "-", "confirm", "-", "buttons", "requirements"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +144,23 @@ TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
             return view && std::find(arranged.begin(), arranged.end(), view) != arranged.end();
         };
         EXPECT_EQ(shows(rows->textPin() ? rows->textPin()->contentView() : nullptr), c.textRow);
+        const auto contentOf = [](const auto& cell) -> std::shared_ptr<platform::View> {
+            return cell ? cell->contentView() : nullptr;
+        };
+        const std::vector<std::pair<std::shared_ptr<platform::View>, std::string>> named{
+            {contentOf(rows->textPin()), "text me"},         {contentOf(rows->oldPin()), "current"},
+            {contentOf(rows->newPin()), "new"},              {contentOf(rows->confirmPin()), "confirm"},
+            {contentOf(rows->buttons()), "buttons"},         {contentOf(rows->requirements()), "requirements"}};
+        Rows column;
+        for (const auto& view : arranged) {
+            if (auto heading = std::dynamic_pointer_cast<veltroui::SectionHeaderView>(view)) {
+                column.push_back(heading->titleLabel()->text());
+                continue;
+            }
+            const auto row = std::find_if(named.begin(), named.end(), [&view](const auto& n) { return n.first == view; });
+            column.push_back(row == named.end() ? "-" : row->second);
+        }
+        EXPECT_EQ(column, c.rows);
         EXPECT_EQ(presenter->oldPinTextField() != nullptr, c.currentPin);
         EXPECT_FALSE(presenter->saveButton()->isEnabled());
         for (const auto& field : {presenter->oldPinTextField(), presenter->newpinTextField(), presenter->confirmPintextField()}) {

@@ -13,10 +13,12 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/ListRowTableFixture.hpp"
 
 namespace billing_dot_cells_tests {
@@ -70,9 +72,12 @@ protected:
 TEST_F(BillingDotCellsTest, TheCircleCellShowsWhiteTextOnBlackAndItsDotOnlyWithAColour) {
     auto cell = cellOf<ListRowCircleViewLabel01Cell>(veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01);
     ASSERT_TRUE(cell);
+    // A font of its own before, so that the row's regular font shows.
+    cell->titleLabel()->setFont(veltroui::Fonts::lightXXLarge());
     cell->configure(ListRowCircleDetailItem::make({.id = "dot", .titleLabel = "Autopay on", .circleColor = kDotRed}));
     EXPECT_EQ(cell->titleLabel()->text(), "Autopay on");
     EXPECT_EQ(cell->titleLabel()->textColor(), Color::white());
+    EXPECT_EQ(cell->titleLabel()->font(), veltroui::Fonts::regularRegular());
     EXPECT_EQ(cell->backgroundColor(), std::optional(Color::black()));
     auto dots = dotsIn(*cell->circleView());
     ASSERT_EQ(dots.size(), 1u);
@@ -117,24 +122,29 @@ TEST_F(BillingDotCellsTest, TheDotRowCellTakesItsColoursFromTheRowsStyle) {
         std::optional<ListRowStyle> style;
         std::optional<Color> text;
         std::optional<Color> background;
+        std::optional<platform::Font> font;
     };
     const std::vector<Case> cases{
-        {"first style", ListRowStyle::style0, Colors::appBlackColor(), Colors::appBlackColor()},
-        {"second style", ListRowStyle::style1, Colors::appBlackColor(), Colors::appWhiteColor()},
-        {"another style", ListRowStyle::style3, std::nullopt, std::nullopt},
-        {"no style", std::nullopt, std::nullopt, std::nullopt},
+        {"first style", ListRowStyle::style0, Colors::appBlackColor(), Colors::appBlackColor(),
+         veltroui::Fonts::regularRegular()},
+        {"second style", ListRowStyle::style1, Colors::appBlackColor(), Colors::appWhiteColor(), std::nullopt},
+        {"another style", ListRowStyle::style3, std::nullopt, std::nullopt, std::nullopt},
+        {"no style", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         auto cell = cellOf<ListRow30TableViewCell>(veltroui::ListRowCellIdentifier::LIST_ROW_30);
         ASSERT_TRUE(cell);
+        cell->titleLabel()->setFont(veltroui::Fonts::lightXXLarge());
         const auto textBefore = cell->titleLabel()->textColor();
         const auto backgroundBefore = cell->backgroundColor();
+        const auto fontBefore = cell->titleLabel()->font();
         auto row = ListRow30DetailItem::make({.id = "row", .style = c.style, .titleLabel = "Due Apr 12", .circleColor = kDotRed});
         cell->configure(row);
         cell->decorateCell(row);
         EXPECT_EQ(cell->titleLabel()->text(), "Due Apr 12") << c.name;
         EXPECT_EQ(cell->titleLabel()->textColor(), c.text.value_or(textBefore)) << c.name;
         EXPECT_EQ(cell->backgroundColor(), c.background ? c.background : backgroundBefore) << c.name;
+        EXPECT_EQ(cell->titleLabel()->font(), c.font.value_or(fontBefore)) << c.name;
         auto dots = dotsIn(*cell->circleView());
         ASSERT_EQ(dots.size(), 1u) << c.name;
         EXPECT_EQ(dots[0].y, 4) << c.name;

@@ -8,8 +8,10 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -24,6 +26,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -157,6 +160,18 @@ TEST_F(ShoppingIntentScreenTest, AllPhonesShowsTheHeaderTheAddALineRowTheEligibl
     EXPECT_NE(first->deviceImageUrl.find("/content/dam/veltro/devices/ITEM-100000001-01"), std::string::npos);
     EXPECT_TRUE(UIDriver::findText(window, "Add new phone"));
     EXPECT_TRUE(UIDriver::findText(window, "Jordan's phone"));
+    // Every line row shows the line's name and its model in the cell title font, medium.
+    const auto titleFont =
+        veltroui::FontStyles::GetFont(ornamentable::FontStyle::CellTitle, false, platform::FontWeight::medium);
+    int lineCells = 0;
+    for (const auto& cell : screen->tableViewManager()->tableView()->visibleCells()) {
+        auto device = std::dynamic_pointer_cast<veltro::CurrentDeviceView>(cell);
+        if (!device) continue;
+        ++lineCells;
+        EXPECT_EQ(device->deviceNameLabel()->font(), titleFont) << device->deviceNameLabel()->text();
+        EXPECT_EQ(device->deviceContractTypeLabel()->font(), titleFont) << device->deviceNameLabel()->text();
+    }
+    EXPECT_EQ(lineCells, 3);
 }
 
 TEST_F(ShoppingIntentScreenTest, ATapOnAPendingLineDoesNothing) {

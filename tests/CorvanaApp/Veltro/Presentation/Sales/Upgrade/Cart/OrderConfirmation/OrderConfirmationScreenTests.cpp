@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,6 +231,48 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->order);
     EXPECT_EQ(purchases(), 1u);
+}
+
+// The pickup section tells where and when, or nothing: a store without an
+// address or an appointment the page cannot read shows no store, no
+// appointment and no links, and the rest of the confirmation stays. A store
+// without a name shows its address and links, untitled.
+TEST_F(OrderConfirmationScreenTest, APickupWithoutAReadableAppointmentOrAddressShowsNoPickupSection) {
+    auto placed = placeSandboxOrder(*this);
+    ASSERT_TRUE(placed) << joinedLog();
+    const auto delivery = placed->delivery;
+    ASSERT_TRUE(delivery && delivery->storeAddress && delivery->storeAppointment);
+    const auto address = delivery->storeAddress;
+    const auto appointment = delivery->storeAppointment;
+    const auto name = delivery->storeName;
+    struct Case {
+        const char* name;
+        std::function<void(rizirara::DeliveryEntity&)> change;
+        bool section;
+    };
+    const std::vector<Case> cases{
+        {"no appointment", [](auto& d) { d.storeAppointment.reset(); }, false},
+        {"an appointment that is no date", [](auto& d) { d.storeAppointment = "tomorrow at ten"; }, false},
+        {"no store address", [](auto& d) { d.storeAddress.reset(); }, false},
+        {"no store name", [](auto& d) { d.storeName.reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delivery->storeAddress = address;
+        delivery->storeAppointment = appointment;
+        delivery->storeName = name;
+        c.change(*delivery);
+        auto page = open();
+        ASSERT_TRUE(page);
+        const auto texts = tableTexts(*page);
+        EXPECT_TRUE(shows(texts, *placed->orderConfirmationID)) << ::testing::PrintToString(texts);
+        EXPECT_EQ(shows(texts, "3100 N Clark St\nChicago, IL 60657"), c.section) << ::testing::PrintToString(texts);
+        EXPECT_EQ(shows(texts, "Your pickup appointment"), c.section);
+        EXPECT_EQ(links(*page) != nullptr, c.section);
+        EXPECT_FALSE(shows(texts, "Veltro Lakeview"));
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // The sections that tell what follows the order are headed by the names the
