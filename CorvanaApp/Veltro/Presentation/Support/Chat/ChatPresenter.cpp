@@ -383,14 +383,12 @@ void ChatPresenter::endChat() {
     removeFormButtonIfPresent();
 }
 
+// Back to the message bar when a form's control is shown, by the same swap
+// that showed the control: made at once, where a design flips the two over
+// half a second, since the desktop's views have no flip transition. Without
+// the control's area or the message bar nothing changes.
 void ChatPresenter::removeFormButtonIfPresent() {
-    auto screen = viewController();
-    if (!isMessageUISwitched_ || !screen || !screen->buttonsView() || !screen->bottomView()) return;
-    screen->buttonsView()->setHidden(true);
-    screen->bottomView()->setHidden(false);
-    if (auto control = screen->buttonsViewSubview()) control->removeFromSuperview();
-    screen->setButtonsViewSubview(nullptr);
-    isMessageUISwitched_ = false;
+    if (isMessageUISwitched_) switchMessageViewUI();
 }
 
 void ChatPresenter::saveTranscript(const std::vector<std::shared_ptr<MessageViewModel>>& messages) {

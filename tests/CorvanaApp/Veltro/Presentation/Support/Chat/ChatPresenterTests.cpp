@@ -22,6 +22,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UserNotificationCenter.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
@@ -705,6 +706,77 @@ TEST_F(ChatPresenterTest, OnlyAConversationWithAnAgentEndsWithTheSurveyNotice) {
         ASSERT_TRUE(UIDriver::tapBarButton(done[0], chat));
         loop->runUntilIdle();
     }
+}
+
+} // namespace chat_presenter_tests
+
+namespace chat_presenter_tests {
+
+// The post-chat survey's link names the engagement, its agent (the unknown
+// agent's number while none has joined), the queue and the chat's entry
+// point, in the order the survey service reads them; without the cached
+// engagement's queue there is no link.
+TEST_F(ChatPresenterTest, TheSurveyLinkNamesTheEngagementItsAgentAndItsQueue) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    const auto link = [&](const std::string& agent) {
+        return "https://" + veltro::BuildSettings::current().chatSurveyHost() + "?eChat&sesid=ENG-1&agentid=" + agent +
+               "&returning=0&queue=VLT-CARE&enterqueue=VLT-CR-APPCHAT-R-ContactUs&langnumber=11"
+               "&enterurl=VLT-CR-APPCHAT-R-ContactUs";
+    };
+    EXPECT_EQ(chat->presenter()->createSurveyURL(), link("999999999")) << "queued: no agent yet";
+    pollUntilStep(2);
+    const auto agent = ChatInteractorImpl().agentCid();
+    EXPECT_NE(agent, "999999999") << "the agent who joined";
+    EXPECT_EQ(chat->presenter()->createSurveyURL(), link(agent));
+
+    // The customer's end is reported as the chat's completion.
+    const auto& end = chat->navigationItem().rightBarButtonItems();
+    ASSERT_EQ(end.size(), 1u);
+    ASSERT_TRUE(UIDriver::tapBarButton(end[0], chat));
+    loop->runUntilIdle();
+    const auto page = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                   [](const auto& event) { return event.kind == "page" && event.name.find("Chat End") != std::string::npos; });
+    ASSERT_NE(page, analytics->events.end());
+    EXPECT_EQ(page->data.count("app.selfServiceComplete") ? page->data.at("app.selfServiceComplete") : "<none>", "1");
+    EXPECT_FALSE(page->data.count("app.selfServiceInitiation"));
+    EXPECT_EQ(page->data.count("app.selfServiceType") ? page->data.at("app.selfServiceType") : "<none>", "In-App Chat");
+}
+
+// Ending the chat while a form's control stands in the message bar's place
+// puts the message bar back and forgets the control.
+TEST_F(ChatPresenterTest, AnEndWhileAFormIsShownPutsTheMessageBarBack) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(5);
+    loop->runUntilIdle();
+    ASSERT_TRUE(chat->presenter()->isMessageUISwitched()) << "the ZIP code form's control is shown";
+    ASSERT_TRUE(chat->bottomView()->isHidden());
+    const auto& end = chat->navigationItem().rightBarButtonItems();
+    ASSERT_EQ(end.size(), 1u);
+    ASSERT_TRUE(UIDriver::tapBarButton(end[0], chat));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chat->presenter()->isMessageUISwitched());
+    EXPECT_FALSE(chat->bottomView()->isHidden());
+    EXPECT_TRUE(chat->buttonsView()->isHidden());
+    EXPECT_FALSE(chat->buttonsViewSubview());
+}
+
+// Hiding the chat is reported once, as the hide it is; the chat goes on.
+TEST_F(ChatPresenterTest, HidingTheChatIsReportedAsTheHide) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    const auto before = analytics->events.size();
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().leftBarButtonItems().at(0), chat));
+    loop->runUntilIdle();
+    std::vector<std::string> hides;
+    for (std::size_t i = before; i < analytics->events.size(); ++i) {
+        const auto& event = analytics->events[i];
+        const auto shown = event.data.find("app.nonOfferImpression");
+        if (event.kind == "action" && shown != event.data.end()) hides.push_back(shown->second);
+    }
+    EXPECT_EQ(hides, std::vector<std::string>{"Chat : Hide Chat"});
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
 }
 
 } // namespace chat_presenter_tests

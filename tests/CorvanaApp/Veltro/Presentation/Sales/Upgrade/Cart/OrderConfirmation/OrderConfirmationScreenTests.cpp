@@ -41,6 +41,8 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/SectionHeaderView.hpp"
 #include "tests/CorvanaApp/support/PlacedOrder.hpp"
@@ -346,6 +348,48 @@ TEST_F(OrderConfirmationScreenTest, TheButtonThatEndsTheFlowSpeaksTheDevicesLang
     platform::DeviceInfo::reset();
     tap(ok);
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+}
+
+// Below the table: the order-details title and the totals card between two
+// spacers, then OK; a closing spacer of 15 points follows on every device but
+// the one with a home indicator at its bottom edge.
+TEST_F(OrderConfirmationScreenTest, TheBottomRowsEndWithOKOrAClosingSpacerAsTheDeviceHasIt) {
+    using DeviceType = veltroui::VeltroUIUtils::DeviceType;
+    ASSERT_TRUE(placeSandboxOrder(*this));
+    const auto rows = [](const OrderConfirmationViewController& page) {
+        std::vector<std::string> kinds;
+        for (const auto& row : page.cartSummaryStackView()->arrangedSubviews()) {
+            if (std::dynamic_pointer_cast<veltroui::CardView>(row)) {
+                kinds.push_back("totals");
+            } else if (!viewsOfKind<veltroui::CorvanaButton>(row).empty()) {
+                kinds.push_back("OK");
+            } else if (const auto labels = viewsOfKind<platform::Label>(row); !labels.empty()) {
+                kinds.push_back("title " + labels.front()->text());
+            } else {
+                char height[32];
+                std::snprintf(height, sizeof height, "spacer %g", row->layoutHints().height.value_or(-1));
+                kinds.push_back(height);
+            }
+        }
+        return kinds;
+    };
+    const struct {
+        DeviceType device;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {DeviceType::standard, {"spacer 16", "title Order details", "totals", "spacer 16", "OK", "spacer 15"}},
+        {DeviceType::notched, {"spacer 16", "title Order details", "totals", "spacer 16", "OK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        veltroui::VeltroUIUtils::setCurrentDeviceType(c.device);
+        auto page = open();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(rows(*page), c.rows);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+    veltroui::VeltroUIUtils::setCurrentDeviceType(DeviceType::standard);
 }
 
 // Alex's phone is offered an upgrade on the Dashboard until its upgrade is

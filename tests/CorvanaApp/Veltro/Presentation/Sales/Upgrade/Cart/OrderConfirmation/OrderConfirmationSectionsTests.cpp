@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
 #include "Platform/UI/AttributedString.hpp"
+#include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
@@ -43,6 +45,7 @@ OrderConfirmationViewBuilder::Properties properties() {
     properties.tradeInHeader = "Your trade-in";
     properties.tradeInContent = "";
     properties.promoInformationHeader = "Your promotions";
+    properties.bopuisConfirmationInfoHeader = "Your pickup";
     return properties;
 }
 
@@ -61,7 +64,10 @@ bool isDivider(const std::shared_ptr<veltroui::ListRowItem>& row) {
 
 class OrderConfirmationSections : public ::testing::Test {
 protected:
-    void TearDown() override { rizirara::ShoppingCartEntity::shared()->serviceContentEntity.reset(); }
+    void TearDown() override {
+        rizirara::ShoppingCartEntity::shared()->serviceContentEntity.reset();
+        rizirara::ShoppingCartEntity::shared()->confirmCartEntity.reset();
+    }
     static void holdServices(const std::vector<json>& entries) {
         auto content = rizirara::ServiceContentEntity::fromJSON({{"data", entries}});
         ASSERT_TRUE(content || entries.empty());
@@ -160,6 +166,85 @@ TEST_F(OrderConfirmationSections, TheTradeInSectionIsAlwaysMade) {
     ASSERT_EQ(section.listRowItems.size(), 2u);
     EXPECT_EQ(textOf(section.listRowItems[0]), "");
     EXPECT_TRUE(isDivider(section.listRowItems[1]));
+}
+
+// A cart of one package whose device needs a trade-in or not.
+json cartNeedingTradeIn(bool tradeIn) {
+    auto body = rizirara::testing::CartFixtures::cart({"ITEM-A"});
+    body["packages"][0]["subpackages"][0]["device"]["tradeInRequired"] = tradeIn;
+    return body;
+}
+
+// The placed order's delivery record of `type`; a pickup's appointment that
+// no date can be read from leaves its section without rows.
+json delivery(const std::string& type, const std::string& appointment = "2030-05-04T10:00:00-05:00") {
+    json record = {{"deliveryType", type}};
+    if (type != "PIS") return record;
+    record.update({{"storeId", "2101"},
+                   {"storeAddress", {{"address1", "3100 N Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60657"}}},
+                   {"storeName", "Veltro Lakeview"},
+                   {"storeHours", "9-9"},
+                   {"storeAppointment", appointment},
+                   {"storeTimeDize", "CST"},
+                   {"contactInformation",
+                    {{"isVeltroCustomer", true}, {"firstName", "Alex"}, {"lastName", "Kim"}, {"contactNumber", "3125550100"},
+                     {"emailAddress", "alex@example.com"}, {"canBeContactedForAppointmentUpdates", true}}}});
+    return record;
+}
+
+// What a section of the page is: its heading, else the pickup appointment
+// (its heading row, or no rows at all) or the confirmation.
+std::string kindOf(const veltroui::ListRowSection& section) {
+    if (!section.sectionName.empty()) return section.sectionName;
+    if (section.listRowItems.empty() || textOf(section.listRowItems.front()) == "Your pickup") return "pickup";
+    return "confirmation";
+}
+
+// The page's sections follow the placed order kept in the shared cart: a
+// store pickup (even one whose appointment cannot be read) puts its
+// appointment second; a shipment, a hand delivery or no delivery record
+// none; a trade-in section comes from the placed order's packages, never
+// from the cart handed to the build, and before the next steps and the
+// promotions. Without a screen the sections still come, and no OK is made.
+TEST_F(OrderConfirmationSections, TheSectionsFollowThePlacedOrdersDeliveryAndTradeIn) {
+    const struct {
+        const char* name;
+        std::optional<json> placed;  // the shared cart's placed order; none when absent
+        bool tradeInInBuiltCart;
+        std::vector<std::string> kinds;
+    } cases[] = {
+        {"pickup, no trade-in", json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("PIS")}}, false,
+         {"confirmation", "pickup"}},
+        {"pickup with an unreadable appointment", json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("PIS", "soon")}},
+         false, {"confirmation", "pickup"}},
+        {"shipped with a trade-in", json{{"cart", cartNeedingTradeIn(true)}, {"delivery", delivery("STH")}}, false,
+         {"confirmation", "Your trade-in", "What happens next"}},
+        {"hand delivery", json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("HAL")}}, false, {"confirmation"}},
+        {"no delivery record", json{{"cart", cartNeedingTradeIn(false)}}, false, {"confirmation"}},
+        {"no placed order, a trade-in in the built cart", std::nullopt, true, {"confirmation", "What happens next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& shared = *rizirara::ShoppingCartEntity::shared();
+        shared.confirmCartEntity.reset();
+        if (c.placed) {
+            shared.confirmCartEntity = BaseEntity::parse<rizirara::OrderConfirmationEntity>(c.placed->dump());
+            ASSERT_TRUE(shared.confirmCartEntity);
+        }
+        // The next steps only where the case says so: the shipped order and the one never placed.
+        if (std::find(c.kinds.begin(), c.kinds.end(), "What happens next") == c.kinds.end()) {
+            shared.serviceContentEntity.reset();
+        } else {
+            holdServices({serviceEntry("Protection", std::string("Claims within 24 hours."))});
+        }
+        const auto built = BaseEntity::parse<rizirara::CartDetailsEntity>(cartNeedingTradeIn(c.tradeInInBuiltCart).dump());
+        ASSERT_TRUE(built);
+        auto page = builder();
+        std::vector<std::string> kinds;
+        for (const auto& section : page->build(*built)) kinds.push_back(kindOf(section));
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_FALSE(page->okButton());
+    }
 }
 
 } // namespace order_confirmation_sections_tests
