@@ -133,11 +133,12 @@ public:
     void enableDebugLogging(bool on);
     std::vector<std::shared_ptr<KZQRecord>> getAllRecords() const;
 
-    // The parts are read-only: they are made once with the object (make(Parts),
-    // which a host uses to give its own) and shared by every data manager, so
-    // one set later would leave the data managers on the old one. The "Config"
-    // scheduler is replaced only by startInstance, and started() moves only
-    // with startInstance and stopInstance, which keep the two in step.
+    // The framework's managers are read-only: they are made once with the
+    // object (by make, which a host uses to give its own) and shared by every
+    // data manager, so one set later would leave the data managers on the old
+    // one. The "Config" scheduler is replaced only by startInstance, and
+    // started() moves only with startInstance and stopInstance, which keep the
+    // two in step.
     std::shared_ptr<KZQScheduler> configUpdateScheduler() const;
     const std::shared_ptr<KZQConfigManager>& configManager() const { return configManager_; }
     const std::shared_ptr<KZQStorageManager>& storageManager() const { return storageManager_; }

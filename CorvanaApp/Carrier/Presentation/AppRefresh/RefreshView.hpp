@@ -39,7 +39,7 @@ public:
     void remove();
     bool isRefreshing() const;
 
-    // The panel's parts, made with it. Getters alone where a design has
+    // The panel's views, made with it. Getters alone where a design has
     // settable outlets and a private control: the panel lays them out and wires
     // the control to the trigger itself, and tests and the window's drawing
     // read them (the control as the button a click presses).

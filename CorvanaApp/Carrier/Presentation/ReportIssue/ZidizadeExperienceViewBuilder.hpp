@@ -32,9 +32,9 @@ public:
     void populatePerformanceTableView();
     void populateLocationTableView();
 
-    // The parts of the last build are read-only: each build makes them and puts
-    // them in the stack (the button row wiring Continue as the presenter's
-    // Submit), so one set from outside would not be in the form.
+    // The tables and rows of the last build are read-only: each build makes
+    // them and puts them in the stack (the button row wiring Continue as the
+    // presenter's Submit), so one set from outside would not be in the form.
     std::shared_ptr<ExpandedTableView> locationTableView() const { return locationTableView_; }
     std::shared_ptr<ExpandedTableView> performanceTableView() const { return performanceTableView_; }
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell() const { return twoButtonCell_; }

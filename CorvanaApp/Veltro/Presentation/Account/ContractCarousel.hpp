@@ -36,9 +36,9 @@ public:
 
     explicit ContractCarousel(platform::Rect frame = {});
 
-    // The interface file's parts, and below the pages, have getters alone
+    // The interface file's views, and below the pages, have getters alone
     // where a design gives setters: the carousel lays the pages into these
-    // views and counts the dots from the pages, so a part or a page list set
+    // views and counts the dots from the pages, so a view or a page list set
     // from outside would leave the dots and the pages apart. The two bottom
     // constraints are one flag here: layout is code, and only one is in force.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }

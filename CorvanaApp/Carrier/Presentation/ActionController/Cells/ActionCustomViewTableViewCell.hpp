@@ -17,7 +17,7 @@ public:
 
     explicit ActionCustomViewTableViewCell(CellStyle style = CellStyle::standard, std::string reuseIdentifier = {});
 
-    // The interface file's parts, made with the cell. Getters alone where its
+    // The interface file's views, made with the cell. Getters alone where its
     // outlets are settable: the cell lays out, rounds and colours these views,
     // and one set from outside would not be in the row.
     std::shared_ptr<platform::View> bgView() const { return bgView_; }

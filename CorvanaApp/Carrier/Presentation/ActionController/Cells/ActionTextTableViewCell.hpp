@@ -42,7 +42,7 @@ public:
     // The height of a text row.
     static double cellHeight() { return 57.0; }
 
-    // The interface file's parts, made with the cell. Getters alone where its
+    // The interface file's views, made with the cell. Getters alone where its
     // outlets are settable: the cell lays out, rounds and colours these views,
     // and one set from outside would not be in the row.
     std::shared_ptr<platform::RoundedCornersView> bgView() const { return bgView_; }

@@ -24,9 +24,9 @@ public:
 
     ListRowView08();
 
-    // The five parts are read-only and held by the view, where a nib's
-    // outlets are weak and settable: the view builds its parts itself (layout
-    // is code), so nothing connects them from outside, and a part set from
+    // The five subviews are read-only and held by the view, where a nib's
+    // outlets are weak and settable: the view builds its subviews itself (layout
+    // is code), so nothing connects them from outside, and a view set from
     // outside would leave the one laid out in the view unreached by the
     // state changes below.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }

@@ -32,7 +32,7 @@ public:
     // The labels, the track and the highlight are read-only, where a nib's
     // outlets and the highlight are settable: the view builds them itself
     // (layout is code, and the track's two size constraints are its own
-    // layout), and a part replaced from outside would not carry the tap
+    // layout), and a view replaced from outside would not carry the tap
     // recognisers or sit in the track the highlight slides in.
     std::shared_ptr<platform::Label> rightLabel() const { return rightLabel_; }
     std::shared_ptr<platform::Label> leftLabel() const { return leftLabel_; }

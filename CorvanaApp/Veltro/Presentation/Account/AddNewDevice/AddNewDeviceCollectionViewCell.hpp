@@ -21,8 +21,8 @@ public:
 
     AddNewDeviceCollectionViewCell();
 
-    // The tile's parts, made with it; getters alone where the interface
-    // file's outlets are settable, since a part set from outside would not be
+    // The tile's views, made with it; getters alone where the interface
+    // file's outlets are settable, since a view set from outside would not be
     // in the tile.
     std::shared_ptr<platform::ImageView> deviceImageView() const { return deviceImageView_; }
     std::shared_ptr<ornamentable::StyledLabel> deviceImageTitle() const { return deviceImageTitle_; }

@@ -85,7 +85,7 @@ public:
     // setupFilterStackView, setupFilterButtons, setupVisualEffects) are steps
     // of loadView and viewDidLoad, and its constraints are the panels' own
     // layout. The outlets are read-only: loadView makes them, and a view set
-    // later would not be on the screen. The parts of a control (a filter
+    // later would not be on the screen. What a control carries (a filter
     // button's caption, the favourite toggle's icon and caption, the store's
     // service marks, the hours' headers, the user-tracking button) are kept
     // with the control that carries them and set by the screen's own steps,

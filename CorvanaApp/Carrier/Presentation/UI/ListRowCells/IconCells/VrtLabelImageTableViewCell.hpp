@@ -20,8 +20,8 @@ public:
     VrtLabelImageTableViewCell();
 
     // The outlets are read-only and held by the cell, where a nib's are weak
-    // and settable: the cell builds its parts itself (layout is code), and a
-    // part set from outside would not be the one laid out in the row.
+    // and settable: the cell builds its views itself (layout is code), and a
+    // view set from outside would not be the one laid out in the row.
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::ImageView> cardsImageView() const { return cardsImageView_; }
     std::shared_ptr<platform::Label> subTitleLabel() const { return subTitleLabel_; }

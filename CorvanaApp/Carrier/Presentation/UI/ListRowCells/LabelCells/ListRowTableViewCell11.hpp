@@ -28,8 +28,8 @@ public:
     ListRowTableViewCell11();
 
     // The outlets are read-only and held by the cell, where a nib's are weak
-    // and settable: the cell builds its parts itself (layout is code), and a
-    // part set from outside would not be the one laid out in the row.
+    // and settable: the cell builds its views itself (layout is code), and a
+    // view set from outside would not be the one laid out in the row.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::Button> button() const { return button_; }
     std::shared_ptr<AccessibilityContainerView> containerView() const { return containerView_; }

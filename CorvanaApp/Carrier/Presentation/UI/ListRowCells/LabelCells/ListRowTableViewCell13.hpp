@@ -24,8 +24,8 @@ public:
     ListRowTableViewCell13();
 
     // The outlets are read-only and held by the cell, where a nib's are weak
-    // and settable: the cell builds its parts itself (layout is code), and a
-    // part set from outside would not be the one laid out in the row.
+    // and settable: the cell builds its views itself (layout is code), and a
+    // view set from outside would not be the one laid out in the row.
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
     std::shared_ptr<ornamentable::StyledLabel> subTitleLabel() const { return subTitleLabel_; }
     std::shared_ptr<platform::ImageView> accessoryImage() const { return accessoryImage_; }

@@ -53,7 +53,7 @@ public:
     // draw, and one set from outside would report a tap with another row's
     // item or leave the wide button apart from the choice told as chosen.
     // The outlets are read-only for the same reason as every cell's here:
-    // the cell builds its parts itself (layout is code).
+    // the cell builds its views itself (layout is code).
     std::shared_ptr<ListrowAppointmentdetailItem> listRowItem() const { return listRowItem_; }
     const std::optional<std::vector<std::string>>& datesArray() const { return datesArray_; }
     std::optional<platform::IndexPath> initialIndexPath() const { return initialIndexPath_; }

@@ -19,8 +19,8 @@ public:
     ListRowThreeLabelTableViewCell();
 
     // The outlets are read-only and held by the cell, where a nib's are weak
-    // and settable: the cell builds its parts itself (layout is code), and a
-    // part set from outside would not be the one laid out in the row.
+    // and settable: the cell builds its views itself (layout is code), and a
+    // view set from outside would not be the one laid out in the row.
     std::shared_ptr<platform::Label> label1() const { return label1_; }
     std::shared_ptr<platform::Label> label3() const { return label3_; }
     std::shared_ptr<platform::Label> label2() const { return label2_; }

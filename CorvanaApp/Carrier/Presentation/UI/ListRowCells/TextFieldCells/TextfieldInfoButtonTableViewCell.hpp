@@ -39,7 +39,7 @@ public:
     void setCustomAccessibility();
 
     // The outlets and the keyboard type are read-only, where a nib's outlets
-    // and the row's copies are settable: the cell builds its parts itself
+    // and the row's copies are settable: the cell builds its views itself
     // (layout is code), and configure() alone copies the item's keyboard, so
     // a value set from outside would not be the field's.
     std::shared_ptr<ValidatingField> textboxEntry() const { return textboxEntry_; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,9 +177,20 @@ json cartNeedingTradeIn(bool tradeIn) {
     return body;
 }
 
+// A pickup appointment at 10 AM a week from the run's day, as the order's
+// answer writes it.
+std::string appointmentInAWeek() {
+    const auto day = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::hours(24 * 7));
+    std::tm parts{};
+    gmtime_r(&day, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT10:00:00-05:00", &parts);
+    return text;
+}
+
 // The placed order's delivery record of `type`; a pickup's appointment that
 // no date can be read from leaves its section without rows.
-json delivery(const std::string& type, const std::string& appointment = "2030-05-04T10:00:00-05:00") {
+json delivery(const std::string& type, const std::string& appointment = appointmentInAWeek()) {
     json record = {{"deliveryType", type}};
     if (type != "PIS") return record;
     record.update({{"storeId", "2101"},
