@@ -7,16 +7,33 @@ namespace veltro {
 
 namespace {
 
-// Indexed by AuthenticationEndPoint::Case.
+// The path templates.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace AuthenticationEndPointStrings {
+constexpr std::string_view Login = "/api/digital/auth/authentication";
+constexpr std::string_view Logout = "/api/digital/auth/unauthentication";
+constexpr std::string_view Authorization = "/api/digital/auth/authorization";
+constexpr std::string_view Refresh = "/api/digital/auth/refresh";
+constexpr std::string_view ForgotUsername = "/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/username";
+constexpr std::string_view ForgotPassword = "/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/password";
+constexpr std::string_view ResetPassword = "/api/digital/mobile/v1/credentialmgmt/accounts/reset/password";
+} // namespace AuthenticationEndPointStrings
+
+namespace AuthPaths = AuthenticationEndPointStrings;
+
+// Indexed by AuthenticationEndPoint::Case; `mag` has no template, its base
+// link is the whole endpoint.
 constexpr EndPointRoute kAuthenticationRoutes[] = {
-    {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/username", HttpMethod::POST, ApiType::Mule},
-    {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/password", HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::ForgotUsername, HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::ForgotPassword, HttpMethod::POST, ApiType::Mule},
     {"", HttpMethod::GET, ApiType::MagAuth},
-    {"/api/digital/auth/authentication", HttpMethod::POST, ApiType::Mule},
-    {"/api/digital/auth/unauthentication", HttpMethod::POST, ApiType::Mule},
-    {"/api/digital/auth/authorization", HttpMethod::GET, ApiType::Mule},
-    {"/api/digital/auth/refresh", HttpMethod::POST, ApiType::Mule},
-    {"/api/digital/mobile/v1/credentialmgmt/accounts/reset/password", HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::Login, HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::Logout, HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::Authorization, HttpMethod::GET, ApiType::Mule},
+    {AuthPaths::Refresh, HttpMethod::POST, ApiType::Mule},
+    {AuthPaths::ResetPassword, HttpMethod::POST, ApiType::Mule},
 };
 
 const EndPointRoute& route(AuthenticationEndPoint::Case c) { return kAuthenticationRoutes[static_cast<std::size_t>(c)]; }

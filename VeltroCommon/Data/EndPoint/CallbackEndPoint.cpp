@@ -7,9 +7,17 @@ namespace veltro {
 
 namespace {
 
+// The path template.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace CallbackEndPointStrings {
+constexpr std::string_view callback = "/api/digital/v1/clicktoCallback/callback/%@";
+} // namespace CallbackEndPointStrings
+
 // Indexed by CallbackEndPoint::Case.
 constexpr EndPointRoute kCallbackRoutes[] = {
-    {"/api/digital/v1/clicktoCallback/callback/%@", HttpMethod::POST, ApiType::Mule},
+    {CallbackEndPointStrings::callback, HttpMethod::POST, ApiType::Mule},
 };
 
 const EndPointRoute& route(CallbackEndPoint::Case c) { return kCallbackRoutes[static_cast<std::size_t>(c)]; }

@@ -7,18 +7,34 @@ namespace veltro {
 
 namespace {
 
+// The path templates. The first keeps the design's name, `eligiblility`,
+// misspelt as it is there: the case that uses it is spelt `eligibility`.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace ChatEndPointStrings {
+constexpr std::string_view eligiblility = "/api/digital/treatment/v1/accounts/%@/treatment-eligibility";
+constexpr std::string_view getMessage = "/engagementAPI/v2/customer/message";
+constexpr std::string_view emailTranscript = "/engagementAPI/v2/customer/emailTranscript";
+// The data pass is spelled with the "vova" segment, as the gateway routes
+// it; the same path with "ulvo" in its place is no route of the gateway, so
+// a data pass sent there would be refused and the agent would never learn
+// how the customer is signed in.
+constexpr std::string_view dataPass = "/api/digital/vova/v1/auth/customer-auth-token/";
+constexpr std::string_view dataPassToAgent = "/engagementAPI/v2/customer/dataPass";
+constexpr std::string_view chatEngagement = "/api/digital/treatment/v1/accounts/%@/chat-engagement";
+} // namespace ChatEndPointStrings
+
+namespace ChatPaths = ChatEndPointStrings;
+
 // Indexed by ChatEndPoint::Case.
 constexpr EndPointRoute kChatRoutes[] = {
-    {"/api/digital/treatment/v1/accounts/%@/treatment-eligibility", HttpMethod::GET, ApiType::Mule},
-    {"/api/digital/treatment/v1/accounts/%@/chat-engagement", HttpMethod::POST, ApiType::Mule},
-    {"/engagementAPI/v2/customer/message", HttpMethod::GET, ApiType::TouchComm},
-    // The data pass is spelled with the "vova" segment, as the gateway routes
-    // it; the same path with "ulvo" in its place is no route of the gateway, so
-    // a data pass sent there would be refused and the agent would never learn
-    // how the customer is signed in.
-    {"/api/digital/vova/v1/auth/customer-auth-token/", HttpMethod::POST, ApiType::Mule},
-    {"/engagementAPI/v2/customer/emailTranscript", HttpMethod::POST, ApiType::TouchComm},
-    {"/engagementAPI/v2/customer/dataPass", HttpMethod::POST, ApiType::TouchComm},
+    {ChatPaths::eligiblility, HttpMethod::GET, ApiType::Mule},
+    {ChatPaths::chatEngagement, HttpMethod::POST, ApiType::Mule},
+    {ChatPaths::getMessage, HttpMethod::GET, ApiType::TouchComm},
+    {ChatPaths::dataPass, HttpMethod::POST, ApiType::Mule},
+    {ChatPaths::emailTranscript, HttpMethod::POST, ApiType::TouchComm},
+    {ChatPaths::dataPassToAgent, HttpMethod::POST, ApiType::TouchComm},
 };
 
 const EndPointRoute& route(ChatEndPoint::Case c) { return kChatRoutes[static_cast<std::size_t>(c)]; }

@@ -7,13 +7,21 @@ namespace veltro {
 
 namespace {
 
-// Indexed by UserPreferencesEndPoint::Case. The path segment is
-// "locationandagoop", the one the gateway (and the Sandbox) serves; the
-// preference's other spelling, "locationandzenqo", names no served path.
+// The path template. The path segment is "locationandagoop", the one the
+// gateway (and the Sandbox) serves; the preference's other spelling,
+// "locationandzenqo", names no served path.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace UserPreferencesEndPointStrings {
+constexpr std::string_view LocationPreference =
+    "/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
+    "updtcustpreferences?LocationQoS=%@&timestamp=%@";
+} // namespace UserPreferencesEndPointStrings
+
+// Indexed by UserPreferencesEndPoint::Case.
 constexpr EndPointRoute kUserPreferencesRoutes[] = {
-    {"/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
-     "updtcustpreferences?LocationQoS=%@&timestamp=%@",
-     HttpMethod::PUT, ApiType::Mule},
+    {UserPreferencesEndPointStrings::LocationPreference, HttpMethod::PUT, ApiType::Mule},
 };
 
 const EndPointRoute& route(UserPreferencesEndPoint::Case c) { return kUserPreferencesRoutes[static_cast<std::size_t>(c)]; }

@@ -7,11 +7,23 @@ namespace veltro {
 
 namespace {
 
+// The path templates.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace UsersEndPointStrings {
+constexpr std::string_view AllUsers = "/api/digital/usr/users";
+constexpr std::string_view putUser = "/api/digital/usr/users/%@";
+constexpr std::string_view userRole = "/api/digital/usr/users?fetchRoleDetails=true";
+} // namespace UsersEndPointStrings
+
+namespace UserPaths = UsersEndPointStrings;
+
 // Indexed by UsersEndPoint::Case.
 constexpr EndPointRoute kUsersRoutes[] = {
-    {"/api/digital/usr/users/%@", HttpMethod::PUT, ApiType::Mule},
-    {"/api/digital/usr/users", HttpMethod::GET, ApiType::Mule},
-    {"/api/digital/usr/users?fetchRoleDetails=true", HttpMethod::GET, ApiType::Mule},
+    {UserPaths::putUser, HttpMethod::PUT, ApiType::Mule},
+    {UserPaths::AllUsers, HttpMethod::GET, ApiType::Mule},
+    {UserPaths::userRole, HttpMethod::GET, ApiType::Mule},
 };
 
 const EndPointRoute& route(UsersEndPoint::Case c) { return kUsersRoutes[static_cast<std::size_t>(c)]; }

@@ -40,11 +40,15 @@ PlatformError platformError(const std::error_code& ec) {
 }
 
 // The file date of an entry: its expiry moment (a year from now when it has
-// none), kept within a century of now.
-std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> expiry) {
+// none), kept within a century of now. It stands for the design's
+// `setDiskAccessDate(_:expireDate:)`: the date is given to the new file
+// before the file takes the entry's place (saveEntity), so there is no
+// separate step that sets it afterwards, nor its "Failed to update access
+// date: " message; a date that cannot be set fails the write instead.
+std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> expireDate) {
     const platform::TimePoint now = platform::Clock::currentNow();
     platform::TimePoint date =
-        expiry.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
+        expireDate.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
     date = std::clamp<platform::TimePoint>(date, now - kFarthest, now + kFarthest);
     return std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(date));
 }
@@ -140,8 +144,10 @@ struct OpenFile {
     }
 };
 
-// An entry's modification date is its expiry moment.
-bool hasExpired(const struct stat& info, platform::TimePoint now) {
+// An entry's modification date is its expiry moment. It takes the open
+// file's attributes rather than its path, as the design's does: the load
+// reads the date and the bytes through one open file.
+bool hasDataExpired(const struct stat& info, platform::TimePoint now) {
     const auto modified = std::chrono::sys_seconds(std::chrono::seconds(info.st_mtim.tv_sec)) +
                           std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     return now > modified;
@@ -278,7 +284,7 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     }
     // One reading of the clock serves the expiry and the new entity's date.
     const platform::TimePoint now = platform::Clock::currentNow();
-    if (!getExpiredContent && hasExpired(info, now)) {
+    if (!getExpiredContent && hasDataExpired(info, now)) {
         file.close();
         removeFileAtPath(fs::path(std::string_view(path, size)));
         showDebugMessage("Expired " + std::string(rawValue(name)) + "_" + keySuffix +

@@ -17,10 +17,13 @@ struct Table {
     unsigned long long generation = 0;
 };
 
+// The design's two class-level tables, with one lock over both: the
+// tables here are used from any thread, where the design's must be used
+// from one thread at a time.
 struct Tables {
     std::mutex mutex;
-    Table mag;
-    Table login;
+    Table magCache;
+    Table loginCache;
 };
 
 Tables& tables() {
@@ -35,7 +38,7 @@ bool signedIn() {
     return repository && repository->isLoggedIn();
 }
 
-Table& tableFor(Tables& all, bool login) { return login ? all.login : all.mag; }
+Table& tableFor(Tables& all, bool login) { return login ? all.loginCache : all.magCache; }
 
 } // namespace
 
@@ -49,8 +52,8 @@ void MemoryCache::addItem(const std::string& key, std::shared_ptr<CacheEntity> c
     unsigned long long magGeneration = 0;
     {
         std::lock_guard lock(all.mutex);
-        loginGeneration = all.login.generation;
-        magGeneration = all.mag.generation;
+        loginGeneration = all.loginCache.generation;
+        magGeneration = all.magCache.generation;
     }
     const bool login = signedIn();
     std::lock_guard lock(all.mutex);
@@ -104,8 +107,8 @@ void MemoryCache::clearEntityOfEverySession(CacheNames name, const std::string& 
     const std::string key = keyFor(name, keySuffix);
     auto& all = tables();
     std::lock_guard lock(all.mutex);
-    all.login.entries.erase(key);
-    all.mag.entries.erase(key);
+    all.loginCache.entries.erase(key);
+    all.magCache.entries.erase(key);
 }
 
 void MemoryCache::clearCache() {
@@ -129,15 +132,15 @@ void MemoryCache::clearCacheFiles(CacheType) {}
 void MemoryCache::clearLoginCache() {
     auto& all = tables();
     std::lock_guard lock(all.mutex);
-    all.login.entries.clear();
-    ++all.login.generation;
+    all.loginCache.entries.clear();
+    ++all.loginCache.generation;
 }
 
 void MemoryCache::clearMagCache() {
     auto& all = tables();
     std::lock_guard lock(all.mutex);
-    all.mag.entries.clear();
-    ++all.mag.generation;
+    all.magCache.entries.clear();
+    ++all.magCache.generation;
 }
 
 } // namespace veltro

@@ -1,5 +1,7 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 
+#include <utility>
+
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "VeltroCommon/Domain/Environment/DictionaryFromPlistBundles.hpp"
@@ -73,6 +75,10 @@ std::shared_ptr<Environment> EnvironmentRepository::environment(const std::strin
 }
 
 std::shared_ptr<Environment> EnvironmentRepository::getCurrentActiveEnvironment() const {
+    return currentEnvironment();
+}
+
+std::shared_ptr<Environment> EnvironmentRepository::currentEnvironment() const {
     {
         std::lock_guard lock(mutex_);
         if (internalEnvironment_) {
@@ -94,13 +100,18 @@ void EnvironmentRepository::setCurrentEnvironment(const std::string& envID) {
     if (!found) {
         return;
     }
+    // Stored once, by the setter: the given id equals the found
+    // environment's, so a second write of the same text would change nothing.
+    setCurrentEnvironment(std::move(found));
+}
+
+void EnvironmentRepository::setCurrentEnvironment(std::shared_ptr<Environment> environment) {
+    const std::string id = environment->id();
     {
         std::lock_guard lock(mutex_);
-        internalEnvironment_ = found;
+        internalEnvironment_ = std::move(environment);
     }
-    // Stored once: the given id equals the found environment's, so a second
-    // write of the same text would change nothing.
-    persistEnvironmentSelection(found->id());
+    persistEnvironmentSelection(id);
 }
 
 void EnvironmentRepository::persistEnvironmentSelection(const std::string& id) const {

@@ -78,7 +78,11 @@ public:
     static bool isIpad();
 
     // The platform's business-chat action (none by default). It receives the
-    // business identifier.
+    // business identifier. The design asks the platform's business-chat action
+    // (`BCChatAction.openTranscript`, with an empty set of intent parameters,
+    // from system version 11.3 on) to open the conversation; a desktop has no
+    // business chat and no such version, so whatever stands for it is set
+    // here, and without one the call does nothing, as on an older system.
     using BusinessChatOpener = std::function<void(const std::string& businessIdentifier)>;
     static void setBusinessChatOpener(BusinessChatOpener opener);
 };
