@@ -88,12 +88,11 @@ void ShoppingEntity::setDeviceType(std::optional<DeviceType> type) {
 }
 
 std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createShoppingCartEntity() const {
-    using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
-    using Device = SubPackage::Device;
-    const bool upgrade = flow == Flow::upgrade;
-    if (!itemId || !contractPricing || (upgrade ? !ptn : !planID)) {
-        return nullptr;
-    }
+    return flow == Flow::upgrade ? createUpgradeShoppingCartEntity() : createAALShoppingCartEntity();
+}
+
+AddPackageRequestEntity::Packages::SubPackage::Device ShoppingEntity::cartDevice(bool upgrade) const {
+    using Device = AddPackageRequestEntity::Packages::SubPackage::Device;
     const auto& contract = contractPricing->contractInfo;
     std::optional<Device::TradeInInfo> tradeIn;
     if (contract.tradeInRequired) {
@@ -106,13 +105,11 @@ std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createShoppingCartEntit
             tradeIn.emplace(false);
         }
     }
-    Device device(*itemId, Device::ContractInfo(contract.contractID),
+    return Device(*itemId, Device::ContractInfo(contract.contractID),
                   Device::OfferGroupInfo(contract.offerGroupCode, contract.promoCode), std::move(tradeIn));
+}
 
-    std::vector<std::string> codes;
-    if (!upgrade) {
-        codes = planServices;
-    }
+std::optional<std::vector<std::string>> ShoppingEntity::cartServices(std::vector<std::string> codes) const {
     // A plan may bundle the protection the protection step offers; a service
     // goes on the line once.
     for (const auto& code : protectionServices) {
@@ -120,25 +117,40 @@ std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createShoppingCartEntit
             codes.push_back(code);
         }
     }
-    std::optional<std::vector<std::string>> services;
-    if (!codes.empty()) {
-        services = std::move(codes);
+    if (codes.empty()) {
+        return std::nullopt;
     }
+    return codes;
+}
 
-    std::optional<SubPackage> subpackage;
-    if (upgrade) {
-        std::optional<SubPackage::SalesSubscriberEntity::LoanDetails> loan;
-        if (deviceReturnMode) {
-            loan.emplace(std::string(veltro::rawValue(*deviceReturnMode)));
-        }
-        subpackage.emplace(std::move(device), SubPackage::SalesSubscriberEntity(*ptn, std::move(loan)), std::nullopt,
-                           services, std::nullopt);
-    } else {
-        subpackage.emplace(std::move(device), std::nullopt, SubPackage::Plan(*planID), services, portInIntent);
-    }
-    const auto type = upgrade ? PackageType::upgrade : PackageType::grossAdd;
+std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::cartRequest(PackageType type,
+                                                                     AddPackageRequestEntity::Packages::SubPackage subpackage) {
     return std::make_shared<AddPackageRequestEntity>(std::vector<AddPackageRequestEntity::Packages>{
-        AddPackageRequestEntity::Packages(std::string(veltro::rawValue(type)), PACKAGE_SOURCE, {std::move(*subpackage)})});
+        AddPackageRequestEntity::Packages(std::string(veltro::rawValue(type)), PACKAGE_SOURCE, {std::move(subpackage)})});
+}
+
+std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createUpgradeShoppingCartEntity() const {
+    using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
+    if (!ptn || !itemId || !contractPricing) {
+        return nullptr;
+    }
+    std::optional<SubPackage::SalesSubscriberEntity::LoanDetails> loan;
+    if (deviceReturnMode) {
+        loan.emplace(std::string(veltro::rawValue(*deviceReturnMode)));
+    }
+    // The plan's services are not sent: the upgraded line keeps its plan.
+    return cartRequest(PackageType::upgrade,
+                       SubPackage(cartDevice(true), SubPackage::SalesSubscriberEntity(*ptn, std::move(loan)),
+                                  std::nullopt, cartServices({}), std::nullopt));
+}
+
+std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createAALShoppingCartEntity() const {
+    using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
+    if (!itemId || !contractPricing || !planID) {
+        return nullptr;
+    }
+    return cartRequest(PackageType::grossAdd, SubPackage(cartDevice(false), std::nullopt, SubPackage::Plan(*planID),
+                                                         cartServices(planServices), portInIntent));
 }
 
 } // namespace rizirara

@@ -99,10 +99,20 @@ private:
 public:
     // The add-package body of the session's choices: one package with one
     // sub-package, the upgrade form in the upgrade flow and the new-line form
-    // otherwise; nothing when a choice the form needs is missing. The two
-    // forms are built in one function, not one each: they share the device,
-    // its contract and the services, and differ where the function branches.
+    // otherwise; nothing when a choice the form needs is missing.
     virtual std::shared_ptr<AddPackageRequestEntity> createShoppingCartEntity() const;
+
+private:
+    // The two forms; nothing outside the session calls them.
+    std::shared_ptr<AddPackageRequestEntity> createUpgradeShoppingCartEntity() const;
+    std::shared_ptr<AddPackageRequestEntity> createAALShoppingCartEntity() const;
+    // What the two forms share: the device with its contract and its trade-in
+    // (the line's own device in an upgrade), the services (`codes`, then the
+    // chosen protection) and the one package around the sub-package.
+    AddPackageRequestEntity::Packages::SubPackage::Device cartDevice(bool upgrade) const;
+    std::optional<std::vector<std::string>> cartServices(std::vector<std::string> codes) const;
+    static std::shared_ptr<AddPackageRequestEntity> cartRequest(PackageType type,
+                                                                AddPackageRequestEntity::Packages::SubPackage subpackage);
 };
 
 } // namespace rizirara

@@ -35,16 +35,18 @@ struct LineHolders {
     std::shared_ptr<ErrorEntity> error;
 };
 
-// The completion of one load: the value goes into its holder, then the load leaves the group.
+// The completion of one load: a success goes into its holder, a failure into
+// the error holder. The load leaves the group after it.
 template <typename T>
-std::function<void(std::shared_ptr<T>)> keepIn(std::shared_ptr<LineHolders> holders,
-                                               std::shared_ptr<T> LineHolders::*holder, DispatchGroup group) {
-    return [holders, holder, group](std::shared_ptr<T> value) mutable {
-        {
-            std::lock_guard lock(holders->mutex);
-            (*holders).*holder = std::move(value);
+std::function<void(DomainResult<std::shared_ptr<T>>)> keepIn(std::shared_ptr<LineHolders> holders,
+                                                             std::shared_ptr<T> LineHolders::*holder) {
+    return [holders, holder](DomainResult<std::shared_ptr<T>> result) {
+        std::lock_guard lock(holders->mutex);
+        if (result.isSuccess()) {
+            (*holders).*holder = *result.value();
+        } else {
+            holders->error = result.error();
         }
-        group.leave();
     };
 }
 
@@ -137,23 +139,12 @@ void SubscribersCardInteractor::getSubscriberInfo(const std::shared_ptr<Loaders>
     }
     DispatchGroup group;
     auto holders = std::make_shared<LineHolders>();
-    const auto failed = keepIn(holders, &LineHolders::error, group);
-
-    // Each load enters the group before it starts and leaves it after its completion.
-    group.enter();
-    loaders->subscriptionContractInteractor->getSubscriptionContract(
-        subscriber->id, keepIn(holders, &LineHolders::contract, group), failed, showStatusBlock);
-
-    group.enter();
-    loaders->upgradeEligibilityInteractor->getUpgradeEligibility(
-        subscriber->id, keepIn(holders, &LineHolders::eligibility, group), failed, showStatusBlock);
-
-    // A failed device-content load only leaves the group: the card goes without content.
-    group.enter();
-    SalesContentInteractorImpl().getDevicesContent(
-        {DevicesContentEntity::Filters::ensembleID, DevicesContentEntity::Filters::imagePath}, {subscriber->itemID},
-        keepIn(holders, &LineHolders::deviceContent, group),
-        [group](std::shared_ptr<ErrorEntity>) mutable { group.leave(); }, showStatusBlock);
+    getSubscriberContractDetails(loaders, group, subscriber->id, keepIn(holders, &LineHolders::contract),
+                                 showStatusBlock);
+    getUpgradeEligibilityDetails(loaders, group, subscriber->id, keepIn(holders, &LineHolders::eligibility),
+                                 showStatusBlock);
+    getDeviceDetailsContent(group, subscriber->itemID, keepIn(holders, &LineHolders::deviceContent),
+                            showStatusBlock);
 
     group.notify(DispatchQueue::global(platform::QualityOfService::userInitiated),
                  [holders, subscriber, completion] {
@@ -172,6 +163,60 @@ void SubscribersCardInteractor::getSubscriberInfo(const std::shared_ptr<Loaders>
                          if (completion) completion(CardResult::failure(RepositoryErrors::internal()));
                      }
                  });
+}
+
+void SubscribersCardInteractor::getSubscriberContractDetails(
+    const std::shared_ptr<Loaders>& loaders, DispatchGroup group, const std::string& subscriptionId,
+    std::function<void(DomainResult<std::shared_ptr<SubscriptionContractEntity>>)> completion,
+    const ShowStatusBlock& showStatusBlock) {
+    using Result = DomainResult<std::shared_ptr<SubscriptionContractEntity>>;
+    group.enter();
+    loaders->subscriptionContractInteractor->getSubscriptionContract(
+        subscriptionId,
+        [group, completion](std::shared_ptr<SubscriptionContractEntity> contract) mutable {
+            if (completion) completion(Result::success(std::move(contract)));
+            group.leave();
+        },
+        [group, completion](std::shared_ptr<ErrorEntity> error) mutable {
+            if (completion) completion(Result::failure(std::move(error)));
+            group.leave();
+        },
+        showStatusBlock);
+}
+
+void SubscribersCardInteractor::getUpgradeEligibilityDetails(
+    const std::shared_ptr<Loaders>& loaders, DispatchGroup group, const std::string& subscriptionId,
+    std::function<void(DomainResult<std::shared_ptr<UpgradeEligibilityEntity>>)> completion,
+    const ShowStatusBlock& showStatusBlock) {
+    using Result = DomainResult<std::shared_ptr<UpgradeEligibilityEntity>>;
+    group.enter();
+    loaders->upgradeEligibilityInteractor->getUpgradeEligibility(
+        subscriptionId,
+        [group, completion](std::shared_ptr<UpgradeEligibilityEntity> eligibility) mutable {
+            if (completion) completion(Result::success(std::move(eligibility)));
+            group.leave();
+        },
+        [group, completion](std::shared_ptr<ErrorEntity> error) mutable {
+            if (completion) completion(Result::failure(std::move(error)));
+            group.leave();
+        },
+        showStatusBlock);
+}
+
+void SubscribersCardInteractor::getDeviceDetailsContent(
+    DispatchGroup group, const std::string& ensembleId,
+    std::function<void(DomainResult<std::shared_ptr<DevicesContentEntity>>)> completion,
+    const ShowStatusBlock& showStatusBlock) {
+    using Result = DomainResult<std::shared_ptr<DevicesContentEntity>>;
+    group.enter();
+    // A failed load only leaves the group: the card goes without content.
+    SalesContentInteractorImpl().getDevicesContent(
+        {DevicesContentEntity::Filters::ensembleID, DevicesContentEntity::Filters::imagePath}, {ensembleId},
+        [group, completion](std::shared_ptr<DevicesContentEntity> content) mutable {
+            if (completion) completion(Result::success(std::move(content)));
+            group.leave();
+        },
+        [group](std::shared_ptr<ErrorEntity>) mutable { group.leave(); }, showStatusBlock);
 }
 
 } // namespace rizirara

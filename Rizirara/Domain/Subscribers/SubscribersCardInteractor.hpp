@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityInteractor.hpp"
 #include "Rizirara/Domain/Common/DomainResult.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
@@ -54,6 +55,25 @@ private:
 
     static void getSubscriberInfo(const std::shared_ptr<Loaders>& loaders, std::shared_ptr<SubscriberEntity> subscriber,
                                   CardCompletion completion, const ShowStatusBlock& showStatusBlock);
+
+    template <typename T>
+    using LoadCompletion = std::function<void(DomainResult<std::shared_ptr<T>>)>;
+
+    // The three loads of one line. Each enters `group`, starts its load,
+    // calls `completion` with the outcome and then leaves the group; the
+    // device content's completion is called on success only, a failure
+    // only leaving the group.
+    static void getSubscriberContractDetails(const std::shared_ptr<Loaders>& loaders, platform::DispatchGroup group,
+                                             const std::string& subscriptionId,
+                                             LoadCompletion<SubscriptionContractEntity> completion,
+                                             const ShowStatusBlock& showStatusBlock);
+    static void getUpgradeEligibilityDetails(const std::shared_ptr<Loaders>& loaders, platform::DispatchGroup group,
+                                             const std::string& subscriptionId,
+                                             LoadCompletion<UpgradeEligibilityEntity> completion,
+                                             const ShowStatusBlock& showStatusBlock);
+    static void getDeviceDetailsContent(platform::DispatchGroup group, const std::string& ensembleId,
+                                        LoadCompletion<DevicesContentEntity> completion,
+                                        const ShowStatusBlock& showStatusBlock);
 
     std::shared_ptr<Loaders> loaders_;
 };

@@ -6,12 +6,18 @@ namespace veltro {
 
 namespace {
 
-constexpr std::string_view kEphemeralToken = "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens";
+// The path template.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace EphemeralTokenEndPointString {
+constexpr std::string_view EphemeralToken = "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens";
+} // namespace EphemeralTokenEndPointString
 
 } // namespace
 
 std::string EphemeralTokenEndPoint::endpointString() const {
-    return getBaseURL(ApiType::EphemeralTokenizer) + fillPathTemplate(kEphemeralToken, {});
+    return getBaseURL(ApiType::EphemeralTokenizer) + fillPathTemplate(EphemeralTokenEndPointString::EphemeralToken, {});
 }
 
 HttpMethod EphemeralTokenEndPoint::method() const { return HttpMethod::POST; }

@@ -17,12 +17,25 @@ struct Route {
     HttpMethod method;
 };
 
+// The path templates, named as the cases that use them.
+// A private enumeration with text values in the design; a C++ enumeration
+// holds no texts, and only the templates' texts are read here (nothing looks
+// one up by its text), so they are named constants, in the design's order.
+namespace FindStoreEndPointStrings {
+constexpr std::string_view getStores = "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/stores?%@";
+constexpr std::string_view getFavoriteStores =
+    "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/favorite-store?storeId=%@";
+constexpr std::string_view getStoresWithInventory = "/api/digital/mobile/v1/stores/accounts/%@/stores?%@";
+constexpr std::string_view getStoreAppointments = "/api/digital/mobile/v1/stores/accounts/%@/stores/%@/appointments";
+} // namespace FindStoreEndPointStrings
+
+namespace StorePaths = FindStoreEndPointStrings;
+
 constexpr std::array<Route, 4> kRoutes{{
-    {C::getStores, "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/stores?%@", HttpMethod::GET},
-    {C::getFavoriteStores, "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/favorite-store?storeId=%@",
-     HttpMethod::PUT},
-    {C::getStoresWithInventory, "/api/digital/mobile/v1/stores/accounts/%@/stores?%@", HttpMethod::GET},
-    {C::getStoreAppointments, "/api/digital/mobile/v1/stores/accounts/%@/stores/%@/appointments", HttpMethod::GET},
+    {C::getStores, StorePaths::getStores, HttpMethod::GET},
+    {C::getFavoriteStores, StorePaths::getFavoriteStores, HttpMethod::PUT},
+    {C::getStoresWithInventory, StorePaths::getStoresWithInventory, HttpMethod::GET},
+    {C::getStoreAppointments, StorePaths::getStoreAppointments, HttpMethod::GET},
 }};
 
 const Route& routeOf(C c) {

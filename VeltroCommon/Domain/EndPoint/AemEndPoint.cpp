@@ -14,32 +14,63 @@ namespace {
 
 using C = AemEndPoint::Case;
 
-// Path template of every case that has one. The templates are a table keyed
-// by the case rather than an enumeration of their own with a constructor from
-// the template text: nothing looks a template up by its text, and a case
-// reaches its template in one step, so such an enumeration would be a second
-// list of the same twenty names to keep in step with the cases.
+// The path templates, in the design's order. A private enumeration with
+// text values in the design; a C++ enumeration holds no texts, and only the
+// templates' texts are read here (nothing looks one up by its text), so they
+// are named constants.
+namespace AemEndPointStrings {
+constexpr std::string_view ActionStrings = "/etc/appcontent.actions.veltro.%@.%@,%@,%@,%@,all,ios.json";
+constexpr std::string_view Callback = "/etc/appcontent.callback.veltro.any.%@.json";
+constexpr std::string_view ChatIssues =
+    "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json";
+constexpr std::string_view SalesContent =
+    "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+constexpr std::string_view CareContent = "/content/app/veltro/%@/care/_jcr_content.getPageData.getChildPages.json";
+constexpr std::string_view DeviceDetailContents = "/etc/devices.getDeviceDetails.ensembleId.%@.json";
+constexpr std::string_view ZidizadeIssueTypes =
+    "/content/app/veltro/%@/support/reportissues/_jcr_content.components.allchildren.json";
+constexpr std::string_view DevicePaymentOptionsContent = "/etc/adminpage.getcontent.device-payment-options.json";
+constexpr std::string_view DeviceShippingOptionsContent = "/etc/adminpage.getcontent.device-shipping-options.json";
+constexpr std::string_view ServiceContent = "/etc/services.get.ensembleId.%@.json";
+constexpr std::string_view Config = "/content/app/i18n/veltro/ios/config/%@.json";
+constexpr std::string_view DynamicStrings = "/content/app/i18n/veltro/ios/%@.json";
+constexpr std::string_view AALTradeInContent = "/content/dam/veltro/commerce/tradein-dropdown.config.json";
+constexpr std::string_view PlansContent = "/etc/plans.get.ensembleId.%@.json";
+constexpr std::string_view devicesContent =
+    "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.%@.json";
+constexpr std::string_view shopContent = "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json";
+constexpr std::string_view equipmentProtectionContent =
+    "/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete.%@.json";
+constexpr std::string_view LumoraContent = "/content/app/veltro/en_us/account/getready/_jcr_content.components.json";
+constexpr std::string_view CampaignContent = "/content/app/veltro/%@/genericCampaign/_jcr_content.getPageData.json";
+constexpr std::string_view ATSTExclusions = "/etc/appcontent.atstpermissions.json";
+} // namespace AemEndPointStrings
+
+namespace AemPaths = AemEndPointStrings;
+
+// The template of every case that has one (`image` and `salesReviewsURL`
+// have none).
 constexpr std::array<std::pair<C, std::string_view>, 20> kTemplates{{
-    {C::chatIssueTypes, "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json"},
-    {C::actionStrings, "/etc/appcontent.actions.veltro.%@.%@,%@,%@,%@,all,ios.json"},
-    {C::callback, "/etc/appcontent.callback.veltro.any.%@.json"},
-    {C::careContent, "/content/app/veltro/%@/care/_jcr_content.getPageData.getChildPages.json"},
-    {C::getDeviceDetailContents, "/etc/devices.getDeviceDetails.ensembleId.%@.json"},
-    {C::zidizadeIssueTypes, "/content/app/veltro/%@/support/reportissues/_jcr_content.components.allchildren.json"},
-    {C::getServiceContent, "/etc/services.get.ensembleId.%@.json"},
-    {C::getConfig, "/content/app/i18n/veltro/ios/config/%@.json"},
-    {C::getDynamicStrings, "/content/app/i18n/veltro/ios/%@.json"},
-    {C::getPlansContent, "/etc/plans.get.ensembleId.%@.json"},
-    {C::getDevicesContent, "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.%@.json"},
-    {C::getShopContent, "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"},
-    {C::getEquipmentProtection, "/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete.%@.json"},
-    {C::CampaignContent, "/content/app/veltro/%@/genericCampaign/_jcr_content.getPageData.json"},
-    {C::salesContent, "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json"},
-    {C::devicePaymentOptions, "/etc/adminpage.getcontent.device-payment-options.json"},
-    {C::deviceShippingOptions, "/etc/adminpage.getcontent.device-shipping-options.json"},
-    {C::getAALTradeInContent, "/content/dam/veltro/commerce/tradein-dropdown.config.json"},
-    {C::LumoraContent, "/content/app/veltro/en_us/account/getready/_jcr_content.components.json"},
-    {C::ATSTExclusions, "/etc/appcontent.atstpermissions.json"},
+    {C::chatIssueTypes, AemPaths::ChatIssues},
+    {C::actionStrings, AemPaths::ActionStrings},
+    {C::callback, AemPaths::Callback},
+    {C::careContent, AemPaths::CareContent},
+    {C::getDeviceDetailContents, AemPaths::DeviceDetailContents},
+    {C::zidizadeIssueTypes, AemPaths::ZidizadeIssueTypes},
+    {C::getServiceContent, AemPaths::ServiceContent},
+    {C::getConfig, AemPaths::Config},
+    {C::getDynamicStrings, AemPaths::DynamicStrings},
+    {C::getPlansContent, AemPaths::PlansContent},
+    {C::getDevicesContent, AemPaths::devicesContent},
+    {C::getShopContent, AemPaths::shopContent},
+    {C::getEquipmentProtection, AemPaths::equipmentProtectionContent},
+    {C::CampaignContent, AemPaths::CampaignContent},
+    {C::salesContent, AemPaths::SalesContent},
+    {C::devicePaymentOptions, AemPaths::DevicePaymentOptionsContent},
+    {C::deviceShippingOptions, AemPaths::DeviceShippingOptionsContent},
+    {C::getAALTradeInContent, AemPaths::AALTradeInContent},
+    {C::LumoraContent, AemPaths::LumoraContent},
+    {C::ATSTExclusions, AemPaths::ATSTExclusions},
 }};
 
 std::string_view templateOf(C c) {
