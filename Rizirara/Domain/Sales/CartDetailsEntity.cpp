@@ -240,9 +240,16 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> CartDetailsEntity::getPlanProm
 }
 
 std::vector<std::shared_ptr<SalesDiscountEntity>> CartDetailsEntity::getConfirmPromotions() const {
-    std::vector<std::pair<std::string, Candidate>> gathered;
+    // A candidate under the id it is told apart by: MAC and non-MAC
+    // discounts share one space of ids.
+    struct IdentifiedCandidate {
+        std::string discountID;
+        Candidate discount;
+    };
+    std::vector<IdentifiedCandidate> gathered;
     auto seen = [&gathered](const std::string& id) {
-        return std::any_of(gathered.begin(), gathered.end(), [&](const auto& entry) { return entry.first == id; });
+        return std::any_of(gathered.begin(), gathered.end(),
+                           [&](const IdentifiedCandidate& entry) { return entry.discountID == id; });
     };
     auto addNonMAC = [&](const std::vector<std::shared_ptr<NonMACEntity>>& discounts) {
         for (const auto& discount : discounts) {
@@ -251,7 +258,7 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> CartDetailsEntity::getConfirmP
             }
             const auto priority =
                 discount->confirmation ? discount->confirmation->displayPriority.value_or(kNoPriority) : kNoPriority;
-            gathered.emplace_back(discount->promotionID.value_or("NONMAC"), Candidate{priority, nullptr, discount});
+            gathered.push_back({discount->promotionID.value_or("NONMAC"), Candidate{priority, nullptr, discount}});
         }
     };
     for (const auto& package : packages) {
@@ -262,7 +269,7 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> CartDetailsEntity::getConfirmP
             }
             const auto priority =
                 mac->confirmation ? mac->confirmation->displayPriority.value_or(kNoPriority) : kNoPriority;
-            gathered.emplace_back(mac->MACID, Candidate{priority, mac, nullptr});
+            gathered.push_back({mac->MACID, Candidate{priority, mac, nullptr}});
         }
         addNonMAC(sub.device.devicePrice.postPurchaseDiscounts);
         if (sub.plan && sub.plan->postPurchaseDiscounts) {
@@ -272,7 +279,7 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> CartDetailsEntity::getConfirmP
     std::vector<Candidate> candidates;
     candidates.reserve(gathered.size());
     for (auto& entry : gathered) {
-        candidates.push_back(std::move(entry.second));
+        candidates.push_back(std::move(entry.discount));
     }
     return wrapped(std::move(candidates));
 }

@@ -41,9 +41,8 @@ struct SalesCustomerContact {
 
 // The personal-information section of the order: name, contact and billing
 // address. The answer needs "name" and "contact" objects; an address that
-// does not read is left out. A contact record of the same shape with all
-// three members required is not kept beside it: nothing in the program
-// builds or reads one, every road reads the section through this record.
+// does not read is left out. The same shape with all three members
+// required is SalesContactEntity.
 class PersonalInfoEntity : public veltro::BaseEntity {
 public:
     static constexpr const char* NAME = "name";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Cart/PersonalInformation/PersonalInfoEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/PersonalInformation/SalesContactEntity.hpp"
 
 namespace rizirara::testing {
 namespace personal_info_entity_tests {
@@ -35,6 +36,34 @@ TEST(PersonalInfoEntity, NeedsNameAndContactObjectsButNeverFailsOnTheAddress) {
     ASSERT_TRUE(full && full->address);
     EXPECT_EQ(full->address->city, "Springfield");
     EXPECT_EQ(full->contact->phone, "");
+}
+
+// Where the section's record leaves a missing contact or address out, the
+// contact record has none: each of the three missing or unreadable gives no record.
+TEST(SalesContactEntity, NeedsAllThreeMembersAndAnAddressThatReads) {
+    const json name = {{"firstName", "Ada"}, {"lastName", "King"}};
+    const json contact = {{"phone", "555-010-0100"}, {"email", "ada@example.com"}};
+    auto full = SalesContactEntity::fromDictionary({{"name", name}, {"contact", contact}, {"address", kAddress}});
+    ASSERT_TRUE(full && full->address);
+    EXPECT_EQ(full->name.lastName, "King");
+    EXPECT_EQ(full->contact.email, "ada@example.com");
+    EXPECT_EQ(full->address->zip, "65801");
+
+    json noZip = kAddress;
+    noZip.erase("zip");
+    const struct {
+        const char* what;
+        json body;
+    } refused[] = {
+        {"no address", {{"name", name}, {"contact", contact}}},
+        {"an address that does not read", {{"name", name}, {"contact", contact}, {"address", noZip}}},
+        {"an address that is not an object", {{"name", name}, {"contact", contact}, {"address", "1 Main St"}}},
+        {"no contact", {{"name", name}, {"address", kAddress}}},
+        {"a name that is not an object", {{"name", "Ada"}, {"contact", contact}, {"address", kAddress}}},
+    };
+    for (const auto& entry : refused) {
+        EXPECT_FALSE(SalesContactEntity::fromDictionary(entry.body)) << entry.what;
+    }
 }
 
 TEST(PersonalInfoEntity, BodyCarriesOnlyWhatIsPresent) {
