@@ -8,6 +8,17 @@ namespace veltro {
 // fixed values, and the page and action names of the screens. Every text is
 // sent exactly as written (case, blanks and punctuation included); a text
 // holding "%@" is a format the screen fills with one text.
+//
+// The names are the design's, misspellings included (`VolitileVariables`,
+// `KEY_APP_PAGENAME_ONLCLICK`, the doubled `KEY_APP_APP_` prefix of the
+// purchase keys, `PAGE_NAME_CLIKED_`), since the screens and the design's
+// tables name them so. A name's prefix tells its role: `PAGE_NAME_` (or one
+// holding `PAGENAME`) a page name, some of which whose texts begin "Clicked"
+// or "Displayed" a screen sends as an action name; `ACTION_` an action name;
+// `SELF_SERVICE_` and those holding `SELF_SERVICE_TYPE` values of
+// "app.selfServiceType"; `PAYMENT_TYPE_`, `ORDER_TYPE_`, `DELIVERY_METHOD_`
+// and `SERVICE_TYPE_` values of the keys their screens report them under
+// (the payment type, the order type, the delivery, the self-service type).
 struct AnalyticsConstants {
     struct ZOPConstants {
         static constexpr std::string_view ID = "id";

@@ -56,6 +56,8 @@ public:
 
 private:
     AnalyticsDataManager();
+    // The design's private `consumerList`, with the trailing underscore of a
+    // private field here.
     std::vector<std::shared_ptr<AnalyticsConsumer>> consumerList_;
 };
 

@@ -17,8 +17,9 @@ public:
     virtual ~CoreVariablesProvider() = default;
 
     // Made on first use (thread-safe) as the brand's provider; a function-local
-    // static stands for a separate private factory, so no other kind of
-    // provider can become the shared one.
+    // static stands for the design's separate private factory
+    // (`getCoreVariablestInstance()`), so no other kind of provider can
+    // become the shared one.
     static CoreVariablesProvider& sharedInstance();
 
     // Read-only here: the stores change only through initialize() and the two

@@ -8,6 +8,7 @@
 namespace veltro {
 
 std::string zopTimeText(platform::TimePoint time) {
+    // The design's one shared `ZOPDateFormatter`, as a formatter per thread.
     // Making a formatter costs far more than formatting: each thread keeps the
     // one it made for the time zone of the last call. The device's zone, but
     // not its locale or calendar: the service reads a Gregorian date in ASCII
