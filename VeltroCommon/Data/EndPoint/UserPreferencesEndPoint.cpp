@@ -14,9 +14,9 @@ namespace {
 // holds no texts, and only the templates' texts are read here (nothing looks
 // one up by its text), so they are named constants, in the design's order.
 namespace UserPreferencesEndPointStrings {
+// One literal, not split, so that the served path reads as a whole.
 constexpr std::string_view LocationPreference =
-    "/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
-    "updtcustpreferences?LocationQoS=%@&timestamp=%@";
+    "/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/updtcustpreferences?LocationQoS=%@&timestamp=%@";
 } // namespace UserPreferencesEndPointStrings
 
 // Indexed by UserPreferencesEndPoint::Case.

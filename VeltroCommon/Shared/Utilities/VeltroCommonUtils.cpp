@@ -161,9 +161,11 @@ bool VeltroCommonUtils::isProd() {
 }
 
 std::string VeltroCommonUtils::getCurrentTimeDize() {
-    // The zone's short English name ("CDT", "PST") without its daylight
-    // part, told by the metazone the name comes from (the names themselves
-    // stay unloaded); any other zone, or one without a short English name, is CST.
+    // The zone's short English name without its daylight part ("CDT" or
+    // "CST" gives "CST", "PDT" or "PST" "PST", "MDT" or "MST" "MST", "EDT" or
+    // "EST" "EST"), told by the metazone the name comes from (the names
+    // themselves stay unloaded); any other zone, or one without a short
+    // English name, is CST.
     auto clock = ::platform::Clock::current();
     const std::string metazone = ::platform::TimeZone::metazone(clock->timeZoneId(), clock->now());
     if (metazone == "America_Pacific") {
@@ -193,6 +195,8 @@ std::optional<std::string> VeltroCommonUtils::append(const nlohmann::json& query
     return components->string();
 }
 
+// The texts the design's pattern "^[0-9]{5}(-[0-9]{4})?$" matches, checked
+// by hand: five ASCII digits, optionally a hyphen and four more.
 bool VeltroCommonUtils::validZipCode(const std::string& postalCode) {
     auto digits = [&postalCode](std::size_t from, std::size_t count) {
         for (std::size_t i = from; i < from + count; ++i) {
