@@ -123,10 +123,11 @@ std::optional<std::vector<std::string>> ShoppingEntity::cartServices(std::vector
     return codes;
 }
 
-std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::cartRequest(PackageType type,
-                                                                     AddPackageRequestEntity::Packages::SubPackage subpackage) {
-    return std::make_shared<AddPackageRequestEntity>(std::vector<AddPackageRequestEntity::Packages>{
-        AddPackageRequestEntity::Packages(std::string(veltro::rawValue(type)), PACKAGE_SOURCE, {std::move(subpackage)})});
+std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::cartRequest(
+    PackageType type, AddPackageRequestEntity::Packages::SubPackage subpackage) {
+    using Packages = AddPackageRequestEntity::Packages;
+    return std::make_shared<AddPackageRequestEntity>(std::vector<Packages>{
+        Packages(std::string(veltro::rawValue(type)), PACKAGE_SOURCE, {std::move(subpackage)})});
 }
 
 std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createUpgradeShoppingCartEntity() const {

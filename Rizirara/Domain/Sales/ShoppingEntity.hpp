@@ -111,8 +111,8 @@ private:
     // chosen protection) and the one package around the sub-package.
     AddPackageRequestEntity::Packages::SubPackage::Device cartDevice(bool upgrade) const;
     std::optional<std::vector<std::string>> cartServices(std::vector<std::string> codes) const;
-    static std::shared_ptr<AddPackageRequestEntity> cartRequest(PackageType type,
-                                                                AddPackageRequestEntity::Packages::SubPackage subpackage);
+    static std::shared_ptr<AddPackageRequestEntity> cartRequest(
+        PackageType type, AddPackageRequestEntity::Packages::SubPackage subpackage);
 };
 
 } // namespace rizirara
