@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtRenderer.hpp"
 
+#include "Platform/Qt/Adapters/QtLabelAdapter.hpp"
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
@@ -32,6 +33,7 @@
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
@@ -2209,6 +2211,9 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // The window has no camera, and no drawing for a camera's view: no form
     // offers to scan a card in it.
     CardScannerView::setAvailable(false);
+    // The views that size themselves by their labels (a sheet's card, a row of
+    // a caption beside its value) take the words' lines as the window wraps them.
+    Label::setTextMeasure(&QtLabelAdapter::drawnText);
     impl_->window = std::move(window);
     QtAccessibleViews::install();
     impl_->root = new QWidget;
@@ -2243,6 +2248,8 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
 }
 
 QtRenderer::~QtRenderer() {
+    Label::setTextMeasure({});
+    QtLabelAdapter::releaseLineProbe();
     AccessibilityNotice::setListener({});
     AccessibilityNotice::setAnnouncementListener({});
     QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);

@@ -4,8 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace platform {
+
+namespace {
+Label::TextMeasure& textMeasure() {
+    static Label::TextMeasure measure;
+    return measure;
+}
+// Counts the measures set: a height kept from before another measure was set
+// (the views laid out before the renderer came) is measured again.
+std::uint64_t& measureGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+} // namespace
+
+void Label::setTextMeasure(TextMeasure measure) {
+    textMeasure() = std::move(measure);
+    ++measureGeneration();
+}
 
 void Label::setNumberOfLines(int lines) { assign(numberOfLines_, std::max(0, lines)); }
 
@@ -35,14 +55,17 @@ double Label::contentHeight(double width) const {
     if (text().empty()) {
         return 0.0;
     }
-    const double pointSize = measuredFont().pointSize;
-    if (measured_ && measured_->width == width && measured_->lines == numberOfLines_ &&
-        measured_->pointSize == pointSize && measured_->text == text()) {
+    const Font font = measuredFont();
+    const bool styled = attributedText().has_value();
+    if (measured_ && measured_->width == width && measured_->lines == numberOfLines_ && measured_->font == font &&
+        measured_->styled == styled && measured_->generation == measureGeneration() && measured_->text == text()) {
         return measured_->height;
     }
     if (!measured_) measured_ = Measured{};
     measured_->text = text();
-    measured_->pointSize = pointSize;
+    measured_->font = font;
+    measured_->styled = styled;
+    measured_->generation = measureGeneration();
     measured_->lines = numberOfLines_;
     measured_->width = width;
     measured_->height = measure(width);
@@ -62,6 +85,15 @@ Font Label::measuredFont() const {
 }
 
 double Label::measure(double width) const {
+    if (const auto& drawn = textMeasure()) {
+        if (const auto shown = drawn(*this, width); shown && shown->lines > 0) {
+            // No more lines than the label allows, each as tall as drawn.
+            if (numberOfLines_ > 0 && shown->lines > numberOfLines_) {
+                return shown->height * numberOfLines_ / shown->lines;
+            }
+            return shown->height;
+        }
+    }
     // Each paragraph wraps at an average glyph width of half the point size
     // (of its runs' sizes, by their length); a line is as tall as the largest.
     const Font measured = measuredFont();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/TextControl.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +35,20 @@ public:
 
     std::string spokenText() const override;
 
+    // How the screen draws the label's text at a width: its lines (its own
+    // font's glyphs, its words wrapped where they break) and the height they
+    // take; nullopt where it cannot tell. The renderer installs one while it
+    // draws, so a view sized by its labels (a sheet's card, a row of a
+    // caption beside its value) is as tall as the words the window wraps;
+    // without one (headless, the tests) a line holds as many characters as
+    // half the point size fits, and is 1.2 times the point size tall.
+    struct Drawn {
+        int lines = 0;
+        double height = 0;
+    };
+    using TextMeasure = std::function<std::optional<Drawn>(const Label& label, double width)>;
+    static void setTextMeasure(TextMeasure measure);
+
 protected:
     double contentHeight(double width) const override;
 
@@ -45,7 +61,9 @@ private:
     // each row's labels whenever it lays the row out.
     struct Measured {
         std::string text;
-        double pointSize = 0;
+        Font font;
+        bool styled = false;
+        std::uint64_t generation = 0;
         int lines = 0;
         double width = 0;
         double height = 0;

@@ -1,6 +1,7 @@
 #include "Platform/UI/StackView.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -63,20 +64,40 @@ void StackView::setSpacing(double spacing) { assign(spacing_, spacing); }
 void StackView::setAlignment(Alignment alignment) { assign(alignment_, alignment); }
 void StackView::setDistribution(Distribution distribution) { assign(distribution_, distribution); }
 
+// Side by side, a view is measured at the width it is given in the row, not
+// the row's whole width: a view of a fixed width takes that width, and the
+// others share what is left after the spacing (a caption beside its value
+// wraps in its half of the row, as the window draws it, and the row must be
+// that tall). A row measured at its whole width came out one line short, and
+// its wrapped words were cut.
 double StackView::contentHeight(double width) const {
-    double total = 0.0;
-    int shown = 0;
+    std::vector<const View*> shownViews;
     for (const auto& view : arranged_) {
-        if (!view->isSubviewOf(*this) || view->isHidden()) {
-            continue;
+        if (view->isSubviewOf(*this) && !view->isHidden()) shownViews.push_back(view.get());
+    }
+    const int shown = static_cast<int>(shownViews.size());
+    double share = width;
+    if (axis_ == Axis::horizontal && shown > 1) {
+        double fixed = 0.0;
+        int sharing = 0;
+        for (const View* view : shownViews) {
+            if (view->layoutHints().width) {
+                fixed += *view->layoutHints().width;
+            } else {
+                ++sharing;
+            }
         }
-        const double h = view->fittingHeight(width);
+        if (sharing > 0) share = std::max(0.0, (width - spacing_ * (shown - 1) - fixed) / sharing);
+    }
+    double total = 0.0;
+    for (const View* view : shownViews) {
+        const bool fixedWidth = axis_ == Axis::horizontal && view->layoutHints().width;
+        const double h = view->fittingHeight(fixedWidth ? *view->layoutHints().width : share);
         if (axis_ == Axis::vertical) {
             total += h;
         } else {
             total = std::max(total, h);
         }
-        ++shown;
     }
     if (axis_ == Axis::vertical && shown > 1) {
         total += spacing_ * (shown - 1);

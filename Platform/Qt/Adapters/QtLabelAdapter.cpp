@@ -111,7 +111,51 @@ private:
     bool linksAnswered_ = false;
 };
 
+// How the label sets its text: its font, wrapping, smallest scale and alignment.
+void showFace(QtStyledLabel* l, const Label& label) {
+    l->setFont(QtViewStyle::font(label.font()));
+    l->setWordWrap(label.numberOfLines() != 1);
+    l->setLeastScale(label.minimumScaleFactor());
+    l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label.textAlignment())));
+}
+
+// The label's text, plain or styled (a styled text takes the face and the
+// colour the widget has by then as its defaults).
+void showText(QtStyledLabel* l, const Label& label) {
+    if (label.attributedText()) {
+        l->showStyled(*label.attributedText());
+    } else {
+        l->showPlain(QtViewStyle::text(label.text()));
+    }
+}
+
+// A label never shown that lays texts out as the labels shown do.
+QtStyledLabel*& lineProbe() {
+    static QtStyledLabel* probe = nullptr;
+    return probe;
+}
+
 } // namespace
+
+std::optional<Label::Drawn> QtLabelAdapter::drawnText(const Label& label, double width) {
+    const int w = QtViewStyle::px(width);
+    // A one-line label is as tall as its font's line however wide its text.
+    if (w <= 0 || label.text().empty() || label.numberOfLines() == 1) return std::nullopt;
+    QtStyledLabel*& probe = lineProbe();
+    if (!probe) probe = new QtStyledLabel(nullptr);
+    showFace(probe, label);
+    showText(probe, label);
+    const int height = probe->heightForWidth(w);
+    probe->resize(w, std::max(1, height));
+    const auto lines = probe->shownLines();
+    if (lines.empty() || height <= 0) return std::nullopt;
+    return Label::Drawn{static_cast<int>(lines.size()), static_cast<double>(height)};
+}
+
+void QtLabelAdapter::releaseLineProbe() {
+    delete lineProbe();
+    lineProbe() = nullptr;
+}
 
 std::size_t QtLabelAdapter::measurements() { return measured; }
 std::size_t QtLabelAdapter::heightRequests() { return asked; }
@@ -125,16 +169,9 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     auto* l = static_cast<ViewLabel*>(widget);
     const Qt::FocusPolicy focus = tapsItself(*view) ? Qt::TabFocus : Qt::NoFocus;
     if (l->focusPolicy() != focus) l->setFocusPolicy(focus);
-    l->setFont(QtViewStyle::font(label->font()));
-    l->setWordWrap(label->numberOfLines() != 1);
-    l->setLeastScale(label->minimumScaleFactor());
-    l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label->textAlignment())));
+    showFace(l, *label);
     QtViewStyle::styleBox(l, *view, label->textColor());
-    if (label->attributedText()) {
-        l->showStyled(*label->attributedText());
-    } else {
-        l->showPlain(QtViewStyle::text(label->text()));
-    }
+    showText(l, *label);
     l->showLinkStops(label->hasLinkHandler() && label->isUserInteractionEnabled());
 }
 

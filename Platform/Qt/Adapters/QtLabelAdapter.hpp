@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/UI/Label.hpp"
 
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 
@@ -17,6 +19,12 @@ public:
     static std::size_t measurements();
     // How often a label was asked for its height for a width.
     static std::size_t heightRequests();
+    // The lines the label's text takes at that width as its widget draws it,
+    // and their height (the renderer gives the labels this while it draws
+    // them); nullopt for a one-line label, no width or no text.
+    static std::optional<Label::Drawn> drawnText(const Label& label, double width);
+    // Lets go of the widget that measures lines (before the application goes).
+    static void releaseLineProbe();
 };
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "Platform/UI/StackView.hpp"
 
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Label.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,6 +33,48 @@ struct Column {
         for (const auto& r : rows) stack->addArrangedSubview(r);
     }
 };
+
+// Side by side, each view is as tall as its words wrap in its own part of the
+// row: a fixed-width view (an icon) takes its width, the others share what is
+// left after the spacing. (Measured at the row's whole width, a caption and
+// its value came out one line short of what the window draws.)
+TEST(StackViewTest, ARowIsAsTallAsItsViewsWrapInTheirShareOfIt) {
+    // At 16 points a glyph counts 8 points and a line 19.2.
+    const auto label = [](std::size_t characters) {
+        auto text = std::make_shared<Label>();
+        text->setFont(Font::systemFont(16));
+        text->setNumberOfLines(0);
+        text->setText(std::string(characters, 'a'));
+        return std::static_pointer_cast<View>(text);
+    };
+    const auto icon = [] {
+        auto view = std::make_shared<View>();
+        LayoutHints hints;
+        hints.width = 24;
+        hints.height = 24;
+        view->setLayoutHints(hints);
+        return view;
+    };
+    const struct {
+        const char* name;
+        std::function<Views()> views;
+        double height;
+    } cases[] = {
+        // (340 - 12) / 2 = 164 points, 20 characters a line.
+        {"a caption and its value", [&] { return Views{label(14), label(30)}; }, 2 * 19.2},
+        // 340 - 12 - 24 = 304 points, 38 characters a line.
+        {"an icon beside a text", [&] { return Views{icon(), label(40)}; }, 2 * 19.2},
+        {"one text has the whole row", [&] { return Views{label(40)}; }, 19.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::horizontal);
+        stack->setSpacing(12);
+        for (const auto& view : c.views()) stack->addArrangedSubview(view);
+        EXPECT_DOUBLE_EQ(stack->fittingHeight(340), c.height);
+    }
+}
 
 // Every way a view leaves or moves in the stack keeps the arranged views and
 // the subviews in step: an arranged view is always a subview, and one that

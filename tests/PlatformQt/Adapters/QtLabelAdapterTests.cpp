@@ -285,4 +285,48 @@ TEST_F(QtLabelAdapterTest, AWrappedLabelBreaksAWordTooLongForItsColumn) {
     }
 }
 
+// While the window draws, the views that size themselves by their labels (a
+// sheet's card, a caption beside its value) take a label's height as its
+// widget wraps its words, not by an average glyph's width: wider words than
+// the average (a Spanish caption in a bold face) were given a line too few
+// and cut, narrower ones a line too many.
+TEST_F(QtLabelAdapterTest, ALabelIsMeasuredByTheLinesItsWidgetDraws) {
+    const struct {
+        const char* text;
+        Font font;
+        double width;
+        std::size_t lines;
+    } cases[] = {
+        {"Household checking", Font::systemFont(19, FontWeight::semibold), 180, 2},
+        {"2 de ene de 2027", Font::systemFont(19, FontWeight::semibold), 170, 2},
+        {"Método de pago", Font::systemFont(17), 120, 2},
+        {"Jan 2, 2027", Font::systemFont(15), 90, 1},
+        {"illicit little lilies", Font::systemFont(16), 140, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(0);
+        label->setFont(c.font);
+        label->setText(c.text);
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setAlignment(StackView::Alignment::leading);
+        LayoutHints hints;
+        hints.width = c.width;
+        label->setLayoutHints(hints);
+        stack->addArrangedSubview(label);
+        auto window = qttest::windowShowing(stack);
+        QtRenderer renderer(window);
+        renderer.widget()->show();
+        qttest::settle();
+        auto* shown = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*label));
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->width(), static_cast<int>(c.width));
+        EXPECT_EQ(shown->shownLines().size(), c.lines) << "as the window draws it";
+        EXPECT_DOUBLE_EQ(label->fittingHeight(c.width), shown->heightForWidth(shown->width()))
+            << "as the views around it reckon it";
+    }
+}
+
 } // namespace qt_label_adapter_tests

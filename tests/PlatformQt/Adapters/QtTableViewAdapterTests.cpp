@@ -678,6 +678,12 @@ TEST_F(QtTableViewAdapterTest, AHeaderTheViewsReckonShorterIsAsTallAsTheWindowDr
     Conversation shown(lines, [&](TableView& table) { table.setTableHeaderView(card); });
     const auto& table = shown.table;
     QWidget* root = shown.root;
+    // The views reckon their labels by the average glyph again, as without a
+    // window: the renderer's own measure would make the views and the window agree.
+    Label::setTextMeasure({});
+    table->measureRowsAgain();
+    shown.renderer->update();
+    qttest::settle();
     QWidget* drawn = shown.renderer->widgetFor(*card);
     auto* label = qttest::findShown<QLabel>(root, QString::fromStdString(wide));
     auto first = table->cellForRow({0, 0});
