@@ -16,6 +16,8 @@ enum class CareDeviceType {
     watch,
     watchWithSIM,
     mobileBroadBand,
+    // A device of the carrier's own brand ("NODTVC"). Some of the design's
+    // texts name this case `dariduz`; it is this one case under either name.
     kestrane,
     router,
     other,

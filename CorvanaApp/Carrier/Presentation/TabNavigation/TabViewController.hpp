@@ -33,7 +33,9 @@ public:
     TabViewController() = default;
 
     // The tab selected by the first load and by every rebuild. The first load
-    // sets it back to the Dashboard tab; a value set later stays.
+    // sets it back to the Dashboard tab; a value set later stays. The design's
+    // read-write `DEFAULT_TAB_INDEX`, as a getter and a setter: a member
+    // named in capitals reads here as a constant, which this is not.
     int defaultTabIndex() const { return defaultTabIndex_; }
     void setDefaultTabIndex(int index) { defaultTabIndex_ = index; }
     // The tab last chosen by a tap or by this class's selection operations;
