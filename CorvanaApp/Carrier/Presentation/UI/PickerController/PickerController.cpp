@@ -58,6 +58,7 @@ bool decimalDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The text without the leading zeros that the pattern "^0+" matches.
 std::string withoutLeadingZeros(const std::string& text) {
     const auto first = text.find_first_not_of('0');
     return first == std::string::npos ? std::string() : text.substr(first);
