@@ -196,8 +196,19 @@ void AppDelegate::setupRootViewController() {
 }
 
 void AppDelegate::initialize() {
-    // No crash-report service runs on the desktop; the bars take their colours
-    // from the UI kit's renderers and their title's font from its definer.
+    // No crash-report service runs on the desktop.
+    setupNavigationBarAppearance();
+}
+
+// The design's appearance also gives the bars the kit's colours
+// (`navBarTitleColor`, `navBarTintColor`, `navBarBackgroundColor`) and, in
+// `setupTabBarTitles()` and `setupTabBar()`, the tab bar's title and bar
+// colours. The window's bars have no appearance of those: the renderer draws
+// every navigation and tab bar in one bar look of its own, so only the
+// title's font is set here.
+void AppDelegate::setupNavigationBarAppearance() { setupNavigationBar(); }
+
+void AppDelegate::setupNavigationBar() {
     const auto title = ornamentable::FontDefinerProvider::sharedInstance()->getDefiner(ornamentable::FontStyle::NavTitle);
     platform::NavigationBarAppearance::setTitleFont(title->getFont(title->getDefaultFontSize()));
 }

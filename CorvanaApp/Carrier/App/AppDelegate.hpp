@@ -174,6 +174,9 @@ public:
 private:
     void injectFontStyles();
     void initialize();
+    void setupNavigationBarAppearance();
+    // The navigation bars' title font, from the kit's NavTitle style.
+    void setupNavigationBar();
     void sendAnalytics(const std::string& launchType, const std::optional<std::string>& ecid);
     void openLink(const std::string& link);
     void addTaskSwitcherView();

@@ -244,7 +244,9 @@ void ActionController::viewDidLoad() {
     cancel->setCornerRadius(ACTION_CONTROLLER_CORNER_RADIUS);
     cancel->setBackgroundColor(ACTION_CONTROLLER_BG_COLOR());
     // While pressed the button takes the window's own pressed look: controls
-    // here report no touch-down or touch-up-outside for a grey of the sheet's.
+    // here report no touch-down or touch-up-outside for a grey of the sheet's,
+    // so the design's `cancelBtnTouchDown(_:)` and `cancelBtnTouchUpOutside(_:)`
+    // have no counterpart.
 
     double available = availableHeight();
     if (titleStr_) {

@@ -133,6 +133,15 @@ private:
     double availableHeight();
     void stopObservingKeyboard();
 
+    // The design's private fields of the same names (`itemsArr`, `titleStr`,
+    // `cancelTitle`, `cancelID`, `originalActionsTableViewBottomConstraint`,
+    // `originalCancelButtonBottomConstraint`,
+    // `initialActionsTableViewBottomConstraint`,
+    // `initialCancelButtonBottomConstraint`, `contentHt`, `hasCustomView`,
+    // `selectedActionItem`), with the trailing underscore of every member
+    // here. The read-only getters above that name them otherwise (items(),
+    // contentHeight(), the resting and hidden offsets, hasCustomContent())
+    // serve the sheet's tests and its row table; nothing sets them from outside.
     std::vector<std::shared_ptr<ActionItem>> itemsArr_;
     std::optional<std::string> titleStr_;
     std::optional<std::string> cancelTitle_;

@@ -13,6 +13,12 @@ namespace veltro {
 class SubscribersViewController;
 
 // Loads the account's lines for the line switcher and makes the picked one current.
+//
+// The design has it adopt the kit's protocols `Subscribers` and the
+// `BasePresenterProtocol` that refines: their requirements (displayError,
+// indicateLoading, selectedItem) are its own members here, as its screen
+// reaches it by its class and nothing holds a presenter by those protocols;
+// the kit's presenter base, BasePresenter, stands for the second.
 class SubscribersPresenterImpl : public AppBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
 public:
     std::shared_ptr<SubscribersViewController> viewController() const;

@@ -17,9 +17,10 @@ namespace veltro {
 
 class ListRowText01TableViewCell;
 
-// Navigation-bar, drawing and form helpers. There is no page-control styling
-// for the whole process: the window's controls have no appearance proxy, and
-// each screen colours the page control it makes.
+// Navigation-bar, drawing and form helpers. The design's `stylePageControl()`
+// (the page-control look for the whole process, called by no screen) has no
+// counterpart: the window's controls have no appearance proxy, and each
+// screen colours the page control it makes.
 class UIUtil {
 public:
     // Gives the top screen of the view controller's navigation stack a back

@@ -104,9 +104,17 @@ void ValidatingField::setValid(bool valid) {
 }
 
 void ValidatingField::updateValidStatus() {
-    // The mark shows only while the field is not being edited (the right view's mode).
-    setRightView(valid_ ? nullptr : errorImage_, platform::TextFieldViewMode::unlessEditing);
+    if (valid_) {
+        setValid();
+    } else {
+        setInvalid();
+    }
 }
+
+void ValidatingField::setValid() { setRightView(nullptr, platform::TextFieldViewMode::unlessEditing); }
+
+// The mark shows only while the field is not being edited (the right view's mode).
+void ValidatingField::setInvalid() { setRightView(errorImage_, platform::TextFieldViewMode::unlessEditing); }
 
 bool ValidatingField::showsErrorMark() const {
     return rightView() && rightView() == errorImage_ && !isEditing();

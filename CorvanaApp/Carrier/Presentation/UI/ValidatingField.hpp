@@ -149,6 +149,9 @@ public:
 private:
     void setup();
     void updateValidStatus();
+    // The mark taken away, and put on show; `setValid(bool)` runs one of them.
+    void setValid();
+    void setInvalid();
     void decorate(TextFieldValidationType::Kind kind, std::optional<platform::KeyboardType> keyboard,
                   std::optional<TextContentType> content, bool secure = false);
     void setSecureRevealed(bool revealed);

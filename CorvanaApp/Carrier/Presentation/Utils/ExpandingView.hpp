@@ -26,6 +26,9 @@ private:
     void updateHeight();
 
     bool expanded_ = false;
+    // Whether the zero-height rule is installed: with the height below, it
+    // stands for the design's private `heightConstraints` (the rule's
+    // constraints, or none), since the rule is a fixed height here.
     bool collapsed_ = false;
     // The fixed height the view had before the rule, restored when it goes.
     std::optional<double> heightBeforeRule_;

@@ -30,6 +30,12 @@ class TwoButtonsTableViewCell;
 // content view (or a card around it) to the stack and hands the cell back for
 // the caller to fill and keep. A row that cannot be loaded adds nothing and
 // answers nothing. Releasing a returned cell leaves its row on the page.
+//
+// The design names three of these builders in two ways: `addTextField(isCard:)`
+// beside `addTextFieldView`, `addTextFieldWithLabel()` beside
+// `addTextFieldWithLabelView` and `addTextFieldWithInfoButton(isCard:)` beside
+// `addTextFieldWithInfoButtonView`. Each is one builder here, under the name
+// with "View" that most of the design's screens call.
 class StackViewRowBuilders {
 public:
     // A header in H3 without a subtitle.

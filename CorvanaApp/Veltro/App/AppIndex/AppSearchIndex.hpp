@@ -73,6 +73,7 @@ private:
     // always be empty, and the desktop's tables carry none.
     static std::string getLocalizedSearchString(const std::string& key);
 
+    // The design's `identifierURLMap`: entry id to its page.
     std::map<std::string, DeepLinkURL> identifierURLMap_;
 };
 

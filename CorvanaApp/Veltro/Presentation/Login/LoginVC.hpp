@@ -38,8 +38,8 @@ class ValidatingField;
 // links and the federal-restriction notice. It shows and collects; its
 // presenter (a LoginPresenter) signs in.
 //
-// Its openers set the row that asked for the sign-in (listRowItem), the pop
-// flag, the step-up flag and the completion before it loads. After a sign-in
+// Its openers set the row that asked for the sign-in (loginInterceptItem),
+// the pop flag, the step-up flag and the completion before it loads. After a sign-in
 // the presenter calls launchLoginInterceptItem(), which runs the row through
 // the action handler and takes this screen off the stack once the row's
 // screen is there.
@@ -60,11 +60,9 @@ public:
     // --- Set by the opener ---
     const std::function<void()>& completionBlock() const { return completionBlock_; }
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
-    // The protected row to run after the sign-in: the screen's sign-in
-    // intercept item. Kept under this name, by which the action handler that
-    // opens the screen and the enrolment hand-off reach it.
-    std::shared_ptr<veltroui::ListRowItem> listRowItem() const { return listRowItem_; }
-    void setListRowItem(std::shared_ptr<veltroui::ListRowItem> item) { listRowItem_ = std::move(item); }
+    // The protected row to run after the sign-in.
+    std::shared_ptr<veltroui::ListRowItem> loginInterceptItem() const { return loginInterceptItem_; }
+    void setLoginInterceptItem(std::shared_ptr<veltroui::ListRowItem> item) { loginInterceptItem_ = std::move(item); }
     std::optional<bool> shouldPopVC() const { return shouldPopVC_; }
     void setShouldPopVC(std::optional<bool> pop) { shouldPopVC_ = pop; }
     // Opened for a row that asked for a sign-in.
@@ -90,6 +88,8 @@ public:
     std::shared_ptr<platform::Button> passwordButton() const { return passwordButton_; }
     std::shared_ptr<platform::Label> forgotLabel() const { return forgotLabel_; }
     std::shared_ptr<AccessibilityContainerView> showPasswordContainerView() const { return showPasswordContainerView_; }
+    // The design's `lbl_passwordVisibility` and `switch_passwordVisibility`,
+    // in the code's camel case: nothing stored or sent carries the names.
     std::shared_ptr<platform::Label> lblPasswordVisibility() const { return lblPasswordVisibility_; }
     std::shared_ptr<platform::Switch> switchPasswordVisibility() const { return switchPasswordVisibility_; }
     std::shared_ptr<platform::ImageView> veltroLogo() const { return veltroLogo_; }
@@ -165,7 +165,7 @@ private:
     void showLoginStepUp(const std::string& key);
 
     std::function<void()> completionBlock_;
-    std::shared_ptr<veltroui::ListRowItem> listRowItem_;
+    std::shared_ptr<veltroui::ListRowItem> loginInterceptItem_;
     std::optional<bool> shouldPopVC_;
     bool isStepUpLogin_ = false;
 

@@ -40,16 +40,22 @@ public:
 
     std::shared_ptr<DatePickerDelegate> datePickerDelegate() const { return delegate_.lock(); }
     void setDatePickerDelegate(const std::shared_ptr<DatePickerDelegate>& delegate) { delegate_ = delegate; }
-    // Empty until a wheel is turned, then the last choice.
+    // Empty until a wheel is turned, then the last choice; dateString is the
+    // same value under another name.
+    const std::string& selectedValue() const { return selectedValue_; }
+    void setSelectedValue(std::string text) { selectedValue_ = std::move(text); }
     const std::string& dateString() const { return selectedValue_; }
     void setDateString(std::string text) { selectedValue_ = std::move(text); }
+    // The full month names of the person's language, January first.
+    const std::vector<std::string>& monthArray() const { return monthArray_; }
     // The current year of the Gregorian calendar less 2000.
     static int baseYear();
 
     void doneButtonClick();
     void cancelButtonClick();
 
-    std::shared_ptr<platform::View> contentView() const { return view_; }
+    // The panel's content, pinned to its four edges.
+    std::shared_ptr<platform::View> view() const { return view_; }
     std::shared_ptr<platform::PickerView> pickerView() const { return pickerView_; }
     std::shared_ptr<platform::Button> doneButton() const { return doneButton_; }
     std::shared_ptr<platform::Button> cancelButton() const { return cancelButton_; }

@@ -58,6 +58,7 @@ bool decimalDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The text without the leading zeros that the pattern "^0+" matches.
 std::string withoutLeadingZeros(const std::string& text) {
     const auto first = text.find_first_not_of('0');
     return first == std::string::npos ? std::string() : text.substr(first);
@@ -112,7 +113,7 @@ void PickerController::viewDidLoad() {
     pickerView_->setDelegate(std::static_pointer_cast<PickerController>(shared_from_this()));
     datePicker_ = std::make_shared<platform::DatePicker>();
     datePicker_->addAction(platform::ControlEvent::valueChanged, [weak] {
-        if (auto self = weak.lock()) self->pickerDate_ = self->datePicker_->date();
+        if (auto self = weak.lock()) self->datePickerValueChanged();
     });
     panel_ = std::make_shared<platform::StackView>();
     panel_->setAxis(platform::StackView::Axis::vertical);
@@ -262,6 +263,10 @@ void PickerController::serve(Request request) {
             pickedCustomString_ = chosenOrFirst(customArray_, request.text);
             break;
     }
+    showController(requester);
+}
+
+void PickerController::showController(const std::shared_ptr<platform::ViewController>& requester) {
     // The asking screen is held weakly: a screen closed under the panel is
     // freed, and the panel then has no one to answer.
     vc_ = requester;
@@ -280,6 +285,8 @@ void PickerController::serve(Request request) {
         serveNext();
     }
 }
+
+void PickerController::datePickerValueChanged() { pickerDate_ = datePicker_->date(); }
 
 void PickerController::viewWillAppear(bool animated) {
     platform::ViewController::viewWillAppear(animated);

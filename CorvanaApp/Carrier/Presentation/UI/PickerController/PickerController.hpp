@@ -119,6 +119,10 @@ private:
 
     void request(Request request);
     void serve(Request request);
+    // Presents the panel over the asking screen, its keyboard closed.
+    void showController(const std::shared_ptr<platform::ViewController>& requester);
+    // The date wheel was turned: its date is the one Done gives.
+    void datePickerValueChanged();
     void serveNext();
     void loadData();
     void preselectExpiry(const std::string& monthYear);
@@ -135,6 +139,17 @@ private:
     void resetMonthYearIfInPast(int month, int year, int turnedComponent);
     void setCustomAccessibility();
 
+    // The design's fields of the same names, with the trailing underscore of
+    // every member here: `pickerView`, `datePicker`, `bgView`, `cancelBtn`,
+    // `DoneBtn` (doneBtn_, spelled as the others), `vc`, `alreadyShown`,
+    // `pickerType`, `paymentDatePickerCompletion`, `pickerDate`,
+    // `expiryDatePickerCompletion`, `pickerMonth`, `pickerYear`,
+    // `currentMonth`, `currentYear`, `yearArray`, `monthArray`,
+    // `dobPickerCompletion`, `pickerCompletion`, `pickedState`, `statesArray`,
+    // `pickedTwoState`, `twoStatesArray`, `pickedCustomString` and
+    // `customArray`. The panel's offset stands for the design's
+    // `pickerViewBottomConstraint` (its constant: 0 up, kHiddenOffset down),
+    // as layout is code here.
     std::shared_ptr<platform::PickerView> pickerView_;
     std::shared_ptr<platform::DatePicker> datePicker_;
     std::shared_ptr<platform::View> bgView_;

@@ -17,10 +17,10 @@ ListRowTableViewCell14::ListRowTableViewCell14()
       collectionView_(std::make_shared<platform::CollectionView>()) {
     platform::CollectionViewFlowLayout layout;
     layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout.sectionInset = kSectionInsets;
-    layout.minimumLineSpacing = kSectionInsets.left;
+    layout.sectionInset = sectionInsets;
+    layout.minimumLineSpacing = sectionInsets.left;
     collectionView_->setLayout(layout);
-    collectionView_->setFixedHeight(kButtonHeight + kSectionInsets.top + kSectionInsets.bottom);
+    collectionView_->setFixedHeight(kButtonHeight + sectionInsets.top + sectionInsets.bottom);
     stack_->addArrangedSubview(titleLabel_);
     stack_->addArrangedSubview(collectionView_);
 }
@@ -121,9 +121,9 @@ void ListRowTableViewCell14::didSelectItemAt(platform::CollectionView&, const pl
 
 std::optional<platform::Size> ListRowTableViewCell14::sizeForItemAt(platform::CollectionView&,
                                                                    const platform::IndexPath& indexPath) {
-    const double gaps = kSectionInsets.left * (kItemsPerRow + 1);
+    const double gaps = sectionInsets.left * (itemsPerRow + 1);
     const double available = platform::Screen::main()->bounds().width - 20 - gaps;
-    double width = available / kItemsPerRow * 0.94;
+    double width = available / itemsPerRow * 0.94;
     if (selectedIndexPath_ == indexPath) width *= kSelectedWidthFactor;
     return platform::Size{width, kButtonHeight};
 }

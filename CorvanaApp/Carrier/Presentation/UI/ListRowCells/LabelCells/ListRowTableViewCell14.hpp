@@ -36,10 +36,8 @@ class ListRowTableViewCell14 : public veltroui::ListRowTableViewCell,
                                public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kNibName = "ListRowTableViewCell14";
-    static constexpr double kItemsPerRow = 3.0;
     static constexpr double kButtonHeight = 40.0;
     static constexpr double kSelectedWidthFactor = 1.3;
-    static constexpr platform::EdgeInsets kSectionInsets{10, 15, 10, 15};
 
     ListRowTableViewCell14();
 
@@ -79,6 +77,11 @@ public:
     void scrollViewDidChangeVisibleSize(platform::ScrollView&) override;
 
 private:
+    // Buttons that share the row's width, and the insets of its one section.
+    // Constants: nothing changes them once the cell is made.
+    static constexpr double itemsPerRow = 3.0;
+    static constexpr platform::EdgeInsets sectionInsets{10, 15, 10, 15};
+
     std::shared_ptr<ornamentable::StyledLabel> titleLabel_;
     std::shared_ptr<platform::CollectionView> collectionView_;
     std::weak_ptr<ListRowCell14ViewDelegate> delegate_;

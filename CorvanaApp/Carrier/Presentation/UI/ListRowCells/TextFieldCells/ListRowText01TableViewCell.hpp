@@ -33,6 +33,9 @@ public:
 
 private:
     std::shared_ptr<ValidatingField> textboxEntry_;
+    // The design's private `headPlaceholderLabel` outlet, the floating title.
+    // Its `textboxTop` constraint, which no code uses, has no member: the
+    // row's stack places the field (layout is code).
     std::shared_ptr<platform::Label> headPlaceholderLabel_;
     std::shared_ptr<platform::Label> errorLabel_;
     std::shared_ptr<ErrorSpacingView> textboxBottom_;
