@@ -262,11 +262,15 @@ void MakePaymentViewManager::addPaymentDetails() {
         if (owner->expirydateField) {
             expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
                 getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));
+            expiryRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
             owner->expirydateField->setTag(rawValue(FieldMaskConstant::maskTag200));
             owner->expirydateField->setAccessibilityLabel(getLocalizedString("ManagePayment.ExpirationDate.Title"));
             owner->expirydateField->decorateExpDate();
             owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
             owner->expirydateField->set(expiryRow, owner->carrierTextFieldDelegate());
+            // Until a new date is typed the field shows the card's own date,
+            // in red, so the person sees which date has passed; the date counts
+            // as the presenter's only once typed, so Next is not held by it.
             owner->expirydateField->setText(owner->expiryDate().value_or(*entity->expDate));
             owner->expirydateField->setTextColor(veltroui::Colors::appRedColor());
         }
