@@ -16,6 +16,14 @@ std::string Formatters::formatForCurrencyDisplay(const std::string& amount) {
     return value ? formatForCurrencyDisplay(*value) : amount;
 }
 
+std::string Formatters::formatToEditableString(const std::string& text) {
+    std::string plain;
+    for (char c : text) {
+        if (c != '$' && c != ',') plain += c;
+    }
+    return plain;
+}
+
 std::optional<double> Formatters::getAmountValue(const std::string& text) {
     std::string digits;
     for (char c : text) {

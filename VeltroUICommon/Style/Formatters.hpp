@@ -16,6 +16,10 @@ public:
     static std::string formatForCurrencyDisplay(double amount);
     // The text's number formatted the same way; text that is no number is returned unchanged.
     static std::string formatForCurrencyDisplay(const std::string& amount);
+    // The editing form of a currency text, as an amount field shows it while
+    // it is typed in: "$1,234.50" becomes "1234.50" (every "$" and "," gone,
+    // the rest as it stands).
+    static std::string formatToEditableString(const std::string& text);
     // The number in an amount text ("$1,234.50" is 1234.5); nothing for text that is no amount.
     static std::optional<double> getAmountValue(const std::string& text);
     // One bullet paragraph per line of the text, each indented by `headIndent`.

@@ -262,6 +262,13 @@ TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {
     for (const std::string bad : {"", "$", "12abc", "1.2.3"}) {
         EXPECT_FALSE(Formatters::getAmountValue(bad)) << bad;
     }
+    // The editing form keeps the sign and the cents, so the amount typed over
+    // it is the one that was shown.
+    const std::vector<std::pair<std::string, std::string>> editable = {
+        {"$1,234,567.89", "1234567.89"}, {"-$12.00", "-12.00"}, {"0.5", "0.5"}, {"", ""}, {"$", ""}};
+    for (const auto& [shown, editing] : editable) {
+        EXPECT_EQ(Formatters::formatToEditableString(shown), editing) << shown;
+    }
     auto bullets = Formatters::bulletFormat("One\n\nTwo", 12);
     EXPECT_EQ(bullets.string(), "\u2022 One\n\u2022 Two");
     EXPECT_EQ(bullets.attributesAt(0).paragraph->headIndent, 12);

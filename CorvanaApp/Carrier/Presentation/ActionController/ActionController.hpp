@@ -52,6 +52,9 @@ public:
     // Puts the view on top of the rows.
     void addCustomViewAction(const std::shared_ptr<platform::View>& view);
     // Puts the screen on top of the rows; it becomes a child of the sheet when its row is shown.
+    // Some of the design's callers (the line card's upgrade pop-up) call it
+    // `addCustomViewController(_:)`; the sheet's own design names it as here,
+    // beside `addCustomViewAction`, and there is one operation for both names.
     void addCustomViewControllerAction(const std::shared_ptr<platform::ViewController>& controller);
     // Presents the sheet, animated, from the top of what `controller` presents.
     void showInViewController(const std::shared_ptr<platform::ViewController>& controller);

@@ -29,17 +29,17 @@ void TabViewController::buildTabs() {
     if (tabsMaker_) {
         tabs = tabsMaker_();
     } else {
-        for (const auto& descriptor : TabDefiner().defineTabs()) tabs.push_back(makeTab(descriptor));
+        for (const auto& descriptor : TabDefiner().defineTabs()) tabs.push_back(createTab(descriptor));
     }
     setViewControllers(std::move(tabs));
 }
 
-std::shared_ptr<platform::ViewController> TabViewController::makeTab(const TabDescriptor& descriptor) {
+std::shared_ptr<platform::ViewController> TabViewController::createTab(const TabDescriptor& descriptor) {
     auto storyboard = platform::Storyboard::named(descriptor.storyboardFileName);
     auto root = storyboard ? storyboard->instantiateInitialViewController() : nullptr;
     // A tab whose storyboard gives no screen stays empty, without title or image.
     if (!root) return std::make_shared<platform::ViewController>();
-    auto navigation = wrap(root);
+    auto navigation = wrapInNavigationController(root);
     platform::TabBarItem item;
     item.title = descriptor.tabTitle;
     item.image = platform::Image::named(descriptor.tabIcon);
@@ -49,7 +49,7 @@ std::shared_ptr<platform::ViewController> TabViewController::makeTab(const TabDe
     return navigation;
 }
 
-std::shared_ptr<platform::NavigationController> TabViewController::wrap(
+std::shared_ptr<platform::NavigationController> TabViewController::wrapInNavigationController(
     const std::shared_ptr<platform::ViewController>& root) {
     return AppScreenHooks::shared().makeTabNavigation(root);
 }

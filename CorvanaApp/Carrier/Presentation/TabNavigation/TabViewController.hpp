@@ -70,8 +70,15 @@ public:
 private:
     void selectTab(int index);
     void buildTabs();
-    static std::shared_ptr<platform::ViewController> makeTab(const TabDescriptor& descriptor);
-    static std::shared_ptr<platform::NavigationController> wrap(const std::shared_ptr<platform::ViewController>& root);
+    // The descriptor's screen in its stack (wrapInNavigationController) with
+    // the tab's item. The item is set on the stack rather than on its first
+    // screen: the tab bar here reads the item of its own child only.
+    static std::shared_ptr<platform::ViewController> createTab(const TabDescriptor& descriptor);
+    // The feature's own stack for its landing screen (the Billing tab's), else
+    // a plain one. The base names no feature's screen: the feature registers
+    // its stack with the app's screen hooks, which make it here.
+    static std::shared_ptr<platform::NavigationController> wrapInNavigationController(
+        const std::shared_ptr<platform::ViewController>& root);
 
     TabsMaker tabsMaker_;
     int defaultTabIndex_ = INDEX_ACCOUNT;

@@ -17,7 +17,9 @@ public:
     bool expanded() const { return expanded_; }
     // Every assignment applies the rule again; collapsing twice leaves one rule.
     void setExpanded(bool expanded);
-    // Whether the zero-height rule is installed.
+    // Whether the zero-height rule is installed: the design keeps that rule,
+    // made from the format "V:[self(0)]", in `heightConstraints`; layout is
+    // code here, so the rule is this flag and the height it pressed.
     bool isCollapsedByRule() const { return collapsed_; }
 
     void awakeFromNib() override;

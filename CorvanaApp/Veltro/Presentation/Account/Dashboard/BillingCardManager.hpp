@@ -66,7 +66,9 @@ public:
     // The express-pay button: straight to the express-pay screen for a card
     // payment, or, when a wallet payment may be offered, a sheet to choose.
     // The sheet's card, wallet and cancel actions, which a design builds in
-    // helpers of this class, come from ExpressPayChoiceSheet: the Billing
+    // helpers of this class (`buildPaywithCreditDebit()`,
+    // `buildPaywithApplePay()`, `buildCancelButton()`), come from
+    // ExpressPayChoiceSheet: the Billing
     // tab's express-pay entry offers the same sheet, and both read alike.
     void showPaymentMethodVC();
 

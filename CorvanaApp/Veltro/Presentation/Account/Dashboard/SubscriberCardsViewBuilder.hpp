@@ -34,10 +34,11 @@ class SubscriberView;
 // the line's menu. Every control of the card sends its tap to the manager and
 // carries the line's card model in its binding data, so nothing of the
 // builder is needed once the card is built. Made for one card, used once.
-// A control reaches its manager method (showOverflowMenuItems,
-// multipleAgreementTap, shopDevicesButton,
-// setUpUpgradeEligibilityViewController) through a closure bound to that
-// member: the toolkit's controls take actions, not selector names.
+// A control reaches its manager method through a closure bound to that
+// member, where a design names the selectors "showOverflowMenuItems:",
+// "multipleAgreementTap:", "shopDevicesButton:" and
+// "setUpUpgradeEligibilityViewController:": the toolkit's controls take
+// actions, not selector names.
 class SubscriberCardsViewBuilder {
 public:
     using CardModel = rizirara::SubscribersCardViewModel;

@@ -35,9 +35,8 @@ class TwoButtonsTableViewCell;
 // setter that configures it and hands its field to the presenter. Here only
 // the build sets them: a row set from outside would give the presenter a
 // field that is not in the form, and setSwitches() recomputes the switch
-// values on every build anyway. The rows the presenter reads back (the
-// ownership question, the card number, the scanner row, the buttons and the
-// brands) can be read.
+// values on every build anyway. Every row can be read (none before the build
+// that makes it, and a row of the other form stays as its last build left it).
 class AddPaymentMethodViewModelBuilder : public veltroui::ExpandableViewDelegate,
                                          public std::enable_shared_from_this<AddPaymentMethodViewModelBuilder> {
 public:
@@ -59,6 +58,15 @@ public:
     std::shared_ptr<AcceptedBrandsTableViewCell> acceptedBrands() const { return acceptedBrands_; }
     std::shared_ptr<veltroui::ExpandableView> expandableView() const { return expandableView_; }
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonView() const { return twoButtonView_; }
+    std::shared_ptr<ListRowText01TableViewCell> nameView() const { return nameView_; }
+    std::shared_ptr<ListRowText01TableViewCell> expirationDateView() const { return expirationDateView_; }
+    std::shared_ptr<ListRowText01TableViewCell> zipcodeView() const { return zipcodeView_; }
+    std::shared_ptr<TextfieldInfoButtonTableViewCell> cvvView() const { return cvvView_; }
+    std::shared_ptr<ListRowText01TableViewCell> nicknameView() const { return nicknameView_; }
+    std::shared_ptr<ListRowSwitch01TableViewCell> saveSwitchView() const { return saveSwitchView_; }
+    std::shared_ptr<ListRowSwitch01TableViewCell> primarySwitchView() const { return primarySwitchView_; }
+    std::shared_ptr<TextfieldInfoButtonTableViewCell> routingNumberView() const { return routingNumberView_; }
+    std::shared_ptr<TextfieldInfoButtonTableViewCell> accountNumberView() const { return accountNumberView_; }
 
     // The scanner row opened or closed.
     void selectedExpandableView(const std::string& id, veltroui::ExpandableView& view) override;

@@ -72,6 +72,9 @@ public:
     // --- Listeners ---
     void optionSelected(CreditCardOwnershipView& view) override;
     void selectedPayment(const std::string& id) override;
+    // The add-method screen's answer, which a design also reaches by the
+    // selector `paymentWithId:`: here the delegate's virtual is called, as
+    // every action is a closure or a member rather than a name looked up.
     void payment(const std::string& id) override;
 
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);

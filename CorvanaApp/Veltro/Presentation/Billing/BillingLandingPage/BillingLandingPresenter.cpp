@@ -457,6 +457,10 @@ void BillingLandingPresenter::showNoPaymentMethodAlert(bool) {
     alert->addAction(platform::AlertAction::make(
         getLocalizedString("Billing.QuickPay.Add"), platform::AlertAction::Style::standard,
         [weakScreen, weak](platform::AlertAction&) {
+            // Not marked `addCardFromMakePayment`, which a summary of this
+            // page's services asks for: that mark lets the person switch the
+            // saving off, and the enrolment this alert leads to needs the
+            // method stored. Opened as here, the form saves it.
             auto adding = std::dynamic_pointer_cast<AddPaymentMethodViewController>(
                 Utils::getStoryboardInitialViewController("AddPaymentMethod"));
             if (!adding) return;

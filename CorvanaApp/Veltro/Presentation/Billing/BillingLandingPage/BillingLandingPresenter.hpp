@@ -71,7 +71,12 @@ public:
     virtual std::shared_ptr<veltroui::ListRowItem> buildCTAListRowItem(const rizirara::ActionListItem& item);
     // Whether automatic-payment enrolment may go on: with no stored method it
     // offers to add one, with a single expired card it says so; either way it
-    // answers false after showing its alert.
+    // answers false after showing its alert. A design's summary of this
+    // page's services has these checks end in a `goToEditPayment()` that
+    // pushes the one-time payment screen; the page's own design never calls
+    // one (only enrolment asks these checks), and its payment rows open that
+    // screen through the action handler, which asks for a sign-in first, so
+    // there is none here.
     bool canProceedPayment(bool isAutoPay);
     // A payment method chosen, or just added, for automatic payment: enrolment opens with it.
     void selectedPayment(const std::string& id) override;
@@ -114,8 +119,10 @@ private:
     // load, as a load pass of the base (only the latest counts); a reset or a
     // load started from outside would run beside that pass and could clear or
     // fill the page under it. The presenter keeps none of the scene's five
-    // outlets a design lists for it: nothing of its own uses them, and the
-    // screen holds its views.
+    // outlets a design lists for it (`billingSummaryScrollView`,
+    // `billingSummaryTableView`, `billingSummaryContentView`,
+    // `actionListContentView`, `actionListTableView`): nothing of its own uses
+    // them, and the screen holds its views.
     void reset();
     void callPaymentApi();
     // The page's loads of the pass, once a payment left open is told.

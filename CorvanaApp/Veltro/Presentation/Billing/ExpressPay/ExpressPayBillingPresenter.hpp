@@ -57,7 +57,8 @@ private:
     // The wallet lookup (the design's getAllowedPaymentNetworks(group:showStatusBlock:))
     // is the shared PaymentFormLoads::walletNetworks, which the express form
     // and the bill payment run as well; the sheet's three actions (the
-    // design's buildPaywith...() and buildCancelButton()) are
+    // design's `buildPaywithCreditDebit()`, `buildPaywithApplePay()` and
+    // `buildCancelButton()`) are
     // ExpressPayChoiceSheet, shared with the Dashboard's bill card.
     void callAPi();
     void createExpressPayScreen();

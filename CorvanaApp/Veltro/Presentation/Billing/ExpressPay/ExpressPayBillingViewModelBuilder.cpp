@@ -17,6 +17,31 @@ std::shared_ptr<veltroui::ListRowItem> expressPaySpacer(double height) {
     return veltroui::ListRowSpacerItem::create(height, veltroui::Colors::appWhiteColor(), false);
 }
 
+// The brand picture of the sign-in screen. The design names the image
+// "Veltro Fan-Sign in"; the resource's file name holds no spaces.
+std::shared_ptr<veltroui::ListRowItem> addVeltroLogo() {
+    return veltroui::ListRowItem::make(
+        {.imageName = "Veltro-Fan-Sign-in",
+         .action = rizirara::Action::NONE,
+         .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier});
+}
+
+// The pay button: the card or wallet choice of the entry's presenter.
+std::shared_ptr<veltroui::ListRowButtonItem> getMakeAPaymentButton(std::weak_ptr<ExpressPayBillingPresenter> weak) {
+    veltroui::ListRowButtonItem::ButtonParams pay;
+    pay.id = "MakeAPaymentButton";
+    pay.title = getLocalizedString("Billing.Title");
+    pay.action = rizirara::Action::NAV;
+    pay.actionURI = "";
+    pay.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
+    pay.style = veltroui::ListRowStyle::style0;
+    pay.buttonStyle = veltroui::ButtonStyle::primary;
+    pay.buttonTapEventBlock = [weak] {
+        if (auto presenter = weak.lock()) presenter->showPaymentMethodVC();
+    };
+    return veltroui::ListRowButtonItem::make(std::move(pay));
+}
+
 } // namespace
 
 std::vector<veltroui::ListRowSection> ExpressPayBillingViewModelBuilder::setUpBuilder() {
@@ -39,10 +64,7 @@ void ExpressPayBillingViewModelBuilder::createCells() {
     const bool offersPayment = supported && !onItsWay;
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
-    // The brand picture of the sign-in screen; the resource's file name holds no spaces.
-    rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro-Fan-Sign-in",
-                                                .action = rizirara::Action::NONE,
-                                                .template_ = ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier}));
+    rows.push_back(addVeltroLogo());
     rows.push_back(expressPaySpacer(50));
     rows.push_back(veltroui::ListRowItem::make(
         {.id = "3",
@@ -59,19 +81,7 @@ void ExpressPayBillingViewModelBuilder::createCells() {
         rows.push_back(expressPaySpacer(370));
     } else {
         rows.push_back(expressPaySpacer(10));
-        veltroui::ListRowButtonItem::ButtonParams pay;
-        pay.id = "MakeAPaymentButton";
-        pay.title = getLocalizedString("Billing.Title");
-        pay.action = rizirara::Action::NAV;
-        pay.actionURI = "";
-        pay.template_ = ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
-        pay.style = veltroui::ListRowStyle::style0;
-        pay.buttonStyle = veltroui::ButtonStyle::primary;
-        std::weak_ptr<ExpressPayBillingPresenter> weak = presenter_;
-        pay.buttonTapEventBlock = [weak] {
-            if (auto presenter = weak.lock()) presenter->showPaymentMethodVC();
-        };
-        rows.push_back(veltroui::ListRowButtonItem::make(std::move(pay)));
+        rows.push_back(getMakeAPaymentButton(presenter_));
         rows.push_back(expressPaySpacer(290));
     }
     accountSection_.push_back(veltroui::ListRowSection("", std::move(rows)));

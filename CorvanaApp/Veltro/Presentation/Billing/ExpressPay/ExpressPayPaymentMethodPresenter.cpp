@@ -161,10 +161,7 @@ void ExpressPayPaymentMethodPresenter::userInputValidated(const std::optional<st
 
 void ExpressPayPaymentMethodPresenter::carrierTextFieldDidBeginEditing(platform::TextField& field) {
     if (!amountField || &field != amountField.get()) return;
-    std::string plain;
-    for (char c : field.text())
-        if (c != '$' && c != ',') plain.push_back(c);
-    field.setText(plain);
+    field.setText(veltroui::Formatters::formatToEditableString(field.text()));
 }
 
 void ExpressPayPaymentMethodPresenter::carrierTextFieldChanged(platform::TextField& field) {

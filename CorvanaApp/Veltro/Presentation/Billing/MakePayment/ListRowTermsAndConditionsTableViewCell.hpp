@@ -38,7 +38,9 @@ public:
 
 private:
     // The cell lays its text view out in its own stack, with the stack's
-    // margins: it keeps no leading, top or trailing constraints to adjust.
+    // margins: it keeps no leading, top or trailing constraints to adjust
+    // (the design's `leadingConstraint`, `topConstraint` and
+    // `trailingConstraint`, which no operation changes there either).
     std::shared_ptr<platform::TextView> termsAndConditionsTextView_;
     std::function<void()> ternsAndConditionsTapEventBlock_;
 };

@@ -214,13 +214,6 @@ std::optional<double> MakePaymentPresenter::totalDue() const {
     return financialStatus_->totalDue;
 }
 
-std::string MakePaymentPresenter::amountEditingText(const std::string& text) {
-    std::string plain;
-    for (char c : text)
-        if (c != '$' && c != ',') plain.push_back(c);
-    return plain;
-}
-
 std::string MakePaymentPresenter::amountChanged(const std::string& text) {
     const std::string formatted = text.empty() ? "0.00" : StringFormatting::getAmountString(text);
     postPaymentAmount_ = veltroui::Formatters::getAmountValue(formatted);
@@ -235,7 +228,7 @@ std::string MakePaymentPresenter::amountEndedEditing(const std::string& text) {
 
 void MakePaymentPresenter::carrierTextFieldDidBeginEditing(platform::TextField& field) {
     if (!amountField || &field != amountField.get() || field.text().empty()) return;
-    field.setText(amountEditingText(field.text()));
+    field.setText(veltroui::Formatters::formatToEditableString(field.text()));
 }
 
 void MakePaymentPresenter::carrierTextFieldChanged(platform::TextField& field) {

@@ -95,8 +95,6 @@ public:
     void checkAmountField();
 
     // --- Amount entry ---
-    // The amount field starts editing: the display form becomes the editing form.
-    static std::string amountEditingText(const std::string& text);
     // The amount field changed: the cash-register form of the text (digits
     // enter at the cents end), which is also stored as the amount.
     std::string amountChanged(const std::string& text);
@@ -219,7 +217,10 @@ private:
     // The form's loads of the pass, then the form. The six loads a design
     // gives this presenter as private members are PaymentFormLoads', shared
     // with the automatic-payment screen, so both screens enter and leave the
-    // group the same way.
+    // group the same way: `callBillingSummary` is billingSummary,
+    // `callFuturePayments` futurePayments, `callPrimaryPaymentMethods`
+    // primaryMethodsAndAutopay, `getDynamicContent` ownershipTexts,
+    // `getAllowedNetworks` walletNetworks and `callPaymentPolicy` paymentPolicy.
     void loadForm(LoadPass pass);
     std::shared_ptr<MakePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();

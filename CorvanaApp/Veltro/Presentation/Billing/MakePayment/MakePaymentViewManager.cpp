@@ -123,7 +123,8 @@ void MakePaymentViewManager::addExpandableView(
     // once and put back would show the first load's total, past-due amount and
     // payments to come after a payment or a reload had changed them.
     auto card = veltroui::ExpandableView::make();
-    // Header: the total due with its date, the amount, the past-due amount.
+    // Header: the total due with its date (the design's `totalDueBy` row),
+    // the amount (its `dueAmount` row), the past-due amount.
     const auto dueDate = toDate(financialStatus.dueDate);
     const std::string dueBy = dueDate ? StringFormatting::format(getLocalizedString("Billing.Summary.TotalDueBy"),
                                                                  {toPaymentDateFormat(*dueDate)})
@@ -256,14 +257,20 @@ void MakePaymentViewManager::addPaymentDetails() {
         expiryRow_ = StackViewRowBuilders::addTextFieldWithLabelView(*stack);
         const auto& expiryRow = expiryRow_;
         owner->expirydateField = expiryRow ? expiryRow->valueTextField() : nullptr;
+        // The design's private `setExpiryDate(view:)`: the row's one caller
+        // is here, so its set-up is written where the row is made.
         if (owner->expirydateField) {
             expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
                 getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));
+            expiryRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
             owner->expirydateField->setTag(rawValue(FieldMaskConstant::maskTag200));
             owner->expirydateField->setAccessibilityLabel(getLocalizedString("ManagePayment.ExpirationDate.Title"));
             owner->expirydateField->decorateExpDate();
             owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
             owner->expirydateField->set(expiryRow, owner->carrierTextFieldDelegate());
+            // Until a new date is typed the field shows the card's own date,
+            // in red, so the person sees which date has passed; the date counts
+            // as the presenter's only once typed, so Next is not held by it.
             owner->expirydateField->setText(owner->expiryDate().value_or(*entity->expDate));
             owner->expirydateField->setTextColor(veltroui::Colors::appRedColor());
         }

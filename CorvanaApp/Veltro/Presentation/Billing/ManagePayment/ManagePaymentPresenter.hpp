@@ -147,7 +147,10 @@ private:
     // Any control of the open row differs from the stored method.
     bool editsPending() const;
     void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
-    // The card or bank-account body of the open row's changes.
+    // The card or bank-account body of the open row's changes: the design's
+    // `submitCreditPayment(creditEntity:)` and
+    // `submitCheckingPayment(checkingEntity:)`, which differ only in the body
+    // and the interactor's operation that the body picks, as one step.
     template <typename Body>
     void submitUpdate(std::shared_ptr<Body> body);
     void submitted(const std::string& paymentMethodId, std::function<void()> done,
@@ -176,9 +179,11 @@ private:
     std::shared_ptr<rizirara::PaymentMethodEntity> currentPaymentEntity_;
     bool changesMadeOnScreen_ = false;
     std::weak_ptr<veltroui::ExpandableView> selectedExpandableView_;
-    // The open row is named by its method's id (none while every row is
-    // closed), not by its place in the list: a row that could not be built
-    // would otherwise shift every later row onto its neighbour's method.
+    // The design's `expandedIndex` (the open row's place in
+    // `sortedPaymentMethods`, -1 for none). The open row is named by its
+    // method's id here (none while every row is closed), not by its place in
+    // the list: a row that could not be built would otherwise shift every
+    // later row onto its neighbour's method.
     std::optional<std::string> expandedId_;
     MethodList paymentMethodEntities_;
     std::optional<FuturePayments> futurePayments_;

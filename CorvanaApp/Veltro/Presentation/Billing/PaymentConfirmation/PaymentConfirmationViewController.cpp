@@ -62,7 +62,7 @@ std::optional<std::string> PaymentConfirmationViewController::navigationTitle() 
 
 void PaymentConfirmationViewController::displayPaymentConfirmation(
     const std::vector<veltroui::ListRowSection>& sections) {
-    if (!tableViewManager()) return;
+    if (!paymentConfirmationTableView()) return;
     displayActionListRow(sections);
     // The first row says the payment went through: it is said as the screen comes in.
     if (!sections.empty() && !sections.front().listRowItems.empty()) {

@@ -16,7 +16,10 @@ class PaymentConfirmationPresenter;
 // The last screen of every payment (storyboard "PaymentConfirmation"): a
 // list of the payment's facts without a back button, left only through its
 // "OK", which every list it shows offers. The opener sets the data and the
-// type before the view loads.
+// type before the view loads. Every opener pushes this storyboard's screen,
+// where a design reaches it by the segues "ShowPaymentConfirmation" (the bill
+// payment, the lease payoff) and "PaymentConfirmation" (express pay): layout
+// is code.
 class PaymentConfirmationViewController : public ListRowViewController {
 public:
     static constexpr const char* kStoryboard = "PaymentConfirmation";
@@ -35,6 +38,8 @@ public:
     void setType(std::optional<PaymentConfirmationType> type) { type_ = type; }
 
     std::shared_ptr<PaymentConfirmationPresenter> paymentConfirmationPresenter() const;
+    // The scene's table manager, when it is a list-row one; none otherwise.
+    std::shared_ptr<ListRowTableViewManager> paymentConfirmationTableView() const { return tableViewManager(); }
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

@@ -59,6 +59,9 @@ public:
     std::shared_ptr<ornamentable::StyledLabel> paymentMethodLabel() const { return paymentMethodLabel_; }
     std::shared_ptr<platform::TextView> termsTxtView() const { return termsTxtView_; }
     std::shared_ptr<platform::View> summaryContentView() const { return summaryContentView_; }
+    // The scene's `quickPaytermsViewHeightConstraint` has no stand-in: the
+    // terms view here is as high as its text, and no operation changed the
+    // constraint in the design either.
 
 protected:
     // The scene's layout: the summary rows over the terms.

@@ -23,6 +23,11 @@ public:
     CancelEBillViewBuilder();
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<CancelEBillPresenter>& presenter);
 
+    // The two rows each page repeats, read-only: one object stands at several
+    // places of a page, so a row changed from outside would change them all.
+    std::shared_ptr<const veltroui::ListRowSpacerItem> spacerItem() const { return spacerItem_; }
+    std::shared_ptr<const veltroui::ListRowDividerItem> dividerItem() const { return dividerItem_; }
+
 private:
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;

@@ -37,14 +37,21 @@ public:
         const std::optional<std::string>& selectedEBillMethod,
         std::optional<rizirara::EBillEntity::Language> billingLanguage);
 
+    // The reused rows, read-only: where a design leaves them open to be set,
+    // one spacer or divider object stands at several places of a page, so a
+    // row changed from outside would change every place it stands.
+    std::shared_ptr<const veltroui::ListRowSpacerItem> spacerItem() const { return spacerItem_; }
+    std::shared_ptr<const veltroui::ListRowDividerItem> dividerItem() const { return dividerItem_; }
+    std::shared_ptr<const veltroui::ListRowSpacerItem> whiteSpacerItem() const { return whiteSpacerItem_; }
+    std::shared_ptr<const veltroui::ListRowItem> enrolItem1() const { return enrolItem1_; }
+    std::shared_ptr<const veltroui::ListRowItem> enrolItem2() const { return enrolItem2_; }
+    std::shared_ptr<const veltroui::ListRowItem> enrolItem3() const { return enrolItem3_; }
+
 private:
     std::shared_ptr<veltroui::ListRowItem> deliveryRow(const std::optional<std::string>& selectedEBillMethod) const;
     std::shared_ptr<veltroui::ListRowItem> languageRow(std::optional<rizirara::EBillEntity::Language> language) const;
     std::shared_ptr<veltroui::ListRowItem> buttonsRow(bool enrolment) const;
 
-    // The reused rows are the builder's own, where a design leaves them open:
-    // one spacer or divider object stands at several places of a page, so a
-    // row changed from outside would change every place it stands.
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
     std::shared_ptr<EBillPresenter> presenter_;

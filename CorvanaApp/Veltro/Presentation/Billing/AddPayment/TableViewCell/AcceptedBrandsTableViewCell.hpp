@@ -20,7 +20,8 @@ namespace veltro {
 class AcceptedBrandsTableViewCell : public veltroui::ListRowTableViewCell {
 public:
     // Every brand icon's size. Constants, where a design keeps them as
-    // settable properties of each row: nothing sets another size, and the
+    // settable properties of each row (`imageHeight`, 24, and `imageWidth`,
+    // 38): nothing sets another size, and the
     // forms that show the row all draw the brands alike.
     static constexpr double kImageHeight = 24.0;
     static constexpr double kImageWidth = 38.0;
@@ -49,7 +50,8 @@ public:
 
 private:
     // The row draws only the title and the brand icons: the checking-account
-    // icon is one of the brands, so no separate image view is kept for it.
+    // icon is one of the brands, so no separate image view is kept for it
+    // (the design's `checkingImage` outlet, which no operation changes).
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::StackView> imageStack_;
     std::vector<std::string> accessibilityTexts_;
