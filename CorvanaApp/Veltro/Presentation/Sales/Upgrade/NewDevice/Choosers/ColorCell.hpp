@@ -63,7 +63,10 @@ private:
     void setup();
     void setupLayoutRules();
     void setupGestureRecognizer();
+    void setupColorViewConstraints();
+    void setupSelectionIndicatorConstraints();
     void setupViews();
+    void setColorViewSize(double side);
     void updateUI();
 
     std::string id_;
@@ -74,6 +77,8 @@ private:
     std::weak_ptr<ColorCellTapHandler> tapHandler_;
     std::shared_ptr<platform::View> colorView_;
     std::shared_ptr<platform::View> selectionOutlineView_;
+    // `isSetup` in the design: true once `setup` has run, so a second one does
+    // nothing (the trailing underscore marks a private member).
     bool isSetup_ = false;
 };
 
