@@ -1,7 +1,12 @@
 #pragma once
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace veltro {
 
@@ -10,14 +15,25 @@ namespace veltro {
 // confirm) and, for an offer, that offer's id.
 class CartDetailsInputs {
 public:
-    // The modes carry no text form ("cart", "offer", "confirm"): every opener
-    // sets one in code, and nothing reads a mode from text (no link, stored
-    // value or server answer names one), so there is no text to match.
-    enum class DetailType { cart, offer, confirm };
+    // The page's mode; its text form is "cart", "offer" or "confirm"
+    // (RawValues below). Every opener sets one in code.
+    enum class DetailsType { cart, offer, confirm };
 
     virtual ~CartDetailsInputs() = default;
-    virtual void setDetailType(DetailType type) = 0;
+    virtual void setDetailType(DetailsType type) = 0;
     virtual void setFinancingOfferID(std::optional<std::string> offerID) = 0;
+};
+
+// The modes' texts: rawValue(mode), and fromRawValue<DetailsType>(text) for the
+// mode of exactly one of them (case-sensitive; none for any other text).
+template <>
+struct RawValues<CartDetailsInputs::DetailsType> {
+    using DetailsType = CartDetailsInputs::DetailsType;
+    static constexpr std::array<std::pair<DetailsType, std::string_view>, 3> table{{
+        {DetailsType::cart, "cart"},
+        {DetailsType::offer, "offer"},
+        {DetailsType::confirm, "confirm"},
+    }};
 };
 
 } // namespace veltro

@@ -52,6 +52,10 @@
 
 namespace veltro {
 
+// The routers, pushes, gates and bootstraps that a design keeps private to the
+// coordinator's shared implementation are this file's own functions, under the
+// design's names: each takes the step's routing (its caller and the end of its
+// tap guard), where the design's reach the caller as `self`.
 namespace {
 
 using Step = SalesFlowNavigation;
@@ -154,16 +158,66 @@ void pushStoryboard(const RoutingPtr& routing, const std::string& storyboard, st
     push(routing, loadScreen(storyboard, screenClass));
 }
 
-// The stack of `current` without its sales screens, with `screen` on top.
-void removeSalesViewControllers(const std::shared_ptr<platform::ViewController>& screen,
-                                const std::shared_ptr<platform::ViewController>& current) {
-    auto navigation = current ? current->navigationController() : nullptr;
+// The screens of the flow, each the first scene of its storyboard, pushed on
+// the caller's navigation stack.
+void pushDeviceDetail(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getDeviceDetailsStoryboard(), "ProductDetailsViewController");
+}
+void pushDevicePricingOptions(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getDevicePricingOptionsStoryboard(), "PricingOptionsViewController");
+}
+void pushPlanWall(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getPlanWallStoryboard(), "SalesPlansViewController");
+}
+void pushEquipmentProtection(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getEquipmentProtectionStoryboard(),
+                   "EquipmentProtectionViewController");
+}
+void pushCurrentDevice(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getCurrentDeviceStoryboard(), "CurrentDeviceViewController");
+}
+void pushPortIn(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::portInStoryboard(), "PortInViewController");
+}
+void pushFinancingOffers(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::financingOffersStoryboard(), "FinancingOffersViewController");
+}
+void pushPersonalInfo(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getPersonalInfoStoryboard(), "SalesPersonalInfoViewController");
+}
+void pushDeliveryOptions(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getShippingSummaryStoryboard(), "SalesShippingViewController");
+}
+void pushCheckoutSummary(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getDeviceSummaryStoryboard(), "OrderSummaryViewController");
+}
+void pushOrderSubmit(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getOrderConfirmationStoryboard(),
+                   "OrderConfirmationViewController");
+}
+void pushDeviceWall(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::startShopFlow(), "PhoneWallViewController");
+}
+void pushShoppingIntent(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::startShoppingIntentFlow(), "ShoppingIntentViewController");
+}
+void pushQuorvelDeviceWall(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getReserveDeviceWallStoryboard(), "ReserveDeviceWallViewController");
+}
+void pushQuorvelPDP(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getQuorvelPDPStoryboard(), "QVProductDetailsViewController");
+}
+
+// The stack of `vc` without its sales screens, with `newViewController` on top.
+void removeSalesViewControllers(const std::shared_ptr<platform::ViewController>& newViewController,
+                                const std::shared_ptr<platform::ViewController>& vc) {
+    auto navigation = vc ? vc->navigationController() : nullptr;
     if (!navigation) return;
     std::vector<std::shared_ptr<platform::ViewController>> kept;
     for (const auto& controller : navigation->viewControllers()) {
         if (!dynamic_cast<const Sales*>(controller.get())) kept.push_back(controller);
     }
-    kept.push_back(screen);
+    kept.push_back(newViewController);
     navigation->setViewControllers(std::move(kept), true);
 }
 
@@ -401,14 +455,48 @@ void subscriberInCart(const Presenter& presenter,
         onScreen(presenter));
 }
 
-// One lookup of the upgrade check: its answer goes into its slot.
-template <typename Slots, typename Entity>
-std::function<void(std::shared_ptr<Entity>)> into(std::shared_ptr<Slots> slots, std::shared_ptr<Entity> Slots::*slot,
-                                                  platform::DispatchGroup group) {
-    return [slots, slot, group](std::shared_ptr<Entity> entity) mutable {
-        (*slots).*slot = std::move(entity);
-        group.leave();
-    };
+// One lookup of the upgrade check: `completed` gets its entity or its
+// error, then the lookup leaves the group it entered.
+template <typename Entity>
+using Completed = std::function<void(std::shared_ptr<Entity>, std::shared_ptr<ErrorEntity>)>;
+
+template <typename Entity>
+struct LookupAnswer {
+    std::function<void(std::shared_ptr<Entity>)> success;
+    std::function<void(std::shared_ptr<ErrorEntity>)> failure;
+};
+
+template <typename Entity>
+LookupAnswer<Entity> enterLookup(platform::DispatchGroup group, Completed<Entity> completed) {
+    group.enter();
+    return {[completed, group](std::shared_ptr<Entity> entity) mutable {
+                completed(std::move(entity), nullptr);
+                group.leave();
+            },
+            [completed, group](std::shared_ptr<ErrorEntity> error) mutable {
+                completed(nullptr, std::move(error));
+                group.leave();
+            }};
+}
+
+void getSubscriber(const Presenter& presenter, platform::DispatchGroup group,
+                   Completed<rizirara::SubscriberEntity> completed) {
+    auto answer = enterLookup(group, std::move(completed));
+    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(answer.success, answer.failure,
+                                                               overNavigation(presenter));
+}
+
+void getPrimaryUser(const Presenter& presenter, platform::DispatchGroup group,
+                    Completed<rizirara::UserEntity> completed) {
+    auto answer = enterLookup(group, std::move(completed));
+    rizirara::UsersInteractor().getPrimaryUser(answer.success, answer.failure, overNavigation(presenter));
+}
+
+void getContractTermination(const Presenter& presenter, platform::DispatchGroup group,
+                            Completed<rizirara::ContractTerminationInfoEntity> completed) {
+    auto answer = enterLookup(group, std::move(completed));
+    rizirara::SalesInfoInteractorImpl().getContractTerminationInfo(answer.success, answer.failure,
+                                                                   overNavigation(presenter));
 }
 
 void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> success) {
@@ -420,22 +508,26 @@ void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> succ
     };
     auto slots = std::make_shared<Slots>();
     platform::DispatchGroup group;
-    auto failure = [slots, group](std::shared_ptr<ErrorEntity> error) mutable {
+    // Each lookup fills its own slot; only a failure touches the shared error
+    // slot, so any failure reaches the decision whatever order they end in.
+    getSubscriber(presenter, group, [slots](auto line, auto error) {
+        slots->line = std::move(line);
         if (error) slots->error = std::move(error);
-        group.leave();
-    };
-
-    group.enter();
-    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(into(slots, &Slots::line, group), failure,
-                                                               overNavigation(presenter));
-    group.enter();
-    rizirara::UsersInteractor().getPrimaryUser(into(slots, &Slots::user, group), failure, overNavigation(presenter));
-    group.enter();
-    rizirara::SalesInfoInteractorImpl().getContractTerminationInfo(into(slots, &Slots::termination, group), failure,
-                                                                   overNavigation(presenter));
+    });
+    getPrimaryUser(presenter, group, [slots](auto user, auto error) {
+        slots->user = std::move(user);
+        if (error) slots->error = std::move(error);
+    });
+    getContractTermination(presenter, group, [slots](auto termination, auto error) {
+        slots->termination = std::move(termination);
+        if (error) slots->error = std::move(error);
+    });
 
     group.notify(platform::DispatchQueue::main(), [presenter, slots, success] {
         ShoppingEntity::shared()->ptn = slots->line ? std::optional<std::string>(slots->line->mdn) : std::nullopt;
+        // The three alerts' keys carry translator comments in a design ("Sales
+        // Multi Ban Alert", "Visit Online", "2FA Error message"); no one reads
+        // them, and the tables here carry the texts alone.
         hideThen(presenter, [presenter, slots, success] {
             auto answer = [success](bool allowed) {
                 if (success) success(allowed);
@@ -463,7 +555,9 @@ void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> succ
 
 // Whether a line may be added; a refusal comes with the content's text for it
 // (empty when the content has none). A failed lookup does not block the flow.
-void aalAllowed(const Presenter& presenter, std::function<void(bool, std::string)> answer) {
+// The design's check shows the content's text itself; here the bootstrap shows
+// it, in the one alert it shows for a refusal (below).
+void isAALAllowed(const Presenter& presenter, std::function<void(bool, std::string)> answer) {
     struct Slots {
         std::shared_ptr<rizirara::CartSummaryEntity> summary;
         std::shared_ptr<rizirara::CartContentEntity> content;
@@ -519,7 +613,7 @@ void bootstrap(const Presenter& presenter, const std::shared_ptr<AppBaseViewCont
         });
         return;
     }
-    aalAllowed(presenter, [presenter, success](bool allowed, const std::string& refusal) {
+    isAALAllowed(presenter, [presenter, success](bool allowed, const std::string& refusal) {
         if (allowed) {
             setShoppingZipCode();
         } else {
@@ -535,11 +629,11 @@ void bootstrap(const Presenter& presenter, const std::shared_ptr<AppBaseViewCont
 // --- Routers ---
 
 // A gate's answer: true shows the optional screen, false hands on to the router of the step after it.
-std::function<void(bool)> screenOr(const RoutingPtr& routing, std::string storyboard, std::string screenClass,
+std::function<void(bool)> screenOr(const RoutingPtr& routing, void (*pushScreen)(const RoutingPtr&),
                                    void (*next)(const RoutingPtr&)) {
-    return [routing, storyboard = std::move(storyboard), screenClass = std::move(screenClass), next](bool needed) {
+    return [routing, pushScreen, next](bool needed) {
         if (needed) {
-            pushStoryboard(routing, storyboard, screenClass);
+            pushScreen(routing);
         } else {
             next(routing);
         }
@@ -565,61 +659,75 @@ void equipmentProtectionRouter(const RoutingPtr& routing) {
         return;
     }
     isCurrentDevicePresent(routing->presenter,
-                           screenOr(routing, SalesControllerManager::getCurrentDeviceStoryboard(),
-                                    "CurrentDeviceViewController", currentDeviceRouter),
+                           screenOr(routing, pushCurrentDevice, currentDeviceRouter),
                            ender(routing));
 }
 
 void planRouter(const RoutingPtr& routing) {
     isEquipmentProtectionEligible(routing->presenter,
-                                  screenOr(routing, SalesControllerManager::getEquipmentProtectionStoryboard(),
-                                           "EquipmentProtectionViewController", equipmentProtectionRouter));
+                                  screenOr(routing, pushEquipmentProtection, equipmentProtectionRouter));
 }
 
 void tradeInRouter(const RoutingPtr& routing) {
     if (sessionFlow() == ShoppingEntity::Flow::grossAdd) {
-        pushStoryboard(routing, SalesControllerManager::getPlanWallStoryboard(), "SalesPlansViewController");
+        pushPlanWall(routing);
     } else {
         planRouter(routing);
     }
 }
 
-void financingOffersRouter(const RoutingPtr& routing) {
-    pushStoryboard(routing, SalesControllerManager::getPersonalInfoStoryboard(), "SalesPersonalInfoViewController");
-}
+void financingOffersRouter(const RoutingPtr& routing) { pushPersonalInfo(routing); }
 
 void portInRouter(const RoutingPtr& routing) {
     isCustomerSubprime(routing->presenter,
-                       screenOr(routing, SalesControllerManager::financingOffersStoryboard(),
-                                "FinancingOffersViewController", financingOffersRouter),
+                       screenOr(routing, pushFinancingOffers, financingOffersRouter),
                        ender(routing));
 }
 
 void cartSummaryRouter(const RoutingPtr& routing) {
     isPortInScreenNeeded(routing->presenter,
-                         screenOr(routing, SalesControllerManager::portInStoryboard(), "PortInViewController",
-                                  portInRouter),
+                         screenOr(routing, pushPortIn, portInRouter),
                          overNavigation(routing->presenter), ender(routing));
 }
 
-void quorvelShoppingIntentRouter(const RoutingPtr& routing) {
-    pushStoryboard(routing, SalesControllerManager::getReserveDeviceWallStoryboard(), "ReserveDeviceWallViewController");
-}
+void quorvelShoppingIntentRouter(const RoutingPtr& routing) { pushQuorvelDeviceWall(routing); }
 
-void pushShoppingIntent(const RoutingPtr& routing) {
-    pushStoryboard(routing, SalesControllerManager::startShoppingIntentFlow(), "ShoppingIntentViewController");
+// The routers of the steps whose next screen is always the same.
+void deviceWallRouter(const RoutingPtr& routing) { pushDeviceDetail(routing); }
+void deviceDetailRouter(const RoutingPtr& routing) { pushDevicePricingOptions(routing); }
+void devicePricingOptionsRouter(const RoutingPtr& routing) {
+    if (isTradeInEligible()) {
+        pushTradeIn(routing);
+    } else {
+        tradeInRouter(routing);
+    }
 }
+void personalInfoRouter(const RoutingPtr& routing) { pushDeliveryOptions(routing); }
+void deliveryOptionsRouter(const RoutingPtr& routing) { pushCheckoutSummary(routing); }
+void orderSubmitRouter(const RoutingPtr& routing) { pushOrderSubmit(routing); }
+void orderConfirmRouter(const RoutingPtr& routing) { pushOrderConfirm(routing); }
+void cartSummaryContinueShoppingRouter(const RoutingPtr& routing) { pushShoppingTab(routing); }
+void cartSummaryUpgradeRouter(const RoutingPtr& routing) { pushDeviceWall(routing); }
+// A session without a flow first asks for the line (or a new one).
+void quorvelSplashScreenRouter(const RoutingPtr& routing) {
+    if (sessionFlow()) {
+        quorvelShoppingIntentRouter(routing);
+    } else {
+        pushShoppingIntent(routing);
+    }
+}
+void quorvelDeviceWallRouter(const RoutingPtr& routing) { pushQuorvelPDP(routing); }
+void quorvelPDP(const RoutingPtr& routing) { pushQuorvelConfirmation(routing); }
+void manageReservationRouter(const RoutingPtr& routing) { pushShoppingIntent(routing); }
 
 void route(Step step, const RoutingPtr& routing) {
     switch (step) {
     case Step::deviceWall:
-        return pushStoryboard(routing, SalesControllerManager::getDeviceDetailsStoryboard(),
-                              "ProductDetailsViewController");
+        return deviceWallRouter(routing);
     case Step::deviceDetail:
-        return pushStoryboard(routing, SalesControllerManager::getDevicePricingOptionsStoryboard(),
-                              "PricingOptionsViewController");
+        return deviceDetailRouter(routing);
     case Step::devicePricingOptions:
-        return isTradeInEligible() ? pushTradeIn(routing) : tradeInRouter(routing);
+        return devicePricingOptionsRouter(routing);
     case Step::aalTradeIn:
     case Step::upgradeTradeIn:
         return tradeInRouter(routing);
@@ -641,31 +749,27 @@ void route(Step step, const RoutingPtr& routing) {
     case Step::cartSummary:
         return cartSummaryRouter(routing);
     case Step::personalInfo:
-        return pushStoryboard(routing, SalesControllerManager::getShippingSummaryStoryboard(),
-                              "SalesShippingViewController");
+        return personalInfoRouter(routing);
     case Step::deliveryOptions:
-        return pushStoryboard(routing, SalesControllerManager::getDeviceSummaryStoryboard(),
-                              "OrderSummaryViewController");
+        return deliveryOptionsRouter(routing);
     case Step::cartSummaryContinueShopping:
-        return pushShoppingTab(routing);
+        return cartSummaryContinueShoppingRouter(routing);
     case Step::cartSummaryUpgrade:
-        return pushStoryboard(routing, SalesControllerManager::startShopFlow(), "PhoneWallViewController");
+        return cartSummaryUpgradeRouter(routing);
     case Step::orderSubmit:
-        return pushStoryboard(routing, SalesControllerManager::getOrderConfirmationStoryboard(),
-                              "OrderConfirmationViewController");
+        return orderSubmitRouter(routing);
     case Step::orderConfirm:
-        return pushOrderConfirm(routing);
+        return orderConfirmRouter(routing);
     case Step::quorvelSplashScreen:
-        return sessionFlow() ? quorvelShoppingIntentRouter(routing) : pushShoppingIntent(routing);
+        return quorvelSplashScreenRouter(routing);
     case Step::quorvelShoppingIntent:
         return quorvelShoppingIntentRouter(routing);
     case Step::quorvelDeviceWall:
-        return pushStoryboard(routing, SalesControllerManager::getQuorvelPDPStoryboard(),
-                              "QVProductDetailsViewController");
+        return quorvelDeviceWallRouter(routing);
     case Step::quorvelPDP:
-        return pushQuorvelConfirmation(routing);
+        return quorvelPDP(routing);
     case Step::manageReservation:
-        return pushShoppingIntent(routing);
+        return manageReservationRouter(routing);
     }
     routing->end();
 }

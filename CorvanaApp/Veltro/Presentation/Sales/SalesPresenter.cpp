@@ -30,7 +30,9 @@ AnalyticsDictionary merged(AnalyticsDictionary own, const std::optional<Analytic
     return own;
 }
 
-std::optional<std::string> packageTypeValue(CartDetailsEntity::Package::PackageType type) {
+// The package's type as the product list tells it: "Gross Add", "Upgrade",
+// or "" for any other package.
+std::optional<std::string> getPackageType(CartDetailsEntity::Package::PackageType type) {
     switch (type) {
     case CartDetailsEntity::Package::PackageType::grossAdd:
         return text(AnalyticsConstants::SalesConstants::ORDER_TYPE_GROSS_ADD);
@@ -128,7 +130,7 @@ std::vector<AppBasePresenter::AnalyticsProduct> SalesPresenter::getProductArray(
     std::vector<Product> products;
     for (const auto& package : cartDetailsEntity.packages) {
         std::optional<std::string> type;
-        if (addPackageType.value_or(false)) type = packageTypeValue(package.packageType);
+        if (addPackageType.value_or(false)) type = getPackageType(package.packageType);
         const auto& sub = package.subpackage;
         products.emplace_back(std::nullopt, sub.device.itemID, 1, std::nullopt, type);
         for (const auto& service : sub.services) {

@@ -41,7 +41,9 @@ public:
     ShopLandingPresenter();
 
     std::shared_ptr<ShopLandingViewController> viewController() const;
-    // The page's builder, made on first use and kept.
+    // The page's builder, made on first use and kept. No setter: the page and
+    // the filter grid always go through this one builder, which holds the
+    // views they replace.
     std::shared_ptr<ShopLandingViewBuilder> viewBuilder();
 
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }

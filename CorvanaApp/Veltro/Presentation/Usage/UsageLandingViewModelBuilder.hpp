@@ -91,6 +91,8 @@ private:
     static bool isLineItemCriticalOrWarning(const std::vector<std::shared_ptr<veltroui::ListRowItem>>& lineItems);
 
     std::shared_ptr<UsageLandingPresenter> presenter_;
+    // `usageSection` in the design: the sections built so far, which `build`
+    // appends to and returns (the trailing underscore marks a private member).
     std::vector<veltroui::ListRowSection> usageSection_;
 };
 

@@ -17,16 +17,6 @@ namespace {
 constexpr std::size_t kDeviceTypesAcross = 4;
 constexpr double kDeviceTypeItemShare = 0.94;
 
-platform::CollectionViewFlowLayout deviceTypeStripLayout() {
-    platform::CollectionViewFlowLayout layout;
-    layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout.sectionInset = {0, DeviceTypeCollectionView::kSideInset, DeviceTypeCollectionView::kBarRoom,
-                           DeviceTypeCollectionView::kSideInset};
-    layout.minimumInteritemSpacing = 0;
-    layout.minimumLineSpacing = 0;
-    return layout;
-}
-
 double deviceTypeScreenWidth() { return platform::Screen::main()->bounds().width; }
 
 // A type is one of the strip's options: a screen reader says it chosen or not.
@@ -37,8 +27,18 @@ std::shared_ptr<platform::CollectionViewCell> deviceTypeCell() {
 }
 } // namespace
 
-DeviceTypeCollectionView::DeviceTypeCollectionView() : SizedCollectionView(deviceTypeStripLayout()) {
+DeviceTypeCollectionView::DeviceTypeCollectionView() : SizedCollectionView(stripLayout()) {
     collectionView()->setAccessibilityIdentifier("shop.deviceTypes");
+}
+
+platform::CollectionViewFlowLayout DeviceTypeCollectionView::stripLayout() {
+    platform::CollectionViewFlowLayout layout;
+    layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    layout.sectionInset = sectionInsets;
+    layout.sectionInset.bottom += kBarRoom;
+    layout.minimumInteritemSpacing = 0;
+    layout.minimumLineSpacing = 0;
+    return layout;
 }
 
 void DeviceTypeCollectionView::registerNib() {
@@ -72,7 +72,7 @@ void DeviceTypeCollectionView::setSelectedIndex(const platform::IndexPath& index
 platform::Size DeviceTypeCollectionView::itemSize(double width, std::size_t count) {
     const double across = static_cast<double>(std::min(count, kDeviceTypesAcross));
     if (across == 0) return {0, kHeight};
-    return {(width - 2 * kSideInset) / across * kDeviceTypeItemShare, kHeight};
+    return {(width - 2 * sectionInsets.left) / across * kDeviceTypeItemShare, kHeight};
 }
 
 double DeviceTypeCollectionView::itemWidthAt(double screenWidth, std::size_t index) const {

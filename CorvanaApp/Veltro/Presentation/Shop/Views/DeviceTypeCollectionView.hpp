@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/SizedCollectionView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Geometry.hpp"
 
 #include <memory>
 #include <optional>
@@ -70,6 +72,11 @@ protected:
     double collectionHeight(double width) const override;
 
 private:
+    // The one section's insets: the strip's titles start and end 15 points
+    // from its sides. The layout adds the scroll bar's room below them.
+    static constexpr platform::EdgeInsets sectionInsets{0, kSideInset, 0, kSideInset};
+
+    static platform::CollectionViewFlowLayout stripLayout();
     void setup(platform::CollectionViewCell& cell, int index);
     void animate(std::function<void()> completion);
     void spreadItems();

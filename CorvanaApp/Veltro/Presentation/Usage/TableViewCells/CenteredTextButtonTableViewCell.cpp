@@ -34,7 +34,7 @@ void CenteredTextButtonTableViewCell::awakeFromNib() {
     std::weak_ptr<CenteredTextButtonTableViewCell> weak =
         std::static_pointer_cast<CenteredTextButtonTableViewCell>(shared_from_this());
     actionButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        if (auto cell = weak.lock()) cell->buttonTapped();
+        if (auto cell = weak.lock()) cell->buttonTappedWithSender();
     });
 }
 
@@ -48,7 +48,7 @@ void CenteredTextButtonTableViewCell::registerNib() {
     platform::Nib::registerNib(kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{make()}; });
 }
 
-void CenteredTextButtonTableViewCell::buttonTapped() {
+void CenteredTextButtonTableViewCell::buttonTappedWithSender() {
     if (buttonTapEventBlock) buttonTapEventBlock();
 }
 

@@ -29,6 +29,11 @@ public:
 
     UsageLineTableViewCell();
 
+    // The inner table's manager, made with the cell; `tableViewManager` reads
+    // the same one, as the expandable cell's protocol names it.
+    std::shared_ptr<ListRowTableViewManager> usageLandingTableViewManager() const {
+        return usageLandingTableViewManager_;
+    }
     std::shared_ptr<ListRowTableViewManager> tableViewManager() const { return usageLandingTableViewManager_; }
     std::shared_ptr<platform::StackView> clickableView() const { return clickableView_; }
     std::shared_ptr<ExpandingView> expandableView() const override { return expandableView_; }

@@ -69,6 +69,16 @@ public:
     const std::map<std::string, std::shared_ptr<rizirara::DevicesContentEntity>>& deviceDetailsContentEntity() const {
         return deviceDetailsContentEntity_;
     }
+    const std::shared_ptr<rizirara::UserEntity>& userEntity() const { return userEntity_; }
+    const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity() const { return subscriberEntity_; }
+    const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity() const { return contractEntity_; }
+    const std::shared_ptr<rizirara::CurrentDeviceContent>& aemContentEntity() const { return aemContentEntity_; }
+    const std::shared_ptr<rizirara::ContractTerminationInfoEntity>& contractTerminationInfoEntity() const {
+        return contractTerminationInfoEntity_;
+    }
+    const std::shared_ptr<ErrorEntity>& subscriberError() const { return subscriberError_; }
+    const std::shared_ptr<ErrorEntity>& contractTerminationInfoError() const { return contractTerminationInfoError_; }
+    const std::shared_ptr<ErrorEntity>& aemContentError() const { return aemContentError_; }
     std::shared_ptr<platform::Button> continueButton() const { return continueButton_.lock(); }
     void setContinueButton(const std::shared_ptr<platform::Button>& button) { continueButton_ = button; }
 
@@ -114,8 +124,9 @@ private:
     std::shared_ptr<ErrorEntity> subscriberError_;
     std::shared_ptr<ErrorEntity> contractTerminationInfoError_;
     std::shared_ptr<ErrorEntity> aemContentError_;
-    // No access-error slot beside these: no load of this page fills one and
-    // the page's decision reads none, so it would only ever be cleared.
+    // No access-error slot beside these (the design's `accessError`): no load
+    // of this page fills one and the page's decision reads none, so it would
+    // only ever be cleared.
     std::optional<std::string> selectedId_;
     std::weak_ptr<platform::Button> continueButton_;
 };

@@ -88,6 +88,8 @@ public:
     const std::optional<std::string>& selectedMake() const { return selectedMake_; }
     const std::optional<std::string>& selectedModel() const { return selectedModel_; }
     const std::optional<std::string>& selectedProductID() const { return selectedProductID_; }
+    // The serial-number field's text, as it last reported it.
+    const std::optional<std::string>& ESNValue() const { return ESNValue_; }
 
 private:
     // The answer to one trade-in pricing's question, by the pricing's place.

@@ -38,7 +38,16 @@ public:
     void presentScene() override;
     void continueClicked();
 
+    // What the latest load pass loaded, and its failures. Getters alone: each
+    // appearance's pass clears and fills them, and only that pass sets them.
+    const std::shared_ptr<rizirara::DevicesContentEntity>& deviceDetailsContentEntity() const {
+        return deviceDetailsContentEntity_;
+    }
     const std::shared_ptr<rizirara::SalesContentEntity>& aemContentEntity() const { return aemContentEntity_; }
+    const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity() const { return subscriberEntity_; }
+    const std::shared_ptr<ErrorEntity>& aemContentError() const { return aemContentError_; }
+    const std::shared_ptr<ErrorEntity>& deviceContentError() const { return deviceContentError_; }
+    const std::shared_ptr<ErrorEntity>& subscriberError() const { return subscriberError_; }
     // The continue row is kept here, where the design keeps it on the view
     // manager: a manager is made for one layout and let go, and the row it
     // lays (and wires to this presenter) must stay reachable after it.
@@ -46,10 +55,8 @@ public:
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) { continueButton_ = std::move(row); }
 
 private:
-    // The loaded records and their errors have no public accessors and no
-    // held interactor (the design has both): each appearance's load pass
-    // clears and fills them, makes its content service per call as every
-    // other load here does, and only that pass reads them.
+    // No held interactor (the design keeps one): each appearance's load pass
+    // makes its content service per call, as every other load here does.
     std::shared_ptr<TradeInDeviceConditionDetailsPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
     void getAemContent(platform::DispatchGroup group, LoadPass pass);

@@ -89,6 +89,9 @@ private:
 
     std::shared_ptr<ShoppingIntentPresenter> presenter_;
     rizirara::CartContentEntity::ComponentProperties aemContent_;
+    // `spacerItem` in the design: made once with the manager (20 points,
+    // clear, separator shown), this one spacer closes every line section and
+    // the add-a-line section (the trailing underscore marks a private member).
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::vector<veltroui::ListRowSection> sections_;
 };

@@ -23,9 +23,11 @@ namespace veltro {
 // the outlets themselves, relying on its state after loading: no price, no
 // banner. Layout is code: the cell makes its own views, so the outlets have
 // getters alone, and of the nib's three constraint outlets only the spacing
-// under the banner is kept (isBannerStackBottomConstraintActive); the text
-// stack's trailing edge and the picture's proportion are the cell's own
-// layout, which no screen here changes.
+// under the banner is kept (`bannerStackBottomConstraint`, here
+// isBannerStackBottomConstraintActive); the text stack's trailing edge
+// (`stackviewTrailingToView`) and the picture's proportion
+// (`imageAspectRatio`) are the cell's own layout, which no screen here
+// changes.
 class CurrentDeviceView : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "CurrentDeviceView";

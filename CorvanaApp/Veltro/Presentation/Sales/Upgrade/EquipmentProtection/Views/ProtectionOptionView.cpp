@@ -63,6 +63,10 @@ ProtectionOptionView::ProtectionOptionView()
     addArrangedSubview(protectionOptionView_);
 }
 
+const platform::CollectionViewFlowLayout& ProtectionOptionView::protectionFeaturesCollectionViewLayout() const {
+    return protectionFeaturesCollectionView_->layout();
+}
+
 void ProtectionOptionView::registerNib() {
     platform::Nib::registerNib(
         kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{std::make_shared<ProtectionOptionView>()}; });

@@ -46,6 +46,9 @@ public:
     std::shared_ptr<ExpandedCollectionView> protectionFeaturesCollectionView() const {
         return protectionFeaturesCollectionView_;
     }
+    // The grid's flow layout: the grid's own flow values, read from it, where
+    // a design holds the layout object as an outlet of its own.
+    const platform::CollectionViewFlowLayout& protectionFeaturesCollectionViewLayout() const;
     std::shared_ptr<platform::View> protectionOptionView() const { return protectionOptionView_; }
     std::shared_ptr<veltroui::RoundedCheckbox> checkSelectedBtn() const { return checkSelectedBtn_; }
     std::shared_ptr<platform::Label> addendumLbl() const { return addendumLbl_; }

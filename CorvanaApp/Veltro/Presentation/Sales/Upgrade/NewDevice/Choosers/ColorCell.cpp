@@ -75,21 +75,39 @@ void ColorCell::setupLayoutRules() {
     setFixedHeight(own.height);
     setAxis(Axis::horizontal);
     setAlignment(Alignment::center);
-    const double inset = (own.width - actualCellSize()) / 2.0;
-    setLayoutMargins({inset + VERTICAL_OFFSET, inset, inset - VERTICAL_OFFSET, inset});
     addArrangedSubview(colorView_);
     // Meant as a soft grey shadow a point right of and below the square (a
     // light, 3-point blur): a view here keeps only whether it has a shadow,
     // drawn as the renderer can, with no colour, opacity, blur or offset to set.
     colorView_->setShadow(true);
-    selectionOutlineView_->setFrame({0.0, 0.0, own.width, own.height});
     addSubview(selectionOutlineView_);
+    setupColorViewConstraints();
+    setupSelectionIndicatorConstraints();
+}
+
+// The square centred in the cell, `VERTICAL_OFFSET` below its middle: the
+// cell's margins are what the square leaves on each side, where a design pins
+// the square's centre to the cell's.
+void ColorCell::setupColorViewConstraints() {
+    const double inset = (cellSize().width - actualCellSize()) / 2.0;
+    setLayoutMargins({inset + VERTICAL_OFFSET, inset, inset - VERTICAL_OFFSET, inset});
+}
+
+// The outline as large as the cell and over it, so centred on it.
+void ColorCell::setupSelectionIndicatorConstraints() {
+    const platform::Size own = cellSize();
+    selectionOutlineView_->setFrame({0.0, 0.0, own.width, own.height});
+}
+
+// The colour square `side` points wide and high.
+void ColorCell::setColorViewSize(double side) {
+    colorView_->setFixedWidth(side);
+    colorView_->setFixedHeight(side);
 }
 
 void ColorCell::setupViews() {
     colorView_->setBackgroundColor(color_);
-    colorView_->setFixedWidth(actualCellSize());
-    colorView_->setFixedHeight(actualCellSize());
+    setColorViewSize(actualCellSize());
     colorView_->setCornerRadius(CORNER_RADIUS);
     selectionOutlineView_->setBackgroundColor(platform::Color::clear());
     selectionOutlineView_->setBorderColor(selectionColor_);

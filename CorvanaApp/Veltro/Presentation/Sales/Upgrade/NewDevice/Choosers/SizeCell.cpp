@@ -65,23 +65,27 @@ void SizeCell::setup() {
     setFixedHeight(own.height);
     configureViews();
     setupGestureRecognizer();
+    setupConstraints();
     isSetup_ = true;
 }
 
 void SizeCell::configureViews() {
     sizeLabel_->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::H4, false));
-    // The cell's own layout stands in for centring constraints: the label is
-    // its one arranged view, centred up and down by the stack, which stretches
-    // it across the cell's width; its text is centred within it so that it
-    // stands in the middle, where a label kept at its text's width and centred
-    // would put it.
-    setAxis(Axis::horizontal);
-    setAlignment(Alignment::center);
-    sizeLabel_->setTextAlignment(platform::TextAlignment::center);
     addArrangedSubview(sizeLabel_);
     auto divider = createDividerView();
     dividerViews_.push_back(divider);
     addSubview(divider);
+}
+
+// The cell's own layout stands in for centring constraints: the label is
+// its one arranged view, centred up and down by the stack, which stretches
+// it across the cell's width; its text is centred within it so that it
+// stands in the middle, where a label kept at its text's width and centred
+// would put it.
+void SizeCell::setupConstraints() {
+    setAxis(Axis::horizontal);
+    setAlignment(Alignment::center);
+    sizeLabel_->setTextAlignment(platform::TextAlignment::center);
 }
 
 void SizeCell::setupGestureRecognizer() {

@@ -21,7 +21,7 @@ class SizeCellTapHandler;
 // divider on its left edge, and a rounded border while it is selected. It
 // only draws its two states and forwards taps. A stack view rather than a
 // plain view: the stack's own layout centres the label, where a design pins it
-// with centring constraints in a set-up step of their own (see configureViews).
+// with centring constraints (see setupConstraints).
 class SizeCell : public platform::StackView {
 public:
     static constexpr double BORDER_WIDTH = 1.0;
@@ -78,6 +78,7 @@ public:
 private:
     // Runs once; a second call does nothing.
     void setup();
+    void setupConstraints();
 
     std::vector<std::shared_ptr<platform::View>> dividerViews_;
     std::string size_;
@@ -87,6 +88,8 @@ private:
     bool selected_ = false;
     std::weak_ptr<SizeCellTapHandler> tapHandler_;
     std::shared_ptr<platform::Label> sizeLabel_;
+    // `isSetup` in the design: true once `setup` has run (the trailing
+    // underscore marks a private member).
     bool isSetup_ = false;
 };
 

@@ -40,7 +40,9 @@ public:
     // The selected variant, else the first; nothing without variants.
     std::shared_ptr<const SizeChoice> getCurrentSelection() const;
     // Selects the button at `index` without telling the delegate; an index
-    // outside the buttons changes nothing.
+    // outside the buttons changes nothing, rather than reading past them: the
+    // page takes the index from its content, and a place that names no button
+    // must cost the selection, not the program.
     void setCurrentSelection(std::size_t index);
     void clearPreviousSelection();
     std::optional<std::size_t> selection() const { return selection_; }

@@ -9,8 +9,9 @@ class SizeChooser;
 
 // Told when the user picks a storage size; the default ignores it. The
 // report is optional for a delegate: a default that does nothing stands in for
-// asking the delegate at run time whether it answers the message, with the
-// same outcome (a delegate that does not override it is told nothing).
+// asking the delegate at run time whether it answers the message
+// ("sizeChooserWithCurrentSizeChooser:id:size:"), with the same outcome (a
+// delegate that does not override it is told nothing).
 class SizeChooserDelegate {
 public:
     virtual ~SizeChooserDelegate() = default;

@@ -163,6 +163,10 @@ void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceE
 }
 
 // A section of a header row and a body row.
+// A section of its header row and its body row. The design gathers a
+// section's rows in a `rowItems` field that it empties after each section;
+// here the section is made with both rows at once, so no rows outlive the
+// section they belong to and nothing needs emptying.
 void DeviceOverviewPresenter::addSection(const platform::AttributedString& header, const std::string& bodyCell,
                                          const std::optional<platform::AttributedString>& body) {
     const auto row = [](const std::string& cell, std::optional<platform::AttributedString> text) {

@@ -67,6 +67,9 @@ private:
 
     std::shared_ptr<rizirara::NewDeviceContent> newDeviceContentEntity_;
     std::shared_ptr<rizirara::DevicesContentEntity> deviceDetailsContentEntity_;
+    // `newDeviceContentError` and `deviceDetailContentError` in the design:
+    // the failures of the texts' and the device content's loads (the trailing
+    // underscore marks a private member).
     std::shared_ptr<ErrorEntity> newDeviceContentError_;
     std::shared_ptr<ErrorEntity> deviceDetailContentError_;
     std::vector<veltroui::ListRowSection> listRowSections_;

@@ -51,6 +51,8 @@ public:
     void dismissView();
 
     std::shared_ptr<rizirara::SalesItemEntity> salesItemEntity() const { return salesItemEntity_; }
+    // The item look-up's failure; none while it has not failed.
+    std::shared_ptr<ErrorEntity> salesItemError() const { return salesItemError_; }
     std::shared_ptr<rizirara::AccountEntity> accountEntity() const { return accountEntity_; }
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> continueButton() const { return continueButton_; }
     bool isKindOf(std::string_view className) const override;

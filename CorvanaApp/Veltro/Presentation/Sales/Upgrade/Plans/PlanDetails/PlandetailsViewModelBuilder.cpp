@@ -83,10 +83,12 @@ void PlandetailsViewModelBuilder::setPlanNameLabel(std::shared_ptr<veltroui::Lis
 void PlandetailsViewModelBuilder::setPlanPriceLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {
     planPriceLabel_ = std::move(row);
     if (!planPriceLabel_) return;
-    planDetailsRow(*planPriceLabel_,
-                   PlanPriceText::make(planDetailsViewModel_.basePrice, planDetailsViewModel_.finalPrice,
-                                       " " + planDetailsText(presenter_.lock(), &Texts::priceAddendum),
-                                       PlanPriceText::Strike::whenDifferent));
+    planDetailsRow(*planPriceLabel_, getPriceText(planDetailsViewModel_.basePrice, planDetailsViewModel_.finalPrice));
+}
+
+platform::AttributedString PlandetailsViewModelBuilder::getPriceText(double base, double final) const {
+    return PlanPriceText::make(base, final, " " + planDetailsText(presenter_.lock(), &Texts::priceAddendum),
+                               PlanPriceText::Strike::whenDifferent);
 }
 
 void PlandetailsViewModelBuilder::setBundledExtrasLabel(std::shared_ptr<veltroui::ListRowTableViewCell10> row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewModel.hpp"
+#include "Platform/UI/AttributedString.hpp"
 
 #include <memory>
 #include <string>
@@ -22,8 +23,9 @@ class PlanDetailsPresenter;
 // price, the add-on's bundle extra, the feature grid, the feature text and
 // the plan's offers (their texts escaped into the list, each link naming the
 // offer's position), and Continue in the bottom bar. Fixed texts come from
-// the device pages' content. The price text is PlanPriceText's, which the
-// plan wall's cards share, where a design gives the builder its own copy.
+// the device pages' content. The price text (getPriceText) is made by
+// PlanPriceText, which the plan wall's cards share, where a design gives the
+// builder its own copy.
 class PlandetailsViewModelBuilder {
 public:
     PlandetailsViewModelBuilder(std::weak_ptr<PlanDetailsPresenter> presenter, PlanDetailsViewModel planDetailsViewModel);
@@ -52,6 +54,9 @@ private:
     void addCollectionView(platform::StackView& stackView);
     void addFeaturesText(platform::StackView& stackView);
     void addOffersText(platform::StackView& stackView);
+    // The price before discounts struck out before the price after them
+    // whenever the two differ, then the content's addendum.
+    platform::AttributedString getPriceText(double base, double final) const;
     std::shared_ptr<platform::ImageView> addImageView(const std::string& imagePath);
     void addContinueButton();
 

@@ -28,11 +28,14 @@ class PlanFeatureGrid;
 // name, its monthly price, the bundle extra of an add-on service, a grid of
 // features and a details button. Its border shows whether it is the picked
 // plan; the whole card is the tap target. Layout is code: the nib's
-// constraint outlets, the separate divider lines inside the divider views and
-// the collection's flow layout are the card's own column and its feature grid
-// (PlanFeatureGrid), which holds the features the card shows and sizes their
-// items, in place of the card's two feature lists and its collection data
-// source; `hasServices` is set by the set-up operations alone.
+// constraint outlets (`bottomDividerToCollectionViewSpacing`,
+// `collectionViewToDividerSpacing`), the separate divider lines inside the
+// divider views (`topDivider`, `centerDivider`: each divider view is drawn as
+// its line here) and the collection's flow layout
+// (`featuresCollectionViewLayout`) are the card's own column and its feature
+// grid (PlanFeatureGrid), which holds the features the card shows and sizes
+// their items, in place of the card's two feature lists and its collection
+// data source; `hasServices` is set by the set-up operations alone.
 class PlanView : public platform::View {
 public:
     static constexpr const char* kNibName = "PlanView";
