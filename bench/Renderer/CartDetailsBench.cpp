@@ -98,7 +98,7 @@ public:
         screen_ = std::dynamic_pointer_cast<veltro::CartDetailsViewController>(
             platform::Storyboard::named(veltro::CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
         if (!screen_) return;
-        screen_->setDetailType(veltro::CartDetailsInputs::DetailType::cart);
+        screen_->setDetailType(veltro::CartDetailsInputs::DetailsType::cart);
         world_.show(screen_);
         // The first load (from the screen's appearance); the answers are cached from now on.
         ready_ = loaded && waitForPage();

@@ -13,10 +13,10 @@ public:
     // The modes carry no text form ("cart", "offer", "confirm"): every opener
     // sets one in code, and nothing reads a mode from text (no link, stored
     // value or server answer names one), so there is no text to match.
-    enum class DetailType { cart, offer, confirm };
+    enum class DetailsType { cart, offer, confirm };
 
     virtual ~CartDetailsInputs() = default;
-    virtual void setDetailType(DetailType type) = 0;
+    virtual void setDetailType(DetailsType type) = 0;
     virtual void setFinancingOfferID(std::optional<std::string> offerID) = 0;
 };
 

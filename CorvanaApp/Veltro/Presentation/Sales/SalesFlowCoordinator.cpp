@@ -584,14 +584,16 @@ void tradeInRouter(const RoutingPtr& routing) {
     }
 }
 
-void financingOffersRouter(const RoutingPtr& routing) {
+// The personal information form, pushed as it is made: after the financing
+// offers, or for a cart that needs none of them.
+void pushPersonalInfo(const RoutingPtr& routing) {
     pushStoryboard(routing, SalesControllerManager::getPersonalInfoStoryboard(), "SalesPersonalInfoViewController");
 }
 
 void portInRouter(const RoutingPtr& routing) {
     isCustomerSubprime(routing->presenter,
                        screenOr(routing, SalesControllerManager::financingOffersStoryboard(),
-                                "FinancingOffersViewController", financingOffersRouter),
+                                "FinancingOffersViewController", pushPersonalInfo),
                        ender(routing));
 }
 
@@ -637,7 +639,7 @@ void route(Step step, const RoutingPtr& routing) {
     case Step::portIn:
         return portInRouter(routing);
     case Step::financingOffers:
-        return financingOffersRouter(routing);
+        return pushPersonalInfo(routing);
     case Step::cartSummary:
         return cartSummaryRouter(routing);
     case Step::personalInfo:

@@ -228,7 +228,7 @@ void FinancingOffersPresenter::showMoreInfo(platform::GestureRecognizer& sender)
     auto icon = sender.view();
     auto offerID = icon ? offerIdBoundTo(*icon) : std::nullopt;
     if (!offerID) return;
-    inputs->setDetailType(CartDetailsInputs::DetailType::offer);
+    inputs->setDetailType(CartDetailsInputs::DetailsType::offer);
     inputs->setFinancingOfferID(offerID);
     auto screen = viewController();
     auto navigation = screen ? screen->navigationController() : nullptr;

@@ -72,7 +72,7 @@ void CartDetailsPresenter::callAPIs() {
     const auto shared = rizirara::ShoppingCartEntity::shared();
     if (offerID) {
         getFinancingOfferDetails(*offerID, group, pass, status);
-    } else if (screen && screen->detailType() == CartDetailsInputs::DetailType::confirm) {
+    } else if (screen && screen->detailType() == CartDetailsInputs::DetailsType::confirm) {
         cartDetailsEntity_ = shared->confirmCartEntity ? shared->confirmCartEntity->cart : nullptr;
     } else {
         cartDetailsEntity_ = shared->cartDetailsEntity;
@@ -144,7 +144,7 @@ void CartDetailsPresenter::build(LoadPass pass) {
                        *cart, options, subprime);
     };
     auto screen = viewController();
-    if (screen && screen->detailType() == CartDetailsInputs::DetailType::cart) {
+    if (screen && screen->detailType() == CartDetailsInputs::DetailsType::cart) {
         const auto shared = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
         const bool statusErrors = shared && shared->status && shared->status->errors && !shared->status->errors->empty();
         if (statusErrors) {
@@ -280,8 +280,8 @@ std::string CartDetailsPresenter::getPageName() const {
     if (!screen) return {};
     using Pages = AnalyticsConstants::SalesConstants;
     std::string_view format = Pages::PAGE_NAME_CART_DETAILS;
-    if (screen->detailType() == CartDetailsInputs::DetailType::offer) format = Pages::PAGE_NAME_FINANCING_OFFER_DETAILS;
-    if (screen->detailType() == CartDetailsInputs::DetailType::confirm) format = Pages::PAGE_NAME_ORDER_DETAILS;
+    if (screen->detailType() == CartDetailsInputs::DetailsType::offer) format = Pages::PAGE_NAME_FINANCING_OFFER_DETAILS;
+    if (screen->detailType() == CartDetailsInputs::DetailsType::confirm) format = Pages::PAGE_NAME_ORDER_DETAILS;
     return StringFormatting::format(cartDetailsText(format), {SalesPresenter::getCartType()});
 }
 

@@ -35,9 +35,9 @@ std::shared_ptr<CartDetailsPresenter> CartDetailsViewController::presenter() con
 
 std::optional<std::string> CartDetailsViewController::navigationTitle() {
     switch (detailType_) {
-        case DetailType::confirm: return getLocalizedString("Order.Details.Title");
-        case DetailType::offer: return getLocalizedString("Sales.Financing.Details.Title");
-        case DetailType::cart: break;
+        case DetailsType::confirm: return getLocalizedString("Order.Details.Title");
+        case DetailsType::offer: return getLocalizedString("Sales.Financing.Details.Title");
+        case DetailsType::cart: break;
     }
     return getLocalizedString("Cart.Details.Title");
 }

@@ -36,8 +36,8 @@ public:
 
     std::shared_ptr<CartDetailsPresenter> presenter() const;
 
-    DetailType detailType() const { return detailType_; }
-    void setDetailType(DetailType type) override { detailType_ = type; }
+    DetailsType detailType() const { return detailType_; }
+    void setDetailType(DetailsType type) override { detailType_ = type; }
     const std::optional<std::string>& financingOfferID() const { return financingOfferID_; }
     void setFinancingOfferID(std::optional<std::string> offerID) override { financingOfferID_ = std::move(offerID); }
 
@@ -58,7 +58,7 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
-    DetailType detailType_ = DetailType::cart;
+    DetailsType detailType_ = DetailsType::cart;
     std::optional<std::string> financingOfferID_;
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::shared_ptr<platform::StackView> bottomStack_;

@@ -137,7 +137,7 @@ void CartDetailsViewManager::buildTopStackView(bool isCustomerSubprime) {
     auto top = screen->topStackView();
     if (top) {
         veltroui::StackViews::clearStack(*top);
-        if (isCustomerSubprime && screen->detailType() == CartDetailsInputs::DetailType::cart) {
+        if (isCustomerSubprime && screen->detailType() == CartDetailsInputs::DetailsType::cart) {
             if (auto disclaimer = financeDisclaimerView()) {
                 veltroui::StackViews::addOptionalArrangedSubview(*top, disclaimer->contentView());
             }
@@ -212,7 +212,7 @@ std::shared_ptr<veltroui::ListRowTableViewCell01> CartDetailsViewManager::makeFi
 
 std::string CartDetailsViewManager::getTodayTitleLabel() const {
     auto screen = this->screen();
-    if (screen && screen->detailType() == CartDetailsInputs::DetailType::confirm) return cartContent_.paidTodayLabelText;
+    if (screen && screen->detailType() == CartDetailsInputs::DetailsType::confirm) return cartContent_.paidTodayLabelText;
     return cartContent_.dueTodayLabelText;
 }
 
@@ -511,7 +511,7 @@ bool CartDetailsViewManager::addMonthlyPromoItems(platform::StackView& stackView
                                                   bool isFirstMonth) {
     bool added = false;
     auto screen = this->screen();
-    const bool confirm = screen && screen->detailType() == CartDetailsInputs::DetailType::confirm;
+    const bool confirm = screen && screen->detailType() == CartDetailsInputs::DetailsType::confirm;
     for (const auto& discount : discounts) {
         if (!discount) continue;
         const bool isMAC = discount->isMAC.value_or(false);

@@ -246,7 +246,7 @@ void OrderConfirmationPresenter::displayCartDetails() {
         auto inputs = std::dynamic_pointer_cast<CartDetailsInputs>(details);
         auto navigation = screen ? screen->navigationController() : nullptr;
         if (inputs && navigation) {
-            inputs->setDetailType(CartDetailsInputs::DetailType::confirm);
+            inputs->setDetailType(CartDetailsInputs::DetailsType::confirm);
             navigation->pushViewController(details, true);
         }
         done();

@@ -305,7 +305,7 @@ void CartSummaryPresenter::displayCartDetails() {
         auto screen = presenter ? presenter->viewController() : nullptr;
         auto navigation = screen ? screen->navigationController() : nullptr;
         if (inputs && navigation) {
-            inputs->setDetailType(CartDetailsInputs::DetailType::cart);
+            inputs->setDetailType(CartDetailsInputs::DetailsType::cart);
             navigation->pushViewController(details, true);
         }
         done();

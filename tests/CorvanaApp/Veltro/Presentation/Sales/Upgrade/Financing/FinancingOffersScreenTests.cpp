@@ -268,7 +268,7 @@ TEST_F(FinancingOffersScreenTest, TheInformationIconOpensTheCartPricedWithThatOf
     auto details = std::dynamic_pointer_cast<CartDetailsViewController>(selectedStack()->topViewController());
     ASSERT_TRUE(details) << joinedLog();
     EXPECT_FALSE(shownAlert());
-    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailType::offer);
+    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailsType::offer);
     EXPECT_EQ(details->financingOfferID(), "HC-DOWN100");
     EXPECT_EQ(details->navigationItem().title(), getLocalizedString("Sales.Financing.Details.Title"));
     EXPECT_EQ(sent("GET", "/hc-offer-cart-details"), 1u);

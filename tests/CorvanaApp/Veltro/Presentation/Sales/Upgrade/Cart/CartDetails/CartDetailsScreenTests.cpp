@@ -50,7 +50,7 @@ namespace veltro::testing {
 namespace cart_details_screen_tests {
 
 using platform::UIDriver;
-using DetailType = CartDetailsInputs::DetailType;
+using DetailsType = CartDetailsInputs::DetailsType;
 using Lines = std::vector<std::string>;
 using nlohmann::json;
 
@@ -92,7 +92,7 @@ protected:
         signInUser("owner1");
     }
 
-    std::shared_ptr<CartDetailsViewController> open(DetailType type, std::optional<std::string> offerID = std::nullopt) {
+    std::shared_ptr<CartDetailsViewController> open(DetailsType type, std::optional<std::string> offerID = std::nullopt) {
         auto page = std::dynamic_pointer_cast<CartDetailsViewController>(
             platform::Storyboard::named(CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
         if (!page) return nullptr;
@@ -176,7 +176,7 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
     // The screen that opened the page (the review cart's place).
     auto opener = push(std::make_shared<platform::ViewController>());
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     ASSERT_FALSE(shownAlert()) << joinedLog();
     EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Cart.Details.Title"));
@@ -278,8 +278,8 @@ TEST_F(CartDetailsScreenTest, TheReviewCartsTotalsOpenThisPageOfTheCart) {
 // shows the internal error instead, and closes when the alert does: the
 // order details with no order placed, the cart details with no cart.
 TEST_F(CartDetailsScreenTest, APageWithoutItsCartShowsTheErrorNotAnEmptyPage) {
-    for (const auto type : {DetailType::confirm, DetailType::cart}) {
-        SCOPED_TRACE(type == DetailType::cart ? "cart" : "confirm");
+    for (const auto type : {DetailsType::confirm, DetailsType::cart}) {
+        SCOPED_TRACE(type == DetailsType::cart ? "cart" : "confirm");
         rizirara::ShoppingCartEntity::shared()->clear();
         auto page = open(type);
         ASSERT_TRUE(page);
@@ -315,7 +315,7 @@ TEST_F(CartDetailsScreenTest, AContentPageWithoutItsPartsShowsTheError) {
         answer.body = lacking.dump();
         answer.times = 1;
         server->addFault(answer);
-        auto shown = open(DetailType::cart);
+        auto shown = open(DetailsType::cart);
         ASSERT_TRUE(shown);
         auto alert = shownAlert();
         ASSERT_TRUE(alert) << joinedLog();
@@ -336,7 +336,7 @@ TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
     rizirara::ShoppingCartEntity::shared()->confirmCartEntity =
         std::make_shared<rizirara::OrderConfirmationEntity>(veltro::Decoder(confirmation));
     const auto statusAsked = sent("GET", "/status");
-    auto page = open(DetailType::confirm);
+    auto page = open(DetailsType::confirm);
     ASSERT_TRUE(page);
     ASSERT_FALSE(shownAlert()) << joinedLog();
     EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Order.Details.Title"));
@@ -371,7 +371,7 @@ TEST_F(CartDetailsScreenTest, TheFirstBillShowsTheFeeStillDue) {
         document["packages"][0]["subpackages"][0]["device"]["devicePrice"]["deviceServiceFee"] = {
             {"serviceFeeType", test.kind}, {"serviceFeeBasePrice", test.base}, {"serviceFeeDiscount", test.discount}};
         useCart(customCart(document));
-        auto page = open(DetailType::cart);
+        auto page = open(DetailsType::cart);
         ASSERT_TRUE(page);
         select(page, kFirstMonth);
         const auto shown = cards(*page);
@@ -420,7 +420,7 @@ TEST_F(CartDetailsScreenTest, OnlyNewShownChosenServicesAreListedAndOneOffsOnThe
             [](auto) {}, nullptr);
         loop->runUntilIdle();
         ASSERT_TRUE(rizirara::ShoppingCartEntity::shared()->serviceContentEntity);
-        auto page = open(DetailType::cart);
+        auto page = open(DetailsType::cart);
         ASSERT_TRUE(page);
         const auto lists = [&](int segment) {
             select(page, segment);
@@ -446,7 +446,7 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
     second["subpackages"][0]["device"]["contractInfo"]["contractId"] = "ITEM-TP12-256-BLK-FULL";
     document["packages"].push_back(second);
     useCart(customCart(document));
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     for (const int segment : {kMonthly, kFirstMonth}) {
         SCOPED_TRACE(segment);
@@ -475,7 +475,7 @@ TEST_F(CartDetailsScreenTest, APlanOpensOnlyWhenSomethingIsUnderIt) {
                                         {"mandatoryFromGroup", true}});
         }
         useCart(customCart(document));
-        auto page = open(DetailType::cart);
+        auto page = open(DetailsType::cart);
         ASSERT_TRUE(page);
         const auto plans = viewsOfKind<veltroui::ExpandableView>(page->contentStackView());
         ASSERT_EQ(plans.size(), 1u);
@@ -505,7 +505,7 @@ TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
     sub["device"]["devicePrice"]["prePurchaseDiscounts"] =
         json::array({{{"title", "Instant"}, {"amount", 12.5}}, {{"title", "Zero"}, {"amount", 0}}, {{"amount", 3}}});
     useCart(customCart(document));
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     const std::string header = "Upgrade for 555-555-0100";
     const std::string device = "Testphone 13\nPay monthly for 24 months";
@@ -544,7 +544,7 @@ TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
 // the page is built (and its view reported) once, with the segment chosen last.
 TEST_F(CartDetailsScreenTest, ASupersededPassIsNotBuilt) {
     ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     const auto name = page->presenter()->getPageName();
     const auto views = pageViews(name);
@@ -563,7 +563,7 @@ TEST_F(CartDetailsScreenTest, ASupersededPassIsNotBuilt) {
 // of the load after it nor builds the page; the latest one builds it once.
 TEST_F(CartDetailsScreenTest, ALoadSupersededBetweenItsStagesLeavesTheLatestOneLoading) {
     ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     const auto name = page->presenter()->getPageName();
     const auto views = pageViews(name);
@@ -629,7 +629,7 @@ TEST_F(CartDetailsScreenTest, ALongCartIsLaidOutInSlicesWithEachCardOnceInOrder)
                           std::string(ptn).substr(6));
     }
     useCart(customCart(document));
-    auto page = open(DetailType::cart);
+    auto page = open(DetailsType::cart);
     ASSERT_TRUE(page);
     const auto eachOnceInOrder = [&] {
         Lines shown;

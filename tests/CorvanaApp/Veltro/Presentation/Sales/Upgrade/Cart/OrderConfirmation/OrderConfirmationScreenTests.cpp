@@ -220,7 +220,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     loop->runUntilIdle();
     auto details = std::dynamic_pointer_cast<CartDetailsViewController>(topScreen());
     ASSERT_TRUE(details);
-    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailType::confirm);
+    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailsType::confirm);
     selectedStack()->popViewController(false);
     loop->runUntilIdle();
     ASSERT_EQ(topScreen(), page);

@@ -150,9 +150,9 @@ TEST_F(CartSummaryScreenTest, ARemovalConfirmedTwiceIsSentOnce) {
 // once, in cart mode; back on the review cart, the arrow opens them again.
 TEST_F(CartSummaryScreenTest, TheTotalsOpenTheCartDetailsOfTheCart) {
     struct Details : TestSalesScreen, CartDetailsInputs {
-        void setDetailType(DetailType type) override { types.push_back(type); }
+        void setDetailType(DetailsType type) override { types.push_back(type); }
         void setFinancingOfferID(std::optional<std::string>) override {}
-        std::vector<DetailType> types;
+        std::vector<DetailsType> types;
     };
     std::vector<std::shared_ptr<Details>> made;
     platform::Storyboard::registerScene(
@@ -171,7 +171,7 @@ TEST_F(CartSummaryScreenTest, TheTotalsOpenTheCartDetailsOfTheCart) {
     UIDriver::tap(boxes[0]);
     loop->runUntilIdle();
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0]->types, std::vector<CartDetailsInputs::DetailType>{CartDetailsInputs::DetailType::cart});
+    EXPECT_EQ(made[0]->types, std::vector<CartDetailsInputs::DetailsType>{CartDetailsInputs::DetailsType::cart});
     EXPECT_EQ(topScreen(), made[0]);
 
     ASSERT_TRUE(UIDriver::goBack(selectedStack()));
@@ -183,7 +183,7 @@ TEST_F(CartSummaryScreenTest, TheTotalsOpenTheCartDetailsOfTheCart) {
     UIDriver::tapButton(arrow);
     loop->runUntilIdle();
     ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(made[1]->types, std::vector<CartDetailsInputs::DetailType>{CartDetailsInputs::DetailType::cart});
+    EXPECT_EQ(made[1]->types, std::vector<CartDetailsInputs::DetailsType>{CartDetailsInputs::DetailsType::cart});
     EXPECT_EQ(topScreen(), made[1]);
 }
 
