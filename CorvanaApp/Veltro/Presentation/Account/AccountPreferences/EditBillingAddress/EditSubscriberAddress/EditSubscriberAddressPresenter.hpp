@@ -49,7 +49,8 @@ public:
 
 private:
     void callAPI();
-    // The billing contact's current address (the name spelled with one "r" too many elsewhere).
+    // The billing contact's current address. `getCurrrentAddress` in the
+    // design; spelled correctly here, since nothing stored or sent carries the name.
     void getCurrentAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void showPageOrError(LoadPass pass);
