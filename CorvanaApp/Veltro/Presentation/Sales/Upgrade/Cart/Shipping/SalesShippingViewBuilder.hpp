@@ -71,6 +71,9 @@ private:
     void buildStoreAddress(platform::StackView& stackView, const std::string& storeName,
                            std::shared_ptr<AccountPreferencesBillingViewModel> address);
     void buildPickUpAppointment(platform::StackView& stackView);
+    // Made where they are placed, where a design makes each on its first
+    // read and keeps it: a build places the one its section shows once, so a
+    // kept view would never be read a second time.
     std::shared_ptr<platform::View> shippingAddressDisclaimer();
     std::shared_ptr<platform::View> storeAppointmentHeader();
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
