@@ -113,8 +113,11 @@ public:
     // it needs is missing (nothing is built then).
     bool buildUI();
 
-    // The pickup store of a store answer: the saved store when it has stock,
-    // else the first favourite with stock, else the first store with stock.
+    // The pickup store of a store answer. With a store saved on the order,
+    // that store when it has stock in the answer, else none (no other store
+    // is put in its place); without one, the first favourite with stock, else
+    // the first store with stock. A chosen day and time go with a store that
+    // is no longer the chosen one.
     void setSelectedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity);
     // The slots of a store, as a load pass of their own: a later load (or
     // page load) drops this one's answer. The page is built again when they
