@@ -13,6 +13,9 @@ namespace veltro {
 // What the cart-details page ("CartDetails") is handed by its opener: what to
 // show (the cart, the cart priced with one financing offer, or the order to
 // confirm) and, for an offer, that offer's id.
+// The modes are the page's own (CartDetailsViewController::DetailsType, as
+// the page derives from this); they stand here so that an opener sets them
+// through this interface without including the page.
 class CartDetailsInputs {
 public:
     // The page's mode; its text form is "cart", "offer" or "confirm"

@@ -745,7 +745,7 @@ void route(Step step, const RoutingPtr& routing) {
     case Step::portIn:
         return portInRouter(routing);
     case Step::financingOffers:
-        return financingOffersRouter(routing);
+        return pushPersonalInfo(routing);
     case Step::cartSummary:
         return cartSummaryRouter(routing);
     case Step::personalInfo:

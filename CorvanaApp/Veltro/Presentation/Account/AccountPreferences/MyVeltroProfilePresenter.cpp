@@ -12,6 +12,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
+#include "Platform/Dispatch/DispatchGroup.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Profile/ProfileEntity.hpp"
 #include "Rizirara/Domain/Profile/ProfileInteractorImpl.hpp"
@@ -36,17 +38,25 @@ void MyVeltroProfilePresenter::reset() {
     profileInfoEntity_ = nullptr;
 }
 
-// The profile is the pass's one load, so its answer ends the pass itself, with
-// no group to wait on. The answers hold the hub weakly: a hub that was left
-// before the profile came shows neither its rows nor an error for it.
+// The profile is the pass's one load in its group; the rows are laid out once
+// it has answered and the loading screen is gone. The answers hold the hub
+// weakly: a hub that was left before the profile came shows neither its rows
+// nor an error for it.
 void MyVeltroProfilePresenter::presentScene() {
     reset();
     std::weak_ptr<MyVeltroProfilePresenter> weak = std::static_pointer_cast<MyVeltroProfilePresenter>(appBaseWeak().lock());
     const LoadPass pass = beginLoadPass();
-    // The rows are laid out once the answer is in and the loading screen is gone.
-    const auto finish = [weak, pass] {
+    platform::DispatchGroup group;
+    getProfileInfoEntity(group, pass, [weak](std::function<void()> work) {
+        if (auto self = weak.lock()) {
+            self->indicateLoading({}, false, nullptr, std::move(work));
+        } else if (work) {
+            work();
+        }
+    });
+    group.notify(platform::DispatchQueue::main(), [weak, pass] {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self || !self->isCurrentLoadPass(pass)) return;
         self->indicateNotLoading([weak, pass] {
             auto shown = weak.lock();
             if (!shown || !shown->isCurrentLoadPass(pass)) return;
@@ -59,26 +69,27 @@ void MyVeltroProfilePresenter::presentScene() {
             MyVeltroProfileViewManager(shown).build();
             shown->reportPageAnalytics();
         });
-    };
+    });
+}
+
+void MyVeltroProfilePresenter::getProfileInfoEntity(platform::DispatchGroup group, LoadPass pass,
+                                                    rizirara::ShowStatusBlock showStatusBlock) {
+    group.enter();
+    std::weak_ptr<MyVeltroProfilePresenter> weak = std::static_pointer_cast<MyVeltroProfilePresenter>(appBaseWeak().lock());
     rizirara::ProfileInteractorImpl().getProfileInfo(
         answerFor<std::shared_ptr<rizirara::ProfileEntity>>(
             pass,
-            [weak, finish](std::shared_ptr<rizirara::ProfileEntity> profile) {
+            [weak](std::shared_ptr<rizirara::ProfileEntity> profile) {
                 if (auto self = weak.lock()) self->profileInfoEntity_ = std::move(profile);
-                finish();
-            }),
-        answerFor<std::shared_ptr<ErrorEntity>>(pass,
-                                                [weak, finish](std::shared_ptr<ErrorEntity> error) {
-                                                    if (auto self = weak.lock()) self->errorEntity_ = std::move(error);
-                                                    finish();
-                                                }),
-        [weak](std::function<void()> work) {
-            if (auto self = weak.lock()) {
-                self->indicateLoading({}, false, nullptr, std::move(work));
-            } else if (work) {
-                work();
-            }
-        });
+            },
+            [group]() mutable { group.leave(); }),
+        answerFor<std::shared_ptr<ErrorEntity>>(
+            pass,
+            [weak](std::shared_ptr<ErrorEntity> error) {
+                if (auto self = weak.lock()) self->errorEntity_ = std::move(error);
+            },
+            [group]() mutable { group.leave(); }),
+        std::move(showStatusBlock));
 }
 
 // Only the edit screen the row names is opened: another screen under that

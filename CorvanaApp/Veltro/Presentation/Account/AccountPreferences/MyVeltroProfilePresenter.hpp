@@ -61,6 +61,8 @@ private:
     template <typename Screen>
     void open(const std::string& storyboard);
     void reset();
+    // The pass's one load: the profile, or the failure, kept for the pass.
+    void getProfileInfoEntity(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
 
     std::shared_ptr<rizirara::ProfileEntity> profileInfoEntity_;
     std::shared_ptr<ErrorEntity> errorEntity_;

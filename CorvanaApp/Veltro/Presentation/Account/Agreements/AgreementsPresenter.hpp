@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsProtocol.hpp"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ class ErrorEntity;
 // contract's document and shows it; a contract it cannot find, or a failed
 // load, ends in the screen's status text. A kind of viewer that is handed its
 // file replaces downloadAgreement().
-class AgreementsPresenter : public AppBasePresenter {
+class AgreementsPresenter : public AppBasePresenter, public AgreementsProtocol {
 public:
     static constexpr const char* kStoryboard = "Agreements";
 
@@ -24,7 +25,7 @@ public:
 
     std::shared_ptr<AgreementsViewController> agreementsController() const;
 
-    virtual void downloadAgreement();
+    void downloadAgreement() override;
     // The screen says the document is not available.
     virtual void showFailureStatus();
     virtual void reportLoanTermsAndConditionsDisplay();

@@ -28,6 +28,8 @@ private:
     // builder lays out one page for the presenter it was made with, and Save's
     // tap reaches that presenter, so one set later would change nothing shown.
     std::shared_ptr<ZuvaLeasePresenter> presenter_;
+    // The design's `spacerItem` (20 points, clear, no separator) and
+    // `dividerItem`: made with the builder, each placed several times.
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };

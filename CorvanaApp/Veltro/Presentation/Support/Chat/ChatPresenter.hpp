@@ -53,8 +53,8 @@ public:
     std::shared_ptr<ChatViewController> viewController() const;
     rizirara::ChatInteractor& chatInteractor() { return *chatInteractor_; }
 
-    // No form stack or date picker fields, where a design keeps them on the
-    // presenter: a form's control is made in code and installed in the
+    // No form stack (`formsStackView`) or date picker fields, where a design
+    // keeps them on the presenter: a form's control is made in code and installed in the
     // screen's message bar (installControl), which holds it, so the presenter
     // has no outlet to keep. isMessageUISwitched has a getter alone: only the
     // install and the switch back set it, and a value set from outside would

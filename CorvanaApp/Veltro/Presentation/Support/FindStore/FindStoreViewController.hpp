@@ -119,6 +119,9 @@ public:
     // --- Search panel ---
     std::shared_ptr<platform::SearchBar> searchBar() const { return searchBar_; }
     std::shared_ptr<platform::Button> findStoresHereButton() const { return findStoresHereButton_; }
+    // The design of the screens that embed the locator (the change of pickup
+    // store) calls it `searchPanelFilterButtonsStack`; the locator's own names
+    // it as here, and one outlet serves both.
     std::shared_ptr<platform::StackView> searchPanelFilterButtonsStackView() const { return filterButtonsStack_; }
     std::shared_ptr<platform::Label> searchPanelFilterHeaderLabel() const { return filterHeaderLabel_; }
     // The typed text, trimmed (nothing for an empty one), is geocoded; the

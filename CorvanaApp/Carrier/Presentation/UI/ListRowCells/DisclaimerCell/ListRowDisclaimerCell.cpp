@@ -48,6 +48,14 @@ void ListRowDisclaimerCell::setAction(std::function<void()> action) {
     action_ = action ? std::move(action) : std::function<void()>([] {});
 }
 
+double ListRowDisclaimerCell::textViewTopConstraint() const { return stack_->layoutHints().margins.top; }
+
+void ListRowDisclaimerCell::setTextViewTopConstraint(double constant) {
+    auto margins = stack_->layoutHints().margins;
+    margins.top = constant;
+    stack_->setLayoutMargins(margins);
+}
+
 void ListRowDisclaimerCell::setup(const std::string& fullString, const std::string& clickableString,
                                   std::function<void()> clickAction) {
     setup(fullString, clickableString, veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal),

@@ -28,6 +28,11 @@ public:
     std::shared_ptr<platform::TextView> disclaimerTextView() const { return disclaimerTextView_; }
     const std::function<void()>& action() const { return action_; }
     void setAction(std::function<void()> action);
+    // The text's distance from the row's top, the constant of the design's
+    // top constraint: here the top of the row's margins, which a row set up
+    // by configure takes again from its style.
+    double textViewTopConstraint() const;
+    void setTextViewTopConstraint(double constant);
 
     // Shows the text with its first occurrence of the clickable stretch in
     // blue; a tap anywhere on the text runs the callback once.

@@ -50,6 +50,14 @@ void ListRowText01TableViewCell::configure(const std::shared_ptr<veltroui::ListR
     ListRowTextFieldTableViewCell::configure(item);
 }
 
+double ListRowText01TableViewCell::textboxTop() const { return stack_->layoutHints().margins.top; }
+
+void ListRowText01TableViewCell::setTextboxTop(double constant) {
+    auto margins = stack_->layoutHints().margins;
+    margins.top = constant;
+    stack_->setLayoutMargins(margins);
+}
+
 void ListRowText01TableViewCell::setCustomAccessibility() {
     using Kind = TextFieldValidationType::Kind;
     for (auto kind : {Kind::ExpDate, Kind::State, Kind::DOB, Kind::TwoLetterState}) {

@@ -28,6 +28,10 @@ public:
     std::shared_ptr<ValidatingField> textboxEntry() const { return textboxEntry_; }
     std::shared_ptr<platform::Label> errorLabel() const { return errorLabelHolder(); }
     std::shared_ptr<ErrorSpacingView> textboxBottom() const { return errorShowHide(); }
+    // The space above the text box, the constant of the design's top
+    // constraint of it: here the top of the row's margins.
+    double textboxTop() const;
+    void setTextboxTop(double constant);
     int keyboardType() const { return keyboardType_; }
     std::shared_ptr<ValidatingField> getTextField() const override { return textboxEntry_; }
 

@@ -64,9 +64,13 @@ public:
     // answer, and nothing else starts it.
     void callAPI();
     void router(const std::vector<rizirara::SubscriptionContractEntity::Contract>& contracts);
-    // A tile of the contract with that sequence number was tapped. The tile's
-    // recognizer hands in the number its section is tagged with when built,
-    // so the section is not looked up again from the tapped view.
+    // A tile of the contract with that sequence number was tapped. The
+    // design's `paymentOptionSelected(sender:)` (sent as
+    // `paymentOptionSelectedWithSender:`) takes the recogniser and finds the
+    // section's tag through the kit's `ExpandableView.getParent(view:)`; here
+    // the tile's recogniser hands in the tile and the number its section is
+    // tagged with when built, so the section is not looked up again from the
+    // tapped view, and a tap outside any section cannot keep a former number.
     void paymentOptionSelected(const std::shared_ptr<ContractPaymentOptionsView>& tile, int sequenceNumber);
     void cancelClicked();
     void nextClicked();

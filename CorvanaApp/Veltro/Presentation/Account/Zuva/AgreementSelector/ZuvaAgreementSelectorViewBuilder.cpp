@@ -46,19 +46,9 @@ void ZuvaAgreementSelectorViewBuilder::build(const std::vector<rizirara::Subscri
         auto section = StackViewRowBuilders::addExpandableView(*stack);
         if (!section) continue;
         if (contract.sequenceNumber) section->setTag(*contract.sequenceNumber);
-        section->addHeaderView(createHeaderContractView(contract));
+        auto [headerView, tiles] = createContractView(contract);
+        section->addHeaderView(headerView);
         StackViews::addDividerView(*section->headerStackView(), DividerStyle::sectionBreak);
-        std::vector<std::shared_ptr<ContractPaymentOptionsView>> tiles;
-        // Without a sequence number no next screen could find the contract.
-        if (contract.sequenceNumber) {
-            // A tile that could not be made leaves the other one, where a design
-            // drops both when the full-price tile is missing: the monthly tile is
-            // still an option the contract offers, and an empty section offers none.
-            if (auto buyout = createBuyoutOptionsView(contract)) tiles.push_back(buyout);
-            if (contract.canSignIBPPO) {
-                if (auto financing = createFinancingOptionView(contract)) tiles.push_back(financing);
-            }
-        }
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             addTapRecognizer(tiles[i], *contract.sequenceNumber);
             section->addBodyView(tiles[i]);
@@ -90,6 +80,21 @@ void ZuvaAgreementSelectorViewBuilder::addFooter() {
     presenter_->nextButton = footer->rightButton();
     presenter_->nextButton->setEnabled(false);
     container->addArrangedSubview(footer->contentView());
+}
+
+ZuvaAgreementSelectorViewBuilder::ContractViews ZuvaAgreementSelectorViewBuilder::createContractView(
+    const rizirara::SubscriptionContractEntity::Contract& contract) {
+    ContractViews views{.headerView = createHeaderContractView(contract), .paymentOptionsViews = {}};
+    // Without a sequence number no next screen could find the contract.
+    if (!contract.sequenceNumber) return views;
+    // A tile that could not be made leaves the other one, where a design
+    // drops both when the full-price tile is missing: the monthly tile is
+    // still an option the contract offers, and an empty section offers none.
+    if (auto buyout = createBuyoutOptionsView(contract)) views.paymentOptionsViews.push_back(buyout);
+    if (contract.canSignIBPPO) {
+        if (auto financing = createFinancingOptionView(contract)) views.paymentOptionsViews.push_back(financing);
+    }
+    return views;
 }
 
 std::shared_ptr<platform::View> ZuvaAgreementSelectorViewBuilder::createHeaderContractView(const rizirara::SubscriptionContractEntity::Contract& contract) {

@@ -28,6 +28,12 @@ public:
     void build(const std::vector<rizirara::SubscriptionContractEntity::Contract>& contracts);
 
 private:
+    // One contract's views: its section's header and its option tiles.
+    struct ContractViews {
+        std::shared_ptr<platform::View> headerView;
+        std::vector<std::shared_ptr<ContractPaymentOptionsView>> paymentOptionsViews;
+    };
+    ContractViews createContractView(const rizirara::SubscriptionContractEntity::Contract& contract);
     std::shared_ptr<platform::View> createHeaderContractView(const rizirara::SubscriptionContractEntity::Contract& contract);
     std::shared_ptr<ContractPaymentOptionsView> createBuyoutOptionsView(
         const rizirara::SubscriptionContractEntity::Contract& contract);

@@ -70,6 +70,7 @@ using ornamentable::FontStyle;
 namespace {
 
 constexpr double kAutoUpgradeTopSpace = 13;
+constexpr double kAutoUpgradeDisclaimerTopSpace = 4;
 constexpr double kEndSpace = 15;
 // The cancel-order line's height as a share of the screen's.
 constexpr double kCancelLineScreenShare = 0.06;
@@ -374,11 +375,11 @@ void OrderSummaryViewBuilder::addAutoUpgrade(const Content& content,
         // The text, and its link by the keyboard, open the terms. One callback
         // serves the link and a tap anywhere on the text (setup's recogniser),
         // where a design adds a second recogniser: it reaches the presenter, not
-        // this builder, which is gone once the page is built. The cell lays its
-        // text out at its own margin, so there is no top constraint to set.
+        // this builder, which is gone once the page is built.
         disclaimer->setup(content.appleAutoUpgradeText, content.appleAutoUpgradeLinkText,
                           veltroui::FontStyles::GetFont(FontStyle::Body1),
                           presenterAction(presenter_, &OrderSummaryPresenter::displayAutoUpgradeTerms));
+        disclaimer->setTextViewTopConstraint(kAutoUpgradeDisclaimerTopSpace);
         disclaimer->disclaimerTextView()->setTextAlignment(platform::TextAlignment::left);
         disclaimer->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
         stack->addArrangedSubview(disclaimer->contentView());

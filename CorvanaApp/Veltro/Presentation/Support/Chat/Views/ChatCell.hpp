@@ -57,8 +57,9 @@ public:
     std::shared_ptr<ChatCellDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ChatCellDelegate>& delegate) { delegate_ = delegate; }
     // The side the bubble was last placed on, and the tail's trailing distance.
-    // The desktop's layout has no constraints to switch: the leading and
-    // trailing ties of a bubble are the row's margins, set on each placing.
+    // The desktop's layout has no constraints to switch: the design's
+    // `bubbleLeading` and `bubbleTrailing` ties of a bubble are the row's
+    // leading and trailing margins here, set on each placing.
     std::optional<MessageType> shownType() const { return shownType_; }
     double bubbleTailTrailing() const { return bubbleTailTrailing_; }
 

@@ -35,8 +35,11 @@ public:
         return subscriberList_ ? &*subscriberList_ : nullptr;
     }
     std::shared_ptr<rizirara::BillingAddressEntity> currentAddress() const { return currentAddress_; }
-    const std::string& selectAllTitle() const { return selectAll_; }
-    const std::string& unselectAllTitle() const { return unselectAll_; }
+    // The failure of the last lines load; none after a success.
+    std::shared_ptr<ErrorEntity> error() const { return error_; }
+    // The select-all button's two titles, looked up once as the presenter is made.
+    const std::string& selectAll() const { return selectAll_; }
+    const std::string& unselectAll() const { return unselectAll_; }
 
     void presentScene() override;
     virtual void dismissView();
@@ -49,7 +52,8 @@ public:
 
 private:
     void callAPI();
-    // The billing contact's current address (the name spelled with one "r" too many elsewhere).
+    // The billing contact's current address. `getCurrrentAddress` in the
+    // design; spelled correctly here, since nothing stored or sent carries the name.
     void getCurrentAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void showPageOrError(LoadPass pass);

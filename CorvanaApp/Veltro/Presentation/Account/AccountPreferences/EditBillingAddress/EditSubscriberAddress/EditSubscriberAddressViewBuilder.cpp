@@ -87,7 +87,7 @@ void EditSubscriberAddressViewBuilder::build(const std::vector<std::shared_ptr<r
     // The bar and the line rows are SubscriberAddressRows', where a design gives
     // this builder its own addButtonBar and addSubscriberView: the line address
     // selection page shows the same bar and rows, and one road makes both.
-    buttonBar_ = SubscriberAddressRows::addButtonBar(*stack, owner->selectAllTitle(), [weak](platform::Button& sender) {
+    buttonBar_ = SubscriberAddressRows::addButtonBar(*stack, owner->selectAll(), [weak](platform::Button& sender) {
         if (auto target = weak.lock()) target->selectAllClick(sender);
     });
     StackViews::addDividerView(*stack, DividerStyle::sectionBreak);

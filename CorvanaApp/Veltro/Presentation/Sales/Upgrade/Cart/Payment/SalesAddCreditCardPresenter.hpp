@@ -97,6 +97,9 @@ public:
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemEntity() const { return aemEntity_; }
     const std::shared_ptr<rizirara::AddressEntity>& orderAddressEntity() const { return orderAddressEntity_; }
     const std::shared_ptr<rizirara::SalesCreditCardEntity>& orderCardInfo() const { return orderCardInfo_; }
+    const std::shared_ptr<ErrorEntity>& paymentInfoError() const { return paymentInfoError_; }
+    const std::shared_ptr<ErrorEntity>& paymentOptionsError() const { return paymentOptionsError_; }
+    const std::shared_ptr<ErrorEntity>& aemError() const { return aemError_; }
     const std::shared_ptr<ErrorEntity>& postCartsPaymentError() const { return postCartsPaymentError_; }
 
 private:

@@ -75,6 +75,10 @@ public:
     const std::optional<AccountCreditCard>& cartPaymentInfo() const { return cartPaymentInfo_; }
     const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& paymentInfo() const { return paymentInfo_; }
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemEntity() const { return aemEntity_; }
+    const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions() const { return paymentOptions_; }
+    const std::shared_ptr<ErrorEntity>& paymentOptionsError() const { return paymentOptionsError_; }
+    const std::shared_ptr<ErrorEntity>& paymentInfoError() const { return paymentInfoError_; }
+    const std::shared_ptr<ErrorEntity>& aemError() const { return aemError_; }
     // The record being posted (with the security code), none once the post answered.
     const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& postedPayment() const { return postedPayment_; }
 

@@ -80,6 +80,10 @@ public:
     const std::optional<std::string>& lastName() const { return lastName_; }
     const std::optional<std::string>& phone() const { return phone_; }
     const std::optional<std::string>& email() const { return email_; }
+    // The interactor the save goes through, made with the presenter and kept.
+    const std::shared_ptr<rizirara::SalesPersonalInfoInteractor>& upgradePersonalInfoInteractor() const {
+        return upgradePersonalInfoInteractor_;
+    }
 
     void presentScene() override;
     // A load pass: the loaded records and errors are cleared at once, then

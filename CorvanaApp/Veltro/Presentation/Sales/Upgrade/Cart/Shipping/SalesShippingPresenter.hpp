@@ -88,6 +88,24 @@ public:
     const std::optional<platform::TimePoint>& selectedAppointmentDay() const { return selectedAppointmentDay_; }
     const std::optional<platform::TimePoint>& selectedAppointmentDateTime() const { return selectedAppointmentDateTime_; }
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemEntity() const { return aemEntity_; }
+    // The speed saved on the order when the page loaded, what Continue
+    // compares the chosen one against.
+    const std::optional<std::string>& initialSelectedSTHId() const { return initialSelectedSTHId_; }
+    // What the load pass loaded, and the failures of its loads.
+    const std::shared_ptr<rizirara::PersonalInfoEntity>& personalInfoEntity() const { return personalInfoEntity_; }
+    const std::optional<std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>>>& deliveryOptions() const {
+        return deliveryOptions_;
+    }
+    const std::shared_ptr<rizirara::ShippingOptionsEntity>& shippingOptionsEntity() const { return shippingOptionsEntity_; }
+    const std::shared_ptr<rizirara::ShippingEntity>& shippingEntity() const { return shippingEntity_; }
+    const std::shared_ptr<rizirara::DeviceShippingOptionsEntity>& deviceShippingOptionsContent() const {
+        return deviceShippingOptionsContent_;
+    }
+    const std::shared_ptr<ErrorEntity>& shipOptionsError() const { return shipOptionsError_; }
+    const std::shared_ptr<ErrorEntity>& shipError() const { return shipError_; }
+    const std::shared_ptr<ErrorEntity>& storePickupError() const { return storePickupError_; }
+    const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+    const std::shared_ptr<ErrorEntity>& aemError() const { return aemError_; }
 
     // The whole load pass: on the first appearance and after a completed step.
     void callApi();
@@ -95,8 +113,11 @@ public:
     // it needs is missing (nothing is built then).
     bool buildUI();
 
-    // The pickup store of a store answer: the saved store when it has stock,
-    // else the first favourite with stock, else the first store with stock.
+    // The pickup store of a store answer. With a store saved on the order,
+    // that store when it has stock in the answer, else none (no other store
+    // is put in its place); without one, the first favourite with stock, else
+    // the first store with stock. A chosen day and time go with a store that
+    // is no longer the chosen one.
     void setSelectedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity);
     // The slots of a store, as a load pass of their own: a later load (or
     // page load) drops this one's answer. The page is built again when they

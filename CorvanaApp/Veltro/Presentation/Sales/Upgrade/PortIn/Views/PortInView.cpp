@@ -93,8 +93,8 @@ void PortInView::setupTextField() {
         showDebugMessage("Failed creating TextField Cell");
         return;
     }
-    // The row's field sits at the row's top here already: the row has no top
-    // inset of its own to take away.
+    // The number's field sits at the row's top, under the segment above it.
+    row->setTextboxTop(0);
     textFieldCell_ = row;
     phoneNumberTextField_ = row->getTextField();
     veltroui::StackViews::addDividerView(*textFieldStackView_, veltroui::DividerStyle::inset);

@@ -9,9 +9,11 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -383,6 +385,16 @@ TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFro
     EXPECT_TRUE(shows("Enrol in automatic upgrade"));
     EXPECT_TRUE(shows("Upgrade every year. See terms."));
     EXPECT_TRUE(shows("Automatic upgrade"));
+    // The terms paragraph is set left and starts 4 points below its row's top.
+    std::shared_ptr<platform::TextView> terms;
+    for (const auto& text : viewsOfKind<platform::TextView>(stack())) {
+        if (text->text() == "Upgrade every year. See terms.") terms = text;
+    }
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->textAlignment(), platform::TextAlignment::left);
+    auto row = std::dynamic_pointer_cast<platform::StackView>(terms->superview());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->layoutHints().margins.top, 4);
 }
 
 // The device names of the agreements fill "${deviceName}"; purchase options

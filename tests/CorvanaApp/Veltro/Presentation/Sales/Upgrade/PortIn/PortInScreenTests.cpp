@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/PortIn/PortInPresenter.hpp"
@@ -248,6 +249,9 @@ TEST_F(PortInScreenTest, EachLineStartsAsItsOptionAndTheSavedSetUpSay) {
     for (const auto& card : shown) {
         EXPECT_FALSE(card->deviceNameLabel()->text().empty());
         EXPECT_NE(card->deviceInfoLabel()->text().find("GB"), std::string::npos) << card->deviceInfoLabel()->text();
+        // The number's box starts at its row's top.
+        ASSERT_TRUE(card->textFieldCell());
+        EXPECT_EQ(card->textFieldCell()->textboxTop(), 0);
     }
     EXPECT_FALSE(continueButton(screen)->isEnabled()) << "the required line has no number yet";
 
