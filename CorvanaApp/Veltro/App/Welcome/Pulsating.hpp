@@ -51,7 +51,11 @@ public:
     double scaleAt(double seconds) const;
 
 private:
-    // Draws the circle at `scale` times its size about the bounds' centre.
+    // Draws the circle at `scale` times its size about the bounds' centre. It
+    // stands for the design's createCircularLayer (a shape layer's path, an
+    // arc of `radius` about the centre) and for the scale its animation
+    // applies: the desktop has no shape layers, so the circle is a rounded
+    // view drawn anew at each frame's scale.
     void drawAt(double scale);
 
     platform::Color fillColor_;
