@@ -318,7 +318,7 @@ void ActionHandler::showLogin(const std::shared_ptr<veltroui::ListRowItem>& item
         return;
     }
     login->navigationItem().setRightBarButtonItems({});
-    login->setListRowItem(item);
+    login->setLoginInterceptItem(item);
     login->setHidesBottomBarWhenPushed(true);
     login->setIsStepUpLogin(true);
     login->setCompletionBlock(std::move(completionBlock));

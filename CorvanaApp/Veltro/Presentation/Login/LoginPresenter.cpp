@@ -283,7 +283,7 @@ void LoginPresenter::displayTouchIDScreen(AccountRoleType userRole) {
         if (screen) {
             auto field = screen->usernameField();
             splash->setUsername(field ? std::optional<std::string>(field->text()) : std::nullopt);
-            splash->setLoginIntercept(screen->listRowItem());
+            splash->setLoginIntercept(screen->loginInterceptItem());
             splash->setShouldPopVC(screen->shouldPopVC());
             splash->setCompletionBlock(screen->completionBlock());
             // The completion now lives on the enrolment screen alone.

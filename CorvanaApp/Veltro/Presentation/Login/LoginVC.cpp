@@ -450,7 +450,7 @@ void LoginVC::launchLoginInterceptItem(AccountRoleType) {
         if (auto navigation = navigationController()) navigation->popViewController(false);
         return;
     }
-    if (!listRowItem_) {
+    if (!loginInterceptItem_) {
         // The tabs are built again for the signed-in user once this screen has
         // gone: rebuilt first, they would free the screen that presented it,
         // and the sign-in would stay over the new tabs with nothing behind it.
@@ -461,10 +461,10 @@ void LoginVC::launchLoginInterceptItem(AccountRoleType) {
         return;
     }
     auto self = loginSelf();
-    if (ActionHandler::handleUserRole(listRowItem_, self, true)) return;
-    if (ActionHandler::handle2FASecurity(listRowItem_, self, true)) return;
+    if (ActionHandler::handleUserRole(loginInterceptItem_, self, true)) return;
+    if (ActionHandler::handle2FASecurity(loginInterceptItem_, self, true)) return;
     std::weak_ptr<LoginVC> weak = self;
-    ActionHandler::execute(listRowItem_, self, [weak] {
+    ActionHandler::execute(loginInterceptItem_, self, [weak] {
         auto shown = weak.lock();
         auto navigation = shown ? shown->navigationController() : nullptr;
         if (navigation && navigation->viewControllers().size() > 1) Utils::removeControllerFromStack(shown, false);

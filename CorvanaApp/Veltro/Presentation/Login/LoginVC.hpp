@@ -38,7 +38,7 @@ class ValidatingField;
 // links and the federal-restriction notice. It shows and collects; its
 // presenter (a LoginPresenter) signs in.
 //
-// Its openers set the row that asked for the sign-in (listRowItem), the pop
+// Its openers set the row that asked for the sign-in (loginInterceptItem), the pop
 // flag, the step-up flag and the completion before it loads. After a sign-in
 // the presenter calls launchLoginInterceptItem(), which runs the row through
 // the action handler and takes this screen off the stack once the row's
@@ -60,11 +60,11 @@ public:
     // --- Set by the opener ---
     const std::function<void()>& completionBlock() const { return completionBlock_; }
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
-    // The protected row to run after the sign-in: the screen's sign-in
-    // intercept item. Kept under this name, by which the action handler that
-    // opens the screen and the enrolment hand-off reach it.
-    std::shared_ptr<veltroui::ListRowItem> listRowItem() const { return listRowItem_; }
-    void setListRowItem(std::shared_ptr<veltroui::ListRowItem> item) { listRowItem_ = std::move(item); }
+    // The protected row to run after the sign-in; the enrolment page that may
+    // follow the sign-in runs it instead (TouchIDSplashViewController's
+    // loginIntercept).
+    std::shared_ptr<veltroui::ListRowItem> loginInterceptItem() const { return loginInterceptItem_; }
+    void setLoginInterceptItem(std::shared_ptr<veltroui::ListRowItem> item) { loginInterceptItem_ = std::move(item); }
     std::optional<bool> shouldPopVC() const { return shouldPopVC_; }
     void setShouldPopVC(std::optional<bool> pop) { shouldPopVC_ = pop; }
     // Opened for a row that asked for a sign-in.
@@ -165,7 +165,7 @@ private:
     void showLoginStepUp(const std::string& key);
 
     std::function<void()> completionBlock_;
-    std::shared_ptr<veltroui::ListRowItem> listRowItem_;
+    std::shared_ptr<veltroui::ListRowItem> loginInterceptItem_;
     std::optional<bool> shouldPopVC_;
     bool isStepUpLogin_ = false;
 

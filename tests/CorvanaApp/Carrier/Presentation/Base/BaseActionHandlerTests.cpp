@@ -190,7 +190,7 @@ TEST_F(ActionHandlerTest, TheApplicationsHandlerFallsBackToTheBaseAndPushesTheSi
     ActionHandler::showLogin(row, screen, true);
     auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
     ASSERT_TRUE(login);
-    EXPECT_EQ(login->listRowItem(), row);
+    EXPECT_EQ(login->loginInterceptItem(), row);
     EXPECT_EQ(login->shouldPopVC(), true);
     // Shown over a tab's own landing screen, the sign-in screen gives the tab bar back.
     EXPECT_FALSE(login->hidesBottomBarWhenPushed());

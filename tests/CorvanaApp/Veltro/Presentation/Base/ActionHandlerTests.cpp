@@ -246,7 +246,7 @@ TEST_P(ActionLeadTest, EachActionLeadsWhereItsTypeAndGatesSay) {
         case Lead::signIn: {
             auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
             ASSERT_TRUE(login);
-            EXPECT_EQ(login->listRowItem(), item);
+            EXPECT_EQ(login->loginInterceptItem(), item);
             EXPECT_TRUE(login->isStepUpLogin());
             ASSERT_TRUE(login->completionBlock()) << "the completion waits for the sign-in";
             break;
@@ -613,7 +613,7 @@ TEST_F(ActionDispatchTest, TheSignInScreenIsPushedForTheRowAndTheStepUpAlertRuns
     auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->navigationItem().rightBarButtonItems().empty());
-    EXPECT_EQ(login->listRowItem(), row);
+    EXPECT_EQ(login->loginInterceptItem(), row);
     EXPECT_TRUE(login->isStepUpLogin());
     EXPECT_EQ(login->shouldPopVC(), false);
     // Shown over a tab's own landing screen, the sign-in screen gives the tab bar back.

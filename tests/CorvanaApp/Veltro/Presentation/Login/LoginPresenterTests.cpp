@@ -218,7 +218,7 @@ TEST_P(BiometricOfferTest, TheEnrolmentPageTakesOverOrTheRowRuns) {
         ASSERT_TRUE(splash);
         EXPECT_EQ(splash->userRole(), Role::account_owner);
         EXPECT_EQ(splash->username(), c.typedName);
-        EXPECT_EQ(splash->loginIntercept(), login->listRowItem());
+        EXPECT_EQ(splash->loginIntercept(), login->loginInterceptItem());
         EXPECT_TRUE(splash->completionBlock()) << "the page runs the completion";
         EXPECT_EQ(completions, 0);
         EXPECT_TRUE(TouchIDManager::isTouchIDActiveSet());

@@ -245,7 +245,7 @@ TEST_F(LoginVCTest, AfterASignInTheScreenPopsOrResetsTheTabsOrRunsTheRowAndLeave
     // A row: it opens and the sign-in screen leaves the stack.
     auto row = veltroui::ListRowItem::make({.id = "f", .action = rizirara::Action::NAV, .actionURI = "Forgot"});
     auto withRow = AppBaseViewController::fromInterfaceFile<LoginVC>();
-    withRow->setListRowItem(row);
+    withRow->setLoginInterceptItem(row);
     SessionRepository::sharedInstance()->invalidateSession("LOGIN");
     selectedStack()->pushViewController(withRow, false);
     signedInAfterPush();
