@@ -78,7 +78,10 @@ public:
     static bool isIpad();
 
     // The platform's business-chat action (none by default). It receives the
-    // business identifier.
+    // business identifier. It stands for the design's
+    // BCChatAction.openTranscript(_:intentParameters:) (with no intent
+    // parameters), which a desktop has no framework for: the window sets one
+    // that tells the person the chat cannot be opened here.
     using BusinessChatOpener = std::function<void(const std::string& businessIdentifier)>;
     static void setBusinessChatOpener(BusinessChatOpener opener);
 };

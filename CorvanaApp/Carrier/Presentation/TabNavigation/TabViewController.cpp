@@ -34,6 +34,12 @@ void TabViewController::buildTabs() {
     setViewControllers(std::move(tabs));
 }
 
+// A tab's root screen is the first scene of the tab's storyboard, where a
+// design asks the tab's identity for it (CoreTabs.landingViewController, each
+// landing screen made with its plain initialiser): the tab bar is the base
+// and includes no feature's screen, so each landing screen registers its own
+// scene (AppStoryboards) and is made by it, the Support tab's by
+// SupportLandingViewController::makeScene.
 std::shared_ptr<platform::ViewController> TabViewController::makeTab(const TabDescriptor& descriptor) {
     auto storyboard = platform::Storyboard::named(descriptor.storyboardFileName);
     auto root = storyboard ? storyboard->instantiateInitialViewController() : nullptr;

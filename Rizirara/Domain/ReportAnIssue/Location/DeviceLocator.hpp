@@ -14,7 +14,9 @@ class Timer;
 
 namespace rizirara {
 
-// The locator over the platform's location service. A position request
+// The locator over the platform's location service (the design's
+// AppleLocator, named after that platform's location manager and local
+// search; here it is over the desktop's stand-ins). A position request
 // starts updates and is answered by the first fix under 20 seconds old;
 // every caller waiting at that moment gets it, once. Permission denied or
 // restricted, location services off, or no fresh fix within kFixTimeout

@@ -24,8 +24,8 @@ namespace veltro {
 // banner. Layout is code: the cell makes its own views, so the outlets have
 // getters alone, and of the nib's three constraint outlets only the spacing
 // under the banner is kept (isBannerStackBottomConstraintActive); the text
-// stack's trailing edge and the picture's proportion are the cell's own
-// layout, which no screen here changes.
+// stack's trailing edge and the picture's proportion (the design's
+// imageAspectRatio) are the cell's own layout, which no screen here changes.
 class CurrentDeviceView : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "CurrentDeviceView";
