@@ -157,7 +157,7 @@ void KZQDataManager::sendBatches(std::uint64_t epoch, std::string subscriberId, 
     }
     KZQLLog("Send " + typeName_ + " data");
     std::weak_ptr<KZQDataManager> weak = weak_from_this();
-    parts_.storageManager->getBatch(
+    parts_.storageManager->getBatchWithConfig(
         *configuration, subscriberId,
         [weak, epoch, subscriberId, configuration, logWhenEmpty](std::optional<std::string> batchId,
                                                                  std::vector<std::shared_ptr<KZQRecord>> records) {

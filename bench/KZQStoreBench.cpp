@@ -345,7 +345,7 @@ void BM_RecordStoreVersusTheSameWorkInSQLite(benchmark::State& state) {
         for (;;) {
             std::optional<std::string> batch;
             std::size_t size = 0;
-            store->getBatch(configuration, "sub-A",
+            store->getBatchWithConfig(configuration, "sub-A",
                             [&](std::optional<std::string> id, std::vector<std::shared_ptr<kzq::KZQRecord>> got) {
                                 batch = std::move(id);
                                 size = got.size();

@@ -36,7 +36,8 @@ inline constexpr const char* KZQConfigManagerUserActivitiesDataConfigSectionName
 // A data type is configured only when the document has its section (an
 // object) and names an upload endpoint the endpoint policy allows; every
 // other type is disabled (no configuration), as are all types until a first
-// document arrives: the defaults name no endpoint, so a type collected under
+// document arrives, where a design gives them their defaults (setDefaultValues)
+// until then and for a type without a section: the defaults name no endpoint, so a type collected under
 // them would fill the store with records that have nowhere to go, and nothing
 // is collected before the carrier's document asks for it. A download fails on a transport error, on an answer
 // outside 2xx (an error page is never applied) and on a body that is not a
@@ -128,6 +129,9 @@ private:
     void loadConfigFromUserDefaults();
     void handleAnswer(std::uint64_t id, const nlohmann::json* document, const std::optional<KZQError>& error,
                       const std::string& message, const Completion& completion);
+    // The design's handleError:message:requestUrl:requestCompletion: with its
+    // requestCompletion as `completion`; the document's URL, which it passes
+    // and never reads, is left out.
     void handleError(const KZQError& error, const std::string& message, const Completion& completion);
     void abandon(std::uint64_t id, const Completion& completion);
     bool claim(std::uint64_t id);

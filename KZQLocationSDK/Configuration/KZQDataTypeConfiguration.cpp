@@ -85,32 +85,33 @@ KZQDataTypeConfiguration::KZQDataTypeConfiguration(KZQDataType type, const nlohm
 void KZQDataTypeConfiguration::setupLimits() {
     switch (dataType_) {
         case KZQDataType::locationData:
-            setCollectionIntervalLimits(60, 86400, 900, 300, 86400, 14400, 10000, 10000, 1000, 1000);
+            setCollectionIntervalMin(60, 86400, 900, 300, 86400, 14400, 10000, 10000, 1000, 1000);
             break;
         case KZQDataType::deviceAndUser:
         case KZQDataType::userActivities:
-            setCollectionIntervalLimits(60, 2592000, 86400, 300, 2592000, 86400, 10000, 10000, 1000, 1000);
+            setCollectionIntervalMin(60, 2592000, 86400, 300, 2592000, 86400, 10000, 10000, 1000, 1000);
             break;
         default:
-            setCollectionIntervalLimits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            setCollectionIntervalMin(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
             break;
     }
 }
 
-void KZQDataTypeConfiguration::setCollectionIntervalLimits(double collectMin, double collectMax,
-                                                           double collectDefault, double sendMin, double sendMax,
-                                                           double sendDefault, std::uint64_t recordedMax,
-                                                           std::uint64_t recordedDefault, std::uint64_t batchMax,
-                                                           std::uint64_t batchDefault) {
-    collectMin_ = collectMin;
-    collectMax_ = collectMax;
-    collectDefault_ = collectDefault;
-    sendMin_ = sendMin;
+void KZQDataTypeConfiguration::setCollectionIntervalMin(double collectionIntervalMin, double max,
+                                                        double defaultValue, double sendIntervalMin, double sendMax,
+                                                        double sendDefault, std::uint64_t maxEventsRecordedMax,
+                                                        std::uint64_t recordedDefault,
+                                                        std::uint64_t maxEventsBatchMax,
+                                                        std::uint64_t batchDefault) {
+    collectMin_ = collectionIntervalMin;
+    collectMax_ = max;
+    collectDefault_ = defaultValue;
+    sendMin_ = sendIntervalMin;
     sendMax_ = sendMax;
     sendDefault_ = sendDefault;
-    recordedMax_ = recordedMax;
+    recordedMax_ = maxEventsRecordedMax;
     recordedDefault_ = recordedDefault;
-    batchMax_ = batchMax;
+    batchMax_ = maxEventsBatchMax;
     batchDefault_ = batchDefault;
 }
 

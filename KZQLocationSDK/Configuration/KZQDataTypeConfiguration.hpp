@@ -11,7 +11,9 @@
 
 namespace kzq {
 
-// Keys of the settings in the configuration document, one set per data type.
+// Keys of the settings in the configuration document, one set per data type
+// (the names start KZQLocationConfig, KZQDeviceAndUserConfig and
+// KZQUserActivitiesConfig).
 inline constexpr const char* KZQLocationConfigCollectionEndpointAttributeName = "locationCollectionEndpoint";
 inline constexpr const char* KZQLocationConfigCollectDataIntervalAttributeName = "locationCollectDataInterval";
 inline constexpr const char* KZQLocationConfigSendDataIntervalAttributeName = "locationSendDataInterval";
@@ -39,7 +41,8 @@ public:
     // Type unknown, defaults (all zero).
     KZQDataTypeConfiguration();
     // The type's defaults, then, for the three known types, the type's
-    // settings from the document's top level where they are strings.
+    // settings from the document's top level where they are strings (the
+    // design's initWithDataType:dictionary:).
     KZQDataTypeConfiguration(KZQDataType type, const nlohmann::json* document);
 
     KZQDataType dataType() const { return dataType_; }
@@ -68,10 +71,14 @@ public:
 
     // The fixed bounds of this object's type.
     void setupLimits();
-    void setCollectionIntervalLimits(double collectMin, double collectMax, double collectDefault, double sendMin,
-                                     double sendMax, double sendDefault, std::uint64_t recordedMax,
-                                     std::uint64_t recordedDefault, std::uint64_t batchMax,
-                                     std::uint64_t batchDefault);
+    // The ten limits, in the order of the design's
+    // setCollectionIntervalMin:max:default:sendIntervalMin:max:default:
+    // maxEventsRecordedMax:default:maxEventsBatchMax:default:, its labels
+    // as the parameters.
+    void setCollectionIntervalMin(double collectionIntervalMin, double max, double defaultValue,
+                                  double sendIntervalMin, double sendMax, double sendDefault,
+                                  std::uint64_t maxEventsRecordedMax, std::uint64_t recordedDefault,
+                                  std::uint64_t maxEventsBatchMax, std::uint64_t batchDefault);
     // No endpoint, the four values at their defaults.
     void setDefaults();
 

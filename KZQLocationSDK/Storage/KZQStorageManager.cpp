@@ -385,7 +385,7 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
     });
 }
 
-void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, const std::string& subscriberId,
+void KZQStorageManager::getBatchWithConfig(const KZQDataTypeConfiguration& configuration, const std::string& subscriberId,
                                  BatchCompletion completion) {
     const std::string typeName = kzqDataTypeToString(configuration.dataType());
     const std::uint64_t batchSize = configuration.maxEventsBatch();

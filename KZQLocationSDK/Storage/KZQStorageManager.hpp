@@ -72,7 +72,7 @@ public:
     // Takes the oldest waiting records of the type collected for the
     // subscriber, at most maxEventsBatch (0: no limit), into a new batch.
     // A failure completes with no batch id and no records.
-    void getBatch(const KZQDataTypeConfiguration& configuration, const std::string& subscriberId,
+    void getBatchWithConfig(const KZQDataTypeConfiguration& configuration, const std::string& subscriberId,
                   BatchCompletion completion);
     // Deletes the batch's records (after it was delivered).
     void removeBatch(const std::string& batchId, Completion completion);

@@ -73,12 +73,12 @@ void KZQScheduler::startLocked() {
     std::weak_ptr<KZQScheduler> weak = weak_from_this();
     timer_ = platform::Timer::scheduled(remaining, false, [weak](platform::Timer&) {
         if (auto self = weak.lock()) {
-            self->timerFired(true);
+            self->timerHandler(true);
         }
     });
 }
 
-void KZQScheduler::timerFired(bool oneShot) {
+void KZQScheduler::timerHandler(bool oneShot) {
     std::lock_guard lock(mutex_);
     if (oneShot) {
         dropTimerLocked();
@@ -107,7 +107,7 @@ void KZQScheduler::setupRepeatingTimerLocked() {
     std::weak_ptr<KZQScheduler> weak = weak_from_this();
     timer_ = platform::Timer::scheduled(interval_, true, [weak](platform::Timer&) {
         if (auto self = weak.lock()) {
-            self->timerFired(false);
+            self->timerHandler(false);
         }
     });
     setLastIntervalStartDate(platform::Clock::current()->now());

@@ -6,7 +6,8 @@ namespace veltroui {
 
 class ListRowItem;
 
-// Hears which row a user tapped.
+// Hears which row a user tapped. The kit's name is spelled so ("Manange",
+// not ListRowTableViewManagerDelegate), and every adopter uses it.
 class ListRowTableViewManangerDelegate {
 public:
     virtual ~ListRowTableViewManangerDelegate() = default;

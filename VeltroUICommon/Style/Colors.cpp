@@ -25,6 +25,7 @@ platform::Color Colors::gray2() { return rgb(0x99, 0x9C, 0xA1); }
 platform::Color Colors::gray3() { return rgb(0xBF, 0xC2, 0xC6); }
 platform::Color Colors::gray4() { return rgb(0xDD, 0xDF, 0xE2); }
 platform::Color Colors::gray5() { return rgb(0xEE, 0xEF, 0xF1); }
+platform::Color Colors::gray6() { return rgb(0x4A, 0x4D, 0x52); }
 platform::Color Colors::gray8() { return rgb(0xB4, 0xB8, 0xBE); }
 platform::Color Colors::dividerGray() { return rgb(0xD8, 0xDA, 0xDD); }
 platform::Color Colors::actionSheetBackgroundColor() { return rgb(0x00, 0x00, 0x00, 0.4); }

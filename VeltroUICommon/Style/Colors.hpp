@@ -24,6 +24,8 @@ public:
     static platform::Color gray3();
     static platform::Color gray4();
     static platform::Color gray5();
+    // A long text's grey on white (the issue report's disclaimer).
+    static platform::Color gray6();
     // The frame of the storage chooser and the dividers between its sizes.
     static platform::Color gray8();
     static platform::Color grey2() { return gray2(); }

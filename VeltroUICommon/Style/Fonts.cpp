@@ -7,6 +7,7 @@ using platform::FontWeight;
 } // namespace
 
 platform::Font Fonts::semiboldRegular() { return {Fonts::face, 15, FontWeight::semibold}; }
+platform::Font Fonts::semiboldLarge() { return {Fonts::face, 20, FontWeight::semibold}; }
 platform::Font Fonts::regularRegular() { return {Fonts::face, 15, FontWeight::regular}; }
 platform::Font Fonts::regularMedium() { return {Fonts::face, 13, FontWeight::regular}; }
 platform::Font Fonts::lightXXXLarge() { return {Fonts::face, 40, FontWeight::light}; }

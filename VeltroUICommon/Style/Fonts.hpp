@@ -11,6 +11,7 @@ public:
     static constexpr const char* face = "Helvetica Neue";
 
     static platform::Font semiboldRegular();
+    static platform::Font semiboldLarge();
     static platform::Font regularRegular();
     static platform::Font regularMedium();
     static platform::Font lightXXXLarge();

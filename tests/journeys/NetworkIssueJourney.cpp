@@ -143,6 +143,7 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
     j.clickContaining(readMore).waitForContaining(about);
     j.press("Escape").waitGone(about);
     j.clickContaining(readMore).waitForContaining(about);
+    j.shot("disclaimer");
     j.click(word("OK")).waitGone(about);
 
     j.click(word("Continue")).waitFor(QString::fromStdString(word("ReportIssue.Confirmation.Header")).toUpper().toStdString());

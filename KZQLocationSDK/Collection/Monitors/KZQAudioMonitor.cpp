@@ -55,15 +55,15 @@ void KZQAudioMonitor::startMonitoring() {
     std::weak_ptr<KZQAudioMonitor> weak = weak_from_this();
     observers_.push_back(center->addObserver(platform::ApplicationState::kWillEnterForegroundNotification,
                                              [weak](const platform::Notification&) {
-                                                 if (auto self = weak.lock()) self->applicationWillEnterForeground();
+                                                 if (auto self = weak.lock()) self->applicationWillEnterForegroundHandler();
                                              }));
     observers_.push_back(center->addObserver(platform::ApplicationState::kDidEnterBackgroundNotification,
                                              [weak](const platform::Notification&) {
-                                                 if (auto self = weak.lock()) self->applicationDidEnterBackground();
+                                                 if (auto self = weak.lock()) self->applicationDidEnterBackgroundHandler();
                                              }));
     observers_.push_back(center->addObserver(platform::AudioSession::kRouteChangeNotification,
                                              [weak](const platform::Notification& notification) {
-                                                 if (auto self = weak.lock()) self->audioSessionRouteChange(notification);
+                                                 if (auto self = weak.lock()) self->audioSessionRouteChangeHandler(notification);
                                              }));
 }
 
@@ -139,17 +139,17 @@ KZQAudioMonitor::Usage KZQAudioMonitor::takeUsage() {
     return usage;
 }
 
-void KZQAudioMonitor::applicationWillEnterForeground() {
+void KZQAudioMonitor::applicationWillEnterForegroundHandler() {
     if (headphonesConnected()) {
         startAudioUse("enter foreground");
     }
 }
 
-void KZQAudioMonitor::applicationDidEnterBackground() {
+void KZQAudioMonitor::applicationDidEnterBackgroundHandler() {
     stopAudioUse("enter background");
 }
 
-void KZQAudioMonitor::audioSessionRouteChange(const platform::Notification& notification) {
+void KZQAudioMonitor::audioSessionRouteChangeHandler(const platform::Notification& notification) {
     const auto& info = notification.userInfo;
     auto reason = info.find("reason");
     if (reason == info.end() || !reason->is_number_integer() || reason->get<long long>() < 0) {

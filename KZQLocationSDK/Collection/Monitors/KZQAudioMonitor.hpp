@@ -67,9 +67,10 @@ public:
     // The count and time so far, then a new counting period, in one step.
     Usage takeUsage();
 
-    void applicationWillEnterForeground();
-    void applicationDidEnterBackground();
-    void audioSessionRouteChange(const platform::Notification& notification);
+    // The handlers of the foreground, background and route-change notifications.
+    void applicationWillEnterForegroundHandler();
+    void applicationDidEnterBackgroundHandler();
+    void audioSessionRouteChangeHandler(const platform::Notification& notification);
 
 private:
     // With mutex_ held.

@@ -90,7 +90,7 @@ protected:
                                                          const std::string& subscriber = "sub-A") {
         std::pair<std::optional<std::string>, Records> out;
         bool called = false;
-        store->getBatch(c, subscriber, [&](std::optional<std::string> id, Records records) {
+        store->getBatchWithConfig(c, subscriber, [&](std::optional<std::string> id, Records records) {
             called = true;
             out = {std::move(id), std::move(records)};
         });
@@ -310,7 +310,7 @@ TEST_F(KZQStorageManagerTest, AnUnopenableStoreIsReportedAndFailsEveryOperation)
                             config(KZQDataType::locationData, 10, 10),
                             [&](bool ok, std::optional<std::string>) { saved = ok; });
         std::optional<std::optional<std::string>> batchId;
-        broken->getBatch(config(KZQDataType::locationData, 10, 10), "sub-A",
+        broken->getBatchWithConfig(config(KZQDataType::locationData, 10, 10), "sub-A",
                          [&](std::optional<std::string> id, Records) { batchId = id; });
         loop->runUntilIdle();
         EXPECT_EQ(saved, false) << c.name;
@@ -388,17 +388,17 @@ TEST_F(KZQStorageManagerTest, EverySavedChangeIsLoggedAndAnnouncedAfterItsComple
          {"saved", "announced"}},
         {"batch",
          [&] {
-             store->getBatch(location, "sub-A", [&](std::optional<std::string> id, Records) {
+             store->getBatchWithConfig(location, "sub-A", [&](std::optional<std::string> id, Records) {
                  batchId = id;
                  events.push_back(id ? "batched" : "no batch");
              });
          },
          {"batched", "announced"}},
         {"clear the batch", [&] { store->clearBatch(*batchId); }, {"announced"}},
-        {"batch again", [&] { store->getBatch(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
+        {"batch again", [&] { store->getBatchWithConfig(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
          {"announced"}},
         {"clear all", [&] { store->clearAllBatches(); }, {"announced"}},
-        {"batch once more", [&] { store->getBatch(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
+        {"batch once more", [&] { store->getBatchWithConfig(location, "sub-A", [&](auto id, Records) { batchId = id; }); },
          {"announced"}},
         {"remove the batch", [&] { store->removeBatch(*batchId, completed); }, {"saved", "announced"}},
     };

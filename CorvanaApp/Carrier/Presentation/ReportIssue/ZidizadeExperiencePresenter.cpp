@@ -21,7 +21,10 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
 namespace veltro {
@@ -313,11 +316,22 @@ void ZidizadeExperiencePresenter::cancelClicked() {
 }
 
 void ZidizadeExperiencePresenter::readMoreClicked() {
-    auto text = StyledText::getAttributedText(getLocalizedString("ReportIssue.Disclaimer.Title"),
-                                              ornamentable::FontStyle::SectionTitle);
-    text.append(StyledText::paragraphStyle(getLocalizedString("ReportIssueSummary.Disclaimer.Content"),
-                                           ornamentable::FontStyle::Body1));
-    showMessageAlert(std::optional<platform::AttributedString>(text));
+    showMessageAlert(std::optional<platform::AttributedString>(disclaimerText()));
+}
+
+platform::AttributedString ZidizadeExperiencePresenter::disclaimerText() {
+    platform::TextAttributes title;
+    title.font = veltroui::Fonts::semiboldLarge();
+    platform::AttributedString text(getLocalizedString("ReportIssue.Disclaimer.Title"), title);
+    platform::TextAttributes content;
+    content.font = veltroui::Fonts::regularRegular();
+    content.foregroundColor = veltroui::Colors::gray6();
+    platform::ParagraphStyle paragraph;
+    paragraph.alignment = platform::TextAlignment::left;
+    paragraph.lineSpacing = 2;
+    content.paragraph = paragraph;
+    text.append(getLocalizedString("ReportIssueSummary.Disclaimer.Content"), content);
+    return text;
 }
 
 void ZidizadeExperiencePresenter::showAlert(const std::string& message) {

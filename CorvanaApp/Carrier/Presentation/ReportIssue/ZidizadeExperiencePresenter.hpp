@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/Tableviewcells/TextViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressDelegate.hpp"
 #include "Platform/Location/Location.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/SubmitIssueEntity.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/ZidizadeContentEntity.hpp"
 #include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
@@ -85,7 +86,12 @@ public:
     virtual void updateSubmitButton();
     virtual void submitClicked();
     virtual void cancelClicked();
+    // Shows disclaimerText() in an alert with OK.
     virtual void readMoreClicked();
+    // The disclaimer: its title in semibold large type, then (with nothing
+    // between) its text, flush left with 2 points between lines, in regular
+    // type and the kit's gray6. Declared here for its test.
+    static platform::AttributedString disclaimerText();
     // The result alert; its OK closes the screen (then business chat, when asked).
     virtual void showAlert(const std::string& message);
     virtual void goToBusinessChat();

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<EnvironmentSelectorPresenter> presenter() const;
     std::shared_ptr<EnvironmentSelectorTableViewManager> environmentSelectorTableViewManager() const;
     std::shared_ptr<platform::PickerView> pickerView() const { return pickerView_; }
+    // The priority of the design's pickerDisplayingConstraint: the page lays
+    // itself out in code (no constraint outlet), so the priority is kept here
+    // and the picker is shown while it is kPickerShown.
     int pickerDisplayingPriority() const { return pickerPriority_; }
 
     void viewDidLoad() override;

@@ -551,7 +551,11 @@ void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, boo
     }
     // Nothing to measure the move from: the offer stays as the panel left it.
     if (!from) return;
-    findStoresHereButton_->setHidden(platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
+    findStoresHereButtonVisibility(platform::distanceInMetres(*from, centre));
+}
+
+void FindStoreViewController::findStoresHereButtonVisibility(double distance) {
+    findStoresHereButton_->setHidden(distance <= kFindStoresHereMetres);
 }
 
 std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotations() const {
@@ -633,6 +637,12 @@ std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewVie
     auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
     const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
     // Every store is a yellow marker with its name under it; the favourite's glyph tells it apart.
+    // This stands for the design's StoreAnnotationView, a marker view class
+    // registered with the map that styles itself when its annotation is set
+    // (setAnimatesWhenAdded, setMarkerTintColor, setGlyphTintColor,
+    // setTitleVisibility, setGlyphImage): the desktop's map registers no view
+    // classes and asks its delegate for each pin's marker, whose fields are
+    // the same five settings, so the screen styles it here.
     view->animatesWhenAdded = true;
     view->markerTintColor = veltroui::Colors::appYellowColor();
     view->glyphTintColor = platform::Color::black();

@@ -74,6 +74,16 @@ public:
     const std::vector<StoreFilter>& preSelectedFilters() const { return preSelectedFilters_; }
     bool isFilterOn(StoreFilter filter) const;
     std::shared_ptr<platform::Button> filterButton(StoreFilter filter) const;
+    // The four filter buttons by the design's names; a filter is on while its
+    // button is selected.
+    std::shared_ptr<platform::Button> searchPanelSalesFilterButton() const { return filterButton(StoreFilter::sales); }
+    std::shared_ptr<platform::Button> searchPanelRepairFilterButton() const { return filterButton(StoreFilter::repair); }
+    std::shared_ptr<platform::Button> searchPanelSpanishFilterButton() const {
+        return filterButton(StoreFilter::spanish);
+    }
+    std::shared_ptr<platform::Button> searchPanelPaymentFilterButton() const {
+        return filterButton(StoreFilter::payment);
+    }
 
     bool initialSearchDone() const { return initialSearchDone_; }
     void setInitialSearchDone(bool done) { initialSearchDone_ = done; }
@@ -89,10 +99,36 @@ public:
     // button's caption, the favourite toggle's icon and caption, the store's
     // service marks, the hours' headers, the user-tracking button) are kept
     // with the control that carries them and set by the screen's own steps,
-    // so they have no accessors of their own.
+    // so they have no accessors of their own: the design's
+    // searchPanelSalesFilterLabel, searchPanelRepairFilterLabel,
+    // searchPanelSpanishFilterLabel and searchPanelPaymentFilterLabel are the
+    // filter buttons' own captions; detailsPanelFavoriteButtonImage and
+    // detailsPanelFavoriteButtonLabel the favourite button's icon and title;
+    // detailsPanelDirectionsButtonLabel and detailsPanelCallButtonLabel the
+    // titles of those buttons; detailsPanelSalesListImage,
+    // detailsPanelRepairListImage, detailsPanelSpanishListImage and
+    // detailsPanelPaymentListImage the marks of storeOptionsStack (each shown
+    // while the store offers that service); and
+    // detailsPanelRepairHoursHeader the first row of repairHoursStack.
+    //
+    // The design's layout constraints are state of the panels here (layout
+    // is code): the search panel's top constraint is searchPanelTopConstant()
+    // and its bottom constraint, which only moved opposite to it, follows
+    // from it, as do the map's top and bottom constraints (the map takes the
+    // room the panel leaves); the details panel's bottom and height
+    // constraints are its shown state (detailsPanelShown()). So there is no
+    // startingBottomConstant beside startingTopConstant, and the three
+    // presets (searchPanelTopPosition, searchPanelMiddlePosition,
+    // searchPanelBottomPosition) are read by searchPanelPresetValue().
+    // lastSearchedLocation and listItemSelected are private fields of the
+    // same names: only this screen's search and pin selection read them.
 
     // --- Map ---
     std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
+    // The button that follows the user's place, made with the map (where a
+    // design makes it on the first read): the map's buttons are laid out
+    // once, as the view loads.
+    std::shared_ptr<platform::MapUserTrackingButton> userTrackingButton() const { return userTrackingButton_; }
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
     // Every pin replaced: one favourite pin per favourite, one store pin per store.
     // When the map already shows just those pins, in that order, after its
@@ -117,6 +153,7 @@ public:
         platform::MapView& map, const std::shared_ptr<platform::MapAnnotation>& annotation) override;
 
     // --- Search panel ---
+    std::shared_ptr<platform::StackView> searchPanel() const { return searchPanel_; }
     std::shared_ptr<platform::SearchBar> searchBar() const { return searchBar_; }
     std::shared_ptr<platform::Button> findStoresHereButton() const { return findStoresHereButton_; }
     // The design of the screens that embed the locator (the change of pickup
@@ -130,6 +167,9 @@ public:
     void searchBarSearchButtonClicked(platform::SearchBar& bar) override;
     void searchBarTextDidBeginEditing(platform::SearchBar& bar) override;
     void findStoresHereClick();
+    // Shows the find-stores-here button when the map's centre is more than
+    // kFindStoresHereMetres from the place measured from, hides it otherwise.
+    void findStoresHereButtonVisibility(double distance);
     // Switches the filter, with a pulse at its button: one growing out of it
     // when it comes on, one shrinking into it when it goes off.
     void filterButtonClick(StoreFilter filter);
@@ -137,7 +177,8 @@ public:
     const std::shared_ptr<PulseLayer>& filterPulse() const { return filterPulse_; }
     // Sends the panel to the preset (and records it as the one to come back to).
     void moveSearchPanel(Position position);
-    Position searchPanelPosition() const { return searchPanelPreviousState_; }
+    // The preset the panel returns to when the details panel closes.
+    Position searchPanelPreviousState() const { return searchPanelPreviousState_; }
     // The panel's distance below its top preset's place, and the three presets.
     double searchPanelTopConstant() const { return searchPanelTopConstant_; }
     double searchPanelPresetValue(Position position) const;

@@ -39,7 +39,10 @@ class SupportLandingViewController : public TabLandingViewController,
 public:
     static constexpr const char* kStoryboard = "SupportLanding";
 
-    // The storyboard's scene: the page with its presenter and its three managers.
+    // The storyboard's scene: the page with its presenter and its three
+    // managers. The Support tab's root is made here, where a design makes it
+    // by CoreTabs.landingViewController with the plain initialiser and its nib
+    // (TabViewController::makeTab says why).
     static std::shared_ptr<SupportLandingViewController> makeScene();
 
     // The outlets are read-only: viewDidLoad makes and places them as the nib

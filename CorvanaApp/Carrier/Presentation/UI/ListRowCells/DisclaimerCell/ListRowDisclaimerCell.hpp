@@ -18,7 +18,10 @@ namespace veltro {
 // A paragraph of small print in which one stretch acts as a link that runs
 // the owner's callback. Shown as a list row (configure with a disclaimer row)
 // or set up directly by a screen (setup). Each call replaces the text and the
-// callback; the text view never opens the link itself.
+// callback; the text view never opens the link itself. The text view lies in
+// the row's stack at the content view's margins (layout is code), where a
+// design gives its top spacing an outlet (textViewTopConstraint): a screen
+// that wants other spacing above the text sets the content view's top margin.
 class ListRowDisclaimerCell : public veltroui::ListRowTableViewCell, public platform::TextViewDelegate {
 public:
     static constexpr const char* kNibName = "ListRowDisclaimerCell";

@@ -133,6 +133,8 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     params.id = "Header";
     params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier;
     params.style = veltroui::ListRowStyle::style1;
+    // The content's key is spelled mangageNoReservationTitle (not
+    // manageNoReservationTitle): the content server sends it so.
     params.attributedTitle = StyledText::getAttributedText(aemContent.mangageNoReservationTitle, FontStyle::CellTitle);
     ItemList items{veltroui::ListRowItem::make(std::move(params))};
     auto faq = addFAQSection();
@@ -145,8 +147,9 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     presenter->setAddAnotherButton(nullptr);
 }
 
-// The kit has no tap-action card item: the FAQ is a card row that leads on,
-// and its tap reaches the presenter through the table's row selection.
+// The kit has no tap-action card item (the design's TapActionViewItem): the
+// FAQ is a card row that leads on, and its tap reaches the presenter through
+// the table's row selection.
 ItemList ManageReservationViewBuilder::addFAQSection() const {
     veltroui::ListRowItem::Params params;
     params.id = kFAQRowID;

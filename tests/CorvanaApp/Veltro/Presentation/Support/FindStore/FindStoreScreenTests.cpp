@@ -197,7 +197,7 @@ TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
             EXPECT_TRUE(listedStores(*screen).empty());
             ASSERT_EQ(screen->tableViewManager()->data().size(), 1u);
             EXPECT_EQ(screen->tableViewManager()->data()[0].listRowItems.size(), 2u) << "the no-results rows";
-            EXPECT_EQ(screen->searchPanelPosition(), FindStoreViewController::Position::bottom);
+            EXPECT_EQ(screen->searchPanelPreviousState(), FindStoreViewController::Position::bottom);
         }
         if (c.searches) {
             EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
@@ -469,7 +469,7 @@ TEST_F(FindStoreScreenTest, EachReturnWithoutAPlaceLowersTheSearchPanel) {
         loop->runUntilIdle();
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
-        EXPECT_EQ(screen->searchPanelPosition(), c.afterReturn);
+        EXPECT_EQ(screen->searchPanelPreviousState(), c.afterReturn);
         EXPECT_EQ(map(), c.afterReturn == Position::bottom ? lowered : raised);
         screen->handleSearchPanelSwipe(Direction::up);
         EXPECT_EQ(map(), raised);
@@ -849,7 +849,7 @@ TEST_F(FindStoreScreenTest, TheSearchPanelFollowsADragAndSettlesOnAPreset) {
         screen->moveSearchPanel(d.from);
         ASSERT_TRUE(UIDriver::drag(panel, {0, d.by}, 2.0).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();
-        EXPECT_EQ(screen->searchPanelPosition(), d.settles);
+        EXPECT_EQ(screen->searchPanelPreviousState(), d.settles);
         EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(d.settles));
         EXPECT_EQ(screen->searchPanelFilterHeaderLabel()->isHidden(), d.settles == Position::bottom);
         // The map takes the room the panel leaves, but never so much that the
@@ -890,7 +890,7 @@ TEST_F(FindStoreScreenTest, TheSearchPanelFollowsADragAndSettlesOnAPreset) {
         EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), stroke.constantAfter);
     }
     ASSERT_TRUE(pan->end());
-    EXPECT_EQ(screen->searchPanelPosition(), Position::top);
+    EXPECT_EQ(screen->searchPanelPreviousState(), Position::top);
 }
 
 // A flick on the panel goes to the top or the bottom preset, never the middle.
@@ -906,7 +906,7 @@ TEST_F(FindStoreScreenTest, AFlickOrSwipeOnThePanelNeverStopsAtTheMiddle) {
         screen->moveSearchPanel(Position::middle);
         ASSERT_TRUE(UIDriver::flick(panel, {0, by}).ok()) << UIDriver::lastResult().reason();
         loop->runUntilIdle();
-        EXPECT_EQ(screen->searchPanelPosition(), expected);
+        EXPECT_EQ(screen->searchPanelPreviousState(), expected);
     }
 }
 
@@ -951,7 +951,7 @@ TEST_F(FindStoreScreenTest, AChosenStoreMovesThePanelAndClosingBringsItBack) {
         }
         loop->runUntilIdle();
         EXPECT_FALSE(screen->detailsPanelShown());
-        EXPECT_EQ(screen->searchPanelPosition(), c.afterClosing);
+        EXPECT_EQ(screen->searchPanelPreviousState(), c.afterClosing);
         EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(c.afterClosing));
         ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok());
         loop->runUntilIdle();

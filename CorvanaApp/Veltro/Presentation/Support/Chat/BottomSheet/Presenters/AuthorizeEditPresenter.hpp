@@ -4,7 +4,10 @@
 
 namespace veltro {
 
-// Authorise or edit, answered under "Authorize_Edit".
+// Authorise or edit, answered under "Authorize_Edit". Its rows are laid out
+// by TwoChoiceViewModelBuilder, which stands for the design's
+// AuthorizeEditViewModelBuilder: the two-choice panels differ only in the
+// rows this constructor passes, so they share one builder.
 class AuthorizeEditPresenter : public TwoChoicePresenter {
 public:
     AuthorizeEditPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId);

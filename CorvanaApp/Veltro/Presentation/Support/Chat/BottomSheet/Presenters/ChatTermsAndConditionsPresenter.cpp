@@ -22,8 +22,19 @@ void ChatTermsAndConditionsPresenter::checkboxTouched(const veltroui::RoundedChe
     checkCount_ += checkbox.isChecked() ? 1 : -1;
     auto sheet = viewController();
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
-    const bool all = form && static_cast<std::size_t>(checkCount_) == form->data.datapass.items.size();
-    if (rightButton_) rightButton_->setEnabled(all);
+    if (form && static_cast<std::size_t>(checkCount_) == form->data.datapass.items.size()) {
+        enableRightButton();
+    } else {
+        disableRightButton();
+    }
+}
+
+void ChatTermsAndConditionsPresenter::enableRightButton() {
+    if (rightButton_) rightButton_->setEnabled(true);
+}
+
+void ChatTermsAndConditionsPresenter::disableRightButton() {
+    if (rightButton_) rightButton_->setEnabled(false);
 }
 
 void ChatTermsAndConditionsPresenter::submitClicked() {

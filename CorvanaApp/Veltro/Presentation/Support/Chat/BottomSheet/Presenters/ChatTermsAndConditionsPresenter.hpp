@@ -30,6 +30,10 @@ public:
     virtual void submitClicked();
 
 private:
+    // Continue on or off, when the builder has handed it over.
+    void enableRightButton();
+    void disableRightButton();
+
     int checkCount_ = 0;
     std::shared_ptr<platform::Button> rightButton_;
 };

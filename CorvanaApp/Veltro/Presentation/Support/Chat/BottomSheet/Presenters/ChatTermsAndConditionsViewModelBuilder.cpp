@@ -58,6 +58,9 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
     }
 
     const auto& datapass = form->data.datapass;
+    // The button row keeps the height of its buttons, where a design fixes it
+    // at 250 points: that would leave a blank band under them at the foot of
+    // the sheet. The row's Continue starts disabled (addButtonsTitled).
     auto buttons = presenter_->addButtonsTitled(
         *stack, datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")),
         datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")),
