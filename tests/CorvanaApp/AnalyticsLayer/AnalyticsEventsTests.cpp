@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +258,37 @@ TEST_F(ScreenAnalytics, FailedLoadsAndErrorMessagesBecomeErrorVariables) {
     // The error page does not change the previous page.
     VeltroAnalyticsManager::trackPage("Billing", "Next");
     EXPECT_EQ(consumer->last.at(k(Keys::KEY_APP_PREVIOUS_PAGENAME)), "MyVeltroApp : Billing : Bill");
+}
+
+// A sub-sub-section names the page it is reported as, with or without a
+// sub-section, while the channel name, the hierarchy and the next page's
+// previous page keep the page's own composed name.
+TEST_F(ScreenAnalytics, ASubSubSectionRenamesThePageButNotItsHistory) {
+    struct Case {
+        std::optional<std::string> subsection;
+        std::string reported;
+        std::string composed;
+    };
+    const Case cases[] = {
+        {std::string("Usage"), "MyVeltroApp : Usage : Line : Details", "MyVeltroApp : Usage : Details"},
+        {std::nullopt, "MyVeltroApp :  : Line : Details", "MyVeltroApp : Details"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        VeltroAnalyticsManager::trackPage(c.subsection, "Details",
+                                          AnalyticsDictionary{{k(Keys::KEY_APP_SITE_SUBSUBSECTION), "Line"}});
+        EXPECT_EQ(log.back(), "r page " + c.reported);
+        const auto page = consumer->last;
+        EXPECT_EQ(page.at(k(Keys::KEY_APP_PAGENAME)), c.reported);
+        EXPECT_EQ(page.at(k(Keys::KEY_APP_PAGE_WITH_MESSAGE)), c.reported);
+        EXPECT_EQ(page.at(k(Keys::KEY_APP_SITE_SUBSUBSECTION)), "Line");
+        EXPECT_EQ(page.at(k(Keys::KEY_APP_CHANNEL_PAGE_NAME)), "MyVeltroApp : Details");
+        std::string hierarchy = c.composed;
+        std::replace(hierarchy.begin(), hierarchy.end(), ':', '|');
+        EXPECT_EQ(page.at(k(Keys::KEY_APP_SITE_HIREARCHY)), hierarchy);
+        VeltroAnalyticsManager::trackPage("Usage", "Next");
+        EXPECT_EQ(consumer->last.at(k(Keys::KEY_APP_PREVIOUS_PAGENAME)), c.composed);
+    }
 }
 
 // Each page is reported in the language its texts were shown in: Spanish for

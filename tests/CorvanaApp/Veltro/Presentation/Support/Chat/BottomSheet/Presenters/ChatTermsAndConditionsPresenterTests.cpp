@@ -63,6 +63,27 @@ TEST_F(TermsPanelTest, ValuesAreJoinedInTheFormsOrder) {
     }
 }
 
+// A statement the form sends without its text shows an empty line by its box
+// and is still one that Continue waits for.
+TEST_F(TermsPanelTest, AStatementWithoutTextStillHasToBeTicked) {
+    json items = json::array();
+    items.push_back({{"label1", "I agree to a"}, {"value", "a"}});
+    items.push_back({{"value", "b"}});
+    ASSERT_TRUE(open(std::nullopt, dynamicForm(kTerms, items)));
+    auto shown = boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    auto texts = viewsOfKind<platform::TextView>(sheet->stackView());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1]->text(), "");
+    tap(shown[0]);
+    EXPECT_FALSE(continueButton()->isEnabled());
+    tap(shown[1]);
+    EXPECT_TRUE(continueButton()->isEnabled());
+    EXPECT_TRUE(tap(continueButton()));
+    ASSERT_EQ(recorder->answers.size(), 1u);
+    EXPECT_EQ(recorder->answers[0].details.at("-Conditions"), "a,b");
+}
+
 TEST_F(TermsPanelTest, TheFormsButtonTitlesAndAFormWithoutStatements) {
     json form = dynamicForm(kTerms);
     form["data"]["datapass"]["continue_button_title"] = "Accept";
