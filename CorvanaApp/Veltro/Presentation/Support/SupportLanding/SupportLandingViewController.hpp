@@ -57,6 +57,11 @@ public:
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::View> collectionContentView() const { return collectionContentView_; }
     std::shared_ptr<ListRowTableViewManager> topListTableViewManager() const { return topListTableViewManager_; }
+    // The main list's and the tiles' managers, narrowed from the base's
+    // objects. A design keeps these two to the screen itself; they are public
+    // here for the screen's tests, which read the rows and tiles the page
+    // shows through them. Nothing else in the program calls them: the
+    // presenter reaches the lists through the display operations below.
     std::shared_ptr<CustomSectionHeightLRTVM> tableViewManager() const;
     std::shared_ptr<CollectionViewManager> collectionViewManager() const;
     std::shared_ptr<SupportLandingPresenter> presenter() const;

@@ -294,6 +294,21 @@ TEST_F(ContractTileBuilderTest, ThePendingTileFollowsWhatTheAgreementAllows) {
     EXPECT_EQ(imageButtonIn(header(*spanish))->currentImage()->name, "pending_icon-EN") << "without the Spanish badge";
 }
 
+// A lease the answer gives no number for offers nothing that acts on that one
+// lease: no learn-more row, and its agreement offers upgrade eligibility, not
+// a cancel button that could name no contract.
+TEST_F(ContractTileBuilderTest, ALeaseWithoutItsNumberOffersNothingThatActsOnIt) {
+    json unnumbered = lease({{"ppoContractDetails", pending()}, {"canCancelIBPPO", true}});
+    unnumbered.erase("leaseSequenceNumber");
+    const auto tiles = builder().createLeaseSummary(contract(unnumbered));
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(shown(*tiles[0]),
+              (Texts{L("Account.Summary.Lease"), "$35.00" + perMonth(), L("Account.Summary.Duration"), "24 " + L("Account.Summary.Months"),
+                     L("Account.Summary.Remaining"), "14 " + L("Account.Summary.Months"), L("Accounts.Lease.Ownit"), "$450.25",
+                     L("Account.Summary.UpgradeEligibility")}));
+    EXPECT_EQ(shown(*tiles[1]).back(), L("Account.Summary.UpgradeEligibility"));
+}
+
 // The pending tile tells no remaining months it does not know: the answer
 // gives the agreement's length only, which is neither what is left of it nor
 // to be paired with the lease's month word.

@@ -18,6 +18,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/SurveyService.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -559,6 +560,30 @@ TEST_F(ManagePaymentTest, TheBankAccountsPrimarySwitchAloneEnablesSave) {
     tapSave("PM-C");
     ASSERT_EQ(answers->sent.size(), 1u);
     EXPECT_EQ(answers->sent[0].body, (json{{"type", "CHECKING_ACCOUNT"}, {"nickname", "Checking"}, {"isPrimary", true}}));
+}
+
+// A save the server took offers the survey over the wallet; one it refused does not.
+TEST_F(ManagePaymentTest, OnlyASavedChangeOffersTheSurvey) {
+    auto& survey = platform::SurveyService::shared();
+    survey.setTargetingPasses(true);
+    answers->methods = {stored(card("PM-1", "Travel"))};
+    open();
+    tapHeader("PM-1");
+    type(record("PM-1")->nickname, "Other");
+    answers->writeError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL);
+    tapSave("PM-1");
+    EXPECT_EQ(survey.targetingEvaluations(), 0) << "a refused save offers no survey";
+
+    answers->writeError = nullptr;
+    auto error = shownAlert();
+    ASSERT_TRUE(error) << "the refusal shows";
+    tapAlert(error->actions().front()->title());
+    const int loadsBefore = answers->methodLoads;
+    tapSave("PM-1");
+    EXPECT_GT(answers->methodLoads, loadsBefore) << "the page reloads after a save";
+    EXPECT_EQ(survey.targetingEvaluations(), 1);
+    ASSERT_EQ(survey.displayRequests().size(), 1u);
+    EXPECT_NE(survey.displayRequests()[0].find("ManagePayment"), std::string::npos) << survey.displayRequests()[0];
 }
 
 // --- Removing -----------------------------------------------------------------------------

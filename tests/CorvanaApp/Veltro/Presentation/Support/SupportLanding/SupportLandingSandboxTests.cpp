@@ -223,6 +223,38 @@ TEST_F(SupportLandingSandbox, TilesAndTheSiteSearchOpenTheirPagesInTheWebView) {
     EXPECT_FALSE(search->isEnabled());
 }
 
+// The screen does not judge the text: spaces alone are a search like any
+// other, and the search page opens (the search link trims what it carries).
+TEST_F(SupportLandingSandbox, ASearchOfSpacesAloneStillOpensTheSearchPage) {
+    auto screen = openSupportTab();
+    ASSERT_TRUE(screen);
+    auto field = screen->searchTextField();
+    { const auto acted = UIDriver::tap(field); ASSERT_TRUE(acted) << acted.reason(); }
+    { const auto acted = UIDriver::typeText(field, "   "); ASSERT_TRUE(acted) << acted.reason(); }
+    { const auto acted = UIDriver::pressReturn(field); ASSERT_TRUE(acted) << acted.reason(); }
+    loop->runUntilIdle();
+    auto results = shownWebPage();
+    ASSERT_TRUE(results) << "a text of spaces is searched";
+    ASSERT_TRUE(results->url());
+    EXPECT_TRUE(results->url()->ends_with("/web/support/search?q=")) << *results->url();
+    EXPECT_EQ(field->text(), "");
+}
+
+// Coming back to the Support tab from another one shows the page from its top,
+// wherever it was left.
+TEST_F(SupportLandingSandbox, SwitchingBackToTheTabShowsThePageFromItsTop) {
+    auto screen = openSupportTab();
+    ASSERT_TRUE(screen);
+    screen->scrollView()->setContentOffset({0, 420});
+    { const auto acted = UIDriver::tapTab(tabs, 0); ASSERT_TRUE(acted) << acted.reason(); }
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->scrollView()->contentOffset().y, 420) << "leaving the tab keeps the place";
+    { const auto acted = UIDriver::tapTab(tabs, kSupportTab); ASSERT_TRUE(acted) << acted.reason(); }
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->scrollView()->contentOffset().x, 0);
+    EXPECT_EQ(screen->scrollView()->contentOffset().y, 0);
+}
+
 // The chat row returns to a chat under way; without one it starts the chat's
 // questions. The business-chat offer and the tech rows report their taps.
 TEST_F(SupportLandingSandbox, RowTapsOpenTheirScreensAndReportThemselves) {
