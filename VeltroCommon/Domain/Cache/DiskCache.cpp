@@ -276,7 +276,11 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     put(std::string_view(ending, endingSize));
     *at = '\0';
     // One open file answers everything: its kind and date (one fstat), then
-    // its bytes, unless it has expired.
+    // its bytes, unless it has expired. A file whose attributes cannot be read
+    // through its open descriptor is a miss and stays where it is (the design
+    // counts it as expired and removes it): with nothing known of it, nothing
+    // is removed on its account, and a later save or folder-wide removal
+    // replaces or takes it.
     OpenFile file(path);
     struct stat info {};
     if (!file || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -3,6 +3,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
+#include <optional>
+
 namespace veltro {
 
 std::shared_ptr<AgreementsViewController> LoanAgreementsPresenter::makeScene() {
@@ -17,11 +19,11 @@ std::shared_ptr<AgreementsViewController> LoanAgreementsPresenter::viewControlle
 
 void LoanAgreementsPresenter::downloadAgreement() {
     auto screen = viewController();
-    if (!screen) return;
-    const auto& url = screen->filepathURL();
-    // Without a file the viewer's alert says so, instead of an empty screen.
+    // Without a screen there is no file either.
+    const auto url = screen ? screen->filepathURL() : std::nullopt;
     if (!url) showDebugMessage("URL is nil!", std::nullopt, __FILE__, "downloadAgreement()", __LINE__);
-    screen->showPdf(url);
+    // Without a file the viewer's alert says so, instead of an empty screen.
+    if (screen) screen->showPdf(url);
 }
 
 } // namespace veltro

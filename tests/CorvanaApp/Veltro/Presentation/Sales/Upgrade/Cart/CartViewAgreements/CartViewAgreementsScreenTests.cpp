@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
@@ -86,6 +88,16 @@ protected:
         fault.status = 500;
         fault.times = times;
         server->addFault(fault);
+    }
+    // The agreement viewer handed `file`, on screen.
+    std::shared_ptr<AgreementsViewController> showViewer(const std::optional<std::filesystem::path>& file) {
+        auto viewer = std::dynamic_pointer_cast<AgreementsViewController>(
+            platform::Storyboard::named("LoanAgreements")->instantiateInitialViewController());
+        if (!viewer) return nullptr;
+        viewer->setFilepathURL(file);
+        push(viewer);
+        loop->runUntilIdle();
+        return viewer;
     }
     int viewers() const {
         int count = 0;
@@ -202,12 +214,8 @@ TEST_F(CartViewAgreementsScreenTest, AViewerWithoutItsFileShowsTheErrorAlert) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto viewer = std::dynamic_pointer_cast<AgreementsViewController>(
-            platform::Storyboard::named("LoanAgreements")->instantiateInitialViewController());
+        auto viewer = showViewer(c.file);
         ASSERT_TRUE(viewer);
-        viewer->setFilepathURL(c.file);
-        push(viewer);
-        loop->runUntilIdle();
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->message(), veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_EXTERNAL));
@@ -217,6 +225,40 @@ TEST_F(CartViewAgreementsScreenTest, AViewerWithoutItsFileShowsTheErrorAlert) {
         EXPECT_EQ(selectedStack()->topViewController(), viewer) << "closing the alert does not navigate";
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
+    }
+}
+
+// The viewer's presenter writes "URL is nil!" to the debug log whenever it
+// has no file to show: handed none, or asked before it has a screen (and
+// with that no file); a viewer handed its file writes nothing of the kind.
+TEST_F(CartViewAgreementsScreenTest, AViewerWithoutAFileToShowSaysSoInTheDebugLog) {
+    captureDebugLog();
+    const auto file = resources / "logged-salesDeviceAgreement.pdf";
+    std::ofstream(file) << "%PDF-1.4\n";
+    struct Case {
+        const char* name;
+        bool withScreen;
+        std::optional<std::filesystem::path> file;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"no screen", false, std::nullopt, true},
+        {"a screen handed no file", true, std::nullopt, true},
+        {"a screen handed its file", true, file, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        if (c.withScreen) {
+            ASSERT_TRUE(showViewer(c.file));
+            if (auto alert = shownAlert()) ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok());
+            selectedStack()->popViewController(false);
+            loop->runUntilIdle();
+        } else {
+            std::make_shared<LoanAgreementsPresenter>()->downloadAgreement();
+            loop->runUntilIdle();
+        }
+        EXPECT_EQ(joinedLog().find("URL is nil!") != std::string::npos, c.logged) << joinedLog();
     }
 }
 
