@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
 
 #include <string>
+#include <utility>
 
 namespace veltro {
 

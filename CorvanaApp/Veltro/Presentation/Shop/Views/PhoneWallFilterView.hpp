@@ -14,6 +14,9 @@ namespace veltro {
 // The bar above the phone wall (nib "PhoneWallFilterView"): a filter button
 // and a sort button, each with a down arrow beside it. It only styles its
 // controls; the wall's builder gives the buttons their actions and titles.
+// A stack view where the design has a plain view: the desktop has no nib and
+// no constraints to place the two choices, so the bar lays its row out as a
+// horizontal stack itself. It is still a view, and nothing reads it as a stack.
 class PhoneWallFilterView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "PhoneWallFilterView";

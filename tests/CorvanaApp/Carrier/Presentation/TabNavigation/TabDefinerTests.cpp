@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabDefiner.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -43,5 +44,32 @@ TEST(TabDefinerTest, AnIdentityIsMadeOnlyFromItsExactText) {
     }
 }
 
+// The titles are read each time the tabs are defined: a bar built again after
+// the device's language changed shows the new language's words.
+TEST(TabDefinerTest, EachDefinitionReadsTheTitlesInTheDevicesLanguage) {
+    TabDefiner definer;
+    auto titles = [&definer] {
+        std::vector<std::string> out;
+        for (const auto& tab : definer.defineTabs()) out.push_back(tab.tabTitle);
+        return out;
+    };
+    auto speak = [](const char* language) {
+        auto device = platform::DeviceInfo::current();
+        device.preferredLanguages = {language};
+        platform::DeviceInfo::setCurrent(device);
+    };
+    speak("en-US");
+    const auto english = titles();
+    EXPECT_EQ(english.front(), "Dashboard");
+    speak("es-US");
+    const auto spanish = titles();
+    EXPECT_EQ(spanish.front(), "Inicio");
+    EXPECT_NE(spanish, english);
+    speak("en-US");
+    EXPECT_EQ(titles(), english);
+    platform::DeviceInfo::reset();
+}
+
 } // namespace tab_definer_tests
+
 } // namespace veltro

@@ -6,9 +6,17 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+#include <algorithm>
+#include <memory>
 
 namespace chat_cell_tests {
 
@@ -150,6 +158,65 @@ TEST(ChatCell, DirectionControlsOfAMessageStayInsideItsLine) {
     auto plainAnn = text->find("Ann");
     ASSERT_TRUE(plainAnn);
     EXPECT_NE(text->attributesAt(bold->location).font, text->attributesAt(plainAnn->location).font);
+}
+
+// A link tapped in a bubble goes to the application's router first. A link
+// the router carries out inside the application sends the chat to the
+// background (its delegate hears of it), except the sign-in link, which
+// leaves the chat where it is; a link the router does not know opens outside.
+class ChatCellLinkTest : public veltro::testing::ScreenTest {
+protected:
+    struct Told : veltro::ChatCellDelegate {
+        void deepLinkHandled() override { ++calls; }
+        int calls = 0;
+    };
+    static bool openedOutside(const std::string& link) {
+        const auto& opened = platform::Application::shared()->openedURLs();
+        return std::find(opened.begin(), opened.end(), link) != opened.end();
+    }
+    std::shared_ptr<platform::ViewController> topOf(int tab) const {
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs->viewControllers().at(tab));
+        return stack ? stack->topViewController() : nullptr;
+    }
+};
+
+TEST_F(ChatCellLinkTest, ARoutedLinkSendsTheChatAwayUnlessItIsTheSignInLink) {
+    using veltro::TabViewController;
+    const std::string site = "https://www.veltro.example";
+    struct Case {
+        std::string link;
+        int told;
+        bool outside;
+        int selectedTab;
+    };
+    const std::vector<Case> cases = {
+        {site + "/billing/", 1, false, TabViewController::INDEX_BILLING},
+        {site + "/login", 0, false, TabViewController::INDEX_BILLING},
+        {site + "/", 0, true, TabViewController::INDEX_BILLING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        auto cell = ChatCell::make();
+        auto told = std::make_shared<Told>();
+        cell->setDelegate(told);
+        cell->updateCellContentWith(*MessageViewModel::make("Ann: see <a href=\"" + c.link + "\">this page</a>", false));
+        ASSERT_TRUE(cell->messageTextView()->userTapLink(c.link));
+        loop->runUntilIdle();
+        EXPECT_EQ(told->calls, c.told);
+        EXPECT_EQ(openedOutside(c.link), c.outside);
+        EXPECT_EQ(tabs->selectedIndex(), c.selectedTab);
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::LoginVC>(topOf(TabViewController::INDEX_BILLING)))
+        << "the sign-in link was carried out";
+
+    // Without a delegate the link is still carried out.
+    auto cell = ChatCell::make();
+    const std::string usage = site + "/usage";
+    cell->updateCellContentWith(*MessageViewModel::make("Ann: <a href=\"" + usage + "\">usage</a>", false));
+    ASSERT_TRUE(cell->messageTextView()->userTapLink(usage));
+    loop->runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_USAGE);
+    EXPECT_FALSE(openedOutside(usage));
 }
 
 } // namespace chat_cell_tests
