@@ -10,7 +10,10 @@ namespace veltro {
 // Placing a view in its superview, and view attributes set by name. The
 // view layer places views by frame: pinning gives the view its superview's
 // bounds inset by the margin, centring centres its frame. A view without a
-// superview is left alone.
+// superview is left alone. These are statics taking the view first rather
+// than members of the view class, as a design's view extension would be: the
+// platform layer's views sit below the application and know none of its
+// helpers.
 class ViewLayout {
 public:
     static void pinViewFlushToSuperView(platform::View& view, double margin = 0);

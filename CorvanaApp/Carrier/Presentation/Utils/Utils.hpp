@@ -96,7 +96,9 @@ public:
     static std::shared_ptr<platform::View> getViewFromNib(const std::string& name);
     // Shows the storyboard's first screen inside a new action sheet over
     // `viewController` when that screen is a pop-up, and gives the pop-up;
-    // otherwise shows nothing and gives nothing.
+    // otherwise shows nothing and gives nothing. A static taking the screen,
+    // where a design extends the screen class: the platform's view controllers
+    // know nothing of the application's action sheet.
     static std::shared_ptr<PopupViewController> presentActionSheet(
         const std::string& storyboard, const std::shared_ptr<platform::ViewController>& viewController);
     // The brand image as the screen's left bar item.

@@ -10,8 +10,8 @@ namespace veltro {
 class PreviousUsageRowViewModel {
 public:
     PreviousUsageRowViewModel(std::string usageGroupName, std::string subscriberId, std::string effectiveDate,
-                              std::string expirationDate, std::optional<std::string> labelString = std::nullopt,
-                              std::optional<std::string> dataString = std::nullopt);
+                              std::string expirationDate, std::optional<std::string> labelString,
+                              std::optional<std::string> dataString);
 
     // The key of the bucket that holds the item ("data", "talk", ...).
     std::string usageGroupName;

@@ -20,7 +20,8 @@ public:
     struct NewDeviceAEMComponent {
         // 72 texts and the reservation legal lines ("reservedlegal": an array of
         // objects of text), in declaration order; several keys differ from the
-        // field names (see codingKeys()).
+        // field names (see codingKeys()). An aggregate: its initialiser taking
+        // every value in that order, each named by its member, is C++'s own.
         struct NewdeviceComponentProperty {
             std::string selectPhoneHeader;
             std::string moreDetailsLinkText;

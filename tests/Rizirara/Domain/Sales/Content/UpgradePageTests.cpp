@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,6 +169,32 @@ TEST(UpgradePage, SectionsTakeTheirFirstComponentAndIgnoreUnknownKeys) {
     auto summary = decode<UpgradeSummaryContent>(blank);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->components.componentProperties.upgradeSummaryHeader, "");
+}
+
+// The reservation's legal lines come as the document gives them: none, or
+// each entry in its order with the keys it carries, an empty entry included.
+TEST(UpgradePage, TheReservationLegalLinesKeepTheirOrderAndKeys) {
+    using Legal = std::vector<std::map<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        json given;
+        Legal expected;
+    };
+    const std::vector<Case> cases = {
+        {"no lines", json::array(), {}},
+        {"two lines, the second empty",
+         json::array({{{"title", "Terms"}, {"body", "Deposit refunded."}}, json::object()}),
+         {{{"body", "Deposit refunded."}, {"title", "Terms"}}, {}}},
+        {"the document's order", json::array({{{"line", "B"}}, {{"line", "A"}}}), {{{"line", "B"}}, {{"line", "A"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json section = ContentFixtures::section("selectdevice");
+        propertiesOf(section)["reservedlegal"] = c.given;
+        auto record = decode<NewDeviceContent>(section);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->components().componentProperties.reservedLegalText, c.expected);
+    }
 }
 
 TEST(UpgradePage, TheEnvelopeNeedsItsIdentityAndChildrenWithTextIds) {

@@ -81,6 +81,10 @@ void ZuvaPendingAgreementCancellationPresenter::showContracts(
     auto screen = viewController();
     const auto wanted = screen ? screen->sequenceNumber() : std::nullopt;
     const rizirara::SubscriptionContractEntity::Contract* pending = nullptr;
+    // A screen that was given no number matches nothing, not a contract that
+    // has no number either: such a pair would show a question whose Yes has no
+    // number to cancel by, so a missing number is the internal error and the
+    // screen leaves, as it does for a number no contract has.
     if (entity && wanted) {
         const auto& contracts = entity->contracts;
         const auto found = std::find_if(contracts.begin(), contracts.end(),

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationViewController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -12,6 +13,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
@@ -30,7 +32,9 @@ void ZuvaPendingAgreementCancellationViewManager::displayCells() {
     auto screen = presenter ? presenter->viewController() : nullptr;
     auto stack = screen ? screen->stackView() : nullptr;
     if (!stack) return;
-    // Every appearance builds the page anew: one header, one question, one pair of buttons.
+    // Every appearance builds the page anew, so the stack is emptied first:
+    // rows appended on each appearance would stand a second header, question
+    // and pair of buttons under the first after the person came back to it.
     veltroui::StackViews::clearStack(*stack);
 
     header_ = StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("Account.Zuva.Pending.Agreement.Title"));
@@ -40,13 +44,15 @@ void ZuvaPendingAgreementCancellationViewManager::displayCells() {
         header_->subtitleLabel()->setText("");
     }
 
-    content_ = std::make_shared<veltroui::ListRowTableViewCell01>();
-    if (const auto& device = presenter->deviceName()) {
+    content_ = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(
+        Utils::getViewFromNib(veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.nibName));
+    const auto& device = presenter->deviceName();
+    if (content_ && device) {
         content_->titleLabel()->setAttributedText(StyledText::getAttributedText(
             StringFormatting::format(getLocalizedString("Account.Zuva.Pending.Agreement.Cancel.Content"), {*device}),
             ornamentable::FontStyle::Body1));
     }
-    veltroui::StackViews::addOptionalArrangedSubview(*stack, content_->contentView());
+    veltroui::StackViews::addOptionalArrangedSubview(*stack, content_ ? content_->contentView() : nullptr);
 
     buttons_ = StackViewRowBuilders::addTwoButtonView(*stack);
     if (!buttons_) return;

@@ -24,9 +24,10 @@ public:
     void displayCells();
 
     // The rows are read-only: displayCells makes and styles each as it adds it
-    // to the stack (the question's cell is made there, not on a first read, as
-    // the page is built anew on every appearance); a cell set from outside
-    // would not be on the page.
+    // to the stack (the question's cell is loaded from its nib there, not on a
+    // first read, as the page is built anew on every appearance and a cell
+    // kept from an earlier build would not be on the page); a cell set from
+    // outside would not be on the page either.
     std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header() const { return header_; }
     std::shared_ptr<veltroui::ListRowTableViewCell01> content() const { return content_; }
     std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }

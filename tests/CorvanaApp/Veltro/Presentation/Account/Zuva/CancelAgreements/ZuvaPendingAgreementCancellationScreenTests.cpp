@@ -79,8 +79,8 @@ TEST_F(PendingAgreementCancellationScreen, YesFromTheLinkCancelsThatAgreementOnc
     EXPECT_FALSE(inStack());
 }
 
-// Only a pending agreement that may be cancelled is offered: any other number
-// is an error and the screen leaves, asking nothing.
+// Only a pending agreement that may be cancelled is offered: any other number,
+// or none, is an error and the screen leaves, asking nothing.
 TEST_F(PendingAgreementCancellationScreen, ANumberWithoutACancellableAgreementIsAnError) {
     auto signed_ = withAgreement(lease(5, "Testwatch"), "U");
     signed_["canCancelIBPPO"] = true;
@@ -88,6 +88,8 @@ TEST_F(PendingAgreementCancellationScreen, ANumberWithoutACancellableAgreementIs
     answers->contracts.push_back(signed_);
     answers->contracts.push_back(locked);
     answers->contracts.push_back(cancellable(lease(std::nullopt, "Testbook")));
+    // A pending agreement without a number is not the one a screen without a number asks about.
+    answers->contracts.push_back(cancellable(withAgreement(lease(std::nullopt, "Testcam"))));
     struct Case {
         const char* what;
         Parameters parameters;
@@ -105,6 +107,15 @@ TEST_F(PendingAgreementCancellationScreen, ANumberWithoutACancellableAgreementIs
         EXPECT_FALSE(inStack());
     }
     EXPECT_TRUE(answers->cancelled.empty());
+}
+
+// Of two contracts with the screen's number, the first in the answer is the
+// one the question names.
+TEST_F(PendingAgreementCancellationScreen, TheFirstContractWithTheNumberIsAskedAbout) {
+    answers->contracts.push_back(cancellable(withAgreement(lease(1, "Testwatch"))));
+    open(std::nullopt, 1);
+    EXPECT_TRUE(shows("Cancel the agreement for your Testphone 12?"));
+    EXPECT_FALSE(shows("Cancel the agreement for your Testwatch?"));
 }
 
 // A pending agreement without a device name can still be cancelled: the
