@@ -15,11 +15,10 @@ std::shared_ptr<BillingLandingViewController> BillingLandingViewController::make
     auto screen = AppBaseViewController::fromInterfaceFile<BillingLandingViewController>();
     // The plain manager, where the design gives the one that heads the
     // server's sections with their names ("Payments", "Bill"): with those
-    // headings, the Spanish page's rows that the window wraps onto two lines
-    // came out taller than the table counts them once the person came back to
-    // the tab, and the last rows (the bill's own "View your bill") could no
-    // longer be scrolled into sight. The headings wait for rows measured by
-    // the words' real widths.
+    // headings, the Spanish page is only a little taller than the window, and
+    // on a return to the tab it opened scrolled to its end, the bill's banner
+    // above its top edge (also with the labels measured as the window wraps
+    // them). The headings wait until what scrolls it there is found.
     screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
     screen->table_ = std::make_shared<platform::TableView>();
     screen->table_->setAccessibilityIdentifier("billingLanding.table");
