@@ -12,6 +12,12 @@ void ImageView::setImage(std::optional<Image> image) {
     setNeedsDisplay();
 }
 
+void ImageView::setContentMode(ContentMode mode) {
+    if (contentMode_ == mode) return;
+    contentMode_ = mode;
+    setNeedsDisplay();
+}
+
 void ImageView::setRemoteImage(const std::string& url, std::optional<Image> placeholder,
                                std::optional<Image> errorImage) {
     const auto generation = ++loadGeneration_;

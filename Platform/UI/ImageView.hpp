@@ -14,6 +14,12 @@ namespace platform {
 class ImageView : public View {
 public:
     enum class RemoteState { none, loading, loaded, failed };
+    // How the picture fills a view of a fixed width and height. `fitHeight`
+    // draws it at the view's height, its width in proportion (a wider picture
+    // shows its middle); `scaleAspectFit` draws it whole, as large as fits in
+    // both directions, centred. A view without both sizes draws its picture
+    // at its height either way.
+    enum class ContentMode { fitHeight, scaleAspectFit };
 
     explicit ImageView(Rect frame = {}) : View(frame) {}
 
@@ -27,6 +33,8 @@ public:
     void setRemoteImage(const std::string& url, std::optional<Image> placeholder = std::nullopt,
                         std::optional<Image> errorImage = std::nullopt);
     const std::string& remoteURL() const { return remoteURL_; }
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode);
     RemoteState remoteState() const { return remoteState_; }
 
     std::string spokenText() const override;
@@ -38,6 +46,7 @@ private:
     std::optional<Image> image_;
     std::string remoteURL_;
     RemoteState remoteState_ = RemoteState::none;
+    ContentMode contentMode_ = ContentMode::fitHeight;
     std::uint64_t loadGeneration_ = 0;
 };
 

@@ -21,9 +21,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPainter>
 #include <QPushButton>
+#include <QSize>
+#include <QSizeF>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -337,6 +340,49 @@ TEST_F(QtImagesTest, AnIconBesideALongTextKeepsItsWidthAndAWidePictureAloneNarro
     QWidget* shownBanner = renderer.widgetFor(*banner);
     ASSERT_TRUE(shownBanner);
     EXPECT_LE(shownBanner->width(), root->width()) << "a wide picture alone narrows to its column";
+}
+
+// A wide picture in a square view of fixed size: drawn at the view's height it
+// is wider than the view (its middle shows); fitted, it is drawn whole, as
+// wide as the view and lower than it.
+TEST_F(QtImagesTest, AFittedPictureIsDrawnWholeInItsView) {
+    const QSize natural = QtImages::naturalSize(Image::named("iPhoneX-Lineup"));
+    ASSERT_GT(natural.width(), natural.height()) << "the banner is wider than it is high";
+    const struct {
+        ImageView::ContentMode mode;
+        bool whole;
+    } cases[] = {{ImageView::ContentMode::fitHeight, false}, {ImageView::ContentMode::scaleAspectFit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whole ? "fitted" : "at the view's height");
+        auto picture = std::make_shared<ImageView>();
+        picture->setImageNamed("iPhoneX-Lineup");
+        picture->setFixedWidth(100);
+        picture->setFixedHeight(100);
+        picture->setContentMode(c.mode);
+        auto screen = std::make_shared<ViewController>();
+        screen->view()->addSubview(picture);
+        auto window = std::make_shared<Window>(Rect{0, 0, 320, 400});
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+        QtRenderer renderer(window);
+        QWidget* root = renderer.widget();
+        root->resize(320, 400);
+        root->show();
+        qttest::settle();
+
+        auto* shown = qobject_cast<QLabel*>(renderer.widgetFor(*picture));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->size(), QSize(100, 100));
+        const QSizeF drawn = shown->pixmap().deviceIndependentSize();
+        if (c.whole) {
+            EXPECT_LE(drawn.width(), 100.5);
+            EXPECT_GE(drawn.width(), 98);
+            EXPECT_LT(drawn.height(), 100);
+        } else {
+            EXPECT_GT(drawn.width(), 100);
+            EXPECT_NEAR(drawn.height(), 100, 0.5);
+        }
+    }
 }
 
 } // namespace qt_images_tests

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSizeF>
 #include <QSizePolicy>
 
 #include <algorithm>
@@ -43,6 +44,16 @@ void QtImageViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
             }
         }
         pixmap = QtImages::pixmap(*image->image(), height);
+        // Drawn whole: a picture wider than the view's proportions is drawn
+        // at the height that makes it as wide as the view.
+        if (image->contentMode() == ImageView::ContentMode::scaleAspectFit && hints.width && hints.height &&
+            !pixmap.isNull()) {
+            const QSizeF drawn = pixmap.deviceIndependentSize();
+            if (drawn.width() > *hints.width && drawn.width() > 0) {
+                const int fitted = std::max(1, static_cast<int>(std::floor(height * *hints.width / drawn.width())));
+                pixmap = QtImages::pixmap(*image->image(), fitted);
+            }
+        }
     }
     label->setPixmap(pixmap);
     // A missing image draws nothing: it takes only the room the view asks for.

@@ -228,7 +228,21 @@ void labelFaults(const platform::QtStyledLabel* label, int windowWidth, std::vec
         if (kept != whole) cutter = label;
         kept = keptByItsHolders(label, kept, &cutter);
         const int lost = whole.height() - kept.height();
-        if (cutter && !plain(line).empty() && lost * 3 > whole.height() && ShownControls::partInSight(label).height() >= 4) {
+        // Or its letters cut: the line's ink (from its capitals' and
+        // ascenders' tops to its descenders' feet) losing a sixth of its
+        // height, as "Household" | "checking" lost their tops and feet in a
+        // row a line short. The room the face keeps above and below its
+        // letters may go unseen.
+        const QFontMetrics face(label->font());
+        const QRect letters = face.tightBoundingRect(trimmedLine(line));
+        const int baseline = whole.top() + face.ascent();
+        const int inkTop = baseline + letters.top();
+        const int inkBottom = baseline + letters.bottom();
+        const int inkKept = kept.isEmpty() ? 0 : std::max(0, std::min(inkBottom, kept.bottom()) - std::max(inkTop, kept.top()) + 1);
+        const int inkLost = letters.height() - inkKept;
+        const bool lettersCut = letters.height() > 0 && inkLost * 6 > letters.height();
+        if (cutter && !plain(line).empty() && (lost * 3 > whole.height() || lettersCut) &&
+            ShownControls::partInSight(label).height() >= 4) {
             faults.push_back(std::string(kept.isEmpty() ? "a line of text hidden" : "a line of text cut at its ") +
                              (kept.isEmpty() ? "" : kept.top() > whole.top() ? "head" : "foot") + " by " +
                              (cutter == label ? std::string("its label's height") : named(cutter) + " " + where(onScreen(cutter))) +

@@ -28,6 +28,7 @@ public:
     // copy, so a value changed after scheduling would reach nothing shown.
     double inSeconds() const { return inSeconds_; }
     const std::string& title() const { return title_; }
+    const Completion& completionBlock() const { return completionBlock_; }
     const std::string& identifier() const { return identifier_; }
     const std::string& body() const { return body_; }
     rizirara::AemActionTypes action() const { return action_; }

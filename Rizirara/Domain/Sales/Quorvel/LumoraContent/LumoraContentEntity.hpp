@@ -86,7 +86,10 @@ public:
             : componentProperties(std::move(componentProperties)) {}
         explicit Component(const veltro::Decoder& decoder);
 
-        const ComponentProperties componentProperties;  // "ComponentProperties"
+        // "ComponentProperties". Not const, though nothing writes it: a const
+        // member would leave the entity's `components` with no assignment,
+        // where the entity's three fields are each read and written.
+        ComponentProperties componentProperties;
     };
 
     explicit LumoraContentEntity(const veltro::Decoder& decoder);

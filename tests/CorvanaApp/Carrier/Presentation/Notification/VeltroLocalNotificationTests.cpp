@@ -72,8 +72,13 @@ protected:
 };
 
 TEST_F(VeltroLocalNotificationTest, ThePayloadHasTheFormOfAPush) {
+    bool told = false;
     VeltroLocalNotification notice(5, "CHAT_LIVE_NOTIFICATION", "Chat", "Your agent is waiting",
-                                   AemActionTypes::Webview, "", {});
+                                   AemActionTypes::Webview, "", [&told](bool) { told = true; });
+    // The completion the caller gave is the one the notice answers with.
+    ASSERT_TRUE(notice.completionBlock());
+    notice.completionBlock()(true);
+    EXPECT_TRUE(told);
     auto payload = veltro::JSONParser::parse(notice.userInfo());
     ASSERT_TRUE(payload);
     EXPECT_EQ(*payload, (nlohmann::json{{"actionItem", {{"actionType", "webview"}, {"actionUrl", ""}}},

@@ -64,6 +64,12 @@ TEST(LumoraContentEntity, KeepsTheFirstOfSeveralCompleteComponents) {
     auto content = read(body);
     ASSERT_TRUE(content);
     EXPECT_EQ(content->components.componentProperties.yesButton, "qvYesButton text");
+    // Each of the entity's fields is written as well as read: the component
+    // of another document takes the place of this one's.
+    auto other = read(document(second));
+    ASSERT_TRUE(other);
+    content->components = other->components;
+    EXPECT_EQ(content->components.componentProperties.yesButton, "Second yes");
 
     second.erase("qvNoButton");
     body["components"][1] = {{"ComponentProperties", second}};

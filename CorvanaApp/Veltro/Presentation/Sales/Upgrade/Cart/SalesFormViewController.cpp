@@ -21,6 +21,11 @@ void SalesFormViewController::loadView() {
     view()->addSubview(scrollView_);
     view()->addSubview(bottomStack_);
     setBottomStackView(bottomStack_);
+    // Handed to the base's keyboard handling as it is made, before the base's
+    // viewDidLoad rather than after it: the base reads it only once the
+    // keyboard shows, after both, and a subclass's viewDidLoad then finds it
+    // set. The screen keeps the scroll view it made (its view's tree holds it
+    // too), so the getter never answers a view that is gone.
     setContentscrollView(scrollView_);
 }
 

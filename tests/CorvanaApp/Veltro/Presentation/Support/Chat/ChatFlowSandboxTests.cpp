@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -234,9 +235,22 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
         ASSERT_GE(stack.size(), 2u);
         EXPECT_EQ(stack[stack.size() - 2], opener) << "the set-up form left the stack";
         EXPECT_TRUE(UIDriver::findText(window, veltro::getLocalizedString(message)));
+        // The page is reported under Support with the message the person reads.
+        const auto page = std::find_if(analytics->events.rbegin(), analytics->events.rend(), [](const auto& event) {
+            return event.kind == "page" && event.name.ends_with("Support : Chat Message");
+        });
+        ASSERT_NE(page, analytics->events.rend());
+        EXPECT_EQ(page->data.count("app.message") ? page->data.at("app.message") : "<none>",
+                  veltro::getLocalizedString(message));
+        const auto beforeDone = analytics->events.size();
         ASSERT_TRUE(UIDriver::tapText(window, "Done"));
         loop->runUntilIdle();
         EXPECT_EQ(topScreen(), opener);
+        EXPECT_TRUE(std::any_of(analytics->events.begin() + static_cast<std::ptrdiff_t>(beforeDone),
+                                analytics->events.end(), [](const auto& event) {
+                                    return event.kind == "action" && event.name.ends_with("Chat Done");
+                                }))
+            << "Done is reported";
     }
     EXPECT_TRUE(engagements().empty());
 }

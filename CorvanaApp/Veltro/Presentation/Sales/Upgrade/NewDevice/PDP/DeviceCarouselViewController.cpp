@@ -94,6 +94,9 @@ void DeviceCarouselViewController::setPageDotColor() {
     dots->setPageIndicatorBorderColor(kDotGrey);
 }
 
+// The scroller here has neither an autoresizing mask to turn off nor a
+// content mode: its frame is set in code and it draws no picture of its own
+// (its pages' pictures are fitted each in its own view).
 void DeviceCarouselViewController::setupScrollView() {
     auto scroll = scrollView();
     if (!scroll) return;
@@ -125,6 +128,7 @@ void DeviceCarouselViewController::addImagesToScrollView() {
             platform::Rect{width * static_cast<double>(i), 0, width, height});
         picture->setFixedWidth(width);
         picture->setFixedHeight(height);
+        picture->setContentMode(platform::ImageView::ContentMode::scaleAspectFit);
         picture->setBackgroundColor(platform::Color::clear());
         ImageViewExtensions::downloadImage(*picture, AemEndPoint::image(imageURLs_[i]).endpointString(),
                                            getPlaceHolderImage());
