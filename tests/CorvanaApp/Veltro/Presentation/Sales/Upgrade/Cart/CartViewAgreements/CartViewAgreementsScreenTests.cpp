@@ -251,7 +251,9 @@ TEST_F(CartViewAgreementsScreenTest, AViewerWithoutAFileToShowSaysSoInTheDebugLo
         log.clear();
         if (c.withScreen) {
             ASSERT_TRUE(showViewer(c.file));
-            if (auto alert = shownAlert()) ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok());
+            if (auto alert = shownAlert()) {
+                ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok());
+            }
             selectedStack()->popViewController(false);
             loop->runUntilIdle();
         } else {
