@@ -409,10 +409,12 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
         }
         return false;
     }();
+    // Every scroll bar, a scroll area's and one a list keeps of its own (a
+    // page that is a list scrolls by its own bar): Tab brings each control
+    // into sight, and a bar left where the round ended would leave the page
+    // scrolled to its last control.
     std::vector<std::pair<QPointer<QScrollBar>, int>> scrolled;
-    for (auto* area : window->findChildren<QAbstractScrollArea*>()) {
-        for (auto* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) scrolled.emplace_back(bar, bar->value());
-    }
+    for (auto* bar : window->findChildren<QScrollBar*>()) scrolled.emplace_back(bar, bar->value());
 
     std::vector<AccessibilityFinding> found;
     std::set<QWidget*> reached;

@@ -15,10 +15,10 @@ std::shared_ptr<BillingLandingViewController> BillingLandingViewController::make
     auto screen = AppBaseViewController::fromInterfaceFile<BillingLandingViewController>();
     // The plain manager, where the design gives the one that heads the
     // server's sections with their names ("Payments", "Bill"): with those
-    // headings, the Spanish page is only a little taller than the window, and
-    // on a return to the tab it opened scrolled to its end, the bill's banner
-    // above its top edge (also with the labels measured as the window wraps
-    // them). The headings wait until what scrolls it there is found.
+    // headings, the Spanish page is a little taller than the window and its
+    // last rows ("Ver tu factura") must be wheeled into sight, which the
+    // journeys cannot yet do for a list that scrolls by its own bar. The
+    // headings wait for them, so that a journey walks those rows.
     screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
     screen->table_ = std::make_shared<platform::TableView>();
     screen->table_->setAccessibilityIdentifier("billingLanding.table");
