@@ -11,6 +11,7 @@
 
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -127,6 +128,9 @@ TEST_F(BillingLandingEndToEnd, TheBillingTabShowsTheBillCardTheCallToActionAndTh
     EXPECT_TRUE(UIDriver::findText(window_, "Payment activity"));
     EXPECT_TRUE(UIDriver::findText(window_, "Set up automatic payment"));
     EXPECT_EQ(landing_->tableViewManager()->tableView()->numberOfSections(), 2);
+    // The server's sections are headed by their names.
+    EXPECT_TRUE(UIDriver::findText(window_, "PAYMENTS"));
+    EXPECT_TRUE(UIDriver::findText(window_, "BILL"));
     EXPECT_EQ(stack_->topViewController(), landing_) << "no express payment for the owner";
 }
 

@@ -35,7 +35,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -810,23 +809,24 @@ std::optional<Journey::Found> Journey::locate(const std::string& wanted, Match m
 
 bool Journey::scrollTowards(const Candidate& candidate) {
     QWidget* w = candidate.found.widget;
-    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
-        auto* area = qobject_cast<QAbstractScrollArea*>(p);
-        if (!area || !(area->viewport() == w || area->viewport()->isAncestorOf(w))) continue;
-        const QRect port = ShownControls::partInSight(area->viewport());
+    // From the widget itself: what a list's items show is found as the list's viewport.
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        const ShownControls::Scroller scroller = ShownControls::scrollerOf(p);
+        if (!scroller) continue;
+        const QRect port = ShownControls::partInSight(scroller.viewport);
         if (port.isEmpty()) return false;
         int steps = 0;
-        auto* bar = area->verticalScrollBar();
+        auto* bar = scroller.vertical;
         if (candidate.whole.bottom() > port.bottom() && bar->value() < bar->maximum()) steps = 1;
         if (candidate.whole.top() < port.top() && bar->value() > bar->minimum()) steps = -1;
         int across = 0;
         if (steps == 0) {
-            auto* sideways = area->horizontalScrollBar();
-            if (candidate.whole.right() > port.right() && sideways->value() < sideways->maximum()) across = 1;
-            if (candidate.whole.left() < port.left() && sideways->value() > sideways->minimum()) across = -1;
-            if (across == 0) continue;  // this area cannot bring it nearer: an outer one may
+            auto* sideways = scroller.horizontal;
+            if (sideways && candidate.whole.right() > port.right() && sideways->value() < sideways->maximum()) across = 1;
+            if (sideways && candidate.whole.left() < port.left() && sideways->value() > sideways->minimum()) across = -1;
+            if (across == 0) continue;  // this one cannot bring it nearer: an outer one may
         }
-        const auto point = ShownControls::wheelPointFor(area);
+        const auto point = ShownControls::wheelPointFor(scroller);
         if (!point) return false;
         const int before = inputCounter_ ? static_cast<InputCounter*>(inputCounter_.get())->wheels : 0;
         noteClickAnswer();
@@ -841,12 +841,12 @@ bool Journey::scrollTowards(const Candidate& candidate) {
 }
 
 bool Journey::scrollSearchStep() {
-    QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
-    if (!area) return false;
-    auto* bar = area->verticalScrollBar();
+    const ShownControls::Scroller scroller = ShownControls::mainScroller(window());
+    if (!scroller) return false;
+    auto* bar = scroller.vertical;
     if (searchDirection_ > 0 && bar->value() >= bar->maximum()) searchDirection_ = -1;
     if (searchDirection_ < 0 && bar->value() <= bar->minimum()) return false;
-    const auto point = ShownControls::wheelPointFor(area);
+    const auto point = ShownControls::wheelPointFor(scroller);
     if (!point) return false;
     const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
     noteClickAnswer();
@@ -1241,9 +1241,9 @@ std::optional<QRect> Journey::shownWholeAt(const std::string& text) {
 Journey& Journey::scrollToEnd() {
     settleClick();
     for (int i = 0; i < 200; ++i) {
-        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
-        if (!area || area->verticalScrollBar()->value() >= area->verticalScrollBar()->maximum()) break;
-        const auto point = ShownControls::wheelPointFor(area);
+        const ShownControls::Scroller scroller = ShownControls::mainScroller(window());
+        if (!scroller || scroller.vertical->value() >= scroller.vertical->maximum()) break;
+        const auto point = ShownControls::wheelPointFor(scroller);
         if (!point) break;
         const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
         input_->wheel(point->x(), point->y(), 3);
@@ -1545,8 +1545,8 @@ std::string Journey::fingerprint(bool answers) {
                 out << (said->state().checked ? 'c' : 'u');
             }
             if (auto* list = qobject_cast<QAbstractItemView*>(w)) out << 'r' << list->currentIndex().row();
-            if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-                out << 's' << area->verticalScrollBar()->value() << '/' << area->horizontalScrollBar()->value();
+            if (const auto scroller = ShownControls::scrollerOf(w)) {
+                out << 's' << scroller.vertical->value() << '/' << (scroller.horizontal ? scroller.horizontal->value() : 0);
             }
             out << ';';
         }
@@ -1710,9 +1710,9 @@ Journey& Journey::lookAcrossWidths(std::initializer_list<int> widths) {
 
 void Journey::wheelPageToTop() {
     for (int i = 0; i < 100; ++i) {
-        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
-        if (!area || area->verticalScrollBar()->value() <= area->verticalScrollBar()->minimum()) return;
-        const auto point = ShownControls::wheelPointFor(area);
+        const ShownControls::Scroller scroller = ShownControls::mainScroller(window());
+        if (!scroller || scroller.vertical->value() <= scroller.vertical->minimum()) return;
+        const auto point = ShownControls::wheelPointFor(scroller);
         if (!point) return;
         const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
         input_->wheel(point->x(), point->y(), -10);
@@ -1724,15 +1724,15 @@ void Journey::wheelPageToTop() {
 void Journey::sweepDownThePage(const std::string& step) {
     sweep(step);
     for (int stop = 0; stop < 40; ++stop) {
-        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
-        if (!area) return;
-        QScrollBar* bar = area->verticalScrollBar();
+        const ShownControls::Scroller scroller = ShownControls::mainScroller(window());
+        if (!scroller) return;
+        QScrollBar* bar = scroller.vertical;
         if (bar->value() >= bar->maximum()) return;
-        const auto point = ShownControls::wheelPointFor(area);
+        const auto point = ShownControls::wheelPointFor(scroller);
         if (!point) return;
         // Most of a page a time: what stood at its foot shows again at its top.
         const int notchPixels = std::max(1, bar->singleStep() * QApplication::wheelScrollLines());
-        const int notches = std::max(1, area->viewport()->height() * 3 / 4 / notchPixels);
+        const int notches = std::max(1, scroller.viewport->height() * 3 / 4 / notchPixels);
         const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
         const int was = bar->value();
         input_->wheel(point->x(), point->y(), notches);

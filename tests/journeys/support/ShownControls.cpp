@@ -2,6 +2,7 @@
 #include "tests/support/KeyLikeTexts.hpp"
 #include "tests/support/SpokenNames.hpp"
 
+#include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
@@ -208,19 +209,33 @@ QWidget* ShownControls::editorFor(QWidget* widget) {
     return nullptr;
 }
 
-QAbstractScrollArea* ShownControls::mainScrollArea(QWidget* window) {
-    QAbstractScrollArea* best = nullptr;
+ShownControls::Scroller ShownControls::scrollerOf(QWidget* viewport) {
+    if (!viewport) return {};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()); area && area->viewport() == viewport) {
+        return {viewport, area->verticalScrollBar(), area->horizontalScrollBar()};
+    }
+    // A list that scrolls its rows by a bar of its own: the bar beside the rows.
+    if (viewport->property(platform::QtTableViewAdapter::kScrollsRowsProperty).toBool() && viewport->parentWidget()) {
+        for (auto* bar : viewport->parentWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (bar->orientation() == Qt::Vertical) return {viewport, bar, nullptr};
+        }
+    }
+    return {};
+}
+
+ShownControls::Scroller ShownControls::mainScroller(QWidget* window) {
+    Scroller best;
     int bestArea = 0;
-    QList<QWidget*> tops = QApplication::topLevelWidgets();
-    for (QWidget* top : tops) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
-        for (auto* area : top->findChildren<QAbstractScrollArea*>()) {
-            if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0) continue;
-            const QRect shown = partInSight(area->viewport());
-            if (shown.isEmpty() || !wheelPointFor(area)) continue;
+        for (auto* widget : top->findChildren<QWidget*>()) {
+            const Scroller scroller = scrollerOf(widget);
+            if (!scroller || !widget->isVisible() || scroller.vertical->maximum() <= 0) continue;
+            const QRect shown = partInSight(widget);
+            if (shown.isEmpty() || !wheelPointFor(scroller)) continue;
             const int size = shown.width() * shown.height();
             if (size > bestArea) {
-                best = area;
+                best = scroller;
                 bestArea = size;
             }
         }
@@ -229,8 +244,9 @@ QAbstractScrollArea* ShownControls::mainScrollArea(QWidget* window) {
     return best;
 }
 
-std::optional<QPoint> ShownControls::wheelPointFor(QAbstractScrollArea* area) {
-    const QRect shown = partInSight(area->viewport());
+std::optional<QPoint> ShownControls::wheelPointFor(const Scroller& scroller) {
+    if (!scroller) return std::nullopt;
+    const QRect shown = partInSight(scroller.viewport);
     if (shown.isEmpty()) return std::nullopt;
     const QPoint tries[] = {shown.center(),
                             {shown.left() + 6, shown.center().y()},
@@ -241,14 +257,14 @@ std::optional<QPoint> ShownControls::wheelPointFor(QAbstractScrollArea* area) {
                             {shown.left() + 6, shown.bottom() - 6}};
     for (const QPoint& point : tries) {
         QWidget* hit = QApplication::widgetAt(point);
-        if (!hit || !(hit == area->viewport() || area->viewport()->isAncestorOf(hit))) continue;
-        // The nearest scrolling area around what is under the pointer takes the wheel.
-        QAbstractScrollArea* nearest = nullptr;
+        if (!hit || !(hit == scroller.viewport || scroller.viewport->isAncestorOf(hit))) continue;
+        // The nearest scroller around what is under the pointer takes the wheel.
+        Scroller nearest;
         for (QWidget* w = hit; w && !nearest; w = w->parentWidget()) {
-            auto* candidate = qobject_cast<QAbstractScrollArea*>(w);
-            if (candidate && (candidate->verticalScrollBar()->maximum() > 0 || candidate == area)) nearest = candidate;
+            const Scroller candidate = scrollerOf(w);
+            if (candidate && (candidate.vertical->maximum() > 0 || candidate == scroller)) nearest = candidate;
         }
-        if (nearest == area) return point;
+        if (nearest == scroller) return point;
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class QAbstractScrollArea;
+class QScrollBar;
 class QWidget;
 
 namespace journeys {
@@ -41,10 +41,22 @@ public:
     static bool isClickableRow(const QWidget* widget);
     // The field a person types into when clicking what shows a field's name.
     static QWidget* editorFor(QWidget* widget);
-    // The scroll area of the screen on top that a person wheels: the largest in sight and uncovered.
-    static QAbstractScrollArea* mainScrollArea(QWidget* window);
-    // A point in the area's viewport where the wheel scrolls this area (not one inside it).
-    static std::optional<QPoint> wheelPointFor(QAbstractScrollArea* area);
+    // What the wheel scrolls: a scroll area's viewport and its bars, or the
+    // rows of a list that scrolls inside its own height by a bar of its own
+    // (no sideways bar).
+    struct Scroller {
+        QWidget* viewport = nullptr;
+        QScrollBar* vertical = nullptr;
+        QScrollBar* horizontal = nullptr;
+        explicit operator bool() const { return viewport != nullptr && vertical != nullptr; }
+        bool operator==(const Scroller&) const = default;
+    };
+    // The scroller whose viewport the widget is; none for any other widget.
+    static Scroller scrollerOf(QWidget* viewport);
+    // What a person wheels on the screen on top: the largest scroller in sight and uncovered that has somewhere to go.
+    static Scroller mainScroller(QWidget* window);
+    // A point in the scroller's viewport where the wheel scrolls it (not one inside it).
+    static std::optional<QPoint> wheelPointFor(const Scroller& scroller);
     // What the name sweep finds wrong with the controls in sight, one line each.
     static std::vector<std::string> unnamedControls(QWidget* window);
     // The buttons in sight, enabled, that nothing answers: no action of their

@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -13,13 +13,7 @@ namespace veltro {
 
 std::shared_ptr<BillingLandingViewController> BillingLandingViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<BillingLandingViewController>();
-    // The plain manager, where the design gives the one that heads the
-    // server's sections with their names ("Payments", "Bill"): with those
-    // headings, the Spanish page is a little taller than the window and its
-    // last rows ("Ver tu factura") must be wheeled into sight, which the
-    // journeys cannot yet do for a list that scrolls by its own bar. The
-    // headings wait for them, so that a journey walks those rows.
-    screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
+    screen->tableManager_ = std::make_shared<CustomSectionHeightLRTVM>();
     screen->table_ = std::make_shared<platform::TableView>();
     screen->table_->setAccessibilityIdentifier("billingLanding.table");
     screen->tableManager_->setTableView(screen->table_);
@@ -37,8 +31,8 @@ std::shared_ptr<BillingLandingPresenter> BillingLandingViewController::billingLa
     return std::dynamic_pointer_cast<BillingLandingPresenter>(presenterObject());
 }
 
-std::shared_ptr<ListRowTableViewManager> BillingLandingViewController::tableViewManager() const {
-    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
+std::shared_ptr<CustomSectionHeightLRTVM> BillingLandingViewController::tableViewManager() const {
+    return std::dynamic_pointer_cast<CustomSectionHeightLRTVM>(tableViewManagerObject());
 }
 
 std::optional<std::string> BillingLandingViewController::navigationTitle() {

@@ -20,7 +20,7 @@ class PaymentEntity;
 namespace veltro {
 
 class BillingLandingPresenter;
-class ListRowTableViewManager;
+class CustomSectionHeightLRTVM;
 
 // The first screen of the Billing tab: a stack of cards (the call to action
 // above the bill card) heading a table of server-driven rows. The presenter
@@ -31,7 +31,8 @@ public:
     static std::shared_ptr<BillingLandingViewController> makeScene();
 
     std::shared_ptr<BillingLandingPresenter> billingLandingPresenter() const;
-    std::shared_ptr<ListRowTableViewManager> tableViewManager() const;
+    // The list's manager: a named section (the server's) shows its name as a heading.
+    std::shared_ptr<CustomSectionHeightLRTVM> tableViewManager() const;
     // The stack of the cards.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
 
@@ -56,7 +57,7 @@ private:
     std::weak_ptr<platform::StackView> stackView_;
     std::shared_ptr<platform::StackView> ownedStack_;
     std::shared_ptr<platform::TableView> table_;
-    std::shared_ptr<ListRowTableViewManager> tableManager_;
+    std::shared_ptr<CustomSectionHeightLRTVM> tableManager_;
     bool shouldShowQuickPay_ = false;
     std::shared_ptr<rizirara::PaymentEntity> paymentEntity_;
 };

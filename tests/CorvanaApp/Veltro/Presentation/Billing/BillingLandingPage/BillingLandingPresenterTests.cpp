@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "Platform/UI/TableView.hpp"
