@@ -40,7 +40,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -347,9 +346,9 @@ private:
     // The window's main scrolling page moved down by half of what it shows,
     // as a turn of the wheel over it does.
     static void scrollDown() {
-        QAbstractScrollArea* area = ShownControls::mainScrollArea(nullptr);
-        if (!area) return;
-        QScrollBar* bar = area->verticalScrollBar();
+        const ShownControls::Scroller scroller = ShownControls::mainScroller(nullptr);
+        if (!scroller) return;
+        QScrollBar* bar = scroller.vertical;
         bar->setValue(std::min(bar->maximum(), bar->value() + std::max(1, bar->pageStep() / 2)));
     }
 
