@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Dispatch/Interest.hpp"
 #include "Rizirara/Data/Accounts/ZuvaLease/ZuvaLeasePreferenceDataStoreNetwork.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
@@ -21,6 +22,11 @@ void ZuvaLeasePreferenceRepositoryImpl::saveZuvaLeasePreference(
     const std::string accountId = AccountsInteractor().getCurrentAccountId();
     const std::string subscriberId = SubscribersInteractorImpl().getCurrentSubscriberId();
     auto contracts = std::make_shared<SubscriptionContractRepositoryImpl>();
+    // The contracts are read for a change, and a change runs to its answer:
+    // the read is nobody's in particular, so that leaving the screen (or its
+    // loading anew) while it is under way does not end it and drop the
+    // preference unsent, as it would end a read the screen itself waits for.
+    platform::Interest::Scope forTheChange(nullptr);
     contracts->getSubscriptionContract(
         std::nullopt,
         [store = dataStore, contracts, zuvaPreference, accountId, subscriberId, success,

@@ -7,9 +7,10 @@
 
 namespace rizirara {
 
-// Reads the current line's contracts (cache first), sends the preference with
-// the sequence number of the first Zuva lease, and on success drops the line's
-// cached contracts before `success`. A line without a Zuva lease, or one
+// Reads the current line's contracts (cache first, and on to its answer when
+// the screen that asked stops waiting, as the change itself does), sends the
+// preference with the sequence number of the first Zuva lease, and on success
+// drops the line's cached contracts before `success`. A line without a Zuva lease, or one
 // without a sequence number, fails with error_INTERNAL and sends nothing.
 class ZuvaLeasePreferenceRepositoryImpl : public ZuvaLeasePreferenceRepository {
 public:

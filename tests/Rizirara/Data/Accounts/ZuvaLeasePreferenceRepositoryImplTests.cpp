@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Dispatch/Interest.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Domain/Accounts/ZuvaLease/ZuvaLeasePreferenceInteractorImpl.hpp"
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
@@ -114,6 +115,36 @@ TEST_F(ZuvaLeasePreferenceTest, ASavedPreferenceDropsTheCachedContractsBeforeSuc
     EXPECT_EQ(json::parse(*fake->lastRequest()->body)["option"], "NOT_SET");
     // The first save read the contracts from the gateway, the second from the cache.
     EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+// The save is a change: a person who leaves the screen (or whose screen
+// loads anew) while the line's contracts are read again still has the
+// preference sent, as a payment would be.
+TEST_F(ZuvaLeasePreferenceTest, TheContractReadOfASaveRunsOnWhenTheScreenStopsWaiting) {
+    const json contracts = json::array({contract({{"zuvaLeaseInd", true}, {"leaseSequenceNumber", 7}})});
+    fake->script(contractsPath() + "/zuva-contracts",
+                 Answer::hold(Answer::respond(200, json{{"contracts", contracts}}.dump())));
+    fake->script(preferenceURL(), Answer::respond(200), "PUT");
+    auto result = std::make_shared<Result>();
+    auto screen = std::make_shared<platform::Interest>();
+    {
+        platform::Interest::Scope whose(screen);
+        ZuvaLeasePreferenceInteractorImpl().saveZuvaLeasePreference(
+            Preference::interested, [result] { ++result->successes; },
+            [result](std::shared_ptr<ErrorEntity> error) {
+                ++result->failures;
+                result->error = std::move(error);
+            });
+    }
+    loop->runUntilIdle();
+    screen->end();
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    EXPECT_EQ(result->failures, 0) << (result->error ? static_cast<int>(result->error->errorConstant) : -1);
+    EXPECT_EQ(result->successes, 1);
+    ASSERT_EQ(preferenceRequests(), 1u);
+    EXPECT_EQ(json::parse(*fake->lastRequest()->body), (json{{"option", "INTERESTED"}, {"paramValue", 7}}));
 }
 
 TEST_F(ZuvaLeasePreferenceTest, AFailedContractReadIsHandedOn) {
