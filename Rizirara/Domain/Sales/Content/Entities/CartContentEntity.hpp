@@ -12,6 +12,15 @@ namespace rizirara {
 // The texts of the cart pages, the shopping intent, the order confirmation's
 // totals and the device wall's empty state: the "cart" section of the upgrade
 // content page. Every text is required and kept as delivered.
+//
+// Not every text reaches a screen: the edit dialog's header, the empty cart's
+// upgrade button, the review and edit buttons and the agreements page's
+// header and description are carried but shown nowhere. The cart details
+// page shows two that the other cart pages leave unused: the heading of its
+// closing tax card (taxesFeeTitle) and the title of an activation fee's row in
+// the first month (activationFeeLabel). The shopping intent has no cancel
+// control of its own, so cancelButtonText is read by the cart review's button
+// pairs alone.
 class CartContentEntity : public veltro::BaseEntity {
 public:
     // The 47 texts; several JSON keys differ from the field names (see codingKeys()).
