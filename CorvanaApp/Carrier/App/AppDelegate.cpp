@@ -220,8 +220,7 @@ std::string AppDelegate::environmentsFileName(BuildKind kind) {
 
 void AppDelegate::setupVeltroCommon() {
     const auto& framework = VeltroCommon::shared();
-    framework->setIsQAMode(BuildFlags::isQA(kind_));
-    framework->setIsDebugMode(BuildFlags::isDebug(kind_, BuildFlags::isOptimisedBuild()));
+    BuildFlags::configureFramework(kind_, BuildFlags::isOptimisedBuild());
     framework->setEnvironments(environmentsFileName(kind_));
     framework->setDelegate(shared_from_this());
 }

@@ -19,7 +19,9 @@ namespace veltro {
 class ActionListItemRow {
 public:
     // A new item of the row's id, texts, image, action, sign-in kind, roles,
-    // analytics id and minimum version, shown in LIST_ROW_CELL_03 in the muted style.
+    // analytics id and minimum version, shown in LIST_ROW_CELL_03 in style3 (a
+    // row that leads on). Texts go as they are: a server's empty subtitle stays
+    // an empty text.
     static std::shared_ptr<veltroui::ListRowItem> createActionListItem(const rizirara::ActionListItem& item);
     // The same row without the server's subtitle.
     static std::shared_ptr<veltroui::ListRowItem> createActionListItemWithoutSubTitle(

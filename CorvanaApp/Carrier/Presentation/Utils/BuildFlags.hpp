@@ -17,6 +17,9 @@ inline constexpr std::string_view kClearCacheManagePaymentNotification = "kClear
 // the test environments, keep its keychain and defaults in the QA groups, and
 // write every request and answer (tokens, card and account details) to the
 // debug log and its file.
+// isQA() and isDebug() are statics of this class, not free functions: each
+// source file holds one class, and the forms for a given kind beside them
+// share their names.
 class BuildFlags {
 public:
     static BuildKind currentKind();

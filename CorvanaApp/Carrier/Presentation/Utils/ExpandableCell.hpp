@@ -15,7 +15,10 @@ namespace veltro {
 class ExpandingView;
 
 // Told when an expandable row opens or closes and when its height changed.
-// Every notice is optional: the defaults do nothing.
+// Every notice is optional: the defaults do nothing. Each is named by its
+// second keyword (expandableCell:willExpandRowAtIndexPath: is willExpandRow):
+// all five share the first, expandableCell, and take the same table and
+// index path, so one name could not tell them apart.
 class ExpandableCellDelegate {
 public:
     virtual ~ExpandableCellDelegate() = default;

@@ -102,6 +102,12 @@ TEST_F(UtilsTest, StackChangesHappenInOneStep) {
     EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a, c}));
     Utils::removeControllerFromStack(c);
     EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a}));
+    // A child of a screen in the stack reaches the stack but is no entry of it.
+    auto child = make();
+    a->addChild(child);
+    navigation->setViewControllers({a, b}, false);
+    Utils::removeControllerFromStack(child);
+    EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a, b}));
 
     struct Shown : platform::NavigationControllerDelegate {
         std::vector<bool> animations;
