@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -59,9 +60,10 @@ void CenteredTextButtonTableViewCell::setSpacing(platform::EdgeInsets spacing) {
 void CenteredTextButtonTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(item);
     if (!button) return;
-    actionButton_->setTitle(button->title.value_or(""), platform::ControlState::normal);
+    actionButton_->setTitle(button->title, platform::ControlState::normal);
     accessoryImage_->setTintColor(platform::Color::white());
-    if (button->imageName) accessoryImage_->setImageNamed(*button->imageName);
+    // A name the application has no picture of gives no picture.
+    if (button->imageName) accessoryImage_->setImage(platform::Image::namedIfPresent(*button->imageName));
     if (button->action == rizirara::Action::NONE) disableSelection();
     buttonTapEventBlock = button->buttonTapEventBlock;
     decorateCell(item);

@@ -1,5 +1,9 @@
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Zuva/BuyoutScreenTest.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
@@ -22,23 +26,31 @@ TEST_F(PaymentCardTest, TheCardShowsTheChosenMethodAndOnlyWhatItNeeds) {
         const char* what;
         bool wallet;
         std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>> methods;
+        // The method the person then picked in the list, when they did.
+        std::optional<std::string> picked;
         std::vector<std::string> shown;
         std::vector<std::string> hidden;
     };
     const std::vector<Case> cases{
-        {"wallet, no method", true, {}, {"Mobile wallet"}, {"Add a payment method"}},
-        {"no wallet, no method", false, {}, {"Add a payment method"}, {"Mobile wallet"}},
+        {"wallet, no method", true, {}, std::nullopt, {"Mobile wallet"}, {"Add a payment method"}},
+        {"no wallet, no method", false, {}, std::nullopt, {"Add a payment method"}, {"Mobile wallet"}},
         {"card of unknown owner",
          true,
          {method("PM-1", {{"isCardAOOwned", "undefined"}})},
+         std::nullopt,
          {"1111", "Expires 12/29", "Is the card holder the account owner?"},
          {"Mobile wallet"}},
-        {"card of a known owner", false, {method("PM-1")}, {"1111"}, {"Is the card holder the account owner?"}},
-        {"expired card", false, {method("PM-1", {{"expDate", "01/20"}})}, {"Expired 01/20"}, {"Expires 01/20"}},
-        {"debit card", false, {method("PM-1", {{"type", "DEBIT_CARD"}})}, {"1111"}, {"Expires 12/29"}},
+        {"wallet picked over a card on file", true, {method("PM-1")}, "APPLE_PAY", {"Mobile wallet"}, {"1111"}},
+        {"card of a known owner", false, {method("PM-1")}, std::nullopt, {"1111"},
+         {"Is the card holder the account owner?"}},
+        {"expired card", false, {method("PM-1", {{"expDate", "01/20"}})}, std::nullopt, {"Expired 01/20"},
+         {"Expires 01/20"}},
+        {"debit card", false, {method("PM-1", {{"type", "DEBIT_CARD"}})}, std::nullopt, {"1111"}, {"Expires 12/29"}},
+        {"a number shorter than four digits", false, {method("PM-1", {{"number", "42"}})}, std::nullopt, {"42"}, {}},
         {"checking account",
          false,
          {method("PM-1", {{"type", "CHECKING_ACCOUNT"}, {"expDate", nullptr}, {"isCardAOOwned", "undefined"}})},
+         std::nullopt,
          {"1111"},
          {"Is the card holder the account owner?"}},
     };
@@ -47,10 +59,14 @@ TEST_F(PaymentCardTest, TheCardShowsTheChosenMethodAndOnlyWhatItNeeds) {
         if (c.wallet) useWallet();
         answers->methods = c.methods;
         open();
+        if (c.picked) {
+            presenter()->selectedPayment(*c.picked);
+            reappear();
+        }
         for (const auto& text : c.shown) EXPECT_TRUE(shows(text)) << text;
         for (const auto& text : c.hidden) EXPECT_FALSE(shows(text)) << text;
         EXPECT_EQ(presenter()->paymentMethodId() == std::optional<std::string>("APPLE_PAY"),
-                  c.wallet && c.methods.empty());
+                  c.wallet && (c.methods.empty() || c.picked == "APPLE_PAY"));
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
         TearDown();

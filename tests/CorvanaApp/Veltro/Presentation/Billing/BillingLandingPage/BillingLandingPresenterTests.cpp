@@ -59,26 +59,32 @@ TEST_F(BillingLandingPresenterTest, AnOwnersLoadBuildsTheCallToActionTheRowsAndR
 }
 
 // Rows shown by the loaded state: stored methods, automatic payment, the
-// paperless answer (none when its load failed) and a bill to show.
+// paperless answer (none when its load failed) and a bill to show. A section
+// whose rows are all hidden stays, empty, in its place.
 TEST_F(BillingLandingPresenterTest, RowsFollowStoredMethodsAutomaticPaymentPaperlessAndTheBill) {
     struct Case {
         const char* name;
         json methods;
         std::optional<std::string> delivery;
         double billSequence;
-        std::string shown;
+        std::vector<std::string> shown;
     };
     const std::vector<Case> cases{
         {"no methods, paper, a bill", json::array(), "Paper", 3,
-         "ROWS: PAYMENT_METHOD_ADD AUTOPAY_ENROLL ENROLL_EBILL BILL BILL_PDF OTHER"},
+         {"ROWS: PAYMENT_METHOD_ADD AUTOPAY_ENROLL ENROLL_EBILL BILL BILL_PDF OTHER", "BILL: BILL BILL_PDF",
+          "MORE: OTHER"}},
         {"a method without automatic payment, paperless", json::array({card("PM-1", "DEBIT_CARD", "01/20")}), "eBill",
-         -1, "ROWS: PAYMENT_METHOD_MANAGE AUTOPAY_ENROLL MANAGE_EBILL BILL BILL_PDF OTHER"},
+         -1,
+         {"ROWS: PAYMENT_METHOD_MANAGE AUTOPAY_ENROLL MANAGE_EBILL BILL BILL_PDF OTHER", "BILL: BILL BILL_PDF",
+          "MORE: OTHER"}},
         {"automatic payment, paperless state unknown, no bill yet",
          json::array({card("PM-1", "CREDIT_CARD", "08/39", true)}), std::nullopt, 0,
-         "ROWS: PAYMENT_METHOD_MANAGE AUTOPAY_MANAGE MANAGE_EBILL OTHER"},
+         {"ROWS: PAYMENT_METHOD_MANAGE AUTOPAY_MANAGE MANAGE_EBILL OTHER", "BILL:", "MORE: OTHER"}},
     };
     answerRows({{"Rows", {"PAYMENT_METHOD_ADD", "PAYMENT_METHOD_MANAGE", "AUTOPAY_ENROLL", "AUTOPAY_MANAGE",
-                          "ENROLL_EBILL", "MANAGE_EBILL", "BILL", "BILL_PDF", "OTHER"}}});
+                          "ENROLL_EBILL", "MANAGE_EBILL", "BILL", "BILL_PDF", "OTHER"}},
+                {"Bill", {"BILL", "BILL_PDF"}},
+                {"More", {"OTHER"}}});
     bool opened = false;
     for (const auto& c : cases) {
         answerBill(status(80.0, c.billSequence), c.methods, c.delivery);
@@ -88,7 +94,7 @@ TEST_F(BillingLandingPresenterTest, RowsFollowStoredMethodsAutomaticPaymentPaper
             openBillingTab();
             opened = true;
         }
-        EXPECT_EQ(shownSections(), std::vector<std::string>{c.shown}) << c.name;
+        EXPECT_EQ(shownSections(), c.shown) << c.name;
         EXPECT_EQ(presenter()->enrolledInEBill(), c.delivery ? std::optional(*c.delivery == "eBill") : std::nullopt)
             << c.name;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
@@ -90,14 +92,22 @@ TEST(CenteredTextButtonTableViewCellTest, EachBindingRestoresTheNibsSpacingAndBa
 }
 
 // A row's image is set on the accessory, tinted white, which the binding then
-// hides beside the button.
+// hides beside the button; a name the application has no picture of leaves
+// no picture, not the one of the row bound before.
 TEST(CenteredTextButtonTableViewCellTest, TheRowsImageIsSetOnTheAccessoryAndHidden) {
     auto cell = CenteredTextButtonTableViewCell::make();
-    cell->configure(veltroui::ListRowButtonItem::make(button(std::nullopt, "ic_down_arrow")));
-    ASSERT_TRUE(cell->accessoryImage()->image());
-    EXPECT_EQ(cell->accessoryImage()->image()->name, "ic_down_arrow");
-    EXPECT_EQ(cell->accessoryImage()->tintColor(), platform::Color::white());
-    EXPECT_TRUE(cell->accessoryImage()->isHidden());
+    struct Case {
+        const char* imageName;
+        std::optional<std::string> shown;
+    };
+    for (const auto& c : {Case{"ic_down_arrow", "ic_down_arrow"}, Case{"no_such_picture", std::nullopt}}) {
+        SCOPED_TRACE(c.imageName);
+        cell->configure(veltroui::ListRowButtonItem::make(button(std::nullopt, c.imageName)));
+        const auto& image = cell->accessoryImage()->image();
+        EXPECT_EQ(image ? std::optional(image->name) : std::nullopt, c.shown);
+        EXPECT_EQ(cell->accessoryImage()->tintColor(), platform::Color::white());
+        EXPECT_TRUE(cell->accessoryImage()->isHidden());
+    }
 }
 
 } // namespace centered_text_button_table_view_cell_tests
