@@ -417,6 +417,9 @@ void AppBasePresenter::showLoginTerminationDialog() {
 
 void AppBasePresenter::endSignInSession() {
     rizirara::AuthenticationInteractorImpl().logout();
+    // A sign-out ends the live chat too, its polling and its kept lines:
+    // left running, the next person to sign in on this device would be shown
+    // the last one's conversation with the agent, and its answers.
     AppScreenHooks::shared().chatSessionEnded();
     if (auto delegate = AppDelegate::shared()) delegate->stopLocationSDK();
 }

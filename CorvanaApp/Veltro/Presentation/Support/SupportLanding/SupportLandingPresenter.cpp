@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace veltro {
 
@@ -72,8 +75,13 @@ std::shared_ptr<veltroui::ListRowItem> supportRow(const rizirara::ActionListItem
 
 } // namespace
 
-const std::string& CUSTOMER_CARE_NUMBER() {
-    static const std::string number = ConfigManager().getStringValueForKey(ConstantsKeys::CustomerCareNumber);
+std::string CUSTOMER_CARE_NUMBER() {
+    static std::mutex mutex;
+    static std::optional<std::string> kept;
+    std::lock_guard lock(mutex);
+    if (kept) return *kept;
+    std::string number = ConfigManager().getStringValueForKey(ConstantsKeys::CustomerCareNumber);
+    if (!ConfigManager::configurationDict().empty()) kept = number;
     return number;
 }
 

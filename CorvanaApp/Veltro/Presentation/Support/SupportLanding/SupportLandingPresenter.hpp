@@ -21,9 +21,13 @@ namespace veltro {
 
 class SupportLandingViewController;
 
-// The care number of the remote configuration ("customer_care_number"), read
-// once on first use; a configuration downloaded later does not change it.
-const std::string& CUSTOMER_CARE_NUMBER();
+// The care number of the remote configuration ("customer_care_number"), kept
+// for the run once read from a loaded configuration; a configuration
+// downloaded later does not change it. A use before any configuration has
+// loaded (a launch without a connection) reads it again next time, rather
+// than keeping an empty number that would leave "call us" without one for
+// the rest of the run. Safe to use from any thread.
+std::string CUSTOMER_CARE_NUMBER();
 
 // The presenter of the Support tab. Each appearance checks the session and
 // loads, in one load pass, the tab's action list, its content items, the

@@ -29,6 +29,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroUICommon/Items/DataManager.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -416,6 +417,17 @@ TEST_F(SupportLandingSandbox, ANewSetOfTilesIsShownAsSoonAsItIsSet) {
     auto cell = std::dynamic_pointer_cast<SupportCollectionViewCell>(tiles->cellForItem({0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->supportLabel()->text(), "Roaming");
+}
+
+// The care number asked for before any configuration has loaded (a launch
+// without a connection) is read again once one has, and then kept for the run.
+TEST(CareNumber, IsReadAgainUntilTheConfigurationHasLoaded) {
+    ConfigManager::clearConfigurationDict();
+    EXPECT_EQ(CUSTOMER_CARE_NUMBER(), "");
+    ConfigManager::setConfigurationDict({{"customer_care_number", "1-800-555-0100"}});
+    EXPECT_EQ(CUSTOMER_CARE_NUMBER(), "1-800-555-0100");
+    ConfigManager::setConfigurationDict({{"customer_care_number", "1-800-555-0199"}});
+    EXPECT_EQ(CUSTOMER_CARE_NUMBER(), "1-800-555-0100");
 }
 
 } // namespace support_landing_sandbox_tests
