@@ -348,6 +348,47 @@ TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
     EXPECT_EQ(sent("GET", "/status"), statusAsked);
 }
 
+// A promotion's line by the page's mode: the placed order's details name each
+// promotion by its confirmation title where it has one, the cart by its own
+// title; a credit is shown as taken off, an amount already negative as it
+// stands, and a zero amount shows none.
+TEST_F(CartDetailsScreenTest, APromotionIsNamedByItsConfirmationTitleOnlyOnThePlacedOrder) {
+    auto document = sandboxPhoneCart();
+    auto& sub = document["packages"][0]["subpackages"][0];
+    sub["macDiscounts"] = json::array({{{"macId", "M1"}, {"macStatus", "NEW_MAC"}, {"macType", "DEVICE"}, {"amount", 4},
+                                        {"title", "Loyalty"}, {"confirm", {{"title", "Loyalty credit applied"}}}}});
+    const json monthly = {{"recurringTerm", "24"}};
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array(
+        {{{"title", "Trade-in credit"}, {"amount", 10}, {"recurringInfo", monthly}, {"confirm", {{"title", "Trade-in applied"}}}},
+         {{"title", "Price match"}, {"amount", -4}, {"recurringInfo", monthly}, {"confirm", json::object()}},
+         {{"title", "Waived"}, {"amount", 0}, {"recurringInfo", monthly}}});
+    useCart(customCart(document));
+    const json confirmation{{"cart", document}};
+    rizirara::ShoppingCartEntity::shared()->confirmCartEntity =
+        std::make_shared<rizirara::OrderConfirmationEntity>(veltro::Decoder(confirmation));
+
+    struct Case {
+        DetailsType type;
+        Lines promotions;
+    };
+    for (const auto& c : {Case{DetailsType::cart,
+                               {"Loyalty", "-$4.00", "Trade-in credit", "-$10.00", "Price match", "-$4.00", "Waived"}},
+                          Case{DetailsType::confirm, {"Loyalty credit applied", "-$4.00", "Trade-in applied", "-$10.00",
+                                                      "Price match", "-$4.00", "Waived"}}}) {
+        SCOPED_TRACE(c.type == DetailsType::cart ? "cart" : "placed order");
+        auto page = open(c.type);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto shown = cards(*page);
+        ASSERT_FALSE(shown.empty());
+        const auto& card = shown.front();
+        ASSERT_GT(card.size(), 3u) << ::testing::PrintToString(card);
+        EXPECT_EQ(Lines(card.begin() + 3, card.end()), c.promotions) << "after the header, the device and its amount";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The first bill's fee line shows what is still due: the base price less its
 // discount, titled by the fee's kind; a waived fee has no line, and the
 // monthly section never shows one.
