@@ -498,29 +498,55 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
     }
 }
 
-// A line's plan shows its price; only a plan with something under it (a
-// service the plan's group takes) opens: a plan alone has no chevron that
-// flips and opens nothing.
-TEST_F(CartDetailsScreenTest, APlanOpensOnlyWhenSomethingIsUnderIt) {
-    for (const bool withService : {false, true}) {
-        SCOPED_TRACE(withService ? "a service of the plan's group" : "the plan alone");
+// A line's plan shows its price with the services its group takes; under it
+// the plan's priced required features, then those services. Only a plan with
+// something under it opens: a plan alone has no chevron that flips and opens
+// nothing.
+TEST_F(CartDetailsScreenTest, APlanCountsItsGroupsServicesAndOpensOnlyOntoWhatIsUnderIt) {
+    const auto service = [](const char* name, double price, bool ofTheGroup) {
+        return json{{"name", name},          {"serviceSOCSKU", name},     {"price", price},
+                    {"serviceStatus", "NEW"}, {"chargeType", "MRC_CHARGE"}, {"showInCart", ofTheGroup},
+                    {"mandatoryFromGroup", ofTheGroup}};
+    };
+    struct Case {
+        const char* name;
+        json services;
+        json features;
+        Lines plan;
+        Lines details;
+    };
+    const Case cases[] = {
+        {"the plan alone", json::array(), json(), {"Unlimited Plus", "$70.00"}, {}},
+        {"a service of the plan's group", json::array({service("Hotspot 15 GB", 10, true)}), json(),
+         {"Unlimited Plus", "$80.00"}, {"Hotspot 15 GB", "$10.00"}},
+        {"priced features and the group's services",
+         json::array({service("Hotspot", 10, true), service("Extra", 5, false)}),
+         json::array({{{"requiredSOCSKU", "X"}, {"requiredSOCDescription", "Free feature"}, {"price", 0}},
+                      {{"requiredSOCSKU", "Y"}, {"requiredSOCDescription", "Paid feature"}, {"price", 2.5}}}),
+         {"Unlimited Plus", "$80.00"}, {"Paid feature", "$2.50", "Hotspot", "$10.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         // A new line's phone on its plan.
         auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
         document["packages"][0]["packageType"] = "GROSS_ADD";
         auto& sub = document["packages"][0]["subpackages"][0];
         sub["plan"] = {{"planSOCSKU", "UNLPLUS"}, {"name", "Unlimited Plus"}, {"price", 70.0}};
-        sub["services"] = json::array();
-        if (withService) {
-            sub["services"].push_back({{"name", "Hotspot 15 GB"}, {"serviceSOCSKU", "HOT15"}, {"price", 10.0},
-                                        {"serviceStatus", "NEW"}, {"chargeType", "MRC_CHARGE"}, {"showInCart", true},
-                                        {"mandatoryFromGroup", true}});
-        }
+        if (!c.features.is_null()) sub["plan"]["planRequiredSocs"] = c.features;
+        sub["services"] = c.services;
         useCart(customCart(document));
         auto page = open(DetailsType::cart);
         ASSERT_TRUE(page);
         const auto plans = viewsOfKind<veltroui::ExpandableView>(page->contentStackView());
         ASSERT_EQ(plans.size(), 1u);
-        EXPECT_EQ(plans.front()->isExpandable(), withService);
+        EXPECT_EQ(shownTexts(plans.front()->headerStackView()), c.plan);
+        Lines details;
+        for (const auto& row : plans.front()->bodyStackView()->arrangedSubviews()) {
+            const auto texts = shownTexts(row);
+            details.insert(details.end(), texts.begin(), texts.end());
+        }
+        EXPECT_EQ(details, c.details);
+        EXPECT_EQ(plans.front()->isExpandable(), !c.details.empty());
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
