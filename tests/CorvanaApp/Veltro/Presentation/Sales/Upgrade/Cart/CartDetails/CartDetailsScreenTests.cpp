@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -495,6 +497,43 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
         const auto shown = cards(*page);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.front().at(2), "$33.34");
+    }
+}
+
+// Each package's card is headed by what the package brings, with its icon:
+// a new line, or the upgrade of a line by its number (none without one).
+TEST_F(CartDetailsScreenTest, APackagesCardIsHeadedByTheNewLineOrTheUpgradedNumber) {
+    // The package (its type, the line it upgrades) and the header it gets.
+    const std::vector<std::tuple<const char*, json, const char*, const char*>> cases = {
+        {"GROSS_ADD", json(), "New line", "new_line"},
+        {"UPG", {{"ptn", "5555550100"}}, "Upgrade for 555-555-0100", "upgrade_icon"},
+        {"UPG", json::object(), "Upgrade for ", "upgrade_icon"},
+        {"UPG", json(), "Upgrade for ", "upgrade_icon"},
+    };
+    for (const auto& [type, subscriber, header, icon] : cases) {
+        SCOPED_TRACE(std::string(type) + " of " + subscriber.dump());
+        auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
+        document["packages"][0]["packageType"] = type;
+        auto& sub = document["packages"][0]["subpackages"][0];
+        sub.erase("currentSubscriberInfo");
+        if (!subscriber.is_null()) sub["currentSubscriberInfo"] = subscriber;
+        useCart(customCart(document));
+        auto page = open(DetailsType::cart);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        std::shared_ptr<platform::View> card;
+        for (const auto& view : page->contentStackView()->arrangedSubviews()) {
+            if (!card && std::dynamic_pointer_cast<veltroui::CardView>(view)) card = view;
+        }
+        ASSERT_TRUE(card);
+        const auto headers = viewsOfKind<veltroui::MessageView>(card);
+        ASSERT_EQ(headers.size(), 1u);
+        EXPECT_EQ(headers.front()->messageLabel()->text(), header);
+        EXPECT_FALSE(headers.front()->iconView()->isHidden());
+        const auto& image = headers.front()->iconImageView()->image();
+        EXPECT_EQ(image ? image->name : std::string("<none>"), icon);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
     }
 }
 
