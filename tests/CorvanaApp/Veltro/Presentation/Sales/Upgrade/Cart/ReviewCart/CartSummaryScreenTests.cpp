@@ -272,7 +272,8 @@ TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure
 // The page view of each load. Right after an add, the first load of a cart
 // with packages reports the add, once: a later load of the same screen
 // reports the plain review page. A cart that loads empty is the empty cart's
-// page view, and the add stays to be reported by a load that shows packages.
+// page, shown and reported so even while its status lists errors, and the add
+// stays to be reported by a load that shows packages.
 TEST_F(CartSummaryScreenTest, ThePageViewReportsTheAddOnceAndAnEmptyCartByItsOwnName) {
     ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"));
     const auto details = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
@@ -313,10 +314,16 @@ TEST_F(CartSummaryScreenTest, ThePageViewReportsTheAddOnceAndAnEmptyCartByItsOwn
     forgetCachedAnswers();
     auto empty = rizirara::testing::CartFixtures::cart({});
     empty["cartType"] = "NONE";
+    empty["status"] = {{"errors", nlohmann::json::array({{{"errorMessage", "The cart has expired."}}})}};
     answerNextRequest("GET", kCartDetailsRoute, 200, empty.dump());
     auto emptied = openAfterAdd();
     ASSERT_TRUE(emptied);
     ASSERT_FALSE(shownAlert()) << joinedLog();
+    const auto& words = emptied->presenter()->cartContentEntity();
+    ASSERT_TRUE(words);
+    const auto texts = shownTexts(emptied->stackView());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), words->emptyCartMessage);
     EXPECT_EQ(named("page", "Empty Cart").size(), 1u);
     EXPECT_TRUE(reviews().empty());
     EXPECT_TRUE(emptied->addedPackageToCart());
