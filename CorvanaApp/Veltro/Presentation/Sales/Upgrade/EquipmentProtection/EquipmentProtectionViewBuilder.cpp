@@ -203,6 +203,10 @@ void EquipmentProtectionViewBuilder::setTwoButtonCell(std::shared_ptr<TwoButtons
     twoButtonCell_ = std::move(cell);
     auto left = twoButtonCell_ ? twoButtonCell_->leftButton() : nullptr;
     auto right = twoButtonCell_ ? twoButtonCell_->rightButton() : nullptr;
+    // The presenter's continue button is this build's right button (none
+    // without the cell) even when the page lacks the buttons' texts: left as
+    // it was, it would be the last build's button, gone from the page, that
+    // the presenter enables and disables.
     presenter_->setSelectOptionButton(right);
     const auto skip = globalString(kSkipProtection);
     const auto select = globalString(kSelectOption);

@@ -10,7 +10,9 @@
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
@@ -78,12 +80,14 @@ protected:
     static std::string contentPath(const std::string& soc) {
         return "/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete." + soc + ".json";
     }
-    // A service's content; held, it waits for the test to release it.
-    void answerContent(const std::string& soc, bool ok = true, bool held = false) {
+    // A service's content (its texts replaced by `texts`); held, it waits for
+    // the test to release it.
+    void answerContent(const std::string& soc, bool ok = true, bool held = false, const json& texts = json::object()) {
         json document = rizirara::testing::ContentFixtures::byIds("equipment-protection")["CPXPLUS"];
         document["ensembleId"] = soc;
         document["title"] = "Plan " + soc;
         document["yournewphoneheader"] = "Header of " + soc;
+        document.update(texts);
         Answer answer = ok ? Answer::respond(200, document.dump())
                            : Answer::respond(503, R"({"errors":[{"code":"DOWN","userMessage":"Down."}]})");
         fake->script(content(contentPath(soc)), held ? Answer::hold(answer) : answer);
@@ -309,6 +313,22 @@ TEST_F(ProtectionOfferTest, SkipOpensTheDeclinePageWithThePickOnlyWhenThereIsOne
     EXPECT_EQ(decline->lookupServicesEntity()->size(), 2u);
     ASSERT_TRUE(decline->equipmentProtectionEntity());
     EXPECT_EQ(decline->equipmentProtectionEntity()->title, "Plan B");
+}
+
+// A button's text from the content is a key of the string table: one the
+// table holds shows the table's text, any other shows as the content has it.
+TEST_F(ProtectionOfferTest, AButtonsTextThatTheStringTableHoldsShowsTheTablesText) {
+    copyTheApplicationsTexts(resources, {"en"});
+    answerServices({{{"A"}}});
+    answerContent("A", true, false, {{"selectOptionLabel", "ReportIssue.Button.Select"}, {"skipProtectionLabel", "Not now"}});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    std::vector<std::string> titles;
+    for (const auto& button : viewsOfKind<platform::Button>(screen->bottomStackView())) {
+        titles.push_back(button->title(platform::ControlState::normal).value_or(""));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Not now", getLocalizedString("ReportIssue.Button.Select")}));
+    EXPECT_NE(getLocalizedString("ReportIssue.Button.Select"), "ReportIssue.Button.Select") << "the table holds the key";
 }
 
 TEST_F(ProtectionOfferTest, TheDisclosureRowOpensThePickedOptionsDisclosure) {

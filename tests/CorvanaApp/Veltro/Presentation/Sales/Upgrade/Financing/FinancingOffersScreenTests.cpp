@@ -214,6 +214,9 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferIsGivenToTheCartThatLacksItOnce)
     tapContinue(screen, 2);
     EXPECT_EQ(postedOffers(), std::vector<std::string>{"HC-DOWN100"});
     EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
+    // No card was tapped: the action reports no position, whatever card the screen chose.
+    EXPECT_EQ(lastReported("action", "MyVeltroApp : eStore : Checkout : VPO Financing Offer Clicked", "app.vpoSelected"),
+              "Offer 0 of 2");
     EXPECT_FALSE(presenter->isOfferSectionIncomplete());
     tapContinue(screen);
     EXPECT_EQ(postedOffers().size(), 1u);

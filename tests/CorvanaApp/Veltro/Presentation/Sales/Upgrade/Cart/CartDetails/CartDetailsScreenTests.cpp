@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -348,6 +350,47 @@ TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
     EXPECT_EQ(sent("GET", "/status"), statusAsked);
 }
 
+// A promotion's line by the page's mode: the placed order's details name each
+// promotion by its confirmation title where it has one, the cart by its own
+// title; a credit is shown as taken off, an amount already negative as it
+// stands, and a zero amount shows none.
+TEST_F(CartDetailsScreenTest, APromotionIsNamedByItsConfirmationTitleOnlyOnThePlacedOrder) {
+    auto document = sandboxPhoneCart();
+    auto& sub = document["packages"][0]["subpackages"][0];
+    sub["macDiscounts"] = json::array({{{"macId", "M1"}, {"macStatus", "NEW_MAC"}, {"macType", "DEVICE"}, {"amount", 4},
+                                        {"title", "Loyalty"}, {"confirm", {{"title", "Loyalty credit applied"}}}}});
+    const json monthly = {{"recurringTerm", "24"}};
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array(
+        {{{"title", "Trade-in credit"}, {"amount", 10}, {"recurringInfo", monthly}, {"confirm", {{"title", "Trade-in applied"}}}},
+         {{"title", "Price match"}, {"amount", -4}, {"recurringInfo", monthly}, {"confirm", json::object()}},
+         {{"title", "Waived"}, {"amount", 0}, {"recurringInfo", monthly}}});
+    useCart(customCart(document));
+    const json confirmation{{"cart", document}};
+    rizirara::ShoppingCartEntity::shared()->confirmCartEntity =
+        std::make_shared<rizirara::OrderConfirmationEntity>(veltro::Decoder(confirmation));
+
+    struct Case {
+        DetailsType type;
+        Lines promotions;
+    };
+    for (const auto& c : {Case{DetailsType::cart,
+                               {"Loyalty", "-$4.00", "Trade-in credit", "-$10.00", "Price match", "-$4.00", "Waived"}},
+                          Case{DetailsType::confirm, {"Loyalty credit applied", "-$4.00", "Trade-in applied", "-$10.00",
+                                                      "Price match", "-$4.00", "Waived"}}}) {
+        SCOPED_TRACE(c.type == DetailsType::cart ? "cart" : "placed order");
+        auto page = open(c.type);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto shown = cards(*page);
+        ASSERT_FALSE(shown.empty());
+        const auto& card = shown.front();
+        ASSERT_GT(card.size(), 3u) << ::testing::PrintToString(card);
+        EXPECT_EQ(Lines(card.begin() + 3, card.end()), c.promotions) << "after the header, the device and its amount";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The first bill's fee line shows what is still due: the base price less its
 // discount, titled by the fee's kind; a waived fee has no line, and the
 // monthly section never shows one.
@@ -457,29 +500,92 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
     }
 }
 
-// A line's plan shows its price; only a plan with something under it (a
-// service the plan's group takes) opens: a plan alone has no chevron that
-// flips and opens nothing.
-TEST_F(CartDetailsScreenTest, APlanOpensOnlyWhenSomethingIsUnderIt) {
-    for (const bool withService : {false, true}) {
-        SCOPED_TRACE(withService ? "a service of the plan's group" : "the plan alone");
+// Each package's card is headed by what the package brings, with its icon:
+// a new line, or the upgrade of a line by its number (none without one).
+TEST_F(CartDetailsScreenTest, APackagesCardIsHeadedByTheNewLineOrTheUpgradedNumber) {
+    // The package (its type, the line it upgrades) and the header it gets.
+    const std::vector<std::tuple<const char*, json, const char*, const char*>> cases = {
+        {"GROSS_ADD", json(), "New line", "new_line"},
+        {"UPG", {{"ptn", "5555550100"}}, "Upgrade for 555-555-0100", "upgrade_icon"},
+        {"UPG", json::object(), "Upgrade for ", "upgrade_icon"},
+        {"UPG", json(), "Upgrade for ", "upgrade_icon"},
+    };
+    for (const auto& [type, subscriber, header, icon] : cases) {
+        SCOPED_TRACE(std::string(type) + " of " + subscriber.dump());
+        auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
+        document["packages"][0]["packageType"] = type;
+        auto& sub = document["packages"][0]["subpackages"][0];
+        sub.erase("currentSubscriberInfo");
+        if (!subscriber.is_null()) sub["currentSubscriberInfo"] = subscriber;
+        useCart(customCart(document));
+        auto page = open(DetailsType::cart);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        std::shared_ptr<platform::View> card;
+        for (const auto& view : page->contentStackView()->arrangedSubviews()) {
+            if (!card && std::dynamic_pointer_cast<veltroui::CardView>(view)) card = view;
+        }
+        ASSERT_TRUE(card);
+        const auto headers = viewsOfKind<veltroui::MessageView>(card);
+        ASSERT_EQ(headers.size(), 1u);
+        EXPECT_EQ(headers.front()->messageLabel()->text(), header);
+        EXPECT_FALSE(headers.front()->iconView()->isHidden());
+        const auto& image = headers.front()->iconImageView()->image();
+        EXPECT_EQ(image ? image->name : std::string("<none>"), icon);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A line's plan shows its price with the services its group takes; under it
+// the plan's priced required features, then those services. Only a plan with
+// something under it opens: a plan alone has no chevron that flips and opens
+// nothing.
+TEST_F(CartDetailsScreenTest, APlanCountsItsGroupsServicesAndOpensOnlyOntoWhatIsUnderIt) {
+    const auto service = [](const char* name, double price, bool ofTheGroup) {
+        return json{{"name", name},          {"serviceSOCSKU", name},     {"price", price},
+                    {"serviceStatus", "NEW"}, {"chargeType", "MRC_CHARGE"}, {"showInCart", ofTheGroup},
+                    {"mandatoryFromGroup", ofTheGroup}};
+    };
+    struct Case {
+        const char* name;
+        json services;
+        json features;
+        Lines plan;
+        Lines details;
+    };
+    const Case cases[] = {
+        {"the plan alone", json::array(), json(), {"Unlimited Plus", "$70.00"}, {}},
+        {"a service of the plan's group", json::array({service("Hotspot 15 GB", 10, true)}), json(),
+         {"Unlimited Plus", "$80.00"}, {"Hotspot 15 GB", "$10.00"}},
+        {"priced features and the group's services",
+         json::array({service("Hotspot", 10, true), service("Extra", 5, false)}),
+         json::array({{{"requiredSOCSKU", "X"}, {"requiredSOCDescription", "Free feature"}, {"price", 0}},
+                      {{"requiredSOCSKU", "Y"}, {"requiredSOCDescription", "Paid feature"}, {"price", 2.5}}}),
+         {"Unlimited Plus", "$80.00"}, {"Paid feature", "$2.50", "Hotspot", "$10.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         // A new line's phone on its plan.
         auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
         document["packages"][0]["packageType"] = "GROSS_ADD";
         auto& sub = document["packages"][0]["subpackages"][0];
         sub["plan"] = {{"planSOCSKU", "UNLPLUS"}, {"name", "Unlimited Plus"}, {"price", 70.0}};
-        sub["services"] = json::array();
-        if (withService) {
-            sub["services"].push_back({{"name", "Hotspot 15 GB"}, {"serviceSOCSKU", "HOT15"}, {"price", 10.0},
-                                        {"serviceStatus", "NEW"}, {"chargeType", "MRC_CHARGE"}, {"showInCart", true},
-                                        {"mandatoryFromGroup", true}});
-        }
+        if (!c.features.is_null()) sub["plan"]["planRequiredSocs"] = c.features;
+        sub["services"] = c.services;
         useCart(customCart(document));
         auto page = open(DetailsType::cart);
         ASSERT_TRUE(page);
         const auto plans = viewsOfKind<veltroui::ExpandableView>(page->contentStackView());
         ASSERT_EQ(plans.size(), 1u);
-        EXPECT_EQ(plans.front()->isExpandable(), withService);
+        EXPECT_EQ(shownTexts(plans.front()->headerStackView()), c.plan);
+        Lines details;
+        for (const auto& row : plans.front()->bodyStackView()->arrangedSubviews()) {
+            const auto texts = shownTexts(row);
+            details.insert(details.end(), texts.begin(), texts.end());
+        }
+        EXPECT_EQ(details, c.details);
+        EXPECT_EQ(plans.front()->isExpandable(), !c.details.empty());
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }

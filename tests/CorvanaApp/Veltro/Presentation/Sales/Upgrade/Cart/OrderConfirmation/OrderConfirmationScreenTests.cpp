@@ -199,16 +199,25 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     const auto event = editor->event();
     EXPECT_EQ(event.endDate - event.startDate, std::chrono::seconds(900));
     EXPECT_EQ(event.location, std::optional<std::string>("3100 N Clark St Chicago IL"));
+    EXPECT_EQ(event.title, "Pick up your Veltro order");
+    EXPECT_EQ(event.notes, std::optional<std::string>("Bring a photo ID, such as a driver's license, and the card you paid with."));
+    EXPECT_EQ(event.calendar, calendar->defaultCalendarForNewEvents());
+    EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : eStore : Clicked Add Appointment to Calendar");
     tap(editor->saveButton());
     ASSERT_EQ(calendar->savedEvents().size(), 1u);
     EXPECT_EQ(calendar->savedEvents().front().startDate, event.startDate);
     EXPECT_FALSE(page->presentedViewController());
 
+    // Refused, the content's alert says why, and no click is reported.
     calendar->setAccess(platform::CalendarAccess::denied);
+    const auto reported = analytics->events.size();
     tap(row->addToCalenderButton());
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), std::optional<std::string>("Calendar access is off"));
+    EXPECT_EQ(alert->message(),
+              std::optional<std::string>("To add your pickup appointment, allow Veltro to use your calendar in Settings."));
+    EXPECT_EQ(analytics->events.size(), reported);
     EXPECT_EQ(alertTitles(alert), std::vector<std::string>{"OK"});
     UIDriver::tapAlertAction(alert, "OK");
     loop->runUntilIdle();

@@ -12,6 +12,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -241,18 +242,6 @@ TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure
     const auto& first = details->packages[0];
     std::string products = ";" + first.subpackage.device.itemID + ";1;;";
     for (const auto& service : first.subpackage.services) products += ",;" + service.serviceSOCSKU + ";1;;";
-    // The events of that kind whose name (after the site's sections) is `name`.
-    const auto named = [this](const std::string& kind, const std::string& name) {
-        std::vector<ScreenAnalytics::Event> found;
-        const std::string tail = " : " + name;
-        for (const auto& event : analytics->events) {
-            if (event.kind == kind && event.name.size() >= tail.size() &&
-                event.name.compare(event.name.size() - tail.size(), tail.size(), tail) == 0) {
-                found.push_back(event);
-            }
-        }
-        return found;
-    };
 
     fail("DELETE", kPackageRoute);
     analytics->events.clear();
@@ -278,6 +267,66 @@ TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure
     }
     EXPECT_EQ(failures, std::vector<std::string>{"Remove Package Modal"});
     EXPECT_EQ(removeButtons(*cart).size(), 2u) << "nothing was removed";
+}
+
+// The page view of each load. Right after an add, the first load of a cart
+// with packages reports the add, once: a later load of the same screen
+// reports the plain review page. A cart that loads empty is the empty cart's
+// page, shown and reported so even while its status lists errors, and the add
+// stays to be reported by a load that shows packages.
+TEST_F(CartSummaryScreenTest, ThePageViewReportsTheAddOnceAndAnEmptyCartByItsOwnName) {
+    ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"));
+    const auto details = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+    ASSERT_TRUE(details && !details->packages.empty());
+    const auto packageID = details->packages.front().packageID;
+    const auto openAfterAdd = [this, &packageID] {
+        auto cart = std::dynamic_pointer_cast<CartSummaryViewController>(
+            platform::Storyboard::named("CartSummary")->instantiateInitialViewController());
+        if (!cart) return cart;
+        cart->setAddedPackageToCart(true);
+        cart->setPackageID(packageID);
+        push(cart);
+        loop->runUntilIdle();
+        return cart;
+    };
+    // The review page's views: whether each reported the add.
+    const auto reviews = [this] {
+        std::vector<bool> adds;
+        for (const auto& event : named("page", "Upgrade - Review Your Cart")) adds.push_back(event.data.count("app.scAdd") != 0);
+        return adds;
+    };
+
+    analytics->events.clear();
+    auto cart = openAfterAdd();
+    ASSERT_TRUE(cart);
+    ASSERT_FALSE(shownAlert());
+    EXPECT_EQ(reviews(), std::vector<bool>{true});
+    EXPECT_FALSE(cart->addedPackageToCart());
+    push(std::make_shared<platform::ViewController>());
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(reviews(), (std::vector<bool>{true, false})) << "shown again, the plain review page";
+    EXPECT_TRUE(named("page", "Empty Cart").empty());
+
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+    analytics->events.clear();
+    forgetCachedAnswers();
+    auto empty = rizirara::testing::CartFixtures::cart({});
+    empty["cartType"] = "NONE";
+    empty["status"] = {{"errors", nlohmann::json::array({{{"errorMessage", "The cart has expired."}}})}};
+    answerNextRequest("GET", kCartDetailsRoute, 200, empty.dump());
+    auto emptied = openAfterAdd();
+    ASSERT_TRUE(emptied);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    const auto& words = emptied->presenter()->cartContentEntity();
+    ASSERT_TRUE(words);
+    const auto texts = shownTexts(emptied->stackView());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), words->emptyCartMessage);
+    EXPECT_EQ(named("page", "Empty Cart").size(), 1u);
+    EXPECT_TRUE(reviews().empty());
+    EXPECT_TRUE(emptied->addedPackageToCart());
 }
 
 // Under the packages the reservation programme's notice: while its phones are

@@ -10,6 +10,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 
 #include <memory>
@@ -69,6 +70,15 @@ protected:
         std::size_t count = 0;
         for (const auto& event : analytics->events) count += event.kind == "page" && event.name == name;
         return count;
+    }
+    // The events of that kind whose name (after the site's sections) is `name`.
+    std::vector<ScreenAnalytics::Event> named(const std::string& kind, const std::string& name) const {
+        std::vector<ScreenAnalytics::Event> found;
+        const std::string tail = " : " + name;
+        for (const auto& event : analytics->events) {
+            if (event.kind == kind && event.name.ends_with(tail)) found.push_back(event);
+        }
+        return found;
     }
     void tapAlert(const std::string& title) {
         auto alert = shownAlert();

@@ -13,6 +13,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -25,6 +26,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
@@ -33,7 +35,10 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/ShippingOptionsEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/DeviceShippingOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -912,6 +917,82 @@ TEST_F(SalesShippingScreenTest, TheButtonSavesWhenTheOrderSummaryOpenedTheStep) 
         EXPECT_EQ(button->title(platform::ControlState::normal), std::optional<std::string>(c.title));
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
+    }
+}
+
+// The options card lays out what it is given: a row for each speed whose code
+// has its texts (matched exactly; the price only where the name asks for it,
+// the placeholder taken out), a row for each pickup option and none for the
+// other kinds. Only the chosen kind's rows are checked: the saved speed while
+// shipping is chosen, every pickup row while the pickup is.
+TEST_F(SalesShippingScreenTest, TheOptionsCardHasARowForEachNamedSpeedAndEachPickupOption) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter->updatedShippingEntity());
+    ASSERT_EQ(presenter->updatedShippingEntity()->code, std::optional<std::string>("STANDARD"));
+
+    using rizirara::ShippingOption;
+    using Content = rizirara::DeviceShippingOptionsEntity::ShippingContentEntity;
+    const std::vector<std::optional<ShippingOption>> speeds = {
+        ShippingOption{.code = "OVERNIGHT", .chargeAmount = 30},
+        std::nullopt,
+        ShippingOption{.code = "express", .chargeAmount = 9},
+        ShippingOption{.code = "EXPRESS", .chargeAmount = 5.99},
+        ShippingOption{.code = "STANDARD", .chargeAmount = 4},
+    };
+    const auto texts = std::make_shared<rizirara::DeviceShippingOptionsEntity>(std::vector<Content>{
+        {"", "STANDARD", "Standard shipping"}, {"", "EXPRESS", "Express {{price}}"}});
+    const std::vector<nlohmann::json> kinds = {
+        {{"deliveryType", "STH"}, {"deliveryDescription", "Ship it"}},
+        {{"deliveryType", "PIS"}, {"deliveryDescription", "Pick up in a store"}},
+        {{"deliveryType", "HAL"}, {"deliveryDescription", "Hold at a location"}},
+        {{"deliveryType", "CURBSIDE"}, {"deliveryDescription", "Unknown kind"}},
+        {{"deliveryType", "PIS"}},
+    };
+    std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>> deliveries;
+    for (const auto& kind : kinds) deliveries.push_back(std::make_shared<rizirara::DeliveryOptionEntity>(veltro::Decoder(kind)));
+    SalesShippingViewBuilder::AemContent content;
+    content.shippingOptionsHeader = "How it reaches you";
+
+    // The rows that carry an option, in the card's order, with their checks.
+    const auto rows = [&page] {
+        std::vector<std::pair<std::string, bool>> found;
+        for (const auto& view : viewsOfKind<platform::View>(page->mainStackView())) {
+            const auto binding = bindingText(*view);
+            if (binding.empty()) continue;
+            found.emplace_back(binding, (view->accessibilityTraits() & platform::AccessibilityTraits::selected) !=
+                                            platform::AccessibilityTraits::none);
+        }
+        return found;
+    };
+    const auto build = [&] {
+        SalesShippingViewBuilder(presenter, presenter->deliveryEntity(), deliveries, nullptr,
+                                 std::make_shared<rizirara::ShippingOptionsEntity>(true, std::nullopt, speeds), content, texts)
+            .buildUI();
+    };
+
+    struct Case {
+        rizirara::DeviceDeliveryType chosen;
+        std::vector<std::pair<std::string, bool>> rows;
+    };
+    using Kind = rizirara::DeviceDeliveryType;
+    for (const auto& c : {Case{Kind::STH, {{"EXPRESS", false}, {"STANDARD", true}, {"PIS", false}, {"PIS", false}}},
+                          Case{Kind::PIS, {{"EXPRESS", false}, {"STANDARD", false}, {"PIS", true}, {"PIS", true}}}}) {
+        SCOPED_TRACE(c.chosen == Kind::PIS ? "pickup chosen" : "shipping chosen");
+        if (c.chosen == Kind::PIS) tapOption(page, "PIS");
+        ASSERT_EQ(presenter->selectedOptionId(), std::optional<Kind>(c.chosen));
+        build();
+        EXPECT_EQ(rows(), c.rows);
+        const auto shown = shownTexts(page->mainStackView());
+        ASSERT_GE(shown.size(), 5u);
+        EXPECT_EQ(Lines(shown.begin(), shown.begin() + 5),
+                  (Lines{"How it reaches you", "Express ", "$5.99", "Standard shipping", "Pick up in a store"}));
+        const auto card = optionRow(page->mainStackView(), "EXPRESS");
+        ASSERT_TRUE(card && card->superview());
+        EXPECT_EQ(shownTexts(card->superview()).size(), 4u) << "no price beside a name without its placeholder";
     }
 }
 
