@@ -14,6 +14,10 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/WebView.hpp"
@@ -521,6 +525,44 @@ TEST(HarnessChecks, TheSweepReportsWhatACardCutsAllTheWayDownThePage) {
     }
     EXPECT_FALSE(anyHolds(messages, {"Your total due"})) << joined(messages);
     EXPECT_EQ(width, 375) << "back at a phone's width";
+}
+
+// Rows "Stop 0" … "Stop n-1" of a list; a tap on one tells which in `status`.
+class Stops final : public TableViewDataSource, public TableViewDelegate {
+public:
+    Stops(int count, std::shared_ptr<Label> status) : count_(count), status_(std::move(status)) {}
+    int numberOfRowsInSection(TableView&, int) override { return count_; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("stop");
+        cell->textLabel()->setText("Stop " + std::to_string(ip.row));
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override {
+        status_->setText("Picked stop " + std::to_string(ip.row));
+    }
+
+private:
+    int count_;
+    std::shared_ptr<Label> status_;
+};
+
+// A row out of sight in a list that scrolls inside its own height, by a bar
+// of its own rather than a scroll area's: the journey wheels the list until
+// the row shows, as a person would, and clicks it.
+TEST(HarnessChecks, ARowOutOfSightInAListWithItsOwnBarIsWheeledIntoSight) {
+    auto stops = std::make_shared<Stops>(0, nullptr);
+    const auto messages = walked(
+        [&stops](Form& form) {
+            auto table = std::make_shared<TableView>(Rect{0, 0, 390, 360});
+            table->setFixedHeight(360);
+            table->registerCell("stop", [] { return std::make_shared<TableViewCell>(); });
+            stops = std::make_shared<Stops>(40, form.status);
+            table->setDataSource(stops);
+            table->setDelegate(stops);
+            form.column->addArrangedSubview(table);
+        },
+        [](Journey& j) { j.click("Stop 37").waitFor("Picked stop 37"); });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
 }
 
 // A page or link the Sandbox answers 404 is reported after the step that
