@@ -63,7 +63,9 @@ void TextViewCell::addKeyboardHeight(platform::ScrollView& scrollView, const pla
     auto room = scrollView.frame();
     room.height -= keyboardHeight;
     const auto target = view.frame();
-    const bool inSight = target.x >= room.x && target.x <= room.maxX() && target.y >= room.y && target.y <= room.maxY();
+    // The room's far edges are outside it: a view whose top lies on the
+    // keyboard's edge is wholly under the keyboard.
+    const bool inSight = target.x >= room.x && target.x < room.maxX() && target.y >= room.y && target.y < room.maxY();
     if (inSight) return;
     const double top = target.maxY() - room.height;
     scrollView.setContentOffset({scrollView.contentOffset().x, top > 0 ? top : 0}, true);

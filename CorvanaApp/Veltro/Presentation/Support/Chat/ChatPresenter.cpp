@@ -292,7 +292,6 @@ void ChatPresenter::sendDataPass(const nlohmann::json& params, const std::shared
     rizirara::ChatInteractorImpl().dataPassToAgent(
         params,
         [delivered] {
-            showDebugMessage("DataPass Success");
             if (delivered) delivered();
         },
         [weak, line, kept](std::shared_ptr<ErrorEntity> error) {

@@ -67,6 +67,9 @@ void QuorvelConfirmationViewBuilder::build() {
     auto stack = screen ? screen->stackView() : nullptr;
     auto bottom = screen ? screen->bottomStackView() : nullptr;
     if (!stack || !bottom) {
+        // The page is gone (the person left it before its loads answered):
+        // an alert now would stand over whatever screen they went on to, for
+        // a page they no longer see, so the fault is logged only.
         if (presenter) presenter->logError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
         return;
     }
@@ -139,6 +142,7 @@ void QuorvelConfirmationViewBuilder::addLabel(platform::StackView& stack, const 
 
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::bannerImage(const std::string& path) {
     auto banner = std::make_shared<platform::ImageView>();
+    banner->setContentMode(platform::ImageView::ContentMode::scaleAspectFit);
     banner->setBackgroundColor(platform::Color::clear());
     ImageViewExtensions::downloadImage(*banner, AemEndPoint::image(path).endpointString(), "", std::string("qv_logo"));
     banner->setFixedHeight(platform::Screen::main()->bounds().height * 0.18);

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -87,7 +88,8 @@ void ChatPresenter::sendFormData(int formId, const FormDetails& formValues, cons
     for (const auto& [key, value] : formValues) {
         params[StringFormatting::getHyphenatedText(key)] = maskIfNeeded(key, value);
     }
-    sendDataPass(params, line);
+    // A panel's answer is the one whose delivery the debug log records.
+    sendDataPass(params, line, [] { showDebugMessage("DataPass Success"); });
 }
 
 std::string ChatPresenter::maskIfNeeded(const std::string& key, const std::string& value) {

@@ -143,15 +143,28 @@ TEST(TextViewCellTests, KeyboardRoomIsLeftAndALowViewIsScrolledIntoSight) {
     auto scroll = std::make_shared<platform::ScrollView>(platform::Rect{0, 0, 375, 600});
     scroll->setContentSize({375, 1500});
 
-    auto high = std::make_shared<platform::View>(platform::Rect{0, 200, 375, 80});
-    field.cell->addKeyboardHeight(*scroll, *high);
-    EXPECT_EQ(scroll->contentInset().bottom, veltro::keyboardHeight);
-    EXPECT_EQ(scroll->contentInset().top, 0);
-    EXPECT_EQ(scroll->contentOffset().y, 0);
-
-    auto low = std::make_shared<platform::View>(platform::Rect{0, 500, 375, 80});
-    field.cell->addKeyboardHeight(*scroll, *low);
-    EXPECT_EQ(scroll->contentOffset().y, 500 + 80 - (600 - veltro::keyboardHeight));
+    // The room above the keyboard is the scroll view's top 600 - 300 points.
+    struct Case {
+        const char* name;
+        double top;       // of the view, 80 points tall
+        double scrolled;  // the offset after
+    };
+    const double room = 600 - veltro::keyboardHeight;
+    const Case cases[] = {
+        {"high up", 200, 0},
+        {"just above the keyboard's edge", room - 1, 0},
+        {"on the keyboard's edge", room, room + 80 - room},
+        {"low down", 500, 500 + 80 - room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentOffset({0, 0}, false);
+        auto view = std::make_shared<platform::View>(platform::Rect{0, c.top, 375, 80});
+        field.cell->addKeyboardHeight(*scroll, *view);
+        EXPECT_EQ(scroll->contentInset().bottom, veltro::keyboardHeight);
+        EXPECT_EQ(scroll->contentInset().top, 0);
+        EXPECT_EQ(scroll->contentOffset().y, c.scrolled);
+    }
 }
 
 } // namespace text_view_cell_tests

@@ -7,11 +7,14 @@
 
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UserNotificationCenter.hpp"
@@ -21,6 +24,7 @@
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace veltro::testing {
 namespace quorvel_confirmation_screen_tests {
@@ -147,6 +151,46 @@ TEST_F(QuorvelConfirmationScreenTest, WithItsContentRefusedTheReservationIsStill
             },
             [](auto) {}, nullptr);
         loop->runUntilIdle();
+    }
+}
+
+// The page shows only the texts it has: a blank title leaves the device right
+// under the banner; the list numbers its entries by their place (an empty one
+// keeps its number) with two breaks after every one but the last place; and a
+// second build shows every part once. The banner is drawn whole.
+TEST_F(QuorvelConfirmationScreenTest, ThePageShowsOnlyTheTextsItHasOnceAndTheBannerWhole) {
+    auto page = reserveAndConfirm();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter && presenter->aemContentEntity());
+    auto texts = presenter->aemContentEntity()->components.componentProperties;
+    texts.confirmationTitle = "  \t ";
+    texts.confirmationBannerImage = "/content/dam/veltro/quorvel/no-such-banner.png";
+    struct Case {
+        std::vector<std::string> bullets;
+        std::string list;
+    };
+    const Case cases[] = {
+        {{"A", "", "C"}, "1.  A\n\n3.  C"},
+        {{"A", "B", ""}, "1.  A\n\n2.  B\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        texts.confirmationDescriptionBullets.clear();
+        for (const auto& bullet : c.bullets) texts.confirmationDescriptionBullets.emplace_back(bullet);
+        QuorvelConfirmationViewBuilder(presenter, texts).build();
+        QuorvelConfirmationViewBuilder(presenter, texts).build();
+        loop->runUntilIdle();
+        EXPECT_EQ(shownTexts(page->stackView()),
+                  (std::vector<std::string>{"Phone X", "Blue, 128GB", texts.confirmationDetailHeader, c.list,
+                                            texts.confirmationManageReservationsLink, texts.confirmationFAQ}));
+        const auto arranged = page->stackView()->arrangedSubviews();
+        ASSERT_GE(arranged.size(), 3u);
+        auto banner = std::dynamic_pointer_cast<platform::ImageView>(arranged[1]);
+        ASSERT_TRUE(banner) << "the banner follows the top spacer";
+        EXPECT_EQ(banner->contentMode(), platform::ImageView::ContentMode::scaleAspectFit);
+        EXPECT_NE(banner->remoteURL().find("no-such-banner.png"), std::string::npos) << banner->remoteURL();
+        EXPECT_FALSE(viewsOfKind<platform::ImageView>(arranged[2]).empty()) << "the device's card right under it";
     }
 }
 

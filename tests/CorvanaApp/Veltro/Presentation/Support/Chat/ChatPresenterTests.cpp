@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -254,6 +255,80 @@ TEST_F(ChatPresenterTest, AYesOrNoAnswerSendsWhatItsFormReads) {
         EXPECT_EQ(kept()["forms"].back(), c.sent);
         EXPECT_EQ(shown(*chat).back(), c.line);
     }
+}
+
+// Continue always answers form 2202 and forgets the form once delivered; a
+// cancel keeps it; a panel's values go under their keys without the blanks
+// around them and with hyphens for spaces, and only the card and bank keys
+// spelt exactly so are masked.
+TEST_F(ChatPresenterTest, TheOtherAnswersSendWhatTheyReadUnderTheirKeys) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    auto presenter = chat->presenter();
+    const std::string masked = ChatInteractorImpl().maskDataPass("4111");
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        json sent;
+        std::string line;
+        std::optional<int> formAfter;
+    };
+    const std::vector<Case> cases = {
+        {"continue", [&] { presenter->continueSelected(); }, {{"Form_ID", "2202"}, {"data", "Continue"}},
+         veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton", "LocalizableAccessibility"),
+         std::nullopt},
+        {"cancel", [&] { presenter->cancelClicked(); }, {{"Automaton-Datapass", "User cancelled form"}},
+         veltro::getLocalizedString("ChatVirtualAgent.Forms.Cancelled"), 2075},
+        {"panel answer",
+         [&] {
+             presenter->sendFormData(2092,
+                                     {{"Payment method", "card"},
+                                      {" \tAmount ", "12.50"},
+                                      {"Card_Number", "4111"},
+                                      {"Card Number", "4111"},
+                                      {"card_number", "4111"}},
+                                     "$12.50");
+         },
+         {{"Form_ID", "2092"},
+          {"Payment-method", "card"},
+          {"Amount", "12.50"},
+          {"Card_Number", masked},
+          {"Card-Number", "4111"},
+          {"card_number", "4111"}},
+         "$12.50", 2075},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter->setStaticFormId(2075);
+        const auto answered = kept()["forms"].size();
+        c.answer();
+        loop->runUntilIdle();
+        ASSERT_EQ(kept()["forms"].size(), answered + 1);
+        EXPECT_EQ(kept()["forms"].back(), c.sent);
+        EXPECT_EQ(shown(*chat).back(), c.line);
+        EXPECT_EQ(presenter->staticFormId(), c.formAfter);
+    }
+}
+
+// Once the chat session is over an answer still shows its line and puts the
+// message bar back, but nothing is sent and the form is not forgotten.
+TEST_F(ChatPresenterTest, AnAnswerAfterTheChatEndedShowsItsLineAndSendsNothing) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    auto presenter = chat->presenter();
+    ASSERT_TRUE(presenter->handleForms("<form data-automaton-id=\"2075\">Shall we go on?</form>"));
+    ASSERT_TRUE(presenter->isMessageUISwitched());
+    ASSERT_EQ(presenter->staticFormId(), 2075);
+    presenter->killChat();
+    const auto answered = kept()["forms"].size();
+    presenter->yesOrNoSelected(1);
+    loop->runUntilIdle();
+    EXPECT_EQ(shown(*chat).back(), veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.Yes"));
+    EXPECT_FALSE(presenter->isMessageUISwitched());
+    EXPECT_EQ(kept()["forms"].size(), answered);
+    EXPECT_EQ(presenter->staticFormId(), 2075);
 }
 
 // A customer line whose send fails says it was not delivered; a tap sends it again.
