@@ -264,10 +264,11 @@ void ChatPresenter::resend(const std::shared_ptr<MessageViewModel>& line) {
     line->notDelivered = false;
     if (auto screen = viewController()) screen->reloadTable();
     for (auto it = undelivered_.begin(); it != undelivered_.end(); ++it) {
-        if (it->first.lock() == line) {
-            auto params = it->second;
+        if (it->line.lock() == line) {
+            auto params = it->params;
+            auto delivered = std::move(it->delivered);
             undelivered_.erase(it);
-            sendDataPass(*params, line);
+            sendDataPass(*params, line, std::move(delivered));
             return;
         }
     }
@@ -294,11 +295,11 @@ void ChatPresenter::sendDataPass(const nlohmann::json& params, const std::shared
         [delivered] {
             if (delivered) delivered();
         },
-        [weak, line, kept](std::shared_ptr<ErrorEntity> error) {
+        [weak, line, kept, delivered](std::shared_ptr<ErrorEntity> error) {
             auto self = weak.lock();
             if (!self) return;
             if (line) {
-                self->undelivered_.emplace_back(line, kept);
+                self->undelivered_.push_back({line, kept, delivered});
                 self->markUndelivered(line, error);
             }
             self->logError(error);

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,8 +164,14 @@ private:
     std::optional<int> staticFormId_;
     double getMessageFrequency_;
     std::shared_ptr<platform::Timer> pollTimer_;
-    // What an undelivered form answer sent, to send it again.
-    std::vector<std::pair<std::weak_ptr<MessageViewModel>, std::shared_ptr<const nlohmann::json>>> undelivered_;
+    // What an undelivered form answer sent, to send it again, and what its
+    // delivery does then (a yes/no or continue answer clears the form it answered).
+    struct Undelivered {
+        std::weak_ptr<MessageViewModel> line;
+        std::shared_ptr<const nlohmann::json> params;
+        std::function<void()> delivered;
+    };
+    std::vector<Undelivered> undelivered_;
 };
 
 } // namespace veltro

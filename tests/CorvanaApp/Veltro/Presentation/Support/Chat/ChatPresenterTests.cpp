@@ -438,6 +438,21 @@ TEST_F(ChatPresenterTest, AnUndeliveredFormAnswerGoesAgainOnATap) {
     EXPECT_FALSE(line->notDelivered);
     ASSERT_EQ(kept()["forms"].size(), answered + 1);
     EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
+
+    // A continue that goes again clears its form once delivered, as the first send would have.
+    auto presenter = chat->presenter();
+    presenter->setStaticFormId(2075);
+    fail("POST", "/engagementAPI/v2/customer/dataPass", 500, 1);
+    presenter->continueSelected();
+    loop->runUntilIdle();
+    auto resent = chat->textLines().back();
+    ASSERT_TRUE(resent->notDelivered);
+    EXPECT_EQ(presenter->staticFormId(), 2075) << "an undelivered continue keeps its form";
+    ASSERT_TRUE(UIDriver::selectRow(chat->tableView(), {0, static_cast<int>(chat->textLines().size()) - 1}));
+    loop->runUntilIdle();
+    EXPECT_FALSE(resent->notDelivered);
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2202"}, {"data", "Continue"}}));
+    EXPECT_EQ(presenter->staticFormId(), std::nullopt) << "delivered on the second send";
 }
 
 // The options of a multiple choice, as the selection panel joins them, show
