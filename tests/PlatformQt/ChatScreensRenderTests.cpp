@@ -5,14 +5,18 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <QAccessible>
+#include <QColor>
+#include <QImage>
 #include <QPushButton>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +42,12 @@ using platform::UIDriver;
 // through the Sandbox. The grabs are left in the build folder for a person to look at.
 class ChatScreensRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::ChatSandboxTest> {
 protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        // The application's own pictures: the bubbles' tails among them.
+        std::filesystem::create_directory_symlink(std::filesystem::path(VELTRO_SHIPPED_RESOURCES) / "Images",
+                                                  resources / "Images");
+    }
     static QString text(const std::string& key) { return QString::fromStdString(veltro::getLocalizedString(key)); }
 
     // The window's rectangle of the widget that shows `view` (empty when none does).
@@ -66,7 +77,8 @@ protected:
     }
 
     // Every bubble in sight sits on its speaker's side: the customer's lines
-    // nearer the right edge of the lines, the agent's nearer the left.
+    // nearer the right edge of the lines, the agent's nearer the left, each
+    // with its tail against its foot on that side.
     ::testing::AssertionResult everyBubbleOnItsSide(const veltro::ChatViewController& chat) {
         const QRect lines = shownRect(*chat.tableView());
         std::vector<std::shared_ptr<veltro::MessageViewModel>> rows;
@@ -87,6 +99,14 @@ protected:
                 return ::testing::AssertionFailure() << "\"" << line->displayText.value_or("") << "\" ("
                                                      << (line->isSelfMsg ? "customer" : "agent") << ") shows "
                                                      << leftGap << " from the left, " << rightGap << " from the right";
+            }
+            const QRect tail = shownRect(*cell->bubbleTailImageView());
+            const bool touches = line->isSelfMsg ? tail.left() == bubble.right() + 1 : tail.right() == bubble.left() - 1;
+            if (tail.isEmpty() || !touches || tail.bottom() != bubble.bottom()) {
+                return ::testing::AssertionFailure()
+                       << "\"" << line->displayText.value_or("") << "\": the bubble " << bubble.left() << "-"
+                       << bubble.right() << " by " << bubble.top() << "-" << bubble.bottom() << ", its tail "
+                       << tail.left() << "-" << tail.right() << " by " << tail.top() << "-" << tail.bottom();
             }
             ++seen;
         }
@@ -250,6 +270,49 @@ TEST_F(ChatScreensRenderTest, ReusedBubblesStayOnTheirSpeakersSide) {
     EXPECT_TRUE(everyBubbleOnItsSide(*chat)) << "after the reload";
     scrollThrough("after the reload");
     qttest::saveGrab(root(), "chat-bubbles-after-reload");
+}
+
+// Each bubble's tail stands beside the bubble's lower corner on its speaker's
+// side, touching it, in the bubble's own grey, in a narrow window and in a
+// wide one: just outside the bubble's foot on that side the window draws the
+// bubble's grey, and beside its top the page's ground.
+TEST_F(ChatScreensRenderTest, EachBubblesTailMeetsItsLowerCornerOnItsSpeakersSide) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    chat->appendChatWith(veltro::MessageViewModel::make(
+        "Ann: An answer of the agent's long enough to take two lines in a narrow window.", false));
+    chat->appendChatWith(veltro::MessageViewModel::make("My question", true));
+    for (const int width : {320, 900}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        root()->resize(width, 760);
+        draw();
+        const QImage shown = qttest::pixels(root());
+        auto table = chat->tableView();
+        const int rows = table->numberOfRows(0);
+        for (const int row : {rows - 2, rows - 1}) {
+            auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(table->cellForRow({0, row}));
+            ASSERT_TRUE(cell);
+            const bool self = cell->shownType() == veltro::MessageType::SelfMessage;
+            SCOPED_TRACE(self ? "the customer's line" : "the agent's line");
+            const QRect bubble = shownRect(*cell->messageTextView());
+            ASSERT_FALSE(bubble.isEmpty());
+            ASSERT_GT(bubble.height(), 14);
+            const int grey = self ? 195 : 239;
+            // Two points out from the bubble's side, where its tail belongs.
+            const int besideTail = self ? bubble.right() + 2 : bubble.left() - 2;
+            // The room the bubble leaves on its other side.
+            const QColor ground = shown.pixelColor(self ? bubble.left() - 20 : bubble.right() + 20, bubble.center().y());
+            ASSERT_FALSE(qttest::alike(ground, QColor(grey, grey, grey), 4)) << "the page's ground is the bubble's grey";
+            const QColor atFoot = shown.pixelColor(besideTail, bubble.bottom() - 1);
+            EXPECT_TRUE(qttest::alike(atFoot, QColor(grey, grey, grey), 2))
+                << "beside the bubble's foot at x " << besideTail << ": " << atFoot.name().toStdString()
+                << ", the bubble " << bubble.left() << "-" << bubble.right();
+            const QColor atTop = shown.pixelColor(besideTail, bubble.top() + 2);
+            EXPECT_TRUE(qttest::alike(atTop, ground, 2)) << "beside the bubble's top: " << atTop.name().toStdString();
+        }
+        qttest::saveGrab(root(), "chat-tails-" + std::to_string(width));
+    }
 }
 
 // A message of several thousand characters, the customer's or the agent's,

@@ -21,7 +21,11 @@ namespace {
 constexpr double kBubbleMargin = 12;
 // The room left beside a bubble on the side it does not sit on.
 constexpr double kBubbleFreeSide = 60;
-constexpr double kBubbleTailWidth = 10;
+// The tail hangs beside the bubble's foot, from the bubble's side to this far
+// from the row's edge: the user's tail's trailing distance, the agent's mirrored.
+constexpr double kTailEdgeDistance = 7;
+constexpr double kBubbleTailWidth = kBubbleMargin - kTailEdgeDistance;
+constexpr double kBubbleTailHeight = 12;
 
 } // namespace
 
@@ -49,11 +53,15 @@ ChatCell::ChatCell()
     messageTextView_->setCornerRadius(10);
     messageTextView_->setClipsToBounds(true);
     bubbleTailImageView_->setFixedWidth(kBubbleTailWidth);
-    bubbleTailImageView_->setFixedHeight(kBubbleTailWidth);
-    // The bubble fills the row between its margins; the tail hangs at the side it sits on.
-    row_->setAxis(platform::StackView::Axis::vertical);
+    bubbleTailImageView_->setFixedHeight(kBubbleTailHeight);
+    // The bubble fills the row between its margins, its tail beside it at the
+    // side it sits on, both standing on the row's foot: the tail meets the
+    // bubble's lower corner however tall the text makes it and however wide
+    // the window is.
+    row_->setAxis(platform::StackView::Axis::horizontal);
+    row_->setAlignment(platform::StackView::Alignment::trailing);
     row_->addArrangedSubview(messageTextView_);
-    row_->addSubview(bubbleTailImageView_);
+    row_->addArrangedSubview(bubbleTailImageView_);
     if (auto content = std::dynamic_pointer_cast<platform::StackView>(contentView())) {
         content->addArrangedSubview(row_);
     } else {
@@ -136,11 +144,17 @@ void ChatCell::designBubbleFor(MessageType type) {
 
 void ChatCell::arrangeBubblePositionFor(MessageType type) {
     const bool self = type == MessageType::SelfMessage;
-    row_->setLayoutMargins(self ? platform::EdgeInsets{6, kBubbleFreeSide, 6, kBubbleMargin}
-                                : platform::EdgeInsets{6, kBubbleMargin, 6, kBubbleFreeSide});
-    bubbleTailTrailing_ = self ? 7 : platform::Screen::main()->bounds().width - 29;
-    const double width = platform::Screen::main()->bounds().width;
-    bubbleTailImageView_->setFrame({width - bubbleTailTrailing_ - kBubbleTailWidth, 6, kBubbleTailWidth, kBubbleTailWidth});
+    // The bubble keeps its margin of 12 from its side; the tail stands in that
+    // margin, between the bubble and kTailEdgeDistance from the row's edge.
+    row_->setLayoutMargins(self ? platform::EdgeInsets{6, kBubbleFreeSide, 6, kTailEdgeDistance}
+                                : platform::EdgeInsets{6, kTailEdgeDistance, 6, kBubbleFreeSide});
+    row_->insertArrangedSubview(bubbleTailImageView_, self ? 1 : 0);
+    // The tail's trailing distance as a phone's cell states it, across a row as
+    // wide as the screen. It does not place the tail here: the window's rows
+    // are as wide as the window, not the screen, and a tail placed by it from
+    // the screen's width missed its bubble (the agent's stood inside the
+    // bubble's top, the user's short of a wide window's bubble).
+    bubbleTailTrailing_ = self ? kTailEdgeDistance : platform::Screen::main()->bounds().width - 29;
     shownType_ = type;
     setNeedsLayout();
 }

@@ -56,10 +56,11 @@ public:
     std::shared_ptr<platform::ImageView> bubbleTailImageView() const { return bubbleTailImageView_; }
     std::shared_ptr<ChatCellDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ChatCellDelegate>& delegate) { delegate_ = delegate; }
-    // The side the bubble was last placed on, and the tail's trailing distance.
-    // The desktop's layout has no constraints to switch: the design's
-    // `bubbleLeading` and `bubbleTrailing` ties of a bubble are the row's
-    // leading and trailing margins here, set on each placing.
+    // The side the bubble was last placed on, and the tail's trailing distance
+    // across a row as wide as the screen. The desktop's layout has no
+    // constraints to switch: the `bubbleLeading` and `bubbleTrailing` ties of
+    // a bubble are the row's leading and trailing margins here, set on each
+    // placing, and the tail stands in the row beside the bubble's foot.
     std::optional<MessageType> shownType() const { return shownType_; }
     double bubbleTailTrailing() const { return bubbleTailTrailing_; }
 
