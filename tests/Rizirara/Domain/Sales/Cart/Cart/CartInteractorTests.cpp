@@ -67,12 +67,8 @@ TEST_F(CartInteractorTest, TheBillingReadOfACartUpdateRunsOnWhenTheScreenStopsWa
     fake->script(cart(), Answer::respond(200, "{}"), "PUT");
     auto result = std::make_shared<Result<bool>>();
     screenStopsWaitingDuring([&](const auto&) {
-        CartInteractor().updateCart([result] { ++result->calls; result->value = true; },
-                                    [result](std::shared_ptr<ErrorEntity> error) {
-                                        ++result->calls;
-                                        result->error = std::move(error);
-                                    },
-                                    countingStatusBlock());
+        auto [success, failure] = intoVoid(result);
+        CartInteractor().updateCart(success, failure, countingStatusBlock());
     });
     EXPECT_TRUE(fake->cancelledTasks().empty());
     EXPECT_EQ(result->calls, 1);
