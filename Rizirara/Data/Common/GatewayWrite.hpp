@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "Platform/Dispatch/Interest.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
@@ -56,6 +58,38 @@ struct GatewayWrite {
         if (veltro::SessionRepository::sharedInstance()->isLoggedIn()) return false;
         if (failure) failure(RepositoryErrors::signInRequired());
         return true;
+    }
+
+    // What a change reads on its road to its request (another repository's
+    // read, a cache-first read, the gateway's own history) is the change's,
+    // and a change runs to its answer: `reads` runs at once with no interest
+    // current, and the status block it is handed (the change's progress,
+    // `showStatusBlock`, or none) runs its reads' network work with none
+    // current either, whatever interest that progress makes current. A screen
+    // that loads anew, or is left, while they are under way does not end them
+    // and drop the change unsent. What the reads start from their answers is
+    // nobody's already; a read that only feeds a screen does not come here
+    // and stays the screen's.
+    static void readFirst(const ShowStatusBlock& showStatusBlock,
+                          const std::function<void(const ShowStatusBlock& forTheReads)>& reads) {
+        platform::Interest::Scope nobodys(nullptr);
+        if (reads) reads(forTheChange(showStatusBlock));
+    }
+
+    // `showStatusBlock` (none: the work runs at once), whose work runs with no
+    // interest current: the status block of a change's own reads (readFirst).
+    static ShowStatusBlock forTheChange(ShowStatusBlock showStatusBlock) {
+        return [showStatusBlock = std::move(showStatusBlock)](std::function<void()> work) {
+            auto nobodys = [work = std::move(work)] {
+                platform::Interest::Scope scope(nullptr);
+                if (work) work();
+            };
+            if (showStatusBlock) {
+                showStatusBlock(std::move(nobodys));
+            } else {
+                nobodys();
+            }
+        };
     }
 
     // The request failure as the gateway's error.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Subscribers/Subscriber.hpp"
@@ -68,14 +69,17 @@ void SubscribersInteractorImpl::updateCallerID(std::shared_ptr<SubscriberEntity>
                                                FailureBlock failure, ShowStatusBlock showStatusBlock) {
     auto accounts = std::make_shared<AccountsInteractor>();
     auto lines = repository();
-    accounts->getPrimaryAccountId(
-        [accounts, lines, subscriber, success, failure, showStatusBlock](std::string accountId) {
-            lines->updateCallerID(subscriber, accountId, success, failure, showStatusBlock);
-        },
-        [accounts, failure](std::shared_ptr<ErrorEntity> error) {
-            if (failure) failure(std::move(error));
-        },
-        showStatusBlock);
+    // The account is read for the change.
+    GatewayWrite::readFirst(showStatusBlock, [&](const ShowStatusBlock& forTheReads) {
+        accounts->getPrimaryAccountId(
+            [accounts, lines, subscriber, success, failure, showStatusBlock](std::string accountId) {
+                lines->updateCallerID(subscriber, accountId, success, failure, showStatusBlock);
+            },
+            [accounts, failure](std::shared_ptr<ErrorEntity> error) {
+                if (failure) failure(std::move(error));
+            },
+            forTheReads);
+    });
 }
 
 void SubscribersInteractorImpl::getPrimaryMDN(MDNSuccess success, FailureBlock failure,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/Interest.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -101,6 +102,22 @@ protected:
     static void endAllSessions() {
         veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN");
         veltro::SessionRepository::sharedInstance()->invalidateSession("MAG");
+    }
+
+    // Runs `call` as a screen's load runs its work (the screen's interest
+    // current), lets what it sent wait on its held answers, and then the
+    // screen stops waiting (a person left it, or its load began anew) before
+    // those answers are released and told.
+    void screenStopsWaitingDuring(const std::function<void(const std::shared_ptr<platform::Interest>& screen)>& call) {
+        auto screen = std::make_shared<platform::Interest>();
+        {
+            platform::Interest::Scope whose(screen);
+            call(screen);
+        }
+        loop->runUntilIdle();
+        screen->end();
+        fake->releaseAll();
+        loop->runUntilIdle();
     }
 
     // A status block that counts its calls and runs the work at once.

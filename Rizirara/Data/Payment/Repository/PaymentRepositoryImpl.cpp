@@ -204,18 +204,21 @@ void PaymentRepositoryImpl::whenNoPaymentIsOpen(FailureBlock failure, std::funct
         pay();
         return;
     }
-    // The history is asked within the caller's progress: no status block of its own.
-    OpenPaymentRepositoryImpl().resolve(
-        accountId,
-        [accountId, failure, pay](OpenPaymentResolution resolution) {
-            if (auto refused =
-                    resolution.refusal(OpenPaymentLedger::choseToPayAgain(accountId, resolution.openIds()))) {
-                if (failure) failure(std::move(refused));
-                return;
-            }
-            pay();
-        },
-        nullptr);
+    // The history is asked within the caller's progress (no status block of
+    // its own), and for the payment: on to its answer whoever stops waiting.
+    GatewayWrite::readFirst(nullptr, [&](const ShowStatusBlock& forTheReads) {
+        OpenPaymentRepositoryImpl().resolve(
+            accountId,
+            [accountId, failure, pay](OpenPaymentResolution resolution) {
+                if (auto refused =
+                        resolution.refusal(OpenPaymentLedger::choseToPayAgain(accountId, resolution.openIds()))) {
+                    if (failure) failure(std::move(refused));
+                    return;
+                }
+                pay();
+            },
+            forTheReads);
+    });
 }
 
 void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, OpenPaymentEntity payment,
@@ -289,24 +292,27 @@ void PaymentRepositoryImpl::sendPayment(const std::string& data, OpenPaymentEnti
             });
     };
     // Read from the gateway itself, the cached history left as it is: a
-    // payment refused changes nothing.
-    std::make_shared<PastPaymentsDataStoreNetwork>()->getPastPayments(
-        payment.accountId,
-        [send](std::shared_ptr<ConnectionResponse> response) mutable {
-            using Lines = std::vector<std::shared_ptr<PastPaymentEntity>>;
-            auto lines = veltro::BaseEntity::parse<Lines>(response ? response->data : std::string());
-            if (!lines) {
-                send(std::nullopt);
-                return;
-            }
-            std::vector<std::string> before;
-            for (const auto& line : *lines) {
-                if (line) before.push_back(OpenPaymentEntity::lineKey(*line));
-            }
-            send(std::move(before));
-        },
-        // Unread, the history tells nothing of what was there before: the payment still goes.
-        [send](std::shared_ptr<veltro::ConnectionErrorResponse>) mutable { send(std::nullopt); });
+    // payment refused changes nothing. The read is the payment's: a screen
+    // that stops waiting does not send the payment without it.
+    GatewayWrite::readFirst(nullptr, [&](const ShowStatusBlock&) {
+        std::make_shared<PastPaymentsDataStoreNetwork>()->getPastPayments(
+            payment.accountId,
+            [send](std::shared_ptr<ConnectionResponse> response) mutable {
+                using Lines = std::vector<std::shared_ptr<PastPaymentEntity>>;
+                auto lines = veltro::BaseEntity::parse<Lines>(response ? response->data : std::string());
+                if (!lines) {
+                    send(std::nullopt);
+                    return;
+                }
+                std::vector<std::string> before;
+                for (const auto& line : *lines) {
+                    if (line) before.push_back(OpenPaymentEntity::lineKey(*line));
+                }
+                send(std::move(before));
+            },
+            // Unread, the history tells nothing of what was there before: the payment still goes.
+            [send](std::shared_ptr<veltro::ConnectionErrorResponse>) mutable { send(std::nullopt); });
+    });
 }
 
 // ---- Policy and future payments

@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStoreNetwork.hpp"
 
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -99,18 +100,23 @@ void ContactUsDataStoreNetwork::submitCallback(const std::string& ptn, const std
                                                std::optional<std::string> callbackNumber,
                                                std::function<void(bool)> success, RawFailure failure,
                                                ShowStatusBlock showStatusBlock) {
-    getCustomerName(
-        ptn,
-        [ptn, intent, callbackNumber, success, failure](std::optional<std::string> name) {
-            if (!name) {
-                veltro::showDebugMessage("Name Not Found Will be Defaulted to Empty String");
-            }
-            auto manager = std::make_shared<veltro::MuleConnectionManager>();
-            manager->sendRequest(callbackRequest(ptn, name.value_or(""), intent, callbackNumber),
-                                 [success](auto) { if (success) success(true); },
-                                 [failure](auto error) { if (failure) failure(std::move(error)); });
-        },
-        std::move(showStatusBlock));
+    // The line's name is read for the call-back, on to its answer however the
+    // screen that asked stops waiting: leaving it does not send the call-back
+    // without the customer's name.
+    GatewayWrite::readFirst(showStatusBlock, [&](const ShowStatusBlock& forTheReads) {
+        getCustomerName(
+            ptn,
+            [ptn, intent, callbackNumber, success, failure](std::optional<std::string> name) {
+                if (!name) {
+                    veltro::showDebugMessage("Name Not Found Will be Defaulted to Empty String");
+                }
+                auto manager = std::make_shared<veltro::MuleConnectionManager>();
+                manager->sendRequest(callbackRequest(ptn, name.value_or(""), intent, callbackNumber),
+                                     [success](auto) { if (success) success(true); },
+                                     [failure](auto error) { if (failure) failure(std::move(error)); });
+            },
+            forTheReads);
+    });
 }
 
 } // namespace rizirara

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Dispatch/Interest.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Domain/Accounts/ZuvaLease/ZuvaLeasePreferenceInteractorImpl.hpp"
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
@@ -126,20 +125,14 @@ TEST_F(ZuvaLeasePreferenceTest, TheContractReadOfASaveRunsOnWhenTheScreenStopsWa
                  Answer::hold(Answer::respond(200, json{{"contracts", contracts}}.dump())));
     fake->script(preferenceURL(), Answer::respond(200), "PUT");
     auto result = std::make_shared<Result>();
-    auto screen = std::make_shared<platform::Interest>();
-    {
-        platform::Interest::Scope whose(screen);
+    screenStopsWaitingDuring([result](const auto&) {
         ZuvaLeasePreferenceInteractorImpl().saveZuvaLeasePreference(
             Preference::interested, [result] { ++result->successes; },
             [result](std::shared_ptr<ErrorEntity> error) {
                 ++result->failures;
                 result->error = std::move(error);
             });
-    }
-    loop->runUntilIdle();
-    screen->end();
-    fake->releaseAll();
-    loop->runUntilIdle();
+    });
     EXPECT_TRUE(fake->cancelledTasks().empty());
     EXPECT_EQ(result->failures, 0) << (result->error ? static_cast<int>(result->error->errorConstant) : -1);
     EXPECT_EQ(result->successes, 1);

@@ -2,9 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/Interest.hpp"
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Profile/ProfileCache.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
@@ -16,7 +22,12 @@
 #include "Rizirara/Domain/SecurityQuestions/SecurityQstnsEntity.hpp"
 #include "Rizirara/Domain/Users/UserEntity.hpp"
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
+#include "VeltroCommon/Domain/Cache/CacheNames.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/Rizirara/support/ProfileFixture.hpp"
 
 namespace rizirara::testing {
@@ -153,6 +164,100 @@ TEST_F(SignedInOnlyCalls, ACachedProfileIsNotShownWithoutASignIn) {
     });
     EXPECT_TRUE(answered);
     EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+// A cache-first read of {"n": <int>} from /api/digital/count, made by a
+// change on its road to its request or by a screen for itself, while the
+// screen's load is the interest current.
+class ReadsOfAChange : public DomainTest {
+protected:
+    using Read = std::function<void(const ShowStatusBlock& status)>;
+    using Road = std::function<void(const ShowStatusBlock& screensProgress, const Read& read)>;
+    struct Heard {
+        int answers = 0;
+        std::shared_ptr<ErrorEntity> error;
+    };
+
+    void read(const ShowStatusBlock& status, const std::shared_ptr<Heard>& heard) const {
+        CachedGatewayRead<int> count;
+        count.name = veltro::CacheNames::singleAccount;
+        count.keySuffix = "42";
+        count.function = "count()";
+        count.decode = [](const std::string& body) -> std::optional<int> {
+            auto json = veltro::BaseEntity::parseJSON(body);
+            if (!json || !json->is_object() || !(*json)["n"].is_number_integer()) return std::nullopt;
+            return (*json)["n"].get<int>();
+        };
+        count.send = [url = gateway("/api/digital/count")](veltro::ConnectionManager::SuccessBlock sent,
+                                                           veltro::ConnectionManager::FailureBlock failed) {
+            veltro::BaseDataStore().sendDataStoreRequest(
+                veltro::ConnectionRequest::make(url, veltro::HttpMethod::GET), std::move(sent), std::move(failed));
+        };
+        count.run([heard](int) { ++heard->answers; }, [heard](std::shared_ptr<ErrorEntity> error) {
+            heard->error = std::move(error);
+        }, status);
+    }
+
+    // A screen's progress as its presenter shows it: the work it is handed
+    // runs as the screen's load, the screen's interest current.
+    ShowStatusBlock screensProgress(std::shared_ptr<platform::Interest> screen) {
+        return [this, screen = std::move(screen)](std::function<void()> work) {
+            ++statusBlockCalls;
+            platform::Interest::Scope whose(screen);
+            work();
+        };
+    }
+};
+
+// The screen stops waiting (a person leaves it, or its load begins anew)
+// while the read is under way: a change's read goes on to its answer, with
+// the change's progress shown, as the change itself does; the screen's own
+// read ends as before.
+TEST_F(ReadsOfAChange, AChangesReadsRunOnWhenTheScreenStopsWaitingAndTheScreensOwnEnd) {
+    struct Case {
+        const char* what;
+        Road road;
+        bool runsOn;
+        int progressShown;
+    };
+    const std::vector<Case> cases = {
+        {"a change's read through the status block it is handed",
+         [](const ShowStatusBlock& progress, const Read& read) {
+             GatewayWrite::readFirst(progress, [&](const ShowStatusBlock& forTheReads) { read(forTheReads); });
+         },
+         true, 1},
+        {"a change's read without a status block",
+         [](const ShowStatusBlock& progress, const Read& read) {
+             GatewayWrite::readFirst(progress, [&](const ShowStatusBlock&) { read(nullptr); });
+         },
+         true, 0},
+        {"the screen's read through its progress",
+         [](const ShowStatusBlock& progress, const Read& read) { read(progress); }, false, 1},
+        {"the screen's read without a status block",
+         [](const ShowStatusBlock&, const Read& read) { read(nullptr); }, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GatewayCache::clearAll(veltro::CacheNames::singleAccount);
+        fake->script(gateway("/api/digital/count"), Answer::hold(Answer::respond(200, R"({"n":7})")));
+        statusBlockCalls = 0;
+        const auto cancelledBefore = fake->cancelledTasks().size();
+        auto heard = std::make_shared<Heard>();
+        screenStopsWaitingDuring([&](const std::shared_ptr<platform::Interest>& screen) {
+            c.road(screensProgress(screen), [this, heard](const ShowStatusBlock& status) { read(status, heard); });
+        });
+        EXPECT_EQ(statusBlockCalls, c.progressShown);
+        if (c.runsOn) {
+            EXPECT_EQ(fake->cancelledTasks().size(), cancelledBefore);
+            EXPECT_EQ(heard->answers, 1);
+            EXPECT_FALSE(heard->error) << "failed with constant " << static_cast<int>(heard->error->errorConstant);
+        } else {
+            EXPECT_EQ(fake->cancelledTasks().size(), cancelledBefore + 1);
+            EXPECT_EQ(heard->answers, 0);
+            ASSERT_NE(heard->error, nullptr);
+            EXPECT_EQ(heard->error->errorConstant, ErrorConstants::error_SYSTEM);
+        }
+    }
 }
 
 } // namespace gateway_write_tests

@@ -107,6 +107,30 @@ protected:
     }
 };
 
+// The history a payment reads just before it leaves is the payment's: a
+// person who leaves the screen (or whose screen loads anew) while it is read
+// still has it kept with the payment, and another phone's payment of the
+// same amount a little earlier is not told as maybe this one.
+TEST_F(OpenPaymentTest, TheHistoryReadBeforeAPaymentLeavesRunsOnWhenTheScreenStopsWaiting) {
+    SetUpStoredMethods();
+    const json before = json::array({entry(30, "CNF-OTHER")});
+    fake->script(historyURL(), Answer::hold(Answer::respond(200, before.dump())));
+    fake->script(paymentURL(), Answer::timeout());
+    auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
+    screenStopsWaitingDuring([&](const auto&) {
+        PaymentInteractorImpl().postPayment(wallet(), succeedInto(outcome), failInto(outcome), countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    ASSERT_EQ(paymentsSent(), 1u);
+    EXPECT_EQ(outcome->category(), veltro::ErrorConstants::error_NETWORK_TIMEOUT);
+
+    fake->clearScript();
+    historyShows(before);
+    const auto found = resolve();
+    EXPECT_EQ(found.state, Resolved::open);
+    EXPECT_EQ(found.told().find("CNF-OTHER"), std::string::npos) << found.told();
+}
+
 // However long ago it left, a payment the history does not show is of unknown
 // outcome: it is never told as not made, and a new payment of the account goes
 // only once the person chose to pay again despite it; the first stays open.

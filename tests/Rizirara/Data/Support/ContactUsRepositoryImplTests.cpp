@@ -190,5 +190,26 @@ TEST_F(ContactUsTest, TheCallBackRequestCarriesTheLineAndTheCustomersName) {
     EXPECT_NE(joinedLog().find("Name Not Found Will be Defaulted to Empty String"), std::string::npos);
 }
 
+// A call-back is a change: a person who leaves the screen (or whose screen
+// loads anew) while the account's lines are read for the customer's name
+// still has it sent with the name.
+TEST_F(ContactUsTest, TheLineReadOfACallBackRunsOnWhenTheScreenStopsWaiting) {
+    fake->script(gateway("/api/digital/sub/accounts/100000001/subscriptions"),
+                 Answer::hold(Answer::respond(200, kLines)));
+    fake->scriptPrefix(gateway("/api/digital/v1/clicktoCallback/callback/"), Answer::respond(202, "ignored"));
+    screenStopsWaitingDuring([this](const auto&) {
+        ContactUsInteractor().submitCallback("9135550101", "Billing", std::nullopt,
+                                             [r = result](bool v) { ++r->calls; r->flag = v; }, onFailure(),
+                                             countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_EQ(result->flag, true);
+    auto request = fake->lastRequest();
+    ASSERT_TRUE(request && request->body);
+    EXPECT_EQ(request->method, "POST");
+    EXPECT_EQ(nlohmann::json::parse(*request->body)["clickToCallBack"]["customerName"], std::string("Pat Lee"));
+}
+
 } // namespace contact_us_repository_impl_tests
 } // namespace rizirara::testing

@@ -38,6 +38,17 @@ protected:
                      Answer::respond(200, lines.dump()));
     }
 
+    // The account's primary line (S1) on the device session, as the gateway lists it.
+    std::shared_ptr<SubscriberEntity> primaryLine() {
+        deviceAccountData();
+        scriptLines();
+        std::shared_ptr<SubscriberEntity> line;
+        SubscribersInteractorImpl().getPrimarySubscriber([&](std::shared_ptr<SubscriberEntity> s) { line = s; },
+                                                         failure(), countingStatusBlock());
+        loop->runUntilIdle();
+        return line;
+    }
+
     struct Outcome {
         int calls = 0;
         std::string text;  // the line id, or the MDN
@@ -114,12 +125,7 @@ TEST_F(SubscribersInteractorTest, PrimaryMDNIsTheMarkedLinesNumber) {
 }
 
 TEST_F(SubscribersInteractorTest, CallerIdUpdateIsNotSentWhenThePrimaryAccountCannotBeLoaded) {
-    deviceAccountData();
-    scriptLines();
-    std::shared_ptr<SubscriberEntity> line;
-    SubscribersInteractorImpl().getPrimarySubscriber([&](std::shared_ptr<SubscriberEntity> s) { line = s; },
-                                                     failure(), countingStatusBlock());
-    loop->runUntilIdle();
+    const auto line = primaryLine();
     ASSERT_NE(line, nullptr);
     fake->scriptPrefix(gateway("/api/digital/usr/users"),
                        Answer::respond(500, R"({"errors":[{"code":"500_USERS","message":"Down."}]})"));
@@ -133,6 +139,29 @@ TEST_F(SubscribersInteractorTest, CallerIdUpdateIsNotSentWhenThePrimaryAccountCa
     for (std::size_t i = before; i < fake->requests().size(); ++i) {
         EXPECT_NE(fake->requests()[i].method, "PUT");
     }
+}
+
+// The caller ID is a change: a person who leaves the screen (or whose screen
+// loads anew) while the account it goes to is read still has it sent.
+TEST_F(SubscribersInteractorTest, TheAccountReadOfACallerIdUpdateRunsOnWhenTheScreenStopsWaiting) {
+    const auto line = primaryLine();
+    ASSERT_NE(line, nullptr);
+    const json users = json::array({{{"id", "u1"},
+                                     {"accountSecurityContexts",
+                                      json::array({{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}}})}}});
+    fake->script(gateway("/api/digital/usr/users"), Answer::hold(Answer::respond(200, users.dump())), "GET");
+    const auto put = gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions/S1");
+    fake->script(put, Answer::respond(200, "{}"), "PUT");
+    screenStopsWaitingDuring([&](const auto&) {
+        SubscribersInteractorImpl().updateCallerID(line, [o = outcome] { ++o->calls; }, failure(),
+                                                   countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_FALSE(outcome->error) << "failed with constant " << static_cast<int>(outcome->error->errorConstant);
+    ASSERT_TRUE(fake->lastRequest());
+    EXPECT_EQ(fake->lastRequest()->method, "PUT");
+    EXPECT_EQ(fake->lastRequest()->url, put);
 }
 
 } // namespace subscribers_interactor_impl_tests

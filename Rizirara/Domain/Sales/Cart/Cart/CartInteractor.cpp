@@ -6,6 +6,7 @@
 
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
@@ -32,24 +33,27 @@ void CartInteractor::updateCart(VoidBlock success, FailureBlock failure, ShowSta
         self = std::make_shared<CartInteractor>(*this);
     }
     auto billing = std::make_shared<BillingContactInteractorImpl>();
-    billing->getBillingContact(
-        [billing, self, success, failure, showStatusBlock](std::shared_ptr<BillingContactEntity> contact) {
-            const std::string zip = contact && contact->address ? contact->address->zip : std::string();
-            auto update = [repository = self->cartRepository, zip, success, failure, showStatusBlock] {
-                repository->updateCart(CartRequestEntity(zip), success, failure, showStatusBlock);
-            };
-            self->getCartSummary(
-                [zip, success, update](std::shared_ptr<CartSummaryEntity> summary) {
-                    if (summary && summary->shoppingZipCode == zip) {
-                        if (success) success();
-                        return;
-                    }
-                    update();
-                },
-                // Without a summary the cart may still be on another ZIP code.
-                [update](auto) { update(); });
-        },
-        failure, showStatusBlock);
+    // The billing ZIP code and the cart's summary are read for the change.
+    GatewayWrite::readFirst(showStatusBlock, [&](const ShowStatusBlock& forTheReads) {
+        billing->getBillingContact(
+            [billing, self, success, failure, showStatusBlock](std::shared_ptr<BillingContactEntity> contact) {
+                const std::string zip = contact && contact->address ? contact->address->zip : std::string();
+                auto update = [repository = self->cartRepository, zip, success, failure, showStatusBlock] {
+                    repository->updateCart(CartRequestEntity(zip), success, failure, showStatusBlock);
+                };
+                self->getCartSummary(
+                    [zip, success, update](std::shared_ptr<CartSummaryEntity> summary) {
+                        if (summary && summary->shoppingZipCode == zip) {
+                            if (success) success();
+                            return;
+                        }
+                        update();
+                    },
+                    // Without a summary the cart may still be on another ZIP code.
+                    [update](auto) { update(); });
+            },
+            failure, forTheReads);
+    });
 }
 
 void CartInteractor::addPackage(CartRepository::AddedBlock success, FailureBlock failure,

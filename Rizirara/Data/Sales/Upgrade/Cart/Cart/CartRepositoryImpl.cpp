@@ -174,29 +174,32 @@ void CartRepositoryImpl::addPackage(AddedBlock success, FailureBlock failure, Sh
         return;
     }
     // The last add of these choices may have put the package in the cart: the
-    // cart as the server holds it decides.
+    // cart as the server holds it decides, read for the add.
     const UnconfirmedAdd add = *open;
-    readServerCart(dataStore, showStatusBlock,
-                   [store = dataStore, session, add, data = *body, success, failure, showStatusBlock](ServerCart cart) {
-                       if (cart.error) {
-                           // Nothing is sent while the fate of the last add cannot be read.
-                           if (failure) failure(cart.error);
-                           return;
-                       }
-                       auto& still = unconfirmedAdd();
-                       if (still && still->session.lock() == session) still.reset();
-                       const auto found = packageOfAdd(*session, add, cart);
-                       if (!found.inCart) {
-                           CartRepositoryImpl(store).postPackage(data, success, failure, showStatusBlock);
-                           return;
-                       }
-                       // Added by the last try: the cart and the session go as after an answered add.
-                       std::vector<AddedPackageToCartEntity::Packages> packages;
-                       if (found.packageID) packages.emplace_back(*found.packageID);
-                       CartRepositoryImpl(store).clearCartCache();
-                       ShoppingEntity::shared()->clear();
-                       if (success) success(std::make_shared<AddedPackageToCartEntity>(std::move(packages)));
-                   });
+    GatewayWrite::readFirst(showStatusBlock, [&](const ShowStatusBlock& forTheReads) {
+        readServerCart(dataStore, forTheReads,
+                       [store = dataStore, session, add, data = *body, success, failure,
+                        showStatusBlock](ServerCart cart) {
+                           if (cart.error) {
+                               // Nothing is sent while the fate of the last add cannot be read.
+                               if (failure) failure(cart.error);
+                               return;
+                           }
+                           auto& still = unconfirmedAdd();
+                           if (still && still->session.lock() == session) still.reset();
+                           const auto found = packageOfAdd(*session, add, cart);
+                           if (!found.inCart) {
+                               CartRepositoryImpl(store).postPackage(data, success, failure, showStatusBlock);
+                               return;
+                           }
+                           // Added by the last try: the cart and the session go as after an answered add.
+                           std::vector<AddedPackageToCartEntity::Packages> packages;
+                           if (found.packageID) packages.emplace_back(*found.packageID);
+                           CartRepositoryImpl(store).clearCartCache();
+                           ShoppingEntity::shared()->clear();
+                           if (success) success(std::make_shared<AddedPackageToCartEntity>(std::move(packages)));
+                       });
+    });
 }
 
 void CartRepositoryImpl::postPackage(const std::string& body, AddedBlock success, FailureBlock failure,
@@ -247,11 +250,13 @@ void CartRepositoryImpl::postPackage(const std::string& body, AddedBlock success
         return;
     }
     // A new line is told from the lines the cart held before, should its answer not come.
-    getCartSummary(
-        [post](std::shared_ptr<CartSummaryEntity> summary) {
-            post(summary ? std::optional<std::int64_t>(summary->itemsCount.newlineCount) : std::nullopt);
-        },
-        [post](std::shared_ptr<veltro::ErrorEntity>) { post(std::nullopt); });
+    GatewayWrite::readFirst(nullptr, [&](const ShowStatusBlock&) {
+        getCartSummary(
+            [post](std::shared_ptr<CartSummaryEntity> summary) {
+                post(summary ? std::optional<std::int64_t>(summary->itemsCount.newlineCount) : std::nullopt);
+            },
+            [post](std::shared_ptr<veltro::ErrorEntity>) { post(std::nullopt); });
+    });
 }
 
 void CartRepositoryImpl::updatePackage(const std::string& packageId, VoidBlock success, FailureBlock failure,

@@ -265,6 +265,32 @@ TEST_F(CartRepositoryTest, AnAddOfOpenFateIsSettledFromTheServersCartBeforeAnoth
     }
 }
 
+// The next try's read of the server's cart is the add's: a person who leaves
+// the screen (or whose screen loads anew) while it is read still has the
+// package sent, when the cart does not hold it.
+TEST_F(CartRepositoryTest, TheCartReadBeforeAnotherTryRunsOnWhenTheScreenStopsWaiting) {
+    chooseUpgrade();
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::timeout(), "POST");
+    fake->script(cart(), Answer::respond(200, serverCart(false, 0).dump()), "GET");
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001").dump()), "GET");
+    ASSERT_EQ(add().error->errorConstant, ErrorConstants::error_NETWORK_TIMEOUT);
+
+    fake->script(cart(), Answer::hold(Answer::respond(200, serverCart(false, 0).dump())), "GET");
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::respond(200, R"({"packages":[{"packageId":"PK-9"}]})"),
+                       "POST");
+    fake->clearRequests();
+    auto next = std::make_shared<Result<std::shared_ptr<AddedPackageToCartEntity>>>();
+    screenStopsWaitingDuring([&](const auto&) {
+        auto [success, failure] = into(next);
+        CartRepositoryImpl().addPackage(success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    EXPECT_EQ(next->calls, 1);
+    ASSERT_TRUE(next->value) << (next->error ? static_cast<int>(next->error->errorConstant) : -1);
+    EXPECT_EQ(next->value->packages.at(0).packageId, "PK-9");
+    EXPECT_EQ(fake->lastRequest()->method, "POST");
+}
+
 // A refusal is no open fate: nothing is read and the next add is sent at
 // once. A cart that cannot be read on the next try fails it, and nothing is
 // sent until it can be read.

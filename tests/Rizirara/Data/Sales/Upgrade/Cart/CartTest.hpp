@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -56,19 +58,28 @@ protected:
         Value value{};
         std::shared_ptr<ErrorEntity> error;
     };
+    // The success and the failure of a call, told into `result`.
+    template <typename Value>
+    static std::pair<std::function<void(Value)>, FailureBlock> into(const std::shared_ptr<Result<Value>>& result) {
+        return {[result](Value value) { ++result->calls; result->value = std::move(value); },
+                [result](std::shared_ptr<ErrorEntity> error) { ++result->calls; result->error = std::move(error); }};
+    }
+    static std::pair<VoidBlock, FailureBlock> intoVoid(const std::shared_ptr<Result<bool>>& result) {
+        return {[result] { ++result->calls; result->value = true; }, into(result).second};
+    }
     template <typename Value, typename Call>
     Result<Value> run(Call call) {
         auto result = std::make_shared<Result<Value>>();
-        call([result](Value value) { ++result->calls; result->value = std::move(value); },
-             [result](std::shared_ptr<ErrorEntity> error) { ++result->calls; result->error = std::move(error); });
+        auto [success, failure] = into(result);
+        call(success, failure);
         loop->runUntilIdle();
         return *result;
     }
     template <typename Call>
     Result<bool> runVoid(Call call) {
         auto result = std::make_shared<Result<bool>>();
-        call([result] { ++result->calls; result->value = true; },
-             [result](std::shared_ptr<ErrorEntity> error) { ++result->calls; result->error = std::move(error); });
+        auto [success, failure] = intoVoid(result);
+        call(success, failure);
         loop->runUntilIdle();
         return *result;
     }

@@ -18,16 +18,13 @@ using veltro::ErrorConstants;
 class CartInteractorTest : public CartTest {
 protected:
     std::string contactURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount + "/billing-contact"); }
-    void billingZip(const std::string& zip) {
-        fake->script(contactURL(), Answer::respond(200, json{{"firstName", "Alex"},
-                                                               {"address",
-                                                                {{"address1", "1 Main"},
-                                                                 {"city", "Seattle"},
-                                                                 {"state", "WA"},
-                                                                 {"zip", zip}}},
-                                                               {"subscriberCountNotMatchingBillingAddress", 0}}
-                                                              .dump()));
+    static Answer billingContact(const std::string& zip) {
+        const json address = {{"address1", "1 Main"}, {"city", "Seattle"}, {"state", "WA"}, {"zip", zip}};
+        return Answer::respond(
+            200, json{{"firstName", "Alex"}, {"address", address}, {"subscriberCountNotMatchingBillingAddress", 0}}
+                     .dump());
     }
+    void billingZip(const std::string& zip) { fake->script(contactURL(), billingContact(zip)); }
     int zipUpdates() const {
         int count = 0;
         for (const auto& request : fake->requests()) count += request.method == "PUT";
@@ -59,6 +56,25 @@ TEST_F(CartInteractorTest, TheCartFollowsTheBillingZipCode) {
         ASSERT_TRUE(fake->lastRequest() && fake->lastRequest()->body);
         EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":"98101"})");
     }
+}
+
+// Moving the cart to the billing ZIP code is a change: a person who leaves
+// the screen (or whose screen loads anew) while the billing contact is read
+// still has the cart moved.
+TEST_F(CartInteractorTest, TheBillingReadOfACartUpdateRunsOnWhenTheScreenStopsWaiting) {
+    fake->script(contactURL(), Answer::hold(billingContact("98101")));
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001").dump()));
+    fake->script(cart(), Answer::respond(200, "{}"), "PUT");
+    auto result = std::make_shared<Result<bool>>();
+    screenStopsWaitingDuring([&](const auto&) {
+        auto [success, failure] = intoVoid(result);
+        CartInteractor().updateCart(success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_TRUE(result->value) << (result->error ? result->error->code.value_or("") : "");
+    ASSERT_EQ(zipUpdates(), 1);
+    EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":"98101"})");
 }
 
 // A service that reads the cart summary its own way, without the gateway.
