@@ -291,6 +291,44 @@ TEST_F(CartRepositoryTest, TheCartReadBeforeAnotherTryRunsOnWhenTheScreenStopsWa
     EXPECT_EQ(fake->lastRequest()->method, "POST");
 }
 
+// A new line's add reads the cart's summary first, to tell later from the
+// lines the cart holds whether an unanswered add went in. That read is the
+// add's: a person who leaves the screen while it is read still has the count
+// taken. Without it, a line of the same phone already in the cart would be
+// taken for the add that was lost, and the new line never sent.
+TEST_F(CartRepositoryTest, TheSummaryReadBeforeANewLinesAddRunsOnWhenTheScreenStopsWaiting) {
+    chooseUpgrade();
+    auto session = ShoppingEntity::shared();
+    session->flow = ShoppingEntity::Flow::grossAdd;
+    session->planID = "UNLPLUS";
+    // The cart holds one new line of the phone, before the add and after it.
+    fake->script(cart("CURRENT/summary"),
+                 {Answer::hold(Answer::respond(200, CartFixtures::summary("10001", 1).dump())),
+                  Answer::respond(200, CartFixtures::summary("10001", 1).dump())},
+                 "GET");
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::failure(platform::HttpError::networkConnectionLost, "lost"),
+                       "POST");
+    fake->script(cart(), Answer::respond(200, serverCart(true, 1).dump()), "GET");
+    auto first = std::make_shared<Result<std::shared_ptr<AddedPackageToCartEntity>>>();
+    screenStopsWaitingDuring([&](const auto&) {
+        auto [success, failure] = into(first);
+        CartRepositoryImpl().addPackage(success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+    ASSERT_TRUE(first->error) << "the add's connection was lost";
+
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::respond(200, R"({"packages":[{"packageId":"PK-9"}]})"),
+                       "POST");
+    fake->clearRequests();
+    auto next = add();
+    ASSERT_TRUE(next.value) << (next.error ? static_cast<int>(next.error->errorConstant) : -1);
+    std::size_t posts = 0;
+    for (const auto& request : fake->requests()) posts += request.method == "POST";
+    EXPECT_EQ(posts, 1u) << "the line that was not added is sent";
+    ASSERT_EQ(next.value->packages.size(), 1u);
+    EXPECT_EQ(next.value->packages[0].packageId, "PK-9");
+}
+
 // A refusal is no open fate: nothing is read and the next add is sent at
 // once. A cart that cannot be read on the next try fails it, and nothing is
 // sent until it can be read.
