@@ -128,7 +128,7 @@ TEST_F(AddPaymentMethodEndToEnd, ACardAddedByScanIsStoredInTheWalletWithoutLeavi
     }
     EXPECT_TRUE(found);
     expectNoFileHolds(kScannedAmex);
-    expectNoFileHolds("7391");
+    expectNoFileHoldsCode("7391");
 }
 
 } // namespace add_payment_method_end_to_end_tests

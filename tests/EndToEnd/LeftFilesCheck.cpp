@@ -326,10 +326,27 @@ bool LeftFilesCheck::looksLikeCardNumber(std::string_view digits) {
     return brand && passesLuhn(digits);
 }
 
+bool LeftFilesCheck::holdsCode(std::string_view bytes, std::string_view code) {
+    if (code.empty()) return false;
+    const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const bool boundedBefore = isAlnum(code.front());
+    const bool boundedAfter = isAlnum(code.back());
+    for (auto at = bytes.find(code); at != std::string_view::npos; at = bytes.find(code, at + 1)) {
+        const auto end = at + code.size();
+        const bool joinedBefore = boundedBefore && at > 0 && isAlnum(bytes[at - 1]);
+        const bool joinedAfter = boundedAfter && end < bytes.size() && isAlnum(bytes[end]);
+        if (!joinedBefore && !joinedAfter) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> LeftFilesCheck::findingsIn(std::string_view bytes, const std::vector<std::string>& secrets) {
     std::vector<std::string> findings;
     for (const auto& secret : secrets) {
-        if (!secret.empty() && bytes.find(secret) != std::string_view::npos) {
+        // A short secret (a PIN) may stand by chance inside a random id.
+        const bool found = secret.size() < 8 ? holdsCode(bytes, secret)
+                                             : !secret.empty() && bytes.find(secret) != std::string_view::npos;
+        if (found) {
             findings.push_back("a fixture secret " + left_files_check::lastFour(secret));
         }
     }

@@ -15,7 +15,8 @@ namespace veltro::testing {
 // has ended, every regular file under the container is read as bytes and must
 // not hold:
 //   - a card number, bank account number or other secret of the Sandbox's
-//     payment fixtures, or one a test registered with addSecret();
+//     payment fixtures, or one a test registered with addSecret() (one
+//     shorter than eight characters, a PIN, only as a value of its own);
 //   - a run of 13 to 19 digits (single spaces or dashes between groups allowed)
 //     that starts like a card brand and passes the Luhn check;
 //   - a security code (3 or 4 digits) or a bank account number (4 to 17
@@ -57,6 +58,11 @@ public:
     // A secret no log may hold, checked at the end of the current test.
     static void addLogSecret(std::string secret);
     static std::vector<std::string> addedLogSecrets();
+
+    // Whether `bytes` hold `code` (a security code, a PIN) as a value of its
+    // own: a match inside a longer run of letters and digits (a random id's
+    // hex, a time stamp) is chance, not the code, and is passed over.
+    static bool holdsCode(std::string_view bytes, std::string_view code);
 
     static bool passesLuhn(std::string_view digits);
     // 13 to 19 digits starting like Visa, Mastercard, Amex, Discover or Diners.

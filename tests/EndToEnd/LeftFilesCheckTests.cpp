@@ -63,6 +63,33 @@ TEST(LeftFilesCheck, FindsCardNumbersCodesAndBankNumbersButNotMaskedOrOrdinaryDi
     }
 }
 
+// A short code is found wherever it stands as a value, and not where a random
+// id or a longer number happens to hold its digits.
+TEST(LeftFilesCheck, ACodeIsFoundAsAValueButNotInsideARandomIdOrALongerNumber) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"in a JSON body", R"({"securityCode":"7391"})", true},
+        {"as a setting", "code=7391\n", true},
+        {"the whole file", "7391", true},
+        {"after a chance match in the same file", "7C8F1A2B-7391F00D 7391", true},
+        {"inside a vendor id's last group", "8EC9A88F-1B2C-4D3E-9F0A-1B7391C2D3E4", false},
+        {"inside a longer number", "port 37391, at 1767391200", false},
+        {"nowhere", "nothing to see", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeftFilesCheck::holdsCode(c.bytes, "7391"), c.holds);
+    }
+    EXPECT_TRUE(LeftFilesCheck::holdsCode(R"({"cvv":"7391"})", "\"7391\"")) << "a code given with its quotes";
+    // A short secret a test registers is looked for the same way.
+    EXPECT_TRUE(LeftFilesCheck::findingsIn("8EC9A88F-1B2C-4D3E-9F0A-1B4829130D3E", {"482913"}).empty());
+    EXPECT_FALSE(LeftFilesCheck::findingsIn(R"({"pin":"482913"})", {"482913"}).empty());
+}
+
 // The scan walks every folder but the Sandbox's fixture copies, and the
 // fixtures' own numbers are among the secrets.
 TEST(LeftFilesCheck, ScansEveryFileButTheSandboxFixtureCopies) {

@@ -87,8 +87,8 @@ TEST_F(ProfileSecurity, ProfilePerLineAndAPinChangeThatShowsInTheNextProfile) {
     EXPECT_TRUE(called);
     EXPECT_EQ(profile()->securityEntity->pin, "246801");
 
-    expectNoFileHolds("739164");
-    expectNoFileHolds("246801");
+    expectNoFileHoldsCode("739164");
+    expectNoFileHoldsCode("246801");
     expectNoFileHolds("biscuit-owl-1");
 }
 
@@ -107,7 +107,7 @@ TEST_F(ProfileSecurity, NoPasswordPinOrAnswerIsLeftInClearInTheAppsFolders) {
     loop_->runUntilIdle();
 
     expectNoFileHolds("test-owner1-pass");
-    expectNoFileHolds("739164");
+    expectNoFileHoldsCode("739164");
     expectNoFileHolds("biscuit-owl-1");
 }
 

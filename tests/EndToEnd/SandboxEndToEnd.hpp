@@ -20,6 +20,7 @@
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/Net/HttpTransport.hpp"
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
 #include "tests/support/InFlightTransport.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
@@ -151,13 +152,25 @@ protected:
     // No file the run left in the application's folder (caches, defaults,
     // keychain file, logs) holds the secret.
     static void expectNoFileHolds(const std::string& secret) {
+        forEachLeftFile([&](const std::filesystem::path& file, const std::string& bytes) {
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << file << " holds " << secret;
+        });
+    }
+    // The same for a short code (a security code, a PIN), which a random id or
+    // a longer number of the run may hold by chance: the code is looked for as
+    // a value of its own.
+    static void expectNoFileHoldsCode(const std::string& code) {
+        forEachLeftFile([&](const std::filesystem::path& file, const std::string& bytes) {
+            EXPECT_FALSE(LeftFilesCheck::holdsCode(bytes, code)) << file << " holds " << code;
+        });
+    }
+    static void forEachLeftFile(const std::function<void(const std::filesystem::path&, const std::string&)>& check) {
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(platform::AppContainer::root(), ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file()) continue;
             std::ifstream in(it->path(), std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(bytes.find(secret), std::string::npos) << it->path() << " holds " << secret;
+            check(it->path(), std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         }
     }
     // The device session of the default MDN (account 100000001).

@@ -211,7 +211,7 @@ TEST_F(WalletEndToEnd, ACardIsEditedAndSavedWithoutLeavingItsNumberBehind) {
     EXPECT_NE(saved->isPrimary, true);
 
     expectNoFileHolds(kCardNumber);
-    expectNoFileHolds(std::string("\"") + kSecurityCode + "\"");
+    expectNoFileHoldsCode(kSecurityCode);
 }
 
 TEST_F(WalletEndToEnd, ACardWithAScheduledPaymentIsKeptUntilThePaymentIsMadeThenRemoved) {
