@@ -108,9 +108,11 @@ void QtBoxPainter::draw(QWidget* widget, const QRegion& region) const {
     QPainter p(widget);
     p.setClipRegion(region);
     const QRect r = widget->rect();
-    // Corners too large for the box are drawn square.
-    const bool fits = 2 * box_.radius <= r.width() && 2 * box_.radius <= r.height();
-    const int rounded = box_.edges == kAllEdges && fits ? box_.radius : 0;
+    // Corners too large for the box are drawn square, or as round as the
+    // box allows where the box asks for that.
+    const int fitted = box_.roundsAsFarAsItFits ? std::min(box_.radius, std::min(r.width(), r.height()) / 2) : box_.radius;
+    const bool fits = 2 * fitted <= r.width() && 2 * fitted <= r.height();
+    const int rounded = box_.edges == kAllEdges && fits ? fitted : 0;
     const int corners = box_.corners & kAllCorners;
     const int radius = corners == kAllCorners ? rounded : 0;
     // Some corners only: the fill alone is rounded there.

@@ -24,6 +24,10 @@ public:
         QColor borderColor{};
         // The sides the border is drawn on (the corners round only with all four).
         Qt::Edges edges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+        // A radius larger than half the box's height or width rounds as far
+        // as the box allows (the ends of a one-line bubble) instead of being
+        // drawn square.
+        bool roundsAsFarAsItFits = false;
 
         bool empty() const { return !fill.isValid() && border <= 0; }
         bool operator==(const Box&) const = default;

@@ -12,6 +12,11 @@ namespace platform {
 void TextView::setPlaceholder(std::string placeholder) { assign(placeholder_, std::move(placeholder)); }
 void TextView::setEditable(bool editable) { assign(editable_, editable); }
 void TextView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
+void TextView::setTextContainerInset(EdgeInsets inset) {
+    if (textContainerInset_ == inset) return;
+    assign(textContainerInset_, std::optional<EdgeInsets>(inset));
+    setNeedsLayout();
+}
 void TextView::setReturnKeyType(ReturnKeyType type) { assign(returnKeyType_, type); }
 
 bool TextView::becomeFirstResponder() {
@@ -78,7 +83,8 @@ double TextView::contentHeight(double width) const {
     const double chars = static_cast<double>(Graphemes::count(shown));
     const double lines = std::max(1.0, std::ceil(chars / perLine)) +
                          static_cast<double>(std::count(shown.begin(), shown.end(), '\n'));
-    return lines * font().lineHeight() + 16.0;
+    const double room = textContainerInset_ ? textContainerInset_->top + textContainerInset_->bottom : 16.0;
+    return lines * font().lineHeight() + room;
 }
 
 } // namespace platform

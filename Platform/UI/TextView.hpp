@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/TextContainer.hpp"
 #include "Platform/UI/TextInputTraits.hpp"
 #include "Platform/UI/TextControl.hpp"
 #include "Platform/UI/TextViewDelegate.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -30,6 +32,10 @@ public:
     void setReturnKeyType(ReturnKeyType type);
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
+    // The room between the view's edges and its text; none set: the
+    // window's own margins of a text view.
+    const std::optional<EdgeInsets>& textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(EdgeInsets inset);
 
     std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
     // Held weakly.
@@ -55,6 +61,7 @@ private:
     std::string placeholder_;
     bool editable_ = true;
     bool scrollEnabled_ = true;
+    std::optional<EdgeInsets> textContainerInset_;
     ReturnKeyType returnKeyType_ = ReturnKeyType::standard;
     bool editing_ = false;
     std::weak_ptr<TextViewDelegate> delegate_;

@@ -1,6 +1,7 @@
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtBoxPainter.hpp"
 #include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
@@ -25,6 +26,8 @@
 #include <QTextCursor>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -58,6 +61,27 @@ void showText(QTextEdit* edit, const QString& text) {
     cursor.setCharFormat(QTextCharFormat());
     edit->setTextCursor(cursor);
     edit->setCurrentCharFormat(QTextCharFormat());
+}
+
+// The room the view asks for between its edges and its text, as the margins
+// of the text's outer frame (where measuring a copy of the text finds them
+// too); without one, the window's own margin all round. New text takes the
+// document's plain margin again, so this follows every change of the text.
+void keepInset(QTextEdit* edit, const TextView& view) {
+    QTextDocument* document = edit->document();
+    const double plain = document->documentMargin();
+    const EdgeInsets inset = view.textContainerInset().value_or(EdgeInsets{plain, plain, plain, plain});
+    QTextFrameFormat outer = document->rootFrame()->frameFormat();
+    if (outer.topMargin() == inset.top && outer.leftMargin() == inset.left && outer.bottomMargin() == inset.bottom &&
+        outer.rightMargin() == inset.right) {
+        return;
+    }
+    outer.setTopMargin(inset.top);
+    outer.setLeftMargin(inset.left);
+    outer.setBottomMargin(inset.bottom);
+    outer.setRightMargin(inset.right);
+    const QSignalBlocker quiet(edit);
+    document->rootFrame()->setFrameFormat(outer);
 }
 
 // Whether a tap on the read-only text runs something: a tap recogniser on the view.
@@ -290,7 +314,10 @@ QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>
         const auto change = QtTextDifference::between(view->text(), typed);
         const bool taken = view->isEditable() && UIDriver::canInteract(*view) &&
                            view->userReplaceText(change.replaced, change.inserted);
-        if (!taken || view->text() != typed) showText(edit, QtViewStyle::text(view->text()));  // refused
+        if (!taken || view->text() != typed) {
+            showText(edit, QtViewStyle::text(view->text()));  // refused
+            keepInset(edit, *view);
+        }
     });
     return edit;
 }
@@ -299,8 +326,20 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto text = std::static_pointer_cast<TextView>(view);
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
+    // A view with rounded corners or a border of its own is drawn as its box
+    // (fill, corners, border) under a clear text, without a frame of the
+    // style's: the square frame and the fill of the text's viewport would
+    // cover the corners.
+    auto box = QtViewStyle::box(*view);
+    const bool ownBox = box.radius > 0 || box.border > 0;
+    if (ownBox && !box.fill.isValid()) box.fill = QApplication::palette(edit).color(QPalette::Base);
+    // A text view's height follows its text: its corners stay round however
+    // few lines it holds.
+    box.roundsAsFarAsItFits = true;
+    QtBoxPainter::paint(edit, ownBox ? box : QtBoxPainter::Box{});
+    if (edit->viewport()->autoFillBackground() == ownBox) edit->viewport()->setAutoFillBackground(!ownBox);
     // A text to read is drawn as text; only one to type in has a field's frame.
-    const int frame = text->isEditable() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
+    const int frame = text->isEditable() && !ownBox ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
     if (edit->frameStyle() != frame) edit->setFrameStyle(frame);
     // A text that does not scroll shows no scroll bars of its own.
     // (Setting a policy lays the bars and the text out again, even the same one.)
@@ -334,8 +373,9 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     // The view's own colours: its text, and its background where it has one.
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, QtViewStyle::color(text->textColor()));
-    palette.setColor(QPalette::Base, view->backgroundColor() ? QtViewStyle::color(*view->backgroundColor())
-                                                             : QApplication::palette(edit).color(QPalette::Base));
+    palette.setColor(QPalette::Base, ownBox                    ? QColor(Qt::transparent)
+                                     : view->backgroundColor() ? QtViewStyle::color(*view->backgroundColor())
+                                                               : QApplication::palette(edit).color(QPalette::Base));
     edit->setPalette(palette);
     auto* linked = static_cast<LinkedTextEdit*>(edit);
     const int alignment = QtViewStyle::alignment(text->textAlignment());
@@ -355,6 +395,7 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
         showText(edit, QtViewStyle::text(text->text()));
         linked->forgetFilled();
     }
+    keepInset(edit, *text);
     linked->placeLinkStops();
     // Read-only text that does not scroll is as tall as its text at the width
     // it is laid out at; other text the height the view asks for at the width

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -160,6 +161,99 @@ TEST_F(QtTextViewAdapterTest, ATextViewShowsItsOwnTextAndBackgroundColours) {
     renderer.update();
     const QImage plain = qttest::pixels(edit->viewport());
     EXPECT_TRUE(qttest::alike(plain.pixelColor(plain.width() - 4, plain.height() - 4), QColor(Qt::white), 8));
+}
+
+// A text view with rounded corners (a chat bubble) or a border of its own (the
+// chat's message field) is drawn with them: the corner shows what lies behind
+// the view, not a square of its fill or of a frame.
+TEST_F(QtTextViewAdapterTest, RoundedCornersAndAnOwnBorderAreDrawnRoundTheText) {
+    NoteScreen fixture;
+    const QColor fill(0x33, 0x33, 0x33);
+    struct Case {
+        const char* what;
+        bool editable;
+        double radius;
+        double border;
+    };
+    const Case cases[] = {
+        {"a bubble to read", false, 10, 0},
+        {"a field with a border", true, 15, 1},
+        // One line is less tall than two radii: its ends are round.
+        {"a one-line bubble", false, 30, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture.note->setText("Leave it at the door");
+        fixture.note->setEditable(c.editable);
+        fixture.note->setScrollEnabled(c.editable);
+        fixture.note->setBackgroundColor(qttest::rgb(0x33, 0x33, 0x33));
+        fixture.note->setCornerRadius(c.radius);
+        fixture.note->setBorderWidth(c.border);
+        fixture.note->setBorderColor(Color{1, 0, 0, 1});
+        QtRenderer renderer(fixture.window);
+        renderer.widget()->show();
+        qttest::settle();
+        auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+        ASSERT_TRUE(edit);
+        // The window as drawn, where the view stands in it.
+        const QImage shown = qttest::pixels(renderer.widget());
+        const QRect at(edit->mapTo(renderer.widget(), QPoint(0, 0)), edit->size());
+        const QColor behind = shown.pixelColor(at.left() - 2, at.center().y());
+        EXPECT_TRUE(qttest::alike(shown.pixelColor(at.right() - 8, at.center().y()), fill, 8))
+            << "the fill inside the view's right edge";
+        EXPECT_TRUE(qttest::alike(shown.pixelColor(at.topLeft()), behind, 8)) << "the top-left corner shows what lies behind";
+        EXPECT_TRUE(qttest::alike(shown.pixelColor(at.bottomRight()), behind, 8)) << "the bottom-right corner too";
+        if (c.border > 0) {
+            EXPECT_TRUE(qttest::alike(shown.pixelColor(at.left(), at.center().y()), QColor(Qt::red), 60))
+                << "the view's own border runs along its side";
+        }
+    }
+}
+
+// The text keeps the room its view asks for from the view's edges, in the
+// height the view takes too.
+TEST_F(QtTextViewAdapterTest, TheTextKeepsTheRoomItsViewAsksFor) {
+    NoteScreen fixture;
+    fixture.note->setText("Leave it at the door");
+    fixture.note->setEditable(false);
+    fixture.note->setScrollEnabled(false);
+    fixture.note->setBackgroundColor(qttest::rgb(0x33, 0x33, 0x33));
+    fixture.note->setTextColor(Color::white());
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    const int plainHeight = edit->height();
+    // Where the first light pixel of the text lies from the view's left and top edges.
+    const auto textStart = [&] {
+        const QImage shown = qttest::pixels(edit);
+        QPoint first(shown.width(), shown.height());
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y).lightness() > 160) {
+                    first.setX(std::min(first.x(), x));
+                    first.setY(std::min(first.y(), y));
+                }
+            }
+        }
+        return first;
+    };
+    const QPoint plain = textStart();
+    fixture.note->setTextContainerInset({20, 30, 20, 30});
+    renderer.update();
+    qttest::settle();
+    const QPoint inset = textStart();
+    EXPECT_GE(inset.x(), 30) << "the text starts past the room at its left";
+    EXPECT_GE(inset.y(), 20) << "and below the room at its top";
+    EXPECT_LT(inset.x(), 30 + (plain.x() + 4)) << "no further than the glyph's own start";
+    EXPECT_GE(edit->height(), plainHeight + 2 * 20 - 2 * 4 - 2) << "the view is taller by the room above and below";
+
+    // New text keeps the room.
+    fixture.note->setText("Ring twice");
+    renderer.update();
+    qttest::settle();
+    EXPECT_GE(textStart().x(), 30);
 }
 
 // Styled text shows from its first line in a view shorter than the text, as

@@ -120,6 +120,7 @@ void ChatViewController::setUpView() {
     messageTextView_->setCornerRadius(15);
     messageTextView_->setBorderColor(platform::Color::lightGray());
     messageTextView_->setBorderWidth(1);
+    messageTextView_->setTextContainerInset({8, 10, 8, 10});
     messageTextView_->setAccessibilityLabel(messageTextViewDefaultText_);
     applyMessageViewHeight();
     sendButton_ = std::make_shared<platform::Button>();

@@ -52,6 +52,9 @@ ChatCell::ChatCell()
     messageTextView_->setScrollEnabled(false);
     messageTextView_->setCornerRadius(10);
     messageTextView_->setClipsToBounds(true);
+    // A phone's text view keeps 8 points above and below its text and 5 at its
+    // sides; the bubble keeps that room, or its text would touch its edges.
+    messageTextView_->setTextContainerInset({8, 5, 8, 5});
     bubbleTailImageView_->setFixedWidth(kBubbleTailWidth);
     bubbleTailImageView_->setFixedHeight(kBubbleTailHeight);
     // The bubble fills the row between its margins, its tail beside it at the
