@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Rizirara/Domain/Accounts/Agreements/AgreementsInteractorImpl.hpp"
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
