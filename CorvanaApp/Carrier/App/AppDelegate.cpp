@@ -555,6 +555,9 @@ void AppDelegate::debugDetail(const std::string& message) const {
     if (kind_ == BuildKind::qa) showDebugMessage(message);
 }
 
+// The phone's status-bar network activity indicator. A desktop window has no
+// status bar: the wish is kept on the application and nothing draws it; each
+// screen shows its own loads by its loading card.
 void AppDelegate::showActivityIndicator(bool show) {
     platform::Application::shared()->setNetworkActivityIndicatorVisible(show);
 }

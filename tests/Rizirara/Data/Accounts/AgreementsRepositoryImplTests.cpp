@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Rizirara/Domain/Accounts/Agreements/AgreementsInteractorImpl.hpp"
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
@@ -15,12 +20,17 @@ protected:
         std::filesystem::path file;
         std::shared_ptr<ErrorEntity> error;
     };
-    Result download(const std::string& documentId, ContractType type) {
+    // The download asked for; its result fills in as it answers.
+    std::shared_ptr<Result> start(const std::string& documentId, ContractType type) {
         auto result = std::make_shared<Result>();
         AgreementsInteractorImpl().getAgreements(
             kAccount, "2024-01-02", documentId, type,
             [result](std::filesystem::path file) { ++result->calls; result->file = std::move(file); },
             [result](std::shared_ptr<ErrorEntity> error) { ++result->calls; result->error = std::move(error); });
+        return result;
+    }
+    Result download(const std::string& documentId, ContractType type) {
+        auto result = start(documentId, type);
         loop->runUntilIdle();
         return *result;
     }
@@ -69,6 +79,39 @@ TEST_F(AgreementsTest, TheDocumentIsReplacedAndAFailedDownloadLeavesNone) {
     ASSERT_TRUE(offline.error);
     EXPECT_EQ(offline.error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY);
     EXPECT_FALSE(std::filesystem::exists(first.file));
+}
+
+// The earlier copy is gone while the new request is still on its way, not
+// only once an answer says the download failed.
+TEST_F(AgreementsTest, TheEarlierFileIsGoneBeforeTheRequestLeaves) {
+    fake->script(documentURL("D1", "LOAN"),
+                 std::vector<Answer>{Answer::respond(200, "first"), Answer::hold(Answer::respond(200, "second"))});
+    const auto first = download("D1", ContractType::loan);
+    ASSERT_EQ(readFile(first.file), "first");
+
+    const auto result = start("D1", ContractType::loan);
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->requestCount(), 2u);
+    EXPECT_EQ(result->calls, 0);
+    EXPECT_FALSE(std::filesystem::exists(first.file)) << "the held request's document is still the old one";
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    ASSERT_EQ(result->calls, 1);
+    EXPECT_EQ(readFile(result->file), "second");
+}
+
+// An empty document id still names the file and the query; an empty body is
+// the document as the gateway sent it.
+TEST_F(AgreementsTest, AnEmptyDocumentIdAndAnEmptyBodyAreKeptAsTheyCome) {
+    fake->script(documentURL("", "SUBSIDY"), Answer::respond(200, ""));
+    const auto result = download("", ContractType::subsidy);
+    ASSERT_EQ(result.calls, 1);
+    ASSERT_FALSE(result.error);
+    EXPECT_EQ(fake->lastRequest()->url, documentURL("", "SUBSIDY"));
+    EXPECT_EQ(result.file, documentsFolder() / "agreements.pdf");
+    ASSERT_TRUE(std::filesystem::exists(result.file));
+    EXPECT_EQ(readFile(result.file), "");
 }
 
 TEST_F(AgreementsTest, ADocumentIdThatCouldLeaveTheFolderIsRefused) {
