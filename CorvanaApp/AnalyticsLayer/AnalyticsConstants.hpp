@@ -421,6 +421,8 @@ struct AnalyticsConstants {
         static constexpr std::string_view PAGE_NAME_CLIKED_CONTINUE_WITHOUT_PROTECTION = "%@ - Clicked Continue Without Protection";
         static constexpr std::string_view ACTION_NAME_CLIKED_CONTINUE_WITH_PROTECTION = "Clicked Continue With Protection";
         static constexpr std::string_view ACTION_NAME_CLIKED_CONTINUE_WITHOUT_PROTECTION = "Clicked Continue Without Protection";
+        // The protection choice page's Cancel tap; that page offers no Cancel
+        // (it is left by Back, Skip or Continue), so nothing sends this name.
         static constexpr std::string_view ACTION_NAME_CANCEL_CPX = "Clicked Cancel on Choose CPX";
         static constexpr std::string_view ACTION_NAME_CLICKED_VIEW_CPX = "Clicked view CPX ";
         static constexpr std::string_view DELIVERY_METHOD_STH = "Ship to Home";

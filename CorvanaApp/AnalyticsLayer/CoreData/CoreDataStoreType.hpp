@@ -18,6 +18,10 @@ public:
     enum class Kind { sqlite, binary, inMemory };
 
     static CoreDataStoreType sqlite(std::filesystem::path directory);
+    // A binary store is kept in the same SQLite file as an sqlite one: the
+    // desktop has one store format, which writes each save whole or not at
+    // all, and no store of the application asks for another. The kind keeps
+    // its own type name and folder.
     static CoreDataStoreType binary(std::filesystem::path directory);
     static CoreDataStoreType inMemory();
     // An SQLite store in the application's documents folder.

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/UserNotificationCenter.hpp"
@@ -49,10 +50,11 @@ public:
         std::optional<std::string> searchableItemIdentifier;
     };
 
-    // The launch type texts of the launch report.
-    static constexpr const char* kLaunchOrganic = "Organic";
-    static constexpr const char* kLaunchPush = "Push";
-    static constexpr const char* kLaunch3DTouch = "3D Touch Launch";
+    // The launch type texts of the launch report, as the analytics tables name them.
+    static constexpr const char* kLaunchOrganic = AnalyticsConstants::VolitileVariables::VALUE_LAUNCH_ORGANIC.data();
+    static constexpr const char* kLaunchPush =
+        AnalyticsConstants::VolitileVariables::VALUE_LAUNCH_PUSH_NOTIFICATION.data();
+    static constexpr const char* kLaunch3DTouch = AnalyticsConstants::AuthConstants::LAUNCH_3D_TOUCH.data();
     // The cover shown while the application is in the background.
     static constexpr const char* kTaskSwitcherImage = "ios_splash_screen";
     // The identifier of the notice left for a live chat when the application goes to the background.

@@ -23,12 +23,14 @@ const std::array<ContentSection::TextKey<CurrentDeviceContentProperties>, 11> kC
 } // namespace
 
 CurrentDeviceContentProperties::CurrentDeviceOption::CurrentDeviceOption(const veltro::Decoder& decoder) {
+    using K = CodingKeys;
     auto container = decoder.container();
-    code = container.decode<std::string>("currentdeviceoptionapicode");
-    displayName = container.decode<std::string>("currentdeviceoptiondisplayname");
-    description = container.decode<std::string>("currentdeviceoptiondescription");
-    details = container.decode<std::string>("currentdeviceoptionadditionaldetails");
-    detailsLinkText = container.decode<std::string>("currentdeviceoptionadditionaldetailslinktext");
+    const auto text = [&container](K key) { return container.decode<std::string>(std::string(veltro::rawValue(key))); };
+    code = text(K::code);
+    displayName = text(K::displayName);
+    description = text(K::description);
+    details = text(K::details);
+    detailsLinkText = text(K::detailsLinkText);
 }
 
 const std::array<ContentSection::TextKey<CurrentDeviceContentProperties>, 11>& CurrentDeviceContentProperties::codingKeys() { return kCurrentDeviceContentKeys; }

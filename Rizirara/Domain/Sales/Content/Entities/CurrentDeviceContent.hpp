@@ -2,10 +2,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Rizirara/Domain/Sales/Content/Entities/ContentSection.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
@@ -19,6 +22,10 @@ public:
     struct Component {
         struct ComponentProperties {
             struct CurrentDeviceOption {
+                // The keys an option is read from; their texts are the raw
+                // values. No key is spelled like its field.
+                enum class CodingKeys { code, displayName, description, details, detailsLinkText };
+
                 CurrentDeviceOption(std::string code, std::string displayName, std::string description,
                                     std::string details, std::string detailsLinkText)
                     : code(std::move(code)),
@@ -28,11 +35,11 @@ public:
                       detailsLinkText(std::move(detailsLinkText)) {}
                 explicit CurrentDeviceOption(const veltro::Decoder& decoder);
 
-                std::string code;             // "currentdeviceoptionapicode"
-                std::string displayName;      // "currentdeviceoptiondisplayname"
-                std::string description;      // "currentdeviceoptiondescription"
-                std::string details;          // "currentdeviceoptionadditionaldetails"
-                std::string detailsLinkText;  // "currentdeviceoptionadditionaldetailslinktext"
+                std::string code;
+                std::string displayName;
+                std::string description;
+                std::string details;
+                std::string detailsLinkText;
             };
 
             std::string currentDeviceDetailsHeader;      // "currentdevicedetailsheader"
@@ -62,7 +69,12 @@ public:
     };
 
     // "id", "title" and a non-empty "components" array, every element whole;
-    // the first element is kept.
+    // the first element is kept. These keys and a component's
+    // "ComponentProperties" have no key enumeration of their own, unlike the
+    // texts' codingKeys() and an option's CodingKeys: "components" and
+    // "ComponentProperties" are the layout every section of the page shares,
+    // read once for all of them by ContentSection, so a per-record
+    // enumeration would restate that layout.
     explicit CurrentDeviceContent(const veltro::Decoder& decoder);
 
     std::string id;
@@ -71,3 +83,17 @@ public:
 };
 
 } // namespace rizirara
+
+namespace veltro {
+template <>
+struct RawValues<rizirara::CurrentDeviceContent::Component::ComponentProperties::CurrentDeviceOption::CodingKeys> {
+    using K = rizirara::CurrentDeviceContent::Component::ComponentProperties::CurrentDeviceOption::CodingKeys;
+    static constexpr std::array<std::pair<K, std::string_view>, 5> table{{
+        {K::code, "currentdeviceoptionapicode"},
+        {K::displayName, "currentdeviceoptiondisplayname"},
+        {K::description, "currentdeviceoptiondescription"},
+        {K::details, "currentdeviceoptionadditionaldetails"},
+        {K::detailsLinkText, "currentdeviceoptionadditionaldetailslinktext"},
+    }};
+};
+} // namespace veltro

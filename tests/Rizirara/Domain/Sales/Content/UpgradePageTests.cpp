@@ -3,10 +3,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/SalesContentEntity.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
@@ -77,12 +79,47 @@ TEST(UpgradePage, TheServedPageSplitsIntoItsFourSections) {
     EXPECT_EQ(device.dueLabeltext, "Due today");                               // "duetodaylabeltext"
 
     const auto& current = page->currentDeviceEntity->components.componentProperties;
+    json currentSection = ContentFixtures::section("currentdevice");
+    expectEveryKeyInItsOwnField(current, CurrentDeviceContent::Component::ComponentProperties::codingKeys(),
+                                propertiesOf(currentSection));
+    // Fields whose texts trade places on the screen when their keys do: the
+    // dialog's buttons, its title and message, the two term labels.
+    using Properties = CurrentDeviceContent::Component::ComponentProperties;
+    const std::pair<const char*, std::string Properties::*> screenTexts[] = {
+        {"currentdevicedetailsheader", &Properties::currentDeviceDetailsHeader},
+        {"currentdevicedetailsdescription", &Properties::currentDeviceDetailDescription},
+        {"currentdeviceoptionsheader", &Properties::currentDeviceOptionsHeader},
+        {"ppoibreturnoption1", &Properties::ppoibReturnOption1},
+        {"ppoibreturnoption2", &Properties::ppoibReturnOption2},
+        {"ppoibpositivebuttontext", &Properties::ppoibPositiveText},
+        {"ppoibnegativebuttontext", &Properties::ppoibNegativeText},
+        {"ppoibcanceldialogtext", &Properties::ppoibCancelDialogtext},
+        {"ppoibcanceldialogmessagetext", &Properties::ppoibCancelDialogMessageText},
+    };
+    for (const auto& [key, field] : screenTexts) {
+        EXPECT_EQ(current.*field, propertiesOf(currentSection).at(key)) << key;
+    }
     EXPECT_EQ(current.currentDeviceDetailDescription, "Choose what happens to your ${deviceName}.");
     std::vector<std::string> codes;
     for (const auto& option : current.currentDeviceOptionMappings) codes.push_back(option.code);
     EXPECT_EQ(codes, (std::vector<std::string>{"LOAN_PAY_OFF", "LEASE_PAY_OFF", "LOAN_GIVE_BACK", "LEASE_TURN_IN",
                                                "CREATE_PPO_IB", "RETAIN_PPO_IB", "NO_DEVICE_RETURN_FEE"}));
     EXPECT_EQ(current.currentDeviceOptionMappings.back().detailsLinkText, "");
+    // Each option's five texts under their own keys, placeholders kept.
+    const json& options = propertiesOf(currentSection)["currentdeviceoptionmappings"];
+    ASSERT_EQ(current.currentDeviceOptionMappings.size(), options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto& option = current.currentDeviceOptionMappings[i];
+        const json& served = options[i];
+        SCOPED_TRACE(option.code);
+        EXPECT_EQ(option.code, served.at("currentdeviceoptionapicode"));
+        EXPECT_EQ(option.displayName, served.at("currentdeviceoptiondisplayname"));
+        EXPECT_EQ(option.description, served.at("currentdeviceoptiondescription"));
+        EXPECT_EQ(option.details, served.at("currentdeviceoptionadditionaldetails"));
+        EXPECT_EQ(option.detailsLinkText, served.at("currentdeviceoptionadditionaldetailslinktext"));
+        EXPECT_NE(option.description, option.details) << "the fixture's texts differ";
+    }
+    EXPECT_NE(current.currentDeviceOptionMappings[0].description.find("${amountOwed}"), std::string::npos);
 }
 
 TEST(UpgradePage, TheSpanishPageHoldsItsOwnTexts) {

@@ -14,8 +14,8 @@ namespace rizirara {
 // each with its sub-packages (device, current line, plan, services, port-in
 // intent). Written with its keys in the order the gateway documents them; an
 // absent value leaves its key out. The nested records are values whose fields
-// are read-only by design; they are not `const`, since the records are moved
-// into the optionals and lists that hold them, which const members forbid.
+// are fixed once built (`const`): a record handed to an optional or a list is
+// copied there, and none is assigned after it is made.
 class AddPackageRequestEntity : public veltro::BaseEntity {
 public:
     struct Packages {

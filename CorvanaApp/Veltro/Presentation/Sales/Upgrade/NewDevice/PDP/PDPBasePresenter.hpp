@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooserDelegate.hpp"
@@ -143,7 +144,9 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 protected:
-    static constexpr std::string_view kDeviceDetailsPageName = "%@ - Device Details";
+    // The device page's page name, a format filled with the shop flow.
+    static constexpr std::string_view kDeviceDetailsPageName =
+        AnalyticsConstants::SalesConstants::PAGE_NAME_UPGRADE_SELECT_PHONE;
 
     std::shared_ptr<PDPBasePresenter> pdpSelf();
     // The session's item, which a page shows when it starts; without one the

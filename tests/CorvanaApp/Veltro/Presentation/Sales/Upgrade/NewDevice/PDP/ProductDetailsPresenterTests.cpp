@@ -194,6 +194,12 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
     ASSERT_TRUE(presenter()->addToCartButton());
     EXPECT_TRUE(presenter()->addToCartButton()->isEnabled());
+    // The page view names the flow's device page, with the product seen.
+    const auto view = std::find_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        return event.kind == "page" && event.data.count("app.prodView") != 0;
+    });
+    ASSERT_NE(view, analytics->events.end());
+    EXPECT_EQ(view->data.at("app.pageName"), "MyVeltroApp : eStore : Device : Upgrade - Device Details");
 }
 
 // The rating is the content server's number: a desktop whose locale writes a
