@@ -192,13 +192,17 @@ void KZQPrioritiesManager::setHigherPriorityUrlSchemes(std::optional<std::vector
     schemes_ = schemes;
     if (!schemes) {
         userDefaults_->removeObject(kSavedSchemesKey);
-        return;
+    } else {
+        platform::PropertyArray saved;
+        for (const auto& scheme : *schemes) {
+            saved.push_back(platform::PropertyValue(scheme));
+        }
+        userDefaults_->set(kSavedSchemesKey, platform::PropertyValue(std::move(saved)));
     }
-    platform::PropertyArray saved;
-    for (const auto& scheme : *schemes) {
-        saved.push_back(platform::PropertyValue(scheme));
-    }
-    userDefaults_->set(kSavedSchemesKey, platform::PropertyValue(std::move(saved)));
+    // Written at once: the list is set on the download's thread, and the
+    // store's own write would wait for the main queue's next turn, which a
+    // process ending first never reaches.
+    userDefaults_->synchronize();
 }
 
 std::shared_ptr<KZQConfigManager> KZQPrioritiesManager::configManager() const {

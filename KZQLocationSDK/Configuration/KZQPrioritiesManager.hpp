@@ -60,7 +60,7 @@ public:
 
     // The list held, else the saved one (then held), else nothing.
     std::optional<std::vector<std::string>> higherPriorityUrlSchemes() const;
-    // Holds and saves the list; nothing removes both.
+    // Holds and saves the list, written to the disk at once; nothing removes both.
     void setHigherPriorityUrlSchemes(std::optional<std::vector<std::string>> schemes);
 
     std::shared_ptr<KZQConfigManager> configManager() const;
