@@ -7,6 +7,7 @@
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/System/URLSchemeProbe.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 
 namespace kzq {
@@ -139,6 +140,10 @@ std::vector<std::string> KZQPrioritiesManager::parseHigherPrioritySchemesFromDat
     const auto own = urlSchemesThisAppCanOpen();
     const auto queryable = urlSchemesThisAppCanRequest();
     std::vector<std::string> schemes;
+    // A file that is not UTF-8 text has no lines to read.
+    if (!platform::Unicode::isValidUTF8(data)) {
+        return schemes;
+    }
     std::size_t start = 0;
     while (start <= data.size()) {
         auto end = data.find('\n', start);

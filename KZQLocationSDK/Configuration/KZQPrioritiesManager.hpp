@@ -54,6 +54,7 @@ public:
     // The list of a priorities file: one scheme per line, highest first; blank
     // lines and "#" comments skipped; ends at this application's own scheme;
     // schemes this application may not query are left out with a warning.
+    // Data that is not UTF-8 text gives no scheme.
     std::vector<std::string> parseHigherPrioritySchemesFromData(const std::string& data) const;
     std::set<std::string> urlSchemesThisAppCanOpen() const;
     std::set<std::string> urlSchemesThisAppCanRequest() const;

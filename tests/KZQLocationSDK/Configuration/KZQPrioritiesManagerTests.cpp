@@ -56,6 +56,10 @@ TEST_F(KZQPrioritiesManagerTest, FileIsReadUpToThisApplicationsOwnScheme) {
     EXPECT_EQ(watch.count("please, add", KZQLLogLevelWarn), 1);
 
     EXPECT_EQ(manager->parseHigherPrioritySchemesFromData("alpha\nbeta\n"), Schemes{});
+
+    LogWatch undecodable;
+    EXPECT_EQ(manager->parseHigherPrioritySchemesFromData("beta\ngam\xffma\n"), Schemes{}) << "not UTF-8 text";
+    EXPECT_EQ(undecodable.count("please, add", KZQLLogLevelWarn), 0);
 }
 
 TEST_F(KZQPrioritiesManagerTest, DownloadedListIsSavedAndProbed) {
