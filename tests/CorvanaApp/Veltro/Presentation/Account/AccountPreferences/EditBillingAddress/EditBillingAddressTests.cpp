@@ -26,11 +26,13 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
@@ -161,6 +163,33 @@ TEST_F(EditBillingAddressTest, ContinueFollowsValidityAndChange) {
     ASSERT_TRUE(platform::UIDriver::toggle(p->updateAllSubscribersSwitch));
     EXPECT_FALSE(p->continueButton->isEnabled());
     EXPECT_EQ(server->requestCount("POST", kValidationPath), 0);
+}
+
+// The form's page, "Change Billing Address" in "Profile" as a self-service
+// start of the billing address, is reported as the screen appears and as the
+// form is built: twice when opened, once more on every return to it.
+TEST_F(EditBillingAddressTest, TheFormsPageIsReportedAtEachAppearanceAndOnceBuilt) {
+    const auto formPages = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto value = [&event](const char* key) {
+                const auto found = event.data.find(key);
+                return found == event.data.end() ? std::string() : found->second;
+            };
+            return event.kind == "page" && event.name.ends_with("Change Billing Address") &&
+                   value("app.siteSubSection") == "Profile" && value("app.selfServiceInitiation") == "1" &&
+                   value("app.selfServiceType") == "Billing Address";
+        });
+    };
+    const auto before = formPages();
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(formPages(), before + 2);
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(selectedStack()->topViewController(), form);
+    EXPECT_EQ(formPages(), before + 3);
 }
 
 // Only the phone number's dashes are taken out before it is compared with the
