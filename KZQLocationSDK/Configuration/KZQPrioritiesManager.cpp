@@ -7,6 +7,7 @@
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/System/URLSchemeProbe.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 
 namespace kzq {
@@ -139,6 +140,10 @@ std::vector<std::string> KZQPrioritiesManager::parseHigherPrioritySchemesFromDat
     const auto own = urlSchemesThisAppCanOpen();
     const auto queryable = urlSchemesThisAppCanRequest();
     std::vector<std::string> schemes;
+    // A file that is not UTF-8 text has no lines to read.
+    if (!platform::Unicode::isValidUTF8(data)) {
+        return schemes;
+    }
     std::size_t start = 0;
     while (start <= data.size()) {
         auto end = data.find('\n', start);
@@ -192,13 +197,17 @@ void KZQPrioritiesManager::setHigherPriorityUrlSchemes(std::optional<std::vector
     schemes_ = schemes;
     if (!schemes) {
         userDefaults_->removeObject(kSavedSchemesKey);
-        return;
+    } else {
+        platform::PropertyArray saved;
+        for (const auto& scheme : *schemes) {
+            saved.push_back(platform::PropertyValue(scheme));
+        }
+        userDefaults_->set(kSavedSchemesKey, platform::PropertyValue(std::move(saved)));
     }
-    platform::PropertyArray saved;
-    for (const auto& scheme : *schemes) {
-        saved.push_back(platform::PropertyValue(scheme));
-    }
-    userDefaults_->set(kSavedSchemesKey, platform::PropertyValue(std::move(saved)));
+    // Written at once: the list is set on the download's thread, and the
+    // store's own write would wait for the main queue's next turn, which a
+    // process ending first never reaches.
+    userDefaults_->synchronize();
 }
 
 std::shared_ptr<KZQConfigManager> KZQPrioritiesManager::configManager() const {

@@ -54,13 +54,14 @@ public:
     // The list of a priorities file: one scheme per line, highest first; blank
     // lines and "#" comments skipped; ends at this application's own scheme;
     // schemes this application may not query are left out with a warning.
+    // Data that is not UTF-8 text gives no scheme.
     std::vector<std::string> parseHigherPrioritySchemesFromData(const std::string& data) const;
     std::set<std::string> urlSchemesThisAppCanOpen() const;
     std::set<std::string> urlSchemesThisAppCanRequest() const;
 
     // The list held, else the saved one (then held), else nothing.
     std::optional<std::vector<std::string>> higherPriorityUrlSchemes() const;
-    // Holds and saves the list; nothing removes both.
+    // Holds and saves the list, written to the disk at once; nothing removes both.
     void setHigherPriorityUrlSchemes(std::optional<std::vector<std::string>> schemes);
 
     std::shared_ptr<KZQConfigManager> configManager() const;

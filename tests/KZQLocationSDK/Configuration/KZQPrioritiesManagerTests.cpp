@@ -3,6 +3,7 @@
 #include "KZQLocationSDK/Configuration/KZQConfigManager.hpp"
 #include "KZQLocationSDK/Configuration/KZQPrioritiesManager.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/System/UserDefaults.hpp"
 
 namespace kzqtest {
 namespace kzq_priorities_manager_tests {
@@ -55,6 +56,10 @@ TEST_F(KZQPrioritiesManagerTest, FileIsReadUpToThisApplicationsOwnScheme) {
     EXPECT_EQ(watch.count("please, add", KZQLLogLevelWarn), 1);
 
     EXPECT_EQ(manager->parseHigherPrioritySchemesFromData("alpha\nbeta\n"), Schemes{});
+
+    LogWatch undecodable;
+    EXPECT_EQ(manager->parseHigherPrioritySchemesFromData("beta\ngam\xffma\n"), Schemes{}) << "not UTF-8 text";
+    EXPECT_EQ(undecodable.count("please, add", KZQLLogLevelWarn), 0);
 }
 
 TEST_F(KZQPrioritiesManagerTest, DownloadedListIsSavedAndProbed) {
@@ -73,6 +78,20 @@ TEST_F(KZQPrioritiesManagerTest, DownloadedListIsSavedAndProbed) {
     auto restarted = KZQPrioritiesManager::make(config, store);
     EXPECT_EQ(restarted->higherPriorityUrlSchemes(), (Schemes{"beta", "gamma"}));
     EXPECT_TRUE(restarted->areHigherPriorityAppsInstalled());
+}
+
+// The list is on the disk as soon as it is set or cleared, without waiting
+// for the main queue's next turn: another reader of the file sees it at once.
+TEST_F(KZQPrioritiesManagerTest, TheSavedListIsWrittenAtOnce) {
+    const auto file = platform::AppContainer::root() / "kzq-priorities-at-once.plist";
+    auto written = KZQPrioritiesManager::make(config, std::make_shared<platform::UserDefaults>(file));
+    const auto onDisk = [&file] {
+        return platform::UserDefaults(file).arrayForKey(KZQPrioritiesManager::kSavedSchemesKey).has_value();
+    };
+    written->setHigherPriorityUrlSchemes(Schemes{"beta"});
+    EXPECT_TRUE(onDisk()) << "the list set";
+    written->cleanPriorities("a test");
+    EXPECT_FALSE(onDisk()) << "the list cleared";
 }
 
 TEST_F(KZQPrioritiesManagerTest, EveryFailedUpdateClearsTheList) {

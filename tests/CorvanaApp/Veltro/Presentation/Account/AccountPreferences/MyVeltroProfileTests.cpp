@@ -43,6 +43,7 @@
 #include "Rizirara/Domain/Users/UserEntityList.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
@@ -348,6 +349,63 @@ TEST_F(MyVeltroProfileTest, TheButtonsTheHubShowsOpenTheirScreens) {
         hub->navigationController()->popViewController(false);
         loop->runUntilIdle();
         ASSERT_EQ(topScreen(), hub);
+    }
+}
+
+// The loading screen shows only while the profile comes from the network: a
+// profile still in the cache lays the rows out at once. Between a load's start
+// and its answer the hub holds neither a profile nor an error.
+TEST_F(MyVeltroProfileTest, OnlyAProfileFromTheNetworkShowsTheLoadingScreen) {
+    auto hub = openHub("owner1");
+    ASSERT_TRUE(hub);
+    auto presenter = hub->presenter();
+    const auto views = hubPageViews();
+
+    presenter->presentScene();
+    auto status = presenter->statusController();
+    EXPECT_FALSE(status && status->isShown()) << "a cached profile";
+    loop->runUntilIdle();
+    EXPECT_TRUE(presenter->profileInfoEntity());
+    EXPECT_EQ(hubPageViews(), views + 1);
+
+    forgetCachedAnswers();
+    presenter->presentScene();
+    EXPECT_FALSE(presenter->profileInfoEntity());
+    EXPECT_FALSE(presenter->errorEntity());
+    status = presenter->statusController();
+    ASSERT_TRUE(status && status->isShown()) << "a profile from the network";
+    EXPECT_EQ(status->message(), getLocalizedString("Usage.Processing"));
+    loop->runUntilIdle();
+    EXPECT_FALSE(status->isShown());
+    EXPECT_TRUE(presenter->profileInfoEntity());
+    EXPECT_EQ(hubPageViews(), views + 2);
+}
+
+// A hub outside a navigation controller opens nothing from its buttons.
+TEST_F(MyVeltroProfileTest, AHubWithoutANavigationControllerOpensNothing) {
+    auto hub = openHub("owner1");
+    ASSERT_TRUE(hub);
+    auto presenter = hub->presenter();
+    auto loose = std::dynamic_pointer_cast<MyVeltroProfileViewController>(
+        Utils::getStoryboardInitialViewController(MyVeltroProfileViewController::kStoryboard));
+    ASSERT_TRUE(loose);
+    // The loose hub's presenter, with the screen it belongs to but no stack around it.
+    auto loosePresenter = loose->presenter();
+    ASSERT_TRUE(loosePresenter);
+    ASSERT_FALSE(loose->navigationController());
+    const auto depth = hub->navigationController()->viewControllers().size();
+    for (auto action : {&MyVeltroProfilePresenter::editBillingInfoButtonClicked,
+                        &MyVeltroProfilePresenter::editEmailButtonClicked,
+                        &MyVeltroProfilePresenter::editSecurityQuestionButtonClicked,
+                        &MyVeltroProfilePresenter::editPinButtonClicked,
+                        &MyVeltroProfilePresenter::editUsernameButtonClicked,
+                        &MyVeltroProfilePresenter::editPasswordButtonClicked,
+                        &MyVeltroProfilePresenter::manageSubscriberAddresses}) {
+        ((*loosePresenter).*action)();
+        loop->runUntilIdle();
+        EXPECT_EQ(hub->navigationController()->viewControllers().size(), depth);
+        EXPECT_EQ(topScreen(), hub);
+        EXPECT_FALSE(loose->presentedViewController());
     }
 }
 

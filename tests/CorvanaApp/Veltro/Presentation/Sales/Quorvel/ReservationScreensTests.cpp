@@ -16,6 +16,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/SplashPage/QVSplashScreenViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -23,6 +24,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -95,6 +97,19 @@ protected:
     static std::vector<std::shared_ptr<veltroui::ListRowItem>> rows(const ReserveDeviceWallViewController& wall) {
         const auto sections = wall.tableViewManager()->data();
         return sections.empty() ? std::vector<std::shared_ptr<veltroui::ListRowItem>>{} : sections.front().listRowItems;
+    }
+
+    // The product page of Phone X, 128 GB in blue, for a new line.
+    std::shared_ptr<QVProductDetailsViewController> openPhoneX() {
+        session(Flow::grossAdd, DeviceType::phones, "QV-PHONE-X-128-BLUE");
+        return open<QVProductDetailsViewController>("QVProductDetails");
+    }
+    static std::shared_ptr<SizeCell> sizeCell(const std::shared_ptr<platform::ViewController>& page,
+                                              const std::string& size) {
+        for (const auto& cell : viewsOfKind<SizeCell>(page->view())) {
+            if (cell->size() == size) return cell;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<platform::ViewController> root;
@@ -238,18 +253,14 @@ TEST_F(ReservationScreensTest, ADeviceWithoutPricingOrCatalogueEntryKeepsItsRow)
 // While a pick loads, Reserve is off and a reserve sends nothing: the item
 // reserved is the item shown once the pick's page is built.
 TEST_F(ReservationScreensTest, ReserveStaysOffWhileAPickLoads) {
-    session(Flow::grossAdd, DeviceType::phones, "QV-PHONE-X-128-BLUE");
-    auto page = open<QVProductDetailsViewController>("QVProductDetails");
+    auto page = openPhoneX();
     ASSERT_TRUE(page);
     auto presenter = page->presenter();
     auto button = presenter->addToCartButton();
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
 
-    std::shared_ptr<SizeCell> larger;
-    for (const auto& cell : viewsOfKind<SizeCell>(page->view())) {
-        if (cell->size() == "256 GB") larger = cell;
-    }
+    auto larger = sizeCell(page, "256 GB");
     ASSERT_TRUE(larger);
     ASSERT_TRUE(UIDriver::tap(larger).ok()) << UIDriver::lastResult().reason();
     EXPECT_TRUE(presenter->isLoading());
@@ -261,6 +272,46 @@ TEST_F(ReservationScreensTest, ReserveStaysOffWhileAPickLoads) {
     EXPECT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(presenter->deviceDescription(), "Phone X+256GB+#2B5DA8");
+}
+
+// A pick builds the device card again in the place of the old one: after a
+// size and a colour picked the page holds one device card, at its top, the
+// overview card and the bottom bar as first built, and the same Reserve.
+TEST_F(ReservationScreensTest, APickBuildsOnlyTheDeviceCardAgain) {
+    auto page = openPhoneX();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    auto main = page->stackView();
+    auto bottom = page->bottomStackView();
+    ASSERT_TRUE(main && bottom);
+    const auto rows = main->arrangedSubviews();
+    const auto bottomRows = bottom->arrangedSubviews();
+    const auto button = presenter->addToCartButton();
+    ASSERT_TRUE(button);
+
+    auto larger = sizeCell(page, "256 GB");
+    ASSERT_TRUE(larger);
+    ASSERT_TRUE(UIDriver::tap(larger).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
+    std::shared_ptr<ColorCell> other;
+    for (const auto& cell : viewsOfKind<ColorCell>(page->view())) {
+        if (cell->id() != presenter->selectedItemID()) other = cell;
+    }
+    ASSERT_TRUE(other);
+    const std::string picked = other->id();
+    ASSERT_TRUE(UIDriver::tap(other).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(presenter->selectedItemID(), picked);
+
+    EXPECT_EQ(viewsOfKind<ProductDetailsView>(page->view()).size(), 1u);
+    const auto now = main->arrangedSubviews();
+    ASSERT_EQ(now.size(), rows.size());
+    EXPECT_FALSE(viewsOfKind<ProductDetailsView>(now.front()).empty()) << "the device card is on top";
+    EXPECT_NE(now.front(), rows.front()) << "built again";
+    EXPECT_TRUE(std::equal(now.begin() + 1, now.end(), rows.begin() + 1)) << "the rest as first built";
+    EXPECT_EQ(bottom->arrangedSubviews(), bottomRows);
+    EXPECT_EQ(presenter->addToCartButton(), button);
 }
 
 // The item without contract pricing shows its page with no price.

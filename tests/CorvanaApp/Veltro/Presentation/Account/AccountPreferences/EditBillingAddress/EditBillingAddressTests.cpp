@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationTableViewManager.hpp"
@@ -25,11 +26,13 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
@@ -160,6 +163,85 @@ TEST_F(EditBillingAddressTest, ContinueFollowsValidityAndChange) {
     ASSERT_TRUE(platform::UIDriver::toggle(p->updateAllSubscribersSwitch));
     EXPECT_FALSE(p->continueButton->isEnabled());
     EXPECT_EQ(server->requestCount("POST", kValidationPath), 0);
+}
+
+// The form's page, "Change Billing Address" in "Profile" as a self-service
+// start of the billing address, is reported as the screen appears and as the
+// form is built: twice when opened, once more on every return to it.
+TEST_F(EditBillingAddressTest, TheFormsPageIsReportedAtEachAppearanceAndOnceBuilt) {
+    const auto formPages = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            const auto value = [&event](const char* key) {
+                const auto found = event.data.find(key);
+                return found == event.data.end() ? std::string() : found->second;
+            };
+            return event.kind == "page" && event.name.ends_with("Change Billing Address") &&
+                   value("app.siteSubSection") == "Profile" && value("app.selfServiceInitiation") == "1" &&
+                   value("app.selfServiceType") == "Billing Address";
+        });
+    };
+    const auto before = formPages();
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(formPages(), before + 2);
+    push(std::make_shared<platform::ViewController>());
+    loop->runUntilIdle();
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(selectedStack()->topViewController(), form);
+    EXPECT_EQ(formPages(), before + 3);
+}
+
+// Only the phone number's dashes are taken out before it is compared with the
+// loaded ten digits: in parentheses the number is valid but another text, and
+// with a blank after them it is no number at all.
+TEST_F(EditBillingAddressTest, ThePhoneNumberIsComparedWithoutItsDashesOnly) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto p = form->presenter();
+    const std::pair<const char*, bool> cases[] = {
+        {"555-555-0100", false}, {"(555)5550100", true}, {"(555) 555-0100", false}, {"5555550100", false}};
+    for (const auto& [number, enabled] : cases) {
+        p->billingPhoneNumberField->setText(number);
+        p->carrierTextFieldChanged(*p->billingPhoneNumberField);
+        EXPECT_EQ(p->continueButton->isEnabled(), enabled) << number;
+    }
+}
+
+// Return moves down the form, street to apartment to city to the state's
+// picker, the state to the ZIP code and that to the phone number; Return in
+// the phone number (its key says Done) moves the focus to no other field.
+TEST_F(EditBillingAddressTest, ReturnMovesDownTheForm) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto p = form->presenter();
+    const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
+        {p->addressField, p->apartmentNumberField},
+        {p->apartmentNumberField, p->cityField},
+        {p->zipcodeField, p->billingPhoneNumberField}};
+    for (const auto& [from, to] : moves) {
+        ASSERT_TRUE(from->becomeFirstResponder());
+        ASSERT_TRUE(platform::UIDriver::pressReturn(from).ok()) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_TRUE(to->isFirstResponder()) << to->placeholder();
+    }
+    ASSERT_TRUE(p->cityField->becomeFirstResponder());
+    ASSERT_TRUE(platform::UIDriver::pressReturn(p->cityField).ok());
+    loop->runUntilIdle();
+    auto picker = PickerController::sharedInstance();
+    EXPECT_TRUE(picker->isShowing()) << "the state is picked, not typed";
+    ASSERT_TRUE(platform::UIDriver::tapToolbarItem(picker->toolbar(), picker->cancelButton()).ok());
+    loop->runUntilIdle();
+    p->carrierTextFieldShouldReturn(*p->stateField);
+    loop->runUntilIdle();
+    EXPECT_TRUE(p->zipcodeField->isFirstResponder());
+
+    ASSERT_TRUE(p->billingPhoneNumberField->becomeFirstResponder());
+    ASSERT_TRUE(platform::UIDriver::pressReturn(p->billingPhoneNumberField).ok());
+    loop->runUntilIdle();
+    for (const auto& field : {p->addressField, p->apartmentNumberField, p->cityField, p->stateField, p->zipcodeField}) {
+        EXPECT_FALSE(field->isFirstResponder()) << field->placeholder();
+    }
 }
 
 // A tap on the notice below the switch explains it, once per tap.
