@@ -86,8 +86,8 @@ TEST_F(ChangeStoreRenderTest, StoresWithStockPinnedAndThePickupPanel) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
     EXPECT_GT(qttest::saveGrab(root(), "change-store-list"), 0u);
 
-    // The Loop, chosen before, stands on top only: Lakeview is the first of the others.
-    ASSERT_TRUE(platform::UIDriver::selectRow(locator->tableView(), {1, 0}).ok())
+    // The Loop, chosen before, stands on top and first among the stores found: Lakeview follows it.
+    ASSERT_TRUE(platform::UIDriver::selectRow(locator->tableView(), {1, 2}).ok())
         << platform::UIDriver::lastResult().reason();
     loop->runUntilIdle();
     draw();

@@ -12,27 +12,22 @@ ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresen
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
     const std::optional<std::vector<const Store*>>& storesWithStock, KeptRows* kept) const {
-    // The chosen store stands once, on top, at its distance from the place
-    // searched now when the search found it; the other stores follow. Listed a
-    // second time among them, it would read as another store with the same
-    // name, and its top row would keep the distance of the search it was chosen
-    // from, which may have been around another place.
+    // The chosen store stands on top, and again among the stores with stock
+    // when the search found it there. Its top row takes the distance the
+    // search found it at: it was chosen from an earlier search, maybe around
+    // another place, and one store must not read at two distances.
     std::optional<Store> chosen = selectedStore;
-    std::vector<const Store*> others;
-    bool chosenFound = false;
-    for (const Store* store : storesWithStock.value_or(std::vector<const Store*>{})) {
-        if (chosen && store->storeId == chosen->storeId) {
-            chosen->distance = store->distance;
-            chosenFound = true;
-            continue;
+    if (chosen && storesWithStock) {
+        for (const Store* store : *storesWithStock) {
+            if (store->storeId == chosen->storeId) {
+                chosen->distance = store->distance;
+                break;
+            }
         }
-        others.push_back(store);
     }
     auto sections = buildUI(chosen, kept ? &kept->chosen : nullptr);
-    // With the chosen store the only one found there is no other to list, and no
-    // "nothing found" either: the search did find a store, the one shown on top.
-    if (storesWithStock && !(chosenFound && others.empty())) {
-        for (auto& section : buildUI(others, kept ? &kept->stores : nullptr)) {
+    if (storesWithStock) {
+        for (auto& section : buildUI(*storesWithStock, kept ? &kept->stores : nullptr)) {
             sections.push_back(std::move(section));
         }
     }

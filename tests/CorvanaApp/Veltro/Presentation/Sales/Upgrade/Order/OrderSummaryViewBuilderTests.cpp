@@ -13,6 +13,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/TextControl.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
@@ -170,6 +171,71 @@ TEST_F(OrderSummaryViewBuilderTest, TheStorePickupCardShowsTheLastPickupOptionTh
     EXPECT_TRUE(shows("Main Street Store"));
     EXPECT_FALSE(shows("Information missing")) << "the store-pickup card is always complete";
     EXPECT_EQ(card("Store pickup")->overflowButton()->title(platform::ControlState::normal), "Edit");
+}
+
+// The shipping card's speed line is the content's name of the chosen code,
+// each "{{price}}" in it the option's price; the address lines are the
+// shipping address's own, none without one.
+TEST_F(OrderSummaryViewBuilderTest, TheShippingLineNamesTheChosenSpeedWithItsPriceAndTheAddressWhenThereIsOne) {
+    struct Case {
+        const char* name;
+        std::string optionName;
+        std::optional<std::string> code;
+        bool withAddress;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    const std::vector<Case> cases = {
+        {"the price twice", "{{price}} now, {{price}} later", "TWO_DAY", true, {"$12.50 now, $12.50 later", "Ada Lane"}, {}},
+        {"no price in the name", "Two-day shipping", "TWO_DAY", true, {"Two-day shipping"}, {}},
+        {"a code the content does not name", "Two-day shipping {{price}}", "OVERNIGHT", true, {"Ada Lane", "1 Main St "},
+         {"Two-day shipping $12.50"}},
+        {"no shipping address", "Two-day shipping {{price}}", "TWO_DAY", false, {"Two-day shipping $12.50", "Ada Lane"},
+         {"1 Main St ", "Springfield", "IL", "62701"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shippingContent = std::make_shared<rizirara::DeviceShippingOptionsEntity>(
+            std::vector<rizirara::DeviceShippingOptionsEntity::ShippingContentEntity>{
+                {"Arrives in two days", "TWO_DAY", c.optionName}});
+        shipping = std::make_shared<rizirara::ShippingEntity>(c.code, c.withAddress ? address("1 Main St", std::nullopt)
+                                                                                    : nullptr);
+        build();
+        const auto shippingCard = card("Shipping");
+        ASSERT_TRUE(shippingCard);
+        for (const auto& text : c.shown) EXPECT_TRUE(shows(text, shippingCard)) << text;
+        for (const auto& text : c.notShown) EXPECT_FALSE(shows(text, shippingCard)) << text;
+    }
+}
+
+// The pickup card's appointment line: the caption, the day and the hour of a
+// time stamp that reads; an appointment absent or unreadable adds no line.
+TEST_F(OrderSummaryViewBuilderTest, ThePickupAppointmentIsShownOnlyWhenItsTimeReads) {
+    deliveryOptions = rizirara::DeliveryOptionEntity::list(
+        nlohmann::json::array({{{"deliveryType", "PIS"}, {"deliveryDescription", "Pick up today"}}}).dump());
+    ASSERT_TRUE(deliveryOptions);
+    const struct {
+        const char* name;
+        std::optional<std::string> appointment;
+        std::optional<std::string> line;
+    } cases[] = {
+        {"a time stamp", "2027-01-05T15:30:00.000Z", "Appointment: Tue, Jan 5, 3:30\u00a0PM"},
+        {"no appointment", std::nullopt, std::nullopt},
+        {"a text that is no time", "tomorrow at ten", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delivery = std::make_shared<rizirara::DeliveryEntity>(rizirara::DeviceDeliveryType::PIS);
+        delivery->storeAppointment = c.appointment;
+        build();
+        const auto pickup = card("Store pickup");
+        ASSERT_TRUE(pickup);
+        std::vector<std::string> appointments;
+        for (const auto& each : viewsOfKind<platform::TextControl>(pickup)) {
+            if (each->text().starts_with("Appointment:")) appointments.push_back(each->text());
+        }
+        EXPECT_EQ(appointments, c.line ? std::vector<std::string>{*c.line} : std::vector<std::string>{});
+    }
 }
 
 // How a wallet card is shown and what the presenter is handed.

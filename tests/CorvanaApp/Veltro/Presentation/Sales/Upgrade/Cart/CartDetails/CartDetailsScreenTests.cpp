@@ -350,6 +350,57 @@ TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
     EXPECT_EQ(sent("GET", "/status"), statusAsked);
 }
 
+// The frame by the page's mode, laid out again by a builder of its own over
+// the page's loaded cart: the financing disclaimer stands above the totals
+// only on a cart's page for a customer who must choose an offer, never on an
+// offer's or the placed order's page, and a 10-point spacer stands there
+// otherwise; with no segment picked the section holds only the disclaimer.
+TEST_F(CartDetailsScreenTest, TheFinancingDisclaimerShowsOnTheCartsPageAloneAndNoSegmentLeavesTheClosingDisclaimer) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto page = open(DetailsType::cart);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter && presenter->cartContentEntity() && presenter->upgradeSummaryContent() &&
+                presenter->cartDetailsEntity());
+    const auto rebuild = [&](bool subprime) {
+        auto manager = std::make_shared<CartDetailsViewManager>(presenter, *presenter->cartContentEntity());
+        manager->build(presenter->upgradeSummaryContent()->components.componentProperties, nullptr,
+                       *presenter->cartDetailsEntity(), std::nullopt, subprime);
+        loop->runUntilIdle();
+    };
+    const struct {
+        const char* name;
+        DetailsType type;
+        bool subprime;
+        bool disclaimer;
+    } cases[] = {
+        {"cart, must choose an offer", DetailsType::cart, true, true},
+        {"cart", DetailsType::cart, false, false},
+        {"offer", DetailsType::offer, true, false},
+        {"placed order", DetailsType::confirm, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->setDetailType(c.type);
+        rebuild(c.subprime);
+        const auto top = page->topStackView()->arrangedSubviews();
+        ASSERT_EQ(top.size(), 2u) << "one row above the totals box";
+        EXPECT_TRUE(std::dynamic_pointer_cast<veltroui::CardView>(top[1])) << "the totals box in its card";
+        const auto above = shownTexts(top[0]);
+        EXPECT_EQ(above, c.disclaimer ? Lines{kFinancingDisclaimer} : Lines{});
+        if (!c.disclaimer) {
+            EXPECT_EQ(top[0]->layoutHints().height, std::optional<double>(10));
+        }
+        EXPECT_FALSE(cards(*page).empty());
+    }
+    page->segmentControl()->setSelectedSegmentIndex(platform::SegmentedControl::kNoSegment);
+    rebuild(false);
+    EXPECT_TRUE(cards(*page).empty());
+    EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
+    EXPECT_EQ(page->contentStackView()->arrangedSubviews().size(), 1u);
+}
+
 // A promotion's line by the page's mode: the placed order's details name each
 // promotion by its confirmation title where it has one, the cart by its own
 // title; a credit is shown as taken off, an amount already negative as it

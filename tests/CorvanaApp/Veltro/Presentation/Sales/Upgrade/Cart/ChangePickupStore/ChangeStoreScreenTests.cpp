@@ -318,7 +318,8 @@ TEST_F(ChangeStoreScreenTest, TheChosenStoresRowShowsItWhereTheSearchDidNotFindI
 // listed with their distance from it and pinned (the line's favourite, the
 // Loop, has none to hand over: no pin), and a tap on a pin shows its store in
 // the pickup panel, from where it is chosen (by its box or by its caption,
-// which names the box); the chosen store leads the list, once.
+// which names the box); the chosen store leads the list, and stands among
+// the stores found as well, at the distance of the search in both.
 TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChoosesItsStore) {
     platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
     auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
@@ -331,15 +332,15 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
     ASSERT_TRUE(shipping->selectedStore()) << "the store near the buyer's ZIP code is offered; " << joinedLog();
     EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
     EXPECT_EQ(shipping->selectedStore()->distance, "1.0");
-    // Lakeview, chosen, is listed once: at its distance from the place searched.
+    // Lakeview, chosen, heads the list and is found again: at its distance from the place searched.
     const struct {
         const char* text;
         Names listed;
         const char* distance;
         bool byCaption;
         const char* query;
-    } cases[] = {{"Lakeview", {"2101"}, "0.0", true, "address=lakeview"},
-                 {"60613", {"2101"}, "1.0", false, "zipCode=60613"}};
+    } cases[] = {{"Lakeview", {"2101", "2101"}, "0.0", true, "address=lakeview"},
+                 {"60613", {"2101", "2101"}, "1.0", false, "zipCode=60613"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto screen = openChangeStore(page);
@@ -357,13 +358,17 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
         EXPECT_NE(searches.front().find(c.query), std::string::npos) << searches.front();
         EXPECT_NE(searches.front().find("deviceIds=ITEM-TP13-256-MID"), std::string::npos) << searches.front();
         EXPECT_EQ(listed(*screen), c.listed) << "Lakeview, the one store near with the device to pick up";
-        std::string distance;
+        std::vector<std::string> distances;
         const auto sections = screen->findStoreVC()->tableViewManager()->data();
         ASSERT_FALSE(sections.empty());
-        for (const auto& item : sections.back().listRowItems) {
-            if (auto row = std::dynamic_pointer_cast<ListRowFourTextItem>(item)) distance = row->distance;
+        for (const auto& section : sections) {
+            for (const auto& item : section.listRowItems) {
+                if (auto row = std::dynamic_pointer_cast<ListRowFourTextItem>(item)) distances.push_back(row->distance);
+            }
         }
-        EXPECT_EQ(distance, c.distance) << "a distance from the place searched";
+        EXPECT_EQ(distances, (std::vector<std::string>{c.distance, c.distance}))
+            << "both rows at the distance from the place searched";
+        const std::string distance = c.distance;
         ASSERT_EQ(screen->findStoreVC()->annotations().size(), 1u) << "the store found, and no other, is pinned";
         EXPECT_EQ(screen->findStoreVC()->annotations().front()->identifier(), "2101");
 
