@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <memory>
@@ -364,6 +365,69 @@ TEST_F(ExpressPayFormTest, TheAmountIsTypedAtTheCentsEndAndCheckedAgainstTheLimi
     EXPECT_FALSE(presenter()->setInvalidAmountFieldString("0.50").empty());
     EXPECT_FALSE(presenter()->setInvalidAmountFieldString("2000.01").empty());
     EXPECT_TRUE(presenter()->setInvalidAmountFieldString("abc").empty());
+}
+
+// A new card number checks the security code already typed at once (an
+// American Express card wants four digits), and Return hands the keys on
+// from the amount to the security code, which hands them to nothing.
+TEST_F(ExpressPayFormTest, ANewNumberRechecksTheTypedCodeAndReturnWalksTheCardForm) {
+    open(false);
+    fillCard();
+    ASSERT_TRUE(continueEnabled());
+    type(presenter()->cardNumberField, "378282246310005");
+    EXPECT_FALSE(continueEnabled());
+    auto code = presenter()->cvvField->parentView();
+    ASSERT_TRUE(code && code->errorLabelHolder());
+    EXPECT_EQ(code->errorLabelHolder()->text(), getLocalizedString("Validation.CVV.Alert"))
+        << "the three digits typed before are told wrong under the code";
+    type(presenter()->cvvField, "7373");
+    EXPECT_TRUE(continueEnabled());
+
+    using Field = std::shared_ptr<veltro::ValidatingField>;
+    const std::pair<Field, Field> steps[] = {{presenter()->amountField, presenter()->nameField},
+                                             {presenter()->nameField, presenter()->cardNumberField},
+                                             {presenter()->zipCodeField, presenter()->cvvField},
+                                             {presenter()->cvvField, nullptr}};
+    const Field fields[] = {presenter()->amountField, presenter()->nameField, presenter()->cardNumberField,
+                            presenter()->zipCodeField, presenter()->cvvField};
+    for (const auto& [from, to] : steps) {
+        SCOPED_TRACE(from->placeholder());
+        ASSERT_TRUE(from->becomeFirstResponder());
+        ASSERT_TRUE(UIDriver::pressReturn(from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        for (const auto& field : fields) {
+            EXPECT_EQ(field->isEditing(), field == to) << field->placeholder();
+        }
+        if (to) to->resignFirstResponder();
+        loop->runUntilIdle();
+    }
+}
+
+// Edit on the review closes it and posts nothing: the form keeps what was
+// typed and Continue opens a review again. Asking for the review reports
+// its page in the application's section.
+TEST_F(ExpressPayFormTest, EditOnTheReviewPostsNothingAndKeepsTheForm) {
+    open(false);
+    fillCard();
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(reviewCard());
+    const auto reviewPage = std::find_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        return event.kind == "page" && event.name.find("Express Pay Review Payment") != std::string::npos;
+    });
+    ASSERT_NE(reviewPage, analytics->events.end()) << analyticsText();
+    EXPECT_EQ(reviewPage->data.count("app.siteSection") ? reviewPage->data.at("app.siteSection") : "", "MyVeltroApp");
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Billing.QuickPay.Edit")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(reviewSheet());
+    EXPECT_TRUE(payments->kinds.empty()) << "Edit sends no payment";
+    EXPECT_EQ(selectedStack()->topViewController(), screen);
+    EXPECT_EQ(presenter()->cvvField->text(), "737");
+    EXPECT_EQ(presenter()->zipCodeField->text(), "98101");
+    ASSERT_TRUE(continueEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(reviewCard());
 }
 
 // The wallet form has the amount, the date and the buttons only; Continue
