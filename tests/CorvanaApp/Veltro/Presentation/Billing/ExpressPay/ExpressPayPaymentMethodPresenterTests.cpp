@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <memory>
 #include <optional>
@@ -312,6 +313,14 @@ TEST_F(ExpressPayFormTest, AScannedExpiryIsPutInTheFieldsForm) {
         EXPECT_EQ(presenter()->expirationDateField->text(), c.expiry);
         EXPECT_FALSE(panel->isExpanded());
     }
+    // Each opening of the camera panel is reported, as a click on the add-method page.
+    std::vector<std::string> openings;
+    for (const auto& event : analytics->events) {
+        if (event.kind != "action" || event.name.find("Clicked - Skanvo Capture") == std::string::npos) continue;
+        const auto onClick = event.data.find("app.pageNameForOnClick");
+        openings.push_back(onClick == event.data.end() ? "" : onClick->second);
+    }
+    EXPECT_EQ(openings, std::vector<std::string>(std::size(cases), "Add Payment Method")) << analyticsText();
 }
 
 // The accepted brands are the guest limits of the first bill-pay entry only.
