@@ -13,7 +13,9 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/TextfieldInfoButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
@@ -410,6 +412,30 @@ TEST_F(ExpressPayFormTest, ANewNumberRechecksTheTypedCodeAndReturnWalksTheCardFo
         if (to) to->resignFirstResponder();
         loop->runUntilIdle();
     }
+}
+
+// The security code's information button opens the card's help page over
+// the form; Cancel leaves the form and sends nothing.
+TEST_F(ExpressPayFormTest, TheCodesHelpIsTheCardsAndCancelLeavesTheForm) {
+    open(false);
+    auto row = std::dynamic_pointer_cast<veltro::TextfieldInfoButtonTableViewCell>(presenter()->cvvField->parentView());
+    ASSERT_TRUE(row && row->infoBtn());
+    ASSERT_TRUE(UIDriver::tapButton(row->infoBtn()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto help = std::dynamic_pointer_cast<veltro::AddPaymentAlertViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(help) << "the help page is pushed";
+    EXPECT_EQ(help->accountType, std::string("CREDITCARD"));
+    ASSERT_TRUE(UIDriver::goBack(window).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(selectedStack()->topViewController(), screen);
+
+    fillCard();
+    auto cancel = UIDriver::findText<platform::Button>(window, getLocalizedString("Cancel"));
+    ASSERT_TRUE(cancel);
+    ASSERT_TRUE(UIDriver::tapButton(cancel.view).ok());
+    loop->runUntilIdle();
+    EXPECT_NE(selectedStack()->topViewController(), screen);
+    EXPECT_TRUE(payments->kinds.empty());
 }
 
 // Edit on the review closes it and posts nothing: the form keeps what was
