@@ -109,6 +109,17 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     j.click(word("EBill.Enroll.DeliverTo")).waitFor(word("EBill.New.Email"));
     j.waitFor("Jordan's phone");
     j.click(word("Back")).waitFor(where);
+    // A new address in place of the choices: OK waits for a whole address,
+    // and Cancel after one sends nothing and keeps the text message.
+    j.click(word("EBill.Enroll.DeliverTo")).waitFor(word("EBill.New.Email"));
+    j.click(word("EBill.New.Email")).waitFor(word("EmailInfo.NewEmailTitle")).lookAcrossWidths();
+    j.waitForDisabled(word("OK"));
+    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example");
+    j.waitForDisabled(word("OK"));
+    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com");
+    j.shot("new-address");
+    j.click(word("Cancel")).waitFor(where);
+    EXPECT_FALSE(j.shows("alex.rivera@example.com")) << "Cancel sends no address";
     // The bill's language: English is chosen; Back keeps it.
     j.click(word("EBill.Language")).waitFor(word("EBill.Language.Spanish"));
     j.click(word("Back")).waitFor(where);

@@ -238,7 +238,9 @@ std::shared_ptr<platform::View> BillingCardViewBuilder::createBottomLabelOfDashb
                            : billCardFormat("Billing.Summary.DueOn", {billCardShortDate(*dueDate)});
             }
         } else if (const int days = *financialStatus.noOfDaysToDueDate; days > 0) {
-            text = billCardFormat("Billing.Summary.AutoPayDueDays", {static_cast<long long>(days)});
+            // One day left has a wording of its own: "in 1 days" reads wrong in either language.
+            text = billCardFormat(days == 1 ? "Billing.Summary.AutoPayDueDays.One" : "Billing.Summary.AutoPayDueDays",
+                                  {static_cast<long long>(days)});
         } else if (days == 0) {
             text = getLocalizedString("Billing.Summary.AutoPayDueToday");
         }

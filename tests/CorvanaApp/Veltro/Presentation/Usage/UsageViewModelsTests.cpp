@@ -60,13 +60,18 @@ std::shared_ptr<rizirara::UsageBucket> bucket(const std::string& key, const std:
 TEST(SharedUsageSubscriberViewModel, PairsSharedItemsWithTheLinesOwnUse) {
     SharedUsageSubscriberViewModel line(
         "L1", "555-555-0100",
-        {bucket("data", {item("SD", "21.5"), item("CA", "3", "2026-01-10")}), bucket("talk", {item("SM", "90")})},
-        {bucket("data", {item("SD", "14"), item("CA", "1", "2026-01-11")}), bucket("data", {item("CA", "2", "2026-01-10")})});
-    ASSERT_EQ(line.sharedUsageList.size(), 1u) << "no talk bucket of its own; the roaming ends another day";
+        {bucket("data", {item("SD", "21.5"), item("CA", "3", "2026-01-10")}), bucket("talk", {item("SM", "90")}),
+         bucket("text", {item("ST", "40")})},
+        {bucket("data", {item("SD", "14"), item("CA", "1", "2026-01-11")}), bucket("data", {item("CA", "2", "2026-01-10")}),
+         bucket("text", {json{{"usageCategoryCode", "ST"}}})});
+    ASSERT_EQ(line.sharedUsageList.size(), 2u) << "no talk bucket of its own; the roaming ends another day";
     const auto& pooled = *line.sharedUsageList[0];
     EXPECT_EQ(pooled.usageBucketKey, "data");
     EXPECT_EQ(pooled.totalUsedUnits, "21.5");
     EXPECT_EQ(pooled.individualUsedUnits, "14");
+    EXPECT_EQ(line.sharedUsageList[1]->usageBucketKey, "text") << "a line that used none of the pool still has its entry";
+    EXPECT_EQ(line.sharedUsageList[1]->totalUsedUnits, "40");
+    EXPECT_EQ(line.sharedUsageList[1]->individualUsedUnits, std::nullopt);
 
     auto own = rizirara::UsageCategoryEntity::fromDictionary(item("SD", "14"));
     EXPECT_EQ(line.getUsageCategory("data", *own), line.sharedUsageList[0]);

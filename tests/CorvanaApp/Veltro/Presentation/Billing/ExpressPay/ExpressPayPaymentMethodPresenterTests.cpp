@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <memory>
 #include <optional>
@@ -11,7 +13,9 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/TextfieldInfoButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
@@ -311,6 +315,14 @@ TEST_F(ExpressPayFormTest, AScannedExpiryIsPutInTheFieldsForm) {
         EXPECT_EQ(presenter()->expirationDateField->text(), c.expiry);
         EXPECT_FALSE(panel->isExpanded());
     }
+    // Each opening of the camera panel is reported, as a click on the add-method page.
+    std::vector<std::string> openings;
+    for (const auto& event : analytics->events) {
+        if (event.kind != "action" || event.name.find("Clicked - Skanvo Capture") == std::string::npos) continue;
+        const auto onClick = event.data.find("app.pageNameForOnClick");
+        openings.push_back(onClick == event.data.end() ? "" : onClick->second);
+    }
+    EXPECT_EQ(openings, std::vector<std::string>(std::size(cases), "Add Payment Method")) << analyticsText();
 }
 
 // The accepted brands are the guest limits of the first bill-pay entry only.
@@ -364,6 +376,93 @@ TEST_F(ExpressPayFormTest, TheAmountIsTypedAtTheCentsEndAndCheckedAgainstTheLimi
     EXPECT_FALSE(presenter()->setInvalidAmountFieldString("0.50").empty());
     EXPECT_FALSE(presenter()->setInvalidAmountFieldString("2000.01").empty());
     EXPECT_TRUE(presenter()->setInvalidAmountFieldString("abc").empty());
+}
+
+// A new card number checks the security code already typed at once (an
+// American Express card wants four digits), and Return hands the keys on
+// from the amount to the security code, which hands them to nothing.
+TEST_F(ExpressPayFormTest, ANewNumberRechecksTheTypedCodeAndReturnWalksTheCardForm) {
+    open(false);
+    fillCard();
+    ASSERT_TRUE(continueEnabled());
+    type(presenter()->cardNumberField, "378282246310005");
+    EXPECT_FALSE(continueEnabled());
+    auto code = presenter()->cvvField->parentView();
+    ASSERT_TRUE(code && code->errorLabelHolder());
+    EXPECT_EQ(code->errorLabelHolder()->text(), getLocalizedString("Validation.CVV.Alert"))
+        << "the three digits typed before are told wrong under the code";
+    type(presenter()->cvvField, "7373");
+    EXPECT_TRUE(continueEnabled());
+
+    using Field = std::shared_ptr<veltro::ValidatingField>;
+    const std::pair<Field, Field> steps[] = {{presenter()->amountField, presenter()->nameField},
+                                             {presenter()->nameField, presenter()->cardNumberField},
+                                             {presenter()->zipCodeField, presenter()->cvvField},
+                                             {presenter()->cvvField, nullptr}};
+    const Field fields[] = {presenter()->amountField, presenter()->nameField, presenter()->cardNumberField,
+                            presenter()->zipCodeField, presenter()->cvvField};
+    for (const auto& [from, to] : steps) {
+        SCOPED_TRACE(from->placeholder());
+        ASSERT_TRUE(from->becomeFirstResponder());
+        ASSERT_TRUE(UIDriver::pressReturn(from).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        for (const auto& field : fields) {
+            EXPECT_EQ(field->isEditing(), field == to) << field->placeholder();
+        }
+        if (to) to->resignFirstResponder();
+        loop->runUntilIdle();
+    }
+}
+
+// The security code's information button opens the card's help page over
+// the form; Cancel leaves the form and sends nothing.
+TEST_F(ExpressPayFormTest, TheCodesHelpIsTheCardsAndCancelLeavesTheForm) {
+    open(false);
+    auto row = std::dynamic_pointer_cast<veltro::TextfieldInfoButtonTableViewCell>(presenter()->cvvField->parentView());
+    ASSERT_TRUE(row && row->infoBtn());
+    ASSERT_TRUE(UIDriver::tapButton(row->infoBtn()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto help = std::dynamic_pointer_cast<veltro::AddPaymentAlertViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(help) << "the help page is pushed";
+    EXPECT_EQ(help->accountType, std::string("CREDITCARD"));
+    ASSERT_TRUE(UIDriver::goBack(window).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(selectedStack()->topViewController(), screen);
+
+    fillCard();
+    auto cancel = UIDriver::findText<platform::Button>(window, getLocalizedString("Cancel"));
+    ASSERT_TRUE(cancel);
+    ASSERT_TRUE(UIDriver::tapButton(cancel.view).ok());
+    loop->runUntilIdle();
+    EXPECT_NE(selectedStack()->topViewController(), screen);
+    EXPECT_TRUE(payments->kinds.empty());
+}
+
+// Edit on the review closes it and posts nothing: the form keeps what was
+// typed and Continue opens a review again. Asking for the review reports
+// its page in the application's section.
+TEST_F(ExpressPayFormTest, EditOnTheReviewPostsNothingAndKeepsTheForm) {
+    open(false);
+    fillCard();
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(reviewCard());
+    const auto reviewPage = std::find_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+        return event.kind == "page" && event.name.find("Express Pay Review Payment") != std::string::npos;
+    });
+    ASSERT_NE(reviewPage, analytics->events.end()) << analyticsText();
+    EXPECT_EQ(reviewPage->data.count("app.siteSection") ? reviewPage->data.at("app.siteSection") : "", "MyVeltroApp");
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Billing.QuickPay.Edit")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(reviewSheet());
+    EXPECT_TRUE(payments->kinds.empty()) << "Edit sends no payment";
+    EXPECT_EQ(selectedStack()->topViewController(), screen);
+    EXPECT_EQ(presenter()->cvvField->text(), "737");
+    EXPECT_EQ(presenter()->zipCodeField->text(), "98101");
+    ASSERT_TRUE(continueEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(reviewCard());
 }
 
 // The wallet form has the amount, the date and the buttons only; Continue
