@@ -21,7 +21,8 @@ public:
     BlockBarButtonItem(std::optional<std::string> title, Style style, ActionHandler actionHandler);
     BlockBarButtonItem(std::optional<platform::Image> image, Style style, ActionHandler actionHandler);
 
-    // Runs the closure once, when there is one (what a tap does).
+    // Runs the closure once, when there is one, as a tap does: an item that is
+    // switched off runs nothing, since the window gives it no tap either.
     void barButtonItemPressed();
 };
 

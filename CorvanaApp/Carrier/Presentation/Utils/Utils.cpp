@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/ContentImageLoader.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ActionListItemRow.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/CollectionHelpers.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/NavbarBrandImageProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Location/LocationManager.hpp"
@@ -94,14 +95,6 @@ std::optional<long long> strictInteger(const std::string& text) {
 void setStack(const std::shared_ptr<platform::NavigationController>& navigation,
               std::vector<std::shared_ptr<platform::ViewController>> stack, bool animated) {
     navigation->setViewControllers(std::move(stack), animated);
-}
-
-void removeFirst(std::vector<std::shared_ptr<platform::ViewController>>& stack,
-                 const std::shared_ptr<platform::ViewController>& controller) {
-    auto found = std::find(stack.begin(), stack.end(), controller);
-    if (found != stack.end()) {
-        stack.erase(found);
-    }
 }
 
 // The row with the id in the document: in each tab, the first match of each
@@ -317,7 +310,7 @@ void Utils::removeControllerFromStack(const std::shared_ptr<platform::ViewContro
         return;
     }
     auto stack = navigation->viewControllers();
-    removeFirst(stack, controller);
+    CollectionHelpers::removeObject(stack, controller);
     setStack(navigation, std::move(stack), animated);
 }
 
@@ -332,7 +325,7 @@ void Utils::removeControllersFromStack(const std::vector<std::shared_ptr<platfor
     }
     auto stack = navigation->viewControllers();
     for (const auto& controller : controllers) {
-        removeFirst(stack, controller);
+        CollectionHelpers::removeObject(stack, controller);
     }
     setStack(navigation, std::move(stack), animated);
 }

@@ -49,8 +49,8 @@ public:
     std::optional<std::string> cachedPickerText;
     std::function<void(const std::string&)> pickerCompletionBlock;
 
-    bool hasValueChanged() const override;
-    bool isValid() const override;
+    bool hasValueChanged() const final;
+    bool isValid() const final;
 };
 
 } // namespace veltro

@@ -1,6 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -40,10 +39,6 @@ void DashboardViewController::loadView() {
 void DashboardViewController::viewWillAppear(bool animated) {
     TabLandingViewController::viewWillAppear(animated);
     if (auto dashboard = presenter()) dashboard->presentScene();
-}
-
-void DashboardViewController::tabSelected() {
-    if (scrollView_) ViewLayout::scrollToTop(*scrollView_);
 }
 
 std::optional<std::string> DashboardViewController::navigationTitle() {

@@ -37,8 +37,6 @@ public:
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
-    // A tap on the tab while it shows: back to the top at once.
-    void tabSelected() override;
     // The personalised title once the presenter set one; the application's name before.
     std::optional<std::string> navigationTitle() override;
     // Gives the page's scroll view the screen's room after the builder changed

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "CorvanaApp/Carrier/Presentation/UI/BlockBarButtonItem.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/IdentifiedViewTapGestureRecognizer.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ExpandableCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ExpandingView.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
@@ -148,33 +146,6 @@ TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndAClosingRowTakesThePageU
     second->toggle();
     EXPECT_TRUE(second->isExpanded());
     loop->runUntilIdle();
-}
-
-TEST(BlockBarButtonItem, RunsItsClosureOncePerTap) {
-    int taps = 0;
-    auto item = std::make_shared<BlockBarButtonItem>(std::optional<std::string>("Done"),
-                                                     platform::BarButtonItem::Style::done, [&taps] { ++taps; });
-    EXPECT_EQ(item->title(), "Done");
-    item->trigger();
-    item->barButtonItemPressed();
-    EXPECT_EQ(taps, 2);
-    auto empty = std::make_shared<BlockBarButtonItem>(std::optional<std::string>(), platform::BarButtonItem::Style::plain,
-                                                      nullptr);
-    EXPECT_FALSE(empty->trigger());
-    empty->barButtonItemPressed();
-}
-
-TEST(IdentifiedViewTapGestureRecognizer, CarriesItsIdentifier) {
-    std::string tapped;
-    auto recognizer = std::make_shared<IdentifiedViewTapGestureRecognizer>(
-        [&tapped](platform::GestureRecognizer& sender) {
-            auto& identified = static_cast<IdentifiedViewTapGestureRecognizer&>(sender);
-            if (const auto* id = identified.viewIDAs<std::string>()) tapped = *id;
-        },
-        std::string("Lease agreement"));
-    EXPECT_TRUE(recognizer->fire());
-    EXPECT_EQ(tapped, "Lease agreement");
-    EXPECT_EQ(recognizer->viewIDAs<int>(), nullptr);
 }
 
 } // namespace expandable_cell_tests

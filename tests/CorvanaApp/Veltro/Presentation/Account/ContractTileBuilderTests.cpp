@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -360,6 +361,22 @@ TEST_F(ContractTileBuilderTest, TheLoanTileShowsItsTermsOrNothing) {
     EXPECT_EQ(header(*tile)->accessibilityValue(), "$20.00 " + perMonth());
     ASSERT_TRUE(platform::UIDriver::tapButton(buttonIn(tile, L("Account.Summary.UpgradeEligibility"))));
     EXPECT_EQ(actions->calls, std::vector<std::string>{"upgrade"});
+
+    // Only one month left reads in the singular; none, several or a count
+    // below zero (shown as none) in the plural.
+    for (const auto& [months, text] : std::vector<std::pair<int, std::string>>{
+             {0, "0 " + L("Account.Summary.Months")},
+             {2, "2 " + L("Account.Summary.Months")},
+             {-3, "0 " + L("Account.Summary.Months")}}) {
+        SCOPED_TRACE(months);
+        json value = loan;
+        value["timeRemainingInMonths"] = months;
+        auto left = builder().createLoanSummary(contract(value));
+        ASSERT_TRUE(left);
+        const auto texts = shown(*left);
+        ASSERT_GE(texts.size(), 6u);
+        EXPECT_EQ(texts[5], text);
+    }
 
     for (const char* missing : {"monthlyPayment", "timeRemainingInMonths", "payOffAmount"}) {
         SCOPED_TRACE(missing);

@@ -30,6 +30,10 @@ public:
 
     void awakeFromNib() override;
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // A cell the table hands out again forgets its row: its item, type,
+    // labels and completion. Kept, a new row whose item is no picker item
+    // would leave the earlier item in place, and a value picked there would
+    // be written into that other row's item and told to its completion.
     void prepareForReuse() override;
     // The picker to open and the screen to open it over (held weakly); a
     // picker whose kind has no name of its own (a date of birth) is named by

@@ -1,42 +1,13 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/CollectionHelpers.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Rizirara/Domain/Payment/Entities/PaymentMethods.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace veltro {
-
-namespace {
-// The brands in the order every accepted-brands row shows them.
-const std::vector<rizirara::CardType>& acceptedBrandsOrder() {
-    static const std::vector<rizirara::CardType> order = [] {
-        using rizirara::PaymentMethods;
-        std::vector<rizirara::CardType> brands;
-        for (auto method : {PaymentMethods::checking, PaymentMethods::visa, PaymentMethods::masterCard,
-                            PaymentMethods::amex, PaymentMethods::discover, PaymentMethods::diners,
-                            PaymentMethods::ApplePay}) {
-            std::string name(rawValue(method));
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-            brands.push_back(rizirara::CardType::fromCardName(name));
-        }
-        return brands;
-    }();
-    return order;
-}
-
-std::size_t acceptedBrandPosition(const rizirara::CardType& brand) {
-    const auto& order = acceptedBrandsOrder();
-    auto found = std::find(order.begin(), order.end(), brand);
-    return static_cast<std::size_t>(found - order.begin());
-}
-} // namespace
 
 AcceptedBrandsTableViewCell::AcceptedBrandsTableViewCell()
     : titleLabel_(makeLabel(ornamentable::FontStyle::Body1)), imageStack_(std::make_shared<platform::StackView>()) {
@@ -74,11 +45,7 @@ void AcceptedBrandsTableViewCell::setCards(const std::vector<rizirara::CardType>
         view->removeFromSuperview();
     }
     accessibilityTexts_.clear();
-    auto ordered = cards;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return acceptedBrandPosition(a) < acceptedBrandPosition(b);
-    });
-    for (const auto& brand : ordered) {
+    for (const auto& brand : CollectionHelpers::reordered(cards)) {
         auto icon = std::make_shared<platform::ImageView>();
         icon->setImageNamed(std::string(brand.iconImageName()));
         icon->setFixedWidth(kImageWidth);

@@ -7,11 +7,13 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowPickerItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowPicker01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "Ornamentable/FontStyle.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/support/ShownScreen.hpp"
 #include "tests/support/UtcTime.hpp"
 
@@ -49,9 +51,22 @@ TEST(PickerRow, APaymentDateRowRoundTripsItsDateAsMonthDayYear) {
     EXPECT_EQ(row.cell->nameLabel()->text(), "Payment date");
     EXPECT_EQ(row.cell->valueLabel()->text(), "05/20/2026");
     EXPECT_FALSE(row.cell->hasValueChanged());
+    const auto body = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1);
+    const auto startFont = row.cell->valueLabel()->font();
+    ASSERT_NE(startFont, body);
     int finished = 0;
+    // Cancel leaves the row, its item and its completions as they were.
     row.cell->showPicker([&finished] { ++finished; });
     auto picker = PickerController::sharedInstance();
+    ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->cancelButton()).ok());
+    row.loop->advance(1);
+    EXPECT_EQ(row.cell->valueLabel()->text(), "05/20/2026");
+    EXPECT_EQ(row.cell->valueLabel()->font(), startFont);
+    EXPECT_EQ(item->cachedPickerText, "05/20/2026");
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(finished, 0);
+
+    row.cell->showPicker([&finished] { ++finished; });
     EXPECT_EQ(picker->datePicker()->date(), testsupport::utc(2026, 5, 20)) << "the picker starts from the row's date";
     ASSERT_TRUE(UIDriver::pickDate(picker->datePicker(), testsupport::utc(2026, 6, 1)).ok());
     row.done();
@@ -59,6 +74,8 @@ TEST(PickerRow, APaymentDateRowRoundTripsItsDateAsMonthDayYear) {
     EXPECT_EQ(item->cachedPickerText, "06/01/2026");
     EXPECT_EQ(told, std::vector<std::string>{"06/01/2026"});
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(row.cell->nameLabel()->font(), body) << "a confirmed value sets both labels in the body font";
+    EXPECT_EQ(row.cell->valueLabel()->font(), body);
     EXPECT_TRUE(row.cell->hasValueChanged());
     EXPECT_TRUE(item->hasValueChanged());
 }
