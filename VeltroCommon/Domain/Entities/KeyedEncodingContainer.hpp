@@ -12,6 +12,9 @@
 namespace veltro {
 
 // Writer of one JSON object, member by member, for a record's encode().
+// The object keeps its members by name, so a body is written with its keys in
+// name order, not in the order encode() writes them; each key still appears
+// once, and the gateway reads a body by its keys, whatever their order.
 class KeyedEncodingContainer {
 public:
     KeyedEncodingContainer() = default;
