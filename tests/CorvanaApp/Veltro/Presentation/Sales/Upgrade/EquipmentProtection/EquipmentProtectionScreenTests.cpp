@@ -5,7 +5,9 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/Views/ProtectionOptionView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
@@ -332,7 +334,9 @@ TEST_F(ProtectionOfferTest, AButtonsTextThatTheStringTableHoldsShowsTheTablesTex
 }
 
 TEST_F(ProtectionOfferTest, TheDisclosureRowOpensThePickedOptionsDisclosure) {
-    offer({{"A"}, {"B"}});
+    answerServices({{{"A"}, {"B"}}});
+    answerContent("A");
+    answerContent("B", true, false, {{"programPopupTitleText", "About plan B"}, {"programPopupDescText", "B covers loss."}});
     auto screen = open();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(UIDriver::tapText(window, "Important information").ok()) << UIDriver::lastResult().reason();
@@ -346,6 +350,8 @@ TEST_F(ProtectionOfferTest, TheDisclosureRowOpensThePickedOptionsDisclosure) {
     ASSERT_TRUE(disclosure);
     ASSERT_TRUE(disclosure->equipmentProtectionContent());
     EXPECT_EQ(disclosure->equipmentProtectionContent()->title, "Plan B");
+    EXPECT_EQ(disclosure->navigationItem().title(), "About plan B");
+    EXPECT_EQ(disclosure->disclosureTextView()->text(), "B covers loss.");
     // Shown again (back from another tab), it still has one OK.
     disclosure->viewWillAppear(false);
     loop->runUntilIdle();
@@ -354,6 +360,18 @@ TEST_F(ProtectionOfferTest, TheDisclosureRowOpensThePickedOptionsDisclosure) {
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);
     EXPECT_EQ(picked(screen), std::vector<std::string>{"B"}) << "the pick stays";
+}
+
+// A disclosure that came without its option's content: no title, no OK; the
+// back button still leads to the offer.
+TEST_F(ProtectionOfferTest, ADisclosureWithoutContentHasNoTitleAndNoOK) {
+    auto disclosure = std::dynamic_pointer_cast<ImportantDisclosureViewController>(
+        platform::Storyboard::named(ImportantDisclosureViewController::kStoryboard)->instantiateInitialViewController());
+    ASSERT_TRUE(disclosure);
+    push(disclosure);
+    loop->runUntilIdle();
+    EXPECT_EQ(disclosure->navigationItem().title(), "");
+    EXPECT_TRUE(viewsOfKind<platform::Button>(disclosure->bottomStackView()).empty());
 }
 
 // --- Failed loads ---

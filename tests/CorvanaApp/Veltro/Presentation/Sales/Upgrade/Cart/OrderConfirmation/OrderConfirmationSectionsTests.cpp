@@ -16,9 +16,11 @@
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
@@ -258,6 +260,80 @@ TEST_F(OrderConfirmationSections, TheSectionsFollowThePlacedOrdersDeliveryAndTra
         EXPECT_EQ(kinds, c.kinds);
         EXPECT_FALSE(page->okButton());
     }
+}
+
+// The confirmation section: header, number, charge today and payment method,
+// the shipping method for anything but a store pickup, then the sentence
+// naming where the confirmation goes: the pickup contact's address for a
+// pickup, the order contact's otherwise. What the placed order lacks reads
+// as not available (the number) or empty (the rest), and every row stays.
+TEST_F(OrderConfirmationSections, TheConfirmationSectionTellsTheOrderAndWhereItsMailGoes) {
+    auto texts = properties();
+    texts.paymentSuccessfulText = "Thanks";
+    texts.confirmationLabelText = "Confirmation";
+    texts.paymentAmountLabelText = "Paid today";
+    texts.paymentMethodLabelText = "Paid with";
+    texts.shippingMethodLabelText = "Shipped by";
+    texts.bopuisConfirmationText = "Pickup mail to";
+    texts.upgraderConfimationDescription = "Mail to";
+    const std::string notAvailable = getLocalizedString("Order.Confirmation.NA");
+    auto placed = [](const std::optional<json>& delivery, double charge, bool number) {
+        auto cart = cartNeedingTradeIn(false);
+        cart["cartPrice"]["todaysTotalCharge"] = charge;
+        json order = {{"cart", cart}, {"contact", {{"contact", {{"email", "order@example.com"}}}}}};
+        if (number) order["orderConfirmationId"] = "ORD-42";
+        if (delivery) order["delivery"] = *delivery;
+        return std::optional<json>(order);
+    };
+    const struct {
+        const char* name;
+        std::optional<json> placed;
+        bool checkout;  // the shared cart's order with its payment and shipping methods
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"shipped", placed(delivery("STH"), 1234.5, true), true,
+         {"Thanks", "<spacer>", "<spacer>", "Confirmation|ORD-42", "<spacer>", "Paid today|$1,234.50", "<spacer>",
+          "Paid with|Card", "<spacer>", "Shipped by|Ground", "<spacer>", "Mail to order@example.com"}},
+        {"store pickup", placed(delivery("PIS"), 0, true), true,
+         {"Thanks", "<spacer>", "<spacer>", "Confirmation|ORD-42", "<spacer>", "Paid today|$0.00", "<spacer>",
+          "Paid with|Card", "<spacer>", "Pickup mail to alex@example.com"}},
+        {"hand delivery, no number, no checkout order", placed(delivery("HAL"), 10, false), false,
+         {"Thanks", "<spacer>", "<spacer>", "Confirmation|" + notAvailable, "<spacer>", "Paid today|$10.00", "<spacer>",
+          "Paid with|", "<spacer>", "Shipped by|", "<spacer>", "Mail to order@example.com"}},
+        {"nothing placed", std::nullopt, true,
+         {"Thanks", "<spacer>", "<spacer>", "Confirmation|" + notAvailable, "<spacer>", "Paid today|", "<spacer>",
+          "Paid with|Card", "<spacer>", "Shipped by|Ground", "<spacer>", "Mail to "}},
+    };
+    auto& shared = *rizirara::ShoppingCartEntity::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shared.confirmCartEntity.reset();
+        if (c.placed) {
+            shared.confirmCartEntity = BaseEntity::parse<rizirara::OrderConfirmationEntity>(c.placed->dump());
+            ASSERT_TRUE(shared.confirmCartEntity);
+        }
+        shared.order.reset();
+        if (c.checkout) shared.order = rizirara::ShoppingCartEntity::Order{"Card", "Ground", "0"};
+        const auto section = OrderConfirmationViewBuilder::make(nullptr, texts, {})->buildConfirmationSection(texts);
+        std::vector<std::string> lines;
+        for (const auto& row : section.listRowItems) {
+            if (std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(row)) {
+                lines.push_back("<spacer>");
+            } else if (row->attributedSubTitle) {
+                lines.push_back(textOf(row) + "|" + row->attributedSubTitle->string());
+            } else {
+                lines.push_back(row->title.value_or(textOf(row)));
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+        ASSERT_FALSE(section.listRowItems.empty());
+        const auto& header = section.listRowItems.front();
+        EXPECT_EQ(header->id, "");
+        EXPECT_EQ(header->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_03.identifier);
+        EXPECT_EQ(header->imageName, "icon-confirm");
+        EXPECT_EQ(section.listRowItems.back()->id, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier);
+    }
+    shared.order.reset();
 }
 
 } // namespace order_confirmation_sections_tests
