@@ -154,6 +154,7 @@ void AppBaseViewController::viewDidDisappear(bool animated) {
 
 void AppBaseViewController::touchesBegan() {
     if (isViewLoaded()) view()->endEditing(true);
+    veltroui::BaseViewController::touchesBegan();
 }
 
 void AppBaseViewController::handleURLParameters(const std::map<std::string, std::any>&) {}
