@@ -200,17 +200,28 @@ void ZOPAnalytics::post(const json& document, bool asData, std::vector<std::int6
     inFlight_->insert(carried.begin(), carried.end());
     auto settle = [inFlight = inFlight_, store = this->store(), carried, answer](
                       bool success, std::shared_ptr<ConnectionErrorResponse> error) {
-        for (auto rowId : carried) {
-            inFlight->erase(rowId);
+        auto land = [&inFlight, &carried] {
+            for (auto rowId : carried) {
+                inFlight->erase(rowId);
+            }
+        };
+        if (!success) {
+            land();
+            answer(false, std::move(error));
+            return;
         }
+        // The handler hears the outcome first, then the rows go. They stay
+        // marked as on their way meanwhile, so a post the handler starts does
+        // not carry them a second time.
+        answer(true, std::move(error));
         // An accepted post drops the rows it carried, not every row: a report
         // kept while it was on its way (a failed post beside it) reached no
         // one, and emptying the store would lose it. Rows a post in flight
         // carries are left out of the next post, so none is sent twice.
-        if (success && store) {
+        if (store) {
             store->deleteRecords(carried);
         }
-        answer(success, std::move(error));
+        land();
     };
     std::make_shared<ConnectionManager>()->sendRequest(
         request, [settle](auto) { settle(true, nullptr); }, [settle](auto error) { settle(false, error); });

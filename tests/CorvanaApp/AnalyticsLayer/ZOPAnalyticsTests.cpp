@@ -218,15 +218,25 @@ TEST_F(ZOPAnalyticsTest, PostingKeptReportsTellsItsHandlerTheOutcome) {
         fake->script(kGateway, Answer::respond(c.status), "POST");
         std::optional<bool> told;
         bool toldError = false;
+        std::vector<std::string> keptWhenTold;
+        const auto requestsBefore = fake->requestCount();
         channel->sendPendingReportsToServer(store->fetchRecords(*store->fetchRequest("ZOP")),
                                             [&](bool success, std::shared_ptr<ConnectionErrorResponse> error) {
                                                 told = success;
                                                 toldError = error != nullptr;
+                                                keptWhenTold = keptIds();
+                                                // Still on their way: a post started here does not carry them.
+                                                if (success) {
+                                                    channel->sendPendingReportsIfAny();
+                                                }
                                             });
         loop->runUntilIdle();
         ASSERT_TRUE(told.has_value());
         EXPECT_EQ(*told, c.accepted);
         EXPECT_EQ(toldError, !c.accepted);
+        // The handler hears the outcome before the accepted rows go.
+        EXPECT_EQ(keptWhenTold, (std::vector<std::string>{"10001"}));
+        EXPECT_EQ(fake->requestCount(), requestsBefore + 1);
         EXPECT_EQ(keptIds(), c.keptAfter);
         channel->deleteAllReports();
     }
