@@ -745,7 +745,7 @@ void route(Step step, const RoutingPtr& routing) {
     case Step::portIn:
         return portInRouter(routing);
     case Step::financingOffers:
-        return pushPersonalInfo(routing);
+        return financingOffersRouter(routing);
     case Step::cartSummary:
         return cartSummaryRouter(routing);
     case Step::personalInfo:
@@ -792,6 +792,9 @@ void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt, std::function<v
                                  " do not match.";
     auto presenter = salesPresenter();
     if (!presenter || !presenter->isKindOf(requiredPresenter(currentlyAt))) {
+        // Every step's mismatch is logged with the caller and the step, the
+        // reservation wall's and the shopping intent's too: a line without
+        // them would not say which screen sent what.
         showDebugMessage(mismatch);
         if (routed) routed();
         return;

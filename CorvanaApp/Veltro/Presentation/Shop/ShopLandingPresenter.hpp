@@ -43,7 +43,11 @@ public:
     std::shared_ptr<ShopLandingViewController> viewController() const;
     // The page's builder, made on first use and kept. No setter: the page and
     // the filter grid always go through this one builder, which holds the
-    // views they replace.
+    // views they replace. The banner's insertion and removal go through it
+    // too rather than through a builder made for each: a builder keeps no
+    // banner of its own (the banner stack is this presenter's), so any
+    // builder gives the same result, and a new one would load its three
+    // views again only to be dropped.
     std::shared_ptr<ShopLandingViewBuilder> viewBuilder();
 
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }

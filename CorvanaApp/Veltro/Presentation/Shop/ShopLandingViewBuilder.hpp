@@ -42,9 +42,9 @@ public:
     const std::shared_ptr<PromotionsCollectionView>& promotionsView() const { return promotionsView_; }
     const std::shared_ptr<FiltersCollectionView>& filterView() const { return filterView_; }
     const std::shared_ptr<DeviceTypeCollectionView>& deviceTypeView() const { return deviceTypeView_; }
-    // The browse-devices row, made on first use (none when its nib gives none).
-    // It has no setter (the design's can replace it): the row carries the
-    // content's text set when it was made, and only this builder makes it.
+    // The browse-devices row, made on first use (none when its nib gives none)
+    // and kept. It has no setter: only this builder makes it, and each build
+    // gives it the browse text of the content shown.
     std::shared_ptr<veltroui::ListRowTableViewCell01> header();
 
     // Clears the page and lays it out for the shown device type; without the

@@ -12,6 +12,11 @@ namespace veltro {
 // item at its warning or critical level (a footer).
 class UsageRowViewModel {
 public:
+    // The group, type, status and expiration date have no default a caller
+    // may rely on: the builder names each of them for every row. The struct
+    // still has to give the two kinds a value, and gives the mildest (the
+    // line's own, green), so that a row made without them never reads as the
+    // worse case (critical is the kind's first and zero value).
     struct Params {
         std::string usageGroupName;
         UsageType usageType = UsageType::individual;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,15 @@ TEST_F(ShopLandingPresenterTest, AKeptDeviceTypeTheContentNoLongerOffersFallsBac
         EXPECT_EQ(shownFilters(), c.filters);
         if (c.types.size() > 1) {
             EXPECT_EQ(screen->presenter()->viewBuilder()->deviceTypeView()->selectedIndex().item(), c.pill);
+        }
+        // The strip only for two types or more, right above the filter grid.
+        const auto builder = screen->presenter()->viewBuilder();
+        const auto& blocks = screen->stackView()->arrangedSubviews();
+        const auto strip = std::find(blocks.begin(), blocks.end(), builder->deviceTypeView());
+        EXPECT_EQ(strip != blocks.end(), c.types.size() > 1) << "one device type gets no strip";
+        if (strip != blocks.end()) {
+            ASSERT_NE(strip + 1, blocks.end());
+            EXPECT_EQ(*(strip + 1), builder->filterView());
         }
     }
 }
