@@ -76,10 +76,9 @@ public:
     void getConfigWithCompletion(Completion completion);
     bool requestInProgress() const;
 
-    // The configuration of type 1, 2 or 3; nothing for a disabled type or
-    // another number.
     // The configuration of type 1, 2 or 3 (the design's locationConfig,
-    // deviceAndUserConfig and userActivitiesConfig), nothing for another type.
+    // deviceAndUserConfig and userActivitiesConfig), nothing for a disabled
+    // type or another number.
     // It is handed out const: every data manager of the type shares the one
     // object, and a change made through one would reach the others unchecked
     // by the setters' bounds. The steps of loading (the saved document, the
@@ -90,7 +89,8 @@ public:
     std::string currentConfigPrettyPrintedWithOffset(const std::string& prefix) const;
 
     // The last downloaded document (nothing until a download succeeds);
-    // setting it saves it for the next process, nothing removes the saved one.
+    // setting it saves it for the next process, and setting nothing (as a
+    // failed download does) removes the saved one.
     std::optional<nlohmann::json> currentConfig() const;
     void setCurrentConfig(const std::optional<nlohmann::json>& document);
 

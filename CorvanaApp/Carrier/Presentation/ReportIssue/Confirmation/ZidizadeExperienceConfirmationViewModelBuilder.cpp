@@ -8,6 +8,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "Platform/Text/Unicode.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/ZidizadeContentEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -33,8 +34,11 @@ bool isDataIssueCode(const std::optional<std::string>& code) {
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> ZidizadeExperienceConfirmationViewModelBuilder::build(
     const std::shared_ptr<ZidizadeExperienceConfirmationPresenter>& presenter) {
-    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{veltroui::ListRowSpacerItem::create(20),
-                                                             veltroui::ListRowDividerItem::create()};
+    // The spacers keep their separator: a line closes the space above the
+    // thanks and above the self-help header.
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{
+        veltroui::ListRowSpacerItem::create(20, platform::Color::clear(), true, rizirara::Action::NONE),
+        veltroui::ListRowDividerItem::create()};
     auto screen = presenter ? presenter->viewController() : nullptr;
     if (screen && isDataIssueCode(screen->issueCode())) {
         const std::string number(VeltroConstants::QUILLON_CARE_PHONE_NUMBER);
@@ -75,7 +79,7 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> ZidizadeExperienceConfirmati
     const std::vector<std::shared_ptr<rizirara::ActionListItem>>& actionLists) {
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     if (actionLists.empty()) return rows;
-    rows.push_back(veltroui::ListRowSpacerItem::create(15));
+    rows.push_back(veltroui::ListRowSpacerItem::create(15, platform::Color::clear(), true));
     veltroui::ListRowItem::Params header;
     header.id = "0";
     header.attributedTitle =

@@ -35,6 +35,9 @@
 #include "Platform/UI/Application.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "Platform/Text/Unicode.hpp"
+#include "Platform/UI/Color.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 #include <gtest/gtest.h>
@@ -260,6 +263,27 @@ TEST_F(ZidizadeExperienceSandboxTest, APoorExperienceAtTheDevicesPositionIsSentO
     }
     EXPECT_EQ(links, std::vector<std::string>{"800-555-0142"}) << "the booster paragraph with the care number";
     EXPECT_EQ(selfHelp, 3u) << "the self-help links";
+    // Each part opens with a clear space closed by a line: 20 points over the
+    // thanks, 15 over the self-help links' upper-cased header.
+    const auto& sections = confirmation->tableViewManager()->data();
+    ASSERT_EQ(sections.size(), 2u);
+    const struct {
+        std::size_t section;
+        double height;
+    } spaces[] = {{0, 20.0}, {1, 15.0}};
+    for (const auto& space : spaces) {
+        SCOPED_TRACE(space.section);
+        ASSERT_FALSE(sections[space.section].listRowItems.empty());
+        auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(sections[space.section].listRowItems[0]);
+        ASSERT_TRUE(spacer);
+        EXPECT_EQ(spacer->height, space.height);
+        EXPECT_EQ(spacer->color, platform::Color::clear());
+        EXPECT_TRUE(spacer->showSeparator);
+    }
+    ASSERT_GE(sections[1].listRowItems.size(), 2u);
+    ASSERT_TRUE(sections[1].listRowItems[1]->attributedTitle);
+    EXPECT_EQ(sections[1].listRowItems[1]->attributedTitle->string(),
+              platform::Unicode::uppercased(getLocalizedString("ReportIssue.Confirmation.Header")));
     tap(getLocalizedString("OK"));
     EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_SUPPORT);
     EXPECT_EQ(reports().size(), 1u);

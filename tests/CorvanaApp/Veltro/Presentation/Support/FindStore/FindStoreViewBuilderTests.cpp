@@ -13,6 +13,10 @@
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewBuilder.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 
 namespace veltro::testing {
 namespace find_store_view_builder_tests {
@@ -130,6 +134,46 @@ TEST(FindStoreViewBuilderTest, KeptRowsFollowTheListsLength) {
     EXPECT_EQ(none.size(), 2u) << "the spacer and the no-results message";
     EXPECT_FALSE(fourText(none.back()));
     EXPECT_TRUE(kept.empty());
+}
+
+// The favourite section only for a favourite store; the result section
+// always, under its header, with the no-results rows when no store is left.
+TEST(FindStoreViewBuilderTest, AFavouriteSectionOnlyForAFavouriteAndAlwaysOneResultSection) {
+    auto json = loopStore();
+    json["address"]["address2"] = "Suite 200";
+    const Store store = storeOf(json);
+    const FindStoreViewBuilder builder(nullptr);
+
+    EXPECT_TRUE(builder.buildUI(std::optional<std::vector<Store>>{}).empty()) << "no favourite";
+    EXPECT_TRUE(builder.buildUI(std::optional<std::vector<Store>>(std::vector<Store>{})).empty()) << "none listed";
+    const auto favourite = builder.buildUI(std::optional<std::vector<Store>>(std::vector<Store>{store}));
+    ASSERT_EQ(favourite.size(), 1u);
+    EXPECT_EQ(favourite[0].sectionName, getLocalizedString("FindStore.FavoriteStore.SectionHeader"));
+    ASSERT_EQ(favourite[0].listRowItems.size(), 2u);
+    auto row = fourText(favourite[0].listRowItems[0]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->address, "120 S State St") << "the second address line is not shown";
+    EXPECT_EQ(row->cityStateZip, "Chicago, IL 60603");
+    EXPECT_EQ(row->phoneNumber, "312-555-0102");
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(favourite[0].listRowItems[1]));
+
+    for (const auto& stores : {std::optional<std::vector<Store>>{}, std::optional<std::vector<Store>>(std::vector<Store>{})}) {
+        const auto result = builder.buildUI(stores, "Near Chicago");
+        ASSERT_EQ(result.size(), 1u);
+        EXPECT_EQ(result[0].sectionName, "Near Chicago");
+        ASSERT_EQ(result[0].listRowItems.size(), 2u);
+        auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(result[0].listRowItems[0]);
+        ASSERT_TRUE(spacer);
+        EXPECT_EQ(spacer->height, 50.0);
+        EXPECT_FALSE(spacer->showSeparator);
+        const auto& message = result[0].listRowItems[1];
+        EXPECT_EQ(message->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier);
+        ASSERT_TRUE(message->attributedTitle);
+        EXPECT_EQ(message->attributedTitle->string(), getLocalizedString("FindStore.Search.NoResults"));
+    }
+    const auto listed = builder.buildUI(std::optional<std::vector<Store>>(std::vector<Store>{store, store}), "Near");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].listRowItems.size(), 4u) << "each store row followed by a divider";
 }
 
 } // namespace find_store_view_builder_tests
