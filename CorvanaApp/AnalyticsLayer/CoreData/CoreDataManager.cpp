@@ -23,6 +23,8 @@ bool hasModel(const std::string& name, CoreDataModelFileExtension fileExtension)
     return false;
 }
 
+// A store error carries no user-information dictionary; its domain and code
+// take that place in the message.
 void reportFailure(const PlatformError& error) {
     showDebugMessage("Could not save " + error.description + ", " + error.domain + " " + std::to_string(error.code));
 }

@@ -28,6 +28,10 @@ public:
 // a year from the current year on (month names, then 20 two-digit years),
 // with Done and Cancel. The choice reads as "MM/YY" (03/27); it does not
 // present or remove itself.
+// No screen shows this panel: the forms' card expiry entry uses
+// PickerController::showCardExpiryPicker, which also keeps a past month from
+// being chosen. The panel is kept whole for a screen that wants a plain
+// month-and-year choice, and its tests drive it directly.
 class DatePicker : public platform::View, public platform::PickerViewDataSource, public platform::PickerViewDelegate {
 public:
     static constexpr double kHeight = 200.0;
