@@ -75,6 +75,19 @@ TEST(TextFieldCells, EveryRowTellsItsItemOfEachEditOnce) {
     }
 }
 
+// The plain row takes the item's keyboard and writes its entry in black,
+// whatever colour the field had, with the item's placeholder over its title.
+TEST(TextFieldCells, ThePlainRowTakesTheItemsKeyboardAndBlackEntryText) {
+    Heard heard;
+    auto cell = ListRowText01TableViewCell::make();
+    cell->textboxEntry()->setTextColor(veltroui::Colors::greyColor());
+    cell->configure(itemHeardBy(heard, Kind::ZIP, "12"));
+    EXPECT_EQ(cell->textboxEntry()->keyboardType(), platform::KeyboardType::numberPad);
+    EXPECT_EQ(cell->keyboardType(), 4);
+    EXPECT_EQ(cell->textboxEntry()->textColor(), platform::Color::black());
+    EXPECT_EQ(cell->textboxEntry()->placeholder(), "5 digits");
+}
+
 TEST(TextFieldCells, ConfiguringShowsTheEditedValueAndTheRowsKeyboard) {
     Heard heard;
     auto cell = ListRowTextField01TableViewCell::make();
