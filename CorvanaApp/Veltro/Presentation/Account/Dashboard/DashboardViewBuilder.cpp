@@ -106,8 +106,8 @@ void DashboardViewBuilder::addHeader(const char* titleKey, const std::shared_ptr
     if (auto button = header->button()) {
         if (row) {
             button->setTitle(row->itemTitle);
-            button->setImage(row->itemImage.empty() ? std::nullopt
-                                                    : std::optional<platform::Image>(platform::Image::named(row->itemImage)));
+            // The server names the image; one the application does not hold leaves the button without one.
+            button->setImage(platform::Image::namedIfPresent(row->itemImage));
             button->addAction(platform::ControlEvent::touchUpInside,
                               dashboardTap(presenter_, action == HeaderAction::viewBill
                                                            ? &DashboardPresenter::viewMyBillTapped

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -103,6 +104,28 @@ TEST_F(DashboardPresenterTest, AnOwnerSeesTheBillTheCurrentLineAndTheLoadMoreCar
     EXPECT_TRUE(devicesHeader->button()->isHidden()) << "the add-a-device item is for device users only";
     EXPECT_EQ(pageViews(), 1);
     EXPECT_FALSE(refreshViewShown());
+}
+
+// A header button shows the image its content item names only when the
+// application holds that image; a name it does not hold leaves no image.
+TEST_F(DashboardPresenterTest, AHeaderButtonShowsOnlyAnImageTheApplicationHolds) {
+    std::filesystem::create_directories(resources / "Images");
+    std::ofstream(resources / "Images" / "bill-icon.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    nlohmann::json bill = contentItem("VIEW_BILL_BTN", "View bill", {"ACCOUNT_OWNER"});
+    bill["icon"] = "bill-icon";
+    nlohmann::json add = contentItem("ADD_DEVICE_BTN", "Add", {"ACCOUNT_OWNER"});
+    add["icon"] = "no-such-icon";
+    answerLines(1);
+    answerContent({bill, add});
+    open();
+    answerCards("bill", {"line S1"});
+    auto stack = screen->stackView();
+    auto billHeader = std::dynamic_pointer_cast<LabelButtonView>(stack->arrangedSubviews()[1]);
+    auto devicesHeader = std::dynamic_pointer_cast<LabelButtonView>(stack->arrangedSubviews()[4]);
+    ASSERT_TRUE(billHeader && devicesHeader);
+    EXPECT_EQ(billHeader->button()->image(platform::ControlState::normal), platform::Image::named("bill-icon"));
+    EXPECT_FALSE(devicesHeader->button()->isHidden());
+    EXPECT_EQ(devicesHeader->button()->image(platform::ControlState::normal), std::nullopt);
 }
 
 // The load-more card appears only for a role other than device user on an
