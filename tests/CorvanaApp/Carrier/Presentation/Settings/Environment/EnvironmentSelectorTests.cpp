@@ -123,6 +123,19 @@ TEST_F(DeveloperSettingsTest, SwitchingTheEnvironmentEndsBothSessionsSignsTheDev
     EXPECT_FALSE(loadingShown(*page->presenter())) << "no spinner left";
 }
 
+// The picker marks the current environment by its id, wherever it stands in
+// the list, not the list's first row.
+TEST_F(DeveloperSettingsTest, ThePickerMarksTheCurrentEnvironment) {
+    EnvironmentRepository::sharedInstance()->setCurrentEnvironment("Sandbox Two");
+    auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
+    ASSERT_TRUE(page);
+    page->changeEnvironmentAction();
+    loop->runUntilIdle();
+    auto picker = page->pickerView();
+    ASSERT_EQ(picker->numberOfRows(0), 2);
+    EXPECT_EQ(picker->selectedRow(0), 1);
+}
+
 // The page's own change action opens the same picker as the change row.
 TEST_F(DeveloperSettingsTest, ThePagesChangeActionShowsThePicker) {
     auto page = openDeveloperRow<EnvironmentSelectorViewController>(getLocalizedString("Settings.Dev.Environment"));
