@@ -85,7 +85,9 @@ void ExpressPayPaymentMethodViewManager::addAmountAndDate() {
         field->decorateAmount();
         field->setReturnKeyType(platform::ReturnKeyType::next);
         // Zero in the form typing keeps it in (cents entered from the right),
-        // so the first digit typed reads 0.01 at once.
+        // so the first digit typed reads 0.01 at once. A form field takes
+        // plain text only and draws it in the face all form fields share, so
+        // neither this text nor the date below is given a style of its own.
         field->setText("0.00");
         field->set(amount_, owner->carrierTextFieldDelegate());
         amount_->setCustomAccessibility();
@@ -169,12 +171,13 @@ void ExpressPayPaymentMethodViewManager::showExpresspayForCreditDebit() {
     StackViews::addDividerView(*stack, DividerStyle::sectionBreak);
     addButtons();
     acceptedBrands_.reset();
+    owner->acceptedBrands = nullptr;
     const auto brands = owner->getallowedPaymentMethods();
     if (!brands.empty()) {
         acceptedBrands_ = AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
+        owner->acceptedBrands = acceptedBrands_;
         if (acceptedBrands_) acceptedBrands_->setCards(brands);
     }
-    owner->acceptedBrands = acceptedBrands_;
 }
 
 // --- The scanner panel -------------------------------------------------------
@@ -237,6 +240,9 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
         addCardScannerView(expandableView_);
         return;
     }
+    // Until the camera question is answered the panel offers no camera: no
+    // expand control, and a tap on the number's row opens nothing.
+    expandableView_->setExpandable(false);
     std::weak_ptr<ExpressPayPaymentMethodViewManager> weak = shared_from_this();
     std::weak_ptr<veltroui::ExpandableView> panel = expandableView_;
     platform::CaptureDevice::requestAccess([weak, panel](bool granted) {
@@ -250,6 +256,10 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
             } else if (auto denied = manager->cameraAccessDenied()) {
                 denied->contentView()->removeFromSuperview();
                 shown->addBodyView(denied->contentView());
+                // The refusal notice lies in the panel's opening part: the
+                // expand control is what lets the user open it and read why
+                // there is no scanner.
+                shown->setExpandable(true);
             }
         });
     });
@@ -257,6 +267,7 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
 
 void ExpressPayPaymentMethodViewManager::addCardScannerView(const std::shared_ptr<veltroui::ExpandableView>& view) {
     if (!presenter() || !view) return;
+    view->setExpandable(true);
     scannerInstalled_ = true;
 }
 

@@ -36,6 +36,8 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "Platform/UI/CardScannerView.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/View.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
@@ -519,6 +521,36 @@ namespace express_pay_payment_method_presenter_tests {
 // The camera question is asked once when nobody answered it yet; a refusal
 // puts the notice in the panel and no scanner; building the form again
 // leaves one copy of every row and hands the new fields over.
+// While the camera question is open the panel has no expand control and a
+// tap opens nothing; once answered it opens on the scanner or, refused, on
+// the refusal notice.
+TEST_F(ExpressPayFormTest, TheCameraPanelOpensOnlyOnceTheCameraQuestionIsAnswered) {
+    open(false);
+    for (const bool grant : {true, false}) {
+        SCOPED_TRACE(grant ? "granted" : "refused");
+        platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::notDetermined);
+        platform::CaptureDevice::setPromptAnswer(grant);
+        auto manager = presenter()->viewManager();
+        manager->setUpBuilderView();
+        auto panel = presenter()->expandableView;
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->isExpandable()) << "no answer yet";
+        EXPECT_TRUE(panel->expandControl()->isHidden());
+        panel->toggle();
+        EXPECT_FALSE(panel->isExpanded());
+
+        loop->runUntilIdle();
+        EXPECT_TRUE(panel->isExpandable());
+        EXPECT_FALSE(panel->expandControl()->isHidden());
+        panel->toggle();
+        loop->runUntilIdle();
+        EXPECT_TRUE(panel->isExpanded());
+        const auto shown = grant ? std::static_pointer_cast<platform::View>(manager->cardScannerView())
+                                 : manager->cameraAccessDenied()->contentView();
+        EXPECT_EQ(shown->superview(), panel->bodyStackView());
+    }
+}
+
 TEST_F(ExpressPayFormTest, ARefusedCameraShowsTheNoticeAndARebuildKeepsOneCopyOfEachRow) {
     platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::notDetermined);
     platform::CaptureDevice::setPromptAnswer(false);

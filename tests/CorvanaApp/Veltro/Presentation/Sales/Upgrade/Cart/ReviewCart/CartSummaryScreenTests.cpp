@@ -23,6 +23,8 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
+#include "Platform/UI/Label.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/MessageView.hpp"
@@ -546,6 +548,59 @@ TEST_F(CartSummaryLayoutTest, EachRowNamesItsLineAndWhatComesWithIt) {
         {"Upgrade for ", " | ", "CPXBASIC name"},
     };
     EXPECT_EQ(rows, expected);
+}
+
+// The empty cart's header shows its message (even an empty one), its
+// description only when that is real text (not blank, no emoji), and never
+// a third line.
+TEST_F(CartSummaryLayoutTest, TheEmptyCartHeaderShowsItsDescriptionOnlyWhenItIsRealText) {
+    auto screen = CartSummaryViewController::makeScene();
+    ASSERT_TRUE(screen->view());
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string description;
+        bool described;
+    };
+    const Case cases[] = {
+        {"a description", "Your cart is empty", "Pick a device to start.", true},
+        {"an empty description", "Your cart is empty", "", false},
+        {"white space only", "Your cart is empty", " \t ", false},
+        {"an emoji", "Your cart is empty", "Pick one \xF0\x9F\x98\x80", false},
+        {"an empty message", "", "Pick a device to start.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CartContent words;
+        words.emptyCartMessage = c.message;
+        words.emptyCartMessageDescription = c.description;
+        auto manager = std::make_shared<CartSummaryViewManager>(screen->presenter(), screen, words, nullptr);
+        auto header = manager->header();
+        ASSERT_TRUE(header);
+        EXPECT_FALSE(header->label1()->isHidden());
+        EXPECT_EQ(header->label1()->text(), c.message);
+        EXPECT_EQ(header->label2()->isHidden(), !c.described);
+        if (c.described) {
+            EXPECT_EQ(header->label2()->text(), c.description);
+        }
+        EXPECT_TRUE(header->label3()->isHidden());
+    }
+}
+
+// The error notice is made once per layout: read while the cart had no
+// errors it stays away for that layout, and the next layout shows the errors.
+TEST_F(CartSummaryLayoutTest, TheErrorNoticeIsDecidedWhenALayoutFirstReadsIt) {
+    const auto page = layOut(CartFixtures::cart({"ITEM-TP13-128-MID"}));
+    EXPECT_FALSE(page.manager->cartErrorView());
+    auto json = CartFixtures::cart({"ITEM-TP13-128-MID"});
+    json["status"] = nlohmann::json{{"errors", {{{"errorMessage", "Out of stock"}}}}};
+    rizirara::ShoppingCartEntity::shared()->cartDetailsEntity =
+        std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(json));
+    EXPECT_FALSE(page.manager->cartErrorView()) << "the first answer stands";
+    auto next = std::make_shared<CartSummaryViewManager>(page.screen->presenter(), page.screen, CartContent{}, nullptr);
+    auto notice = next->cartErrorView();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->messageLabel()->text(), "Out of stock");
 }
 
 } // namespace cart_summary_screen_tests
