@@ -19,6 +19,9 @@ std::shared_ptr<KZQDataManager> KZQDataManager::make(KZQDataType type,
                                                      Parts parts) {
     auto manager = std::make_shared<KZQDataManager>(Passkey{}, type, std::move(parts));
     manager->setConfiguration(std::move(configuration));
+    // The schedulers' handlers reach the manager weakly: it owns the
+    // schedulers, so a strong hold would keep a manager whose framework object
+    // is gone collecting and sending on timers that nothing can stop any more.
     std::weak_ptr<KZQDataManager> weak = manager;
     manager->collectScheduler_ = KZQScheduler::make(
         "Collect-" + manager->typeName_, 0,

@@ -190,6 +190,9 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
                  if (auto presenter = weak.lock()) presenter->callTapped(phoneNumber, codes);
              }});
 
+    // The three sections are made visible: the list's data manager leaves out
+    // a section marked not visible, and marked so this page would show none
+    // of its rows, neither the number, nor a reason, nor Cancel and Call.
     std::vector<veltroui::ListRowSection> sections{
         {getLocalizedString("ContactSupport.PhoneSection.Title"), {ListRowTextFieldItem::make(std::move(field))}},
         {getLocalizedString("ContactSupport.IntentSection.Title"), std::move(reasonRows)},

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CorvanaApp/AnalyticsLayer/CoreVariables/CoreVariablesProvider.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/ReserveDeviceWallPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/ReserveDeviceWallViewBuilder.hpp"
@@ -205,6 +206,34 @@ TEST_F(ReservationScreensTest, TheWallListsTheFlowsDevicesInTheirOrder) {
     EXPECT_NE(catalogue[0].find("QV-PHONE-X-128-BLUE,QV-PHONE-MINI-64-RED.json?filter=ensembleId,skuImagePath"),
               std::string::npos)
         << catalogue[0];
+}
+
+// A built wall is reported once, under its flow's name, with the order type,
+// the device sub-sub-section and the programme beside it.
+TEST_F(ReservationScreensTest, TheBuiltWallIsReportedUnderItsFlow) {
+    struct Case {
+        Flow flow;
+        const char* order;
+    };
+    for (const Case& c : {Case{Flow::upgrade, "Upgrade"}, Case{Flow::grossAdd, "Gross Add"}}) {
+        SCOPED_TRACE(c.order);
+        session(c.flow, DeviceType::phones);
+        analytics->events.clear();
+        auto wall = open<ReserveDeviceWallViewController>("ReserveDeviceWall");
+        ASSERT_TRUE(wall);
+        ASSERT_FALSE(rows(*wall).empty());
+        const std::string page = std::string(c.order) + " - Quorvel Device Wall";
+        std::vector<AnalyticsDictionary> reports;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page" && event.name.ends_with(page)) reports.push_back(event.data);
+        }
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0]["app.orderType"], c.order);
+        EXPECT_EQ(reports[0]["app.siteSubSubSection"], "Device");
+        EXPECT_EQ(reports[0]["app.shopFlowType"], "Quorvel");
+        ASSERT_TRUE(UIDriver::goBack(window));
+        loop->runUntilIdle();
+    }
 }
 
 // A device without contract pricing, or without a catalogue entry, still

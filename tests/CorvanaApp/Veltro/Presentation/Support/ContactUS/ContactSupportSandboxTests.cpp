@@ -98,6 +98,11 @@ TEST_F(ContactSupportSandbox, ACallBackGoesForTheMarkedReasonAndTheNumberAsTheUs
         ASSERT_TRUE(field);
         EXPECT_EQ(field->text(), "212-555-1234");
         ASSERT_TRUE(screen->singleSelectManager()->dataManager());
+        const auto& sections = screen->singleSelectManager()->dataManager()->sections();
+        ASSERT_EQ(sections.size(), 3u) << "the number, the reasons, Cancel and Call";
+        EXPECT_EQ(sections[0].name, getLocalizedString("ContactSupport.PhoneSection.Title"));
+        EXPECT_EQ(sections[1].name, getLocalizedString("ContactSupport.IntentSection.Title"));
+        EXPECT_EQ(sections[2].name, "");
         EXPECT_EQ(screen->singleSelectManager()->dataManager()->numberOfRows(1), 3) << "one row per reason";
         auto call = callButton(*screen);
         ASSERT_TRUE(call);

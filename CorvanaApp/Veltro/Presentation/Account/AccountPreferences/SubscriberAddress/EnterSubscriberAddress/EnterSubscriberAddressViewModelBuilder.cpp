@@ -69,6 +69,10 @@ void EnterSubscriberAddressViewModelBuilder::setFieldCell(std::size_t index,
 
 void EnterSubscriberAddressViewModelBuilder::setTwoButtonCell(std::shared_ptr<TwoButtonsTableViewCell> cell) {
     twoButtonCell_ = std::move(cell);
+    // Cancel and Continue reach the presenter through the row's tap blocks,
+    // not through targets added to its buttons: the row runs the blocks from
+    // its buttons' own touch-up action, the same tap a target would answer,
+    // and the recovery forms that share this set-up wire their rows so too.
     RecoveryFormRows::wireButtons(twoButtonCell_, presenter_.lock(), "Cancel", "Continue",
                                   &EnterSubscriberAddressPresenter::cancelClicked,
                                   &EnterSubscriberAddressPresenter::saveClicked,

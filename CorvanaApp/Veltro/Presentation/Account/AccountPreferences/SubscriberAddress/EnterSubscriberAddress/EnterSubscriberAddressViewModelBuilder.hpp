@@ -29,6 +29,9 @@ public:
     void build();
 
 private:
+    // Held weakly: the presenter keeps this builder, and a strong hold back
+    // would keep both (and the rows they hold) alive after the screen is left.
+    // While it builds, the presenter that called it is there.
     std::weak_ptr<EnterSubscriberAddressPresenter> presenter_;
     // The five field rows (address lines, city, state, ZIP code) in the form's
     // order, held by position rather than one member each: one table drives
