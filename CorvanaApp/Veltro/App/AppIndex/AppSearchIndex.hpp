@@ -69,11 +69,11 @@ private:
     // Every entry is indexed by a request of its own, so one that fails leaves the others.
     void addToOnDeviceIndex(const platform::SearchableItem& appIndexItem);
     // The localised text of a key of the table "AppIndex". It takes no
-    // translator's comment, as a design's lookup does: the comment would
-    // always be empty, and the desktop's tables carry none.
+    // translator's comment: the comment would always be empty, and the
+    // desktop's tables carry none.
     static std::string getLocalizedSearchString(const std::string& key);
 
-    // The design's `identifierURLMap`: entry id to its page.
+    // Entry id to its page.
     std::map<std::string, DeepLinkURL> identifierURLMap_;
 };
 

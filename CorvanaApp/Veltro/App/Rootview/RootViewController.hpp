@@ -24,8 +24,8 @@ public:
     RootViewController();
 
     // The child shown now; during a transition, the one going out. Both this
-    // and deepLink() have getters alone where a design would give settable
-    // (overridable) fields: the child changes only through a transition, which
+    // and deepLink() have getters alone, not settable (overridable) fields:
+    // the child changes only through a transition, which
     // moves the views and the child list with it, so a child set from outside
     // would not be the one on screen; the link is set by
     // loadInitialViewController(), replaced by its redirect and cleared once

@@ -42,9 +42,8 @@ public:
     platform::Color fillColor() const { return fillColor_; }
     platform::Color strokeColor() const { return strokeColor_; }
     double lineWidth() const { return lineWidth_; }
-    // A getter alone, where a design gives a setter too: the circle is drawn
-    // anew from it at every frame, so a radius set later would redraw the
-    // ring, where the design's path is made once and a later radius leaves it.
+    // A getter alone: the circle is drawn anew from it at every frame, so a
+    // radius set later would redraw the ring rather than leave a path made once.
     double radius() const { return radius_; }
     // The drawn circle, in the ring's own coordinates.
     const std::shared_ptr<platform::View>& circle() const { return circle_; }
@@ -54,11 +53,10 @@ public:
     double scaleAt(double seconds) const;
 
 private:
-    // Draws the circle at `scale` times its size about the bounds' centre. It
-    // stands for the design's createCircularLayer (a shape layer's path, an
-    // arc of `radius` about the centre) and for the scale its animation
-    // applies: the desktop has no shape layers, so the circle is a rounded
-    // view drawn anew at each frame's scale.
+    // Draws the circle at `scale` times its size about the bounds' centre, in
+    // place of a shape layer's path (an arc of `radius` about the centre) and
+    // the scale its animation would apply: the desktop has no shape layers, so
+    // the circle is a rounded view drawn anew at each frame's scale.
     void drawAt(double scale);
 
     platform::Color fillColor_;

@@ -38,7 +38,7 @@ public:
     // The two rings are views, not layers: the desktop's views have no
     // layer of their own to take a sublayer, so each ring is a view put
     // first in its host (pulseView, innerLabelView) and taken out of it
-    // again, where the design adds and removes a sublayer of the host's layer.
+    // again, rather than a sublayer added to and removed from the host's layer.
     std::shared_ptr<platform::View> innerCALayer() const { return innerCALayer_; }
     std::shared_ptr<platform::View> outerCALayer() const { return outerCALayer_; }
     std::shared_ptr<ErrorEntity> magErrorEntity() const { return magErrorEntity_; }

@@ -48,9 +48,9 @@ public:
     // The road starts (again) every time the screen has appeared.
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    // No layout-pass override: the one this screen's design has only runs
-    // its base, and the desktop's screens have no hook after their views'
-    // layout to override (each view lays itself out, in layoutSubviews).
+    // No layout-pass override: one would only run its base, and the desktop's
+    // screens have no hook after their views' layout to override (each view
+    // lays itself out, in layoutSubviews).
 
 protected:
     void loadView() override;

@@ -21,9 +21,9 @@ class ABTestInteractorImpl;
 // write of the document happens on the main queue.
 class ABTestManager {
 public:
-    // The tests. A type of its own beside the manager, named here as a design
-    // nests it: the interactor, repository and data store below take it too,
-    // and they do not include the manager.
+    // The tests. A type of its own beside the manager, not nested in it: the
+    // interactor, repository and data store below take it too, and they do not
+    // include the manager.
     using TestNames = ABTestName;
 
     static ABTestManager& shared();
@@ -36,8 +36,8 @@ public:
 private:
     ABTestManager();
     void getComponent(platform::DispatchGroup group, TestNames name);
-    // Static, taking the document first, where a design reads the manager's
-    // own document: a load's answer merges into the document its closure holds
+    // Static, taking the document first, rather than reading the manager's own
+    // document: a load's answer merges into the document its closure holds
     // by a shared pointer, and so reaches no manager through a raw this.
     static bool isComponentAvailable(const ABTestEntity& document, TestNames name);
     static void assignComponent(ABTestEntity& document, TestNames name, const ABTestEntity& entity);

@@ -77,9 +77,9 @@ public:
     // The page view with the eligibility and the first contract's terms.
     void reportAnalytics();
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
-    // The analytics name of a contract kind. Public, where a design keeps it
-    // to this presenter: the Dashboard's line cards report the same names and
-    // take them from here, so the two pages cannot name a kind differently.
+    // The analytics name of a contract kind. Public: the Dashboard's line cards
+    // report the same names and take them from here, so the two pages cannot
+    // name a kind differently.
     static std::string getContractType(rizirara::ContractType contractType);
 
     // --- Actions ---
@@ -122,10 +122,10 @@ public:
     void reportCTAViewedAnalytics();
     void reportAccountCTAAnalytics();
 
-    // What the load stored, read only where a design lets each be set: only
-    // this presenter's loads write them, a load's reset() empties them and
-    // its answers count only while the load is the current one, so a value
-    // set from outside would be dropped or outlive the load it belongs to.
+    // What the load stored, read only: only this presenter's loads write
+    // them, a load's reset() empties them and its answers count only while
+    // the load is the current one, so a value set from outside would be
+    // dropped or outlive the load it belongs to.
     const std::shared_ptr<rizirara::ActionListItem>& ctaAccountEntity() const { return ctaAccountEntity_; }
     const std::optional<CTAComponent>& ctaComponent() const { return ctaComponent_; }
     std::optional<ButtonComponent> buttonComponent() const override { return buttonComponent_; }

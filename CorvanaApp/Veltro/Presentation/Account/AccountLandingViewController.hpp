@@ -40,12 +40,11 @@ public:
     static std::shared_ptr<AccountLandingViewController> makeScene();
 
     // The areas, made with the view. They, the banner's height and the
-    // contract area's first height have getters alone where a design gives
-    // setters: the banner's height changes only through CTAPresentation(),
-    // which lays the areas out with it, and the first height is taken once,
-    // as the view loads, so the carousel's reset goes back to what was laid
-    // out. There is no contractTileView: a design keeps it and leaves it
-    // empty, since the carousel goes straight into its area.
+    // contract area's first height have getters alone: the banner's height
+    // changes only through CTAPresentation(), which lays the areas out with
+    // it, and the first height is taken once, as the view loads, so the
+    // carousel's reset goes back to what was laid out. No view is kept for
+    // the contract tile: the carousel goes straight into its area.
     std::shared_ptr<platform::View> subscriberContainer() const { return subscriberContainer_.lock(); }
     std::shared_ptr<platform::View> CTAContainer() const { return CTAContainer_.lock(); }
     std::shared_ptr<platform::View> contractCarouselContainer() const { return contractCarouselContainer_.lock(); }

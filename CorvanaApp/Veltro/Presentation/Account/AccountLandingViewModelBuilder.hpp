@@ -53,8 +53,8 @@ public:
     std::vector<veltroui::ListRowSection> accountSection;
 
     // A row without allowed roles is for everyone; an empty list is for no one.
-    // Declared public (a design keeps it private) for its tests: the role
-    // cases are tested here without building a page for each.
+    // Public for its tests: the role cases are tested here without building a
+    // page for each.
     static bool isItemAllowForRole(const rizirara::ActionListItem& item, AccountRoleType role);
 
 private:
@@ -67,9 +67,9 @@ private:
     std::vector<std::shared_ptr<veltroui::ListRowItem>> createNoDataAvailable();
     std::shared_ptr<veltroui::ListRowButtonItem> getVeltroDotComButton();
     // The server's rows, filtered by contract and role. A row is made by
-    // ActionListItemRow::createActionListItemWithoutSubTitle, where a design
-    // gives this builder a createActionListItem(_:) of its own: the dashboard
-    // makes its rows the same way, so the conversion is written once.
+    // ActionListItemRow::createActionListItemWithoutSubTitle, not by a step of
+    // this builder's own: the dashboard makes its rows the same way, so the
+    // conversion is written once.
     void addActionListItems(const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSections,
                             const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity,
                             AccountRoleType role);

@@ -36,13 +36,12 @@ public:
 
     explicit ContractCarousel(platform::Rect frame = {});
 
-    // The interface file's views, and below the pages, have getters alone
-    // where a design gives setters: the carousel lays the pages into these
-    // views and counts the dots from the pages, so a view or a page list set
-    // from outside would leave the dots and the pages apart. The design's two
-    // bottom constraints, `bottomToPageControlConstraint` and
-    // `bottomToViewConstraint`, are one flag here: layout is code, and only one
-    // of the two is ever in force.
+    // The interface file's views, and below the pages, have getters alone:
+    // the carousel lays the pages into these views and counts the dots from
+    // the pages, so a view or a page list set from outside would leave the
+    // dots and the pages apart. The two bottom ties (to the page control and
+    // to the view) are one flag here: layout is code, and only one of the two
+    // is ever in force.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_.lock(); }
     std::shared_ptr<platform::PageControl> pageControl() const { return pageControl_.lock(); }

@@ -27,11 +27,10 @@ class ContractTileActions;
 // list-row cells' content views in white on charcoal between two charcoal
 // spacers of 20 points. Buttons call the page's presenter; the screen, when
 // there is one, gives the rows their width and the carousel its height.
-// A design makes these builders private operations of the page builder
-// (AccountLandingViewModelBuilder), its only caller here; they are a class of
-// their own so that each tile's rows and missing figures are tested without
-// assembling a whole page, and they need only the presenter's tile actions
-// and the screen, not the page builder's sections.
+// The page builder (AccountLandingViewModelBuilder) is the only caller;
+// these are a class of their own so that each tile's rows and missing
+// figures are tested without assembling a whole page, and they need only
+// the presenter's tile actions and the screen, not the page's sections.
 class ContractTileBuilder {
 public:
     using Contract = rizirara::SubscriptionContractEntity::Contract;

@@ -8,10 +8,10 @@
 
 namespace veltro {
 
-// The application's own row actions, beside the domain's. A design nests
-// them in the domain's Action as Action.Veltro; a C++ enum holds no nested
-// type, so they are an enum of their own, read from and written as the same
-// texts (RawValues; any other text, the lower-case form too, gives none).
+// The application's own row actions, beside the domain's. Not nested in the
+// domain's Action: a C++ enum holds no nested type, so they are an enum of
+// their own, read from and written as the same texts (RawValues; any other
+// text, the lower-case form too, gives none).
 enum class ActionVeltro { QUICKPAY };
 
 template <>

@@ -30,8 +30,8 @@ public:
     std::shared_ptr<CampaignPresenter> presenter() const;
 
     // The scene's views, made with the page's view (loadSceneOutlets). Getters
-    // alone where a design's outlets are settable: the builder fills these
-    // views, and one set from outside would be filled but not on the page.
+    // alone: the builder fills these views, and one set from outside would be
+    // filled but not on the page.
     std::shared_ptr<platform::Label> topLabel() const { return topLabel_.lock(); }
     std::shared_ptr<platform::ImageView> bannerImageView() const { return bannerImageView_.lock(); }
     std::shared_ptr<platform::Label> descriptionTextView() const { return descriptionTextView_.lock(); }

@@ -23,9 +23,9 @@ public:
                                                 std::optional<std::string> title = std::nullopt,
                                                 bool popOnCompletion = true);
 
-    // The error and its title, getters alone where a design gives them
-    // (private) setters: a presenter is made for one error and one display, and
-    // an error changed after show() would be logged as one and shown as another.
+    // The error and its title, getters alone with no setters: a presenter is
+    // made for one error and one display, and an error changed after show()
+    // would be logged as one and shown as another.
     const std::shared_ptr<ErrorEntity>& entity() const { return entity_; }
     const std::optional<std::string>& title() const { return title_; }
     bool popViewControllerOnCompletion() const { return popViewControllerOnCompletion_; }

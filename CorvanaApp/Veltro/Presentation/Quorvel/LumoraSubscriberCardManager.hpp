@@ -18,9 +18,9 @@ public:
     LumoraSubscriberCardManager();
 
     // Programme action id by line id; a line without an entry has none.
-    // A getter alone, where a design lets the whole table be set: the loads
-    // set each line's entry (setButtonID) as its answer comes, and a table set
-    // whole meanwhile would lose the answers already in.
+    // A getter alone, with no way to set the whole table: the loads set each
+    // line's entry (setButtonID) as its answer comes, and a table set whole
+    // meanwhile would lose the answers already in.
     const std::optional<std::map<std::string, std::string>>& lumoraButtonTitle() const { return lumoraButtonTitle_; }
 
     // Loads the programme actions first, then builds the cards.

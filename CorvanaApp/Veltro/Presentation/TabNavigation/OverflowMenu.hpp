@@ -19,10 +19,10 @@ class AppBaseViewController;
 // navigation stack only), sign in or sign out, and cancel. Every action holds
 // its screen weakly.
 //
-// A class of its own, each operation taking the screen first, where a design
-// extends the base screen with them: its entries open the settings and
-// sign-in screens, whose headers the base (Carrier/) never includes, so the
-// base's ShowOverflowMenu() and showNonLoginOverflowMenu() hand over to this.
+// A class of its own, each operation taking the screen first, rather than
+// members of the base screen: its entries open the settings and sign-in
+// screens, whose headers the base (Carrier/) never includes, so the base's
+// ShowOverflowMenu() and showNonLoginOverflowMenu() hand over to this.
 class OverflowMenu {
 public:
     // Builds the sheet (with or without the account and sign-in entries) and

@@ -28,8 +28,7 @@ public:
 
     explicit MyVeltroProfileViewManager(std::shared_ptr<MyVeltroProfilePresenter> presenter);
 
-    // Getters alone, where a design lets each row be assigned and filled by
-    // its assignment (and the presenter be reassigned): build() lays a row into
+    // Getters alone, for the rows and the presenter: build() lays a row into
     // the stack and fills it in one step, so a row assigned from outside would
     // be filled but never shown, and the presenter is the one the rows' buttons
     // were wired to.

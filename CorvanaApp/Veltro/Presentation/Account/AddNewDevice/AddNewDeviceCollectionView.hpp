@@ -34,10 +34,10 @@ public:
     // Registers the grid's and the tile's nibs (again: replaces them).
     static void registerNibs();
 
-    // The grid's collection view and its kinds have getters alone where a
-    // design gives setters: the kinds change only through
-    // populateCollectionView(), which reloads the tiles with them, and the
-    // collection view is the one this view holds and is the source of.
+    // The grid's collection view and its kinds have getters alone: the kinds
+    // change only through populateCollectionView(), which reloads the tiles
+    // with them, and the collection view is the one this view holds and is the
+    // source of.
     std::shared_ptr<platform::CollectionView> collectionView() const { return collectionView_; }
     const std::vector<std::shared_ptr<const AddDeviceViewModel>>& newDevicesArray() const { return newDevicesArray_; }
     std::shared_ptr<AddNewDeviceDelegate> delegate() const { return delegate_.lock(); }

@@ -118,9 +118,8 @@ public:
     // ownership, a one-time card or account) have getters alone too: only
     // the choice's listeners and setValues() write them, and each listener
     // clears the other kinds of method as it sets one, so that one method
-    // alone is paid with; a setter of one field could leave two set. A
-    // design's wallet flag and kept confirmation (isApplePaySuccessful,
-    // confirmationData) are not kept here: the wallet sheet tells its outcome
+    // alone is paid with; a setter of one field could leave two set. No
+    // wallet flag or confirmation is kept: the wallet sheet tells its outcome
     // once, when it closes (`MakePaymentWalletSheet::Result`), so no flag can
     // outlive the sheet that set it.
     bool isPartialPayoff() const { return isPartialPayoff_; }

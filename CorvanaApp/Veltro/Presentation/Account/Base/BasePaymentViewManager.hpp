@@ -59,9 +59,9 @@ protected:
 private:
     std::shared_ptr<platform::View> getCreditCardView(const PaymentMethodViewModel& paymentMethod);
 
-    // Held weakly, where a design holds the presenter for the manager's whole
-    // life: the presenter keeps this manager (its view manager), so a strong
-    // hold back would keep both alive after the screen has gone.
+    // Held weakly, not for the manager's whole life: the presenter keeps this
+    // manager (its view manager), so a strong hold back would keep both alive
+    // after the screen has gone.
     std::weak_ptr<BasePaymentPresenter> basePresenter_;
     std::weak_ptr<platform::StackView> mainStackView_;
     // Built on first read (an absent row is kept as absent).

@@ -65,10 +65,8 @@ public:
     void makePayment();
     // The express-pay button: straight to the express-pay screen for a card
     // payment, or, when a wallet payment may be offered, a sheet to choose.
-    // The sheet's card, wallet and cancel actions, which a design builds in
-    // helpers of this class (`buildPaywithCreditDebit()`,
-    // `buildPaywithApplePay()`, `buildCancelButton()`), come from
-    // ExpressPayChoiceSheet: the Billing
+    // The sheet's card, wallet and cancel actions come from
+    // ExpressPayChoiceSheet, not from helpers of this class: the Billing
     // tab's express-pay entry offers the same sheet, and both read alike.
     void showPaymentMethodVC();
 

@@ -123,9 +123,8 @@ protected:
     virtual std::shared_ptr<SubscriberCardsManager> makeSubscriberCardsManager(bool reservationLive);
 
 private:
-    // Private, where a design leaves resetCTA(), getBillingCard(group:),
-    // getSubscriberCard(group:) and getAllSubscriberCards(group:) open: each
-    // runs inside a load pass and takes that pass (only the latest load
+    // Private: the reset of the banner and the billing and line-card loads
+    // each run inside a load pass and take that pass (only the latest load
     // counts), so a call from outside would have no pass to run in, and a
     // reset from outside would clear the banner of a load still under way.
     std::shared_ptr<DashboardPresenter> self();

@@ -51,9 +51,9 @@ public:
     virtual void removeCTA();
 
 protected:
-    // Each appends one part of the page. Protected where a design leaves them
-    // open: build() alone calls them, in the page's fixed order, and one called
-    // from outside would append its part below whatever the column holds.
+    // Each appends one part of the page. Protected: build() alone calls them,
+    // in the page's fixed order, and one called from outside would append its
+    // part below whatever the column holds.
     virtual void addBillingCardHeader();
     virtual void addBillingCard();
     virtual void addDevicesHeader();

@@ -73,11 +73,10 @@ public:
     virtual ~SubscriberCardsManager();
 
     // --- State of the last request ---
-    // Read only, where a design lets each be set (and a subclass override
-    // the accessors): only a request writes them, it numbers itself and drops
-    // the answers of an earlier one, so a value set from outside would mix
-    // with a request it does not belong to. The subclass writes the error
-    // through the protected setter below.
+    // Read only, and not overridable: only a request writes them, it numbers
+    // itself and drops the answers of an earlier one, so a value set from
+    // outside would mix with a request it does not belong to. The subclass
+    // writes the error through the protected setter below.
     std::shared_ptr<platform::ViewController> viewController() const { return viewController_.lock(); }
     std::shared_ptr<BaseLandingPresenter> presenter() const { return presenter_.lock(); }
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }

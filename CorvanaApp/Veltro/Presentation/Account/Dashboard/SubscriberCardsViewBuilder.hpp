@@ -35,10 +35,7 @@ class SubscriberView;
 // carries the line's card model in its binding data, so nothing of the
 // builder is needed once the card is built. Made for one card, used once.
 // A control reaches its manager method through a closure bound to that
-// member, where a design names the selectors "showOverflowMenuItems:",
-// "multipleAgreementTap:", "shopDevicesButton:" and
-// "setUpUpgradeEligibilityViewController:": the toolkit's controls take
-// actions, not selector names.
+// member, not a selector name: the toolkit's controls take actions.
 class SubscriberCardsViewBuilder {
 public:
     using CardModel = rizirara::SubscribersCardViewModel;

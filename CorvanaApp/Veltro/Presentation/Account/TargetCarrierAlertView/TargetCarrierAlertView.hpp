@@ -28,9 +28,8 @@ public:
     static constexpr const char* kAccessoryImage = "arrow-cta";
     static constexpr const char* kHidingTemplate = "A";
 
-    // Full width of the main screen, viewHt() high, set up with its defaults
-    // (a design's init()): a factory, since the banner is shared and its
-    // set-up runs once it is.
+    // Full width of the main screen, viewHt() high, set up with its defaults:
+    // a factory, since the banner is shared and its set-up runs once it is.
     static std::shared_ptr<TargetCarrierAlertView> make();
     // make(), then updateCTA(title, subTitle, icon, color).
     static std::shared_ptr<TargetCarrierAlertView> make(const std::optional<std::string>& message,

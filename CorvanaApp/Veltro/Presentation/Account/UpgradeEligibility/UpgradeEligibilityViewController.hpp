@@ -47,8 +47,8 @@ public:
         selectedSubscriber_ = std::move(line);
     }
 
-    // The scene's elements, read only where a design lets each be set: the
-    // scene makes and places them once, and one set later would be in no view.
+    // The scene's elements, read only: the scene makes and places them once,
+    // and one set later would be in no view.
     std::shared_ptr<platform::StackView> firstLabelStack() const { return firstLabelStack_; }
     std::shared_ptr<platform::StackView> secondLabelStack() const { return secondLabelStack_; }
     std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }

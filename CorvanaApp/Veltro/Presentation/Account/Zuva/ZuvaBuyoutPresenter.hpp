@@ -25,9 +25,9 @@ public:
     ZuvaBuyoutPresenter();
     ~ZuvaBuyoutPresenter() override;
 
-    // The screen as the base reads it. A design narrows this override's type
-    // to the buyout screen; a C++ override of a shared pointer cannot narrow
-    // its return type, so the buyout screen has a getter of its own.
+    // The screen as the base reads it. A C++ override of a shared pointer
+    // cannot narrow its return type to the buyout screen, so the buyout
+    // screen has a getter of its own.
     std::shared_ptr<BasePaymentViewController> viewController() const override;
     std::shared_ptr<ZuvaBuyoutViewController> zuvaBuyoutViewController() const;
 
@@ -55,9 +55,9 @@ public:
 private:
     std::shared_ptr<ZuvaBuyoutPresenter> self();
     std::shared_ptr<rizirara::SubscriptionContractInteractorProtocol> contractInteractor() const;
-    // The two loads of callAPI(). Private, where a design leaves them open:
-    // each enters the group of a load pass that callAPI() begins and waits on,
-    // and called alone its answer would reach no build.
+    // The two loads of callAPI(). Private: each enters the group of a load
+    // pass that callAPI() begins and waits on, and called alone its answer
+    // would reach no build.
     void getContractInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getBuyoutInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void loadingEnded(LoadPass pass);

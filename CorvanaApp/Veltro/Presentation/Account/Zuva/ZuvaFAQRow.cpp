@@ -15,10 +15,9 @@ std::shared_ptr<veltroui::ListRowButtonItem> ZuvaFAQRow::make(const std::shared_
     params.title = getLocalizedString("ZuvaLease.FAQs");
     params.action = rizirara::Action::WEBVIEW;
     params.actionURI = WebViewEndPoint::zuvaLeaseFAQs().endpointString();
-    // The centred text link below the page. The design names the kit's
-    // `LIST_ROW_CENTERED_TEXT_BUTTON` template; the kit here has none, and its
-    // button row in the text-only look stands for it, the row's title as the
-    // link's words.
+    // The centred text link below the page. The kit has no centred text
+    // button template, so its button row in the text-only look stands for
+    // it, the row's title as the link's words.
     params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
     params.buttonStyle = veltroui::ButtonStyle::tertiary;
     auto row = veltroui::ListRowButtonItem::make(std::move(params));

@@ -24,12 +24,12 @@ public:
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<ZuvaLeasePresenter>& presenter);
 
 private:
-    // No accessors, where a design gives the presenter a getter and setter: a
-    // builder lays out one page for the presenter it was made with, and Save's
-    // tap reaches that presenter, so one set later would change nothing shown.
+    // No accessors: a builder lays out one page for the presenter it was made
+    // with, and Save's tap reaches that presenter, so one set later would
+    // change nothing shown.
     std::shared_ptr<ZuvaLeasePresenter> presenter_;
-    // The design's `spacerItem` (20 points, clear, no separator) and
-    // `dividerItem`: made with the builder, each placed several times.
+    // The spacer (20 points, clear, no separator) and the divider: made with
+    // the builder, each placed several times.
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };

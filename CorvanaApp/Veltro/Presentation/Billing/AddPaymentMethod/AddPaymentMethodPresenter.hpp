@@ -136,10 +136,10 @@ private:
     bool isCardForm() const;
     void openHelpPage(const std::string& accountType);
     // Each starts its request and calls `done` once it answered (or at once
-    // when nothing was sent). Private, where a design leaves the four saves
-    // open: they run only inside saveButtonTapped()'s guarded tap, which
-    // keeps Save off until `done`; called from elsewhere, a save would bypass
-    // that guard and could send the same card twice.
+    // when nothing was sent). Private: they run only inside
+    // saveButtonTapped()'s guarded tap, which keeps Save off until `done`;
+    // called from elsewhere, a save would bypass that guard and could send the
+    // same card twice.
     void submitNewCardDetails(std::function<void()> done);
     void submitCheckingAccount(std::function<void()> done);
     void storeCardDetails(std::function<void()> done);

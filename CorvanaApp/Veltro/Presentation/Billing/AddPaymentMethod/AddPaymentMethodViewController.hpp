@@ -40,9 +40,9 @@ public:
     // Titles the segments, then has the presenter build the card form.
     void viewDidLoad() override;
     // The segmented control's action: the presenter rebuilds the picked form.
-    // Both read the screen's one segmented control rather than take it as an
-    // argument, where a design passes the sender: the closure the control
-    // calls carries no sender, and there is no other control to pass.
+    // Both read the screen's one segmented control rather than take a sender
+    // as an argument: the closure the control calls carries no sender, and
+    // there is no other control to pass.
     void AccountType();
     void changeSegment();
     void setCustomAccessibility();

@@ -31,12 +31,11 @@ class TwoButtonsTableViewCell;
 // question, the scanner and the camera-denied message are made once and kept
 // across builds, so a typed card number survives a switch of form.
 //
-// A design lets every row and switch value be set from outside, a row by a
-// setter that configures it and hands its field to the presenter. Here only
-// the build sets them: a row set from outside would give the presenter a
-// field that is not in the form, and setSwitches() recomputes the switch
-// values on every build anyway. Every row can be read (none before the build
-// that makes it, and a row of the other form stays as its last build left it).
+// Only the build sets the rows and switch values: a row set from outside
+// would give the presenter a field that is not in the form, and
+// setSwitches() recomputes the switch values on every build anyway. Every
+// row can be read (none before the build that makes it, and a row of the
+// other form stays as its last build left it).
 class AddPaymentMethodViewModelBuilder : public veltroui::ExpandableViewDelegate,
                                          public std::enable_shared_from_this<AddPaymentMethodViewModelBuilder> {
 public:
@@ -73,9 +72,8 @@ public:
 
 private:
     std::shared_ptr<AddPaymentMethodPresenter> presenter() const { return presenter_.lock(); }
-    // The steps of buildUI(). Private, where a design leaves them open: each
-    // appends to the stack that buildUI() has just emptied, and called alone
-    // would add a second form below the first.
+    // The steps of buildUI(). Private: each appends to the stack that buildUI()
+    // has just emptied, and called alone would add a second form below the first.
     void buildCreditCardUI();
     void buildCheckingAccountUI();
     void buildRemainingPart();

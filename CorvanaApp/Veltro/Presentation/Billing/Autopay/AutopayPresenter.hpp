@@ -72,9 +72,9 @@ public:
     // --- Listeners ---
     void optionSelected(CreditCardOwnershipView& view) override;
     void selectedPayment(const std::string& id) override;
-    // The add-method screen's answer, which a design also reaches by the
-    // selector `paymentWithId:`: here the delegate's virtual is called, as
-    // every action is a closure or a member rather than a name looked up.
+    // The add-method screen's answer: the delegate's virtual is called, not a
+    // selector, as every action is a closure or a member rather than a name
+    // looked up.
     void payment(const std::string& id) override;
 
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
@@ -123,8 +123,8 @@ public:
 
 private:
     // The form's loads of the pass, then the form. The bill summary and the
-    // card-ownership texts, which a design loads in members of their own, are
-    // PaymentFormLoads', shared with the bill payment screen.
+    // card-ownership texts are loaded by PaymentFormLoads, not members of their
+    // own, shared with the bill payment screen.
     void loadForm(LoadPass pass);
     std::shared_ptr<AutopayPresenter> self();
     rizirara::ShowStatusBlock loadingBlock(bool blockUI = false);

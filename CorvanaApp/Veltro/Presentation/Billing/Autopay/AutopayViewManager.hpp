@@ -36,10 +36,10 @@ public:
     std::shared_ptr<veltroui::ListRowTableViewCell01> autopayDescription();
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView();
     std::shared_ptr<ListRowDisclaimerCell> termsAndConditions();
-    // Made by every build, which fills them as it adds them. Read only,
-    // where a design lets them be set (a setter that fills the row): a row
-    // set from outside would be filled but in no stack, and its Authorize
-    // button would become the presenter's in place of the one on the page.
+    // Made by every build, which fills them as it adds them. Read only, with
+    // no setter that fills the row: a row set from outside would be filled but
+    // in no stack, and its Authorize button would become the presenter's in
+    // place of the one on the page.
     std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }
     std::shared_ptr<ListRowTextField01TableViewCell> paymentDate() const { return paymentDate_; }
 

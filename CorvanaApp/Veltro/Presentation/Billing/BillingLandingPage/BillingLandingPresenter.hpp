@@ -71,12 +71,10 @@ public:
     virtual std::shared_ptr<veltroui::ListRowItem> buildCTAListRowItem(const rizirara::ActionListItem& item);
     // Whether automatic-payment enrolment may go on: with no stored method it
     // offers to add one, with a single expired card it says so; either way it
-    // answers false after showing its alert. A design's summary of this
-    // page's services has these checks end in a `goToEditPayment()` that
-    // pushes the one-time payment screen; the page's own design never calls
-    // one (only enrolment asks these checks), and its payment rows open that
-    // screen through the action handler, which asks for a sign-in first, so
-    // there is none here.
+    // answers false after showing its alert. The checks do not end in a push
+    // of the one-time payment screen: only enrolment asks them, and the page's
+    // payment rows open that screen through the action handler, which asks for
+    // a sign-in first.
     bool canProceedPayment(bool isAutoPay);
     // A payment method chosen, or just added, for automatic payment: enrolment opens with it.
     void selectedPayment(const std::string& id) override;
@@ -115,14 +113,11 @@ public:
 private:
     std::shared_ptr<BillingLandingPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
-    // Private where a design leaves them open: presentScene() alone starts a
-    // load, as a load pass of the base (only the latest counts); a reset or a
-    // load started from outside would run beside that pass and could clear or
-    // fill the page under it. The presenter keeps none of the scene's five
-    // outlets a design lists for it (`billingSummaryScrollView`,
-    // `billingSummaryTableView`, `billingSummaryContentView`,
-    // `actionListContentView`, `actionListTableView`): nothing of its own uses
-    // them, and the screen holds its views.
+    // Private: presentScene() alone starts a load, as a load pass of the base
+    // (only the latest counts); a reset or a load started from outside would
+    // run beside that pass and could clear or fill the page under it. The
+    // presenter keeps none of the scene's scroll, table or content views:
+    // nothing of its own uses them, and the screen holds its views.
     void reset();
     void callPaymentApi();
     // The page's loads of the pass, once a payment left open is told.

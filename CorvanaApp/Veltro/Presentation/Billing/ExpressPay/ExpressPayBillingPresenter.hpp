@@ -29,9 +29,8 @@ public:
     // The pay button.
     void showPaymentMethodVC();
 
-    // Read-only outside (the design leaves them settable): only the guest
-    // policy's lookup writes them, so nothing else can offer the wallet the
-    // policy or the device refused.
+    // Read-only outside: only the guest policy's lookup writes them, so nothing
+    // else can offer the wallet the policy or the device refused.
     bool isApplePayEligible() const { return isApplePayEligible_; }
     const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
 
@@ -54,12 +53,10 @@ public:
 private:
     std::shared_ptr<ExpressPayBillingPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
-    // The wallet lookup (the design's getAllowedPaymentNetworks(group:showStatusBlock:))
-    // is the shared PaymentFormLoads::walletNetworks, which the express form
-    // and the bill payment run as well; the sheet's three actions (the
-    // design's `buildPaywithCreditDebit()`, `buildPaywithApplePay()` and
-    // `buildCancelButton()`) are
-    // ExpressPayChoiceSheet, shared with the Dashboard's bill card.
+    // The wallet lookup is the shared PaymentFormLoads::walletNetworks, which
+    // the express form and the bill payment run as well; the sheet's three
+    // actions (card, wallet, cancel) are ExpressPayChoiceSheet, shared with
+    // the Dashboard's bill card.
     void callAPi();
     void createExpressPayScreen();
     void showExpressPay(bool isApplePay);

@@ -17,8 +17,8 @@ std::shared_ptr<veltroui::ListRowItem> expressPaySpacer(double height) {
     return veltroui::ListRowSpacerItem::create(height, veltroui::Colors::appWhiteColor(), false);
 }
 
-// The brand picture of the sign-in screen. The design names the image
-// "Veltro Fan-Sign in"; the resource's file name holds no spaces.
+// The brand picture of the sign-in screen ("Veltro Fan-Sign in"); the
+// resource's file name holds no spaces.
 std::shared_ptr<veltroui::ListRowItem> addVeltroLogo() {
     return veltroui::ListRowItem::make(
         {.imageName = "Veltro-Fan-Sign-in",

@@ -12,9 +12,8 @@ namespace veltro {
 std::shared_ptr<platform::AlertController> ExpressPayChoiceSheet::make(std::function<void(bool isApplePay)> choose) {
     auto sheet = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
                                                      platform::AlertController::Style::actionSheet);
-    // The three actions are the design's `buildPaywithCreditDebit()`,
-    // `buildPaywithApplePay()` and `buildCancelButton()`, made here once for
-    // both screens that offer the sheet rather than in helpers of each.
+    // The three actions (card, wallet, cancel) are made here once for both
+    // screens that offer the sheet rather than in helpers of each.
     sheet->addAction(platform::AlertAction::make(getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
                                                  platform::AlertAction::Style::standard,
                                                  [choose](platform::AlertAction&) {
@@ -22,9 +21,9 @@ std::shared_ptr<platform::AlertController> ExpressPayChoiceSheet::make(std::func
                                                  }));
     // The window's sheet rows are text and take no picture: the wallet's row
     // is named as the wallet is everywhere, where a row with an empty title
-    // and a picture would be read aloud as nothing. So the design's centred
-    // picture, set on the action under the key-value names "image" and
-    // "imageTintColor", has no stand-in, and no missing picture can drop the row.
+    // and a picture would be read aloud as nothing. So a centred, tinted
+    // picture on the action has no stand-in, and no missing picture can drop
+    // the row.
     auto wallet = platform::AlertAction::make(getLocalizedString("ApplePay.Title"),
                                               platform::AlertAction::Style::standard,
                                               [choose](platform::AlertAction&) {

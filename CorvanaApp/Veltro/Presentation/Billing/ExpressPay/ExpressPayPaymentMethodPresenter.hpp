@@ -83,9 +83,9 @@ public:
     void cancelButtonTapped();
     void infoButtonTapped();
     // The wallet sheet for the typed amount. Its delegate (authorisation and
-    // finish) is a MakePaymentWalletSheet, where a design makes this
-    // presenter the delegate: the bill, payoff and express payments share the
-    // one sheet road, which keeps one authorisation at a time moving money.
+    // finish) is a MakePaymentWalletSheet, not this presenter: the bill,
+    // payoff and express payments share the one sheet road, which keeps one
+    // authorisation at a time moving money.
     void launchApplePay();
     bool isPostInFlight() const;
 
@@ -96,10 +96,9 @@ public:
     void cameraIconClickedAnalytics();
 
     // --- State ---
-    // Read-only outside, where the design leaves them settable: each is the
-    // answer of one load or of the wallet sheet, and a value set from outside
-    // would offer brands or networks the policy refused, or tell a payment
-    // the server never confirmed.
+    // Read-only outside: each is the answer of one load or of the wallet
+    // sheet, and a value set from outside would offer brands or networks the
+    // policy refused, or tell a payment the server never confirmed.
     const std::shared_ptr<rizirara::PaymentPolicyEntity>& paymentPolicy() const { return paymentPolicy_; }
     const std::vector<platform::PKPaymentNetwork>& allowedPaymentNetworks() const { return allowedPaymentNetworks_; }
     bool isApplePaymentSuccess() const { return isApplePaymentSuccess_; }
@@ -122,10 +121,8 @@ private:
     void launchReviewPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body);
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);
     void walletSheetFinished(const std::shared_ptr<platform::PaymentAuthorizationViewController>& sheet);
-    // The policy and the networks together, then the form: the design's
-    // callPaymentPolicy(group:showStatusBlock:) and
-    // getAllowedPaymentNetworks(group:showStatusBlock:) are the shared
-    // PaymentFormLoads steps it runs in one group, as the bill payment does.
+    // The policy and the networks together, then the form: the shared
+    // PaymentFormLoads steps run in one group, as the bill payment does.
     void loadForm();
     std::optional<double> amountValue() const;
     // The payments to come, then the history: what a payment of unknown outcome reloads.

@@ -40,11 +40,10 @@ public:
     // The panel opened (the scanner shows, the keyboard goes) or closed (the scanner goes).
     void selectedExpandableView(const std::string& id, veltroui::ExpandableView& view) override;
 
-    // The rows are read-only outside (the design's observed fields have
-    // setters that configure the row and hand its field over): only the two
-    // builds here assign them, each configuring the row and handing its field
-    // to the presenter as it adds it, so no row reaches the presenter
-    // unconfigured or outside the stack.
+    // The rows are read-only outside, with no setters that configure the row
+    // and hand its field over: only the two builds here assign them, each
+    // configuring the row and handing its field to the presenter as it adds
+    // it, so no row reaches the presenter unconfigured or outside the stack.
     std::shared_ptr<ListRowTextField01TableViewCell> amount() const { return amount_; }
     std::shared_ptr<ListRowTextField01TableViewCell> date() const { return date_; }
     std::shared_ptr<ListRowText01TableViewCell> name() const { return name_; }

@@ -38,9 +38,8 @@ public:
 
 private:
     // The cell lays its text view out in its own stack, with the stack's
-    // margins: it keeps no leading, top or trailing constraints to adjust
-    // (the design's `leadingConstraint`, `topConstraint` and
-    // `trailingConstraint`, which no operation changes there either).
+    // margins: it keeps no leading, top or trailing constraints to adjust,
+    // since nothing would change them.
     std::shared_ptr<platform::TextView> termsAndConditionsTextView_;
     std::function<void()> ternsAndConditionsTapEventBlock_;
 };

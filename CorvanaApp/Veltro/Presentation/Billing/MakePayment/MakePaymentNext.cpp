@@ -197,11 +197,10 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
                                             PaymentAttempt::kBillPaymentOpenKey);
             return;
         case Outcome::refused:
-            // Reported once the indicator is hidden for every kind of method,
-            // where a design reports a stored method's or a card's refusal
-            // before hiding it and a bank account's after: the indicator here
-            // hides at once (no animation to wait for), so the two orders are
-            // one turn and send the same event, and one order serves all three.
+            // Reported once the indicator is hidden, for every kind of
+            // method: the indicator here hides at once (no animation to wait
+            // for), so reporting before or after hiding is one turn and sends
+            // the same event, and one order serves all three.
             presenter->reportErrorAnalytics(result.error);
             // A stored method closes the form; a card or account entered for
             // this payment stays held so it can be corrected.

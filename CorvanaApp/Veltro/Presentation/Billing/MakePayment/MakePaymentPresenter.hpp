@@ -146,18 +146,18 @@ public:
     void launchReviewPayment();
     // Authorize: posts with the method chosen last. One payment at a time: the
     // screen is blocked while it is under way and a second post is refused.
-    // The three posts a design gives this presenter (stored method, one-time
-    // card, one-time bank account) are MakePaymentSubmission's: the refusal of
-    // a second post, and of any post after an outcome left open, must hold
-    // for all three, so it lives with the posts and not in each of them.
+    // The three posts (stored method, one-time card, one-time bank account)
+    // are MakePaymentSubmission's: the refusal of a second post, and of any
+    // post after an outcome left open, must hold for all three, so it lives
+    // with the posts and not in each of them.
     void postPayment();
     bool isSubmitting() const;
     void payUsingApplePay();
     // Shows the wallet sheet for the amount and the allowed networks. The
     // sheet's delegate (authorisation and finish) is a MakePaymentWalletSheet,
-    // where a design makes this presenter the delegate: the payoff screen pays
-    // through the same sheet, and the rule that one authorisation at a time
-    // moves money is kept once there for both.
+    // not this presenter: the payoff screen pays through the same sheet, and
+    // the rule that one authorisation at a time moves money is kept once
+    // there for both.
     void launchApplePay();
     std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheet() const { return walletSheetView_; }
     void reportOverPaymentAnalytics();
@@ -214,13 +214,11 @@ public:
     void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor);
 
 private:
-    // The form's loads of the pass, then the form. The six loads a design
-    // gives this presenter as private members are PaymentFormLoads', shared
-    // with the automatic-payment screen, so both screens enter and leave the
-    // group the same way: `callBillingSummary` is billingSummary,
-    // `callFuturePayments` futurePayments, `callPrimaryPaymentMethods`
-    // primaryMethodsAndAutopay, `getDynamicContent` ownershipTexts,
-    // `getAllowedNetworks` walletNetworks and `callPaymentPolicy` paymentPolicy.
+    // The form's loads of the pass, then the form. The six loads (billingSummary,
+    // futurePayments, primaryMethodsAndAutopay, ownershipTexts, walletNetworks
+    // and paymentPolicy) are PaymentFormLoads', not members of this presenter,
+    // shared with the automatic-payment screen, so both screens enter and
+    // leave the group the same way.
     void loadForm(LoadPass pass);
     std::shared_ptr<MakePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();

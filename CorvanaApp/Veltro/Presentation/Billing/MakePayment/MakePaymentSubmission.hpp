@@ -68,12 +68,11 @@ public:
 
     static Kind kindOf(const Choice& choice);
 
-    // Sends the payment; `done` gets the one result. The design's
-    // `postWalletPayment()`, `postOneTimePayment()` and
-    // `postOneTimePaymentChecking()` are its three kinds (kindOf picks one as
-    // the design's `postPayment()` does): each builds its body and posts it
-    // here, under the one attempt that refuses a second send. False (nothing sent,
-    // `done` not called) while another submission runs or once closed.
+    // Sends the payment; `done` gets the one result. A wallet payment, a
+    // one-time card and a one-time bank account are its three kinds (kindOf
+    // picks one): each builds its body and posts it here, under the one
+    // attempt that refuses a second send. False (nothing sent, `done` not
+    // called) while another submission runs or once closed.
     bool submit(const Choice& choice, ShowStatusBlock showStatus, Done done);
     bool inFlight() const { return attempt_->inFlight(); }
     // A payment ended unknown or accepted without confirmation: no other.

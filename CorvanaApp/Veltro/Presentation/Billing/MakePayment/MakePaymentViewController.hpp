@@ -36,10 +36,9 @@ public:
     void viewWillAppear(bool animated) override;
     // Hands the scroll view to the base, which moves it clear of the keyboard.
     void setScrollView();
-    // A payment went through: the confirmation screen for a bill payment. The
-    // design's segue "ShowPaymentConfirmation" is this push (layout is code);
-    // the record is typed, so the design's case of a sender of another kind,
-    // which opens the screen without data, cannot arise.
+    // A payment went through: the confirmation screen for a bill payment,
+    // pushed (layout is code); the record is typed, so a sender of another
+    // kind, which would open the screen without data, cannot arise.
     void postPaymentSuccess(const ConfirmationViewModel& confirmationViewModel);
     // The checking-account terms, with one OK that only closes them.
     void showTermsAlert(const std::string& title, const std::string& message);

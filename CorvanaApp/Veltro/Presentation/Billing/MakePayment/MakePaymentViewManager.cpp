@@ -123,8 +123,7 @@ void MakePaymentViewManager::addExpandableView(
     // once and put back would show the first load's total, past-due amount and
     // payments to come after a payment or a reload had changed them.
     auto card = veltroui::ExpandableView::make();
-    // Header: the total due with its date (the design's `totalDueBy` row),
-    // the amount (its `dueAmount` row), the past-due amount.
+    // Header: the total due with its date, the amount, the past-due amount.
     const auto dueDate = toDate(financialStatus.dueDate);
     const std::string dueBy = dueDate ? StringFormatting::format(getLocalizedString("Billing.Summary.TotalDueBy"),
                                                                  {toPaymentDateFormat(*dueDate)})
@@ -257,8 +256,8 @@ void MakePaymentViewManager::addPaymentDetails() {
         expiryRow_ = StackViewRowBuilders::addTextFieldWithLabelView(*stack);
         const auto& expiryRow = expiryRow_;
         owner->expirydateField = expiryRow ? expiryRow->valueTextField() : nullptr;
-        // The design's private `setExpiryDate(view:)`: the row's one caller
-        // is here, so its set-up is written where the row is made.
+        // The expiry date's set-up: the row's one caller is here, so it is
+        // written where the row is made.
         if (owner->expirydateField) {
             expiryRow->nameLabel()->setAttributedText(StyledText::getAttributedText(
                 getLocalizedString("ManagePayment.ExpirationDate.Title"), FontStyle::Body1));

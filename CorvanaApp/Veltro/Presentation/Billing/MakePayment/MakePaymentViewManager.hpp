@@ -27,13 +27,12 @@ class SubscriberTableViewCell;
 // Every build clears the stack and adds everything again; the controls go to
 // the presenter.
 //
-// A design keeps every row in a property that anyone may read and write, most
-// of them made once and re-added by later builds. Here each build makes its
-// rows anew (the line's header, the checking terms and the ownership question
-// excepted), so no row carries an earlier build's text, tap or error into the
-// next; the presenter takes the controls it updates (amount and expiry fields,
-// Next, accepted brands) from the build, and only the ownership question,
-// whose answer the presenter reads, can be read from outside.
+// Each build makes its rows anew (the line's header, the checking terms
+// and the ownership question excepted), so no row carries an earlier
+// build's text, tap or error into the next; the presenter takes the
+// controls it updates (amount and expiry fields, Next, accepted brands)
+// from the build, and only the ownership question, whose answer the
+// presenter reads, can be read from outside.
 class MakePaymentViewManager {
 public:
     explicit MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter);
@@ -45,19 +44,17 @@ public:
     // presenter anyway, and one source keeps the form from mixing two passes.
     void build();
     // The bill summary card: total due, past due, next automatic payment,
-    // spending limit and the future payments already arranged. The spacers a
-    // design takes from this manager's own getSpacerView() come from
-    // StackViews::addSpacerView, which every form's stack shares, so the
-    // manager has no spacer getter of its own.
+    // spending limit and the future payments already arranged. The spacers
+    // come from StackViews::addSpacerView, which every form's stack shares, so
+    // the manager has no spacer getter of its own.
     void addExpandableView(const rizirara::FinancialStatus& financialStatus, bool isAutopay,
                            const std::optional<std::vector<std::shared_ptr<rizirara::FuturePayment>>>& futurePayments);
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView() const { return creditCardOwnershipView_; }
 
 private:
-    // The rows from the amount field down to the buttons. Private, where a
-    // design leaves it open: it appends below the header and the summary that
-    // build() has just laid out, and called alone it would add a second set
-    // of fields and buttons to the form.
+    // The rows from the amount field down to the buttons. Private: it appends
+    // below the header and the summary that build() has just laid out, and
+    // called alone it would add a second set of fields and buttons to the form.
     void addPaymentDetails();
     std::shared_ptr<MakePaymentPresenter> presenter() const { return presenter_.lock(); }
 

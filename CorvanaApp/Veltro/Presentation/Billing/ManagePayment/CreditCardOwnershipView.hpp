@@ -34,9 +34,9 @@ public:
 
     std::shared_ptr<platform::Label> title() const { return title_; }
     std::shared_ptr<platform::Label> legalText() const { return legalText_; }
-    // Readable, where a design keeps the selector private: the tests find it
-    // to tap it as a person would (through the UI driver), which is how they
-    // reach optionSelectorValueChanged(); only this view sets it.
+    // Readable, not private: the tests find the selector to tap it as a person
+    // would (through the UI driver), which is how they reach
+    // optionSelectorValueChanged(); only this view sets it.
     std::shared_ptr<platform::SegmentedControl> optionSelector() const { return optionSelector_; }
 
     std::optional<bool> initialSelectorState() const { return initialSelectorState_; }

@@ -62,9 +62,8 @@ public:
     std::shared_ptr<platform::Label> autopaylabel() const { return autopaylabel_; }
     std::shared_ptr<platform::View> circleView() const { return circleView_; }
     std::shared_ptr<platform::View> autoPaycircleView() const { return autoPaycircleView_; }
-    // Shows or hides the expiry line, closing its gap when hidden: the
-    // design's two constraints `removeExpirationLabel` and
-    // `removeExpirationLabel2`, in force only while the line is hidden and
+    // Shows or hides the expiry line, closing its gap when hidden: the two
+    // constraints that would be in force only while the line is hidden, and
     // always switched together, are this one call (layout is code).
     void setExpiryLineShown(bool shown);
 
@@ -76,10 +75,8 @@ public:
 
 private:
     // No expand delegate, expanding area, self-sizing table or collapsed
-    // height (the design's `delegate`, `expandableView`, `expandedTableView`
-    // and `unexpandedHeightConstraint`) is kept: the wallet's expandable
-    // entry does the expanding around the clickable view, and nothing would
-    // read them here.
+    // height is kept: the wallet's expandable entry does the expanding around
+    // the clickable view, and nothing would read them here.
     std::shared_ptr<platform::StackView> clickableView_;
     std::shared_ptr<platform::Button> accessoryButton_;
     std::shared_ptr<platform::Label> titleLabel_;

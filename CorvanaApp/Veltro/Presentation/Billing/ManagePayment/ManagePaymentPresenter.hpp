@@ -60,10 +60,9 @@ public:
     // --- Loading ---
     // The shared text-field delegate of the edit fields (once the screen has loaded).
     void setTextValidator();
-    // The four loads, which a design gives this presenter as operations of
-    // its own (getAemContent, getPaymentMethods, callFuturePayments,
-    // callPaymentPolicy), are PaymentFormLoads': many screens load the same
-    // texts, methods, payments and policy through it, each answer read alike.
+    // The four loads (texts, methods, future payments, policy) are
+    // PaymentFormLoads', not operations of this presenter: many screens load
+    // them through it, each answer read alike.
     void presentScene() override;
     // No row open, no edits, no records.
     void resetForRefresh();
@@ -106,10 +105,10 @@ public:
     void reportRemovePaymentMethodAnalytics();
 
     // --- State ---
-    // Read only, where a design lets each field be set: a load pass or the
-    // open row writes them (the edit controls come from the open row's
-    // record), and a value set from outside would be out of step with the
-    // page that is shown. The interactors can be handed in below.
+    // Read only: a load pass or the open row writes them (the edit controls
+    // come from the open row's record), and a value set from outside would be
+    // out of step with the page that is shown. The interactors can be handed
+    // in below.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     const std::vector<std::shared_ptr<ManagePaymentView>>& validatingFieldHolder() const { return validatingFieldHolder_; }
     void appendRecord(std::shared_ptr<ManagePaymentView> record);
@@ -147,10 +146,9 @@ private:
     // Any control of the open row differs from the stored method.
     bool editsPending() const;
     void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
-    // The card or bank-account body of the open row's changes: the design's
-    // `submitCreditPayment(creditEntity:)` and
-    // `submitCheckingPayment(checkingEntity:)`, which differ only in the body
-    // and the interactor's operation that the body picks, as one step.
+    // The card or bank-account body of the open row's changes: the two kinds
+    // differ only in the body and the interactor's operation that the body
+    // picks, so they are one step.
     template <typename Body>
     void submitUpdate(std::shared_ptr<Body> body);
     void submitted(const std::string& paymentMethodId, std::function<void()> done,
@@ -179,11 +177,9 @@ private:
     std::shared_ptr<rizirara::PaymentMethodEntity> currentPaymentEntity_;
     bool changesMadeOnScreen_ = false;
     std::weak_ptr<veltroui::ExpandableView> selectedExpandableView_;
-    // The design's `expandedIndex` (the open row's place in
-    // `sortedPaymentMethods`, -1 for none). The open row is named by its
-    // method's id here (none while every row is closed), not by its place in
-    // the list: a row that could not be built would otherwise shift every
-    // later row onto its neighbour's method.
+    // The open row, named by its method's id (none while every row is closed),
+    // not by its place in the sorted list: a row that could not be built would
+    // otherwise shift every later row onto its neighbour's method.
     std::optional<std::string> expandedId_;
     MethodList paymentMethodEntities_;
     std::optional<FuturePayments> futurePayments_;

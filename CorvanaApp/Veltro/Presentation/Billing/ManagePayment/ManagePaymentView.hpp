@@ -16,7 +16,7 @@ class ValidatingField;
 
 // The edit controls of one wallet row, found by the stored method's id. The
 // controls live in the row's views; the record only points at them.
-// Besides a design's six controls it keeps the method's id, so that a row is
+// Besides the six edit controls it keeps the method's id, so that a row is
 // found by the method it edits rather than by its place in the list, and the
 // row's remove button and save notice, so that the row's other controls are
 // reached through the same record (the tests tap and read them there).

@@ -178,8 +178,8 @@ std::shared_ptr<ManagePaymentView> ManagePaymentViewManager::addViewSubRows(cons
     if (!owner || !owner->viewController()) return record;
     addDividerView(DividerStyle::fullWidth, expandableView);
     if (walletIsCreditCard(method)) {
-        // The design's translator note for this key, "Expiration date label",
-        // has no place here: the texts are read from key tables without notes.
+        // No translator note for this key: the texts are read from key
+        // tables without notes.
         addLabelTextFieldView(getLocalizedString("ManagePayment.ExpirationDate.Title"), method.expDate.value_or(""),
                               kExpiryFieldTag, expandableView, *record);
         addDividerView(DividerStyle::fullWidth, expandableView);

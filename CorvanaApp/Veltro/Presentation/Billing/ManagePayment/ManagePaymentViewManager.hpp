@@ -46,9 +46,9 @@ public:
     }
 
 private:
-    // The steps of build(). Private, where a design leaves them open: each
-    // appends to the stack or to an entry that build() has just laid out and
-    // names, and called alone would add rows with no record for the presenter.
+    // The steps of build(). Private: each appends to the stack or to an entry
+    // that build() has just laid out and names, and called alone would add
+    // rows with no record for the presenter.
     void setupView(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
     std::shared_ptr<ManagePaymentView> addViewSubRows(const rizirara::PaymentMethodEntity& method,
                                                       veltroui::ExpandableView& expandableView);

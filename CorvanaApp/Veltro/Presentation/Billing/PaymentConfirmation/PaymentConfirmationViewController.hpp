@@ -16,10 +16,9 @@ class PaymentConfirmationPresenter;
 // The last screen of every payment (storyboard "PaymentConfirmation"): a
 // list of the payment's facts without a back button, left only through its
 // "OK", which every list it shows offers. The opener sets the data and the
-// type before the view loads. Every opener pushes this storyboard's screen,
-// where a design reaches it by the segues "ShowPaymentConfirmation" (the bill
-// payment, the lease payoff) and "PaymentConfirmation" (express pay): layout
-// is code.
+// type before the view loads. Every opener (the bill payment, the lease
+// payoff, express pay) pushes this storyboard's screen, with no segue:
+// layout is code.
 class PaymentConfirmationViewController : public ListRowViewController {
 public:
     static constexpr const char* kStoryboard = "PaymentConfirmation";

@@ -40,10 +40,10 @@ QuickPayViewController::QuickPayViewController()
 
 std::shared_ptr<QuickPayViewController> QuickPayViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<QuickPayViewController>();
-    // Over the full screen where a design asks for a custom presentation:
-    // the window system here has no custom transitions, and over-full-screen
-    // is the style that, like the custom one, keeps the presenting screen
-    // drawn under the blurred backdrop.
+    // Over the full screen, not a custom presentation: the window system
+    // here has no custom transitions, and over-full-screen is the style
+    // that, like a custom one, keeps the presenting screen drawn under the
+    // blurred backdrop.
     screen->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overFullScreen);
     screen->setPresenterObject(std::make_shared<QuickPayPresenter>());
     return screen;

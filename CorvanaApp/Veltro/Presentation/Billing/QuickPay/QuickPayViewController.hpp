@@ -59,9 +59,8 @@ public:
     std::shared_ptr<ornamentable::StyledLabel> paymentMethodLabel() const { return paymentMethodLabel_; }
     std::shared_ptr<platform::TextView> termsTxtView() const { return termsTxtView_; }
     std::shared_ptr<platform::View> summaryContentView() const { return summaryContentView_; }
-    // The scene's `quickPaytermsViewHeightConstraint` has no stand-in: the
-    // terms view here is as high as its text, and no operation changed the
-    // constraint in the design either.
+    // No height constraint is kept for the terms view: it is as high as its
+    // text, and nothing would change the constraint.
 
 protected:
     // The scene's layout: the summary rows over the terms.

@@ -262,10 +262,10 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getSalesPaymentLi
         .style = selectedId_ == card.walletEntryUniqueID ? veltroui::ListRowStyle::style4
                                                          : veltroui::ListRowStyle::style6,
         .extra = card.walletEntryUniqueID,
-        // The brand as every screen writes it: "Mastercard-*4444", "Amex-*0005".
-        // A design writes the order's form here ("MasterCard-*4444"); the
-        // checkout summary that shows the card once chosen, and the wallet,
-        // write "Mastercard", and one card reads the same on each of them.
+        // The brand as every screen writes it: "Mastercard-*4444", "Amex-*0005",
+        // not the order's form ("MasterCard-*4444"): the checkout summary that
+        // shows the card once chosen, and the wallet, write "Mastercard", and
+        // one card reads the same on each of them.
         .attributedTitle = StyledText::getAttributedText(brand.stringRepresentation() + "-*" + lastFour,
                                                          ornamentable::FontStyle::CellTitle),
         .attributedSubTitle = StyledText::getAttributedText(lastFour, ornamentable::FontStyle::Body1),

@@ -44,8 +44,7 @@ public:
     bool answers(const veltroui::ListRowItem& item) const override;
     // Save: warns a discount account first, else sends at once.
     virtual void saveClicked();
-    // `done` ends Save's guarded tap once the warning is answered (the design's
-    // takes no argument: it has no tap guard).
+    // `done` ends Save's guarded tap once the warning is answered.
     virtual void doubleCheckCancelEBill(std::function<void()> done);
     // Sends the return to paper; `done` runs once it answered (or at once when nothing is sent).
     virtual void cancelEBill(std::function<void()> done = {});

@@ -70,11 +70,11 @@ public:
     void spanishLanguageSelected() override;
 
 protected:
-    // The three loads of presentScene(). Protected, where a design leaves
-    // them public: each enters the group of the load pass that presentScene()
-    // begins and waits on, and called alone its answer would reach no page; a
-    // subclass may still replace one. What they store is read only above for
-    // the same reason: a load pass writes it.
+    // The three loads of presentScene(). Protected, not public: each enters
+    // the group of the load pass that presentScene() begins and waits on, and
+    // called alone its answer would reach no page; a subclass may still
+    // replace one. What they store is read only above for the same reason: a
+    // load pass writes it.
     virtual void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     virtual void getEbill(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     virtual void callBillingSummary(platform::DispatchGroup group, LoadPass pass,

@@ -55,10 +55,10 @@ void EBillScreens::loadSettings(const std::shared_ptr<AppBasePresenter>& present
                     if (auto shown = weak.lock()) shown->failLoad(pass, error, true);
                 });
                 // The screen's error page view is reported here, before the
-                // indicator has gone and the error is told (the design reports it
-                // after): the indicator's closure holds the presenter weakly, and
-                // a failure must reach analytics even when the screen is closed
-                // while the indicator fades.
+                // indicator has gone and the error is told: the indicator's
+                // closure holds the presenter weakly, and a failure must reach
+                // analytics even when the screen is closed while the indicator
+                // fades.
                 if (failed) failed(error);
             }),
         statusBlock(weak));

@@ -37,9 +37,9 @@ public:
         const std::optional<std::string>& selectedEBillMethod,
         std::optional<rizirara::EBillEntity::Language> billingLanguage);
 
-    // The reused rows, read-only: where a design leaves them open to be set,
-    // one spacer or divider object stands at several places of a page, so a
-    // row changed from outside would change every place it stands.
+    // The reused rows, read-only: one spacer or divider object stands at
+    // several places of a page, so a row changed from outside would change
+    // every place it stands.
     std::shared_ptr<const veltroui::ListRowSpacerItem> spacerItem() const { return spacerItem_; }
     std::shared_ptr<const veltroui::ListRowDividerItem> dividerItem() const { return dividerItem_; }
     std::shared_ptr<const veltroui::ListRowSpacerItem> whiteSpacerItem() const { return whiteSpacerItem_; }

@@ -26,8 +26,7 @@ public:
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<EBillLanguagePresenter>& presenter);
 
 private:
-    // No spacer item is kept (the design's `spacerItem`, made with the
-    // builder and never placed): the list places none.
+    // No spacer item is kept: the list places none.
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };
 

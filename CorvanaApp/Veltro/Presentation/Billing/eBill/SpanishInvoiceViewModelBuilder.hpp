@@ -26,9 +26,8 @@ public:
     void reloadViewController();
 
 private:
-    // Only what the page shows is kept: no spacer (the design's `spacerItem`;
-    // the page places none) and no chosen-language text (the design's
-    // `languangeSelected`, spelled so there, always empty; nothing reads it).
+    // Only what the page shows is kept: no spacer (the page places none) and
+    // no chosen-language text (always empty; nothing reads it).
     std::shared_ptr<SpanishInvoicePresenter> presenter_;
     std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
 };

@@ -384,9 +384,9 @@ void ChatPresenter::endChat() {
 }
 
 // Back to the message bar when a form's control is shown, by the same swap
-// that showed the control: made at once, where a design flips the two over
-// half a second, since the desktop's views have no flip transition. Without
-// the control's area or the message bar nothing changes.
+// that showed the control: made at once, not flipped over half a second,
+// since the desktop's views have no flip transition. Without the control's
+// area or the message bar nothing changes.
 void ChatPresenter::removeFormButtonIfPresent() {
     if (isMessageUISwitched_) switchMessageViewUI();
 }

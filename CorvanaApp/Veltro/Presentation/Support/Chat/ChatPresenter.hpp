@@ -54,12 +54,12 @@ public:
     std::shared_ptr<ChatViewController> viewController() const;
     rizirara::ChatInteractor& chatInteractor() { return *chatInteractor_; }
 
-    // No form stack (`formsStackView`) or date picker fields, where a design
-    // keeps them on the presenter: a form's control is made in code and installed in the
-    // screen's message bar (installControl), which holds it, so the presenter
-    // has no outlet to keep. isMessageUISwitched has a getter alone: only the
-    // install and the switch back set it, and a value set from outside would
-    // no longer say what the message bar shows.
+    // No form stack or date picker fields are kept on the presenter: a form's
+    // control is made in code and installed in the screen's message bar
+    // (installControl), which holds it, so the presenter has no outlet to
+    // keep. isMessageUISwitched has a getter alone: only the install and the
+    // switch back set it, and a value set from outside would no longer say
+    // what the message bar shows.
     std::shared_ptr<rizirara::DynamicMessageText> dynamicMessage() const { return dynamicMessage_; }
     void setDynamicMessage(std::shared_ptr<rizirara::DynamicMessageText> message) { dynamicMessage_ = std::move(message); }
     bool isMessageUISwitched() const { return isMessageUISwitched_; }
@@ -78,8 +78,8 @@ public:
     virtual void handleChatQueued(const rizirara::MessageEntity& entity);
     virtual void checkForForms();
     virtual void handleChatErrorFor(const std::shared_ptr<ErrorEntity>& entity);
-    // Takes the message alone, where a design passes the error too: the error
-    // is never read here, its words are chosen by handleChatErrorFor.
+    // Takes the message alone, not the error: the error is never read here,
+    // its words are chosen by handleChatErrorFor.
     virtual void displayChatError(const std::string& message);
     virtual void sendRegularMessage(const std::string& messageText);
     // Sends an undelivered line again: the chat line, or the form answer it showed.

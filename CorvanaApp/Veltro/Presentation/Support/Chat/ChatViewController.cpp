@@ -111,11 +111,10 @@ void ChatViewController::setUpView() {
 
     messageTextView_ = std::make_shared<platform::TextView>();
     messageTextView_->setDelegate(self());
-    // The design's `fillPlaceholderInMessageTextView()` writes the placeholder
-    // into the box as light grey text, cleared as editing begins and written
-    // back when it ends on an empty box. The text view here shows a
-    // placeholder of its own while it is empty, so the box never holds those
-    // words as its text.
+    // The placeholder is not written into the box as light grey text,
+    // cleared as editing begins and written back when it ends on an empty
+    // box: the text view here shows a placeholder of its own while it is
+    // empty, so the box never holds those words as its text.
     messageTextView_->setPlaceholder(messageTextViewDefaultText_);
     messageTextView_->setCornerRadius(15);
     messageTextView_->setBorderColor(platform::Color::lightGray());

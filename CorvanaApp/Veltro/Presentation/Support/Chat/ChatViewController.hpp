@@ -118,12 +118,11 @@ public:
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
 
 private:
-    // Private, where a design leaves these steps open (and gives the
-    // placeholder text a setter): each is one step of loading, appearing or
-    // the keyboard's coming and going, run by those in its place, and run
-    // alone it would set insets, bar buttons or observers twice; the
-    // placeholder is the localised "Message", which the box compares its text
-    // with before it sends.
+    // Private, and the placeholder text has no setter: each is one step of
+    // loading, appearing or the keyboard's coming and going, run by those in
+    // its place, and run alone it would set insets, bar buttons or observers
+    // twice; the placeholder is the localised "Message", which the box
+    // compares its text with before it sends.
     void setUpView();
     void setUpNavBar();
     void temporaryDataSetup();

@@ -40,11 +40,11 @@ public:
 
     std::shared_ptr<ChatSurveyViewController> viewController() const;
 
-    // Getters alone for the choice, the reasons and the text delegate, where a
-    // design gives them setters too: a tap on a reason sets the code and its
-    // record together (selectedItem), the load sets the reasons, and the
-    // delegate is bound here to this screen; one set apart would start a chat
-    // for a reason the form does not show as chosen.
+    // Getters alone for the choice, the reasons and the text delegate: a tap
+    // on a reason sets the code and its record together (selectedItem), the
+    // load sets the reasons, and the delegate is bound here to this screen;
+    // one set apart would start a chat for a reason the form does not show as
+    // chosen.
     const std::optional<std::string>& selectedReason() const { return selectedReason_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }
     void setRightButton(std::shared_ptr<platform::Button> button) { rightButton_ = std::move(button); }
@@ -68,9 +68,9 @@ public:
     virtual void startClicked();
 
 private:
-    // Private, where a design leaves the steps of Start and its reports open:
-    // they run inside Start's one guarded tap, and a step called alone would
-    // set up a chat or push a screen outside it.
+    // Private, the steps of Start and its reports: they run inside Start's one
+    // guarded tap, and a step called alone would set up a chat or push a
+    // screen outside it.
     void engagementAnswered(const std::shared_ptr<rizirara::ChatEngagementEntity>& engagement);
     void setupChat();
     void createEmailTranscriptEntity();

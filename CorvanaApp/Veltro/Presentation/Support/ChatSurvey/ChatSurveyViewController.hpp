@@ -39,9 +39,9 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    // The chat's title, where a design keeps the base's: the form is the
-    // chat's first step, and the chat screen that follows it carries the
-    // same title, so the person sees one conversation begin.
+    // The chat's title, not the base's: the form is the chat's first step, and
+    // the chat screen that follows it carries the same title, so the person
+    // sees one conversation begin.
     std::optional<std::string> navigationTitle() override;
     // The base's keyboard handling moves this form's scroll view.
     void setScrollView();

@@ -33,9 +33,9 @@ public:
     void build(std::vector<rizirara::ChatReasonsContentEntity::ChatReason> actionList);
 
 private:
-    // No accessors, where a design gives the presenter and the reasons table
-    // setters: the rows are wired to the presenter the manager was made with,
-    // and the table is the one its manager was given on the first build.
+    // No accessors for the presenter or the reasons table: the rows are wired
+    // to the presenter the manager was made with, and the table is the one its
+    // manager was given on the first build.
     std::weak_ptr<ChatSurveyPresenter> presenter_;
     std::shared_ptr<ListRowText01TableViewCell> name_;
     std::shared_ptr<ListRowText01TableViewCell> email_;

@@ -24,9 +24,9 @@ public:
     // The storyboard's scene: the screen, its presenter and its single-choice table manager.
     static std::shared_ptr<ContactSupportViewController> makeScene();
 
-    // The base's table manager as the single-choice one (the design's
-    // tableViewManager): a name of its own, since C++ lets an override narrow
-    // a raw pointer's type but not a shared pointer's.
+    // The base's table manager as the single-choice one: a name of its own,
+    // since C++ lets an override narrow a raw pointer's type but not a shared
+    // pointer's.
     std::shared_ptr<SingleSelectLRTVM> singleSelectManager() const;
     std::shared_ptr<ContactSupportPresenter> presenter() const;
     virtual void displayContactSupportItems(const std::vector<veltroui::ListRowSection>& sections);

@@ -80,8 +80,8 @@ public:
     // Location.
     void setupLocationServices();
     void handleMissingUserLocation();
-    // Takes the location's two coordinates, all of it that is read (the
-    // design passes the location itself).
+    // Takes the location's two coordinates, all of it that is read, not the
+    // location itself.
     void centerMapOnLocation(double latitude, double longitude);
     void locationManagerDidUpdateLocations(const std::vector<platform::Location>& locations) override;
     void locationManagerDidChangeAuthorization(platform::AuthorizationStatus status) override;

@@ -637,12 +637,11 @@ std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewVie
     auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
     const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
     // Every store is a yellow marker with its name under it; the favourite's glyph tells it apart.
-    // This stands for the design's StoreAnnotationView, a marker view class
-    // registered with the map that styles itself when its annotation is set
-    // (setAnimatesWhenAdded, setMarkerTintColor, setGlyphTintColor,
-    // setTitleVisibility, setGlyphImage): the desktop's map registers no view
-    // classes and asks its delegate for each pin's marker, whose fields are
-    // the same five settings, so the screen styles it here.
+    // The screen styles each marker here, not a marker view class registered
+    // with the map that styles itself when its annotation is set: the
+    // desktop's map registers no view classes and asks its delegate for each
+    // pin's marker, whose fields are the same five settings (animation when
+    // added, marker and glyph tints, title visibility, glyph image).
     view->animatesWhenAdded = true;
     view->markerTintColor = veltroui::Colors::appYellowColor();
     view->glyphTintColor = platform::Color::black();
@@ -709,8 +708,8 @@ void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListR
     auto owner = presenter();
     if (!owner || !owner->storeEntity()) return;
     // A row picked while the search field is still being typed in ends the typing.
-    // The row's store is shown before its pin is selected, where a design
-    // selects the pin first: a row whose pin is not found still shows its store.
+    // The row's store is shown before its pin is selected, not after: a row
+    // whose pin is not found still shows its store.
     if (searchBar_->isEditing()) searchBar_->resignFirstResponder();
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
     owner->listClickAnalytics();

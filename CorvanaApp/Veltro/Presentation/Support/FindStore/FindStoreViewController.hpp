@@ -74,7 +74,7 @@ public:
     const std::vector<StoreFilter>& preSelectedFilters() const { return preSelectedFilters_; }
     bool isFilterOn(StoreFilter filter) const;
     std::shared_ptr<platform::Button> filterButton(StoreFilter filter) const;
-    // The four filter buttons by the design's names; a filter is on while its
+    // The four filter buttons, one getter per filter; a filter is on while its
     // button is selected.
     std::shared_ptr<platform::Button> searchPanelSalesFilterButton() const { return filterButton(StoreFilter::sales); }
     std::shared_ptr<platform::Button> searchPanelRepairFilterButton() const { return filterButton(StoreFilter::repair); }
@@ -90,44 +90,33 @@ public:
     const std::string& sectionHeader() const { return sectionHeader_; }
     void setSectionHeader(std::string header) { sectionHeader_ = std::move(header); }
 
-    // The screen is laid out in code (loadView), so the design's set-up steps
-    // (setupViews, setupMapButtons, setupSearchbar, setupLabels,
-    // setupFilterStackView, setupFilterButtons, setupVisualEffects) are steps
-    // of loadView and viewDidLoad, and its constraints are the panels' own
-    // layout. The outlets are read-only: loadView makes them, and a view set
-    // later would not be on the screen. What a control carries (a filter
-    // button's caption, the favourite toggle's icon and caption, the store's
-    // service marks, the hours' headers, the user-tracking button) are kept
-    // with the control that carries them and set by the screen's own steps,
-    // so they have no accessors of their own: the design's
-    // searchPanelSalesFilterLabel, searchPanelRepairFilterLabel,
-    // searchPanelSpanishFilterLabel and searchPanelPaymentFilterLabel are the
-    // filter buttons' own captions; detailsPanelFavoriteButtonImage and
-    // detailsPanelFavoriteButtonLabel the favourite button's icon and title;
-    // detailsPanelDirectionsButtonLabel and detailsPanelCallButtonLabel the
-    // titles of those buttons; detailsPanelSalesListImage,
-    // detailsPanelRepairListImage, detailsPanelSpanishListImage and
-    // detailsPanelPaymentListImage the marks of storeOptionsStack (each shown
-    // while the store offers that service); and
-    // detailsPanelRepairHoursHeader the first row of repairHoursStack.
+    // The screen is laid out in code (loadView): its set-up (views, map
+    // buttons, search bar, labels, filter stack and buttons, visual effects)
+    // is done by loadView and viewDidLoad, and its constraints are the panels'
+    // own layout. The outlets are read-only: loadView makes them, and a view
+    // set later would not be on the screen. What a control carries (a filter
+    // button's caption, the favourite toggle's icon and caption, the
+    // directions and call buttons' titles, the store's service marks in
+    // storeOptionsStack, each shown while the store offers that service, the
+    // repair hours' header as the first row of repairHoursStack, the
+    // user-tracking button) is kept with the control that carries it and set
+    // by the screen's own steps, so it has no accessor of its own.
     //
-    // The design's layout constraints are state of the panels here (layout
-    // is code): the search panel's top constraint is searchPanelTopConstant()
-    // and its bottom constraint, which only moved opposite to it, follows
-    // from it, as do the map's top and bottom constraints (the map takes the
-    // room the panel leaves); the details panel's bottom and height
-    // constraints are its shown state (detailsPanelShown()). So there is no
-    // startingBottomConstant beside startingTopConstant, and the three
-    // presets (searchPanelTopPosition, searchPanelMiddlePosition,
-    // searchPanelBottomPosition) are read by searchPanelPresetValue().
-    // lastSearchedLocation and listItemSelected are private fields of the
-    // same names: only this screen's search and pin selection read them.
+    // The layout constraints are state of the panels here (layout is code):
+    // the search panel's top constraint is searchPanelTopConstant() and its
+    // bottom constraint, which only moved opposite to it, follows from it, as
+    // do the map's top and bottom constraints (the map takes the room the
+    // panel leaves); the details panel's bottom and height constraints are its
+    // shown state (detailsPanelShown()). So there is no starting bottom
+    // constant beside startingTopConstant, and the three presets (top, middle,
+    // bottom) are read by searchPanelPresetValue(). lastSearchedLocation and
+    // listItemSelected are private fields: only this screen's search and pin
+    // selection read them.
 
     // --- Map ---
     std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
-    // The button that follows the user's place, made with the map (where a
-    // design makes it on the first read): the map's buttons are laid out
-    // once, as the view loads.
+    // The button that follows the user's place, made with the map, not on the
+    // first read: the map's buttons are laid out once, as the view loads.
     std::shared_ptr<platform::MapUserTrackingButton> userTrackingButton() const { return userTrackingButton_; }
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
     // Every pin replaced: one favourite pin per favourite, one store pin per store.
@@ -156,9 +145,8 @@ public:
     std::shared_ptr<platform::StackView> searchPanel() const { return searchPanel_; }
     std::shared_ptr<platform::SearchBar> searchBar() const { return searchBar_; }
     std::shared_ptr<platform::Button> findStoresHereButton() const { return findStoresHereButton_; }
-    // The design of the screens that embed the locator (the change of pickup
-    // store) calls it `searchPanelFilterButtonsStack`; the locator's own names
-    // it as here, and one outlet serves both.
+    // The screens that embed the locator (the change of pickup store) read the
+    // same stack: one outlet serves both.
     std::shared_ptr<platform::StackView> searchPanelFilterButtonsStackView() const { return filterButtonsStack_; }
     std::shared_ptr<platform::Label> searchPanelFilterHeaderLabel() const { return filterHeaderLabel_; }
     // The typed text, trimmed (nothing for an empty one), is geocoded; the

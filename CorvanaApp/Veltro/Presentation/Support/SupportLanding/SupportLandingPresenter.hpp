@@ -67,8 +67,8 @@ public:
     const std::optional<std::vector<rizirara::ActionListEntity::Tab::Section>>& actionListSections() const {
         return actionListSections_;
     }
-    // The business-chat item (a design's actionListContent_ABC, named without
-    // the underscore as every accessor here is; nothing stored reads it by name).
+    // The business-chat item, named without an underscore as every accessor
+    // here is; nothing stored reads it by name.
     const std::shared_ptr<rizirara::ActionListItem>& actionListContentABC() const { return actionListContentABC_; }
     const std::shared_ptr<rizirara::EligibleEntity>& eligibleEntity() const { return eligibleEntity_; }
     const std::shared_ptr<ErrorEntity>& supportError() const { return supportError_; }

@@ -40,17 +40,16 @@ public:
     static constexpr const char* kStoryboard = "SupportLanding";
 
     // The storyboard's scene: the page with its presenter and its three
-    // managers. The Support tab's root is made here, where a design makes it
-    // by CoreTabs.landingViewController with the plain initialiser and its nib
-    // (TabViewController::makeTab says why).
+    // managers. The Support tab's root is made here, not by the tab list with
+    // the plain initialiser and its nib (TabViewController::createTab says why).
     static std::shared_ptr<SupportLandingViewController> makeScene();
 
     // The outlets are read-only: viewDidLoad makes and places them as the nib
     // would, and a view set later would not be on the page. The page has one
-    // search field: the design's second one (searchContextField, the same
-    // placeholder that no search reads) is not built, since a second box would
-    // offer a person a search that searches nothing; the one field takes its
-    // black text (SupportLandingPresenter::setLabels).
+    // search field: no second one (with the same placeholder, read by no
+    // search) is built, since a second box would offer a person a search that
+    // searches nothing; the one field takes its black text
+    // (SupportLandingPresenter::setLabels).
     std::shared_ptr<platform::TextField> searchTextField() const { return searchTextField_; }
     std::shared_ptr<platform::Button> searchButton() const { return searchButton_; }
     std::shared_ptr<platform::View> searchView() const { return searchView_; }
@@ -58,10 +57,9 @@ public:
     std::shared_ptr<platform::View> collectionContentView() const { return collectionContentView_; }
     std::shared_ptr<ListRowTableViewManager> topListTableViewManager() const { return topListTableViewManager_; }
     // The main list's and the tiles' managers, narrowed from the base's
-    // objects. A design keeps these two to the screen itself; they are public
-    // here for the screen's tests, which read the rows and tiles the page
-    // shows through them. Nothing else in the program calls them: the
-    // presenter reaches the lists through the display operations below.
+    // objects. Public for the screen's tests, which read the rows and tiles
+    // the page shows through them. Nothing else in the program calls them:
+    // the presenter reaches the lists through the display operations below.
     std::shared_ptr<CustomSectionHeightLRTVM> tableViewManager() const;
     std::shared_ptr<CollectionViewManager> collectionViewManager() const;
     std::shared_ptr<SupportLandingPresenter> presenter() const;

@@ -47,12 +47,10 @@ public:
     std::shared_ptr<ChangePINViewManager> viewManager();
 
     // The text delegate bound to the screen, then the opening loads. Those are
-    // AccountSecurityLoad's, where a design gives this presenter its own steps
-    // (callAPIs, getSubscribers(group:), callgetSecurityQuestion(group:), the
-    // reset, the device account data kept from its making and setters for the
-    // loaded section and isHandset): the security-question screen loads the
-    // same two facts, and one pass keeps them alike on both; the loaded values
-    // are the pass's alone, as every screen's loaded state is.
+    // AccountSecurityLoad's, not steps, kept account data or setters of this
+    // presenter's own: the security-question screen loads the same two facts,
+    // and one pass keeps them alike on both; the loaded values are the pass's
+    // alone, as every screen's loaded state is.
     void presentScene() override;
     virtual void cancelClicked();
     virtual void saveClicked();

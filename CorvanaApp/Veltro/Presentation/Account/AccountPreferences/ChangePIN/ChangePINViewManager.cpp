@@ -49,8 +49,8 @@ ChangePINViewManager::ChangePINViewManager(const std::shared_ptr<ChangePINPresen
 
 // A load without the account's security section never reaches here: the
 // presenter's load pass ends with its error (the profile's own error when
-// there is one, else the internal error) before the build, where a design has
-// the build check it, so the debug line and the error are told once.
+// there is one, else the internal error) before the build, rather than the
+// build checking it, so the debug line and the error are told once.
 void ChangePINViewManager::build() {
     auto owner = presenter_.lock();
     auto screen = owner ? owner->changePINVC() : nullptr;

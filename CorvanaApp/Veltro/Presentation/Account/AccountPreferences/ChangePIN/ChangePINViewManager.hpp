@@ -22,8 +22,7 @@ class ChangePINViewManager {
 public:
     explicit ChangePINViewManager(const std::shared_ptr<ChangePINPresenter>& presenter);
 
-    // The rows are read-only, where a design makes each settable and has the
-    // setter prepare the row: build() makes a row, puts it in the column and
+    // The rows are read-only: build() makes a row, puts it in the column and
     // prepares it (title, placeholder, tag, PIN rules, return key, the
     // presenter's field or Save) in one step. A row set from outside would be
     // prepared and heard by Save's rule without being the one the column shows.

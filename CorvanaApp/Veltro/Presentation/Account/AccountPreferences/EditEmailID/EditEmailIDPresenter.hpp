@@ -30,10 +30,10 @@ public:
     std::shared_ptr<EditEmailIDViewController> viewController() const;
 
     // The address Save sends: the current one once loaded, then the last valid edit.
-    // Getters alone for it, the user and the text delegate, where a design gives
-    // setters too: the load and the field's edits set them, the delegate is bound
-    // here to this screen, and a value set from outside would be sent on Save
-    // without having been typed or validated.
+    // Getters alone for it, the user and the text delegate: the load and the
+    // field's edits set them, the delegate is bound here to this screen, and a
+    // value set from outside would be sent on Save without having been typed
+    // or validated.
     const std::optional<std::string>& emailValue() const { return emailValue_; }
     std::shared_ptr<rizirara::UserEntity> userEntity() const { return userEntity_; }
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextDelegate() const { return carrierTextDelegate_; }

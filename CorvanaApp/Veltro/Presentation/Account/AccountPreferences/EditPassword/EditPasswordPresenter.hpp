@@ -34,9 +34,9 @@ public:
     void setConfirmNewPassword(std::shared_ptr<ValidatingField> field) { confirmNewPassword_ = std::move(field); }
     std::shared_ptr<platform::Button> saveButton() const { return saveButton_; }
     void setSaveButton(std::shared_ptr<platform::Button> button) { saveButton_ = std::move(button); }
-    // Getters alone for the text delegate and the user, where a design gives
-    // setters too: the delegate is bound here to this screen's fields, and the
-    // user is the load's, whose id the change is sent under.
+    // Getters alone for the text delegate and the user: the delegate is bound
+    // here to this screen's fields, and the user is the load's, whose id the
+    // change is sent under.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextDelegate() const { return carrierTextDelegate_; }
     std::shared_ptr<rizirara::UserEntity> user() const { return user_; }
     // Made on first use, then kept.

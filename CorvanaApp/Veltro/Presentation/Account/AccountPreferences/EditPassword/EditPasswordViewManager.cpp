@@ -42,10 +42,10 @@ void EditPasswordViewManager::buildUI() {
                                                               &ValidatingField::decoratePassword, textDelegate));
     StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);
     buttons_ = StackViewRowBuilders::addTwoButtonView(*stack);
-    // On the application's background like every form's button row, where a
-    // design keeps this cell's own colour: the other profile forms and the
-    // requirements below sit on that background, and a band of the cell's
-    // colour would set Cancel and Save apart from the form they belong to.
+    // On the application's background like every form's button row, not a
+    // colour of the cell's own: the other profile forms and the requirements
+    // below sit on that background, and a band of the cell's colour would set
+    // Cancel and Save apart from the form they belong to.
     RecoveryFormRows::wireButtons(buttons_, owner, "Cancel", "Save", &EditPasswordPresenter::cancelClicked,
                                   &EditPasswordPresenter::saveClicked, &EditPasswordPresenter::setSaveButton);
     if (auto requirements = passwordRequirements()) {

@@ -32,10 +32,9 @@ public:
     void setUsernameValue(std::shared_ptr<ValidatingField> field) { usernameValue_ = std::move(field); }
     std::shared_ptr<platform::Button> saveButton() const { return saveButton_; }
     void setSaveButton(std::shared_ptr<platform::Button> button) { saveButton_ = std::move(button); }
-    // Getters alone for the delegate and the view manager, where a design gives
-    // them setters too: each is made here, bound to this presenter and its
-    // screen, and one set from outside would not be the one the shown field
-    // reports its edits to.
+    // Getters alone for the delegate and the view manager: each is made here,
+    // bound to this presenter and its screen, and one set from outside would
+    // not be the one the shown field reports its edits to.
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     std::shared_ptr<rizirara::UserEntity> user() const { return user_; }
     // Made on first use, then kept.

@@ -67,10 +67,9 @@ void SecurityInfoPresenter::callAPIs() {
         carrierTextDelegate_->setTextFieldValidationDelegate(self);
     }
     // The current question and the device's line come from AccountSecurityLoad,
-    // which the PIN screen shares, where a design gives this presenter its own
-    // getSecurityInfo and getSubscribers loads and a device-session account read
-    // once at creation: one road reads them for both screens, in one load pass,
-    // with the profile loaded when none is cached.
+    // which the PIN screen shares, not from loads of this presenter's own or an
+    // account read once at creation: one road reads them for both screens, in
+    // one load pass, with the profile loaded when none is cached.
     AccountSecurityLoad::start<SecurityInfoPresenter>(
         self, [](SecurityInfoPresenter& shown, LoadPass pass, const AccountSecurityLoad::Result& loaded) {
             // Without the profile the current question is unknown: a change would be refused.

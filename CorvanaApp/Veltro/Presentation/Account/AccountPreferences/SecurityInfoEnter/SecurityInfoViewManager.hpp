@@ -26,8 +26,8 @@ public:
     std::shared_ptr<veltroui::ListRowTableViewCell01> textAnswer();
     std::shared_ptr<veltroui::ListRowTableViewCell01> newQuestion();
     // The answer rows and the buttons are bound where the build sets them, with
-    // no observed setters as a design has: each is a cell of this build's stack,
-    // and one set from outside would hand the presenter a field not on screen.
+    // no observed setters: each is a cell of this build's stack, and one set
+    // from outside would hand the presenter a field not on screen.
     std::shared_ptr<ListRowTextField01TableViewCell> oldAnswer() const { return oldAnswer_; }
     std::shared_ptr<ListRowTextField01TableViewCell> newAnswer() const { return newAnswer_; }
     std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }

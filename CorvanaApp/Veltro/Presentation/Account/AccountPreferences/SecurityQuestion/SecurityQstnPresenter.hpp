@@ -33,14 +33,13 @@ public:
     void setDelegate(std::shared_ptr<SecurityQstnDelegate> delegate) { delegate_ = std::move(delegate); }
     const std::optional<std::string>& questionCode() const { return questionCode_; }
     void setQuestionCode(std::optional<std::string> code) { questionCode_ = std::move(code); }
-    // A getter alone, where a design gives a setter too: the text is the tapped
-    // row's, and one set from outside could hand back on Save a question text
-    // that is not the chosen code's.
+    // A getter alone: the text is the tapped row's, and one set from outside
+    // could hand back on Save a question text that is not the chosen code's.
     const std::optional<std::string>& questionContent() const { return questionContent_; }
 
-    // Makes its interactor for each load, where a design keeps one made with
-    // the presenter: the interactor holds no state between calls (the cache is
-    // the domain's), so a kept one would change nothing.
+    // Makes its interactor for each load, rather than keeping one: the
+    // interactor holds no state between calls (the cache is the domain's), so
+    // a kept one would change nothing.
     virtual void getSecurityQstn();
     // The rows of a loaded list: header, the offered questions (the chosen one
     // marked), Cancel and Save.

@@ -121,9 +121,9 @@ void SubscriberAddressesPresenter::continueClicked() {
                 done();
                 return;
             }
-            // The lines before the push, where a design sets them after it: the
-            // entry screen reads them only when its own Continue is tapped, and
-            // set first it is never on view without them.
+            // The lines before the push, not after it: the entry screen reads them
+            // only when its own Continue is tapped, and set first it is never on view
+            // without them.
             next->setSelectedSubscribers(ids);
             BaseActionHandler::pushViewController(next, shown, done);
         },

@@ -44,9 +44,8 @@ public:
     void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton = std::move(button); }
     std::shared_ptr<ButtonBarView> buttonBar;
 
-    // Loads the lines in its own pass, where a design gives the load a step of
-    // its own (getSubscribers(group:)): the pass has that one load, so its
-    // answer ends the pass with no group to wait on.
+    // Loads the lines in its own pass, with no step of their own: the pass has
+    // that one load, so its answer ends the pass with no group to wait on.
     void presentScene() override;
     virtual void selectAllClick(platform::Button& sender);
     virtual void checkboxTouched();

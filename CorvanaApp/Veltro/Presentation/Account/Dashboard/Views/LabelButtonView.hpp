@@ -22,8 +22,8 @@ public:
     // Registers the nib (again: replaces it).
     static void registerNib();
 
-    // Read only, where a design lets the outlets be set: the nib connects
-    // them once, and one set later would be in no view of the row.
+    // Read only: the nib connects the outlets once, and one set later would
+    // be in no view of the row.
     std::shared_ptr<platform::Label> title() const { return title_.lock(); }
     std::shared_ptr<platform::Button> button() const { return button_.lock(); }
 

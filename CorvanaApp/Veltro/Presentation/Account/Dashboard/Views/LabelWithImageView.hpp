@@ -86,9 +86,8 @@ private:
     std::weak_ptr<LayoutConstraint> leadingSpaceConstraint_;
     std::weak_ptr<LayoutConstraint> topSpaceConstraint_;
     std::weak_ptr<LayoutConstraint> bottomSpaceConstraint_;
-    // The design's private `imageViewAlignment`: the nib's tie of the image
-    // to the label's top, in force for the alignment `top`. Private there too,
-    // so it has no getter.
+    // The nib's tie of the image to the label's top, in force for the
+    // alignment `top`. Private, with no getter.
     std::weak_ptr<LayoutConstraint> imageViewAlignment_;
     ImageAlignment imageAlignment_ = ImageAlignment::top;
     Padding padding_ = Padding::none;

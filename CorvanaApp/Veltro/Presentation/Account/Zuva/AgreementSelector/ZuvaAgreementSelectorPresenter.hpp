@@ -40,11 +40,10 @@ public:
 
     std::shared_ptr<ZuvaAgreementSelectorViewController> viewController() const;
 
-    // Getters alone, where a design gives each stored property a setter too:
-    // the load pass fills the contracts and its error, and the choice (number,
-    // option and tile) is set only by a tap on a tile, so that Next always
-    // opens what the ticked tile says. The tile is held weakly: it is the
-    // stack's, and a rebuilt page drops it.
+    // Getters alone: the load pass fills the contracts and its error, and the
+    // choice (number, option and tile) is set only by a tap on a tile, so that
+    // Next always opens what the ticked tile says. The tile is held weakly: it
+    // is the stack's, and a rebuilt page drops it.
     std::shared_ptr<ErrorEntity> errorEntity() const { return errorEntity_; }
     const std::shared_ptr<rizirara::SubscriptionContractEntity>& subscriptionContractEntity() const {
         return subscriptionContractEntity_;
@@ -59,25 +58,22 @@ public:
     std::shared_ptr<platform::Button> nextButton;
 
     void presentScene() override;
-    // The one load of the group, with no step of its own (a design's
-    // getSubscriptionContract(group:showStatusBlock:)): it only stores its
+    // The one load of the group, with no step of its own: it only stores its
     // answer, and nothing else starts it.
     void callAPI();
     void router(const std::vector<rizirara::SubscriptionContractEntity::Contract>& contracts);
-    // A tile of the contract with that sequence number was tapped. The
-    // design's `paymentOptionSelected(sender:)` (sent as
-    // `paymentOptionSelectedWithSender:`) takes the recogniser and finds the
-    // section's tag through the kit's `ExpandableView.getParent(view:)`; here
-    // the tile's recogniser hands in the tile and the number its section is
-    // tagged with when built, so the section is not looked up again from the
-    // tapped view, and a tap outside any section cannot keep a former number.
+    // A tile of the contract with that sequence number was tapped. The tile's
+    // recogniser hands in the tile and the number its section is tagged with
+    // when built, so the section is not looked up again from the tapped view
+    // (by its tag, through its parent), and a tap outside any section cannot
+    // keep a former number.
     void paymentOptionSelected(const std::shared_ptr<ContractPaymentOptionsView>& tile, int sequenceNumber);
     void cancelClicked();
     void nextClicked();
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportSelectAgreementsDisplayed();
-    // Spelled as a word, where a design writes reportNextCLickedAnalytics:
-    // nothing outside this program calls it by name.
+    // Spelled as a word (no stray capital): nothing outside this program
+    // calls it by name.
     void reportNextClickedAnalytics();
 
     // Tests hand in their own; otherwise each load asks a new interactor for the current line.

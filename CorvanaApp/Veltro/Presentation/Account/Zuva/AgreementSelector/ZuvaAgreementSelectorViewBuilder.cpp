@@ -87,9 +87,9 @@ ZuvaAgreementSelectorViewBuilder::ContractViews ZuvaAgreementSelectorViewBuilder
     ContractViews views{.headerView = createHeaderContractView(contract), .paymentOptionsViews = {}};
     // Without a sequence number no next screen could find the contract.
     if (!contract.sequenceNumber) return views;
-    // A tile that could not be made leaves the other one, where a design
-    // drops both when the full-price tile is missing: the monthly tile is
-    // still an option the contract offers, and an empty section offers none.
+    // A tile that could not be made leaves the other one, even when the
+    // full-price tile is missing: the monthly tile is still an option the
+    // contract offers, and an empty section offers none.
     if (auto buyout = createBuyoutOptionsView(contract)) views.paymentOptionsViews.push_back(buyout);
     if (contract.canSignIBPPO) {
         if (auto financing = createFinancingOptionView(contract)) views.paymentOptionsViews.push_back(financing);

@@ -34,10 +34,9 @@ public:
     void setupCurrentAgreementView(const rizirara::SubscriptionContractEntity::Contract& contract);
 
 private:
-    // Held weakly: the presenter owns the manager. No accessors, where a design
-    // gives the reference a getter and setter: the rows' taps were wired to the
-    // presenter the manager was made with, and another one set later would lay
-    // out rows that report to the first.
+    // Held weakly: the presenter owns the manager. No accessors: the rows'
+    // taps were wired to the presenter the manager was made with, and another
+    // one set later would lay out rows that report to the first.
     std::weak_ptr<ZuvaViewAgreementsPresenter> presenter_;
     // The document links' cells, which run the taps on their text.
     std::vector<std::shared_ptr<ListRowDisclaimerCell>> links_;

@@ -19,10 +19,9 @@ namespace veltro {
 // a screen reader as one element: the title, then the brand names.
 class AcceptedBrandsTableViewCell : public veltroui::ListRowTableViewCell {
 public:
-    // Every brand icon's size. Constants, where a design keeps them as
-    // settable properties of each row (`imageHeight`, 24, and `imageWidth`,
-    // 38): nothing sets another size, and the
-    // forms that show the row all draw the brands alike.
+    // Every brand icon's size (24 high, 38 wide). Constants, not settable per
+    // row: nothing sets another size, and the forms that show the row all draw
+    // the brands alike.
     static constexpr double kImageHeight = 24.0;
     static constexpr double kImageWidth = 38.0;
 
@@ -50,8 +49,7 @@ public:
 
 private:
     // The row draws only the title and the brand icons: the checking-account
-    // icon is one of the brands, so no separate image view is kept for it
-    // (the design's `checkingImage` outlet, which no operation changes).
+    // icon is one of the brands, so no separate image view is kept for it.
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::StackView> imageStack_;
     std::vector<std::string> accessibilityTexts_;

@@ -64,9 +64,9 @@ private:
     std::shared_ptr<AutoPaySelectPaymentPresenter> autoPaySelf();
     rizirara::ShowStatusBlock statusBlock(bool blockUI);
     void prepareCancelAutopay();
-    // The two calls of the preparation. Private, where a design leaves them
-    // open: each enters the group that prepareCancelAutopay() waits on, and
-    // called alone its answer would reach no decision.
+    // The two calls of the preparation. Private: each enters the group that
+    // prepareCancelAutopay() waits on, and called alone its answer would reach
+    // no decision.
     void callBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getAutoPaymentDiscount(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void doubleCheckCancelAutoPay();

@@ -67,9 +67,9 @@ public:
     // The multiple-choice table manager lent to the selection panel.
     std::shared_ptr<MultiSelectTableViewManager> tableViewmanager() const { return tableViewmanager_; }
     // The panel's presenter, owned by the sheet; none before the view loaded or for a form without a panel.
-    // A getter alone, where a design gives a setter too: the panel is chosen
-    // once from the form when the view loads, and its rows are already in the
-    // card, so a presenter set afterwards would answer for rows it never built.
+    // A getter alone: the panel is chosen once from the form when the view
+    // loads, and its rows are already in the card, so a presenter set
+    // afterwards would answer for rows it never built.
     std::shared_ptr<AppBasePresenter> presenter() const;
 
     // The panel's title: the dynamic message's title, else the static form's, else "".

@@ -148,9 +148,9 @@ void EditBillingAddressConfirmationPresenter::putBillingAddress(
     std::weak_ptr<EditBillingAddressConfirmationPresenter> weak = self();
     auto screen = editBillingAddressConfirmationVC();
     auto manager = screen ? screen->editBillingAddressConfirmationTVM() : nullptr;
-    // No loading screen before the request, where a design raises one at once
-    // and again in the status block: the status block's blocking one is up for
-    // the whole request, and the one raised first would have nothing to wait on.
+    // No loading screen before the request: the status block's blocking one
+    // is up for the whole request, and one raised first would have nothing
+    // to wait on.
     runGuardedTap(
         std::string(kConfirmationSaveTap) + ".billing",
         [weak, billingContact](std::function<void()> done) {

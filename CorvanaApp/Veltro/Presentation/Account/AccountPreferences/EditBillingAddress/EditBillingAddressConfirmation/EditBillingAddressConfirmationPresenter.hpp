@@ -27,9 +27,9 @@ class EditBillingAddressConfirmationPresenter : public AppBasePresenter,
                                                 public EditBillingAddressConfirmationTableViewManagerDelegate {
 public:
     std::shared_ptr<EditBillingAddressConfirmationViewController> editBillingAddressConfirmationVC() const;
-    // A getter alone, where a design gives a setter too: selectAddress(_:),
-    // which the table calls as it moves the check mark, is the one way in, so
-    // the index saved is always the row the person sees ticked.
+    // A getter alone: selectAddress(_:), which the table calls as it moves the
+    // check mark, is the one way in, so the index saved is always the row the
+    // person sees ticked.
     std::optional<int> selectedAddressIndex() const { return selectedAddressIndex_; }
 
     void presentScene() override;

@@ -183,8 +183,8 @@ void EditSubscriberAddressPresenter::saveButtonTapped() {
     std::weak_ptr<EditSubscriberAddressPresenter> weak =
         std::static_pointer_cast<EditSubscriberAddressPresenter>(appBaseWeak().lock());
     auto buttons = viewBuilder()->buttons();
-    // The request, a design's private setAddress, is sent here inside the tap
-    // guard, so that a second tap cannot send the change twice.
+    // The request is sent here inside the tap guard, so that a second tap
+    // cannot send the change twice.
     runGuardedTap(
         kLinesPageSaveTap,
         [weak, change](std::function<void()> done) {

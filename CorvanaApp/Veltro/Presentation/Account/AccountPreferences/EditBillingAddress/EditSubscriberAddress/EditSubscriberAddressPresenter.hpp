@@ -52,8 +52,8 @@ public:
 
 private:
     void callAPI();
-    // The billing contact's current address. `getCurrrentAddress` in the
-    // design; spelled correctly here, since nothing stored or sent carries the name.
+    // The billing contact's current address. The name is spelled correctly:
+    // nothing stored or sent carries it.
     void getCurrentAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void showPageOrError(LoadPass pass);

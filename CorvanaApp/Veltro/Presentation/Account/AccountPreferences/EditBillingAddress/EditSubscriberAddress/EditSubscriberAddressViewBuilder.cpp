@@ -84,9 +84,9 @@ void EditSubscriberAddressViewBuilder::build(const std::vector<std::shared_ptr<r
     StackViews::addSpacerView(*stack);
     StackViews::addDividerView(*stack, DividerStyle::sectionBreak);
     std::weak_ptr<EditSubscriberAddressPresenter> weak = owner;
-    // The bar and the line rows are SubscriberAddressRows', where a design gives
-    // this builder its own addButtonBar and addSubscriberView: the line address
-    // selection page shows the same bar and rows, and one road makes both.
+    // The bar and the line rows are SubscriberAddressRows', not this builder's
+    // own: the line address selection page shows the same bar and rows, and
+    // one road makes both.
     buttonBar_ = SubscriberAddressRows::addButtonBar(*stack, owner->selectAll(), [weak](platform::Button& sender) {
         if (auto target = weak.lock()) target->selectAllClick(sender);
     });

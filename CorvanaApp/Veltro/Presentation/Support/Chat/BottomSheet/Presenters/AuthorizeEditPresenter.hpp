@@ -5,8 +5,7 @@
 namespace veltro {
 
 // Authorise or edit, answered under "Authorize_Edit". Its rows are laid out
-// by TwoChoiceViewModelBuilder, which stands for the design's
-// AuthorizeEditViewModelBuilder: the two-choice panels differ only in the
+// by TwoChoiceViewModelBuilder: the two-choice panels differ only in the
 // rows this constructor passes, so they share one builder.
 class AuthorizeEditPresenter : public TwoChoicePresenter {
 public:

@@ -17,9 +17,8 @@ class ChatTermsAndConditionsPresenter : public ChatBottomSheetBasePresenter {
 public:
     explicit ChatTermsAndConditionsPresenter(const std::shared_ptr<BottomSheetViewController>& vc);
 
-    // A getter alone, where a design gives a setter too: the count follows the
-    // boxes' ticks, and one set apart would turn Continue on with a statement
-    // left unticked.
+    // A getter alone: the count follows the boxes' ticks, and one set apart
+    // would turn Continue on with a statement left unticked.
     int checkCount() const { return checkCount_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }
     void setRightButton(std::shared_ptr<platform::Button> button) { rightButton_ = std::move(button); }

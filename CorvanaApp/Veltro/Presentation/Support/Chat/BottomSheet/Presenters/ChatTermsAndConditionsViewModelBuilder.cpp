@@ -27,9 +27,9 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
     std::weak_ptr<ChatTermsAndConditionsPresenter> weak = presenter_;
     for (const auto& item : form->data.datapass.items) {
         // A statement: its box, then its text (chat text, so its links are live),
-        // laid out here, where a design loads a view class of its own for it
-        // (LabelWithCheckboxView, from its layout file): the desktop builds its
-        // rows in code, and the row has no state beyond its box and its text.
+        // laid out here rather than by a view class of its own loaded from a
+        // layout file: the desktop builds its rows in code, and the row has no
+        // state beyond its box and its text.
         auto row = std::make_shared<platform::StackView>();
         row->setAxis(platform::StackView::Axis::horizontal);
         row->setSpacing(12);
@@ -58,9 +58,9 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
     }
 
     const auto& datapass = form->data.datapass;
-    // The button row keeps the height of its buttons, where a design fixes it
-    // at 250 points: that would leave a blank band under them at the foot of
-    // the sheet. The row's Continue starts disabled (addButtonsTitled).
+    // The button row keeps the height of its buttons, not a fixed 250 points:
+    // that would leave a blank band under them at the foot of the sheet.
+    // The row's Continue starts disabled (addButtonsTitled).
     auto buttons = presenter_->addButtonsTitled(
         *stack, datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")),
         datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")),

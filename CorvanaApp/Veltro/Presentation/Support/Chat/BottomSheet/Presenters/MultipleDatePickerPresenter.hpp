@@ -17,10 +17,10 @@ class ValidatingField;
 // (today or later) instead of a keyboard, shown as the desktop's language
 // names a day ("Mar 5", "5 de mar"). Continue is enabled once both hold a
 // date; the dates go to the agent as "MM/dd/yy", and the conversation shows
-// them as the sheet did, joined by " & ". A design shows "MM/dd/yy" in the
-// fields and the conversation too: a Spanish reader takes 03/05/25 for the
-// third of May, so the person sees the day named, and only the agent, whose
-// service reads that one form, gets the figures.
+// them as the sheet did, joined by " & ". The fields and the conversation
+// do not show "MM/dd/yy": a Spanish reader takes 03/05/25 for the third of
+// May, so the person sees the day named, and only the agent, whose service
+// reads that one form, gets the figures.
 class MultipleDatePickerPresenter : public ChatBottomSheetBasePresenter, public platform::TextFieldDelegate {
 public:
     MultipleDatePickerPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormID);

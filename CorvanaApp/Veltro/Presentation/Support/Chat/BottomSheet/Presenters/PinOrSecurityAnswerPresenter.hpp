@@ -15,9 +15,8 @@ class PinOrSecurityAnswerPresenter : public ChatBottomSheetBasePresenter {
 public:
     PinOrSecurityAnswerPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId);
 
-    // A getter alone for the form id, and no field for Cancel, where a design
-    // gives the id a setter and keeps the left button: the answer goes back
-    // under the id of the form the agent asked, and Cancel is the base's,
+    // A getter alone for the form id, and no field for Cancel: the answer goes
+    // back under the id of the form the agent asked, and Cancel is the base's,
     // wired when the row is made and never changed by the panel.
     int staticFormId() const { return staticFormId_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }

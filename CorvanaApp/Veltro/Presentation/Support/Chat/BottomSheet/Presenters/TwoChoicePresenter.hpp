@@ -16,13 +16,13 @@ namespace veltro {
 // A list of two fixed choices with check marks, then Cancel and Continue.
 // Continue is enabled by the first choice; it sends the chosen row's id
 // under the panel's key (the same in every language), and shows the id's
-// word in the desktop's language as the customer's answer, where a design
-// shows the id itself: the id is the agent's English word, and a Spanish
-// conversation would show the customer answering in English.
+// word in the desktop's language as the customer's answer, not the id
+// itself: the id is the agent's English word, and a Spanish conversation
+// would show the customer answering in English.
 //
-// The two panels of this kind share this class and one builder, where a
-// design gives each its own presenter body and builder: they differ only in
-// their rows, key and form id, which their constructors pass in.
+// The two panels of this kind share this class and one builder: they
+// differ only in their rows, key and form id, which their constructors
+// pass in.
 class TwoChoicePresenter : public ChatBottomSheetBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
 public:
     struct Choice {
@@ -38,8 +38,8 @@ public:
     const std::pair<Choice, Choice>& choices() const { return choices_; }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }
     void setRightButton(std::shared_ptr<platform::Button> button) { rightButton_ = std::move(button); }
-    // A getter alone, where a design gives a setter too: the chosen row is set
-    // only by the table's tap, which also turns Continue on.
+    // A getter alone: the chosen row is set only by the table's tap, which
+    // also turns Continue on.
     std::shared_ptr<veltroui::ListRowItem> selectedItem() const { return selectedItem_; }
 
     void presentScene() override;

@@ -7,9 +7,9 @@ namespace veltro {
 class TwoChoicePresenter;
 
 // A two-choice panel's rows: the choices in a table of their own height, Cancel and Continue.
-// It serves both two-choice panels, the design's `AuthorizeEditViewModelBuilder`
-// and `PaymentMethodOrAmountViewModelBuilder`, whose layouts are the same
-// but for the rows their presenters hand in.
+// It serves both two-choice panels (authorise or edit, payment method or
+// amount), whose layouts are the same but for the rows their presenters
+// hand in.
 class TwoChoiceViewModelBuilder {
 public:
     explicit TwoChoiceViewModelBuilder(std::shared_ptr<TwoChoicePresenter> presenter);
