@@ -16,10 +16,10 @@ enum class CareDeviceType {
     watch,
     watchWithSIM,
     mobileBroadBand,
-    // A device of the carrier's own brand. The subscriber record's design
-    // names this case `kestrane`, and the summaries of the features that
-    // read it call the same case (the same "NODTVC") `dariduz`; one case
-    // stands for both names, under the record's own.
+    // A device of the carrier's own brand. The subscriber record names this
+    // case `kestrane`, and the summaries of the features that read it call
+    // the same case (the same "NODTVC") `dariduz`; one case stands for both
+    // names, under the record's own.
     kestrane,
     router,
     other,
