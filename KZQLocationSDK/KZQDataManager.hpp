@@ -41,7 +41,7 @@ public:
         std::shared_ptr<platform::UserDefaults> userDefaults;
     };
 
-    // The storage, send and priorities managers come in Parts with the
+    // The storage, send and priorities managers come in `parts` with the
     // session and the collector.
     static std::shared_ptr<KZQDataManager> make(KZQDataType type,
                                                 std::shared_ptr<const KZQDataTypeConfiguration> configuration,

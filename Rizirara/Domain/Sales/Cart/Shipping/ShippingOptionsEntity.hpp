@@ -12,7 +12,7 @@
 namespace rizirara {
 
 // One shipping method on offer; needs a text "code" and a numeric "chargeAmount".
-// Made with designated initializers in the order
+// Made with designated initializers in this order
 // (code, description, chargeCode, chargeAmount, shippingDuration,
 // isDefaultShippingMethod), the optional ones defaulting to absent: a C++
 // constructor could not default `description` and `chargeCode` ahead of the
