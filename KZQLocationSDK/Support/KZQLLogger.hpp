@@ -82,7 +82,8 @@ public:
     // The device's hardware identifier.
     std::string deviceType() const;
     // No helpers of a diagnostic screen (finding the visible view controller,
-    // dismissing a mail composer that sent the log): the framework shows nothing and nothing in this program hosts
+    // dismissing a mail composer that sent the log): the framework shows
+    // nothing and nothing in this program hosts
     // such a screen, so no caller could reach them; logsText() is the text
     // such a host would mail.
 

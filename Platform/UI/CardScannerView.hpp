@@ -12,7 +12,8 @@ namespace platform {
 // (month and four-digit year, "3/2026"), each absent when not read. A
 // scanning package gives the expiry as two numbers (a year of 0 when none
 // was read), which each caller would join as month "/" year without leading
-// zeros; this stand-in hands over that joined text, absent where the year would be 0, so every reader takes one form.
+// zeros; this stand-in hands over that joined text, absent where the year
+// would be 0, so every reader takes one form.
 struct CardScanResult {
     std::string cardNumber;
     std::optional<std::string> expiry;

@@ -41,7 +41,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    // The number set during this run, with the trailing underscore of a private field here; read and written
+    // The number set during this run, with the trailing underscore of a
+    // private field here; read and written
     // under mutex_ by currentMDN() and setCurrentMDN(const MDN&), so it has
     // no accessors of its own.
     std::optional<MDN> internalMDN_;

@@ -64,7 +64,8 @@ public:
     static bool mayOpenOutside(const std::string& url);
 
 private:
-    // Routes an action id. Its own name, since a link and an action id are both text here and an overload
+    // Routes an action id. Its own name, since a link and an action id are
+    // both text here and an overload
     // of handleDeepLinking would take the same argument type.
     static bool handleActionURI(const std::string& actionURI);
 };

@@ -153,7 +153,8 @@ public:
     // main queue; the completion runs on the main queue (nothing for a failed
     // load or text that forms no link). It never blocks the caller: a read on
     // the main queue would freeze the window for as long as the server takes.
-    // There is no helper for a video's first frame: no screen shows a video, and the platform layer here
+    // There is no helper for a video's first frame: no screen shows a video,
+    // and the platform layer here
     // decodes none.
     static void getImageURL(const std::string& url, std::function<void(std::optional<platform::Image>)> completion);
     // Whether the data reads as JSON (a lone value counts).

@@ -27,7 +27,8 @@ public:
                                                            std::function<void()> btnAction = {});
     static double viewHt() { return 180; }
 
-    // The nib's root and outlets are read only, not settable: they are taken from the nib once, while the banner is made, and
+    // The nib's root and outlets are read only, not settable: they are taken
+    // from the nib once, while the banner is made, and
     // one set later would be in no view and never shown.
     std::shared_ptr<platform::View> view() const { return view_; }
     std::shared_ptr<platform::Label> errorTextLbl() const { return errorTextLbl_.lock(); }

@@ -15,7 +15,8 @@ class Timer;
 namespace rizirara {
 
 // The locator over the platform's location service, named for the device
-// rather than for one platform's location and map frameworks, which this desktop does not have. A position request
+// rather than for one platform's location and map frameworks, which this
+// desktop does not have. A position request
 // starts updates and is answered by the first fix under 20 seconds old;
 // every caller waiting at that moment gets it, once. Permission denied or
 // restricted, location services off, or no fresh fix within kFixTimeout
