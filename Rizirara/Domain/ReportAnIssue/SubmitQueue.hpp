@@ -56,8 +56,8 @@ namespace rizirara {
 // stops. Every operation runs on the main queue.
 //
 // The inner steps are private (submitNext, removeEntry, eraseLocked,
-// loadLocked, clearOldIssuesLocked): with one file per report they work on an entry and
-// its file together, and a step started from outside would write, drop or
+// loadLocked, clearOldIssuesLocked): with one file per report they work on
+// an entry and its file together, and a step started from outside would write, drop or
 // send beside a run, which is the double send the one-run rule prevents.
 class SubmitQueue : public std::enable_shared_from_this<SubmitQueue> {
 public:
