@@ -60,7 +60,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Environment>> environments_;
-    // The environment selected in this run, with the trailing underscore of a private field here.
+    // The environment selected in this run, with the trailing underscore of a
+    // private field here.
     std::shared_ptr<Environment> internalEnvironment_;
 };
 
