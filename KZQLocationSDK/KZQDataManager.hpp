@@ -41,9 +41,8 @@ public:
         std::shared_ptr<platform::UserDefaults> userDefaults;
     };
 
-    // The design's initWithDataType:configuration:storageManager:sendManager:
-    // prioritiesManager:; the three managers come in Parts with the session
-    // and the collector.
+    // The storage, send and priorities managers come in `parts` with the
+    // session and the collector.
     static std::shared_ptr<KZQDataManager> make(KZQDataType type,
                                                 std::shared_ptr<const KZQDataTypeConfiguration> configuration,
                                                 Parts parts);

@@ -112,11 +112,10 @@ public:
     bool powerSaveMode() const;
     void setAppIdentifier(std::optional<std::string> identifier);
     std::optional<std::string> appIdentifier() const;
-    // The subscriber is read by subscriberId(); a design's plain
-    // appSubscriberId getter and setter are left out. The plain set, which
-    // leaves the configuration manager untold, is a step of start alone
-    // (startSharingWithIdentifier sets the field itself, as a design's start
-    // does); from outside, setSubscriberIdentifier sets it and tells the
+    // The subscriber is read by subscriberId(); there is no plain getter and
+    // setter. The plain set, which leaves the configuration manager untold,
+    // is a step of start alone (startSharingWithIdentifier sets the field
+    // itself); from outside, setSubscriberIdentifier sets it and tells the
     // configuration manager too, so a caller cannot leave the two naming
     // different subscribers.
     void setSubscriberIdentifier(std::optional<std::string> subscriberId);

@@ -52,8 +52,8 @@ private:
     // The list is culled when it reaches this many entries.
     static constexpr std::size_t kFirstCull = 64;
 
-    // The design's private `watchList`, with the trailing underscore of a
-    // private field here; only registerView, the cull and the rescale pass
+    // The watched views, with the trailing underscore of a private field
+    // here; only registerView, the cull and the rescale pass
     // touch it, so it has no accessors.
     std::vector<Box> watchList_;
     std::size_t nextCull_ = kFirstCull;

@@ -9,9 +9,9 @@ namespace veltro {
 // sent exactly as written (case, blanks and punctuation included); a text
 // holding "%@" is a format the screen fills with one text.
 //
-// The names are the design's, misspellings included (`VolitileVariables`,
+// The names keep their misspellings (`VolitileVariables`,
 // `KEY_APP_PAGENAME_ONLCLICK`, the doubled `KEY_APP_APP_` prefix of the
-// purchase keys, `PAGE_NAME_CLIKED_`), since the screens and the design's
+// purchase keys, `PAGE_NAME_CLIKED_`), since the screens and the analytics
 // tables name them so. A name's prefix tells its role: `PAGE_NAME_` (or one
 // holding `PAGENAME`) a page name, some of which whose texts begin "Clicked"
 // or "Displayed" a screen sends as an action name; `ACTION_` an action name;

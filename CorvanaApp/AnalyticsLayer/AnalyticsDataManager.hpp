@@ -56,7 +56,7 @@ public:
 
 private:
     AnalyticsDataManager();
-    // The design's private `consumerList`, with the trailing underscore of a
+    // The registered consumers, with the trailing underscore of every
     // private field here.
     std::vector<std::shared_ptr<AnalyticsConsumer>> consumerList_;
 };

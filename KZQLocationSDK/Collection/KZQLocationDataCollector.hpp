@@ -57,7 +57,7 @@ private:
     void complete(const std::string& reason);
     void startUpdatingLocation();
     void stopUpdatingLocation();
-    // The design's getSharedLocationManager: made at the first use, under
+    // The location manager, made at the first use, under
     // the collector's lock. It is the collector's own rather than one kept
     // for the process: the framework has one collector of this type, and the
     // desktop's location manager needs no hop to the main queue to be made.
@@ -65,7 +65,7 @@ private:
 
     mutable std::mutex stateMutex_;
     std::shared_ptr<platform::LocationManager> locationManager_;
-    // The design's lastKnownLocation: the position the waiting report will carry.
+    // The position the waiting report will carry.
     std::optional<platform::Location> lastKnownLocation_;
     std::vector<DataCompletion> waiting_;
     std::uint64_t report_ = 0;

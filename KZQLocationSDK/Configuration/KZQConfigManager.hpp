@@ -36,8 +36,8 @@ inline constexpr const char* KZQConfigManagerUserActivitiesDataConfigSectionName
 // A data type is configured only when the document has its section (an
 // object) and names an upload endpoint the endpoint policy allows; every
 // other type is disabled (no configuration), as are all types until a first
-// document arrives, where a design gives them their defaults (setDefaultValues)
-// until then and for a type without a section: the defaults name no endpoint, so a type collected under
+// document arrives, rather than taking their defaults until then and for a
+// type without a section: the defaults name no endpoint, so a type collected under
 // them would fill the store with records that have nowhere to go, and nothing
 // is collected before the carrier's document asks for it. A download fails on a transport error, on an answer
 // outside 2xx (an error page is never applied) and on a body that is not a
@@ -76,8 +76,8 @@ public:
     void getConfigWithCompletion(Completion completion);
     bool requestInProgress() const;
 
-    // The configuration of type 1, 2 or 3 (the design's locationConfig,
-    // deviceAndUserConfig and userActivitiesConfig), nothing for a disabled
+    // The configuration of type 1, 2 or 3 (location, device and user, user
+    // activities), nothing for a disabled
     // type or another number.
     // It is handed out const: every data manager of the type shares the one
     // object, and a change made through one would reach the others unchecked
@@ -129,9 +129,7 @@ private:
     void loadConfigFromUserDefaults();
     void handleAnswer(std::uint64_t id, const nlohmann::json* document, const std::optional<KZQError>& error,
                       const std::string& message, const Completion& completion);
-    // The design's handleError:message:requestUrl:requestCompletion: with its
-    // requestCompletion as `completion`; the document's URL, which it passes
-    // and never reads, is left out.
+    // Takes no document URL: an error's handling would never read it.
     void handleError(const KZQError& error, const std::string& message, const Completion& completion);
     void abandon(std::uint64_t id, const Completion& completion);
     bool claim(std::uint64_t id);

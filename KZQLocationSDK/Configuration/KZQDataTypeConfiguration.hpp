@@ -41,8 +41,7 @@ public:
     // Type unknown, defaults (all zero).
     KZQDataTypeConfiguration();
     // The type's defaults, then, for the three known types, the type's
-    // settings from the document's top level where they are strings (the
-    // design's initWithDataType:dictionary:).
+    // settings from the document's top level where they are strings.
     KZQDataTypeConfiguration(KZQDataType type, const nlohmann::json* document);
 
     KZQDataType dataType() const { return dataType_; }
@@ -71,10 +70,9 @@ public:
 
     // The fixed bounds of this object's type.
     void setupLimits();
-    // The ten limits, in the order of the design's
-    // setCollectionIntervalMin:max:default:sendIntervalMin:max:default:
-    // maxEventsRecordedMax:default:maxEventsBatchMax:default:, its labels
-    // as the parameters.
+    // The ten limits: collection interval minimum, maximum and default, send
+    // interval minimum, maximum and default, recorded events maximum and
+    // default, batch maximum and default.
     void setCollectionIntervalMin(double collectionIntervalMin, double max, double defaultValue,
                                   double sendIntervalMin, double sendMax, double sendDefault,
                                   std::uint64_t maxEventsRecordedMax, std::uint64_t recordedDefault,

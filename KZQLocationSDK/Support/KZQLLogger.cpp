@@ -88,8 +88,8 @@ void KZQLLogger::addLog(std::string message, unsigned level) {
     platform::SystemLog::write("lsdk [" + logger.getPrefixForLevel(level) + "] " + entry.message);
     nlohmann::json info = {
         {"level", entry.level}, {"date", secondsSince1970(entry.date)}, {"message", entry.message}};
-    // Posted without an object: the design names the logger's class as the
-    // object, and a C++ class is no object to point at; observers listen by
+    // Posted without an object: the logger's class would be the object, and
+    // a C++ class is no object to point at; observers listen by
     // the name alone, which only this log posts.
     platform::NotificationCenter::defaultCenter()->post(
         platform::Notification{KZQLLoggerNewEntryNotificationKey, {{KZQLLoggerNewEntryUserInfoKey, info}}});

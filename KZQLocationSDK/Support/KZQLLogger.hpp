@@ -25,8 +25,8 @@ inline constexpr unsigned KZQLLogLevelError = 3;
 inline constexpr const char* KZQLLoggerNewEntryNotificationKey = "KZQLLoggerNewEntryNotificationKey";
 inline constexpr const char* KZQLLoggerNewEntryUserInfoKey = "entry";
 
-// Made by the design's initWithLevel:date:message:, initWithLevel:message:
-// and init, the constructors below in that order of fullness.
+// Made with a level, date and message, a level and message, or nothing: the
+// constructors below, in that order of fullness.
 struct KZQLLogEntry {
     KZQLLogEntry();  // INFO, now, no message
     KZQLLogEntry(unsigned level, std::string message);
@@ -52,7 +52,7 @@ public:
 
     static KZQLLogger& sharedInstance();
 
-    // The design's addLog:forLevel:.
+    // Adds the message at the level.
     static void addLog(std::string message, unsigned level);
     // The message of these pieces, written over the history's oldest entry
     // once the history is full, so that a line that is not printed costs no
@@ -81,10 +81,9 @@ public:
     std::string getLogs() const;
     // The device's hardware identifier.
     std::string deviceType() const;
-    // The design's two helpers of a diagnostic screen (the visible view
-    // controller, visibleViewController with its getVisibleViewControllerFrom:,
-    // and dismissing a mail composer that sent the log) are not
-    // here: the framework shows nothing and nothing in this program hosts
+    // No helpers of a diagnostic screen (finding the visible view controller,
+    // dismissing a mail composer that sent the log): the framework shows
+    // nothing and nothing in this program hosts
     // such a screen, so no caller could reach them; logsText() is the text
     // such a host would mail.
 
@@ -97,7 +96,7 @@ private:
     std::atomic<bool> debugMode_{false};
     std::atomic<unsigned> level_{KZQLLogLevelInfo};
     mutable std::mutex historyMutex_;
-    // The design's logHistory: the latest kHistoryLimit entries: while it
+    // The latest kHistoryLimit entries: while it
     // fills, oldest first; once full, a ring whose oldest entry is at oldest_.
     std::vector<KZQLLogEntry> history_;
     std::size_t oldest_ = 0;

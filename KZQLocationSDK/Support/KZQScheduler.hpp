@@ -30,8 +30,8 @@ public:
 
     static constexpr double kDisabledBelow = 0.001;
 
-    // The design's initWithWithName:interval:handler: (the doubled "With" is
-    // its name there); nullptr defaults: the standard user defaults.
+    // Made with a name, an interval and a handler; nullptr defaults: the
+    // standard user defaults.
     static std::shared_ptr<KZQScheduler> make(std::string name, double interval, Handler handler,
                                               std::shared_ptr<platform::UserDefaults> userDefaults = nullptr);
     KZQScheduler(Passkey, std::string name, double interval, Handler handler,
@@ -62,13 +62,13 @@ public:
     void setLastIntervalStartDate(std::optional<platform::TimePoint> date);
 
 private:
-    // With mutex_ held; the design's start, fireEvent, setupRepeatingTimer and
-    // resetTimer steps, named for the lock they need.
+    // With mutex_ held; the start, fire, repeating-timer and reset steps,
+    // named for the lock they need.
     void startLocked();
     void fireLocked();
     void setupRepeatingTimerLocked();
     void dropTimerLocked();
-    // A timer fired: the design's timerHandler:, told whether it was the
+    // A timer fired: told whether it was the
     // one-shot timer rather than handed the timer with its marker.
     void timerHandler(bool oneShot);
 

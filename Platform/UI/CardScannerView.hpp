@@ -9,11 +9,11 @@
 namespace platform {
 
 // What a card scan read: the number and the expiry as the scanner writes it
-// (month and four-digit year, "3/2026"), each absent when not read. The
-// design's scanning package gives the expiry as two numbers, `expiryMonth`
-// and `expiryYear` (a year of 0 when none was read), which each caller joins
-// as month "/" year without leading zeros; this stand-in hands over that
-// joined text, absent where the year would be 0, so every reader takes one form.
+// (month and four-digit year, "3/2026"), each absent when not read. A
+// scanning package gives the expiry as two numbers (a year of 0 when none
+// was read), which each caller would join as month "/" year without leading
+// zeros; this stand-in hands over that joined text, absent where the year
+// would be 0, so every reader takes one form.
 struct CardScanResult {
     std::string cardNumber;
     std::optional<std::string> expiry;

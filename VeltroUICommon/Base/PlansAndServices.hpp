@@ -24,10 +24,9 @@ class SubscriberSelectTableViewCell;
 
 // A screen that shows the current line's rate plan and services. The kit
 // loads both into the screen's presenter, which shows them, or the error,
-// and wires the line selector the kit makes. The design splits the
-// presenter's side in two: this protocol and the kit's `BasePresenterProtocol`
-// (`displayError`, `indicateLoading`, `indicateNotLoading`). Here both are
-// this one class: the loader calls all of them on the one presenter, and a
+// and wires the line selector the kit makes. The presenter's side is this
+// one class, `displayError`, `indicateLoading` and `indicateNotLoading`
+// among its members: the loader calls all of them on the one presenter, and a
 // second base with those names would stand beside BasePresenter's own
 // loading operations in every presenter that adopted it.
 class PlansAndServices {

@@ -28,8 +28,8 @@ struct ListRowItemFields {
     std::optional<std::string> imageName{};
     rizirara::Action action = rizirara::Action::NONE;
     std::optional<std::string> actionURI{};
-    // The reuse identifier of the row's cell ("" when none). A plain text
-    // where a design has an optional one: every reader compares it with a
+    // The reuse identifier of the row's cell ("" when none). A plain text,
+    // not an optional one: every reader compares it with a
     // cell's identifier, and the empty text names no cell, so "none" and ""
     // would mean the same and only one of them is kept.
     std::string template_{};

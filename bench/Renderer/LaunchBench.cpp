@@ -642,7 +642,7 @@ double medianOf(std::vector<double> values) {
 }
 
 // Beside the means (ours_ns, baseline_ns, ratio: every launch counted, the
-// designed waits inside ours_ns), every launch's time beyond the designed
+// built-in waits inside ours_ns), every launch's time beyond the built-in
 // waits and the bare window's, in the order they ran, and their medians and
 // spread: on a shared machine one slow launch moves the mean by itself.
 // Nothing is left out of any figure.
@@ -662,7 +662,7 @@ void reportEachLaunch(benchmark::State& state, const std::string& platform, cons
     const auto [bareFewest, bareMost] = std::minmax_element(bare.begin(), bare.end());
     const double beyondMedian = medianOf(beyondWaits);
     const double bareMedian = medianOf(bare);
-    // Means over every launch, beyond the designed waits, and their ratio.
+    // Means over every launch, beyond the built-in waits, and their ratio.
     state.counters["beyond_waits_mean_ms"] = beyondTotal / static_cast<double>(beyondWaits.size()) / 1e6;
     state.counters["baseline_mean_ms"] = bareTotal / static_cast<double>(bare.size()) / 1e6;
     state.counters["ratio_beyond_waits_of_means"] = bareTotal > 0 ? beyondTotal / bareTotal : 0;
@@ -687,7 +687,7 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     double resident = 0;
     double residentBefore = 0;
     double baselineResident = 0;
-    // The road's designed waits inside the launch figure: the welcome screen's
+    // The road's built-in waits inside the launch figure: the welcome screen's
     // pause before its success path and the cross-dissolve to the tab bar.
     const double designedWaits =
         (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;

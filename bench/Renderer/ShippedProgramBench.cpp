@@ -21,7 +21,7 @@
 // in a third the run's bus has a Secret Service of its own, a keyring
 // unlocked as a person's sign-in unlocks it, and the program chooses its
 // keychain as on such a desktop (the keyring), while the floor reads one item
-// of the program's from it too. Reports the time beyond the road's designed
+// of the program's from it too. Reports the time beyond the road's built-in
 // waits (the welcome screen's pause and the dissolve) against the bare
 // window's, per launch and as medians and means, and the resident memory of
 // each at its frame.
@@ -648,7 +648,7 @@ void BM_ShippedLaunchToTheTabBarVersusABareWindow(benchmark::State& state, Deskt
     state.counters["ours_vs_floor"] = medianOf(beyondWaits) / medianOf(floorTimes);
     // The three figures the launch is held to, against the bare window and the
     // floor of the same run: the welcome screen's first frame against the bare
-    // window's whole launch, the tab bar beyond the designed waits against the
+    // window's whole launch, the tab bar beyond the built-in waits against the
     // floor's (ours_vs_floor), and the resident memory at the tab bar's frame
     // beyond the floor's at its frame.
     state.counters["first_frame_vs_baseline"] = medianOf(oursFirst) / medianOf(bare);

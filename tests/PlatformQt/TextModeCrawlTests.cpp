@@ -32,7 +32,7 @@ constexpr auto kEffectWait = std::chrono::seconds(5);
 // How long a screen may offer nothing to choose (a load under way) before it counts as a dead end.
 constexpr auto kNothingToChooseWait = std::chrono::seconds(20);
 
-// Numbers that do nothing a person sees, by the design of their screen, each
+// Numbers that do nothing a person sees, as their screen is made, each
 // with its reason: the crawl does not count them against the screen.
 struct Inert {
     const char* begins;  // the act's label begins so

@@ -32,11 +32,10 @@ public:
     // "Error while loading database context"), for a store kind without a
     // folder (in memory), or when the store cannot be opened. A damaged store
     // file is kept aside and the store starts empty (ManagedObjectContext).
-    // Loading the model and opening the store, `getManagedObjectModel()` and
-    // `getPersistentStoreCoordinator()` elsewhere, are its two steps here: the model's
-    // lookup among those compiled in, and ManagedObjectContext::open, which
-    // opens the store file itself; this desktop has no object-graph
-    // framework with a separate model object and store coordinator.
+    // Two steps: the model's lookup among those compiled in, and
+    // ManagedObjectContext::open, which opens the store file itself; this
+    // desktop has no object-graph framework with a separate model object and
+    // store coordinator.
     static std::shared_ptr<CoreDataManager> make(const std::string& name, CoreDataModelFileExtension fileExtension,
                                                  std::optional<CoreDataStoreType> storeType = std::nullopt);
 

@@ -41,8 +41,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // The model is compiled into the program with its one entity, so a row
     // of the click-report entity can always be made: there is no store
-    // without it to report as missing, and a "NO ENTITY" debug line for a
-    // missing entity has no case to be written in.
+    // without it to report as missing, and no "NO ENTITY" debug line is
+    // written, as there is no case to write it in.
     bool hasEntity(const std::string& entityName) const { return entityName == kEntityName; }
     bool hasChanges() const { return !inserted_.empty() || !deleted_.empty(); }
 

@@ -16,10 +16,9 @@ class CoreVariablesProvider {
 public:
     virtual ~CoreVariablesProvider() = default;
 
-    // Made on first use (thread-safe) as the brand's provider; a function-local
-    // static stands for the design's separate private factory
-    // (`getCoreVariablestInstance()`), so no other kind of provider can
-    // become the shared one.
+    // Made on first use (thread-safe) as the brand's provider, in a
+    // function-local static with no separate factory, so no other kind of
+    // provider can become the shared one.
     static CoreVariablesProvider& sharedInstance();
 
     // Read-only here: the stores change only through initialize() and the two

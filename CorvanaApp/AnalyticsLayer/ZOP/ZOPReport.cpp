@@ -8,8 +8,8 @@
 namespace veltro {
 
 std::string zopTimeText(platform::TimePoint time) {
-    // The design's one shared `ZOPDateFormatter`, as a formatter per thread.
-    // Making a formatter costs far more than formatting: each thread keeps the
+    // A formatter per thread rather than one shared formatter. Making a
+    // formatter costs far more than formatting: each thread keeps the
     // one it made for the time zone of the last call. The device's zone, but
     // not its locale or calendar: the service reads a Gregorian date in ASCII
     // digits, which a Buddhist-calendar or Arabic-digit desktop would not write.

@@ -200,10 +200,9 @@ void AppDelegate::initialize() {
     setupNavigationBarAppearance();
 }
 
-// The design's appearance also gives the bars the kit's colours
-// (`navBarTitleColor`, `navBarTintColor`, `navBarBackgroundColor`) and, in
-// `setupTabBarTitles()` and `setupTabBar()`, the tab bar's title and bar
-// colours. The window's bars have no appearance of those: the renderer draws
+// The kit's bar colours (`navBarTitleColor`, `navBarTintColor`,
+// `navBarBackgroundColor`) and the tab bar's title and bar colours are not
+// applied. The window's bars have no appearance of those: the renderer draws
 // every navigation and tab bar in one bar look of its own, so only the
 // title's font is set here.
 void AppDelegate::setupNavigationBarAppearance() { setupNavigationBar(); }

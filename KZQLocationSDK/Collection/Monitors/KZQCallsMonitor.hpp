@@ -71,11 +71,11 @@ private:
 
     const std::shared_ptr<platform::UserDefaults> userDefaults_;
     const std::shared_ptr<platform::CallCenter> callCenter_;
-    // The design's locker, which no step there takes: here every change of
+    // The counts' lock: every change of
     // the counts and a collection's read-and-reset take it, so a call that
     // lands between a collection's read and its reset is still counted.
     mutable std::mutex mutex_;
-    // The design's callObserver: the shared call centre's observation of
+    // The shared call centre's observation of
     // this monitor, while it monitors.
     std::optional<std::uint64_t> observer_;
 };

@@ -8,8 +8,8 @@ namespace rizirara {
 // content-server lifetime, kept apart by language), else from the content
 // server for this application version, device model and system version. When
 // a refresh fails or does not decode, a stored document is served even when it
-// has expired. Stateless. The designed private cache read of the document
-// (getCachedActionLists) is CachedGatewayRead's, the one cache road every
+// has expired. Stateless. The cache read of the document is
+// CachedGatewayRead's, the one cache road every
 // repository shares, so it is not written here again.
 class ActionListRepositoryImpl : public ActionListRepository {
 public:

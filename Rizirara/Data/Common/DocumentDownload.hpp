@@ -22,8 +22,8 @@ namespace rizirara {
 //    by `errors` (gateway envelope or sales error body).
 // 4. With Body::pdf a 2xx body that is no PDF document (it does not start
 //    with "%PDF") is error_PARSER (it came whole, but is not the document),
-//    and no file is written. The design saves any 2xx body unchecked; a proxy
-//    or gateway that answers 200 with an error page would then leave that
+//    and no file is written. Were any 2xx body saved unchecked, a proxy
+//    or gateway that answers 200 with an error page would leave that
 //    page as the bill, which the viewer cannot show, and the person would be
 //    told nothing of why their bill does not open.
 struct DocumentDownload {

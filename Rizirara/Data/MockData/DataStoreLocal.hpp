@@ -47,8 +47,7 @@ protected:
     virtual std::filesystem::path resourcesDirectory() const;
 
 private:
-    // Neither step is virtual (the design lists both among the overridable
-    // operations, as private ones): a private step can be replaced by no
+    // Neither step is virtual: a private step can be replaced by no
     // derived store, so a virtual slot would serve nothing, and the request
     // of a local answer is the same for every store, so it is a static.
     void getContent(const std::string& fileType, const std::string& resourceName,

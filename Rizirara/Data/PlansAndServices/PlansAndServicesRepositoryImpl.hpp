@@ -35,8 +35,8 @@ public:
     // would be answered with the first plan's entry.
     static std::string individualPlanKeySuffix(const std::string& accountId, const std::string& planId);
 
-    // Held through its protocol, where the design holds the network store by
-    // its class: a test hands the repository a stub store in its place.
+    // Held through its protocol, not as the network store's class: a test
+    // hands the repository a stub store in its place.
     std::shared_ptr<PlansAndServicesDataStore> dataStore;
     std::string accountId;
 };

@@ -16,8 +16,8 @@ namespace rizirara {
 // server's wording becomes the application's: the action kind an Action, a
 // relative web link a full one, the two sign-in flags one SecurityType, role
 // names roles. Read-only afterwards.
-// Nothing derives from it, so the class operations a design would let a
-// subclass override are static members, called through the class as the
+// Nothing derives from it, so class operations a subclass might override
+// are static members, called through the class as the
 // application calls getAEMActionType (and its decoding constructor cannot be
 // virtual in C++).
 class ActionListItem final : public veltro::BaseEntity {

@@ -46,9 +46,9 @@ public:
 
 private:
     // Given at construction and kept for the interactor's life (the account id
-    // of its repository is the one current then). The field is private as
-    // designed, so its designed setter could serve only this class, which
-    // never replaces it: the constructor is where another repository is given.
+    // of its repository is the one current then). The field is private, so a
+    // setter could serve only this class, which never replaces it: the
+    // constructor is where another repository is given.
     std::shared_ptr<PaymentMethodRepository> paymentMethodRepository;
 };
 

@@ -55,11 +55,9 @@ namespace rizirara {
 // the wait reaches MAX_HOLD days the oldest report is dropped and the timer
 // stops. Every operation runs on the main queue.
 //
-// The design's inner steps (pop, getIssue, queueNotEmpty, saveQueue,
-// fetchQueue, clearQueue, clearOldIssues, submitIssuesUntilEmpty, submit)
-// are private steps here (submitNext, removeEntry, eraseLocked, loadLocked,
-// clearOldIssuesLocked): with one file per report they work on an entry and
-// its file together, and a step started from outside would write, drop or
+// The inner steps are private (submitNext, removeEntry, eraseLocked,
+// loadLocked, clearOldIssuesLocked): with one file per report they work on
+// an entry and its file together, and a step started from outside would write, drop or
 // send beside a run, which is the double send the one-run rule prevents.
 class SubmitQueue : public std::enable_shared_from_this<SubmitQueue> {
 public:

@@ -20,8 +20,8 @@ class OrderConfirmationEntity;
 class ShoppingCartEntity : public veltro::BaseEntity {
 public:
     // Payment and shipping texts of a placed order. An aggregate in place of
-    // the design's member-wise initialiser, and its texts, read-only by
-    // design, are plain members: the order summary settles them one by one
+    // a member-wise initialiser, and its texts, meant to be read-only, are
+    // plain members: the order summary settles them one by one
     // (the shipping text and charge depend on the delivery chosen) before it
     // hands the holder the whole Order.
     struct Order {

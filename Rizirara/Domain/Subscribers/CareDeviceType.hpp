@@ -16,10 +16,9 @@ enum class CareDeviceType {
     watch,
     watchWithSIM,
     mobileBroadBand,
-    // A device of the carrier's own brand. The subscriber record's design
-    // names this case `kestrane`, and the summaries of the features that
-    // read it call the same case (the same "NODTVC") `dariduz`; one case
-    // stands for both names, under the record's own.
+    // A device of the carrier's own brand ("NODTVC"). The features that read
+    // it know the same case by a second name; one case stands for both
+    // names, under the subscriber record's own.
     kestrane,
     router,
     other,

@@ -18,8 +18,8 @@ enum class ContractType {
 
 // The display text of the kind: the text of its localisation key, or the key
 // itself when there is no translation.
-// The kind's `displayName` property in the design, a free function here
-// because a C++ enumeration can have no members.
+// A free function, not a property of the kind, because a C++ enumeration
+// can have no members.
 std::string displayName(ContractType type);
 
 } // namespace rizirara

@@ -9,9 +9,8 @@
 namespace rizirara {
 
 // A line's billing cycle; the dates stay text as received ("yyyy-MM-dd").
-// No base class: the design derives it from the platform's root object
-// class, which C++ has no counterpart of, and nothing here reads a record
-// through such a common base.
+// No base class: a platform's root object class has no counterpart in C++,
+// and nothing here reads a record through such a common base.
 class BillPeriod {
 public:
     virtual ~BillPeriod() = default;

@@ -13,8 +13,8 @@ namespace veltro {
 
 // One request to the carrier's servers. Shared by reference between the data
 // store, the connection manager, the transport and the result records.
-// Nothing derives from it (nor from the two result records), so where a design
-// would make its operations overridable they are plain members (and a C++
+// Nothing derives from it (nor from the two result records), so its
+// operations are plain members, not overridable ones (and a C++
 // constructor is never virtual): with no subclass to replace them, a virtual
 // slot would change nothing. The three are `final` for the same reason: their
 // members are not virtual, so a subclass could only hide them, and a pipeline

@@ -351,7 +351,7 @@ void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::Http
                         const SuccessBlock& success, const FailureBlock& failure) {
     switchIndicator(false);
     if (auto* error = std::get_if<platform::HttpError>(&result)) {
-        // Beside the designed table: an answer longer than the request's bound
+        // Beyond the status table: an answer longer than the request's bound
         // is the server's answer, refused by this side, not a broken exchange,
         // so it is error_EXTERNAL (an answer the program will not use) rather
         // than the error_SYSTEM of the transport's own failures.

@@ -77,8 +77,8 @@ public:
     // credentials on every request and follows every redirect.
     void authenticate(const std::string& username, const std::string& password);
 
-    // The class of a status. An operation on the integer itself in the
-    // design; C++ adds no members to a built-in type, so it takes the status.
+    // The class of a status. Not an operation on the integer itself: C++
+    // adds no members to a built-in type, so it takes the status.
     static ResponseStatusCodeType statusCodeType(long long status);
     // Category of a non-2xx answer.
     static ErrorConstants errorConstantsForStatus(long long status);

@@ -116,7 +116,7 @@ void MuleConnectionManager::writeGatewayHeaders(ConnectionRequest& request, cons
 std::optional<std::string> MuleConnectionManager::bodyDigest(const ConnectionRequest& request) {
     // The same cleaning and writer as the transport's JSON body, so the digest
     // covers exactly the bytes a JSON request sends. Taken before the cleaning,
-    // as first designed, it would not match the body of any request whose
+    // it would not match the body of any request whose
     // parameters hold a no-break space, and the gateway would refuse it.
     const auto cleaned = removeBackSpaceString(request.postDictionary);
     const std::optional<std::string> json = prettyJSON(cleaned ? *cleaned : request.postDictionary);

@@ -25,8 +25,8 @@ public:
     DataConnectionType dataConnectionType() const override;
 
 private:
-    // The design's `internetReachability`, with the trailing underscore that
-    // marks a private field here; a provider rather than the platform's
+    // The internet's reachability, with the trailing underscore that marks a
+    // private field here; a provider rather than the platform's
     // reachability object, which a desktop does not have.
     std::shared_ptr<platform::ReachabilityProvider> internetReachability_;
 };

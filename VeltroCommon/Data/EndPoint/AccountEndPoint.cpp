@@ -9,9 +9,9 @@ namespace veltro {
 namespace account_routes {
 
 // The path templates; the three loan-agreement cases share one.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants.
+// one up by its text).
 namespace AccountEndPointStrings {
 constexpr std::string_view AllPlans = "/api/digital/v1/accountplans/accounts/%@/plans";
 constexpr std::string_view Plan = "/api/digital/v1/accountplans/accounts/%@/plans/%@";

@@ -8,9 +8,9 @@ namespace veltro {
 namespace {
 
 // The path template.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants, in the design's order.
+// one up by its text).
 namespace CallbackEndPointStrings {
 constexpr std::string_view callback = "/api/digital/v1/clicktoCallback/callback/%@";
 } // namespace CallbackEndPointStrings

@@ -7,11 +7,11 @@ namespace veltro {
 
 namespace {
 
-// The path templates. The first keeps the design's name, `eligiblility`,
-// misspelt as it is there: the case that uses it is spelt `eligibility`.
-// A private enumeration with text values in the design; a C++ enumeration
+// The path templates. The first is named `eligiblility`, misspelt: the
+// case that uses it is spelt `eligibility`.
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants, in the design's order.
+// one up by its text).
 namespace ChatEndPointStrings {
 constexpr std::string_view eligiblility = "/api/digital/treatment/v1/accounts/%@/treatment-eligibility";
 constexpr std::string_view getMessage = "/engagementAPI/v2/customer/message";

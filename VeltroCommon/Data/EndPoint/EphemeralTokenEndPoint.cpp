@@ -7,9 +7,9 @@ namespace veltro {
 namespace {
 
 // The path template.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants, in the design's order.
+// one up by its text).
 namespace EphemeralTokenEndPointString {
 constexpr std::string_view EphemeralToken = "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens";
 } // namespace EphemeralTokenEndPointString

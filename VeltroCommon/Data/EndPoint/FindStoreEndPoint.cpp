@@ -18,9 +18,9 @@ struct Route {
 };
 
 // The path templates, named as the cases that use them.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants, in the design's order.
+// one up by its text).
 namespace FindStoreEndPointStrings {
 constexpr std::string_view getStores = "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/stores?%@";
 constexpr std::string_view getFavoriteStores =

@@ -10,9 +10,9 @@ namespace veltro {
 namespace sales_routes {
 
 // The path templates; several cases share one.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants.
+// one up by its text).
 namespace SalesEndPointStrings {
 constexpr std::string_view lookupDevices =
     "/api/digital/lookup/accounts/%@/subscriptions/%@/"

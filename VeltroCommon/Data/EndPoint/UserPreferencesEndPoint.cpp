@@ -10,9 +10,9 @@ namespace {
 // The path template. The path segment is "locationandagoop", the one the
 // gateway (and the Sandbox) serves; the preference's other spelling,
 // "locationandzenqo", names no served path.
-// A private enumeration with text values in the design; a C++ enumeration
+// Named constants, not an enumeration with text values: a C++ enumeration
 // holds no texts, and only the templates' texts are read here (nothing looks
-// one up by its text), so they are named constants, in the design's order.
+// one up by its text).
 namespace UserPreferencesEndPointStrings {
 // One literal, not split, so that the served path reads as a whole.
 constexpr std::string_view LocationPreference =

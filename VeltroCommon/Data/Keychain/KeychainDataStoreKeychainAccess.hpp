@@ -37,8 +37,7 @@ public:
                    std::optional<bool> isBiometrics, SaveSuccess success, Failure failure) const override;
     // Removes the item and then its stamp; a failure is logged, leaves the stamp
     // and is not returned (nor, when the removal waits for the store, known
-    // when this returns). The design's list of stored keys names the stamps'
-    // removal `removeTimeStamps`; here it is this call's last step and
+    // when this returns). The stamps' removal is this call's last step and
     // clear()'s, with no call of its own: a stamp removed apart from its item
     // would leave a token that reads as stamp-less, and one removed before
     // a failed item removal would drop the expiry of a token still stored.

@@ -184,8 +184,8 @@ struct RawValues<CacheNames> {
     }};
 };
 
-// The group of a name: the name's `type` property in the design, a free
-// function here because a C++ enumeration can have no members.
+// The group of a name: a free function, not a property of the name, because
+// a C++ enumeration can have no members.
 CacheType cacheType(CacheNames name);
 
 } // namespace veltro

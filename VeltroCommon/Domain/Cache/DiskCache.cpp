@@ -40,10 +40,9 @@ PlatformError platformError(const std::error_code& ec) {
 }
 
 // The file date of an entry: its expiry moment (a year from now when it has
-// none), kept within a century of now. It stands for the design's
-// `setDiskAccessDate(_:expireDate:)`: the date is given to the new file
+// none), kept within a century of now. The date is given to the new file
 // before the file takes the entry's place (saveEntity), so there is no
-// separate step that sets it afterwards, nor its "Failed to update access
+// separate step that sets it afterwards, nor a "Failed to update access
 // date: " message; a date that cannot be set fails the write instead.
 std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> expireDate) {
     const platform::TimePoint now = platform::Clock::currentNow();
@@ -145,7 +144,7 @@ struct OpenFile {
 };
 
 // An entry's modification date is its expiry moment. It takes the open
-// file's attributes rather than its path, as the design's does: the load
+// file's attributes rather than its path: the load
 // reads the date and the bytes through one open file.
 bool hasDataExpired(const struct stat& info, platform::TimePoint now) {
     const auto modified = std::chrono::sys_seconds(std::chrono::seconds(info.st_mtim.tv_sec)) +
@@ -277,8 +276,8 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     *at = '\0';
     // One open file answers everything: its kind and date (one fstat), then
     // its bytes, unless it has expired. A file whose attributes cannot be read
-    // through its open descriptor is a miss and stays where it is (the design
-    // counts it as expired and removes it): with nothing known of it, nothing
+    // through its open descriptor is a miss and stays where it is, not
+    // counted as expired and removed: with nothing known of it, nothing
     // is removed on its account, and a later save or folder-wide removal
     // replaces or takes it.
     OpenFile file(path);

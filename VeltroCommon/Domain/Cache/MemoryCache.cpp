@@ -17,9 +17,8 @@ struct Table {
     unsigned long long generation = 0;
 };
 
-// The design's two class-level tables, with one lock over both: the
-// tables here are used from any thread, where the design's must be used
-// from one thread at a time.
+// The two class-level tables, with one lock over both: the tables are used
+// from any thread, not from one thread at a time.
 struct Tables {
     std::mutex mutex;
     Table magCache;

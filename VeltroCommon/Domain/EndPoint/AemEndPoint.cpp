@@ -14,10 +14,9 @@ namespace {
 
 using C = AemEndPoint::Case;
 
-// The path templates, in the design's order. A private enumeration with
-// text values in the design; a C++ enumeration holds no texts, and only the
-// templates' texts are read here (nothing looks one up by its text), so they
-// are named constants.
+// The path templates. Named constants, not an enumeration with text
+// values: a C++ enumeration holds no texts, and only the templates' texts
+// are read here (nothing looks one up by its text).
 namespace AemEndPointStrings {
 constexpr std::string_view ActionStrings = "/etc/appcontent.actions.veltro.%@.%@,%@,%@,%@,all,ios.json";
 constexpr std::string_view Callback = "/etc/appcontent.callback.veltro.any.%@.json";

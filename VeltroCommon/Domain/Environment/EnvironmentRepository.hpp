@@ -52,7 +52,7 @@ public:
     std::string getBusinessChatIdentifier() const;
 
 private:
-    // The design's private `currentEnvironment` property: its read is the
+    // The current environment: its read is the
     // current environment as getCurrentActiveEnvironment() tells it, and its
     // write sets the run's selection and stores the environment's id.
     std::shared_ptr<Environment> currentEnvironment() const;
@@ -60,8 +60,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Environment>> environments_;
-    // The design's `internalEnvironment` (the environment selected in this
-    // run), with the trailing underscore of a private field here.
+    // The environment selected in this run, with the trailing underscore of a
+    // private field here.
     std::shared_ptr<Environment> internalEnvironment_;
 };
 

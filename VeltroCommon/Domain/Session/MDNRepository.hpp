@@ -15,8 +15,8 @@ namespace veltro {
 class MDNRepository {
 public:
     static const std::shared_ptr<MDNRepository>& sharedInstance();
-    // The configured number answered while none is known. A function where the
-    // design has a constant: the number is a build setting, read from the
+    // The configured number answered while none is known. A function, not a
+    // constant: the number is a build setting, read from the
     // settings file with the build kind's other identifiers (BuildSettings).
     static std::string DEFAULT_MDN();
 
@@ -32,7 +32,7 @@ public:
     std::optional<std::string> getStoredMDNNumber() const;
 
     // The number set during this run, else the stored one, else DEFAULT_MDN.
-    // A plain MDN where the design's property is optional: the default closes
+    // A plain MDN, not an optional one: the default closes
     // the chain, so there is always a number, and callers need no empty case.
     MDN currentMDN() const;
     // Makes `mdn` the number of this run and stores it; then the sign-in and
@@ -41,8 +41,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    // The design's private `internalMDN` (the number set during this run),
-    // with the trailing underscore of a private field here; read and written
+    // The number set during this run, with the trailing underscore of a
+    // private field here; read and written
     // under mutex_ by currentMDN() and setCurrentMDN(const MDN&), so it has
     // no accessors of its own.
     std::optional<MDN> internalMDN_;

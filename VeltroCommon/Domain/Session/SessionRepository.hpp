@@ -93,9 +93,8 @@ private:
     // This repository is the shared instance (mutex_ held; set and cleared by
     // sharedInstance() and setSharedInstance()).
     bool shared_ = false;
-    // The design's private `magSession`, `loginSession`, `loginUserName`,
-    // `magAccountData` and `loginAccountData`, with the trailing underscore
-    // of a private field here. They have no private accessors of their own:
+    // The sessions, the sign-in name and the account data, with the trailing
+    // underscore of a private field here. They have no private accessors of their own:
     // every read and write of them takes mutex_, which the public getters
     // and setters hold, and an accessor that took it again would deadlock.
     std::optional<OAuthEntity> magSession_;

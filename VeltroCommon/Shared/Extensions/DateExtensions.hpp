@@ -68,8 +68,8 @@ std::string appointmentDayAndHour(platform::TimePoint date);
 std::string iso8601(platform::TimePoint date);
 // "EEE, dd MMM yyyy HH:mm:ss ZZZ" in "en_US" and the device's time zone, with
 // its numeric offset ("Tue, 15 Dec 2026 13:38:21 -0600"). A formatter of
-// the zone at the call rather than the one the design keeps for the run
-// (`Date.rfc2616Formatter.rfc2616`): a zone the person changes during the
+// the zone at the call rather than one kept for the run: a zone the person
+// changes during the
 // run shows in the next date, as with the other helpers.
 std::string rfc2616(platform::TimePoint date);
 

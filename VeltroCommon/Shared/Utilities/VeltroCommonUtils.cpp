@@ -195,7 +195,7 @@ std::optional<std::string> VeltroCommonUtils::append(const nlohmann::json& query
     return components->string();
 }
 
-// The texts the design's pattern "^[0-9]{5}(-[0-9]{4})?$" matches, checked
+// The texts the pattern "^[0-9]{5}(-[0-9]{4})?$" matches, checked
 // by hand: five ASCII digits, optionally a hyphen and four more.
 bool VeltroCommonUtils::validZipCode(const std::string& postalCode) {
     auto digits = [&postalCode](std::size_t from, std::size_t count) {

@@ -78,9 +78,8 @@ public:
     static bool isIpad();
 
     // The platform's business-chat action (none by default). It receives the
-    // business identifier. The design asks the platform's business-chat action
-    // (`BCChatAction.openTranscript`, with an empty set of intent parameters,
-    // from system version 11.3 on) to open the conversation; a desktop has no
+    // business identifier and opens the conversation (with an empty set of
+    // intent parameters, from system version 11.3 on); a desktop has no
     // business chat and no such version, so whatever stands for it is set
     // here, and without one the call does nothing, as on an older system.
     using BusinessChatOpener = std::function<void(const std::string& businessIdentifier)>;
@@ -88,8 +87,8 @@ public:
 };
 
 // The application's documents folder, created when missing; nothing (with a
-// debug message) when the folder cannot be found or made. The designed call
-// stops the program there; on a desktop the folder can fail for a full disk
+// debug message) when the folder cannot be found or made, rather than
+// stopping the program there; on a desktop the folder can fail for a full disk
 // or a read-only home, and ending a person's session over a folder that only
 // some files need would lose what they were doing, so callers handle absence.
 std::optional<std::filesystem::path> defaultDirectoryURL();

@@ -79,7 +79,7 @@ bool splitsAWord(const QString& before, const QString& after) {
 
 // What the widgets around `widget` leave in sight of `whole` (a place on the
 // screen) in height, up to the page that scrolls it up and down: such a page
-// cuts what lies beyond its edge by design, a card, a row or a line of chips
+// cuts what lies beyond its edge on purpose, a card, a row or a line of chips
 // too low for it does not. `cutter` is the first of them that cuts it.
 QRect keptByItsHolders(const QWidget* widget, QRect whole, const QWidget** cutter) {
     for (const QWidget* p = widget->parentWidget(); p && !whole.isEmpty(); p = p->parentWidget()) {
@@ -339,7 +339,7 @@ void fieldFaults(QWidget* widget, std::vector<std::string>& faults) {
 
 // What cuts the widget at its side: the nearest widget around it (up to its
 // window) that does not hold its whole width; none when it is whole. A list
-// that scrolls sideways (a carousel) cuts its tiles by design, a wheel away
+// that scrolls sideways (a carousel) cuts its tiles on purpose, a wheel away
 // from the rest: that is no cut.
 const QWidget* cutSideways(const QWidget* widget) {
     const QRect whole = onScreen(widget);
@@ -350,7 +350,7 @@ const QWidget* cutSideways(const QWidget* widget) {
         // person, however wide its content came out.
         const auto* area = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
         // A line of items that scrolls sideways (a carousel, a strip of tabs or
-        // days) is cut at its side by design, the rest a wheel away.
+        // days) is cut at its side on purpose, the rest a wheel away.
         const auto* box = dynamic_cast<const platform::QtScrollBox*>(area);
         if (box && box->viewport() == p && box->scrollsItsContentSideways()) return nullptr;
         if (area && area->viewport() == p && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&

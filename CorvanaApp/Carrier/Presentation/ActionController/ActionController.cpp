@@ -245,8 +245,7 @@ void ActionController::viewDidLoad() {
     cancel->setBackgroundColor(ACTION_CONTROLLER_BG_COLOR());
     // While pressed the button takes the window's own pressed look: controls
     // here report no touch-down or touch-up-outside for a grey of the sheet's,
-    // so the design's `cancelBtnTouchDown(_:)` and `cancelBtnTouchUpOutside(_:)`
-    // have no counterpart.
+    // so the button has no handlers for them.
 
     double available = availableHeight();
     if (titleStr_) {

@@ -52,9 +52,9 @@ public:
     // Puts the view on top of the rows.
     void addCustomViewAction(const std::shared_ptr<platform::View>& view);
     // Puts the screen on top of the rows; it becomes a child of the sheet when its row is shown.
-    // Some of the design's callers (the line card's upgrade pop-up) call it
-    // `addCustomViewController(_:)`; the sheet's own design names it as here,
-    // beside `addCustomViewAction`, and there is one operation for both names.
+    // Some callers (the line card's upgrade pop-up) know it as adding a custom
+    // view controller; it is named as here, beside `addCustomViewAction`, and
+    // there is one operation for both names.
     void addCustomViewControllerAction(const std::shared_ptr<platform::ViewController>& controller);
     // Presents the sheet, animated, from the top of what `controller` presents.
     void showInViewController(const std::shared_ptr<platform::ViewController>& controller);
@@ -99,8 +99,8 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // The table's data source and delegate. Public, where a design keeps them
-    // private to the sheet: they override the table's public data-source and
+    // The table's data source and delegate. Public, not private to the
+    // sheet: they override the table's public data-source and
     // delegate interfaces, through which alone the table reaches them.
     int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRowsInSection(platform::TableView&, int section) override;
@@ -109,8 +109,8 @@ public:
     std::optional<double> heightForRowAt(platform::TableView&, const platform::IndexPath& indexPath) override;
     std::optional<double> heightForFooterInSection(platform::TableView&, int) override { return 0.0; }
     // A custom row (a card that shows the choice under review) is read, not
-    // chosen: a click on it is no selection. A design lets the click set the
-    // chosen item and keep the sheet open; a custom item's completion does
+    // chosen: a click on it is no selection. Letting the click set the chosen
+    // item would keep the sheet open, and a custom item's completion does
     // nothing, so refusing the click ends the same way, without the row
     // flashing as if it were a choice.
     bool shouldHighlightRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
@@ -136,13 +136,8 @@ private:
     double availableHeight();
     void stopObservingKeyboard();
 
-    // The design's private fields of the same names (`itemsArr`, `titleStr`,
-    // `cancelTitle`, `cancelID`, `originalActionsTableViewBottomConstraint`,
-    // `originalCancelButtonBottomConstraint`,
-    // `initialActionsTableViewBottomConstraint`,
-    // `initialCancelButtonBottomConstraint`, `contentHt`, `hasCustomView`,
-    // `selectedActionItem`), with the trailing underscore of every member
-    // here. The read-only getters above that name them otherwise (items(),
+    // The sheet's state, with the trailing underscore of every member here.
+    // The read-only getters above that name them otherwise (items(),
     // contentHeight(), the resting and hidden offsets, hasCustomContent())
     // serve the sheet's tests and its row table; nothing sets them from outside.
     std::vector<std::shared_ptr<ActionItem>> itemsArr_;

@@ -39,15 +39,15 @@ public:
     void remove();
     bool isRefreshing() const;
 
-    // The panel's views, made with it. Getters alone where a design has
-    // settable outlets and a private control: the panel lays them out and wires
+    // The panel's views, made with it. Getters alone, and the control
+    // public: the panel lays them out and wires
     // the control to the trigger itself, and tests and the window's drawing
     // read them (the control as the button a click presses).
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::ImageView> refreshImageView() const { return refreshImageView_; }
     std::shared_ptr<platform::Label> messageLabel() const { return messageLabel_; }
-    // The caption asking to pull (a design's `pullToRefresh` outlet; named for
-    // what it is, since pullToRefresh would read as an action).
+    // The caption asking to pull, named for what it is, since pullToRefresh
+    // would read as an action.
     std::shared_ptr<platform::Label> pullToRefreshLabel() const { return pullToRefresh_; }
     std::shared_ptr<platform::View> contentView() const { return content_; }
     std::shared_ptr<platform::RefreshControl> refreshControl() const { return refreshControl_; }

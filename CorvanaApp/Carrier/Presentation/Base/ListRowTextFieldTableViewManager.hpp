@@ -45,8 +45,8 @@ public:
     // Its content inset goes back to zero on every keystroke and at every end of editing.
     void setContentScrollView(std::shared_ptr<platform::ScrollView> view) { contentScrollView_ = std::move(view); }
     // Who hears the counts: none at first (nothing is reported), the manager
-    // itself from the first text-field row it prepares on. Held weakly, where
-    // a design holds it strongly: the listener is the screen that holds this
+    // itself from the first text-field row it prepares on. Held weakly, not
+    // strongly: the listener is the screen that holds this
     // manager, and a strong hold back would keep a left form alive.
     std::shared_ptr<ListRowTextFieldValidationDelegate> textFieldValidationDelegate();
     void setTextFieldValidationDelegate(const std::shared_ptr<ListRowTextFieldValidationDelegate>& delegate);

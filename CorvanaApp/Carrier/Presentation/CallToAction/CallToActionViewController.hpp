@@ -66,7 +66,7 @@ private:
     std::shared_ptr<platform::View> contentView_;
     std::shared_ptr<platform::View> container_;
     std::shared_ptr<platform::View> callToAction_;
-    // The design's private `callToActionTimer`: the demonstration's pending timer.
+    // The demonstration's pending timer.
     std::shared_ptr<platform::Timer> callToActionTimer_;
 };
 

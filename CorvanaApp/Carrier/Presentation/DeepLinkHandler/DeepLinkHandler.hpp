@@ -23,8 +23,8 @@ class TabViewController;
 // Main thread only.
 class DeepLinkHandler {
 public:
-    // The action id that opens the sign-in screen. A text constant where a
-    // design has a one-case text enumeration: ids arrive and are compared as
+    // The action id that opens the sign-in screen. A text constant, not a
+    // one-case text enumeration: ids arrive and are compared as
     // text, and a single case gives an enumeration nothing to choose between.
     static constexpr std::string_view kLoginActionURI = "LOGIN";
     // Action ids the path table gives that have no constant elsewhere.
@@ -64,8 +64,8 @@ public:
     static bool mayOpenOutside(const std::string& url);
 
 private:
-    // Routes an action id (a design's handleDeepLinking(actionURI:)). Its own
-    // name, since a link and an action id are both text here and an overload
+    // Routes an action id. Its own name, since a link and an action id are
+    // both text here and an overload
     // of handleDeepLinking would take the same argument type.
     static bool handleActionURI(const std::string& actionURI);
 };

@@ -39,7 +39,7 @@ public:
 
     std::shared_ptr<ZidizadeAddressViewController> viewController() const;
     // Getters alone for the search controller, the chosen pin and its line,
-    // where a design gives them setters too: setUpSearchController() makes the
+    // with no setters: setUpSearchController() makes the
     // controller wired to this map, and a result chosen (dropPinZoomIn) sets
     // the pin and its line together; set apart, the report could get one
     // place's line with another's position.

@@ -51,8 +51,8 @@ public:
     std::shared_ptr<ZidizadeExperienceViewController> viewController() const;
     ZidizadeExperienceViewBuilder& viewBuilder();
 
-    // Getters alone for the lists, the place, the comment and the builder, where
-    // a design gives each a setter too: the load sets the lists and the
+    // Getters alone for the lists, the place, the comment and the builder,
+    // with no setters: the load sets the lists and the
     // position, the map's answer sets its address, position and line together
     // (displayAddress), the comment cell sets the comment; a place or comment
     // set apart could send a report whose address and position do not belong

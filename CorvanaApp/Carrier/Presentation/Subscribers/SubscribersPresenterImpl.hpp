@@ -14,9 +14,8 @@ class SubscribersViewController;
 
 // Loads the account's lines for the line switcher and makes the picked one current.
 //
-// The design has it adopt the kit's protocols `Subscribers` and the
-// `BasePresenterProtocol` that refines: their requirements (displayError,
-// indicateLoading, selectedItem) are its own members here, as its screen
+// It adopts none of the kit's presenter protocols: displayError,
+// indicateLoading and selectedItem are its own members, as its screen
 // reaches it by its class and nothing holds a presenter by those protocols;
 // the kit's presenter base, BasePresenter, stands for the second.
 class SubscribersPresenterImpl : public AppBasePresenter, public veltroui::ListRowTableViewManangerDelegate {

@@ -9,9 +9,8 @@ namespace veltro {
 
 // The identities of the tabs, by which other parts name a tab without knowing
 // its place in the bar. The order here is not the order of the bar.
-// The design's `landingViewController()` on this enumeration, which makes a
-// tab's root screen (the Usage and Shop landings among them) with its plain
-// initialiser, has no counterpart: every tab's root comes from the storyboard
+// The enumeration makes no tab's root screen (the Usage and Shop landings
+// among them): every tab's root comes from the storyboard
 // its descriptor names (TabViewController::createTab), and the base names no
 // feature's screen.
 enum class CoreTabs { Account, Billing, Usage, Support, Shop };

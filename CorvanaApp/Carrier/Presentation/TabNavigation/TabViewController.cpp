@@ -35,9 +35,9 @@ void TabViewController::buildTabs() {
 }
 
 std::shared_ptr<platform::ViewController> TabViewController::createTab(const TabDescriptor& descriptor) {
-    // The tab's root screen comes from its storyboard's first scene, where a
-    // design asks the tab itself for it (`CoreTabs.landingViewController()`):
-    // the base knows no feature's screen, and the descriptor names each tab's
+    // The tab's root screen comes from its storyboard's first scene, not from
+    // the tab itself: the base knows no feature's screen, and the descriptor
+    // names each tab's
     // storyboard, so the tabs' identities stay a plain enumeration.
     auto storyboard = platform::Storyboard::named(descriptor.storyboardFileName);
     auto root = storyboard ? storyboard->instantiateInitialViewController() : nullptr;

@@ -33,10 +33,9 @@ public:
     TabViewController() = default;
 
     // The tab selected by the first load and by every rebuild. The first load
-    // sets it back to the Dashboard tab; a value set later stays. The design
-    // names the property `DEFAULT_TAB_INDEX`, in the form of a constant;
-    // it is a value others set (a deep link's tab), so it is named here as
-    // the class's other read-write members are.
+    // sets it back to the Dashboard tab; a value set later stays. Not named
+    // as a constant: it is a value others set (a deep link's tab), so it is
+    // named as the class's other read-write members are.
     int defaultTabIndex() const { return defaultTabIndex_; }
     void setDefaultTabIndex(int index) { defaultTabIndex_ = index; }
     // The tab last chosen by a tap or by this class's selection operations;

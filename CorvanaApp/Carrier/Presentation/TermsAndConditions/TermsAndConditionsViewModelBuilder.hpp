@@ -18,8 +18,8 @@ class TermsAndConditionsViewModelBuilder {
 public:
     std::vector<veltroui::ListRowSection> build(const std::shared_ptr<TermsAndConditionsPresenter>& presenter) const;
     std::string getTermsTitle(TermsAndConditionsType type) const;
-    // There is no getTermsText(type): a design's fixed placeholder would put
-    // mock text before a person as their wireless terms. The text is the one
+    // No text is looked up by type: a fixed placeholder would put mock text
+    // before a person as their wireless terms. The text is the one
     // the content server gave, which the opener hands the screen (termsText).
 };
 

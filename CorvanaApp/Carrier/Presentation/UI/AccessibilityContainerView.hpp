@@ -36,7 +36,7 @@ private:
     // Takes the last control among the direct subviews; deeper ones are not searched.
     void findUIControls();
 
-    // The design's private `uiControl`. Held weakly: the control is one of the
+    // The control found. Held weakly: the control is one of the
     // container's own subviews, which keep it; a strong hold would only
     // outlive its removal.
     std::weak_ptr<platform::Control> control_;

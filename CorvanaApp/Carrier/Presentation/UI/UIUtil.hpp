@@ -17,9 +17,8 @@ namespace veltro {
 
 class ListRowText01TableViewCell;
 
-// Navigation-bar, drawing and form helpers. The design's `stylePageControl()`
-// (the page-control look for the whole process, called by no screen) has no
-// counterpart: the window's controls have no appearance proxy, and each
+// Navigation-bar, drawing and form helpers. No helper sets a page-control
+// look for the whole process: the window's controls have no appearance proxy, and each
 // screen colours the page control it makes.
 class UIUtil {
 public:

@@ -11,7 +11,7 @@ namespace veltro {
 // view layer places views by frame: pinning gives the view its superview's
 // bounds inset by the margin, centring centres its frame. A view without a
 // superview is left alone. These are statics taking the view first rather
-// than members of the view class, as a design's view extension would be: the
+// than members of the view class, as a view extension would be: the
 // platform layer's views sit below the application and know none of its
 // helpers.
 class ViewLayout {

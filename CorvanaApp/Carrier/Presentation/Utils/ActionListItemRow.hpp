@@ -13,8 +13,8 @@ class ListRowItem;
 namespace veltro {
 
 // A server-driven row as the list-row tables show it. A class of statics
-// taking the row first, where a design adds the conversion to the server row
-// itself: the row is the domain's (Rizirara), which does not depend on the
+// taking the row first, rather than a conversion on the server row itself:
+// the row is the domain's (Rizirara), which does not depend on the
 // list-row kit, so the conversion lives here in the presentation.
 class ActionListItemRow {
 public:

@@ -15,16 +15,15 @@ namespace veltro {
 // they would go to any site a link leads to (and to a whole two-part country
 // suffix), and over plain http in clear.
 //
-// The design's private `getPrimaryDomain(_:)` (the host's last two labels)
-// is cookieDomain() below, for that reason. Its `setCookie(_:key:value:)`,
-// storing one cookie in a shared cookie store, called by nothing, is not
-// built: the web view takes its cookies from this script only, and nothing
+// The cookie domain is therefore not simply the host's last two labels
+// (cookieDomain() below). No cookie is stored in a shared cookie store:
+// the web view takes its cookies from this script only, and nothing
 // else would read them.
 class CookieUtils {
 public:
     // One statement per cookie ("document.cookie='name=value; domain=...;
     // Path=/;secure;Expires=<RFC 1123 date>;'; "), each expiring a day from
-    // now. The date is the cookie header's form: the design's plain
+    // now. The date is the cookie header's form: a plain
     // "2026-12-16 19:38:23 +0000" has no month name, which a browser's reading
     // of a cookie date requires, and the page would keep such a cookie only
     // until the browser closes. Empty for a link that is not an https page of a listed domain, and

@@ -17,8 +17,7 @@ public:
     bool expanded() const { return expanded_; }
     // Every assignment applies the rule again; collapsing twice leaves one rule.
     void setExpanded(bool expanded);
-    // Whether the zero-height rule is installed: the design keeps that rule,
-    // made from the format "V:[self(0)]", in `heightConstraints`; layout is
+    // Whether the zero-height rule ("V:[self(0)]") is installed; layout is
     // code here, so the rule is this flag and the height it pressed.
     bool isCollapsedByRule() const { return collapsed_; }
 
@@ -29,8 +28,8 @@ private:
 
     bool expanded_ = false;
     // Whether the zero-height rule is installed: with the height below, it
-    // stands for the design's private `heightConstraints` (the rule's
-    // constraints, or none), since the rule is a fixed height here.
+    // stands for the rule's constraints (or none), since the rule is a fixed
+    // height here.
     bool collapsed_ = false;
     // The fixed height the view had before the rule, restored when it goes.
     std::optional<double> heightBeforeRule_;

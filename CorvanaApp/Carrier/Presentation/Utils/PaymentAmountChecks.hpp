@@ -18,7 +18,7 @@ namespace veltro {
 // remote configuration, the refusal texts, and the names under which new
 // payment methods are shown. The limits are read at every check, so a check
 // made before the configuration arrived does not fix them for the run.
-// A design's free functions, kept as statics of this one struct: names as
+// Statics of this one struct rather than free functions: names as
 // general as maskString and getNickName would otherwise stand alone in the
 // namespace that every screen's helpers share.
 class PaymentAmountChecks {

@@ -31,11 +31,10 @@ class TwoButtonsTableViewCell;
 // the caller to fill and keep. A row that cannot be loaded adds nothing and
 // answers nothing. Releasing a returned cell leaves its row on the page.
 //
-// The design names three of these builders in two ways: `addTextField(isCard:)`
-// beside `addTextFieldView`, `addTextFieldWithLabel()` beside
-// `addTextFieldWithLabelView` and `addTextFieldWithInfoButton(isCard:)` beside
-// `addTextFieldWithInfoButtonView`. Each is one builder here, under the name
-// with "View" that most of the design's screens call.
+// The text-field builders each have one name, the one ending in "View"
+// (`addTextFieldView`, `addTextFieldWithLabelView`,
+// `addTextFieldWithInfoButtonView`) that most screens call, with no second
+// name without it.
 class StackViewRowBuilders {
 public:
     // A header in H3 without a subtitle.

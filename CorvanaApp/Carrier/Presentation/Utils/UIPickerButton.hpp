@@ -89,8 +89,8 @@ private:
     std::shared_ptr<platform::View> selectedView_;
     std::shared_ptr<platform::Label> valueLabel_;
     std::optional<std::string> value_;
-    // The design's `inputPicker` and `inputPickerToolbar`, made on the first
-    // read of inputView() and inputAccessoryView(), which are const.
+    // The input picker and its toolbar, made on the first read of inputView()
+    // and inputAccessoryView(), which are const.
     mutable std::shared_ptr<platform::PickerView> inputPicker_;
     mutable std::shared_ptr<platform::Toolbar> inputPickerToolbar_;
 };

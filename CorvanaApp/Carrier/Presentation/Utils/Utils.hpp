@@ -97,7 +97,7 @@ public:
     // Shows the storyboard's first screen inside a new action sheet over
     // `viewController` when that screen is a pop-up, and gives the pop-up;
     // otherwise shows nothing and gives nothing. A static taking the screen,
-    // where a design extends the screen class: the platform's view controllers
+    // not an extension of the screen class: the platform's view controllers
     // know nothing of the application's action sheet.
     static std::shared_ptr<PopupViewController> presentActionSheet(
         const std::string& storyboard, const std::shared_ptr<platform::ViewController>& viewController);
@@ -153,8 +153,8 @@ public:
     // main queue; the completion runs on the main queue (nothing for a failed
     // load or text that forms no link). It never blocks the caller: a read on
     // the main queue would freeze the window for as long as the server takes.
-    // The design's `thumbnailForVideoURL(url:)`, a video's first frame, has
-    // no counterpart: no screen shows a video, and the platform layer here
+    // There is no helper for a video's first frame: no screen shows a video,
+    // and the platform layer here
     // decodes none.
     static void getImageURL(const std::string& url, std::function<void(std::optional<platform::Image>)> completion);
     // Whether the data reads as JSON (a lone value counts).

@@ -27,8 +27,8 @@ public:
                                                            std::function<void()> btnAction = {});
     static double viewHt() { return 180; }
 
-    // The nib's root and outlets are read only, where a design lets them be
-    // set: they are taken from the nib once, while the banner is made, and
+    // The nib's root and outlets are read only, not settable: they are taken
+    // from the nib once, while the banner is made, and
     // one set later would be in no view and never shown.
     std::shared_ptr<platform::View> view() const { return view_; }
     std::shared_ptr<platform::Label> errorTextLbl() const { return errorTextLbl_.lock(); }
@@ -54,7 +54,7 @@ public:
     explicit ConnectionFailedAlertView(platform::Rect frame);
 
 private:
-    // Private, where a design leaves them open: each runs once while make()
+    // Private, not open: each runs once while make()
     // builds the banner, and a second nibSetup() would add a second copy of
     // the nib's view, a second setup() a second action on the button.
     void setup();

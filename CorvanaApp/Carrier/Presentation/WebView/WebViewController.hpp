@@ -26,7 +26,7 @@ public:
     // The storyboard's scene: the screen with its presenter and navigation manager.
     static std::shared_ptr<WebViewController> makeScene();
 
-    // Read only, where a design lets them be set: the screen makes both
+    // Read only, not settable: the screen makes both
     // (createWebView, createErrorView) and places them in its view; one set
     // from outside would be in no view and never shown.
     std::shared_ptr<platform::WebView> webView() const { return webView_; }

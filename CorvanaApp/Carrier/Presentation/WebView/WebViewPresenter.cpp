@@ -80,7 +80,7 @@ void WebViewPresenter::loadWebView() {
     request.url = AnalyticsDataManager::sharedInstance().getAnalyticsURL(*screen->url());
     request.timeoutSeconds = kWebRequestTimeout;
     request.deadlineSeconds = kWebRequestDeadline;
-    // A design marks the request to handle cookies; a request here has no
+    // The request is not marked to handle cookies; a request here has no
     // such switch: the web view that loads it keeps its own cookies.
     urlRequest_ = request;
     const bool sessionPage = isSessionPage(request.url);

@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view PLATFORM_URL_PATH = "/ios";
     static constexpr std::string_view VERSION_URL_PATH = "/v1";
     // "/device/ios/v1/registrations": the three parts joined in that order. A
-    // function where the design has a constant, since C++ cannot join text
+    // function rather than a constant, since C++ cannot join text
     // constants at compile time; it always gives the same text.
     static std::string REGISTRATION_URL_PATH();
 

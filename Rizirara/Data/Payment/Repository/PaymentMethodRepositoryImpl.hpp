@@ -68,9 +68,8 @@ public:
     const std::string accountId;
 
 private:
-    // The design's private `updatePaymentMethodMain(data:paymentMethodId:
-    // success:failure:)`, which the three updates share. The removal shares
-    // it here too (`isDeletion`): the two differ only in the data store's
+    // The step the three updates share. The removal shares it too
+    // (`isDeletion`): the two differ only in the data store's
     // call, and both must mark the same cached answers stale. It takes the
     // record rather than its encoded data, so that a change of the automatic
     // payment also marks the payments to come stale.

@@ -19,8 +19,8 @@ public:
 
 private:
     // The click-to-call-back request for the line `ptn` and the customer's
-    // name. It builds the request only, where the design's private
-    // createRequestAndSubmit also sends it: `submitCallback` sends it itself,
+    // name. It builds the request only and does not send it:
+    // `submitCallback` sends it itself,
     // right where the name look-up answers, so the one sending path stays in
     // the one operation that callers reach.
     static std::shared_ptr<veltro::ConnectionRequest> callbackRequest(const std::string& ptn,

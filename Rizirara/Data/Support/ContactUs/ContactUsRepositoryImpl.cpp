@@ -25,9 +25,8 @@ void ContactUsRepositoryImpl::getReasons(const std::string& language, ReasonsBlo
     // unreadable answer or a failed download, expired or not: storing the
     // unreadable answer first would throw the last good list away and leave
     // the call-back screen without reasons until a good download came.
-    // The design's private `getCachedCallbackReasons(_:getExpiredContent:)`
-    // (a fresh copy first, any copy after a failure) is the shared read's
-    // own cache look, as for every cached read of the domain.
+    // The cache look (a fresh copy first, any copy after a failure) is the
+    // shared read's own, as for every cached read of the domain.
     CachedGatewayRead<std::shared_ptr<CallbackReasonsEntity>> read;
     read.name = CacheNames::callbackReasons;
     read.keySuffix = language;

@@ -16,7 +16,7 @@ public:
     using RepositoryKind = std::function<std::shared_ptr<PostChatRepository>()>;
 
     // Every call makes a new repository (PostChatRepositoryImpl) through
-    // this factory, the one field where the design keeps none: a test hands
+    // this factory, the one field: a test hands
     // the interactor stub repositories through it.
     PostChatInteractorImpl();
     explicit PostChatInteractorImpl(RepositoryKind repository);

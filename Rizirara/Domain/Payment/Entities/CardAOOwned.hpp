@@ -17,8 +17,8 @@ enum class CardAOOwned {
     undefined,
 };
 
-// The enumeration's static conversions in the design; a C++ enumeration can
-// have no members, so they stand on a struct beside it. The cases `true` and
+// The enumeration's static conversions; a C++ enumeration can have no
+// members, so they stand on a struct beside it. The cases `true` and
 // `false` are named isTrue and isFalse, those words being reserved.
 struct CardAOOwnedConversion {
     // true, false, or nothing for undefined.

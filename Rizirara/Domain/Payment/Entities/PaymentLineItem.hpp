@@ -28,7 +28,7 @@ struct PaymentLineItem {
 
     bool operator==(const PaymentLineItem&) const = default;
 
-    // Read-only by design, yet not `const`: a value record is copied on
+    // Meant to be read-only, yet not `const`: a value record is copied on
     // assignment as a whole, which const members would forbid.
     PaymentLineItemType type;
     std::string label;

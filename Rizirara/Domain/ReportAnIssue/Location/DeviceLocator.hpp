@@ -14,9 +14,9 @@ class Timer;
 
 namespace rizirara {
 
-// The locator over the platform's location service: the design's
-// `AppleLocator`, named for the device rather than for one platform's
-// location and map frameworks, which this desktop does not have. A position request
+// The locator over the platform's location service, named for the device
+// rather than for one platform's location and map frameworks, which this
+// desktop does not have. A position request
 // starts updates and is answered by the first fix under 20 seconds old;
 // every caller waiting at that moment gets it, once. Permission denied or
 // restricted, location services off, or no fresh fix within kFixTimeout
@@ -75,9 +75,8 @@ private:
 
     std::shared_ptr<platform::LocationManager> locationManager_;
     std::mutex mutex_;
-    // Every caller waiting for a position, where the design keeps one pair
-    // (`successClosure`, `failureClosure`) that the latest request replaces
-    // (see above).
+    // Every caller waiting for a position, not one success and failure pair
+    // that the latest request would replace (see above).
     std::vector<Waiting> waiting_;
     std::shared_ptr<platform::Timer> timeout_;
     AddressSearcher searcher_;

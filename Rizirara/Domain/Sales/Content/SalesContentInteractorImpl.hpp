@@ -19,7 +19,7 @@ public:
     using RepositoryFactory = std::function<std::shared_ptr<SalesContentRepository>()>;
 
     // Over SalesContentRepositoryImpl, a new one for every call. The factory
-    // is the one field, where the design keeps none: a test hands the
+    // is the one field: a test hands the
     // interactor stub repositories through it.
     SalesContentInteractorImpl();
     explicit SalesContentInteractorImpl(RepositoryFactory makeRepository);

@@ -49,7 +49,7 @@ public:
     explicit CartPaymentOptionsEntity(const veltro::Decoder& decoder);
 
     // The wallet networks of the accepted brands in order, those without one
-    // left out. Kept with the record, where a design leaves it to each screen,
+    // left out. Kept with the record, not left to each screen,
     // so that the order summary and the card screens offer the wallet alike.
     std::vector<platform::PKPaymentNetwork> paymentNetworks() const;
 

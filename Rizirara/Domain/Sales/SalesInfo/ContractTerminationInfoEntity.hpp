@@ -66,8 +66,8 @@ public:
     struct ContractSubscriptionTerminationInfo {
         explicit ContractSubscriptionTerminationInfo(const veltro::Decoder& decoder);
 
-        // Declared in reading order, the status before the line's ids where a
-        // design lists the ids first: `const` members are set in declaration
+        // Declared in reading order, the status before the line's ids:
+        // `const` members are set in declaration
         // order, and the answer is read status first.
         const ContractTerminationInfo contractTerminationInfo;
         const SubscriptionInfo subscriptionInfo;

@@ -49,7 +49,7 @@ struct Switch01ItemArguments {
 // A form row with a title and an on/off switch: whether it may be flipped,
 // the position it holds and the one it started with, and who hears of flips.
 // The screen's listener and the cell that shows the item are held weakly,
-// where a design owns them: the cell holds its item and the screen its
+// not owned: the cell holds its item and the screen its
 // rows, so an owning hold back would keep a closed settings page, its cells
 // and its presenter alive together.
 class Switch01Item : public veltroui::ListRowItem, public ListRowItemValidatorProtocol {

@@ -26,8 +26,8 @@ public:
     ZidizadeExperienceConfirmationPresenter();
 
     std::shared_ptr<ZidizadeExperienceConfirmationViewController> viewController() const;
-    // A getter alone, where a design gives a setter too: the interactor is made
-    // with the presenter and holds nothing a replacement would change.
+    // A getter alone, no setter: the interactor is made with the presenter and
+    // holds nothing a replacement would change.
     const std::shared_ptr<rizirara::IssueConfirmationInteractor>& issueConfirmationIntercator() const {
         return issueConfirmationIntercator_;
     }

@@ -41,8 +41,8 @@ public:
     // Registers the interface file unless it is registered already.
     static void registerNib();
 
-    // The text view's height is the cell's own layout (layout is code), where
-    // a design gives it an outlet (heightConstraint) that nothing changes.
+    // The text view's height is the cell's own layout (layout is code), with
+    // no height outlet: nothing would change it.
     std::shared_ptr<platform::TextView> localTextView() const { return localTextView_; }
     // Held weakly.
     std::shared_ptr<TextViewCellDelegate> delegate() const { return delegate_.lock(); }

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<EnvironmentSelectorPresenter> presenter() const;
     std::shared_ptr<EnvironmentSelectorTableViewManager> environmentSelectorTableViewManager() const;
     std::shared_ptr<platform::PickerView> pickerView() const { return pickerView_; }
-    // The priority of the design's pickerDisplayingConstraint: the page lays
+    // The priority of the picker's showing constraint: the page lays
     // itself out in code (no constraint outlet), so the priority is kept here
     // and the picker is shown while it is kPickerShown.
     int pickerDisplayingPriority() const { return pickerPriority_; }

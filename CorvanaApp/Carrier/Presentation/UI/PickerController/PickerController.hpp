@@ -139,17 +139,10 @@ private:
     void resetMonthYearIfInPast(int month, int year, int turnedComponent);
     void setCustomAccessibility();
 
-    // The design's fields of the same names, with the trailing underscore of
-    // every member here: `pickerView`, `datePicker`, `bgView`, `cancelBtn`,
-    // `DoneBtn` (doneBtn_, spelled as the others), `vc`, `alreadyShown`,
-    // `pickerType`, `paymentDatePickerCompletion`, `pickerDate`,
-    // `expiryDatePickerCompletion`, `pickerMonth`, `pickerYear`,
-    // `currentMonth`, `currentYear`, `yearArray`, `monthArray`,
-    // `dobPickerCompletion`, `pickerCompletion`, `pickedState`, `statesArray`,
-    // `pickedTwoState`, `twoStatesArray`, `pickedCustomString` and
-    // `customArray`. The panel's offset stands for the design's
-    // `pickerViewBottomConstraint` (its constant: 0 up, kHiddenOffset down),
-    // as layout is code here.
+    // The panel's state, each with the trailing underscore of every member
+    // here (doneBtn_ spelled as the others). The panel's offset stands for
+    // its bottom constraint (its constant: 0 up, kHiddenOffset down), as
+    // layout is code here.
     std::shared_ptr<platform::PickerView> pickerView_;
     std::shared_ptr<platform::DatePicker> datePicker_;
     std::shared_ptr<platform::View> bgView_;

@@ -73,9 +73,8 @@ void SwitcherView::layoutSubviews() {
 }
 
 void SwitcherView::setup() {
-    // The track's fixed width and height stand for the design's
-    // `containerViewWidthConstraint` and `containerViewHeightConstraint`
-    // outlets: layout is code here, and the view sets its own sizes.
+    // The track's fixed width and height stand for width and height
+    // constraint outlets: layout is code here, and the view sets its own sizes.
     containerView_->setFixedWidth(CONTAINER_VIEW_WIDTH);
     containerView_->setFixedHeight(VIEW_HEIGHT);
     containerView_->setFrame({0, 0, CONTAINER_VIEW_WIDTH, VIEW_HEIGHT});

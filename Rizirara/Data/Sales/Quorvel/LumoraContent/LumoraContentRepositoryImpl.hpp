@@ -17,7 +17,7 @@ public:
 
     LumoraContentRepositoryImpl();
     // Makes a new data store of `dataStore` for each load. The factory is
-    // the one stored field (the design has none): it lets tests answer the
+    // the one stored field: it lets tests answer the
     // load from a script, and keeps nothing between calls.
     explicit LumoraContentRepositoryImpl(DataStoreKind dataStore);
 

@@ -11,10 +11,8 @@ namespace rizirara {
 // error_INTERNAL, like a missing document, so every call ends in one answer.
 class SalesContentDataStoreLocal : public DataStoreLocal, public SalesContentDataStore {
 public:
-    // The local list of the design calls this operation
-    // `getTotalEquipmentProtectionContent`; it is the data store's
-    // `getCarapexContent`, which the store's own design names so, and a
-    // local store answers the interface it stands in for.
+    // The equipment-protection content, under the data store's name
+    // `getCarapexContent`: a local store answers the interface it stands in for.
     void getCarapexContent(const std::string& ensembleId, Success success, Failure failure) override;
     void getPlansContent(const std::vector<std::string>& planIDs, Success success, Failure failure) override;
     void getDevicePaymentOptionsContent(Success success, Failure failure) override;

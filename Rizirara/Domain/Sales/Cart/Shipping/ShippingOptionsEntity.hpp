@@ -12,12 +12,12 @@
 namespace rizirara {
 
 // One shipping method on offer; needs a text "code" and a numeric "chargeAmount".
-// Made with designated initializers in the order of the design's initialiser
+// Made with designated initializers in this order
 // (code, description, chargeCode, chargeAmount, shippingDuration,
 // isDefaultShippingMethod), the optional ones defaulting to absent: a C++
 // constructor could not default `description` and `chargeCode` ahead of the
-// required amount. Its code, amount and duration are read-only by design yet
-// not `const`: options are copied into and assigned within lists.
+// required amount. Its code, amount and duration are meant to be read-only
+// yet not `const`: options are copied into and assigned within lists.
 struct ShippingOption {
     static constexpr const char* CODE = "code";
     static constexpr const char* DESCRIPTION = "description";

@@ -14,7 +14,7 @@ public:
     using RepositoryKind = std::function<std::shared_ptr<LumoraContentRepository>()>;
 
     LumoraContentInteractor();
-    // The design's interactor has no stored field; this one keeps only the
+    // It keeps only the
     // factory of its per-call repository, so tests can hand in a repository
     // that answers from a script. No state is kept between calls.
     explicit LumoraContentInteractor(RepositoryKind repository);

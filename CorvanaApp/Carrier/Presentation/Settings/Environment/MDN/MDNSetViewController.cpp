@@ -89,8 +89,8 @@ void MDNSetViewController::disableSaveButton() {
 }
 
 // Named as the Settings row that opens it, in the desktop's language.
-// The row's own localised name, where a design titles the page with the
-// literal "MDN": the developer settings name the row in the person's
+// The row's own localised name rather than the literal "MDN": the
+// developer settings name the row in the person's
 // language, and the page it opens says the same words.
 std::optional<std::string> MDNSetViewController::navigationTitle() { return getLocalizedString("Settings.Dev.MDN"); }
 

@@ -66,10 +66,9 @@ public:
     // The read-only look: no touches, a clear background.
     virtual void disableTextField(const std::shared_ptr<ValidatingField>& validatingField);
     // The editing-changed handler: the item's callbacks hear each edit once.
-    // The design's plain, labelled and info-button rows attach a second
-    // handler of their own, `textChanged(_:)`, with their own copies of the
-    // item's `textFieldChanged` and `textFieldChangedIsValid`, so that the
-    // item hears every edit twice. No row here does: a form that acts on each
+    // No row attaches a second handler of its own calling the item's
+    // `textFieldChanged` and `textFieldChangedIsValid` again, which would
+    // make the item hear every edit twice: a form that acts on each
     // change (enabling Continue, counting its edits) would act twice for one
     // keystroke. The rows reach the item through textFieldRowItem().
     virtual void textFieldChanged();

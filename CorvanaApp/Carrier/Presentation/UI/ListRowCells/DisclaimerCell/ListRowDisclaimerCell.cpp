@@ -38,9 +38,8 @@ ListRowDisclaimerCell::ListRowDisclaimerCell() : disclaimerTextView_(std::make_s
     // Small print on the ground of what holds it: a white text box showed as
     // a strip after its last words where the row lies on the page's ground.
     disclaimerTextView_->setBackgroundColor(platform::Color::clear());
-    // The row's stack places the text view: the design's
-    // `textViewTopConstraint` outlet, which its code never reads or changes,
-    // has no member here (layout is code).
+    // The row's stack places the text view: there is no top-constraint
+    // outlet, which nothing would read or change (layout is code).
     stack_->addArrangedSubview(disclaimerTextView_);
 }
 

@@ -19,8 +19,8 @@ namespace veltro {
 // the owner's callback. Shown as a list row (configure with a disclaimer row)
 // or set up directly by a screen (setup). Each call replaces the text and the
 // callback; the text view never opens the link itself. The text view lies in
-// the row's stack at the content view's margins (layout is code), where a
-// design gives its top spacing an outlet (textViewTopConstraint): a screen
+// the row's stack at the content view's margins (layout is code), with no
+// outlet for its top spacing: a screen
 // that wants other spacing above the text sets the content view's top margin.
 class ListRowDisclaimerCell : public veltroui::ListRowTableViewCell, public platform::TextViewDelegate {
 public:
@@ -31,8 +31,8 @@ public:
     std::shared_ptr<platform::TextView> disclaimerTextView() const { return disclaimerTextView_; }
     const std::function<void()>& action() const { return action_; }
     void setAction(std::function<void()> action);
-    // The text's distance from the row's top, the constant of the design's
-    // top constraint: here the top of the row's margins, which a row set up
+    // The text's distance from the row's top, as a top constraint's
+    // constant: here the top of the row's margins, which a row set up
     // by configure takes again from its style.
     double textViewTopConstraint() const;
     void setTextViewTopConstraint(double constant);

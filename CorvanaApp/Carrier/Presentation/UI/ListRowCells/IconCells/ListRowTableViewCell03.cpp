@@ -18,10 +18,9 @@ constexpr double kCell03IconSize = 24.0;
 ListRowTableViewCell03::ListRowTableViewCell03() {
     // Clear, so that a confirmation's coloured header shows behind its white title.
     setBackgroundColor(platform::Color::clear());
-    // The stack's spacing and the icon's fixed size stand for the design's
-    // `topConstraint`, `bottomConstraint`, `iconLeadingConstraint`,
-    // `iconWidthConstraint`, `iconHeightConstraint` and
-    // `titleLeadingConstraint`, which its code never changes: layout is code.
+    // The stack's spacing and the icon's fixed size stand for the row's
+    // top, bottom and leading constraints and the icon's width and height,
+    // which nothing changes: layout is code.
     stack_->setAxis(platform::StackView::Axis::horizontal);
     stack_->setSpacing(12);
     icon_ = std::make_shared<platform::ImageView>();

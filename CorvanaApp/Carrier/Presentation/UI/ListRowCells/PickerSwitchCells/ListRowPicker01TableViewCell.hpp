@@ -50,11 +50,11 @@ public:
     // The value shown differs from the item's starting value.
     bool hasValueChanged() const override;
 
-    // The labels, the type and the item are read-only, where a design makes
-    // them settable: the cell builds its labels itself (layout is code), and
+    // The labels, the type and the item are read-only, not settable: the
+    // cell builds its labels itself (layout is code), and
     // the two configure() calls set the type and item with the labels they
     // fill, so one set from outside would open another row's picker. The
-    // screen is held weakly, where a design holds it strongly: the screen
+    // screen is held weakly, not strongly: the screen
     // holds its rows, and a strong hold back would keep a closed form alive.
     std::shared_ptr<platform::Label> nameLabel() const { return nameLabel_; }
     std::shared_ptr<platform::Label> valueLabel() const { return valueLabel_; }

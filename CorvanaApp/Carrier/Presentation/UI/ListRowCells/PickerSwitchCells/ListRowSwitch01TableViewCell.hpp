@@ -53,8 +53,8 @@ public:
     void enableSwitch(bool enabled) override;
     void setCustomAccessibility();
 
-    // The outlets and the copies of the item's values are read-only, where a
-    // design makes them settable: the cell builds its views itself (layout
+    // The outlets and the copies of the item's values are read-only, not
+    // settable: the cell builds its views itself (layout
     // is code), and configure() copies the item, its callback and its
     // listener together, so one set from outside would tell a flip to
     // another row's listener.

@@ -28,8 +28,8 @@ public:
     std::shared_ptr<ValidatingField> textboxEntry() const { return textboxEntry_; }
     std::shared_ptr<platform::Label> errorLabel() const { return errorLabelHolder(); }
     std::shared_ptr<ErrorSpacingView> textboxBottom() const { return errorShowHide(); }
-    // The space above the text box, the constant of its top constraint:
-    // here the top of the row's margins.
+    // The space above the text box, as its top constraint's constant: here
+    // the top of the row's margins.
     double textboxTop() const;
     void setTextboxTop(double constant);
     int keyboardType() const { return keyboardType_; }
@@ -37,9 +37,8 @@ public:
 
 private:
     std::shared_ptr<ValidatingField> textboxEntry_;
-    // The private `headPlaceholderLabel` outlet, the floating title.
-    // Its `textboxTop` constraint, which no code uses, has no member: the
-    // row's stack places the field (layout is code).
+    // The floating title. Its top constraint, which no code would use, has
+    // no member: the row's stack places the field (layout is code).
     std::shared_ptr<platform::Label> headPlaceholderLabel_;
     std::shared_ptr<platform::Label> errorLabel_;
     std::shared_ptr<ErrorSpacingView> textboxBottom_;

@@ -55,7 +55,7 @@ private:
     std::shared_ptr<ValidatingField> textboxEntry_;
     std::shared_ptr<platform::Button> infoBtn_;
     std::shared_ptr<platform::Label> errorLabel_;
-    // The design's private `headPlaceholderLabel` outlet, the floating title.
+    // The floating title.
     std::shared_ptr<platform::Label> headPlaceholderLabel_;
     std::shared_ptr<ErrorSpacingView> textboxBottom_;
     int keyboardType_ = 0;

@@ -14,8 +14,8 @@ namespace rizirara {
 // with the security code typed for this order.
 class SalesAccountCreditCardEntity : public veltro::BaseEntity {
 public:
-    // The security code is optional here, where the design's initialiser
-    // requires one: the same constructor makes the record read from a
+    // The security code is optional, not required: the same constructor makes
+    // the record read from a
     // dictionary, which may lack the code (the field itself is optional).
     SalesAccountCreditCardEntity(std::string walletEntryUniqueID, std::optional<std::string> securityCode,
                                  std::optional<std::string> expirationDate = std::nullopt);
