@@ -202,7 +202,8 @@ public:
     // --- Records of the order ---
     // Writes the confirmed order and its record for the confirmation screen into the shared cart.
     virtual void createOrderInfo();
-    // The payment text of the payment saved on the cart ("VISA-*1111"); empty when it cannot be formed.
+    // The payment text of the payment saved on the cart ("Visa-*1111", the brand as the screens write it);
+    // empty when it cannot be formed.
     std::string getOrderPaymentInfo() const;
     // The chosen shipping speed's option among the offered ones.
     std::optional<rizirara::ShippingOption> getSelectedShippingOption(

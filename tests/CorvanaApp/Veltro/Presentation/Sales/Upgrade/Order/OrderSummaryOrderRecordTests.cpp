@@ -13,8 +13,16 @@
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DeviceShippingOptionsEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesAccountCreditCardEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesCreditCardEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
+#include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
 namespace order_summary_order_record_tests {
@@ -67,6 +75,75 @@ TEST(OrderSummaryOrderRecord, TheDeliveryIsNamedAsTheOrderWasMade) {
         ASSERT_TRUE(order) << c.what;
         EXPECT_EQ(order->shippingMethod, c.method) << c.what;
         EXPECT_EQ(order->shippingCharges, c.charges) << c.what;
+    }
+}
+
+
+// How the order was paid, as the confirmation is handed it: the placed order's
+// own payment first (a wallet payment by the wallet's name, whatever card the
+// cart held), else the payment saved on the cart, a new card or a stored one
+// found among the order's options; nothing it can name gives an empty text.
+TEST(OrderSummaryOrderRecord, ThePaymentIsNamedAsTheOrderWasPaid) {
+    using PaymentType = rizirara::CartSummaryPaymentEntity::CartPaymentType;
+    const auto newMastercard = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        PaymentType::NEW_CARD,
+        std::make_shared<rizirara::SalesCreditCardEntity>(
+            rizirara::CardType(rizirara::CardType::Case::masterCard, "5555555555554444"), "5555555555554444", "12/30",
+            std::nullopt, "10001", std::nullopt, std::nullopt));
+    const auto storedAmex = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        PaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-AMEX-0005", std::nullopt));
+    const auto storedElsewhere = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        PaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-GONE-9999", std::nullopt));
+    const nlohmann::json optionsJSON{
+        {"accountCreditCards",
+         {{{"walletEntryUniqueID", "W-AMEX-0005"},
+           {"creditCardNumber", "***********0005"},
+           {"creditCardType", "AMEX"},
+           {"expirationDate", "03/28"},
+           {"zipCode", "10002"},
+           {"walletPaymentAddressType", "NOT_ALLOWED"}}}},
+        {"newCreditCard", {{"newPaymentAddressType", "MANDATORY"}, {"creditCards", {"VISA", "MASTERCARD"}}}},
+        {"isBillToAccountAllowed", false},
+        {"type", {"EXISTING_CARD", "NEW_CARD", "APPLE_PAY"}}};
+    const auto options = std::make_shared<rizirara::CartPaymentOptionsEntity>(Decoder(optionsJSON));
+    struct Case {
+        const char* what;
+        std::optional<nlohmann::json> placedPayment;  // the placed order's payment; no order when absent
+        std::shared_ptr<rizirara::CartSummaryPaymentEntity> saved;
+        bool withOptions;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"a wallet payment, a card on the cart", nlohmann::json{{"paymentType", "APPLE_PAY"}}, newMastercard, true,
+         getLocalizedString("ApplePay.Title")},
+        {"the placed order's card", nlohmann::json{{"paymentType", "CREDIT_CARD"}, {"cardType", "VISA"}, {"cardNumber", "4111111111111111"}},
+         storedAmex, true, "Visa-*1111"},
+        {"a placed card without its brand: the new card on the cart",
+         nlohmann::json{{"paymentType", "CREDIT_CARD"}, {"cardNumber", "4111111111111111"}}, newMastercard, true,
+         "Mastercard-*4444"},
+        {"no placed order: the stored card on the cart", std::nullopt, storedAmex, true, "Amex-*0005"},
+        {"a stored card the options do not hold", std::nullopt, storedElsewhere, true, ""},
+        {"a card on the cart without the order's options", std::nullopt, newMastercard, false, ""},
+        {"nothing saved on the cart", std::nullopt, nullptr, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto presenter = std::make_shared<OrderSummaryPresenter>();
+        std::shared_ptr<rizirara::OrderConfirmationEntity> placed;
+        if (c.placedPayment) {
+            const nlohmann::json json{{"cart", rizirara::testing::CartFixtures::cart({"ITEM-A"})}, {"payment", *c.placedPayment}};
+            placed = std::make_shared<rizirara::OrderConfirmationEntity>(Decoder(json));
+        }
+        presenter->setConfirmEntity(placed);
+        presenter->setPaymentInfo(c.saved);
+        presenter->setPaymentOptions(c.withOptions ? options : nullptr);
+        presenter->createOrderInfo();
+        const auto shared = rizirara::ShoppingCartEntity::shared();
+        ASSERT_TRUE(shared->order);
+        EXPECT_EQ(shared->order->paymentMethod, c.shown);
+        EXPECT_EQ(shared->confirmCartEntity, placed) << "the placed order is handed on as it is, or none";
     }
 }
 

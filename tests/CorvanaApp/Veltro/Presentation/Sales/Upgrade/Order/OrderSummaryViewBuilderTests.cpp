@@ -18,7 +18,12 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Label.hpp"
 
 #include <map>
 
@@ -592,6 +597,37 @@ TEST_F(OrderSummaryViewBuilderTest, TheHeaderAndTheCancelLineAreBuiltOnceAndKept
     EXPECT_EQ(viewsOfKind<platform::Label>(line).front()->textAlignment(), platform::TextAlignment::natural);
     builder->setAutoUpgradeHeader(nullptr);
     EXPECT_FALSE(builder->autoUpgradeHeader()) << "an assigned nothing is kept";
+}
+
+// The card's header is a heading of its own (H3 without weight, black), not a
+// section title; the cancel line reads as a link (CellTitle, blue) on the
+// page's own background.
+TEST_F(OrderSummaryViewBuilderTest, TheHeaderAndTheCancelLineTakeTheirOwnTypeAndColour) {
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO}, {}, {});
+    build();
+    const auto labelReading = [this](const std::string& text) -> std::shared_ptr<platform::Label> {
+        for (const auto& label : viewsOfKind<platform::Label>(stack())) {
+            if (label->text() == text) return label;
+        }
+        return nullptr;
+    };
+    const auto fontOf = [](const platform::Label& label) {
+        return label.attributedText() && !label.attributedText()->runs().empty()
+                   ? label.attributedText()->runs().front().attributes.font
+                   : std::nullopt;
+    };
+    auto header = labelReading("Automatic upgrade");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(fontOf(*header), veltroui::FontStyles::GetFont(ornamentable::FontStyle::H3, false));
+    EXPECT_EQ(header->textColor(), veltroui::Colors::appBlackColor());
+    auto cancel = labelReading("Cancel order and return to cart");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(fontOf(*cancel), veltroui::FontStyles::GetFont(ornamentable::FontStyle::CellTitle, false));
+    EXPECT_EQ(cancel->textColor(), veltroui::Colors::appBlueColor());
+    const auto& arranged = stack()->arrangedSubviews();
+    const auto line = arranged[arranged.size() - 3];
+    EXPECT_TRUE(cancel->isDescendant(*line));
+    EXPECT_EQ(line->backgroundColor(), platform::Color::clear());
 }
 
 } // namespace order_summary_view_builder_tests

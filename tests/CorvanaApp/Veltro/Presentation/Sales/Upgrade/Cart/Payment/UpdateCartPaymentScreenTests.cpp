@@ -4,6 +4,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -21,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace update_cart_payment_screen_tests {
@@ -218,6 +221,53 @@ TEST_F(StoredCardScreen, TheFormHasTheCardsSectionsAndOneContinueThatStartsOff) 
         screen->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// Each billing-address row is titled by its own text of the content, fills in
+// as its kind of address part, and takes what that part takes: the second
+// line alone may stay empty (blanks are no line), a street or a city with an
+// emoji is refused, the ZIP code takes five digits from the number pad and
+// ends the form with Done, and the state is a code of the state list.
+TEST_F(StoredCardScreen, EachAddressRowIsSetUpForItsPartOfTheAddress) {
+    using Texts = veltro::UpdateCartPaymentViewManager::Texts;
+    auto owner = open("W-VISA-1111");
+    ASSERT_TRUE(owner);
+    const auto& content = owner->viewManager()->aemContent();
+    ASSERT_TRUE(content);
+    struct Row {
+        const char* name;
+        std::shared_ptr<veltro::ValidatingField> field;
+        std::string Texts::*title;
+        veltro::TextContentType contentType;
+        platform::ReturnKeyType returnKey;
+        std::vector<std::pair<std::string, bool>> validity;
+    };
+    const std::vector<Row> rows{
+        {"street", owner->address1Field, &Texts::addressLabel, veltro::TextContentType::streetAddressLine1,
+         platform::ReturnKeyType::next, {{"", false}, {"   ", false}, {"99 Park Ave", true}, {"99 Park Ave \U0001F600", false}}},
+        {"second line", owner->address2Field, &Texts::address2LabelText, veltro::TextContentType::streetAddressLine2,
+         platform::ReturnKeyType::next, {{"", true}, {"   ", false}, {"Apt 2", true}, {"Apt \U0001F600", false}}},
+        {"city", owner->cityField, &Texts::billingAddressCity, veltro::TextContentType::addressCity,
+         platform::ReturnKeyType::next, {{"", false}, {"Chicago", true}, {"Chicago \U0001F600", false}}},
+        {"state", owner->stateField, &Texts::billingAddressState, veltro::TextContentType::addressState,
+         platform::ReturnKeyType::next, {{"", false}, {"ZZ", false}, {"IL", true}}},
+        {"ZIP code", owner->zipCodeField, &Texts::billingAddressZip, veltro::TextContentType::postalCode,
+         platform::ReturnKeyType::done, {{"6061", false}, {"60614", true}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.field);
+        EXPECT_FALSE(((*content).*row.title).empty());
+        EXPECT_EQ(row.field->placeholder(), (*content).*row.title);
+        EXPECT_EQ(row.field->textContentType(), row.contentType);
+        EXPECT_EQ(row.field->returnKeyType(), row.returnKey);
+        EXPECT_EQ(row.field->isOptionalField(), row.field == owner->address2Field);
+        for (const auto& [text, valid] : row.validity) {
+            row.field->setText(text);
+            EXPECT_EQ(row.field->isValid(), valid) << "\"" << text << "\"";
+        }
+    }
+    EXPECT_EQ(owner->zipCodeField->keyboardType(), platform::KeyboardType::numberPad);
 }
 
 // Without a wallet id there is no card to pay with: the internal error shows
