@@ -29,7 +29,7 @@ class ValidatingField;
 class ForgotUsernamePresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
     // Made on first use. This, the text delegate and the values below the
-    // fields have getters alone where a design gives setters: the card's
+    // fields have getters alone: the card's
     // values (ptn, username, isDeviceUser) are the load's own, and the
     // destination (phoneNumber or emailID), the success message and its page
     // name are worked out from the field at each edit, so a value set from

@@ -103,7 +103,7 @@ UsageLineTableViewCell::UsageLineTableViewCell()
     stack_->addArrangedSubview(expandableView_);
 
     // The card: white, rounded, with a shadow, inside the row's margins. Set
-    // once here, where a design sets them again on every layout pass: they
+    // once here, not on every layout pass: they
     // are kept properties of the content view that the window draws from,
     // not drawn by the pass, so a pass would only set the same values again.
     contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
