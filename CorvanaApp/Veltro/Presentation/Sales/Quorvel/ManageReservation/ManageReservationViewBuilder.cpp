@@ -147,7 +147,7 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     presenter->setAddAnotherButton(nullptr);
 }
 
-// The kit has no tap-action card item (the design's TapActionViewItem): the
+// The kit has no tap-action card item: the
 // FAQ is a card row that leads on, and its tap reaches the presenter through
 // the table's row selection.
 ItemList ManageReservationViewBuilder::addFAQSection() const {

@@ -36,8 +36,7 @@ public:
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& continueButton() const { return continueButton_; }
 
 private:
-    // The rows have no accessors, where a design gives each a read and a
-    // write: setRow sets each row up against this form's content and hands
+    // The rows have no accessors, to read or to write: setRow sets each row up against this form's content and hands
     // its field to the presenter as buildUI() lays it in, and the presenter
     // reads the fields, never the rows, so a row read or assigned from
     // outside would be a row of no form.

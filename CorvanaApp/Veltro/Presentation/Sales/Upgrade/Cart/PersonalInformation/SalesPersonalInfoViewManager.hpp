@@ -30,7 +30,7 @@ public:
 
     std::shared_ptr<SalesPersonalInfoPresenter> presenter() const { return presenter_.lock(); }
 
-    // Read once and kept, without the setters a design gives them: a value
+    // Read once and kept, without setters: a value
     // set after the first layout would disagree with the rows already built.
     bool isPersonalInfoEditable();
     bool isBillingAddressEditable();
