@@ -78,8 +78,8 @@ public:
     std::shared_ptr<ValidatingField> passwordField() const { return passwordField_; }
     std::shared_ptr<platform::ImageView> passwordImage() const { return passwordImage_; }
     std::shared_ptr<platform::ImageView> usernameImage() const { return usernameImage_; }
-    // Readable, not kept to the screen alone: the
-    // text mode and the tests find it to press it; nothing outside sets it.
+    // Readable, not kept to the screen alone: the text mode and the tests find
+    // it to press it; nothing outside sets it.
     std::shared_ptr<platform::Button> loginButton() const { return loginButton_; }
     std::shared_ptr<platform::BarButtonItem> closeButton() const { return closeButton_; }
     std::shared_ptr<platform::Label> loginStepUp() const { return loginStepUp_; }
@@ -125,8 +125,8 @@ public:
     virtual void showPassword();
     virtual void clearPassword();
     virtual void hidePassword();
-    // The controls' actions take no sender:
-    // each is bound to one control, and none reads it.
+    // The controls' actions take no sender: each is bound to one control, and
+    // none reads it.
     virtual void passwordVisibilitySwitched();
     virtual void touchIDClicked();
     virtual void loginButtonAction();

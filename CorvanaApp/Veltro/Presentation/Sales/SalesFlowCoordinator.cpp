@@ -524,9 +524,9 @@ void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> succ
 
     group.notify(platform::DispatchQueue::main(), [presenter, slots, success] {
         ShoppingEntity::shared()->ptn = slots->line ? std::optional<std::string>(slots->line->mdn) : std::nullopt;
-        // The three alerts' keys carry no translator comments ("Sales Multi
-        // Ban Alert", "Visit Online", "2FA Error message"): no one would read
-        // them, and the tables here carry the texts alone.
+        // The three alerts' keys carry no translator comments (such as "Sales
+        // Multi Ban Alert", "Visit Online", "2FA Error message"): no one would
+        // read them, and the tables here carry the texts alone.
         hideThen(presenter, [presenter, slots, success] {
             auto answer = [success](bool allowed) {
                 if (success) success(allowed);
@@ -776,9 +776,10 @@ void route(Step step, const RoutingPtr& routing) {
 } // namespace
 
 // Every operation asks for a sales presenter, not merely an AppBasePresenter,
-// the gates and bootstraps included: every conformer here is a SalesBasePresenter, and the roads the
-// gates lead into (adding the package, its error analytics, the tap guard)
-// need the sales presenter, so one test decides for all of them.
+// the gates and bootstraps included: every conformer here is a
+// SalesBasePresenter, and the roads the gates lead into (adding the package,
+// its error analytics, the tap guard) need the sales presenter, so one test
+// decides for all of them.
 Presenter SalesFlowCoordinator::salesPresenter() {
     auto* presenter = dynamic_cast<SalesBasePresenter*>(this);
     if (!presenter) return nullptr;

@@ -40,9 +40,9 @@ public:
     // --- Analytics ---
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportMDNSelectAnalytics();
-    // The two page reports are virtual: the page
-    // builder's tests count which of the two a build reports through a
-    // presenter that overrides them; nothing in the program does.
+    // The two page reports are virtual: the page builder's tests count which of
+    // the two a build reports through a presenter that overrides them; nothing
+    // in the program does.
     virtual void reportAnalyticsForSharedUsage();
     virtual void reportAnalytics();
 

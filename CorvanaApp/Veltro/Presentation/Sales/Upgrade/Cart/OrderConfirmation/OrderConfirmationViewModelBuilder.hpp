@@ -76,8 +76,8 @@ private:
     static std::string orderNumber();
     bool showTradeInSection() const;
     bool isPickup() const;
-    // Private, never settable: the row is the bottom
-    // stack's own, and one set from outside would be wired but not shown.
+    // Private, never settable: the row is the bottom stack's own, and one set
+    // from outside would be wired but not shown.
     void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> button);
 
     std::shared_ptr<OrderConfirmationPresenter> presenter_;
