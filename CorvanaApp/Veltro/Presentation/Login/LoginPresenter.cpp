@@ -228,9 +228,9 @@ void LoginPresenter::showWarningAlert(const std::string& messageKey, std::functi
 
 void LoginPresenter::showNotSupportedATSTAlert() {
     // The session ends now, whatever happens to the alert; its "OK" (or, with
-    // no screen to show it, this call) brings the tabs back to signed out. A
-    // design signs out only on "OK" and, without a screen, not at all: an
-    // account the application does not serve would stay signed in behind an
+    // no screen to show it, this call) brings the tabs back to signed out.
+    // Signing out only on "OK", and without a screen not at all, would keep
+    // an account the application does not serve signed in behind an
     // alert that is never seen or never answered.
     endSignInSession();
     auto self = loginSelf();

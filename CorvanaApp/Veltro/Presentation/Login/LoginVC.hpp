@@ -78,8 +78,8 @@ public:
     std::shared_ptr<ValidatingField> passwordField() const { return passwordField_; }
     std::shared_ptr<platform::ImageView> passwordImage() const { return passwordImage_; }
     std::shared_ptr<platform::ImageView> usernameImage() const { return usernameImage_; }
-    // Readable, where a design keeps the sign-in button to the screen: the
-    // text mode and the tests find it to press it; nothing outside sets it.
+    // Readable, not kept to the screen alone: the text mode and the tests find
+    // it to press it; nothing outside sets it.
     std::shared_ptr<platform::Button> loginButton() const { return loginButton_; }
     std::shared_ptr<platform::BarButtonItem> closeButton() const { return closeButton_; }
     std::shared_ptr<platform::Label> loginStepUp() const { return loginStepUp_; }
@@ -88,14 +88,14 @@ public:
     std::shared_ptr<platform::Button> passwordButton() const { return passwordButton_; }
     std::shared_ptr<platform::Label> forgotLabel() const { return forgotLabel_; }
     std::shared_ptr<AccessibilityContainerView> showPasswordContainerView() const { return showPasswordContainerView_; }
-    // The design's `lbl_passwordVisibility` and `switch_passwordVisibility`,
-    // in the code's camel case: nothing stored or sent carries the names.
+    // The password-visibility label and switch, in the code's camel case:
+    // nothing stored or sent carries the names.
     std::shared_ptr<platform::Label> lblPasswordVisibility() const { return lblPasswordVisibility_; }
     std::shared_ptr<platform::Switch> switchPasswordVisibility() const { return switchPasswordVisibility_; }
     std::shared_ptr<platform::ImageView> veltroLogo() const { return veltroLogo_; }
     std::shared_ptr<platform::Label> orLabel() const { return orLabel_; }
     std::shared_ptr<platform::Button> craeteURprofileButton() const { return craeteURprofileButton_; }
-    // Plain labels, where a design makes them styled ones: the notice is given
+    // Plain labels, not styled ones: the notice is given
     // attributed text whose fonts the screen sets, and a styled label would put
     // its own style's font over them when the text size changes.
     std::shared_ptr<platform::Label> federalContentTitle() const { return federalContentTitle_; }
@@ -125,8 +125,8 @@ public:
     virtual void showPassword();
     virtual void clearPassword();
     virtual void hidePassword();
-    // The controls' actions take no sender (a design passes the control):
-    // each is bound to one control, and none reads it.
+    // The controls' actions take no sender: each is bound to one control, and
+    // none reads it.
     virtual void passwordVisibilitySwitched();
     virtual void touchIDClicked();
     virtual void loginButtonAction();

@@ -12,9 +12,8 @@ namespace veltro {
 
 // A recovery screen (forgot password, reset password, forgot user name): the
 // vertical stack that its presenter's view manager fills with the form, at
-// the top of the screen, the room below it left empty. A design also gives
-// the screens a scroll view outlet that their code never uses; the short
-// form fits the window, so there is none.
+// the top of the screen, the room below it left empty. There is no scroll
+// view: the short form fits the window.
 class RecoveryFormViewController : public AppBaseViewController {
 public:
     std::shared_ptr<platform::StackView> stackView() const { return stackView_; }

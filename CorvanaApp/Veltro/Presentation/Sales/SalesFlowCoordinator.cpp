@@ -52,10 +52,9 @@
 
 namespace veltro {
 
-// The routers, pushes, gates and bootstraps that a design keeps private to the
-// coordinator's shared implementation are this file's own functions, under the
-// design's names: each takes the step's routing (its caller and the end of its
-// tap guard), where the design's reach the caller as `self`.
+// The routers, pushes, gates and bootstraps are this file's own functions,
+// not members of the coordinator: each takes the step's routing (its caller
+// and the end of its tap guard) rather than reaching the caller as `self`.
 namespace {
 
 using Step = SalesFlowNavigation;
@@ -525,9 +524,9 @@ void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> succ
 
     group.notify(platform::DispatchQueue::main(), [presenter, slots, success] {
         ShoppingEntity::shared()->ptn = slots->line ? std::optional<std::string>(slots->line->mdn) : std::nullopt;
-        // The three alerts' keys carry translator comments in a design ("Sales
-        // Multi Ban Alert", "Visit Online", "2FA Error message"); no one reads
-        // them, and the tables here carry the texts alone.
+        // The three alerts' keys carry no translator comments (such as "Sales
+        // Multi Ban Alert", "Visit Online", "2FA Error message"): no one would
+        // read them, and the tables here carry the texts alone.
         hideThen(presenter, [presenter, slots, success] {
             auto answer = [success](bool allowed) {
                 if (success) success(allowed);
@@ -555,8 +554,8 @@ void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> succ
 
 // Whether a line may be added; a refusal comes with the content's text for it
 // (empty when the content has none). A failed lookup does not block the flow.
-// The design's check shows the content's text itself; here the bootstrap shows
-// it, in the one alert it shows for a refusal (below).
+// The check does not show the text itself; the bootstrap shows it, in the
+// one alert it shows for a refusal (below).
 void isAALAllowed(const Presenter& presenter, std::function<void(bool, std::string)> answer) {
     struct Slots {
         std::shared_ptr<rizirara::CartSummaryEntity> summary;
@@ -776,11 +775,11 @@ void route(Step step, const RoutingPtr& routing) {
 
 } // namespace
 
-// Every operation asks for a sales presenter, where the design's gates and
-// bootstraps ask only for an AppBasePresenter (and adding the package for a
-// sales one): every conformer here is a SalesBasePresenter, and the roads the
-// gates lead into (adding the package, its error analytics, the tap guard)
-// need the sales presenter, so one test decides for all of them.
+// Every operation asks for a sales presenter, not merely an AppBasePresenter,
+// the gates and bootstraps included: every conformer here is a
+// SalesBasePresenter, and the roads the gates lead into (adding the package,
+// its error analytics, the tap guard) need the sales presenter, so one test
+// decides for all of them.
 Presenter SalesFlowCoordinator::salesPresenter() {
     auto* presenter = dynamic_cast<SalesBasePresenter*>(this);
     if (!presenter) return nullptr;

@@ -55,10 +55,10 @@ public:
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
     const std::shared_ptr<platform::StackView>& ctaView() const { return ctaView_; }
     void setCtaView(std::shared_ptr<platform::StackView> stack) { ctaView_ = std::move(stack); }
-    // A getter alone, where a design lets anyone set it: the device type is
-    // chosen by a tap on the strip (itemClicked), which also lays out that
-    // type's filters and reports its page; a type set from outside would
-    // leave the grid showing another type's filters.
+    // A getter alone: the device type is chosen by a tap on the strip
+    // (itemClicked), which also lays out that type's filters and reports its
+    // page; a type set from outside would leave the grid showing another type's
+    // filters.
     std::optional<DeviceTypeKey> deviceTypeKey() const { return deviceTypeKey_; }
 
     // --- Loading ---

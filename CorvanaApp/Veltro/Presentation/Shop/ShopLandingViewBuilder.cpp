@@ -87,9 +87,9 @@ void ShopLandingViewBuilder::addDeviceTypeCollectionView(platform::StackView& st
     std::optional<int> position;
     for (const auto& type : content->types) {
         // The pill sits on the type whose filters are shown (the first of its
-        // key), set at every build, where the design leaves the strip's own
-        // choice standing across rebuilds: a reload that shows another type's
-        // filters would otherwise keep the pill on a type whose filters are gone.
+        // key), set at every build rather than left to the strip's own
+        // choice across rebuilds: a reload that shows another type's filters
+        // would otherwise keep the pill on a type whose filters are gone.
         if (!position && type.deviceTypeFilterKey == shown.deviceTypeFilterKey) {
             position = static_cast<int>(titles.size());
         }

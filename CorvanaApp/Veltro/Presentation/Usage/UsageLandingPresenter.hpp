@@ -40,14 +40,14 @@ public:
     // --- Analytics ---
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportMDNSelectAnalytics();
-    // Virtual, where the design makes the two page reports final: the page
-    // builder's tests count which of the two a build reports through a
-    // presenter that overrides them; nothing in the program does.
+    // The two page reports are virtual: the page builder's tests count which of
+    // the two a build reports through a presenter that overrides them; nothing
+    // in the program does.
     virtual void reportAnalyticsForSharedUsage();
     virtual void reportAnalytics();
 
     // --- What the last load brought ---
-    // Read-only outside (the design gives each a setter): they are cleared at
+    // Read-only outside, with no setters: they are cleared at
     // the start of each load and filled only by its answers, so the page is
     // always built from one load; a value set from outside would mix two.
     const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSections() const {

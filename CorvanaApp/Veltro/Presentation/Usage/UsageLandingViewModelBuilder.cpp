@@ -45,8 +45,8 @@ std::string usageLowercased(std::string text) {
 std::string usageUppercased(const std::string& text) { return platform::Unicode::uppercased(text); }
 
 // Amounts come from the servers: they are read in the fixed notation, never
-// the device's (the design reads them with the device's number format, which
-// in a language with a decimal comma reads the server's "1.5" as 15 or not at all).
+// the device's: the device's number format, in a language with a decimal
+// comma, would read the server's "1.5" as 15 or not at all.
 std::optional<double> usageServerAmount(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     return toDouble(*text, NumberNotation::posix);

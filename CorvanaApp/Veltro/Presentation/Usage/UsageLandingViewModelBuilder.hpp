@@ -39,10 +39,10 @@ public:
                                                 const std::vector<std::shared_ptr<rizirara::SubscriberEntity>>& subscribers);
 
     // --- Levels, messages and the billing cycle ---
-    // Declared here, public and static, for their tests (the design keeps them
-    // private to the builder): their edge cases (exact thresholds, the last day
-    // of a period, dates that do not read) are reached more plainly alone than
-    // through a whole page build. They read no state of the builder.
+    // Declared here, public and static, for their tests: their edge cases
+    // (exact thresholds, the last day of a period, dates that do not read) are
+    // reached more plainly alone than through a whole page build. They read no
+    // state of the builder.
     // 75 % up to, not including, 100 %.
     static bool warningCheck(double usedUnits, double includedUnits);
     // 100 % and more (any use of nothing included).
@@ -91,8 +91,8 @@ private:
     static bool isLineItemCriticalOrWarning(const std::vector<std::shared_ptr<veltroui::ListRowItem>>& lineItems);
 
     std::shared_ptr<UsageLandingPresenter> presenter_;
-    // `usageSection` in the design: the sections built so far, which `build`
-    // appends to and returns (the trailing underscore marks a private member).
+    // The sections built so far, which `build` appends to and returns (the
+    // trailing underscore marks a private member).
     std::vector<veltroui::ListRowSection> usageSection_;
 };
 

@@ -15,9 +15,8 @@ class ForgotPasswordViewManager {
 public:
     explicit ForgotPasswordViewManager(const std::shared_ptr<ForgotPasswordPresenter>& presenter);
 
-    // Held weakly, where a design holds it strongly: the presenter owns this
-    // manager, and a strong hold back would keep both alive in a ring after
-    // the screen has gone.
+    // Held weakly: the presenter owns this manager, and a strong hold back
+    // would keep both alive in a ring after the screen has gone.
     std::shared_ptr<ForgotPasswordPresenter> presenter() const { return presenter_.lock(); }
     void setPresenter(const std::shared_ptr<ForgotPasswordPresenter>& presenter) { presenter_ = presenter; }
     // Empties the stack and builds the form; nothing without the presenter or its screen.

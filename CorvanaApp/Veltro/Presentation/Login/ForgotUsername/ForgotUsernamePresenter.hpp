@@ -29,11 +29,11 @@ class ValidatingField;
 class ForgotUsernamePresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
     // Made on first use. This, the text delegate and the values below the
-    // fields have getters alone where a design gives setters: the card's
-    // values (ptn, username, isDeviceUser) are the load's own, and the
-    // destination (phoneNumber or emailID), the success message and its page
-    // name are worked out from the field at each edit, so a value set from
-    // outside would send the user name somewhere the field does not show.
+    // fields have getters alone: the card's values (ptn, username,
+    // isDeviceUser) are the load's own, and the destination (phoneNumber or
+    // emailID), the success message and its page name are worked out from the
+    // field at each edit, so a value set from outside would send the user name
+    // somewhere the field does not show.
     std::shared_ptr<ForgotUsernameViewManager> viewManager();
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextDelegate() const { return carrierTextDelegate_; }
     std::shared_ptr<ValidatingField> phoneOrEmailField() const { return phoneOrEmailField_; }

@@ -99,8 +99,7 @@ private:
     void reset();
     // A failure of this load: recorded (the last one wins) and reported.
     void recordFailure(const std::shared_ptr<ErrorEntity>& error);
-    // The steps of one load (the design leaves getDevices and
-    // getDevicesContent overridable and hands each the status block): they
+    // The steps of one load, private and not overridable: they
     // take the load's pass and hold one entry of its group between them, so
     // called on their own they would leave a group no load entered or fill a
     // pass a newer load replaced; every step shows the same loading block.

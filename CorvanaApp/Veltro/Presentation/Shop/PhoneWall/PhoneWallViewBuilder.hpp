@@ -34,9 +34,9 @@ public:
     // The devices of the wall in display order.
     std::vector<std::shared_ptr<PhoneSpecsModel>> phoneSpecsViewModel;
     // The bar, loaded from its nib on first use and kept (also when there was
-    // none). No setter, where the design has one: the bar's buttons are wired
-    // to this builder's sheets when it is made, so a bar set from outside
-    // would carry buttons that open nothing.
+    // none). No setter: the bar's buttons are wired to this builder's sheets
+    // when it is made, so a bar set from outside would carry buttons that open
+    // nothing.
     std::shared_ptr<PhoneWallFilterView> filterSortView();
 
     // One model per device, in list order; false at the first device without

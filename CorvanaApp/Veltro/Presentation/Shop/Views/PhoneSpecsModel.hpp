@@ -20,7 +20,7 @@ struct PhoneSpecsFields {
     double rating = 0;
     std::string dueMonthlyText{};
     double dueMonthlyPrice = 0;
-    // The two prices before offers keep the designed spelling, `Strickthrough`
+    // The two prices before offers keep the spelling `Strickthrough`
     // with a c before the k, as the phone cell's labels of the same names do.
     double dueMonthlyStrickthroughPrice = 0;
     std::string dueTodayText{};

@@ -32,9 +32,9 @@ public:
     PromotionsCollectionView();
     static void registerNib();
 
-    // A getter alone, where a design lets the list be set too: the list is
-    // set by populateCollectionView(), which also reloads the cards; a list
-    // set alone would leave the carousel showing the earlier one's cards.
+    // A getter alone: the list is set by populateCollectionView(), which also
+    // reloads the cards; a list set alone would leave the carousel showing the
+    // earlier one's cards.
     const std::vector<rizirara::ShopComponentsEntity::Promotion>& promotions() const { return promotions_; }
     virtual void populateCollectionView(const std::vector<rizirara::ShopComponentsEntity::Promotion>& promotions);
 

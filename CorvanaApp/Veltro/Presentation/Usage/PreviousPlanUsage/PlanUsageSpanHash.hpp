@@ -23,7 +23,7 @@ private:
     std::shared_ptr<PlanUsageSpan> get(const std::string& startDate, const std::string& endDate) const;
     void insert(const std::shared_ptr<PlanUsageSpan>& span);
 
-    // `planUsageSpanList` in the design, kept sorted as `insert` places each
+    // The periods, kept sorted as `insert` places each
     // period (the trailing underscore marks a private member).
     std::vector<std::shared_ptr<PlanUsageSpan>> planUsageSpanList_;
 };

@@ -33,22 +33,17 @@ public:
 
     // The spacing around the button (the content's margins: top, leading,
     // bottom, trailing), as the nib set it; screens that place the content in
-    // their own layout may change the current one. The design's four
-    // constraint outlets (`titleTopConstraint`, `leadingConstraint`,
-    // `titleBottomConstraint`, `trailingConstraint`) are these margins here,
-    // and its four saved constants (`originalTitleTopConstraint`,
-    // `originalLeadingConstraint`, `originalTitleBottomConstraint`,
-    // `originalTrailingConstraint`) the one `originalSpacing`, taken once as
-    // the cell is made.
+    // their own layout may change the current one. The four edge
+    // constraints are these margins, and their four saved constants the one
+    // `originalSpacing`, taken once as the cell is made.
     platform::EdgeInsets originalSpacing() const { return originalSpacing_; }
     platform::EdgeInsets spacing() const;
     void setSpacing(platform::EdgeInsets spacing);
 
     // Runs on a tap of the button; replaced by every binding.
     std::function<void()> buttonTapEventBlock;
-    // The button's tap: runs `buttonTapEventBlock` when one is set. The
-    // design's action takes its sender; nothing reads it, so the button's
-    // closure passes none.
+    // The button's tap: runs `buttonTapEventBlock` when one is set. No
+    // sender is passed: nothing would read it.
     void buttonTappedWithSender();
     // Wires the button's tap and keeps the nib's spacing (once).
     void awakeFromNib() override;

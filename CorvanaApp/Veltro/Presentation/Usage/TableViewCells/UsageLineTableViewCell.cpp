@@ -103,9 +103,9 @@ UsageLineTableViewCell::UsageLineTableViewCell()
     stack_->addArrangedSubview(expandableView_);
 
     // The card: white, rounded, with a shadow, inside the row's margins. Set
-    // once here, where a design sets them again on every layout pass: they
-    // are kept properties of the content view that the window draws from,
-    // not drawn by the pass, so a pass would only set the same values again.
+    // once here, not on every layout pass: they are kept properties of the
+    // content view that the window draws from, not drawn by the pass, so a pass
+    // would only set the same values again.
     contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     contentView()->setCornerRadius(veltroui::VeltroUIConstants::CELL_CORNER_RADIUS);
     contentView()->setShadow(true);

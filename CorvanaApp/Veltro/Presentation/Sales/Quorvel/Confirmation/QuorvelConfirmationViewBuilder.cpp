@@ -221,16 +221,15 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
     card->deviceNameLabel()->setAttributedText(StyledText::getAttributedText(device->groupName, FontStyle::CellTitle));
     card->phoneNumberLabel()->setHidden(true);
     card->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
-    // The design also sets the constant of the picture's aspect-ratio
-    // constraint (imageAspectRatio) to 0.7: an offset of under a point on the
-    // picture's width, which the card's own layout of its picture leaves out.
+    // No 0.7 offset is added to the picture's aspect ratio: under a point on
+    // the picture's width, which the card's own layout of its picture leaves out.
     return card->contentView();
 }
 
 // A link row: the whole text in the link colour; a tap on the row runs the
 // presenter's action. A plain text row serves where a disclaimer cell would
 // mark the link inside a longer text: here the link is the whole text. The
-// row's top margin is `top`, the design's textViewTopConstraint value.
+// row's top margin is `top`, as a disclaimer cell's top spacing would be.
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::link(const std::string& text, double top,
                                                                      void (QuorvelConfirmationPresenter::*tap)()) {
     auto row = confirmationTextRow();

@@ -35,9 +35,9 @@ public:
     void build();
 
     // The presenter (held strongly: the builder lives for one build) and a
-    // copy of the page texts. The page's parts (the design's lazy header,
-    // device, contentHeader, content, manageReservations, FAQs, buttons and
-    // bannerImage) are made by the private steps below, each once, at its
+    // copy of the page texts. The page's parts (header, device, content
+    // header, content, reservation management, FAQs, buttons and banner
+    // picture) are made by the private steps below, each once, at its
     // place in build(): a builder lays out one page and is dropped.
     std::shared_ptr<QuorvelConfirmationPresenter> presenter;
     std::optional<Texts> aemContent;

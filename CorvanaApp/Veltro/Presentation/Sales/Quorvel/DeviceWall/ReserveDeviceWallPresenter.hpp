@@ -65,9 +65,9 @@ private:
     std::shared_ptr<ReserveDeviceWallPresenter> self();
     std::string pageName() const;
     // Reports through the sales pages' reportErrorAnalytics(pageName, error),
-    // where a design gives the wall one of its own taking the error alone:
-    // the wall's page name is the flow's, which the sales base already puts
-    // beside every error it reports.
+    // not a report of its own taking the error alone: the wall's page name is
+    // the flow's, which the sales base already puts beside every error it
+    // reports.
     void recordFailure(const std::shared_ptr<ErrorEntity>& error);
 };
 

@@ -147,9 +147,8 @@ void ManageReservationViewBuilder::addEmptyReservationsMessage() {
     presenter->setAddAnotherButton(nullptr);
 }
 
-// The kit has no tap-action card item (the design's TapActionViewItem): the
-// FAQ is a card row that leads on, and its tap reaches the presenter through
-// the table's row selection.
+// The kit has no tap-action card item: the FAQ is a card row that leads on, and
+// its tap reaches the presenter through the table's row selection.
 ItemList ManageReservationViewBuilder::addFAQSection() const {
     veltroui::ListRowItem::Params params;
     params.id = kFAQRowID;

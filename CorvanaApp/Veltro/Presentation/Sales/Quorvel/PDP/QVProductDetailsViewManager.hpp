@@ -37,9 +37,9 @@ public:
 
     explicit QVProductDetailsViewManager(const std::shared_ptr<QVProductDetailsPresenter>& presenter);
 
-    // Getters alone for the name, size and colour, where a design gives them
-    // setters too: each build sets them from the device it lays out, and one
-    // set apart would describe a device the page does not show.
+    // Getters alone for the name, size and colour: each build sets them from
+    // the device it lays out, and one set apart would describe a device the
+    // page does not show.
     const std::optional<std::string>& selectedColor() const { return selectedColor_; }
     // The size text followed by its unit ("256GB").
     const std::optional<std::string>& selectedSize() const { return selectedSize_; }

@@ -240,7 +240,7 @@ void CurrentDevicePresenter::passEnded(LoadPass pass, bool isSelectedItem) {
     if (!isSelectedItem) reportCurrentDeviceOptions();
 }
 
-// A lone option is the choice (the design waits for a tap on it): with one
+// A lone option is the choice, without waiting for a tap on it: with one
 // card there is nothing to choose between, and Continue should not stay off
 // until the only card is tapped. A kept choice the new options lack is none,
 // so Continue waits for a choice the page shows instead of moving on to the

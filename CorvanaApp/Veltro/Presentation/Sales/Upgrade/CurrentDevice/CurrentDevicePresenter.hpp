@@ -60,11 +60,10 @@ public:
 
     // --- What the page builder reads and writes ---
     // The loaded records, their errors and the choice are read-only here and
-    // the loads private (the design gives each a setter and leaves
-    // getDeviceDetailsContent overridable): every appearance's load pass
-    // clears and fills them, the device-content load holds the line load's
-    // entry of that pass's group, and only a card tap or the pass's own
-    // settling changes the choice.
+    // the loads private, with no setters and nothing overridable: every
+    // appearance's load pass clears and fills them, the device-content load
+    // holds the line load's entry of that pass's group, and only a card tap or
+    // the pass's own settling changes the choice.
     const std::optional<std::string>& selectedId() const { return selectedId_; }
     const std::map<std::string, std::shared_ptr<rizirara::DevicesContentEntity>>& deviceDetailsContentEntity() const {
         return deviceDetailsContentEntity_;
@@ -124,9 +123,8 @@ private:
     std::shared_ptr<ErrorEntity> subscriberError_;
     std::shared_ptr<ErrorEntity> contractTerminationInfoError_;
     std::shared_ptr<ErrorEntity> aemContentError_;
-    // No access-error slot beside these (the design's `accessError`): no load
-    // of this page fills one and the page's decision reads none, so it would
-    // only ever be cleared.
+    // No access-error slot beside these: no load of this page fills one and the
+    // page's decision reads none, so it would only ever be cleared.
     std::optional<std::string> selectedId_;
     std::weak_ptr<platform::Button> continueButton_;
 };

@@ -66,11 +66,10 @@ public:
     void buildBottomStackView();
 
 private:
-    // The stack, the device row and the continue cell have no public setters
-    // (the design makes them read-write): the builder is made for one build,
-    // takes the stack from the screen when it is made and wires the continue
-    // cell as it lays it, so a value set from outside would be laid nowhere
-    // or left unwired.
+    // The stack, the device row and the continue cell have no public setters:
+    // the builder is made for one build, takes the stack from the screen when
+    // it is made and wires the continue cell as it lays it, so a value set from
+    // outside would be laid nowhere or left unwired.
     const Option* firstOption(const std::string& code) const;
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> cell);
 

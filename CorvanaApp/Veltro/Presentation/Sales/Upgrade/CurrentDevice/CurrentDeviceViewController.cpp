@@ -47,9 +47,9 @@ void CurrentDeviceViewController::viewWillAppear(bool animated) {
     if (auto owner = presenter()) owner->presentScene(false);
 }
 
-// The same title whatever the line's contract. The key's translator comment
-// in a design ("Current Device Title") is never shown; the tables here carry
-// the texts alone.
+// The same title whatever the line's contract. The key carries no translator
+// comment (such as "Current Device Title"): none would ever be shown, and the
+// tables here carry the texts alone.
 std::optional<std::string> CurrentDeviceViewController::navigationTitle() {
     return getLocalizedString("Sales.Upgrade.Return");
 }

@@ -81,11 +81,10 @@ public:
 
 private:
     // The loads, the reset and the reports are the load pass's and the taps'
-    // own steps, private where a design leaves them callable: each load takes
-    // the pass of the appearance that started it, so a lookup started from
-    // outside would belong to no pass, a reset from outside would empty what
-    // a pass under way is filling, and a report from outside would count a
-    // page or a change that no one saw.
+    // own steps, private: each load takes the pass of the appearance that
+    // started it, so a lookup started from outside would belong to no pass, a
+    // reset from outside would empty what a pass under way is filling, and a
+    // report from outside would count a page or a change that no one saw.
     void getLookupServices(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getCarapexContent(platform::DispatchGroup group, LoadPass pass, const Services& lookupServices,
                            rizirara::ShowStatusBlock showStatusBlock);

@@ -121,9 +121,8 @@ void EquipmentProtectionViewBuilder::build() {
         });
         StackViews::addOptionalArrangedSubview(*stack, card);
     }
-    // An earlier pick that is no longer offered is no pick (the design keeps
-    // it): kept, it would leave Continue able to add a protection that no card
-    // on the page shows.
+    // An earlier pick that is no longer offered is no pick: kept, it would
+    // leave Continue able to add a protection that no card on the page shows.
     if (!presenter_->currentSelectedOptionView()) presenter_->setSelectedId(std::nullopt);
 
     if (auto row = importantDisclosure()) {

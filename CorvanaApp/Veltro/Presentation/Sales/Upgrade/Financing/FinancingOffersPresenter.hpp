@@ -53,8 +53,8 @@ public:
     // Made on first use and kept for the life of the screen.
     std::shared_ptr<FinancingOffersViewManager> viewManager();
 
-    // The loaded answers and the pass's error are read-only (the design gives
-    // each a setter): every pass clears and fills them, and the choice is
+    // The loaded answers and the pass's error are read-only, with no
+    // setters: every pass clears and fills them, and the choice is
     // judged against them, so a value set from outside would let Continue
     // post an offer no load listed.
     const std::shared_ptr<rizirara::FinancingOffersEntity>& financingOffers() const { return financingOffers_; }

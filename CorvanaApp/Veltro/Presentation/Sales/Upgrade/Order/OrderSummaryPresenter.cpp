@@ -213,8 +213,8 @@ void OrderSummaryPresenter::callStatusApi() {
     const LoadPass pass = beginLoadPass();
     loadPass_ = pass;
     reset();
-    // Every record goes at the start of a load, where a design keeps those the
-    // load does not ask for again: the page and the order would otherwise show
+    // Every record goes at the start of a load, even those the load does not
+    // ask for again: the page and the order would otherwise show
     // and post what an earlier cart state held (the agreements of a contact
     // since made incomplete, the shipping of a delivery since made a pickup, an
     // automatic-upgrade choice that can no longer be read).
@@ -271,9 +271,9 @@ void OrderSummaryPresenter::callAPIs() {
     });
 }
 
-// The loaders do not clear the pass's failure when they start, where a design
-// does: a failure of the first phase (no cart status, no delivery) would then
-// end in an empty page without a word, so it is the pass's error and is shown.
+// The loaders do not clear the pass's failure when they start: a failure
+// of the first phase (no cart status, no delivery) would then end in an
+// empty page without a word, so it is the pass's error and is shown.
 void OrderSummaryPresenter::loadFailed(LoadPass pass, const ErrorPtr& error, bool reported) {
     if (!isCurrentLoadPass(pass)) return;
     auto failure = error ? error : internalError();
@@ -435,7 +435,7 @@ void OrderSummaryPresenter::loadEnded(LoadPass pass) {
     const bool complete = cartStatusEntity_ && rizirara::ShoppingCartEntity::shared()->cartDetailsEntity &&
                           personalInfoEntity_ && delivery_ && paymentInfo_ && paymentOptions_ && aemEntity_;
     // A record missing without a failure is told as the internal error, and the
-    // summary left, where a design stops silently: a person would otherwise meet
+    // summary left, rather than stopping silently: a person would otherwise meet
     // an empty summary with no way on.
     if (errorEntity_ || !complete) {
         failLoad(pass, errorEntity_ ? errorEntity_ : internalError(), true);
@@ -932,7 +932,7 @@ bool OrderSummaryPresenter::needsAutoUpgradePost() const {
 }
 
 // A section the cart still lacks can only be saved from what was loaded for it.
-// Where a design skips such a save without a word and places the order, the
+// Rather than skipping such a save without a word and placing the order, the
 // submission stops here with the internal error: the order would otherwise go
 // to the server without the agreement, payment or choice the cart still lacks.
 ErrorPtr OrderSummaryPresenter::missingSaveRecord() const {

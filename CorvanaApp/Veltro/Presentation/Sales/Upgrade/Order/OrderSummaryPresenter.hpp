@@ -273,9 +273,9 @@ private:
     // Why the order cannot be placed with what was loaded; none when it can.
     std::shared_ptr<ErrorEntity> missingSaveRecord() const;
     bool needsAutoUpgradePost() const;
-    // The saves are private where a design leaves them open: each is one step
-    // of a submission, run inside the order button's guard and its group; called
-    // on its own it would post while a submission is under way.
+    // The saves are private: each is one step of a submission, run inside the
+    // order button's guard and its group; called on its own it would post while
+    // a submission is under way.
     void postTermsagreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
     void postDeviceAgreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
     void postPricingAgreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
@@ -284,10 +284,10 @@ private:
     std::function<void(std::shared_ptr<ErrorEntity>)> saveFailure(platform::DispatchGroup group, bool reported);
     void presentWalletSheet();
     // Confirms the cart under the confirmation's outcome rule; `done` hears how it ended.
-    // It stands for the designed `postOrderConfirm(group:showStatusBlock:)`: the
-    // confirmation places the order, so it is one PaymentAttempt that tells an
-    // accepted, refused or open outcome and is never sent again while its fate
-    // is open, which a group's plain "answered" could not carry.
+    // It takes no dispatch group: the confirmation places the order, so it is
+    // one PaymentAttempt that tells an accepted, refused or open outcome and is
+    // never sent again while its fate is open, which a group's plain "answered"
+    // could not carry.
     void confirmOrder(StatusBlock showStatusBlock, PaymentAttempt::Done done);
     void orderConfirmed();
     // Shows a confirmation whose outcome is open; false for a plain accept or refusal.
@@ -307,9 +307,9 @@ private:
     void handleError(const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true);
 
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
-    // The views of the page are held weakly where a design holds them strongly:
-    // the page owns them, and a build that replaces them lets the old ones go
-    // rather than the presenter acting on a field or button no longer shown.
+    // The views of the page are held weakly: the page owns them, and a build
+    // that replaces them lets the old ones go rather than the presenter acting
+    // on a field or button no longer shown.
     std::weak_ptr<ValidatingField> cvvField_;
     std::weak_ptr<platform::Button> continueButton_;
     std::weak_ptr<platform::Switch> enrollAutoUpgradeSwitch_;

@@ -374,7 +374,7 @@ void OrderSummaryViewBuilder::addAutoUpgrade(const Content& content,
     if (auto disclaimer = loadCell<ListRowDisclaimerCell>(ListRowDisclaimerCell::kNibName)) {
         // The text, and its link by the keyboard, open the terms. One callback
         // serves the link and a tap anywhere on the text (setup's recogniser),
-        // where a design adds a second recogniser: it reaches the presenter, not
+        // with no second recogniser: it reaches the presenter, not
         // this builder, which is gone once the page is built.
         disclaimer->setup(content.appleAutoUpgradeText, content.appleAutoUpgradeLinkText,
                           veltroui::FontStyles::GetFont(FontStyle::Body1),

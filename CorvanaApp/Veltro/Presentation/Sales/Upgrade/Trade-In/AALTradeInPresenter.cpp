@@ -375,8 +375,8 @@ void AALTradeInPresenter::getTradeInEligibility(platform::DispatchGroup group, c
 // without one, the first failure in that order is shown, else the content's
 // refusal text. The order the answers arrive in is the network's; going by
 // the pricing order, the same answers always give the same offer. So there is
-// no `acceptedPromoCode` field, which a design sets from each eligible answer
-// as it arrives (the last one winning): the taken offer's promo code is
+// no accepted-promo-code field set from each eligible answer as it
+// arrives (the last one winning): the taken offer's promo code is
 // `accepted->promoCode`, read once all the answers of this Continue are in.
 void AALTradeInPresenter::decide(const std::vector<EligibilityAnswer>& answers) {
     const EligibilityAnswer* accepted = nullptr;

@@ -100,12 +100,11 @@ private:
     };
     using Answers = std::shared_ptr<std::vector<EligibilityAnswer>>;
 
-    // The loads and the eligibility question are private (the design leaves
-    // them overridable, each taking its status block): they are steps of one
-    // load pass or one Continue, filling that pass's fields or that
-    // Continue's answer slot by the pricing's place, and all show the same
-    // loading block; called alone they would answer into a pass or a
-    // Continue no one decides.
+    // The loads and the eligibility question are private, not overridable, and
+    // take no status block: they are steps of one load pass or one Continue,
+    // filling that pass's fields or that Continue's answer slot by the
+    // pricing's place, and all show the same loading block; called alone they
+    // would answer into a pass or a Continue no one decides.
     std::shared_ptr<AALTradeInPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
     void getAALTradeInContent(platform::DispatchGroup group, LoadPass pass);

@@ -48,15 +48,15 @@ public:
     const std::shared_ptr<ErrorEntity>& aemContentError() const { return aemContentError_; }
     const std::shared_ptr<ErrorEntity>& deviceContentError() const { return deviceContentError_; }
     const std::shared_ptr<ErrorEntity>& subscriberError() const { return subscriberError_; }
-    // The continue row is kept here, where the design keeps it on the view
-    // manager: a manager is made for one layout and let go, and the row it
-    // lays (and wires to this presenter) must stay reachable after it.
+    // The continue row is kept here, not on the view manager: a manager is made
+    // for one layout and let go, and the row it lays (and wires to this
+    // presenter) must stay reachable after it.
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& continueButton() const { return continueButton_; }
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) { continueButton_ = std::move(row); }
 
 private:
-    // No held interactor (the design keeps one): each appearance's load pass
-    // makes its content service per call, as every other load here does.
+    // No held interactor: each appearance's load pass makes its content service
+    // per call, as every other load here does.
     std::shared_ptr<TradeInDeviceConditionDetailsPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
     void getAemContent(platform::DispatchGroup group, LoadPass pass);

@@ -36,16 +36,16 @@ public:
     static constexpr const char* kReservationIcon = "reservation_info";
 
     // The presenter and the page texts are given here and have no accessors,
-    // where a design lets both be read and replaced: a manager builds once,
-    // from what it was made with, and each page takes a new manager, so a
-    // value replaced afterwards would reach no page.
+    // to read or replace them: a manager builds once, from what it was made
+    // with, and each page takes a new manager, so a value replaced afterwards
+    // would reach no page.
     ShoppingIntentViewManager(std::shared_ptr<ShoppingIntentPresenter> presenter,
                               rizirara::CartContentEntity::ComponentProperties aemContent);
 
     // Once per instance.
     void build(const rizirara::UpgradeEligibilityInfoEntity& upgradeEligibilityInfoEntity);
 
-    // The sections have a getter alone where a design lets them be replaced:
+    // The sections have a getter alone, and cannot be replaced:
     // the list only grows, each step of the build appending to it, and the
     // build hands it whole to the screen; a list set from outside would have
     // the steps append to sections that are not this page's, or would be set
@@ -89,9 +89,9 @@ private:
 
     std::shared_ptr<ShoppingIntentPresenter> presenter_;
     rizirara::CartContentEntity::ComponentProperties aemContent_;
-    // `spacerItem` in the design: made once with the manager (20 points,
-    // clear, separator shown), this one spacer closes every line section and
-    // the add-a-line section (the trailing underscore marks a private member).
+    // Made once with the manager (20 points, clear, separator shown), this one
+    // spacer closes every line section and the add-a-line section (the trailing
+    // underscore marks a private member).
     std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
     std::vector<veltroui::ListRowSection> sections_;
 };

@@ -62,8 +62,8 @@ public:
 
 private:
     std::shared_ptr<SalesAddressPresenter> self();
-    // Private where a design leaves them open: the load takes the pass it
-    // belongs to, which only presentScene begins.
+    // Private: the load takes the pass it belongs to, which only presentScene
+    // begins.
     void callApi();
     void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void passEnded(LoadPass pass);

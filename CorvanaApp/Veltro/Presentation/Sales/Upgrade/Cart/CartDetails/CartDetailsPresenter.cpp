@@ -87,8 +87,8 @@ void CartDetailsPresenter::callAPIs() {
 
 // A pass that has no cart or no checkout texts shows its error: the content
 // page's before the priced cart's, else the internal error (nothing to show
-// is a failure, not an empty page). The design leaves the page empty and says
-// nothing: a person would face a blank page with no way on but back, and the
+// is a failure, not an empty page). An empty page that says nothing would
+// leave a person facing a blank page with no way on but back, and the
 // error's dismissal takes them back.
 void CartDetailsPresenter::firstStageEnded(LoadPass pass) {
     if (cartDetailsEntity_ && upgradeSummaryContent_) {

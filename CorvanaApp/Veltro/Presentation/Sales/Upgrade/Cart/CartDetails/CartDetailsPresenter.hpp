@@ -74,10 +74,10 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
-    // The stages and loads are private and the loaded values read-only (the
-    // design leaves the loads overridable and gives each value a setter):
-    // they are steps of one load pass, filling that pass's values, and a load
-    // or a value from outside would build a page no pass loaded.
+    // The stages and loads are private, not overridable, and the loaded values
+    // read-only, with no setters: they are steps of one load pass, filling that
+    // pass's values, and a load or a value from outside would build a page no
+    // pass loaded.
     std::shared_ptr<CartDetailsPresenter> self();
     void callAPIs();
     void firstStageEnded(LoadPass pass);

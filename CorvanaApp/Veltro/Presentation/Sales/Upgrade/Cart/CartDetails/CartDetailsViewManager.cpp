@@ -450,7 +450,7 @@ void CartDetailsViewManager::addHeader(platform::StackView& stackView, const std
         view->messageLabel()->setAttributedText(
             StyledText::getAttributedText(text, FontStyle::CellTitle, std::nullopt, platform::FontWeight::medium, true));
         if (image) {
-            // The design also sets the icon's constraint to -5 points: the
+            // No -5 point constraint is set on the icon: the
             // kit's message view here lays its icon in a stack and has no such
             // constraint, and the stack's own spacing places the icon.
             view->iconView()->setHidden(false);

@@ -93,11 +93,11 @@ private:
     std::shared_ptr<CartSummaryView> makeCartSummaryView() const;
     std::shared_ptr<veltroui::ListRowTableViewCell01> makeFinanceDisclaimerView() const;
 
-    // The sections. The design's three section builders (buildDueMonthly,
-    // buildDueTodaySection, buildDueFirstMonth) are split into a card of one
-    // package (fillMonthlyCard serves the monthly and the first-bill section,
-    // which differ in a few rows only; addDueTodayCard) and the section's
-    // closing element, so that the cards can be laid a few packages a turn.
+    // The sections. Each of the three (due monthly, due today, first month) is
+    // split into a card of one package (fillMonthlyCard serves the monthly and
+    // the first-bill section, which differ in a few rows only; addDueTodayCard)
+    // and the section's closing element, so that the cards can be laid a few
+    // packages a turn.
     void closeDueMonthly();
     void closeDueToday();
     void closeDueFirstMonth();
@@ -131,8 +131,8 @@ private:
     std::shared_ptr<veltroui::MessageView> getMessageView();
     std::optional<platform::Image> getPackageIcon(Package::PackageType packageType) const;
 
-    // Held weakly where a strong hold is designed: the presenter holds this
-    // builder, and a strong hold back would keep both alive past the screen.
+    // Held weakly: the presenter holds this builder, and a strong hold back
+    // would keep both alive past the screen.
     std::weak_ptr<CartDetailsPresenter> presenter_;
     const rizirara::CartContentEntity::ComponentProperties cartContent_;
     // What the build began with, for the cards laid out on later turns.

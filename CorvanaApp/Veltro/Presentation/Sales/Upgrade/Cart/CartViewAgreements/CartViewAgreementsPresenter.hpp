@@ -51,9 +51,9 @@ public:
     void viewAgreement(const IdentifiedViewTapGestureRecognizer& sender);
 
 private:
-    // callAPI() and the options load are private where a design leaves them
-    // callable: they belong to the load pass that presentScene() begins, and
-    // a load started from outside would be counted by no pass.
+    // callAPI() and the options load are private: they belong to the load pass
+    // that presentScene() begins, and a load started from outside would be
+    // counted by no pass.
     std::shared_ptr<CartViewAgreementsPresenter> self();
     void callAPI();
     void getDeviceAgreementOptions(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);

@@ -39,9 +39,9 @@ private:
     // the cart does not tell.
     static std::string getDeviceName(const Agreement& agreement);
 
-    // Fixed at creation where they are settable in the designed shape: a builder
-    // serves one build, and its rows and OK button are wired to this presenter
-    // with these texts, so a later change could only disagree with them.
+    // Fixed at creation, never settable: a builder serves one build, and its
+    // rows and OK button are wired to this presenter with these texts, so a
+    // later change could only disagree with them.
     const std::shared_ptr<CartViewAgreementsPresenter> presenter_;
     const rizirara::CartContentEntity::ComponentProperties aemContent_;
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton_;

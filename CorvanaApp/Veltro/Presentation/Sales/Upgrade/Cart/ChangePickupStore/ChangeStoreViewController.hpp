@@ -43,9 +43,9 @@ public:
     void setFindStoreVC(std::shared_ptr<FindStoreViewController> locator) { findStoreVC_ = std::move(locator); }
     const std::shared_ptr<FavouriteButtonView>& selectStoreView() const { return selectStoreView_; }
     void setSelectStoreView(std::shared_ptr<FavouriteButtonView> view) { selectStoreView_ = std::move(view); }
-    // The store the details panel shows. Readable from outside, where a design
-    // keeps it private, so that the panel's tests can wait for the store a tap
-    // opened; only showDetailsPanel writes it, and the select action reads it.
+    // The store the details panel shows. Readable from outside so that the
+    // panel's tests can wait for the store a tap opened; only showDetailsPanel
+    // writes it, and the select action reads it.
     const std::optional<Store>& currentStore() const { return currentStore_; }
 
     std::shared_ptr<ChangeStorePresenter> presenter() const;

@@ -316,7 +316,7 @@ std::shared_ptr<CartSummaryView> OrderConfirmationViewBuilder::cartSummaryView()
 void OrderConfirmationViewBuilder::buildBottomSection() {
     auto screen = presenter_ ? presenter_->viewController() : nullptr;
     auto stack = screen ? screen->cartSummaryStackView() : nullptr;
-    // A screen without its bottom stack is left as it is, where a design stops
+    // A screen without its bottom stack is left as it is rather than stopping
     // the application: the order is placed by now, and its confirmation must
     // still show its number rather than end the program.
     if (!stack) return;
@@ -335,11 +335,11 @@ void OrderConfirmationViewBuilder::buildBottomSection() {
 
 void OrderConfirmationViewBuilder::setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> button) {
     okButton_ = std::move(button);
-    // A row without its button is skipped, where a design stops the
+    // A row without its button is skipped rather than stopping the
     // application, for the same reason as a missing bottom stack.
     if (!okButton_ || !okButton_->button()) return;
     auto ok = okButton_->button();
-    // Localised, where a design keeps the literal "OK" in every language: a
+    // Localised, not the literal "OK" in every language: a
     // Spanish page that ends in an English word reads as a fault, and the
     // application's alerts already say "Aceptar" for the same button.
     ok->setTitle(getLocalizedString("OK"), platform::ControlState::normal);

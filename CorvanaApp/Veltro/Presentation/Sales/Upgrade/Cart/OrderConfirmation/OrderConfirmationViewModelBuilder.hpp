@@ -36,7 +36,7 @@ public:
     using Properties = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
     using Rows = std::vector<std::shared_ptr<veltroui::ListRowItem>>;
 
-    // Takes the two contents' texts, where a design takes the content records:
+    // Takes the two contents' texts, not the content records:
     // the builder reads nothing else of them, and the page of a placed order is
     // built even when the content did not load (with empty texts).
     static std::shared_ptr<OrderConfirmationViewBuilder> make(std::shared_ptr<OrderConfirmationPresenter> presenter,
@@ -76,8 +76,8 @@ private:
     static std::string orderNumber();
     bool showTradeInSection() const;
     bool isPickup() const;
-    // Private where a design makes okButton settable: the row is the bottom
-    // stack's own, and one set from outside would be wired but not shown.
+    // Private, never settable: the row is the bottom stack's own, and one set
+    // from outside would be wired but not shown.
     void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> button);
 
     std::shared_ptr<OrderConfirmationPresenter> presenter_;

@@ -105,9 +105,9 @@ public:
 private:
     std::shared_ptr<SalesAddCreditCardPresenter> self();
     rizirara::ShowStatusBlock statusBlock();
-    // The four loads are private where a design leaves them callable: each
-    // takes the load pass that callApi() begins, and its answer counts only
-    // for that pass, so a load started from outside would be counted by none.
+    // The four loads are private: each takes the load pass that callApi()
+    // begins, and its answer counts only for that pass, so a load started from
+    // outside would be counted by none.
     void callStatusApi(platform::DispatchGroup group, LoadPass pass);
     void getAemContent(platform::DispatchGroup group, LoadPass pass);
     void getCartPaymentInfo(platform::DispatchGroup group, LoadPass pass);
@@ -115,9 +115,9 @@ private:
     // What a failed load does besides keeping its error: it is reported to analytics.
     static std::function<void(SalesAddCreditCardPresenter&, const std::shared_ptr<ErrorEntity>&)> reported();
     void loaded(LoadPass pass);
-    // Private, and handed the tap's end, where a design leaves it open: it is
-    // Continue's one post, run inside the tap guard so that a second post
-    // cannot start before this one has answered.
+    // Private, and handed the tap's end: it is Continue's one post, run inside
+    // the tap guard so that a second post cannot start before this one has
+    // answered.
     void postCartsPayment(std::function<void()> done);
     void pushNamed(const std::shared_ptr<platform::ViewController>& screen);
     std::string pageName() const;

@@ -62,22 +62,21 @@ public:
 
 private:
     // The rows' setters, the expandable view's and the scanner's steps are
-    // private where a design leaves them open: each setter sets its row up
-    // against this form's content and presenter as buildUI() lays it in, and
-    // the scanner steps run inside that layout, so neither is a step another
-    // caller could take on a form it did not lay out. The rows read as public
-    // getters for the presenter.
+    // private: each setter sets its row up against this form's content and
+    // presenter as buildUI() lays it in, and the scanner steps run inside that
+    // layout, so neither is a step another caller could take on a form it did
+    // not lay out. The rows read as public getters for the presenter.
     std::string text(std::string Texts::*member);
     bool showsDisclaimer() const;
     void addExpandableView(platform::StackView& stack);
-    // It takes no section, where a design hands it one: this builder holds its
-    // one section, whose delegate it is, and the expand action is that
-    // delegate's selectedExpandableView, which opens the scanner only once this
-    // has marked it installed. The scanner goes into the body when the section
-    // opens, not before, so no camera view runs while the section is closed.
+    // It takes no section: this builder holds its one section, whose delegate
+    // it is, and the expand action is that delegate's selectedExpandableView,
+    // which opens the scanner only once this has marked it installed. The
+    // scanner goes into the body when the section opens, not before, so no
+    // camera view runs while the section is closed.
     void addCardScannerView();
-    // The rows are assigned here, by the form's own build, where a design makes
-    // them public observed members: an assignment configures the row and hands
+    // The rows are assigned here, by the form's own build, never from
+    // outside: an assignment configures the row and hands
     // its field to the presenter, and a row set from outside would be a cell
     // that is not in the form's stack.
     void setTextRow(std::shared_ptr<ListRowText01TableViewCell>& slot, std::shared_ptr<ListRowText01TableViewCell> row,

@@ -176,9 +176,9 @@ void UpdateCartPaymentPresenter::carrierTextFieldDidEndEditing(platform::TextFie
 // below it, not past it to the state, whose list would cover the form; the
 // city's goes past the state's list to the ZIP code.
 void UpdateCartPaymentPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {
-    // Line 2 hands on to the city, the next row on the screen, where a design
-    // goes to the state's picker and leaves the city to a tap: the keyboard's
-    // road would otherwise pass over a required row. The city hands on to the
+    // Line 2 hands on to the city, the next row on the screen, not to the
+    // state's picker: the keyboard's road would otherwise pass over a
+    // required row, left to a tap. The city hands on to the
     // ZIP code, past the state, which is chosen from its picker.
     const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
         {expirationDateField, address1Field},

@@ -84,7 +84,7 @@ public:
 
 private:
     // The three loads run inside callApi() and the post, the address and the
-    // reset are private, where a design makes each an operation of its own:
+    // reset are private, none an operation of its own:
     // the loads belong to the load pass callApi() begins and count only for
     // it, the post runs once per Continue inside the tap guard, and a reset
     // from outside would empty what a pass is filling.

@@ -56,9 +56,9 @@ std::shared_ptr<ValidatingField> UpdateCartPaymentViewManager::setRow(std::share
 }
 
 // Each row is set up right where it is laid out and handed to the presenter
-// before the next row is made. The rows have no public observed setters, where
-// a design gives them some: a row is a cell of this form's stack, and a cell
-// set from outside would hand the presenter a field that is not on the screen.
+// before the next row is made. The rows have no public observed setters: a row
+// is a cell of this form's stack, and a cell set from outside would hand the
+// presenter a field that is not on the screen.
 void UpdateCartPaymentViewManager::buildUI() {
     auto owner = presenter();
     auto screen = owner ? owner->viewController() : nullptr;

@@ -36,11 +36,10 @@ public:
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& continueButton() const { return continueButton_; }
 
 private:
-    // The rows have no accessors, where a design gives each a read and a
-    // write: setRow sets each row up against this form's content and hands
-    // its field to the presenter as buildUI() lays it in, and the presenter
-    // reads the fields, never the rows, so a row read or assigned from
-    // outside would be a row of no form.
+    // The rows have no accessors, to read or to write: setRow sets each row up
+    // against this form's content and hands its field to the presenter as
+    // buildUI() lays it in, and the presenter reads the fields, never the rows,
+    // so a row read or assigned from outside would be a row of no form.
     std::string text(std::string Texts::*member);
     std::shared_ptr<ValidatingField> setRow(std::shared_ptr<ListRowText01TableViewCell> row, std::string placeholder,
                                             std::optional<std::string> start, void (ValidatingField::*decorate)(),

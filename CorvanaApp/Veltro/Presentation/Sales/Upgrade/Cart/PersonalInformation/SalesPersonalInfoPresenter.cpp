@@ -178,8 +178,8 @@ void SalesPersonalInfoPresenter::buildUI(LoadPass pass) {
         loadSucceeded(pass);
         return;
     }
-    // With neither record nor error the internal error is shown, where a design
-    // shows nothing: the screen would stay blank with no way on.
+    // With neither record nor error the internal error is shown, not nothing:
+    // the screen would stay blank with no way on.
     ErrorPtr error = aemContentError_ ? aemContentError_ : personalInfoError_;
     failLoad(pass, error ? error : internalError(), true);
 }

@@ -30,8 +30,8 @@ public:
 
     std::shared_ptr<SalesPersonalInfoPresenter> presenter() const { return presenter_.lock(); }
 
-    // Read once and kept, without the setters a design gives them: a value
-    // set after the first layout would disagree with the rows already built.
+    // Read once and kept, without setters: a value set after the first layout
+    // would disagree with the rows already built.
     bool isPersonalInfoEditable();
     bool isBillingAddressEditable();
     const std::optional<Texts>& aemContent();

@@ -81,11 +81,11 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
-    // The loads, the reset and the steps of a removal are private where a
-    // design leaves them callable: each load belongs to the load pass that
-    // presentScene() begins, so one started from outside would be counted by
-    // no pass, a reset from outside would empty what a pass is filling, and a
-    // removal must come from its confirmed dialog, behind the tap guard.
+    // The loads, the reset and the steps of a removal are private: each load
+    // belongs to the load pass that presentScene() begins, so one started from
+    // outside would be counted by no pass, a reset from outside would empty
+    // what a pass is filling, and a removal must come from its confirmed
+    // dialog, behind the tap guard.
     std::shared_ptr<CartSummaryPresenter> self();
     void checkLumoraStatus();
     void callAPIs(LoadPass pass);

@@ -539,8 +539,8 @@ void SalesShippingPresenter::presentChangeStoreVC() {
     chooser->setSelectedStore(selectedStore_);
     chooser->setAemContent(aemEntity_ ? std::optional(aemEntity_->components.componentProperties) : std::nullopt);
     chooser->setDelegate(self());
-    // The design leaves the kit's `onDismiss` callback of the screen unset;
-    // the screens here have none: Cancel ends in closeChangeStore and a
+    // The screen's dismissal callback in the kit is left unset; the screens
+    // here have none: Cancel ends in closeChangeStore and a
     // choice in the delegate, and nothing else is told of the dismissal.
     screen->present(navigation, true);
 }

@@ -68,10 +68,10 @@ public:
 
     std::shared_ptr<SalesShippingViewController> viewController() const;
 
-    // The choices (delivery kind, speed, store, day and time) have getters alone,
-    // where a design makes them read-write: only the load's defaults and this
-    // presenter's taps set them, and Continue checks them against the answer
-    // they were chosen from (a store with stock, a slot it lists).
+    // The choices (delivery kind, speed, store, day and time) have getters
+    // alone: only the load's defaults and this presenter's taps set them, and
+    // Continue checks them against the answer they were chosen from (a store
+    // with stock, a slot it lists).
     bool doneSubmitting() const { return doneSubmitting_; }
     void setDoneSubmitting(bool done) { doneSubmitting_ = done; }
     const std::shared_ptr<platform::Button>& continueButton() const { return continueButton_; }
@@ -183,9 +183,9 @@ private:
     template <typename Value, typename Start>
     void runLoad(platform::DispatchGroup group, LoadPass pass, Keep<Value> keep, ErrorSlot slot, bool report,
                  Start start);
-    // The stages and loads are private and take the pass they belong to (a
-    // design leaves them open): their answers count only for that pass, which
-    // only callApi begins, so none can be run on its own over a newer load.
+    // The stages and loads are private and take the pass they belong to: their
+    // answers count only for that pass, which only callApi begins, so none can
+    // be run on its own over a newer load.
     void reset();
     void callShippingApi(LoadPass pass);
     void setDefaults();

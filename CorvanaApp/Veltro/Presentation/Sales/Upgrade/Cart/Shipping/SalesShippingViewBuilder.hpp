@@ -46,11 +46,11 @@ public:
                              std::shared_ptr<rizirara::ShippingOptionsEntity> shippingOptionsEntity,
                              AemContent aemContent, std::shared_ptr<rizirara::DeviceShippingOptionsEntity> optionsContent);
 
-    // What the build is made from, given when the builder is made (the
-    // status read from the presenter then). They have getters alone, where
-    // a design makes them read-write: a builder serves one build, and a record
-    // changed halfway would lay out a page of two states. The pickup slots
-    // are read from the presenter as the pickup section is laid out.
+    // What the build is made from, given when the builder is made (the status
+    // read from the presenter then). They have getters alone: a builder serves
+    // one build, and a record changed halfway would lay out a page of two
+    // states. The pickup slots are read from the presenter as the pickup
+    // section is laid out.
     const std::shared_ptr<SalesShippingPresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<rizirara::CartStatusEntity>& cartStatusEntity() const { return cartStatusEntity_; }
     const std::shared_ptr<rizirara::ShippingEntity>& shippingEntity() const { return shippingEntity_; }
@@ -71,9 +71,9 @@ private:
     void buildStoreAddress(platform::StackView& stackView, const std::string& storeName,
                            std::shared_ptr<AccountPreferencesBillingViewModel> address);
     void buildPickUpAppointment(platform::StackView& stackView);
-    // Made where they are placed, where a design makes each on its first
-    // read and keeps it: a build places the one its section shows once, so a
-    // kept view would never be read a second time.
+    // Made where they are placed, not on a first read and kept: a build places
+    // the one its section shows once, so a kept view would never be read a
+    // second time.
     std::shared_ptr<platform::View> shippingAddressDisclaimer();
     std::shared_ptr<platform::View> storeAppointmentHeader();
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);

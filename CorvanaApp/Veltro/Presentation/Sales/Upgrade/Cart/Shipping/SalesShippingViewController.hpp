@@ -21,11 +21,10 @@ class SalesShippingPresenter;
 // first load starts when the view has loaded; coming back after the step
 // was completed loads once more. Opened from the order summary
 // (popOnCompletion set), the button saves and the step returns there.
-// It stands on the sales base of a screen that lays out its own stack,
-// where a design puts it on the list-row one (SalesListRowViewController):
-// the page has no table for a list-row base to prepare, and this base makes
-// the scrolled stack and bottom bar the page is built into; both give the
-// same cancel actions.
+// It stands on the sales base of a screen that lays out its own stack, not on
+// the list-row one (SalesListRowViewController): the page has no table for a
+// list-row base to prepare, and this base makes the scrolled stack and bottom
+// bar the page is built into; both give the same cancel actions.
 class SalesShippingViewController : public SalesBaseViewController, public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesShipping";

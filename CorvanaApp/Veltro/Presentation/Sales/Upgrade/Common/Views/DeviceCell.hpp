@@ -52,9 +52,9 @@ public:
     std::function<void()> rightButtonBlock;
     std::function<void()> inlineButtonAction;
 
-    // The buttons' taps. The inline button's handler is `inlineButtonTapped`
-    // where a design names it after its closure field: C++ cannot give a
-    // member function and a field one name.
+    // The buttons' taps. The inline button's handler is `inlineButtonTapped`,
+    // not its closure field's name: C++ cannot give a member function and a
+    // field one name.
     virtual void cancelClicked();
     virtual void rightButtonClicked();
     virtual void inlineButtonTapped();

@@ -43,10 +43,9 @@ void DeclineProtectionPresenter::buildDeclineProtection() {
         .build();
 }
 
-// The design's processProtectionOption(), shared by both buttons, is split
-// into the two taps: each button now takes one step of its own (keeping
-// protection never falls back to the decline step), so the shared choice
-// between the two steps has nothing left to decide.
+// No one step is shared by both buttons: each tap takes one step of its
+// own (keeping protection never falls back to the decline step), so a shared
+// choice between the two steps would have nothing left to decide.
 void DeclineProtectionPresenter::continueWithProtection() {
     auto screen = viewController();
     if (!screen) return;
@@ -55,8 +54,8 @@ void DeclineProtectionPresenter::continueWithProtection() {
     if (!selectedId || !services || !rizirara::SalesServicesInteractorImpl().getServiceFor(*services, *selectedId)) {
         // The pick the page was opened with is not on offer: nothing is
         // written and the flow does not move on as if it had been kept (the
-        // design takes the accept step with no protection in the session, so
-        // the customer who tapped keep would order the device unprotected).
+        // accept step with no protection in the session would have the
+        // customer who tapped keep order the device unprotected).
         handleError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), screen, false);
         return;
     }

@@ -32,13 +32,11 @@ public:
     std::shared_ptr<platform::View> rightContainerView() const { return rightContainerView_; }
     std::shared_ptr<ornamentable::StyledLabel> topRightTitleLabel() const { return topRightTitleLabel_; }
     std::shared_ptr<ornamentable::StyledLabel> bottomRightTitleLabel() const { return bottomRightTitleLabel_; }
-    // Whether a column's lower text stands alone in its middle. The design
-    // switches a pair of constraints per column for this: off the one that
-    // places the lower text under the upper (`leftBottomLabelConstraint`,
-    // `rightBottomLabelConstraint`), on the one that pulls it to the middle
-    // (`leftPullToMiddleConstraint`, `rightPullToMiddleConstriant`). The
-    // column here is a stack: hiding the upper text and centring what is left
-    // is the whole switch, and what remains of the pair is this flag.
+    // Whether a column's lower text stands alone in its middle. No pair of
+    // constraints is switched per column (one placing the lower text under
+    // the upper, one pulling it to the middle): the column is a stack, hiding
+    // the upper text and centring what is left is the whole switch, and what
+    // remains of the pair is this flag.
     bool isLeftPulledToMiddle() const { return leftPulledToMiddle_; }
     bool isRightPulledToMiddle() const { return rightPulledToMiddle_; }
 

@@ -32,8 +32,7 @@ class ExpandedCollectionView;
 // Layout is code: the panel makes its own views, as the nib's outlets would
 // hold them, so they have getters alone (no caller swaps one for another
 // behind the panel's layout), and the list's row size is set on the list in
-// fitRows, where a design keeps a flow-layout outlet for it
-// (`declineOptionDetailCollectionViewLayout`).
+// fitRows, with no flow-layout outlet kept for it.
 class DeclineOptionDetailView : public platform::StackView,
                                 public platform::CollectionViewDataSource,
                                 public platform::ScrollViewDelegate {

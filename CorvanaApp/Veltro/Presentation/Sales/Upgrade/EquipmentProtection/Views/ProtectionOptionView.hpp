@@ -46,8 +46,8 @@ public:
     std::shared_ptr<ExpandedCollectionView> protectionFeaturesCollectionView() const {
         return protectionFeaturesCollectionView_;
     }
-    // The grid's flow layout: the grid's own flow values, read from it, where
-    // a design holds the layout object as an outlet of its own.
+    // The grid's flow layout: the grid's own flow values, read from it, not
+    // a layout object held as an outlet of its own.
     const platform::CollectionViewFlowLayout& protectionFeaturesCollectionViewLayout() const;
     std::shared_ptr<platform::View> protectionOptionView() const { return protectionOptionView_; }
     std::shared_ptr<veltroui::RoundedCheckbox> checkSelectedBtn() const { return checkSelectedBtn_; }

@@ -86,8 +86,8 @@ void ColorCell::setupLayoutRules() {
 }
 
 // The square centred in the cell, `VERTICAL_OFFSET` below its middle: the
-// cell's margins are what the square leaves on each side, where a design pins
-// the square's centre to the cell's.
+// cell's margins are what the square leaves on each side, rather than the
+// square's centre pinned to the cell's.
 void ColorCell::setupColorViewConstraints() {
     const double inset = (cellSize().width - actualCellSize()) / 2.0;
     setLayoutMargins({inset + VERTICAL_OFFSET, inset, inset - VERTICAL_OFFSET, inset});

@@ -75,13 +75,13 @@ private:
     std::string selectionText_ = "Color";
     bool selected_ = false;
     std::weak_ptr<ColorCellTapHandler> tapHandler_;
-    // Plain views of a fixed size, where a design makes both of a private
-    // `ColorView` whose intrinsic size is its `size`: a fixed width and height
-    // give a view here the same size in its stack (setColorViewSize).
+    // Plain views of a fixed size, not a private view class whose intrinsic
+    // size is its size: a fixed width and height give a view the same size in
+    // its stack (setColorViewSize).
     std::shared_ptr<platform::View> colorView_;
     std::shared_ptr<platform::View> selectionOutlineView_;
-    // `isSetup` in the design: true once `setup` has run, so a second one does
-    // nothing (the trailing underscore marks a private member).
+    // True once `setup` has run, so a second one does nothing (the trailing
+    // underscore marks a private member).
     bool isSetup_ = false;
 };
 

@@ -26,8 +26,8 @@ void ColorChooser::awakeFromNib() {
 
 // The element a screen reader steps through (also in code, so that the
 // window's arrow keys reach every chooser). The chooser writes its own label
-// here and its value on every change of selection, where a design makes both
-// read-only: a view's accessibility texts are plain fields of the platform's
+// here and its value on every change of selection; neither is read-only:
+// a view's accessibility texts are plain fields of the platform's
 // view, not properties a subclass can close, and nothing else writes them on
 // a chooser.
 void ColorChooser::setupAccessibility() {

@@ -50,9 +50,9 @@ public:
     // Builds the swatches in their rows inside the chooser, in the order of
     // `choices`; `reload()` keeps what it gives as `buttons`.
     std::vector<std::shared_ptr<ColorCell>> buildCellArray();
-    // Swatches per row on the device's screen; at least one. Static and public
-    // where a design keeps it a private member: it reads the device's screen
-    // alone, nothing of a chooser, so every chooser gets the same answer.
+    // Swatches per row on the device's screen; at least one. Static and public:
+    // it reads the device's screen alone, nothing of a chooser, so every
+    // chooser gets the same answer.
     static std::size_t numberOfCellsToFit();
 
     void colorCellDidReceiveTap(const std::shared_ptr<ColorCell>& cell) override;

@@ -20,8 +20,8 @@ class SizeCellTapHandler;
 // One button of the storage chooser: the option's text centred, a thin grey
 // divider on its left edge, and a rounded border while it is selected. It
 // only draws its two states and forwards taps. A stack view rather than a
-// plain view: the stack's own layout centres the label, where a design pins it
-// with centring constraints (see setupConstraints).
+// plain view: the stack's own layout centres the label, with no centring
+// constraints (see setupConstraints).
 class SizeCell : public platform::StackView {
 public:
     static constexpr double BORDER_WIDTH = 1.0;
@@ -88,8 +88,8 @@ private:
     bool selected_ = false;
     std::weak_ptr<SizeCellTapHandler> tapHandler_;
     std::shared_ptr<platform::Label> sizeLabel_;
-    // `isSetup` in the design: true once `setup` has run (the trailing
-    // underscore marks a private member).
+    // True once `setup` has run (the trailing underscore marks a private
+    // member).
     bool isSetup_ = false;
 };
 

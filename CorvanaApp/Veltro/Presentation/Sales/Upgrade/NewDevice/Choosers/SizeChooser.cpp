@@ -101,12 +101,11 @@ std::vector<std::shared_ptr<SizeCell>> SizeChooser::buildButtons() {
 // chooser is a stack view with a spacing and margins of 1 point: this toolkit
 // has no visual-format constraints, and the stack gives the same row.
 // The cells side by side in choice order, 1 point from the frame's edges and
-// from each other. The design builds that row from a visual-format string
-// ("H:|-1-[button0]-1-[button1]-1-|", `getHorizontalFormatString`) over a map
-// of the cells by name (`getButtonViewMapping`), and insets each cell 1 point
-// from the top and bottom ("V:|-1-[view]-1-|"); the desktop's views have no
-// constraint language, so the chooser is a horizontal stack whose 1-point
-// spacing and margins (setup) give the same row, and neither helper exists.
+// from each other, and each cell 1 point from the top and bottom. The
+// desktop's views have no constraint language to build that row from a
+// format string over a map of the cells by name, so the chooser is a
+// horizontal stack whose 1-point spacing and margins (setup) give the same
+// row, and no format string or name map is made.
 void SizeChooser::layoutButtons() {
     for (const auto& cell : buttons_) addArrangedSubview(cell);
 }

@@ -163,10 +163,9 @@ void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceE
 }
 
 // A section of a header row and a body row.
-// A section of its header row and its body row. The design gathers a
-// section's rows in a `rowItems` field that it empties after each section;
-// here the section is made with both rows at once, so no rows outlive the
-// section they belong to and nothing needs emptying.
+// A section of its header row and its body row, made with both rows at
+// once rather than gathered in a field emptied after each section: no rows
+// outlive the section they belong to and nothing needs emptying.
 void DeviceOverviewPresenter::addSection(const platform::AttributedString& header, const std::string& bodyCell,
                                          const std::optional<platform::AttributedString>& body) {
     const auto row = [](const std::string& cell, std::optional<platform::AttributedString> text) {
@@ -194,10 +193,10 @@ void DeviceOverviewPresenter::buildWhatsInTheBox(const rizirara::NewDeviceConten
 
 // One bullet paragraph per specification, "• title : value" (the kit's
 // bullet format puts the bullet in front of each line, so the text given to
-// it carries none, where the design writes "• " into the text itself; a
+// it carries none, and "• " is not written into the text itself; a
 // second bullet would show). The kit also drops the empty line after the
 // last line break, so the body ends with the last specification, not with
-// the line break the design's text ends with. Nothing without specifications.
+// a line break. Nothing without specifications.
 void DeviceOverviewPresenter::buildSpecsSection(const rizirara::NewDeviceContent& texts, const Product& product) {
     if (!product.techSpecList || product.techSpecList->empty()) return;
     std::string lines;

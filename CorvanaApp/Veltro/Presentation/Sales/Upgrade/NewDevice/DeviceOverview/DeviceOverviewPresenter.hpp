@@ -47,8 +47,8 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
-    // Private, where the design leaves the section builders, the content
-    // fields and the button row overridable and settable: each builder
+    // The section builders, the content fields and the button row are
+    // private, not overridable or settable: each builder
     // appends to the sections of the load that is being built and the button
     // row is wired as it is laid, so called or set from outside they would
     // add sections or a button no load asked for. The screen reads the built
@@ -67,8 +67,7 @@ private:
 
     std::shared_ptr<rizirara::NewDeviceContent> newDeviceContentEntity_;
     std::shared_ptr<rizirara::DevicesContentEntity> deviceDetailsContentEntity_;
-    // `newDeviceContentError` and `deviceDetailContentError` in the design:
-    // the failures of the texts' and the device content's loads (the trailing
+    // The failures of the texts' and the device content's loads (the trailing
     // underscore marks a private member).
     std::shared_ptr<ErrorEntity> newDeviceContentError_;
     std::shared_ptr<ErrorEntity> deviceDetailContentError_;

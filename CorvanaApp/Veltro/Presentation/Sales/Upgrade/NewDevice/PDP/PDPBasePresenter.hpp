@@ -61,7 +61,7 @@ public:
     void setPrevDeviceDetailsContentEntity(std::shared_ptr<rizirara::DevicesContentEntity> content) {
         prevDeviceDetailsContentEntity_ = std::move(content);
     }
-    // Read-only (the design gives it a setter): only the content loads record
+    // Read-only, with no setter: only the content loads record
     // their failure, so a page never ends on an error no load had.
     const std::shared_ptr<ErrorEntity>& aemErrorEntity() const { return aemErrorEntity_; }
     const std::shared_ptr<rizirara::NewDeviceContent>& newDeviceContentEntity() const { return newDeviceContentEntity_; }
@@ -195,10 +195,10 @@ private:
     std::shared_ptr<platform::Button> addToCartButton_;
     std::optional<rizirara::SalesItemEntity::DeviceDetails> itemDetailsEntity_;
     std::vector<std::string> imageURLs_;
-    // Weakly, where the design holds them strongly: the choosers are views of
-    // the page, so a page rebuilt after a pick would otherwise keep its old
-    // views alive through the presenter. Only the chooser callbacks set them
-    // (no setter): they are the choosers that reported, nothing else.
+    // Held weakly: the choosers are views of the page, so a page rebuilt after
+    // a pick would otherwise keep its old views alive through the presenter.
+    // Only the chooser callbacks set them (no setter): they are the choosers
+    // that reported, nothing else.
     std::weak_ptr<ColorChooser> prevColorChooser_;
     std::weak_ptr<SizeChooser> prevSizeChooser_;
     std::optional<std::string> selectedProductID_;

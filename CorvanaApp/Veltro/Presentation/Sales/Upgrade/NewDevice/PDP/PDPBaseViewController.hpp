@@ -18,10 +18,10 @@ class AppBasePresenter;
 // shows comes from the shopping session, never from the screen.
 class PDPBaseViewController : public SalesBaseViewController {
 public:
-    // Read-only, where the design's outlet is settable: the screen makes the
-    // stack with its scroll view in loadView() (its scene), and the page's
-    // layout takes it as its main stack when it is made, so a stack set later
-    // would not be the one the layout fills.
+    // Read-only, never settable: the screen makes the stack with its scroll
+    // view in loadView() (its scene), and the page's layout takes it as its
+    // main stack when it is made, so a stack set later would not be the one the
+    // layout fills.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
 
     void loadView() override;

@@ -52,7 +52,7 @@ public:
 
     // --- State ---
     // The loaded values, the pass's error and the port-in choice are
-    // read-only here (the design gives each a setter): a load pass clears and
+    // read-only here, with no setters: a load pass clears and
     // fills the first ones, and only the port-in control changes the choice,
     // reloading the prices it decides; set from outside they would lay out or
     // order a price no pass loaded.

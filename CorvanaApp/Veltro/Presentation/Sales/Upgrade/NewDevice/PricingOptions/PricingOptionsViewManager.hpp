@@ -55,7 +55,7 @@ public:
     // A deal row: the title and the link text, the deal's text carried for its tap.
     virtual std::shared_ptr<platform::View> getDealView(const std::string& title, const std::string& description);
     // The button that shows and hides an option's details. It also takes the
-    // option's name (the design passes only the stack): the button is named
+    // option's name, not only the stack: the button is named
     // after the option it opens, so a screen reader tells one card's link
     // from another's.
     virtual std::shared_ptr<platform::View> getShowDetailsButton(const std::shared_ptr<platform::StackView>& detailsStack,

@@ -59,8 +59,8 @@ public:
 
 private:
     // The button row is set only by addBottomView(), which wires it as it
-    // lays it, and the look-up's error only by the look-up (the design gives
-    // both a public setter): a row or an error set from outside would show a
+    // lays it, and the look-up's error only by the look-up (neither has a
+    // public setter): a row or an error set from outside would show a
     // button that closes nothing or an error no load had.
     void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
     void reset();

@@ -19,7 +19,7 @@ public:
     static void registerNib();
 
     std::shared_ptr<platform::Label> appointmentDetailLabel() const { return appointmentDetailLabel_; }
-    // The design's `appointmentDetailBottom` constraint outlet: the layout is code, so what is
+    // The appointment details' bottom constraint: the layout is code, so what is
     // left of it is the one thing the presentations change, whether it holds.
     bool appointmentDetailBottomActive() const { return secondBottomActive(); }
 

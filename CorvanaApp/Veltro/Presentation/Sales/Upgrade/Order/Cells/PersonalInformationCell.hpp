@@ -18,7 +18,7 @@ public:
     static void registerNib();
 
     std::shared_ptr<platform::Label> subTitle3() const { return subTitle3_; }
-    // The design's `subTitle3Bottom` constraint outlet: the layout is code, so what is
+    // The third subtitle's bottom constraint: the layout is code, so what is
     // left of it is the one thing the presentations change, whether it holds.
     bool subTitle3BottomActive() const { return secondBottomActive(); }
 

@@ -17,7 +17,7 @@ public:
     // Makes the nib loadable by name (Utils::getViewFromNib).
     static void registerNib();
 
-    // The design's `cityBottom` constraint outlet: the layout is code, so what is
+    // The city's bottom constraint: the layout is code, so what is
     // left of it is the one thing the presentations change, whether it holds.
     bool cityBottomActive() const { return secondBottomActive(); }
 

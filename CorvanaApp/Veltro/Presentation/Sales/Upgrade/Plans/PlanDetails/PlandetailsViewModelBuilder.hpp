@@ -24,8 +24,8 @@ class PlanDetailsPresenter;
 // the plan's offers (their texts escaped into the list, each link naming the
 // offer's position), and Continue in the bottom bar. Fixed texts come from
 // the device pages' content. The price text (getPriceText) is made by
-// PlanPriceText, which the plan wall's cards share, where a design gives the
-// builder its own copy.
+// PlanPriceText, which the plan wall's cards share, rather than by a
+// copy in this builder.
 class PlandetailsViewModelBuilder {
 public:
     PlandetailsViewModelBuilder(std::weak_ptr<PlanDetailsPresenter> presenter, PlanDetailsViewModel planDetailsViewModel);

@@ -23,7 +23,7 @@ std::shared_ptr<platform::Button> linkButton() {
 
 TwoLinkTableViewCell::TwoLinkTableViewCell()
     : directionsButton_(two_link_cell::linkButton()), addToCalenderButton_(two_link_cell::linkButton()) {
-    // One above the other, where a design puts them side by side: the Spanish
+    // One above the other, not side by side: the Spanish
     // titles of the two links do not fit half a row each, and stacked a link's
     // text never has to share the row's width.
     stack_->setAxis(platform::StackView::Axis::vertical);

@@ -46,9 +46,9 @@ public:
     std::shared_ptr<platform::StackView> dueTodayStackView() const { return dueTodayStackView_; }
     std::shared_ptr<platform::View> verticalDividerView() const { return verticalDividerView_; }
     // Whether the details text is held to the bottom of the view (the
-    // reservation layout). The design's `detailsLabelBottom` is that layout
-    // constraint, activated and deactivated; a view here has no constraints
-    // (its stack lays it out), so what is left of it is whether it holds.
+    // reservation layout). That hold is no constraint activated and
+    // deactivated: a view here has none (its stack lays it out), so what is
+    // left of it is whether it holds.
     bool detailsLabelBottomActive() const { return detailsLabelBottomActive_; }
     double starRating() const;
 
