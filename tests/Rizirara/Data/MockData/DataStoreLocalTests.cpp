@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Platform/System/SystemLog.hpp"
 #include "Rizirara/Data/BillingSummary/DataStore/BillingSummaryDataStoreLocal.hpp"
@@ -14,9 +19,11 @@
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 namespace rizirara::testing {
 namespace data_store_local_tests {
@@ -114,6 +121,51 @@ TEST_F(DataStoreLocalTest, AMissingResourceOrAReleaseBuildGetsNoDocument) {
     EXPECT_FALSE(production->body);
     EXPECT_EQ(std::count(systemLog.begin(), systemLog.end(), misuse), 1);
     platform::SystemLog::setSink(nullptr);
+}
+
+TEST_F(DataStoreLocalTest, ALocalAnswerLooksLikeTheServersAndAnswersInCallOrder) {
+    const auto file = std::filesystem::path(VELTRO_SOURCE_ROOT) / "Rizirara/Resources/financialStatus.json";
+    std::ifstream in(file, std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(shipped.empty());
+
+    DataStoreLocal store;
+    std::vector<std::string> order;
+    std::shared_ptr<ConnectionResponse> first;
+    std::shared_ptr<ConnectionErrorResponse> pdf;
+    store.getLocalContent(
+        "financialStatus",
+        [&](std::shared_ptr<ConnectionResponse> response) {
+            order.emplace_back("financialStatus");
+            first = response;
+        },
+        [&](auto) { order.emplace_back("financialStatus failed"); });
+    loop->advance(1);
+    loop->runUntilIdle();
+    // Only a ".json" document of that name exists: no PDF stands in for it.
+    store.getLocalPDFContent(
+        "financialStatus", [&](auto) { order.emplace_back("pdf"); },
+        [&](std::shared_ptr<ConnectionErrorResponse> error) {
+            order.emplace_back("pdf failed");
+            pdf = error;
+        });
+    loop->advance(1);
+    loop->runUntilIdle();
+    EXPECT_EQ(order, std::vector<std::string>{"financialStatus"}) << "each answers two seconds after its own call";
+    loop->advance(1);
+    loop->runUntilIdle();
+    EXPECT_EQ(order, (std::vector<std::string>{"financialStatus", "pdf failed"}));
+
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 200);
+    EXPECT_EQ(first->data, shipped);
+    EXPECT_EQ(first->headers, nlohmann::json::object());
+    ASSERT_TRUE(first->request);
+    EXPECT_EQ(first->request->requestURL, "http://127.0.0.1");
+    EXPECT_EQ(first->request->httpMethod, veltro::HttpMethod::GET);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->errorConstants, ErrorConstants::error_INTERNAL);
+    EXPECT_FALSE(pdf->connectionResponse);
 }
 
 } // namespace data_store_local_tests
