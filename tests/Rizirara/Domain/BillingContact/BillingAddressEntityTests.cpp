@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ TEST(BillingAddressEntity, EncodesPresentMembersOnly) {
     ASSERT_NE(decoded, nullptr);
     auto expected = body;
     EXPECT_EQ(decoded->encode(), expected);
+
+    // Keys are matched exactly, and a code that matches no kind is written back as "other".
+    body = address();
+    body["zipFourCode"] = "1234";
+    body["addressID"] = "A1";
+    body["addressType"] = "p";
+    decoded = decodeAddress(body);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_FALSE(decoded->zipFourCode);
+    EXPECT_FALSE(decoded->addressID);
+    EXPECT_EQ(decoded->encode(), (json{{"address1", "1 Main"}, {"city", "Springfield"}, {"state", "IL"},
+                                       {"zip", "62701"}, {"addressType", "other"}}));
+}
+
+TEST(BillingContactEntity, EncodesWhatTheInitialiserGives) {
+    auto home = std::make_shared<BillingAddressEntity>(std::nullopt, "1 Main", std::nullopt, "Springfield",
+                                                       std::nullopt, "IL", "62701");
+    const json homeBody = home->encode();
+    EXPECT_EQ(BillingContactEntity(std::nullopt, std::nullopt, std::nullopt, home, "", false).encode(),
+              (json{{"address", homeBody}, {"phoneNumber", ""}, {"forceUpdate", false}}));
+    EXPECT_EQ(BillingContactEntity("C1", "Alex", "Kim", home, "5555550100", true).encode(),
+              (json{{"id", "C1"}, {"firstName", "Alex"}, {"lastName", "Kim"}, {"address", homeBody},
+                    {"phoneNumber", "5555550100"}, {"forceUpdate", true}}));
+
+    // A decoded contact writes the count it was given, and an empty phone number for a null one.
+    const json answer = {{"address", address()}, {"phoneNumber", nullptr},
+                         {"subscriberCountNotMatchingBillingAddress", 2}};
+    auto decoded = veltro::BaseEntity::parse<BillingContactEntity>(answer.dump());
+    ASSERT_NE(decoded, nullptr);
+    const json written = decoded->encode();
+    EXPECT_EQ(written.value("phoneNumber", json()), "");
+    EXPECT_EQ(written.value("subscriberCountNotMatchingBillingAddress", json()), 2);
+    EXPECT_FALSE(written.contains("forceUpdate"));
 }
 
 TEST(BillingContactEntity, DecodingRules) {

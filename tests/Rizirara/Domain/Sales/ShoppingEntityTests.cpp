@@ -24,9 +24,11 @@ TEST_F(ShoppingEntityTest, StartingKeepsOnlyTheCatalogueChoices) {
     session->itemId = "ITEM-1";
     session->portInIntent = false;
     session->quorvel = ShoppingEntity::Quorvel("ITEM-1", 41);
+    session->campaign = ShoppingEntity::Campaign::quorvel;
     ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
     auto started = ShoppingEntity::shared();
     EXPECT_NE(started, session);
+    EXPECT_EQ(started->campaign, ShoppingEntity::Campaign::quorvel);
     EXPECT_EQ(started->deviceType(), DeviceType::tablets);
     EXPECT_EQ(started->filter, "apple");
     EXPECT_EQ(started->flow, ShoppingEntity::Flow::upgrade);

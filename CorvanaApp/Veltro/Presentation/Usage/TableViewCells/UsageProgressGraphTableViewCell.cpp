@@ -51,6 +51,9 @@ void UsageProgressGraphTableViewCell::configure(const std::shared_ptr<veltroui::
         topLabel_->setText(progress->mainTitle.value_or(""));
         leftLabel_->setText(progress->leftTitle.value_or(""));
         rightLabel_->setText(progress->rightTitle.value_or(""));
+        // A row without a share shows an empty bar: the cell is reused for
+        // another line's row, and leaving the bar alone would show that
+        // line's share of the cycle.
         progressView_->setProgress(static_cast<float>(progress->graphValue.value_or(0.0)));
         decorateCell(item);
         veltroui::ListRowTableViewCell::configure(item);

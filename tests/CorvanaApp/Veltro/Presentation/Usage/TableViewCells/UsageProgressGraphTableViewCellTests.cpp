@@ -35,5 +35,14 @@ TEST(UsageProgressGraphTableViewCell, TheBarAndItsSpokenLabel) {
     EXPECT_EQ(plain->progressView()->cornerRadius(), 0) << "another style keeps square ends";
 }
 
+TEST(UsageProgressGraphTableViewCell, AReusedCellDoesNotKeepTheLastRowsShare) {
+    auto loop = platform::TestRunLoop::install();
+    auto cell = std::make_shared<UsageProgressGraphTableViewCell>();
+    cell->configure(ListRowProgressGraphItem::make({.mainTitle = std::string("15 days left"), .graphValue = 0.5}));
+    cell->configure(ListRowProgressGraphItem::make({.mainTitle = std::string("No cycle")}));
+    EXPECT_EQ(cell->progressView()->progress(), 0.0);
+    EXPECT_EQ(cell->topLabel()->text(), "No cycle");
+}
+
 } // namespace usage_progress_graph_table_view_cell_tests
 } // namespace veltro
