@@ -374,6 +374,24 @@ TEST_F(ProtectionOfferTest, ADisclosureWithoutContentHasNoTitleAndNoOK) {
     EXPECT_TRUE(viewsOfKind<platform::Button>(disclosure->bottomStackView()).empty());
 }
 
+// A disclosure whose text is empty: an empty body, and still the OK that
+// leads back.
+TEST_F(ProtectionOfferTest, AnEmptyDisclosureStillHasItsOK) {
+    answerServices({{{"A", true}}});
+    answerContent("A", true, false, {{"programPopupDescText", ""}});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(UIDriver::tapText(window, "Important information").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto disclosure = std::dynamic_pointer_cast<ImportantDisclosureViewController>(topScreen());
+    ASSERT_TRUE(disclosure);
+    EXPECT_EQ(disclosure->disclosureTextView()->text(), "");
+    EXPECT_EQ(viewsOfKind<platform::Button>(disclosure->bottomStackView()).size(), 1u);
+    ASSERT_TRUE(UIDriver::tapText(window, "OK").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+}
+
 // --- Failed loads ---
 
 TEST_F(ProtectionOfferTest, AFailedLoadShowsOneErrorAndClosesTheScreen) {

@@ -7,6 +7,7 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInScreenTest.hpp"
 #include "tests/CorvanaApp/support/SharedPicker.hpp"
 
@@ -75,6 +76,25 @@ protected:
         loop->runUntilIdle();
     }
     bool shows(const std::string& text) { return static_cast<bool>(UIDriver::findText(window, text)); }
+    // The 24 months become a second trade-in offer, with a promotion of its own.
+    void offerTradeInOnTwentyFourMonths() {
+        editItemAnswer([](nlohmann::json& item) {
+            forEachPricing(item, [](nlohmann::json& pricing) {
+                if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FIN24") {
+                    pricing["contractInfo"]["tradeInRequired"] = true;
+                    pricing["contractInfo"]["promoCode"] = "TRADE24";
+                }
+            });
+        });
+    }
+    void answerEveryCheckEligible() {
+        sandbox::Fault eligible;
+        eligible.method = "GET";
+        eligible.path = kEligibilityRoute;
+        eligible.status = 200;
+        eligible.body = R"({"eligibility": true, "appleLocked": false})";
+        server->addFault(eligible);
+    }
 };
 
 // The road: carrier, make and model from the pickers, the serial number
@@ -187,20 +207,8 @@ TEST_F(TradeInForm, OfSeveralEligibleOffersTheFirstInPricingOrderIsTaken) {
     for (const bool firstAnswerLate : {false, true}) {
         SCOPED_TRACE(firstAnswerLate ? "the first offer's answer comes last" : "answers in order");
         server->clearFaults();
-        editItemAnswer([](nlohmann::json& item) {
-            forEachPricing(item, [](nlohmann::json& pricing) {
-                if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FIN24") {
-                    pricing["contractInfo"]["tradeInRequired"] = true;
-                    pricing["contractInfo"]["promoCode"] = "TRADE24";
-                }
-            });
-        });
-        sandbox::Fault eligible;
-        eligible.method = "GET";
-        eligible.path = kEligibilityRoute;
-        eligible.status = 200;
-        eligible.body = R"({"eligibility": true, "appleLocked": false})";
-        server->addFault(eligible);
+        offerTradeInOnTwentyFourMonths();
+        answerEveryCheckEligible();
         if (firstAnswerLate) {
             sandbox::Fault late;
             late.method = "GET";
@@ -225,6 +233,97 @@ TEST_F(TradeInForm, OfSeveralEligibleOffersTheFirstInPricingOrderIsTaken) {
         loop->runUntilIdle();
     }
     EXPECT_EQ(planWallOpened, 2);
+}
+
+// A load that fails shows its error; once it is dismissed the screen closes,
+// and the form is never built.
+TEST_F(TradeInForm, AFailedLoadShowsItsErrorAndClosesTheScreenWithoutAForm) {
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"the trade-in choices", "/content/dam/veltro/commerce/tradein-dropdown.config.json"},
+             {"the device item", "/api/digital/lookup/accounts/{accountId}/devices/deviceitems/{itemId}"},
+             {"the upgrade page", "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json"},
+         }) {
+        SCOPED_TRACE(c.name);
+        server->clearFaults();
+        chooseDevice(ShoppingEntity::Flow::grossAdd);
+        sandbox::Fault failing;
+        failing.method = "GET";
+        failing.path = c.path;
+        failing.status = 500;
+        server->addFault(failing);
+        auto screen = std::dynamic_pointer_cast<AALTradeInViewController>(leavePricingStep());
+        ASSERT_TRUE(screen);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_FALSE(screen->presenter()->continueButton()) << "no form";
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the screen closes";
+        EXPECT_FALSE(shownAlert()) << "one error only";
+        server->clearFaults();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A failed check is shown when no offer took the device, and the form stays
+// as filled; an offer that took the device wins over a failed check of
+// another offer, whose failure is not shown.
+TEST_F(TradeInForm, AFailedCheckIsShownOnlyWhenNoOfferTookTheDevice) {
+    struct Case {
+        const char* name;
+        bool otherEligible;
+    };
+    for (const auto& c : std::vector<Case>{{"every check fails", false}, {"the other offer takes it", true}}) {
+        SCOPED_TRACE(c.name);
+        server->clearFaults();
+        planWallOpened = 0;
+        offerTradeInOnTwentyFourMonths();
+        if (c.otherEligible) {
+            answerEveryCheckEligible();
+        }
+        sandbox::Fault failing;
+        failing.method = "GET";
+        failing.path = kEligibilityRoute;
+        failing.status = 500;
+        if (c.otherEligible) failing.times = 1;
+        server->addFault(failing);
+        auto screen = open();
+        auto owner = presenter(screen);
+        ASSERT_TRUE(owner);
+        ShoppingEntity::shared()->aalTradeInInfo.reset();
+        const auto askedBefore = eligibilityAsked();
+        fill(owner, kESN);
+        analytics->events.clear();
+        tapContinue(owner);
+        EXPECT_EQ(eligibilityAsked() - askedBefore, 2u);
+        std::size_t reports = 0;
+        for (const auto& event : analytics->events) reports += event.data.count("app.errorHandling") > 0;
+        EXPECT_EQ(reports, c.otherEligible ? 1u : 2u) << "each failed check is reported";
+        if (c.otherEligible) {
+            EXPECT_FALSE(shownAlert());
+            EXPECT_EQ(planWallOpened, 1);
+            EXPECT_TRUE(ShoppingEntity::shared()->aalTradeInInfo);
+        } else {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_NE(alert->message(), "This phone doesn't qualify for a trade-in offer.");
+            EXPECT_EQ(planWallOpened, 0);
+            EXPECT_FALSE(ShoppingEntity::shared()->aalTradeInInfo);
+            ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok())
+                << UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+            EXPECT_EQ(topScreen(), screen) << "the form stays";
+            EXPECT_EQ(owner->ESN()->text(), kESN);
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // Picking another carrier empties make and model: Continue is off at once,
