@@ -40,8 +40,12 @@ void ListRowTableViewCell14::configure(const std::shared_ptr<veltroui::ListRowIt
     auto row = std::dynamic_pointer_cast<ListrowAppointmentdetailItem>(item);
     if (!row) return;
     listRowItem_ = row;
-    if (row->title) titleLabel_->setText(*row->title);
-    if (row->datesArray) datesArray_ = row->datesArray;
+    // The title and the choices are the new row's, present or not: the
+    // pickup step keeps this cell from one build of its page to the next and
+    // configures it again, with no texts where the store has no appointment,
+    // and the earlier store's days must not stay on it.
+    titleLabel_->setText(row->title.value_or(""));
+    datesArray_ = row->datesArray;
     std::optional<platform::IndexPath> initial;
     if (row->defaultSelectedDate && datesArray_) {
         auto found = std::find(datesArray_->begin(), datesArray_->end(), *row->defaultSelectedDate);

@@ -185,5 +185,21 @@ TEST(ListRowTableViewCell14, AReusedCellStartsClean) {
     EXPECT_FALSE(cell->listRowItem() && cell->listRowItem()->title);
 }
 
+// The pickup step keeps its day cell from one build of its page to the next
+// and configures it again, outside any table: a row without texts leaves
+// nothing of the earlier one's.
+TEST(ListRowTableViewCell14, ConfiguredAgainItShowsOnlyTheNewRow) {
+    ApplicationListRowCells::registerAll();
+    ListRowTable rows;
+    auto cell = rows.showOne<ListRowTableViewCell14>(day("Pick a day", Strings{"Mon", "Tue"}, "Tue"));
+    ASSERT_TRUE(cell);
+    cell->configure(day(std::nullopt, std::nullopt, std::nullopt));
+    EXPECT_EQ(cell->titleLabel()->text(), "");
+    EXPECT_EQ(shownBy(*cell), (Shown{{}, std::nullopt}));
+    cell->configure(day("Elige un día", Strings{"Fri"}, std::nullopt));
+    EXPECT_EQ(cell->titleLabel()->text(), "Elige un día");
+    EXPECT_EQ(shownBy(*cell), (Shown{{"Fri"}, std::nullopt}));
+}
+
 } // namespace appointment_choice_cell_tests
 } // namespace veltro
