@@ -16,12 +16,14 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UserNotificationCenter.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -198,6 +200,28 @@ TEST_F(ChatPresenterTest, AClosedAnswerEndsTheChatWhateverItsQueue) {
     const int after = polls();
     loop->advance(60);
     EXPECT_EQ(polls(), after) << "no poll after the end";
+}
+
+// A screen pushed over the chat stops its polling: the answer already on its
+// way is still shown, but no further poll is armed. Back on top, the chat
+// polls again.
+TEST_F(ChatPresenterTest, AScreenOverTheChatStopsItsPollsUntilItIsBackOnTop) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    answer("GET", kMessagePath, 200, R"({"messages":[{"agent.alias":"Ann","messageText":"Still here."}]})", 1);
+    push(std::make_shared<platform::ViewController>());
+    loop->advance(2);
+    const auto lines = shown(*chat);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ann: Still here."), lines.end()) << testing::PrintToString(lines);
+    const int covered = polls();
+    loop->advance(30);
+    EXPECT_EQ(polls(), covered) << "polled while another screen was on top";
+    EXPECT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    loop->advance(3);
+    EXPECT_GT(polls(), covered) << "no poll once back on top";
 }
 
 // Without an engagement a poll sends nothing and arms nothing.

@@ -163,6 +163,50 @@ TEST_F(SalesAddressScreenTest, EachRowShowsItsLabelAndValueAndIsTheFieldThePrese
     EXPECT_TRUE(save->isEnabled());
 }
 
+// Laid out again without the page's texts, every row still shows its value
+// under a floating title but has no placeholder, and Save has no title and
+// starts off, though the form holds a complete address. A row set to none
+// takes only its own field from the presenter: Save would otherwise check a
+// field no longer on the form.
+TEST_F(SalesAddressScreenTest, RowsWithoutTheTextsStillFillAndARowSetToNoneTakesOnlyItsField) {
+    auto form = openForm(std::make_shared<rizirara::AddressEntity>("1200 W Addison St", "Apt 3", std::nullopt, "60613",
+                                                                   "Chicago", "IL"));
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    auto manager = presenter->viewManager();
+    ASSERT_TRUE(saveOn(form)) << "opened complete";
+    manager->setAemContent(std::nullopt);
+    manager->buildUI();
+    loop->runUntilIdle();
+    const struct {
+        Row row;
+        std::string value;
+    } rows[] = {{Row::address1, "1200 W Addison St"}, {Row::address2, "Apt 3"}, {Row::city, "Chicago"},
+                {Row::state, "IL"}, {Row::zip, "60613"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.value);
+        auto cell = manager->row(r.row);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->textboxEntry());
+        EXPECT_EQ(cell->textboxEntry()->placeholder(), "");
+        EXPECT_EQ(cell->textboxEntry()->text(), r.value);
+        EXPECT_TRUE(cell->showHeadPlaceHolder());
+    }
+    auto save = presenter->saveButton();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->title(platform::ControlState::normal).value_or(""), "");
+    EXPECT_FALSE(save->isEnabled()) << "Save is off once its row is set";
+
+    manager->setRow(Row::city, nullptr);
+    EXPECT_FALSE(presenter->cityField());
+    EXPECT_EQ(presenter->address1Field(), manager->row(Row::address1)->textboxEntry());
+    EXPECT_EQ(presenter->zipCodeField(), manager->row(Row::zip)->textboxEntry());
+    EXPECT_EQ(presenter->saveButton(), save);
+    manager->setContinueButton(nullptr);
+    EXPECT_FALSE(presenter->saveButton());
+    EXPECT_EQ(presenter->stateField(), manager->row(Row::state)->textboxEntry());
+}
+
 // The form reads top to bottom: the header, the note (asked for here) with
 // the content's text, one shadowed card of the five rows with a divider
 // between each two, and Save third in the bottom bar. Laid out again, it

@@ -124,6 +124,17 @@ protected:
         for (const auto& request : transport->requests()) count += request.url.find(part) != std::string::npos;
         return count;
     }
+    // The answers kept so far forgotten, and the next loads of `path` failing on the server.
+    void failLoadsOf(const std::string& path) {
+        forgetCachedAnswers();
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 500;
+        fault.body = "{}";
+        fault.times = 3;
+        server->addFault(fault);
+    }
     void tap(const std::shared_ptr<platform::Button>& button) {
         ASSERT_TRUE(button);
         ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
@@ -318,14 +329,7 @@ TEST_F(OrderConfirmationScreenTest, TheSectionsAfterTheOrderAreHeadedByTheirName
 TEST_F(OrderConfirmationScreenTest, FailedContentStillShowsTheOrderWithAWayOut) {
     auto placed = placeSandboxOrder(*this, false);
     ASSERT_TRUE(placed) << joinedLog();
-    forgetCachedAnswers();
-    sandbox::Fault fault;
-    fault.method = "GET";
-    fault.path = kContentPath;
-    fault.status = 500;
-    fault.body = "{}";
-    fault.times = 3;
-    server->addFault(fault);
+    failLoadsOf(kContentPath);
     auto page = open();
     ASSERT_TRUE(page);
     if (auto alert = shownAlert()) {
@@ -337,6 +341,19 @@ TEST_F(OrderConfirmationScreenTest, FailedContentStillShowsTheOrderWithAWayOut) 
     tap(okButton(*page));
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
     EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
+}
+
+// The page does not need the payment options: their load failing
+// still shows the placed order and reports the purchase once, with no alert.
+TEST_F(OrderConfirmationScreenTest, FailedPaymentOptionsStillShowTheOrderAndReportThePurchase) {
+    auto placed = placeSandboxOrder(*this, false);
+    ASSERT_TRUE(placed) << joinedLog();
+    failLoadsOf("/etc/adminpage.getcontent.device-payment-options.json");
+    auto page = open();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(shows(tableTexts(*page), *placed->orderConfirmationID));
+    EXPECT_EQ(purchases(), 1u);
 }
 
 // On a Spanish device the button that ends the flow says the program's own

@@ -95,5 +95,25 @@ TEST_F(SelectionPanelTest, SingleSelectionSendsTheLastChoiceWithItsSecondLabel) 
     }
 }
 
+// The form's own button titles stand in place of the application's; Cancel
+// then tells the chat and sends nothing.
+TEST_F(SelectionPanelTest, TheFormsOwnButtonTitlesAreShown) {
+    auto form = fruits(kSingle);
+    form["data"]["datapass"]["continue_button_title"] = "Send it";
+    form["data"]["datapass"]["cancel_button_title"] = "Not now";
+    ASSERT_TRUE(open(std::nullopt, form));
+    EXPECT_FALSE(submit()) << "the application's title where the form has its own";
+    auto send = button("Send it");
+    auto notNow = button("Not now");
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(notNow);
+    EXPECT_FALSE(send->isEnabled());
+    choose(0);
+    EXPECT_TRUE(send->isEnabled());
+    tap(notNow);
+    EXPECT_EQ(recorder->cancels, 1);
+    EXPECT_TRUE(recorder->answers.empty());
+}
+
 } // namespace
 } // namespace veltro::testing
