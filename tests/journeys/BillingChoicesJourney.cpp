@@ -122,6 +122,7 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     EXPECT_FALSE(j.shows("alex.rivera@example.com")) << "Cancel sends no address";
     // The bill's language: English is chosen; Back keeps it.
     j.click(word("EBill.Language")).waitFor(word("EBill.Language.Spanish"));
+    j.shot("bill-language");
     j.click(word("Back")).waitFor(where);
 
     j.click(word("Save")).waitFor(word("EBill.Enrollment.Successful"));

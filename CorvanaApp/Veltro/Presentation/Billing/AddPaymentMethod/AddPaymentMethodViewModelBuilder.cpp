@@ -211,6 +211,9 @@ void AddPaymentMethodViewModelBuilder::buildRemainingPart() {
             if (auto target = weak.lock()) target->saveButtonTapped();
         };
     }
+    // A form without the brands row (the checking form, or no brand allowed
+    // for the wallet) hands the presenter none: the row of an earlier card
+    // form is no longer on screen, and the save switch would fill it unseen.
     acceptedBrands_.reset();
     if (!owner->getallowedPaymentMethods(true).empty() && owner->segmentType == PaymentMethodSegmentType::CreditCard) {
         acceptedBrands_ = AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);

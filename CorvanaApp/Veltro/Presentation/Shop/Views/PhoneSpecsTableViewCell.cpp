@@ -30,6 +30,7 @@ void showFormerPrice(platform::Label& label, double former, double price) {
 
 } // namespace
 
+// The kit's own waking keeps the row's look for its reuse; then the content.
 void PhoneSpecsTableViewCell::awakeFromNib() {
     veltroui::ListRowTableViewCell::awakeFromNib();
     setupView();
@@ -38,6 +39,10 @@ void PhoneSpecsTableViewCell::awakeFromNib() {
 void PhoneSpecsTableViewCell::setupView() {
     phoneView_ = std::dynamic_pointer_cast<PhoneSpecsView>(Utils::getViewFromNib(PhoneSpecsView::kNibName));
     if (!phoneView_) return;
+    // The card fills the row inside the row's margins rather than flush to
+    // its edges: the window draws no view outside its parent, so a card
+    // flush with the row would lose its shadow, and the margins also keep
+    // the wall's cards apart.
     stack_->addArrangedSubview(veltroui::StackViews::getCardView(phoneView_, true));
 }
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/TextfieldInfoButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertPresenter.hpp"
@@ -16,6 +23,10 @@
 #include "Platform/UI/Toolbar.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewModelBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -323,6 +334,55 @@ TEST_F(AddPaymentMethodTest, SwitchingFormsKeepsTheCardNumberOnlyAndReportsEachF
         }
     }
     EXPECT_EQ(forms, expected);
+}
+
+// Each form's rows in the order a person meets them, with the spacers and
+// the dividers (hairlines between the fields, section lines around them):
+// the card form ends with the ownership question between a hairline and a
+// section line; the checking form's nickname runs straight into the switches'
+// spacer; the brands row closes the card form only.
+TEST_F(AddPaymentMethodTest, EachFormLaysOutItsRowsInOrder) {
+    const auto shape = [this] {
+        auto builder = presenter->viewManager();
+        std::map<const platform::View*, std::string> rows;
+        const auto name = [&rows](const auto& cell, const char* label) {
+            if (cell) rows[cell->contentView().get()] = label;
+        };
+        name(builder->nameView(), "name");
+        name(builder->expirationDateView(), "expiry");
+        name(builder->zipcodeView(), "zip");
+        name(builder->cvvView(), "cvv");
+        name(builder->nicknameView(), "nickname");
+        name(builder->routingNumberView(), "routing");
+        name(builder->accountNumberView(), "account");
+        name(builder->saveSwitchView(), "save");
+        name(builder->primarySwitchView(), "primary");
+        name(builder->twoButtonView(), "buttons");
+        name(builder->acceptedBrands(), "brands");
+        if (auto scanner = builder->expandableView()) rows[scanner.get()] = "card number";
+        if (auto ownership = builder->creditCardOwnershipView()) rows[ownership.get()] = "ownership";
+        std::vector<std::string> seen;
+        for (const auto& view : screen->stackView()->arrangedSubviews()) {
+            if (auto row = rows.find(view.get()); row != rows.end()) {
+                seen.push_back(row->second);
+            } else if (view->subviews().size() == 1 &&
+                       view->subviews()[0]->backgroundColor() == veltroui::Colors::dividerGray()) {
+                seen.push_back(view->layoutHints().margins.top > 0 ? "=" : "|");
+            } else if (view->subviews().empty()) {
+                seen.push_back("spacer");
+            } else {
+                seen.push_back("?");
+            }
+        }
+        return seen;
+    };
+    open();
+    EXPECT_EQ(shape(), (std::vector<std::string>{"spacer", "=", "name", "|", "card number", "|", "expiry", "|", "zip",
+                                                 "|", "cvv", "|", "nickname", "|", "ownership", "=", "spacer", "save",
+                                                 "|", "primary", "=", "buttons", "brands"}));
+    selectChecking();
+    EXPECT_EQ(shape(), (std::vector<std::string>{"spacer", "=", "routing", "|", "account", "|", "nickname", "spacer",
+                                                 "save", "|", "primary", "=", "buttons"}));
 }
 
 // A filled field keeps its caption over what it holds, and is named by it:

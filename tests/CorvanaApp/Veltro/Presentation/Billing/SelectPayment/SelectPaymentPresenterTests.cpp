@@ -248,6 +248,15 @@ TEST_F(SelectPaymentTest, AFailedMethodLoadClosesTheListAFailedPolicyDoesNot) {
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_TRUE(presenter()->displayedSections().empty());
+    // The failure is reported as an error of the bill summary's page.
+    int errorPages = 0;
+    for (const auto& event : analytics->events) {
+        const auto page = event.data.find("app.pageWithMessage");
+        if (event.kind == "page" && page != event.data.end() && page->second == "MyVeltroApp : Billing : Bill Summary") {
+            ++errorPages;
+        }
+    }
+    EXPECT_EQ(errorPages, 1);
     UIDriver::tapAlertAction(alert, alertTitles(alert).at(0));
     loop->runUntilIdle();
     EXPECT_FALSE(listInStack());

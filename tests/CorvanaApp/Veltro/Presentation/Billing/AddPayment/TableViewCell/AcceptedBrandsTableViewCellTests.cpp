@@ -5,6 +5,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
 namespace accepted_brands_table_view_cell_tests {
@@ -40,6 +41,30 @@ TEST(AcceptedBrandsTableViewCell, ShowsTheLatestBrandsInTheFixedOrderAtTheFixedI
     cell->setCards({});
     EXPECT_TRUE(cell->imageStackView()->arrangedSubviews().empty());
     EXPECT_EQ(cell->contentView()->accessibilityValue(), "");
+}
+
+// The row is read as its title, then the brands: the title a form gives it,
+// or a list row's title, which a row without one clears. A brand given twice
+// shows twice.
+TEST(AcceptedBrandsTableViewCell, IsReadAsItsTitleAndAnUntitledRowClearsIt) {
+    platform::StackView form;
+    auto cell = AcceptedBrandsTableViewCell::addAcceptedBrandsView(form);
+    ASSERT_EQ(form.arrangedSubviews().size(), 1u);
+    EXPECT_EQ(form.arrangedSubviews()[0], cell->contentView());
+    const auto title = veltro::getLocalizedString("AcceptedBrands.Title");
+    EXPECT_EQ(cell->acceptedBrandsTextLabel()->text(), title);
+    cell->setCards({CardType::fromCardName("visa"), CardType::fromCardName("visa")});
+    EXPECT_EQ(cell->contentView()->accessibilityLabel(), title);
+    EXPECT_EQ(cell->contentView()->accessibilityValue(), "Visa,Visa");
+    EXPECT_EQ(cell->imageStackView()->arrangedSubviews().size(), 2u);
+
+    veltroui::ListRowItem::Params titled;
+    titled.title = "Cards we take";
+    cell->configure(veltroui::ListRowItem::make(titled));
+    cell->setAccessibility();
+    EXPECT_EQ(cell->contentView()->accessibilityLabel(), "Cards we take");
+    cell->configure(veltroui::ListRowItem::make({}));
+    EXPECT_EQ(cell->acceptedBrandsTextLabel()->text(), "");
 }
 
 TEST(ListRowData01TableViewCell, ShowsTheItemsTitleAndPictureAndCodeFilledRowsCannotBeSelected) {
