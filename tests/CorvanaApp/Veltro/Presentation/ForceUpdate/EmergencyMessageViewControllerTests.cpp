@@ -7,10 +7,12 @@
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace veltro::testing {
