@@ -58,11 +58,15 @@ void EmergencyMessageViewController::show(
     // Covers the whole window. The window's presentations have one transition
     // of their own (no cross-dissolve to choose), so none is set here.
     screen->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::fullScreen);
-    state.shown = screen;
     root->present(screen, true, [screen, success] {
         emergencyScreenState().alreadyShown = true;
         if (success) success(screen);
     });
+    // Kept only once it is on its way: a second call before the first one's
+    // presentation has finished (two answers telling of maintenance at once)
+    // is refused by the root, and keeping its screen in place of the one
+    // shown would leave the shown one with nothing to take it away.
+    if (root->presentedViewController() == screen) state.shown = screen;
 }
 
 void EmergencyMessageViewController::showFeatureNotSupported(
