@@ -20,6 +20,7 @@ TEST_P(AppUpdateJourney, UpdateNowAnswersWithTheStoresLink) {
     ASSERT_TRUE(j.sandbox().control("version", {{"version_num", "9.0.0"}}));
     j.launch();
     j.waitFor(asked).waitFor(Journey::word("EmergencyMessage.ForceUpdate.Subtitle"));
+    j.shot("update-asked");
     j.click(Journey::word("App.Update.Now")).waitFor(platform::QtDesktopLinks::linkNotOpenedTitle());
     j.waitFor("https://apps.veltro.example/myveltro");
     j.shot("store-link");

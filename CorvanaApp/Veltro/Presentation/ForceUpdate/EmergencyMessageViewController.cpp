@@ -6,9 +6,10 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -16,6 +17,7 @@
 #include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 
 namespace veltro {
 
@@ -53,12 +55,18 @@ void EmergencyMessageViewController::show(
     if (!root) return;
     auto screen = std::make_shared<EmergencyMessageViewController>();
     screen->messageType_ = type;
+    // Covers the whole window. The window's presentations have one transition
+    // of their own (no cross-dissolve to choose), so none is set here.
     screen->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::fullScreen);
-    state.shown = screen;
     root->present(screen, true, [screen, success] {
         emergencyScreenState().alreadyShown = true;
         if (success) success(screen);
     });
+    // Kept only once it is on its way: a second call before the first one's
+    // presentation has finished (two answers telling of maintenance at once)
+    // is refused by the root, and keeping its screen in place of the one
+    // shown would leave the shown one with nothing to take it away.
+    if (root->presentedViewController() == screen) state.shown = screen;
 }
 
 void EmergencyMessageViewController::showFeatureNotSupported(
@@ -83,12 +91,14 @@ void EmergencyMessageViewController::viewDidLoad() {
     view()->setBackgroundColor(platform::Color::white());
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
-    titleLabel_ = std::make_shared<platform::Label>();
-    subtitleLabel_ = std::make_shared<platform::Label>();
+    titleLabel_ = ornamentable::StyledLabel::make();
+    titleLabel_->setStyle(ornamentable::FontStyle::H2);
+    subtitleLabel_ = ornamentable::StyledLabel::make();
+    subtitleLabel_->setStyle(ornamentable::FontStyle::Body1);
     subtitleLabel_->setNumberOfLines(0);
     stack->addArrangedSubview(titleLabel_);
     stack->addArrangedSubview(subtitleLabel_);
-    updateButton_ = std::make_shared<platform::Button>();
+    updateButton_ = std::make_shared<veltroui::CorvanaButton>();
     stack->addArrangedSubview(updateButton_);
     view()->addSubview(stack);
     std::weak_ptr<EmergencyMessageViewController> weakScreen =

@@ -6,9 +6,14 @@
 #include <memory>
 #include <string>
 
+namespace ornamentable {
+class StyledLabel;
+}
 namespace platform {
 class Button;
-class Label;
+}
+namespace veltroui {
+class CorvanaButton;
 }
 
 namespace veltro {
@@ -42,9 +47,9 @@ public:
     // where an interface file's outlets are settable: the mode's texts and the
     // button's action go into these views as the view loads, and one set from
     // outside would not be on screen.
-    std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
-    std::shared_ptr<platform::Label> subtitleLabel() const { return subtitleLabel_; }
-    std::shared_ptr<platform::Button> updateButton() const { return updateButton_; }
+    std::shared_ptr<ornamentable::StyledLabel> titleLabel() const { return titleLabel_; }
+    std::shared_ptr<ornamentable::StyledLabel> subtitleLabel() const { return subtitleLabel_; }
+    std::shared_ptr<veltroui::CorvanaButton> updateButton() const { return updateButton_; }
 
     ~EmergencyMessageViewController() override;
     void viewDidLoad() override;
@@ -57,9 +62,9 @@ public:
 
 private:
     EmergencyMessageType messageType_ = EmergencyMessageType::maintenance;
-    std::shared_ptr<platform::Label> titleLabel_;
-    std::shared_ptr<platform::Label> subtitleLabel_;
-    std::shared_ptr<platform::Button> updateButton_;
+    std::shared_ptr<ornamentable::StyledLabel> titleLabel_;
+    std::shared_ptr<ornamentable::StyledLabel> subtitleLabel_;
+    std::shared_ptr<veltroui::CorvanaButton> updateButton_;
     std::uint64_t foregroundObservation_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"

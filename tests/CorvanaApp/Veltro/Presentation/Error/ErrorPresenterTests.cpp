@@ -9,6 +9,7 @@
 #include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"

@@ -6,11 +6,14 @@
 
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace veltro::testing {
@@ -113,6 +116,25 @@ TEST_F(EmergencyMessageTest, ASecondShowWhileOneIsUpDoesNothing) {
     EXPECT_TRUE(EmergencyMessageViewController::showForceUpdateIfNeeded());
     EXPECT_EQ(forceUpdatePages(), pages + 1);
     EXPECT_EQ(shownEmergency(), maintenance);
+}
+
+// Two answers telling of maintenance may come before the first screen has
+// finished appearing: one screen shows, and the return to the foreground takes it away.
+TEST_F(EmergencyMessageTest, TwoMaintenanceAnswersAtOnceShowOneScreenThatTheForegroundTakesAway) {
+    int closures = 0;
+    EmergencyMessageViewController::show(EmergencyMessageType::maintenance, [&closures](const auto&) { ++closures; });
+    EmergencyMessageViewController::show(EmergencyMessageType::maintenance, [&closures](const auto&) { ++closures; });
+    loop->runUntilIdle();
+    auto shown = shownEmergency();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(closures, 1);
+    EXPECT_EQ(EmergencyMessageViewController::emergencyMessageViewController(), shown);
+
+    platform::Application::shared()->setState(platform::Application::State::background);
+    platform::Application::shared()->setState(platform::Application::State::active);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownEmergency());
+    EXPECT_FALSE(EmergencyMessageViewController::alreadyShown());
 }
 
 TEST_F(EmergencyMessageTest, FeatureNotSupportedIsPushedOverALandingScreenAndReplacesADeeperOne) {
