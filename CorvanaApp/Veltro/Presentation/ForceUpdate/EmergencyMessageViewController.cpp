@@ -91,8 +91,13 @@ void EmergencyMessageViewController::viewDidLoad() {
     view()->setBackgroundColor(platform::Color::white());
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
+    // The notice keeps the room the other screens keep from the window's
+    // edges, and its heading, text and button stand apart.
+    stack->setSpacing(16);
+    stack->setLayoutMargins({24, 16, 24, 16});
     titleLabel_ = ornamentable::StyledLabel::make();
     titleLabel_->setStyle(ornamentable::FontStyle::H2);
+    titleLabel_->setNumberOfLines(0);
     subtitleLabel_ = ornamentable::StyledLabel::make();
     subtitleLabel_->setStyle(ornamentable::FontStyle::Body1);
     subtitleLabel_->setNumberOfLines(0);
