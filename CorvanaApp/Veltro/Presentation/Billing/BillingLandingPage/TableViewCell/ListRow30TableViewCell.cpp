@@ -37,6 +37,8 @@ void ListRow30TableViewCell::clearDots(platform::View& view) {
 void ListRow30TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto dotRow = std::dynamic_pointer_cast<ListRow30DetailItem>(item)) {
         titleLabel_->setText(dotRow->titleLabel.value_or(""));
+        // Configured again without being reused, the row keeps one dot.
+        clearDots(*circleView_);
         if (dotRow->circleColor) drawCircle(*dotRow->circleColor, 5, kListRow30RowDotY);
     }
     veltroui::ListRowTableViewCell::configure(item);

@@ -24,6 +24,9 @@ void ListRowCircleViewLabel01Cell::configure(const std::shared_ptr<veltroui::Lis
         titleLabel_->setTextColor(platform::Color::white());
         titleLabel_->setFont(veltroui::Fonts::regularRegular());
         setBackgroundColor(platform::Color::black());
+        // A row configured again without being reused (a list that
+        // refreshes the rows it shows) draws its dot once, not once more.
+        ListRow30TableViewCell::clearDots(*circleView_);
         if (circle->circleColor) {
             UIUtil::drawCircleWithColor(*circle->circleColor, *circleView_, kDotX, kDotY, kDotRadius);
         }

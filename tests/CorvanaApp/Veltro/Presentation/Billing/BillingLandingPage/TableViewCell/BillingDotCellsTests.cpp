@@ -85,6 +85,9 @@ TEST_F(BillingDotCellsTest, TheCircleCellShowsWhiteTextOnBlackAndItsDotOnlyWithA
     EXPECT_EQ(dots[0].y, 4);
     EXPECT_EQ(dots[0].radius, 5);
     EXPECT_EQ(dots[0].color, kDotRed);
+    // Configured again without a reuse (a list refreshing what it shows).
+    cell->configure(ListRowCircleDetailItem::make({.id = "dot", .titleLabel = "Autopay on", .circleColor = kDotRed}));
+    EXPECT_EQ(dotsIn(*cell->circleView()).size(), 1u) << "configured again, the row still has one dot";
 
     cell->prepareForReuse();
     cell->configure(ListRowCircleDetailItem::make({.id = "plain", .titleLabel = "No dot"}));
@@ -145,8 +148,9 @@ TEST_F(BillingDotCellsTest, TheDotRowCellTakesItsColoursFromTheRowsStyle) {
         EXPECT_EQ(cell->titleLabel()->textColor(), c.text.value_or(textBefore)) << c.name;
         EXPECT_EQ(cell->backgroundColor(), c.background ? c.background : backgroundBefore) << c.name;
         EXPECT_EQ(cell->titleLabel()->font(), c.font.value_or(fontBefore)) << c.name;
+        cell->configure(row);
         auto dots = dotsIn(*cell->circleView());
-        ASSERT_EQ(dots.size(), 1u) << c.name;
+        ASSERT_EQ(dots.size(), 1u) << c.name << ", configured twice";
         EXPECT_EQ(dots[0].y, 4) << c.name;
     }
 }
