@@ -108,6 +108,7 @@ TEST_P(BillingChoicesJourney, AlexGoesPaperlessByText) {
     // Where the bill goes: the lines' numbers, or a new e-mail address; Back keeps the choice.
     j.click(word("EBill.Enroll.DeliverTo")).waitFor(word("EBill.New.Email"));
     j.waitFor("Jordan's phone");
+    j.shot("delivery-options");
     j.click(word("Back")).waitFor(where);
     // A new address in place of the choices: OK waits for a whole address,
     // and Cancel after one sends nothing and keeps the text message.

@@ -30,6 +30,8 @@ public:
     static std::string getEquipmentProtectionStoryboard();
     static std::string getDeclineProtectionStoryboard();
     static std::string getCurrentDeviceStoryboard();
+    // The review cart and the order confirmation open their cart details by
+    // this name too, so that the storyboard is named in one place.
     static std::string getCartDetailsStoryboard();
     static std::string portInStoryboard();
     static std::string financingOffersStoryboard();

@@ -184,7 +184,7 @@ void BasePaymentPresenter::setPaymentInfo(const std::shared_ptr<rizirara::Paymen
     paymentMethodViewmodel_ =
         PaymentMethodViewModel{.expDate = method->expDate,
                                .type = *method->type,
-                               .cardImage = platform::Image::named(std::string(method->getCardType().iconImageName())),
+                               .cardImage = method->getCardImage(),
                                .number = *method->number,
                                .isCardAOOwned = isAOOwned_,
                                .nickName = std::nullopt};
@@ -293,7 +293,7 @@ void BasePaymentPresenter::localSavedCredit(const std::string& number, const std
     paymentMethodViewmodel_ = PaymentMethodViewModel{
         .expDate = expDate,
         .type = rizirara::PaymentType::CreditCard,
-        .cardImage = platform::Image::named(std::string(rizirara::CardType::fromNumber(number).iconImageName())),
+        .cardImage = rizirara::CardType::fromNumber(number).iconImage(),
         .number = number,
         .isCardAOOwned = isCardAOOwned,
         .nickName = nickName};

@@ -147,6 +147,8 @@ void DeviceTypeCollectionView::setup(platform::CollectionViewCell& cell, int ind
     const bool chosen = index == selectedIndex_.item();
     cell.setSelected(chosen);
     if (chosen) {
+        // Half the titles' height: the strip is taller by the scroll bar's
+        // room below them, and half of that would round the pill past its ends.
         cell.setCornerRadius(kHeight / 2);
         cell.setBorderColor(veltroui::Colors::shopDeviceTypeBackgroundColor());
         cell.setBorderWidth(0.5);
@@ -199,7 +201,10 @@ void DeviceTypeCollectionView::animate(std::function<void()> completion) {
     const auto target = current->frame();
     platform::View::animate(
         kSlideDuration,
-        [overlay, target] { overlay->setFrame(target); },
+        [weak, overlay, target] {
+            overlay->setFrame(target);
+            if (auto self = weak.lock()) self->layoutIfNeeded();
+        },
         [weak, weakCurrent, overlay, selected, completion = std::move(completion)](bool) {
             auto self = weak.lock();
             auto cell = weakCurrent.lock();

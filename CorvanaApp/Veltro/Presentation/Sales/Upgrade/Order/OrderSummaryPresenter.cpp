@@ -782,7 +782,7 @@ void OrderSummaryPresenter::displayDeviceAgreement(const std::string& commerceIt
             presenter->indicateNotLoading([weak, file] {
                 auto owner = weak.lock();
                 if (!owner) return;
-                auto viewer = initialScreen<AgreementsViewController>("LoanAgreements");
+                auto viewer = initialScreen<AgreementsViewController>(SalesControllerManager::getLoanAgreementsStoryboard());
                 auto screen = owner->viewController();
                 auto navigation = screen ? screen->navigationController() : nullptr;
                 if (!viewer || !navigation) return;
@@ -845,7 +845,7 @@ void OrderSummaryPresenter::paymentSummaryTapped() {
 void OrderSummaryPresenter::changeTapped() {
     auto summary = viewController();
     auto navigation = summary ? summary->navigationController() : nullptr;
-    auto list = initialScreen<SelectPaymentViewController>(SelectPaymentViewController::kStoryboard);
+    auto list = initialScreen<SelectPaymentViewController>(SalesControllerManager::getSelectPaymentMethodStoryboard());
     if (!navigation || !list) return;
     list->setSalesFlow(true);
     if (auto presenter = list->selectPaymentPresenter()) {

@@ -368,7 +368,7 @@ void ShoppingIntentPresenter::addALine(bool popOnCompletion) {
         return;
     }
     if (inQuorvelCampaign()) {
-        if (auto reserve = salesScreen("ReserveDeviceWall", "ReserveDeviceWallViewController")) {
+        if (auto reserve = salesScreen(SalesControllerManager::getReserveDeviceWallStoryboard(), "ReserveDeviceWallViewController")) {
             if (popOnCompletion) {
                 Shopping::startShopping(Shopping::Flow::grossAdd);
                 Utils::popCurrentAndPushNewViewController(reserve, screen, false);

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -343,6 +344,37 @@ TEST_F(ShoppingIntentScreenTest, UpgradingALineWithAReservationInTheCampaignCarr
     EXPECT_EQ(session->quorvel->uniqueID, 7001);
     ASSERT_TRUE(topScreen());
     EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
+}
+
+// In the reservation campaign a new line starts on the reservable-device
+// wall: the page's own decision puts it in the shopping intent's place, a tap
+// on the add-a-line row pushes it over the list through the flow, and neither
+// carries a reservation.
+TEST_F(ShoppingIntentScreenTest, AddingALineInTheCampaignOpensTheReservableWallInPlaceOrOverTheList) {
+    const auto inCampaign = [] { ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel); };
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "the add-a-line row tapped" : "the page's decision");
+        auto screen = open(tapped ? std::optional(ShoppingEntity::DeviceType::phones) : std::nullopt, "owner1",
+                           inCampaign);
+        ASSERT_TRUE(screen);
+        if (tapped) {
+            ASSERT_EQ(topScreen(), screen) << "the list is shown";
+            tapRow(*screen, "Add new phone");
+        }
+        ASSERT_TRUE(topScreen());
+        EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
+        const auto stack = selectedStack()->viewControllers();
+        const bool under = stack.size() >= 2 && stack[stack.size() - 2] == screen;
+        const bool kept = std::find(stack.begin(), stack.end(), screen) != stack.end();
+        EXPECT_EQ(under, tapped) << "pushed over the list after a tap";
+        EXPECT_EQ(kept, tapped) << "in the shopping intent's place after the page's decision";
+        const auto session = ShoppingEntity::shared();
+        EXPECT_EQ(session->flow, ShoppingEntity::Flow::grossAdd);
+        EXPECT_EQ(session->campaign, ShoppingEntity::Campaign::quorvel);
+        EXPECT_FALSE(session->quorvel);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // Whether the list shows or adding a line starts at once, by the shopped
