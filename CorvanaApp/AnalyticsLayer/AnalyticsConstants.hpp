@@ -218,6 +218,11 @@ struct AnalyticsConstants {
         static constexpr std::string_view ID_ACCOUNT_PREFERENCES_SELF_SERVICE_TYPE_CALLER_ID = "CallerID - App";
         static constexpr std::string_view ID_ACCOUNT_VIEW_AGREEMENT_BASE = "View Agreement ";
         static constexpr std::string_view ID_ACCOUNT_PAGENAME_SELECT_USER = "Select User";
+        // The plans-and-services screen's page. The previous-plan usage screen,
+        // opened after a plan change, reports its own page under the usage
+        // names (PAGE_NAME_USAGE_MID_PLAN_CHANGE) and not this one: that is the
+        // page a person is on there, and no event of that screen is one of
+        // the plans-and-services page.
         static constexpr std::string_view ID_ACCOUNT_PLANS_AND_SERVICES = "Plans And Services";
         static constexpr std::string_view ID_ACCOUNT_VIEW_SERVICES = "View Services";
         static constexpr std::string_view PAGE_NAME_CTA_ACCOUNT = "Account CTA";

@@ -61,7 +61,7 @@ TEST(ABTestEntityDecoding, KeepsWhatArrivedAndTellsAbsentFromEmpty) {
 
     auto buttons = decode(R"({"buttonComponent": [{"id": "UPGRADE_BTN", "style": {"activeBorderColor": "",
         "activeTitleColor": "#ffffff"}}], "subscriberHeaderComponent": [{}, {"id": "SUBSCRIBER_HEADER",
-        "templateId": "T2", "switchTitleSubTitle": true}]})");
+        "templateId": "T2", "switchTitleSubTitle": true}, {"id": "SUBSCRIBER_HEADER", "templateID": "T3"}]})");
     ASSERT_TRUE(buttons);
     const auto& style = (*buttons->buttonComponent)[0].style();
     ASSERT_TRUE(style);
@@ -69,10 +69,14 @@ TEST(ABTestEntityDecoding, KeepsWhatArrivedAndTellsAbsentFromEmpty) {
     EXPECT_EQ(style->activeTitleColor(), std::optional<std::string>("#ffffff"));
     EXPECT_FALSE(style->inactiveTitleColor());
     const auto& headers = *buttons->subscriberHeaderComponent;
-    ASSERT_EQ(headers.size(), 2u);
+    ASSERT_EQ(headers.size(), 3u);
     EXPECT_FALSE(headers[0].id());
     EXPECT_FALSE(headers[0].switchTitleSubTitle());
+    EXPECT_EQ(headers[1].templateID(), std::optional<std::string>("T2"));
     EXPECT_EQ(headers[1].switchTitleSubTitle(), std::optional<bool>(true));
+    // Both headers of the landing's id stay, in their order; "templateID" is not the key.
+    EXPECT_EQ(headers[2].id(), std::optional<std::string>("SUBSCRIBER_HEADER"));
+    EXPECT_FALSE(headers[2].templateID());
 }
 
 // One value of the wrong JSON type anywhere fails the whole document: no

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -155,6 +157,74 @@ TEST_F(SalesAgreementTest, AnAcceptanceTakesTheCartWhenItRunsAndClearsAfterSucce
     EXPECT_EQ(SentRequests::header(*fake->lastRequest(), "version"), "v2");
     EXPECT_TRUE(cached(CacheNames::cartStatus, "CART-1"));
     EXPECT_TRUE(cached(CacheNames::deviceAgreementOptions, "CART-1"));
+}
+
+// Each of the three acceptances goes to its own address, fails without a cart
+// once its work runs, and after a 2xx answer clears the cart status and its
+// own section of every cart, leaving the other two sections in place.
+TEST_F(SalesAgreementTest, EachAcceptanceClearsTheCartStatusAndOnlyItsOwnSection) {
+    using Post = std::function<void(VoidBlock, FailureBlock, ShowStatusBlock)>;
+    struct Case {
+        const char* name;
+        const char* path;
+        CacheNames section;
+        bool versioned;
+        Post post;
+    };
+    const auto devices = veltro::BaseEntity::parse<SalesDeviceAgreementOptionsEntity>(kDevices.dump());
+    const auto terms = termsOf(kTerms);
+    const Case cases[] = {
+        {"device", "CART-1/agreements/devices", CacheNames::deviceAgreementOptions, true,
+         [devices](auto success, auto failure, auto status) {
+             SalesAgreementInteractorImpl().postDeviceAgreementOptions(devices, success, failure, status);
+         }},
+        {"terms", "CART-1/agreements/terms", CacheNames::termsAgreementOptions, false,
+         [terms](auto success, auto failure, auto status) {
+             SalesAgreementInteractorImpl().postTermsAgreementOptions(terms, success, failure, status);
+         }},
+        {"pricing", "CART-1/agreements/pricing", CacheNames::pricingAgreementOptions, false,
+         [terms](auto success, auto failure, auto status) {
+             SalesAgreementInteractorImpl().postPricingAgreementOptions(terms, success, failure, status);
+         }},
+    };
+    const CacheNames sections[] = {CacheNames::deviceAgreementOptions, CacheNames::termsAgreementOptions,
+                                   CacheNames::pricingAgreementOptions};
+    // The terms section is kept once for every cart, the others per cart.
+    const auto keysOf = [](CacheNames name) {
+        return name == CacheNames::termsAgreementOptions ? std::vector<std::string>{""}
+                                                         : std::vector<std::string>{"CART-1", "CART-2"};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShoppingCartEntity::shared()->cartID.reset();
+        statusBlockCalls = 0;
+        const auto requestsBefore = fake->requestCount();
+        auto none = runVoid([&](auto success, auto failure) { c.post(success, failure, countingStatusBlock()); });
+        ASSERT_TRUE(none.error);
+        EXPECT_EQ(none.error->errorConstant, ErrorConstants::error_INTERNAL);
+        EXPECT_EQ(statusBlockCalls, 1);
+        EXPECT_EQ(fake->requestCount(), requestsBefore);
+
+        ShoppingCartEntity::shared()->cartID = "CART-1";
+        for (const char* cart : {"CART-1", "CART-2"}) cache(CacheNames::cartStatus, cart, "{}");
+        for (auto name : sections) {
+            for (const auto& key : keysOf(name)) cache(name, key, "{}");
+        }
+        fake->script(order(c.path), Answer::respond(200, ""), "POST");
+        EXPECT_TRUE(runVoid([&](auto success, auto failure) { c.post(success, failure, countingStatusBlock()); }).value);
+        ASSERT_EQ(fake->requestCount(), requestsBefore + 1);
+        const auto sent = *fake->lastRequest();
+        EXPECT_EQ(sent.url, order(c.path));
+        EXPECT_EQ(SentRequests::header(sent, "version").has_value(), c.versioned);
+        for (const char* cart : {"CART-1", "CART-2"}) {
+            EXPECT_FALSE(cached(CacheNames::cartStatus, cart)) << cart;
+        }
+        for (auto name : sections) {
+            for (const auto& key : keysOf(name)) {
+                EXPECT_EQ(cached(name, key), name != c.section) << veltro::rawValue(name) << " " << key;
+            }
+        }
+    }
 }
 
 TEST_F(SalesAgreementTest, TheDocumentIsAFileOfItsItemAndOnlyAPlainIdIsUsed) {
