@@ -22,7 +22,12 @@ std::string getBaseURL(ApiType type) {
     return {};
 }
 
-std::string EndPointProtocol::getUrl(ApiType type) const { return getBaseURL(type) + endpointString(); }
+std::string EndPointProtocol::getUrl(ApiType type) const {
+    // The base link first, then the endpoint's own text: the operands of "+"
+    // have no order of their own.
+    std::string url = getBaseURL(type);
+    return url + endpointString();
+}
 
 namespace {
 

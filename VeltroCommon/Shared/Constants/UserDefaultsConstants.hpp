@@ -7,9 +7,12 @@ namespace veltro {
 // Keys of the user defaults shared between deliverables. Stored data depends
 // on these exact texts.
 struct UserDefaultsConstants {
-    // Standard store unless marked "group suite".
+    // Standard store unless marked "group suite" (the suite of
+    // VeltroCommon::defaultsGroup, else the standard store).
     static constexpr std::string_view realTimeInd = "realTimeInd";
     static constexpr std::string_view appversionKey = "appversionInstalled";
+    // Read and written by nothing: the what's-new check keeps its version
+    // under whatNewVersion below, a key that differs only in its first letter.
     static constexpr std::string_view whatsNewVersionKey = "whatsNewVersion";
     static constexpr std::string_view userNameConstant = "username1";          // group suite
     static constexpr std::string_view touchIDSettingsKey = "TouchIDSettings";  // group suite
@@ -18,7 +21,10 @@ struct UserDefaultsConstants {
     static constexpr std::string_view previousLocale = "Previous";
     static constexpr std::string_view magTimestamp = "magtimestamp";           // group suite
     static constexpr std::string_view loginTimestamp = "logintimestamp";       // group suite
-    static constexpr std::string_view environmentKey = "_environment_x";
+    // Group suite, not the standard store: the chosen environment is kept
+    // beside the stamps of the tokens it gave, and a selection stored there
+    // on earlier runs is found again.
+    static constexpr std::string_view environmentKey = "_environment_x";  // group suite
     static constexpr std::string_view mdnKey = "_MDNNumber_x";
     static constexpr std::string_view storedCredentialsKey = "StoredCredentials";
     static constexpr std::string_view locationSDKPreference = "LocationSDKPreference";
