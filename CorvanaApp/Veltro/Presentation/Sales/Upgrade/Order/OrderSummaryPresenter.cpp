@@ -1196,9 +1196,10 @@ std::optional<rizirara::ShippingOption> OrderSummaryPresenter::getSelectedShippi
     const std::shared_ptr<rizirara::ShippingOptionsEntity>& shippingOptions) const {
     if (!shipping || !shippingOptions) return std::nullopt;
     const auto& options = shippingOptions->shippingOptions;
+    // Only an offered method has a code: a method the server sent unreadable
+    // is no match, not even for a choice that has no code yet.
     for (const auto& option : options) {
-        const std::optional<std::string> code = option ? std::optional(option->code) : std::nullopt;
-        if (code == shipping->code) return option;
+        if (option && shipping->code == option->code) return option;
     }
     return options.empty() ? std::nullopt : options.front();
 }

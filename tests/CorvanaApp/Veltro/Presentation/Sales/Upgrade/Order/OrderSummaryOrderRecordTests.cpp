@@ -79,6 +79,34 @@ TEST(OrderSummaryOrderRecord, TheDeliveryIsNamedAsTheOrderWasMade) {
 }
 
 
+// The order summary shows the offered method whose code is the choice's, else
+// the first one offered; a method the server sent unreadable matches nothing.
+TEST(OrderSummaryOrderRecord, TheShownShippingMethodIsTheChosenOneElseTheFirst) {
+    const auto offered = rizirara::ShippingOptionsEntity::fromDictionary(
+        {{"isShippingAddressAlterable", true},
+         {"shippingOptions", nlohmann::json::array({{{"code", "2D"}, {"chargeAmount", 9.99}},
+                                                    {{"code", "BAD"}},
+                                                    {{"code", "ON"}, {"chargeAmount", 25}}})}});
+    ASSERT_TRUE(offered);
+    struct Case {
+        const char* what;
+        std::optional<std::string> chosen;
+        std::optional<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"the chosen method", "ON", "ON"},
+        {"a code nothing offers", "RU", "2D"},
+        {"no code chosen yet", std::nullopt, "2D"},
+    };
+    auto presenter = std::make_shared<OrderSummaryPresenter>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto option =
+            presenter->getSelectedShippingOption(std::make_shared<rizirara::ShippingEntity>(c.chosen, nullptr), offered);
+        EXPECT_EQ(option ? std::optional(option->code) : std::nullopt, c.shown);
+    }
+}
+
 // How the order was paid, as the confirmation is handed it: the placed order's
 // own payment first (a wallet payment by the wallet's name, whatever card the
 // cart held), else the payment saved on the cart, a new card or a stored one
