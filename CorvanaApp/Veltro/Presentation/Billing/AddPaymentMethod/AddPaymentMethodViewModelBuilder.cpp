@@ -24,6 +24,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/View.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -134,8 +135,9 @@ void AddPaymentMethodViewModelBuilder::buildCreditCardUI() {
     addExpandableView();
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     expirationDateView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
-    owner->expirationDateField = addPaymentConfigureField(expirationDateView_, owner, "Billing.ExpirationDate.Label",
-                                                          200, &ValidatingField::decorateExpDate, Return::next);
+    owner->expirationDateField =
+        addPaymentConfigureField(expirationDateView_, owner, "Billing.ExpirationDate.Label",
+                                 rawValue(FieldMaskConstant::maskTag200), &ValidatingField::decorateExpDate, Return::next);
     if (expirationDateView_) expirationDateView_->setCustomAccessibility();
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     zipcodeView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
@@ -143,7 +145,8 @@ void AddPaymentMethodViewModelBuilder::buildCreditCardUI() {
         addPaymentConfigureField(zipcodeView_, owner, "ZIP", std::nullopt, &ValidatingField::decorateZip, Return::next);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     cvvView_ = StackViewRowBuilders::addTextFieldWithInfoButtonView(*stack, false);
-    owner->cvvField = addPaymentConfigureField(cvvView_, owner, "Cvv.Title", 201, &ValidatingField::decorateCVV, Return::next);
+    owner->cvvField = addPaymentConfigureField(cvvView_, owner, "Cvv.Title", rawValue(FieldMaskConstant::maskTag201),
+                                               &ValidatingField::decorateCVV, Return::next);
     addPaymentWireInfo(cvvView_, owner, &AddPaymentMethodPresenter::cvvInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     nicknameView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
@@ -170,7 +173,8 @@ void AddPaymentMethodViewModelBuilder::buildCheckingAccountUI() {
     addPaymentWireInfo(routingNumberView_, owner, &AddPaymentMethodPresenter::routingNumberInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     accountNumberView_ = StackViewRowBuilders::addTextFieldWithInfoButtonView(*stack, false);
-    owner->accountNumberField = addPaymentConfigureField(accountNumberView_, owner, "accuntNumber.title", 202,
+    owner->accountNumberField = addPaymentConfigureField(accountNumberView_, owner, "accuntNumber.title",
+                                                         rawValue(FieldMaskConstant::maskTag202),
                                                          &ValidatingField::decorateAccountNumber, Return::next);
     addPaymentWireInfo(accountNumberView_, owner, &AddPaymentMethodPresenter::accountNumberInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
@@ -228,7 +232,8 @@ std::shared_ptr<ListRowText01TableViewCell> AddPaymentMethodViewModelBuilder::cr
     if (!creditCardView_) {
         creditCardView_ = UIUtil::getTextFieldView();
         auto owner = presenter();
-        auto field = addPaymentConfigureField(creditCardView_, owner, "Credit.details", 203,
+        auto field = addPaymentConfigureField(creditCardView_, owner, "Credit.details",
+                                              rawValue(FieldMaskConstant::maskTag203),
                                               &ValidatingField::decorateCardNumber, platform::ReturnKeyType::next);
         if (owner) owner->cardNumberField = field;
     }
