@@ -416,19 +416,35 @@ TEST_F(AddPaymentMethodTest, EachFilledFieldKeepsItsCaptionOverItsValue) {
     captioned(presenter->accountNumberField, "accuntNumber.title");
 }
 
+// Either ownership text missing is the screen's own error, told without an
+// error page; a failed load of the methods is told and reported as one.
 TEST_F(AddPaymentMethodTest, MissingOwnershipTextsOrAFailedMethodsLoadShowAnErrorAndBuildNothing) {
-    configuration->strings.erase("POOF_Disclaimer");
-    open();
-    EXPECT_FALSE(presenter->saveButton);
-    EXPECT_TRUE(presenter->errorEntity());
-    EXPECT_EQ(topScreen(), screen);
+    for (const char* key : {"POOF_Disclaimer", "POOF_Question"}) {
+        SCOPED_TRACE(key);
+        const auto kept = configuration->strings[key];
+        configuration->strings.erase(key);
+        analytics->events.clear();
+        open();
+        EXPECT_FALSE(presenter->saveButton);
+        ASSERT_TRUE(presenter->errorEntity());
+        EXPECT_EQ(presenter->errorEntity()->errorConstant, veltro::ErrorConstants::error_INTERNAL);
+        EXPECT_EQ(presenter->errorEntity()->message, "AEM Content recieved nil");
+        EXPECT_EQ(presenter->errorEntity()->statusCode, 999);
+        EXPECT_EQ(topScreen(), screen);
+        const auto names = pageNames();
+        EXPECT_EQ(std::find(names.begin(), names.end(), "page:Add Payment Method"), names.end()) << "no error page";
+        configuration->strings[key] = kept;
+        if (auto alert = shownAlert()) {
+            ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+        }
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
 
-    configuration->strings["POOF_Disclaimer"] = "text";
     forgetCachedAnswers();
     fake->script(methodsURL(), platform::FakeTransport::Answer::respond(500, "{}"));
     analytics->events.clear();
-    presenter->presentScene();
-    loop->runUntilIdle();
+    open();
     EXPECT_EQ(presenter->isFirstPayment(), true);
     EXPECT_FALSE(presenter->saveButton);
     auto names = pageNames();
