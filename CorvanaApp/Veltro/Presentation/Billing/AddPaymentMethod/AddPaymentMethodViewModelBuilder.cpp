@@ -112,7 +112,11 @@ void AddPaymentMethodViewModelBuilder::setSwitches(bool isFirstPaymentMethod) {
     saveSwitchEnabled_ = primarySwitchEnabled_ = !(isFirstPaymentMethod && !fromPayment);
     saveSwitchOn_ = isFirstPaymentMethod || fromPayment;
     primarySwitchOn_ = isFirstPaymentMethod;
-    if (screen->addCardFromManagePayment || screen->addCardFromAutoPay) {
+    // Opened with nobody to take a method for one payment (a link or a
+    // server row names the form), the method can only be stored: with the
+    // save switch off, the card or account the person typed would be checked
+    // and then handed to no one, and the form would close as if it were done.
+    if (screen->addCardFromManagePayment || screen->addCardFromAutoPay || !owner->delegate()) {
         saveSwitchOn_ = true;
         saveSwitchEnabled_ = false;
     }

@@ -234,26 +234,31 @@ TEST_F(AddPaymentMethodTest, TheCameraQuestionDecidesBetweenScannerAndDeniedMess
 
 // ---- Switches, brands, forms ------------------------------------------------------
 
+// An opener without a flag that takes no method for one payment (a link or
+// a server row opens the form) gets the method stored: the save switch is
+// locked on, or a card checked for one payment would go to no one.
 TEST_F(AddPaymentMethodTest, TheSwitchesFollowTheOpenerAndWhetherAMethodIsStored) {
     struct Case {
         bool stored;
         bool fromPayment, fromWallet, fromAutoPay;
         bool saveOn, saveEnabled, primaryOn, primaryEnabled;
         const char* button;
+        bool listener;
     };
     const Case cases[] = {
-        {false, true, false, false, true, true, true, true, "Save"},
-        {false, false, true, false, true, false, true, false, "Save"},
-        {false, false, false, false, true, false, true, false, "Save"},
-        {true, true, false, false, true, true, false, true, "Save"},
-        {true, false, false, true, true, false, false, true, "Save"},
-        {true, false, false, false, false, true, false, true, "Continue"},
+        {false, true, false, false, true, true, true, true, "Save", true},
+        {false, false, true, false, true, false, true, false, "Save", true},
+        {false, false, false, false, true, false, true, false, "Save", true},
+        {true, true, false, false, true, true, false, true, "Save", true},
+        {true, false, false, true, true, false, false, true, "Save", true},
+        {true, false, false, false, false, true, false, true, "Continue", true},
+        {true, false, false, false, true, false, false, true, "Save", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.stored << c.fromPayment << c.fromWallet << c.fromAutoPay);
+        SCOPED_TRACE(::testing::Message() << c.stored << c.fromPayment << c.fromWallet << c.fromAutoPay << c.listener);
         forgetCachedAnswers();
         answerMethods(c.stored ? json::array({storedCard("m1")}) : json::array());
-        open(c.fromPayment, c.fromWallet, c.fromAutoPay);
+        open(c.fromPayment, c.fromWallet, c.fromAutoPay, c.listener);
         EXPECT_EQ(presenter->saveSwitch->isOn(), c.saveOn);
         EXPECT_EQ(presenter->saveSwitch->isEnabled(), c.saveEnabled);
         EXPECT_EQ(presenter->primarySwitch->isOn(), c.primaryOn);
