@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
+#include "Ornamentable/StyledTextView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TextView.hpp"
 
@@ -27,7 +28,8 @@ TEST_F(ReadingPagesRenderTest, ATextPageKeepsTheScreensMargins) {
          [] {
              auto page = veltro::AutoPayTermsViewController::makeScene();
              page->loadViewIfNeeded();
-             return std::make_pair(std::static_pointer_cast<platform::ViewController>(page), page->autoPayTextView());
+             return std::make_pair(std::static_pointer_cast<platform::ViewController>(page),
+                                   std::static_pointer_cast<platform::TextView>(page->autoPayTextView()));
          }},
         {"acknowledgements",
          [] {

@@ -63,6 +63,7 @@ TEST_P(BillingChoicesJourney, AlexSetsUpAutomaticPaymentWithTheCardOnFile) {
     j.click(word("Billing.QuickPay.ReviewChanges.Disclaimer.Button"));
     j.waitFor(word("Billing.QuickPay.TermsAndConditionsTitle"))
         .waitFor(word("Billing.QuickPay.TermsAndConditionsBody"));
+    j.shot("automatic-payment-terms");
     j.click(word("OK")).waitFor(authorize);
     // The payment-method row lists the methods that can pay; Back keeps the card.
     j.click("Everyday card").waitFor(word("PaymentMethod.autopay.Description"));

@@ -24,6 +24,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/View.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -111,7 +112,11 @@ void AddPaymentMethodViewModelBuilder::setSwitches(bool isFirstPaymentMethod) {
     saveSwitchEnabled_ = primarySwitchEnabled_ = !(isFirstPaymentMethod && !fromPayment);
     saveSwitchOn_ = isFirstPaymentMethod || fromPayment;
     primarySwitchOn_ = isFirstPaymentMethod;
-    if (screen->addCardFromManagePayment || screen->addCardFromAutoPay) {
+    // Opened with nobody to take a method for one payment (a link or a
+    // server row names the form), the method can only be stored: with the
+    // save switch off, the card or account the person typed would be checked
+    // and then handed to no one, and the form would close as if it were done.
+    if (screen->addCardFromManagePayment || screen->addCardFromAutoPay || !owner->delegate()) {
         saveSwitchOn_ = true;
         saveSwitchEnabled_ = false;
     }
@@ -134,8 +139,9 @@ void AddPaymentMethodViewModelBuilder::buildCreditCardUI() {
     addExpandableView();
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     expirationDateView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
-    owner->expirationDateField = addPaymentConfigureField(expirationDateView_, owner, "Billing.ExpirationDate.Label",
-                                                          200, &ValidatingField::decorateExpDate, Return::next);
+    owner->expirationDateField =
+        addPaymentConfigureField(expirationDateView_, owner, "Billing.ExpirationDate.Label",
+                                 rawValue(FieldMaskConstant::maskTag200), &ValidatingField::decorateExpDate, Return::next);
     if (expirationDateView_) expirationDateView_->setCustomAccessibility();
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     zipcodeView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
@@ -143,7 +149,8 @@ void AddPaymentMethodViewModelBuilder::buildCreditCardUI() {
         addPaymentConfigureField(zipcodeView_, owner, "ZIP", std::nullopt, &ValidatingField::decorateZip, Return::next);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     cvvView_ = StackViewRowBuilders::addTextFieldWithInfoButtonView(*stack, false);
-    owner->cvvField = addPaymentConfigureField(cvvView_, owner, "Cvv.Title", 201, &ValidatingField::decorateCVV, Return::next);
+    owner->cvvField = addPaymentConfigureField(cvvView_, owner, "Cvv.Title", rawValue(FieldMaskConstant::maskTag201),
+                                               &ValidatingField::decorateCVV, Return::next);
     addPaymentWireInfo(cvvView_, owner, &AddPaymentMethodPresenter::cvvInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     nicknameView_ = StackViewRowBuilders::addTextFieldView(*stack, false);
@@ -170,7 +177,8 @@ void AddPaymentMethodViewModelBuilder::buildCheckingAccountUI() {
     addPaymentWireInfo(routingNumberView_, owner, &AddPaymentMethodPresenter::routingNumberInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     accountNumberView_ = StackViewRowBuilders::addTextFieldWithInfoButtonView(*stack, false);
-    owner->accountNumberField = addPaymentConfigureField(accountNumberView_, owner, "accuntNumber.title", 202,
+    owner->accountNumberField = addPaymentConfigureField(accountNumberView_, owner, "accuntNumber.title",
+                                                         rawValue(FieldMaskConstant::maskTag202),
                                                          &ValidatingField::decorateAccountNumber, Return::next);
     addPaymentWireInfo(accountNumberView_, owner, &AddPaymentMethodPresenter::accountNumberInfoButtonTapped);
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
@@ -228,7 +236,8 @@ std::shared_ptr<ListRowText01TableViewCell> AddPaymentMethodViewModelBuilder::cr
     if (!creditCardView_) {
         creditCardView_ = UIUtil::getTextFieldView();
         auto owner = presenter();
-        auto field = addPaymentConfigureField(creditCardView_, owner, "Credit.details", 203,
+        auto field = addPaymentConfigureField(creditCardView_, owner, "Credit.details",
+                                              rawValue(FieldMaskConstant::maskTag203),
                                               &ValidatingField::decorateCardNumber, platform::ReturnKeyType::next);
         if (owner) owner->cardNumberField = field;
     }

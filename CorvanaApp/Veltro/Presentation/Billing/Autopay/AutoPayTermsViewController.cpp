@@ -2,6 +2,8 @@
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsPresenter.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Ornamentable/StyledTextView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -14,7 +16,7 @@ namespace veltro {
 
 AutoPayTermsViewController::AutoPayTermsViewController()
     : scrollView_(std::make_shared<platform::ScrollView>()),
-      autoPayTextView_(std::make_shared<platform::TextView>()),
+      autoPayTextView_(ornamentable::StyledTextView::make()),
       okButton_(std::make_shared<platform::Button>()) {}
 
 std::shared_ptr<AutoPayTermsViewController> AutoPayTermsViewController::makeScene() {
@@ -35,6 +37,15 @@ void AutoPayTermsViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     autoPayTextView_->setEditable(false);
+    // The terms are body text, sized with the device's text size as a styled
+    // view loaded from an interface file is.
+    autoPayTextView_->setStyle(ornamentable::FontStyle::Body1);
+    autoPayTextView_->awakeFromNib();
+    autoPayTextView_->setBackgroundColor(platform::Color::white());
+    // The text grows to its full length and the page scrolls: one scroll for
+    // the whole page, the one whose offset goes back to the top below, rather
+    // than a small box of its own over the OK button.
+    autoPayTextView_->setScrollEnabled(false);
     autoPayTextView_->setText(getLocalizedString("Billing.QuickPay.TermsAndConditionsBody"));
     okButton_->setTitle(getLocalizedString("OK"));
     std::weak_ptr<AutoPayTermsViewController> weak =

@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
+namespace ornamentable {
+class StyledTextView;
+} // namespace ornamentable
+
 namespace platform {
 class Button;
 class ScrollView;
-class TextView;
 } // namespace platform
 
 namespace veltro {
@@ -28,7 +31,7 @@ public:
     static std::shared_ptr<AutoPayTermsViewController> makeScene();
 
     std::shared_ptr<AutoPayTermsPresenter> presenter() const;
-    std::shared_ptr<platform::TextView> autoPayTextView() const { return autoPayTextView_; }
+    std::shared_ptr<ornamentable::StyledTextView> autoPayTextView() const { return autoPayTextView_; }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::Button> okButton() const { return okButton_; }
     std::shared_ptr<AutoPayTermsDelegate> delegate() const { return delegate_.lock(); }
@@ -44,7 +47,7 @@ public:
 
 private:
     std::shared_ptr<platform::ScrollView> scrollView_;
-    std::shared_ptr<platform::TextView> autoPayTextView_;
+    std::shared_ptr<ornamentable::StyledTextView> autoPayTextView_;
     std::shared_ptr<platform::Button> okButton_;
     std::weak_ptr<AutoPayTermsDelegate> delegate_;
 };

@@ -234,26 +234,31 @@ TEST_F(AddPaymentMethodTest, TheCameraQuestionDecidesBetweenScannerAndDeniedMess
 
 // ---- Switches, brands, forms ------------------------------------------------------
 
+// An opener without a flag that takes no method for one payment (a link or
+// a server row opens the form) gets the method stored: the save switch is
+// locked on, or a card checked for one payment would go to no one.
 TEST_F(AddPaymentMethodTest, TheSwitchesFollowTheOpenerAndWhetherAMethodIsStored) {
     struct Case {
         bool stored;
         bool fromPayment, fromWallet, fromAutoPay;
         bool saveOn, saveEnabled, primaryOn, primaryEnabled;
         const char* button;
+        bool listener;
     };
     const Case cases[] = {
-        {false, true, false, false, true, true, true, true, "Save"},
-        {false, false, true, false, true, false, true, false, "Save"},
-        {false, false, false, false, true, false, true, false, "Save"},
-        {true, true, false, false, true, true, false, true, "Save"},
-        {true, false, false, true, true, false, false, true, "Save"},
-        {true, false, false, false, false, true, false, true, "Continue"},
+        {false, true, false, false, true, true, true, true, "Save", true},
+        {false, false, true, false, true, false, true, false, "Save", true},
+        {false, false, false, false, true, false, true, false, "Save", true},
+        {true, true, false, false, true, true, false, true, "Save", true},
+        {true, false, false, true, true, false, false, true, "Save", true},
+        {true, false, false, false, false, true, false, true, "Continue", true},
+        {true, false, false, false, true, false, false, true, "Save", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.stored << c.fromPayment << c.fromWallet << c.fromAutoPay);
+        SCOPED_TRACE(::testing::Message() << c.stored << c.fromPayment << c.fromWallet << c.fromAutoPay << c.listener);
         forgetCachedAnswers();
         answerMethods(c.stored ? json::array({storedCard("m1")}) : json::array());
-        open(c.fromPayment, c.fromWallet, c.fromAutoPay);
+        open(c.fromPayment, c.fromWallet, c.fromAutoPay, c.listener);
         EXPECT_EQ(presenter->saveSwitch->isOn(), c.saveOn);
         EXPECT_EQ(presenter->saveSwitch->isEnabled(), c.saveEnabled);
         EXPECT_EQ(presenter->primarySwitch->isOn(), c.primaryOn);
@@ -416,19 +421,35 @@ TEST_F(AddPaymentMethodTest, EachFilledFieldKeepsItsCaptionOverItsValue) {
     captioned(presenter->accountNumberField, "accuntNumber.title");
 }
 
+// Either ownership text missing is the screen's own error, told without an
+// error page; a failed load of the methods is told and reported as one.
 TEST_F(AddPaymentMethodTest, MissingOwnershipTextsOrAFailedMethodsLoadShowAnErrorAndBuildNothing) {
-    configuration->strings.erase("POOF_Disclaimer");
-    open();
-    EXPECT_FALSE(presenter->saveButton);
-    EXPECT_TRUE(presenter->errorEntity());
-    EXPECT_EQ(topScreen(), screen);
+    for (const char* key : {"POOF_Disclaimer", "POOF_Question"}) {
+        SCOPED_TRACE(key);
+        const auto kept = configuration->strings[key];
+        configuration->strings.erase(key);
+        analytics->events.clear();
+        open();
+        EXPECT_FALSE(presenter->saveButton);
+        ASSERT_TRUE(presenter->errorEntity());
+        EXPECT_EQ(presenter->errorEntity()->errorConstant, veltro::ErrorConstants::error_INTERNAL);
+        EXPECT_EQ(presenter->errorEntity()->message, "AEM Content recieved nil");
+        EXPECT_EQ(presenter->errorEntity()->statusCode, 999);
+        EXPECT_EQ(topScreen(), screen);
+        const auto names = pageNames();
+        EXPECT_EQ(std::find(names.begin(), names.end(), "page:Add Payment Method"), names.end()) << "no error page";
+        configuration->strings[key] = kept;
+        if (auto alert = shownAlert()) {
+            ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+        }
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
 
-    configuration->strings["POOF_Disclaimer"] = "text";
     forgetCachedAnswers();
     fake->script(methodsURL(), platform::FakeTransport::Answer::respond(500, "{}"));
     analytics->events.clear();
-    presenter->presentScene();
-    loop->runUntilIdle();
+    open();
     EXPECT_EQ(presenter->isFirstPayment(), true);
     EXPECT_FALSE(presenter->saveButton);
     auto names = pageNames();

@@ -128,14 +128,14 @@ protected:
     static json bodyOf(const platform::HttpRequest& request) { return json::parse(request.body.value_or("{}")); }
 
     // Opens the screen as the opener with the flag would.
-    void open(bool fromPayment = true, bool fromWallet = false, bool fromAutoPay = false) {
+    void open(bool fromPayment = true, bool fromWallet = false, bool fromAutoPay = false, bool withListener = true) {
         screen = AddPaymentMethodViewController::makeScene();
         screen->addCardFromMakePayment = fromPayment;
         screen->addCardFromManagePayment = fromWallet;
         screen->addCardFromAutoPay = fromAutoPay;
         presenter = screen->presenter();
         presenter->setConfigurationInteractor(configuration);
-        presenter->setDelegate(listener);
+        if (withListener) presenter->setDelegate(listener);
         push(screen);
         loop->runUntilIdle();
     }
