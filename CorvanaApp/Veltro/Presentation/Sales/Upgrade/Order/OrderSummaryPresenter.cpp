@@ -627,12 +627,12 @@ void OrderSummaryPresenter::placeOrderWithApplePay(const platform::Payment& paym
     };
     errorEntity_.reset();
     const auto& method = payment.token.paymentMethod;
-    std::string network = method.network;
-    std::transform(network.begin(), network.end(), network.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (!readsAsUTF8(payment.token.paymentData) ||
-        !fromRawValue<rizirara::PaymentNetwork>(network)) {
-        return answer(Status::failure);
-    }
+    // The network is matched whatever its capitals and sent as the gateway
+    // names it, as on the bill's wallet payments: upper-cased and matched
+    // exactly, "QUICPay" would match nothing and such a card could never pay.
+    const auto card = rizirara::paymentNetworkNamed(method.network);
+    if (!readsAsUTF8(payment.token.paymentData) || !card) return answer(Status::failure);
+    const std::string network(rawValue(*card));
     // An empty name is the one way this desktop's wallet says it has none.
     auto info = std::make_shared<rizirara::SalesApplePayInfoEntity>(
         method.displayName.empty() ? std::string("No display name available.") : method.displayName, network,

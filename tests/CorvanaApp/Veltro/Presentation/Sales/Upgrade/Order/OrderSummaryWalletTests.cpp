@@ -5,6 +5,9 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
 
+#include <string>
+#include <utility>
+
 namespace veltro::testing {
 namespace {
 
@@ -233,6 +236,29 @@ TEST_F(OrderSummaryWallet, ATokenTheGatewayCannotTakeFailsTheSheetAndSendsNothin
         sheet.reset();
     }
 }
+
+// The wallet's network is matched whatever its capitals and sent as the
+// gateway names it.
+class OrderSummaryWalletNetwork : public OrderSummaryWallet,
+                                  public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(OrderSummaryWalletNetwork, TheNetworkIsSentAsTheGatewayNamesIt) {
+    const auto& [reported, sentAs] = GetParam();
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    auto payment = PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa);
+    payment.token.paymentMethod.network = reported;
+    ASSERT_TRUE(sheet->authorize(payment));
+    loop->runUntilIdle();
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
+    EXPECT_EQ(lastBody("POST", "/payment")["applePayInfo"]["network"], sentAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, OrderSummaryWalletNetwork,
+                         ::testing::Values(std::pair<std::string, std::string>{"Visa", "VISA"},
+                                           std::pair<std::string, std::string>{"QUICPay", "QUICPay"},
+                                           std::pair<std::string, std::string>{"quicpay", "QUICPay"}),
+                         [](const auto& info) { return info.param.first + std::to_string(info.index); });
 
 // The type of the wallet's card is sent by the table; a type outside it as "UNKNOWN".
 TEST_F(OrderSummaryWallet, ACardTypeOutsideTheTableIsSentAsUnknown) {
