@@ -394,8 +394,10 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
 }
 
 // A cart that holds no stored card yet (the refused payment was its first):
-// Continue opens the update of the card the summary pays with, not a page
-// that finds no card and closes with an error.
+// Cancel keeps the summary with nothing placed, and a new tap on submit sends
+// the order again, to the same refusal; Continue then opens the update of the
+// card the summary pays with, not a page that finds no card and closes with
+// an error.
 TEST_F(OrderSummarySubmit, AnUnverifiableFirstPaymentOffersToUpdateTheChosenCard) {
     ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
     giveTheBuyerAnUnverifiableAddress(*server);
@@ -409,6 +411,21 @@ TEST_F(OrderSummarySubmit, AnUnverifiableFirstPaymentOffersToUpdateTheChosenCard
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), std::optional<std::string>(getLocalizedString("AccountPreferences.Error")));
+    ASSERT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Cancel")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_TRUE(openedNamed("UpdateCartPayment").empty());
+    EXPECT_EQ(sent("POST", "/confirm"), 0u);
+
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    alert = shownAlert();
+    ASSERT_TRUE(alert) << "the submission ran again";
+    EXPECT_EQ(sent("POST", "/payment"), 2u);
     ASSERT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
     ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Continue")).ok());
     loop->runUntilIdle();
