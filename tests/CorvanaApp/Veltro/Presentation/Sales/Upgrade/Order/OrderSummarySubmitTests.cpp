@@ -380,6 +380,8 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
         if (event.kind != "page" || page == event.data.end() || !page->second.ends_with(" - Invalid Address")) continue;
         ++invalidAddressPages;
         EXPECT_EQ(event.data.count("app.errorCodes") ? event.data.at("app.errorCodes") : "", "270403AVS");
+        // In the shop's section, at its checkout, named by the cart's order type.
+        EXPECT_EQ(page->second, "MyVeltroApp : eStore : Checkout : Upgrade - Invalid Address");
     }
     EXPECT_EQ(invalidAddressPages, 1);
     EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("Continue"), getLocalizedString("Cancel")}));
