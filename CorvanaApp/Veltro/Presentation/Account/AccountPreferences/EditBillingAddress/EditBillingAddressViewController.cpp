@@ -29,7 +29,7 @@ std::shared_ptr<EditBillingAddressPresenter> EditBillingAddressViewController::p
 }
 
 void EditBillingAddressViewController::viewDidLoad() {
-    AppBaseViewController::viewDidLoad();
+    ListRowViewController::viewDidLoad();
     view()->addSubview(scrollView_);
     setContentScrollView();
     if (auto shown = presenter()) {

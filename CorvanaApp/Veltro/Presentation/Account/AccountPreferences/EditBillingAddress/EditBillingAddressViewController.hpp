@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
 
 #include <memory>
 #include <optional>
@@ -22,7 +22,7 @@ class EditBillingAddressPresenter;
 // The billing-address form (storyboard "EditBillingAddress"): the account
 // holder's name, six fields, the switch for all lines with its explanation,
 // the legal text, Cancel and Continue.
-class EditBillingAddressViewController : public AppBaseViewController, public SignedInMarker {
+class EditBillingAddressViewController : public ListRowViewController, public SignedInMarker {
 public:
     static constexpr const char* kStoryboard = "EditBillingAddress";
 

@@ -53,6 +53,7 @@
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 #include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
+#include "VeltroCommon/Domain/Errors/CartError.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -72,8 +73,6 @@ using PaymentType = rizirara::CartPaymentOptionsEntity::CartPaymentType;
 
 namespace {
 
-// The address-verification refusal of the cart's payment address.
-constexpr const char* kInvalidZipErrorCode = "270403AVS";
 constexpr std::string_view kPriceKey = VeltroConstants::SalesContentConstants::PRICE_DYNAMIC_KEY;
 constexpr const char* kOutcomeUnknownKey = "Sales.Order.OutcomeUnknown";
 constexpr const char* kPlacedNoConfirmationKey = "Sales.Order.PlacedNoConfirmation";
@@ -1211,7 +1210,7 @@ void OrderSummaryPresenter::handleError(const ErrorPtr& error, bool popOnComplet
     indicateNotLoading([weak, error, popOnCompletion] {
         auto presenter = weak.lock();
         if (!presenter) return;
-        if (error && error->code && *error->code == kInvalidZipErrorCode) {
+        if (error && error->code && *error->code == rawValue(CartError::invalidZipErrorCode)) {
             presenter->showInvalidAddressError();
             presenter->reportInvalidAddressError(error);
             return;

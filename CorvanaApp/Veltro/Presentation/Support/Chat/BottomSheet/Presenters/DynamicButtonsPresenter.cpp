@@ -7,7 +7,8 @@
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 
-#include <algorithm>
+#include <any>
+#include <optional>
 #include <string>
 
 namespace veltro {
@@ -19,23 +20,21 @@ void DynamicButtonsPresenter::presentScene() {
     DynamicButtonsViewModelBuilder(std::static_pointer_cast<DynamicButtonsPresenter>(shared_from_this())).build();
 }
 
-void DynamicButtonsPresenter::buttonSelected(const std::shared_ptr<platform::View>& sender) {
+void DynamicButtonsPresenter::buttonSelected(const std::shared_ptr<platform::View>& sender,
+                                             const std::optional<std::string>& shownText) {
     if (!sender) return;
     const auto* value = std::any_cast<std::string>(&sender->bindingData());
     if (!value) return;
     auto sheet = viewController();
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
-    // The agent gets the item's value; the conversation shows the words the
-    // person tapped, or the value of an item without words. A value is the
-    // assistant's code for the answer ("pay"), not words the person chose, and
-    // as their own line it would read as something they never said.
-    std::string label = *value;
-    for (const auto& item : form->data.datapass.items) {
-        if (item.value != *value) continue;
-        if (item.text && !item.text->empty()) label = *item.text;
-        break;
-    }
+    // The agent gets the item's value; the conversation shows the words of the
+    // row the person tapped, or the value of a row without words. A value is
+    // the assistant's code for the answer ("pay"), not words the person chose,
+    // and as their own line it would read as something they never said. The
+    // words come with the tap, not from the first item of that value: two
+    // rows may share a value under different words.
+    const std::string label = shownText && !shownText->empty() ? *shownText : *value;
     submitAnswer(static_cast<int>(form->data.datapass.formID),
                  {{rizirara::ChatConstants::FormKeys::SUBMIT_BUTTON, *value}}, label,
                  std::dynamic_pointer_cast<platform::Control>(sender));

@@ -3,6 +3,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class View;
@@ -19,7 +21,10 @@ public:
 
     void presentScene() override;
     // The answer bound to `sender` (a button, or a link row's content view).
-    virtual void buttonSelected(const std::shared_ptr<platform::View>& sender);
+    // `shownText` is the tapped row's own words, which the conversation shows
+    // as the person's reply; without them it shows the answer's value.
+    virtual void buttonSelected(const std::shared_ptr<platform::View>& sender,
+                                const std::optional<std::string>& shownText = std::nullopt);
 };
 
 } // namespace veltro

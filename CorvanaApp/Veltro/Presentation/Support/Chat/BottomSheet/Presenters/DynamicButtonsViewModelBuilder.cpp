@@ -37,10 +37,11 @@ bool addDynamicLinkRow(platform::StackView& stack, const DynamicItem& item, cons
     auto content = cell->contentView();
     content->setBindingData(item.value);
     std::weak_ptr<platform::View> weakContent = content;
-    content->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak, weakContent](auto&) {
-        auto panel = weak.lock();
-        if (panel) panel->buttonSelected(weakContent.lock());
-    }));
+    content->addGestureRecognizer(
+        std::make_shared<platform::TapGestureRecognizer>([weak, weakContent, shown = item.text](auto&) {
+            auto panel = weak.lock();
+            if (panel) panel->buttonSelected(weakContent.lock(), shown);
+        }));
     content->setBackgroundColor(veltroui::Colors::appWhiteColor());
     veltroui::StackViews::addOptionalArrangedSubview(stack, content);
     return true;
@@ -58,8 +59,8 @@ bool addDynamicButtonRow(platform::StackView& stack, const DynamicItem& item, co
     const auto [filled, bordered] = dynamicButtonLook(item.type);
     button->setLook(filled, bordered);
     std::weak_ptr<platform::View> weakButton = button;
-    button->addAction(platform::ControlEvent::touchUpInside, [weak, weakButton] {
-        if (auto panel = weak.lock()) panel->buttonSelected(weakButton.lock());
+    button->addAction(platform::ControlEvent::touchUpInside, [weak, weakButton, shown = item.text] {
+        if (auto panel = weak.lock()) panel->buttonSelected(weakButton.lock(), shown);
     });
     button->setBindingData(item.value);
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());

@@ -380,6 +380,8 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
         if (event.kind != "page" || page == event.data.end() || !page->second.ends_with(" - Invalid Address")) continue;
         ++invalidAddressPages;
         EXPECT_EQ(event.data.count("app.errorCodes") ? event.data.at("app.errorCodes") : "", "270403AVS");
+        // In the shop's section, at its checkout, named by the cart's order type.
+        EXPECT_EQ(page->second, "MyVeltroApp : eStore : Checkout : Upgrade - Invalid Address");
     }
     EXPECT_EQ(invalidAddressPages, 1);
     EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("Continue"), getLocalizedString("Cancel")}));
@@ -394,8 +396,10 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
 }
 
 // A cart that holds no stored card yet (the refused payment was its first):
-// Continue opens the update of the card the summary pays with, not a page
-// that finds no card and closes with an error.
+// Cancel keeps the summary with nothing placed, and a new tap on submit sends
+// the order again, to the same refusal; Continue then opens the update of the
+// card the summary pays with, not a page that finds no card and closes with
+// an error.
 TEST_F(OrderSummarySubmit, AnUnverifiableFirstPaymentOffersToUpdateTheChosenCard) {
     ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
     giveTheBuyerAnUnverifiableAddress(*server);
@@ -409,6 +413,21 @@ TEST_F(OrderSummarySubmit, AnUnverifiableFirstPaymentOffersToUpdateTheChosenCard
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), std::optional<std::string>(getLocalizedString("AccountPreferences.Error")));
+    ASSERT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Cancel")).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_TRUE(openedNamed("UpdateCartPayment").empty());
+    EXPECT_EQ(sent("POST", "/confirm"), 0u);
+
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    alert = shownAlert();
+    ASSERT_TRUE(alert) << "the submission ran again";
+    EXPECT_EQ(sent("POST", "/payment"), 2u);
     ASSERT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
     ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Continue")).ok());
     loop->runUntilIdle();

@@ -10,17 +10,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
 #include "Platform/UI/AttributedString.hpp"
+#include "Rizirara/Domain/ActionList/Action.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/DividerStyle.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Items/ListRowStyle.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
@@ -260,6 +264,63 @@ TEST_F(OrderConfirmationSections, TheSectionsFollowThePlacedOrdersDeliveryAndTra
         EXPECT_EQ(kinds, c.kinds);
         EXPECT_FALSE(page->okButton());
     }
+}
+
+// The pickup section's rows, in order: the heading (its id its cell's), a
+// divider of its own, the store that acts on a tap ("Address"), the two links
+// ("ButtonLinks") and the page's one divider, shared by every section and
+// every build, where the first divider is made anew each time.
+TEST_F(OrderConfirmationSections, ThePickupSectionIsItsHeadingTheStoreTheLinksAndTwoDividers) {
+    auto& shared = *rizirara::ShoppingCartEntity::shared();
+    shared.confirmCartEntity =
+        BaseEntity::parse<rizirara::OrderConfirmationEntity>(
+        json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("PIS", "2019-10-05T14:30:00.000-0500")}}.dump());
+    ASSERT_TRUE(shared.confirmCartEntity);
+    auto texts = properties();
+    texts.bopuisDirectionsLabel = "Directions";
+    texts.bopuisAddToCalendarLabel = "Add to calendar";
+    auto page = builder();
+    const auto first = page->buildAppointmentDetailsSection(texts);
+    const auto again = page->buildAppointmentDetailsSection(texts);
+    using Cell = veltroui::ListRowCellIdentifier;
+    using veltroui::ListRowStyle;
+    const struct {
+        std::string id;
+        std::string cell;
+        rizirara::Action action;
+    } rows[] = {
+        {Cell::LIST_ROW_CELL_01.identifier, Cell::LIST_ROW_CELL_01.identifier, rizirara::Action::NONE},
+        {"", "", rizirara::Action::NONE},
+        {"Address", Cell::LIST_ROW_CELL_02.identifier, rizirara::Action::SELF},
+        {"ButtonLinks", Cell::TWO_LINK_CELL.identifier, rizirara::Action::ENABLED},
+        {"", "", rizirara::Action::NONE},
+    };
+    ASSERT_EQ(first.listRowItems.size(), std::size(rows));
+    EXPECT_EQ(first.sectionName, "");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = first.listRowItems[i];
+        const bool divider = isDivider(row);
+        EXPECT_EQ(divider, i == 1 || i == 4);
+        if (divider) continue;
+        EXPECT_EQ(row->id, rows[i].id);
+        EXPECT_EQ(row->template_, rows[i].cell);
+        EXPECT_EQ(row->action, rows[i].action);
+        EXPECT_EQ(row->style, std::optional<ListRowStyle>(ListRowStyle::style1));
+    }
+    EXPECT_EQ(textOf(first.listRowItems[0]), "Your pickup");
+    EXPECT_EQ(textOf(first.listRowItems[2]), "Veltro Lakeview");
+    auto links = std::dynamic_pointer_cast<TwoButtonsDetailItem>(first.listRowItems[3]);
+    ASSERT_TRUE(links);
+    EXPECT_EQ(links->leftButtonTitle, std::optional<std::string>("Directions"));
+    EXPECT_EQ(links->rightButtonTitle, std::optional<std::string>("Add to calendar"));
+    auto own = std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(first.listRowItems[1]);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->dividerStyle, veltroui::DividerStyle::fullWidth);
+    ASSERT_EQ(again.listRowItems.size(), std::size(rows));
+    EXPECT_NE(again.listRowItems[1].get(), own.get()) << "a divider of each build's own";
+    EXPECT_EQ(again.listRowItems[4].get(), first.listRowItems[4].get()) << "the page's shared divider";
+    EXPECT_NE(first.listRowItems[4].get(), own.get());
 }
 
 // The confirmation section: header, number, charge today and payment method,

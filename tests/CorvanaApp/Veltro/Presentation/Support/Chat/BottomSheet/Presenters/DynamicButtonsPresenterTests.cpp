@@ -64,14 +64,15 @@ TEST_F(DynamicButtonsPanelTest, EachItemIsARowOfItsKindInTheFormsOrder) {
 }
 
 // A tap answers with the item's value, and the chat shows the person's answer
-// as the item read (a Spanish chat showed "yes" for "Sí"); an item without a
-// text shows its value.
+// as the tapped item read (a Spanish chat showed "yes" for "Sí"), also where
+// another item shares its value; an item without a text shows its value.
 TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsTitle) {
     const json items = json::array({
         {{"text", "Sí"}, {"type", "primary"}, {"value", "yes"}},
         {{"text", "See terms"}, {"type", "link"}, {"value", "terms"}},
         {{"type", "secondary"}, {"value", "untitled"}},
         {{"type", "link"}, {"value", "blank link"}},
+        {{"text", "Yes, please"}, {"type", "tertiary"}, {"value", "yes"}},
     });
     struct Case {
         std::string value;
@@ -91,9 +92,10 @@ TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsTitle) {
              }
              return std::shared_ptr<platform::View>();
          }},
+        {"yes", "Yes, please", [this] { return std::shared_ptr<platform::View>(buttons().at(2)); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(c.shown);
         recorder->answers.clear();
         ASSERT_TRUE(open(std::nullopt, dynamicForm(kButtons, items, 41)));
         auto row = c.row();
