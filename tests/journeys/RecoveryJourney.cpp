@@ -99,6 +99,42 @@ TEST_P(RecoveryJourney, AnUnknownUserNameIsRefusedAndNoResetFollows) {
     EXPECT_TRUE(j.sandbox().requests("POST", kResetPassword).empty());
 }
 
+// On the phone of the locked user's account (set as the device's number in
+// Settings, as a tester does), the locked user asks for a reset: the gateway
+// refuses it with its reason, and the refusal alert tells it in the desktop's
+// language; no reset screen follows.
+TEST_P(RecoveryJourney, ALockedUsersResetIsRefusedWithTheGatewaysReason) {
+    const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    const std::string reason = Journey::copy("The user is locked.");
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.click(menu).click(word("Overflow.Settings")).waitFor(word("Settings.Dev.MDN"));
+    j.click(word("Settings.Dev.MDN")).waitFor(word("Settings.MDN.Current"));
+    j.type(word("Settings.MDN.New"), "5555550200").click(word("Save"));
+    // The device's new number starts the program's first pages again: each
+    // page's Continue, up to the tab bar.
+    const std::string next = word("Continue");
+    const std::string tabBar = word("Tab.Dashboard");
+    j.waitFor(word("Welcomescreen.title"));
+    for (int page = 0; page < 6 && !(j.shows(tabBar) && !j.shows(next)); ++page) {
+        j.waitUntil([&] { return j.shows(next) || j.shows(tabBar); }, "a first page's Continue or the tab bar");
+        if (j.shows(next)) j.click(next);
+    }
+    j.waitFor(menu);
+    j.shot("locked-users-phone");
+    j.click(menu).click(word("Overflow.Login")).waitFor(word("Login.Forgot"));
+    j.click(word("Account.ForgotPassword.Title")).waitFor(word("ForgotPassword.SectionHeader"));
+    j.type(word("ResetPassword.Username.Placeholder"), "locked1").click(word("Next"));
+    j.waitFor(word("ForgotPassword.Alert.Title")).waitFor(reason);
+    j.shot("locked-user-refused");
+    j.click(word("OK")).waitGone(reason).waitFor(word("ForgotPassword.SectionHeader")).waitFor("locked1");
+    EXPECT_FALSE(j.shows(word("ResetPassword.SectionHeader")));
+    const auto started = j.sandbox().requests("POST", "/api/digital/mobile/v1/credentialmgmt/accounts/100000002/forgot/password");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(bodyOf(started[0]), (nlohmann::json{{"username", "locked1"}}));
+    EXPECT_TRUE(j.sandbox().requests("POST", kResetPassword).empty());
+}
+
 // Alex has forgotten the user name: "Forgot User Name" shows the phone's own
 // line with the user name masked, and the e-mail address Alex types is where
 // the Sandbox is asked to send it; the success names the address.
