@@ -34,6 +34,24 @@ void openTheSignIn(Journey& j) {
     j.shot("sign-in");
 }
 
+// The device's number set in Settings, as a tester does: the program signs
+// the device in anew and starts its first pages again, answered with each
+// page's Continue up to the tab bar.
+void usePhoneNumber(Journey& j, const std::string& number) {
+    const std::string menu = Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility");
+    j.click(menu).click(word("Overflow.Settings")).waitFor(word("Settings.Dev.MDN"));
+    j.click(word("Settings.Dev.MDN")).waitFor(word("Settings.MDN.Current"));
+    j.type(word("Settings.MDN.New"), number).click(word("Save"));
+    const std::string next = word("Continue");
+    const std::string tabBar = word("Tab.Dashboard");
+    j.waitFor(word("Welcomescreen.title"));
+    for (int page = 0; page < 6 && !(j.shows(tabBar) && !j.shows(next)); ++page) {
+        j.waitUntil([&] { return j.shows(next) || j.shows(tabBar); }, "a first page's Continue or the tab bar");
+        if (j.shows(next)) j.click(next);
+    }
+    j.waitFor(menu);
+}
+
 // Alex has forgotten the password: the sign-in screen's "Forgot Password"
 // opens the application's own recovery (the phone has a device session and
 // the configuration turns it on), the user name starts a reset, the new
@@ -108,19 +126,7 @@ TEST_P(RecoveryJourney, ALockedUsersResetIsRefusedWithTheGatewaysReason) {
     const std::string reason = Journey::copy("The user is locked.");
     Journey j;
     j.launch().answerTheFirstRun();
-    j.click(menu).click(word("Overflow.Settings")).waitFor(word("Settings.Dev.MDN"));
-    j.click(word("Settings.Dev.MDN")).waitFor(word("Settings.MDN.Current"));
-    j.type(word("Settings.MDN.New"), "5555550200").click(word("Save"));
-    // The device's new number starts the program's first pages again: each
-    // page's Continue, up to the tab bar.
-    const std::string next = word("Continue");
-    const std::string tabBar = word("Tab.Dashboard");
-    j.waitFor(word("Welcomescreen.title"));
-    for (int page = 0; page < 6 && !(j.shows(tabBar) && !j.shows(next)); ++page) {
-        j.waitUntil([&] { return j.shows(next) || j.shows(tabBar); }, "a first page's Continue or the tab bar");
-        if (j.shows(next)) j.click(next);
-    }
-    j.waitFor(menu);
+    usePhoneNumber(j, "5555550200");
     j.shot("locked-users-phone");
     j.click(menu).click(word("Overflow.Login")).waitFor(word("Login.Forgot"));
     j.click(word("Account.ForgotPassword.Title")).waitFor(word("ForgotPassword.SectionHeader"));
@@ -133,6 +139,30 @@ TEST_P(RecoveryJourney, ALockedUsersResetIsRefusedWithTheGatewaysReason) {
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(bodyOf(started[0]), (nlohmann::json{{"username", "locked1"}}));
     EXPECT_TRUE(j.sandbox().requests("POST", kResetPassword).empty());
+}
+
+// On the phone of a device user (set as the device's number in Settings),
+// "Forgot User Name" shows the phone's number and, in place of a user name,
+// the content's word for a device user; the number typed is where the Sandbox
+// is asked to send the account's user name by text.
+TEST_P(RecoveryJourney, OnADeviceUsersPhoneTheUserNameIsSentByText) {
+    const std::string number = "5555550103";
+    Journey j;
+    j.launch().answerTheFirstRun();
+    usePhoneNumber(j, number);
+    j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"));
+    j.click(word("Overflow.Login")).waitFor(word("Login.Forgot"));
+    j.click(word("Account.ForgotUsername.Title")).waitFor(word("Current.Device.Title")).waitFor("555-555-0103");
+    j.waitFor(Journey::copy("Device user (ask the account owner for sign-in help)"));
+    j.shot("device-user-card");
+    j.type(word("Phone.Or.Email.Title"), number).click(word("Send"));
+    const std::string told = Journey::wordWith("Forgot.Username.Success.Message", {word("UsageLanding.Text"), number});
+    j.waitFor(told);
+    j.shot("user-name-sent-by-text");
+    j.click(word("OK")).waitGone(told).waitFor(word("Login.Forgot"));
+    const auto sent = j.sandbox().requests("POST", kForgotUsername);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(bodyOf(sent[0]), (nlohmann::json{{"ptn", number}})) << sent[0];
 }
 
 // Alex has forgotten the user name: "Forgot User Name" shows the phone's own
