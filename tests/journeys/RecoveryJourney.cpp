@@ -146,10 +146,11 @@ TEST_P(RecoveryJourney, ALockedUsersResetIsRefusedWithTheGatewaysReason) {
 // the content's word for a device user; the number typed is where the Sandbox
 // is asked to send the account's user name by text.
 TEST_P(RecoveryJourney, OnADeviceUsersPhoneTheUserNameIsSentByText) {
-    const std::string number = "5555550103";
+    // Typed as the card shows it.
+    const std::string number = "555-555-0103";
     Journey j;
     j.launch().answerTheFirstRun();
-    usePhoneNumber(j, number);
+    usePhoneNumber(j, "5555550103");
     j.click(Journey::word("Accessibility.NavBarProfileIcon.Lbl", "LocalizableAccessibility"));
     j.click(word("Overflow.Login")).waitFor(word("Login.Forgot"));
     j.click(word("Account.ForgotUsername.Title")).waitFor(word("Current.Device.Title")).waitFor("555-555-0103");
@@ -162,7 +163,7 @@ TEST_P(RecoveryJourney, OnADeviceUsersPhoneTheUserNameIsSentByText) {
     j.click(word("OK")).waitGone(told).waitFor(word("Login.Forgot"));
     const auto sent = j.sandbox().requests("POST", kForgotUsername);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(bodyOf(sent[0]), (nlohmann::json{{"ptn", number}})) << sent[0];
+    EXPECT_EQ(bodyOf(sent[0]), (nlohmann::json{{"ptn", "5555550103"}})) << "the line's digits: " << sent[0];
 }
 
 // Alex has forgotten the user name: "Forgot User Name" shows the phone's own
