@@ -190,7 +190,7 @@ std::string appointmentInAWeek() {
     std::tm parts{};
     gmtime_r(&day, &parts);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT10:00:00-05:00", &parts);
+    std::strftime(text, sizeof text, "%Y-%m-%dT10:00:00.000-0500", &parts);
     return text;
 }
 
@@ -274,7 +274,7 @@ TEST_F(OrderConfirmationSections, ThePickupSectionIsItsHeadingTheStoreTheLinksAn
     auto& shared = *rizirara::ShoppingCartEntity::shared();
     shared.confirmCartEntity =
         BaseEntity::parse<rizirara::OrderConfirmationEntity>(
-        json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("PIS", "2019-10-05T14:30:00.000-0500")}}.dump());
+        json{{"cart", cartNeedingTradeIn(false)}, {"delivery", delivery("PIS")}}.dump());
     ASSERT_TRUE(shared.confirmCartEntity);
     auto texts = properties();
     texts.bopuisDirectionsLabel = "Directions";
