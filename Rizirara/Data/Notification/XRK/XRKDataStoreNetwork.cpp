@@ -42,8 +42,9 @@ void XRKDataStoreNetwork::registerWithXRK(const std::string& data, veltro::Conne
     {
         std::lock_guard lock(state().mutex);
         // One asked for meanwhile (a new token, the device session) waits and
-        // leaves after it with the latest body: dropped, the new token would
-        // stay unregistered until something else changed.
+        // leaves after it with the latest body. Dropped, the newer token would
+        // stay unregistered, and its notices undelivered, until the next
+        // trigger (in practice the next launch) found it differing.
         if (state().inProcess) {
             state().waiting = Waiting{data, std::move(success), std::move(failure)};
             return;
