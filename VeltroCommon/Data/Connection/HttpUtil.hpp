@@ -30,6 +30,8 @@ public:
     using SuccessBlock = std::function<void(std::shared_ptr<ConnectionResponse>)>;
     using FailureBlock = std::function<void(std::shared_ptr<ConnectionErrorResponse>)>;
 
+    // A null request stands for an empty one, whose start fails at once with
+    // error_UNKNOWN: a transport always has a request to report against.
     static std::shared_ptr<HttpUtil> make(std::shared_ptr<ConnectionRequest> request);
     HttpUtil(Passkey, std::shared_ptr<ConnectionRequest> request);
     virtual ~HttpUtil() = default;

@@ -150,6 +150,13 @@ TEST_F(HttpUtilTest, RequestsThatCannotBeBuiltFailAtOnceAndSendNothing) {
         EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_UNKNOWN);
         EXPECT_EQ(outcome.failure->connectionResponse, nullptr);
     }
+    // Made without a request, a transport reports against an empty one.
+    Outcome withoutRequest;
+    EXPECT_EQ(start(nullptr, withoutRequest), "");
+    ASSERT_EQ(withoutRequest.calls, 1);
+    ASSERT_NE(withoutRequest.failure, nullptr);
+    EXPECT_EQ(withoutRequest.failure->errorConstants, ErrorConstants::error_UNKNOWN);
+    EXPECT_NE(withoutRequest.failure->request, nullptr);
     loop->advance(2.0);
     EXPECT_EQ(fake->requestCount(), 0u);
     EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
