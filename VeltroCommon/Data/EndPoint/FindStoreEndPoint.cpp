@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Platform/Text/PercentEncoding.hpp"
+
 namespace veltro {
 
 namespace find_store_routes {
@@ -64,6 +66,14 @@ FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::zipCode(const std
 
 FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::address(const std::string& text) {
     return SearchQuery(parameter("address", text));
+}
+
+FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::addressOfLettersAndDigits(const std::string& text) {
+    // Letters of other scripts are encoded too, from their UTF-8 bytes: a URL
+    // holds ASCII only, and the server reads the same letters back.
+    return SearchQuery("address=" + platform::PercentEncoding::encode(text, [](unsigned char c) {
+                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                       }));
 }
 
 FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::inventory(const std::string& subscriberId,

@@ -23,6 +23,10 @@ public:
         static SearchQuery zipCode(const std::string& text);
         // "address=<text>"
         static SearchQuery address(const std::string& text);
+        // "address=<text>" with every character but an ASCII letter or digit
+        // percent-encoded (a blank %20, a comma %2C): the plain store search
+        // sends a typed address that way.
+        static SearchQuery addressOfLettersAndDigits(const std::string& text);
         // No place: the empty query.
         static SearchQuery none() { return SearchQuery(std::string()); }
         // "subscriberId=<id>&deviceIds=<ids>&" followed by the place query.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cctype>
+#include <cmath>
 
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
@@ -49,8 +50,13 @@ std::shared_ptr<veltro::ConnectionRequest> requestFor(const FindStoreEndPoint& e
 } // namespace
 
 std::string FindStoreDataStoreNetwork::wireNumber(double value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Plain decimals from 0.0001 up to 2^53, exponents outside: the shortest
+    // form alone would write 0.0005 as 5e-04 and a million as 1e+06.
+    const double magnitude = std::fabs(value);
+    const bool exponent = std::isfinite(value) && magnitude != 0 && (magnitude < 1e-4 || magnitude >= 0x1p53);
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                exponent ? std::chars_format::scientific : std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     if (text.find_first_of(".eEn") == std::string::npos) {
         text += ".0";
@@ -72,7 +78,7 @@ FindStoreEndPoint::SearchQuery FindStoreDataStoreNetwork::placeQuery(std::option
         return FindStoreEndPoint::SearchQuery::zipCode(*searchText);
     }
     if (trimAddress && !isURLText(*searchText)) {
-        return FindStoreEndPoint::SearchQuery::address(trimBlanks(*searchText));
+        return FindStoreEndPoint::SearchQuery::addressOfLettersAndDigits(trimBlanks(*searchText));
     }
     return FindStoreEndPoint::SearchQuery::address(*searchText);
 }

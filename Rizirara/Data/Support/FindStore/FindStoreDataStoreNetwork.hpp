@@ -30,13 +30,15 @@ public:
                               Failure failure) override;
 
     // The place part of a search query. `trimAddress`: an address holding a
-    // character a URL may not hold is first trimmed of blanks at both ends.
+    // character a URL may not hold is first trimmed of blanks at both ends,
+    // and then every character of it but a letter or digit is encoded.
     static veltro::FindStoreEndPoint::SearchQuery placeQuery(std::optional<double> latitude,
                                                              std::optional<double> longitude,
                                                              const std::optional<std::string>& searchText,
                                                              bool trimAddress);
     // A coordinate as a wire number: the shortest text that reads back as the
-    // same double, with ".0" after a whole number (39.0, -94.58, 1e-05).
+    // same double, with ".0" after a whole number (39.0, -94.58, 0.0005), in
+    // exponent form only below 0.0001 (1e-05).
     static std::string wireNumber(double value);
 };
 

@@ -65,13 +65,18 @@ TEST_F(FindStoreTest, SearchPlacesBecomeQueryValues) {
     const Case cases[] = {
         {38.9, -94.6, "66211", "latitude=38.9&longitude=-94.6", "latitude=38.9&longitude=-94.6"},
         {39, 0.00001, std::nullopt, "latitude=39.0&longitude=1e-05", "latitude=39.0&longitude=1e-05"},
+        // Plain decimals from 0.0001 up, near the equator and the prime meridian too.
+        {0.0005, -0.0001, std::nullopt, "latitude=0.0005&longitude=-0.0001", "latitude=0.0005&longitude=-0.0001"},
         {38.9, std::nullopt, "66211", "zipCode=66211", "zipCode=66211"},
         {std::nullopt, std::nullopt, "66211-1234", "zipCode=66211-1234", "zipCode=66211-1234"},
         {std::nullopt, std::nullopt, "6621", "address=6621", "address=6621"},
         {std::nullopt, std::nullopt, "66211-12", "address=66211-12", "address=66211-12"},
         {std::nullopt, std::nullopt, " 66211", "address=66211", "address=%2066211"},
-        {std::nullopt, std::nullopt, "Overland Park, KS", "address=Overland%20Park,%20KS",
+        // An address with blanks goes to the plain search with every character
+        // but its letters and digits encoded.
+        {std::nullopt, std::nullopt, "Overland Park, KS", "address=Overland%20Park%2C%20KS",
          "address=overland%20park,%20ks"},
+        {std::nullopt, std::nullopt, "St. Louis ", "address=St%2E%20Louis", "address=st.%20louis%20"},
         {std::nullopt, std::nullopt, "Olathe", "address=Olathe", "address=olathe"},
         // A typed "&" or "=" stays inside the address value.
         {std::nullopt, std::nullopt, "a&zipCode=1", "address=a%26zipCode%3D1", "address=a%26zipcode%3D1"},
