@@ -155,14 +155,14 @@ TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTh
     const auto off = NSLocalizedAccessibilityString("Accessibility.SwitchControlOFF.Lbl");
     const auto on = NSLocalizedAccessibilityString("Accessibility.SwitchControlON.Lbl");
     EXPECT_EQ(spoken(), caption + ", " + off);
-    ASSERT_TRUE(UIDriver::toggle(login->switchPasswordVisibility()));
+    ASSERT_TRUE(UIDriver::toggle(login->switch_passwordVisibility()));
     EXPECT_FALSE(password->isSecureTextEntry());
     EXPECT_EQ(password->displayText(), "hunter22");
     EXPECT_EQ(password->text(), "hunter22");
     EXPECT_EQ(spoken(), caption + ", " + on);
     platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification, {}, nullptr});
     EXPECT_TRUE(password->isSecureTextEntry());
-    EXPECT_FALSE(login->switchPasswordVisibility()->isOn());
+    EXPECT_FALSE(login->switch_passwordVisibility()->isOn());
     EXPECT_EQ(spoken(), caption + ", " + off);
 }
 
