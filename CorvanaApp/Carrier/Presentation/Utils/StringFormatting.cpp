@@ -57,7 +57,6 @@ std::string convertDate(const std::string& text, const std::string& from, const 
     return platform::DateFormatter(to, locale, zone).format(*date);
 }
 
-
 // One printf directive: "%", an optional argument position ("2$"), flags,
 // width, precision, length modifiers and the conversion.
 struct FormatDirective {
@@ -169,6 +168,7 @@ std::optional<std::string> formatArgument(const FormatDirective& directive, cons
     }
     return std::nullopt;
 }
+
 } // namespace
 
 std::string StringFormatting::getAmountString(const std::string& text) {
