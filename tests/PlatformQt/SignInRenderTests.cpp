@@ -192,7 +192,7 @@ TEST_F(SignInRenderTest, TheSignInScreensControlsAreNamedForAScreenReader) {
         QWidget* widget = renderer_->widgetFor(*view);
         return widget ? widget->accessibleName().toStdString() : std::string("(not drawn)");
     };
-    EXPECT_EQ(name(login->switchPasswordVisibility()), veltro::getLocalizedString("Login.Password.Visibility.Label"));
+    EXPECT_EQ(name(login->switch_passwordVisibility()), veltro::getLocalizedString("Login.Password.Visibility.Label"));
     EXPECT_EQ(name(login->usernameButton()), veltro::getLocalizedString("Account.ForgotUsername.Title"));
     EXPECT_EQ(name(login->passwordButton()), veltro::getLocalizedString("Account.ForgotPassword.Title"));
     EXPECT_NE(name(login->usernameButton()), name(login->usernameField()));

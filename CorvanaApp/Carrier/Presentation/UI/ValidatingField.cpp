@@ -314,6 +314,9 @@ void addHideKeyboardToolbar(platform::TextField& field) {
     if (field.inputAccessoryView()) return;
     const double width = platform::Screen::main()->bounds().width;
     auto toolbar = std::make_shared<platform::Toolbar>(platform::Rect{0, 0, width, 50});
+    // The Done button's closure holds its field weakly: the field holds the
+    // toolbar that holds the button, so a strong hold would be a ring that
+    // keeps the field alive after its screen has gone.
     std::weak_ptr<platform::TextField> weak =
         std::static_pointer_cast<platform::TextField>(field.shared_from_this());
     const std::string title =

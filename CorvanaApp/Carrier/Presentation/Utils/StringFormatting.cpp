@@ -4,7 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
 #include "Platform/Dispatch/Clock.hpp"
@@ -51,6 +55,118 @@ std::string convertDate(const std::string& text, const std::string& from, const 
         return text;
     }
     return platform::DateFormatter(to, locale, zone).format(*date);
+}
+
+// One printf directive: "%", an optional argument position ("2$"), flags,
+// width, precision, length modifiers and the conversion.
+struct FormatDirective {
+    std::size_t length = 0;
+    std::optional<std::size_t> position;
+    std::string flags;
+    std::optional<int> width;
+    std::optional<int> precision;
+    char conversion = 0;
+};
+
+// A run of at most three digits at `at` (a width or precision of up to 999),
+// and where it ends; none for no digits or more than three.
+std::optional<std::pair<int, std::size_t>> formatNumberAt(const std::string& format, std::size_t at) {
+    std::size_t end = at;
+    while (end < format.size() && std::isdigit(static_cast<unsigned char>(format[end]))) ++end;
+    if (end == at || end - at > 3) return std::nullopt;
+    return std::pair<int, std::size_t>{std::stoi(format.substr(at, end - at)), end};
+}
+
+std::optional<FormatDirective> formatDirectiveAt(const std::string& format, std::size_t start) {
+    FormatDirective directive;
+    std::size_t at = start + 1;
+    if (auto number = formatNumberAt(format, at);
+        number && number->second < format.size() && format[number->second] == '$' && number->first > 0) {
+        directive.position = static_cast<std::size_t>(number->first - 1);
+        at = number->second + 1;
+    }
+    while (at < format.size() && std::string_view("-+ #0").find(format[at]) != std::string_view::npos) {
+        directive.flags.push_back(format[at++]);
+    }
+    if (at < format.size() && std::isdigit(static_cast<unsigned char>(format[at]))) {
+        auto number = formatNumberAt(format, at);
+        if (!number) return std::nullopt;
+        directive.width = number->first;
+        at = number->second;
+    }
+    if (at < format.size() && format[at] == '.') {
+        ++at;
+        if (at < format.size() && std::isdigit(static_cast<unsigned char>(format[at]))) {
+            auto number = formatNumberAt(format, at);
+            if (!number) return std::nullopt;
+            directive.precision = number->first;
+            at = number->second;
+        } else {
+            directive.precision = 0;
+        }
+    }
+    while (at < format.size() && std::string_view("hlqLjzt").find(format[at]) != std::string_view::npos) ++at;
+    if (at >= format.size()) return std::nullopt;
+    directive.conversion = format[at];
+    if (std::string_view("@sdiuoxXfFeEgGaA").find(directive.conversion) == std::string_view::npos) return std::nullopt;
+    directive.length = at + 1 - start;
+    return directive;
+}
+
+// The C library's printf for one number, with the directive's flags, width and precision.
+template <typename Number>
+std::string formatNumber(const FormatDirective& directive, const char* length, Number value) {
+    std::string spec = "%" + directive.flags;
+    if (directive.width) spec += std::to_string(*directive.width);
+    if (directive.precision) spec += "." + std::to_string(*directive.precision);
+    spec += length;
+    spec.push_back(directive.conversion);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    if (size < 0) return {};
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+#pragma GCC diagnostic pop
+    text.pop_back();
+    return text;
+}
+
+// A text in a directive: at most `precision` characters, padded with spaces
+// to `width` characters (on the right with "-").
+std::string formatText(const FormatDirective& directive, const std::string& value) {
+    auto characters = platform::Graphemes::split(value);
+    if (directive.precision && characters.size() > static_cast<std::size_t>(*directive.precision)) {
+        characters.resize(static_cast<std::size_t>(*directive.precision));
+    }
+    std::string text;
+    for (const auto& character : characters) text += character;
+    const std::size_t width = directive.width ? static_cast<std::size_t>(*directive.width) : 0;
+    if (characters.size() < width) {
+        const std::string padding(width - characters.size(), ' ');
+        text = directive.flags.find('-') != std::string::npos ? text + padding : padding + text;
+    }
+    return text;
+}
+
+// The argument written by the directive; none when it is of another kind.
+std::optional<std::string> formatArgument(const FormatDirective& directive, const StringFormatting::FormatArgument& argument) {
+    const char conversion = directive.conversion;
+    if (conversion == '@' || conversion == 's') {
+        if (const auto* text = std::get_if<std::string>(&argument)) return formatText(directive, *text);
+        return std::nullopt;
+    }
+    if (std::string_view("diuoxX").find(conversion) != std::string_view::npos) {
+        const auto* whole = std::get_if<long long>(&argument);
+        if (!whole) return std::nullopt;
+        if (conversion == 'd' || conversion == 'i') return formatNumber(directive, "ll", *whole);
+        return formatNumber(directive, "ll", static_cast<unsigned long long>(*whole));
+    }
+    if (const auto* number = std::get_if<double>(&argument)) return formatNumber(directive, "", *number);
+    if (const auto* whole = std::get_if<long long>(&argument)) {
+        return formatNumber(directive, "", static_cast<double>(*whole));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -104,49 +220,23 @@ std::string StringFormatting::format(const std::string& format, const std::vecto
             at += 2;
             continue;
         }
-        // The directive: optional precision ".N", length modifiers, conversion.
-        std::size_t end = at + 1;
-        int precision = -1;
-        if (end < format.size() && format[end] == '.') {
-            std::size_t digitsEnd = end + 1;
-            while (digitsEnd < format.size() && std::isdigit(static_cast<unsigned char>(format[digitsEnd]))) {
-                ++digitsEnd;
-            }
-            if (digitsEnd > end + 1 && digitsEnd - end - 1 <= 2) {
-                precision = std::stoi(format.substr(end + 1, digitsEnd - end - 1));
-                end = digitsEnd;
-            }
+        const auto directive = formatDirectiveAt(format, at);
+        if (!directive) {
+            // Not a directive this formatting writes (a width or precision
+            // taken from the arguments, a pointer, a count written back): as it stands.
+            out.push_back(format[at++]);
+            continue;
         }
-        while (end < format.size() && format[end] == 'l') {
-            ++end;
-        }
-        if (end >= format.size()) {
-            out.append(format, at, std::string::npos);
-            break;
-        }
-        const char conversion = format[end];
-        const FormatArgument* argument = next < arguments.size() ? &arguments[next] : nullptr;
-        std::optional<std::string> written;
-        if ((conversion == '@' || conversion == 's') && argument && std::holds_alternative<std::string>(*argument)) {
-            written = std::get<std::string>(*argument);
-        } else if ((conversion == 'd' || conversion == 'i') && argument &&
-                   std::holds_alternative<long long>(*argument)) {
-            written = std::to_string(std::get<long long>(*argument));
-        } else if (conversion == 'f' && argument && !std::holds_alternative<std::string>(*argument)) {
-            const double value = std::holds_alternative<double>(*argument)
-                                     ? std::get<double>(*argument)
-                                     : static_cast<double>(std::get<long long>(*argument));
-            char text[512];
-            std::snprintf(text, sizeof text, "%.*f", precision < 0 ? 6 : precision, value);
-            written = text;
-        }
+        const std::size_t index = directive->position ? *directive->position : next;
+        const FormatArgument* argument = index < arguments.size() ? &arguments[index] : nullptr;
+        std::optional<std::string> written = argument ? formatArgument(*directive, *argument) : std::nullopt;
         if (written) {
             out += *written;
-            ++next;
+            if (!directive->position) ++next;
         } else {
-            out.append(format, at, end + 1 - at);
+            out.append(format, at, directive->length);
         }
-        at = end + 1;
+        at += directive->length;
     }
     return out;
 }

@@ -26,10 +26,13 @@ public:
     static std::string breakableAddress(const std::string& text);
     // True for the empty text and for spaces and tabs only.
     static bool isValidNonEmptyNonWhitespaceString(const std::string& text);
-    // printf-style: "%@" and "%s" take a text, "%d", "%i", "%ld", "%lld" a whole
-    // number, "%f" and "%.Nf" a number (point as separator), "%%" is "%". A
-    // directive whose argument is missing or of another kind stays as written;
-    // arguments are never read as formats.
+    // printf-style, with flags, width, precision and argument positions
+    // ("%2$@"): "%@" and "%s" take a text, "%d", "%i", "%u", "%o", "%x" and
+    // "%X" a whole number, "%f", "%e", "%g" and "%a" a number (always a point
+    // as separator), "%%" is "%". A directive whose argument is missing or of
+    // another kind stays as written, and so does one that would take its
+    // width from the arguments, write a pointer or write back a count, or ask
+    // for a width or precision over 999; arguments are never read as formats.
     static std::string format(const std::string& format, const std::vector<FormatArgument>& arguments);
     // A card scanner's expiry ("3/2026": month and year as read) in the expiry
     // field's "MM/yy" form; none without a year or for text that is no date.

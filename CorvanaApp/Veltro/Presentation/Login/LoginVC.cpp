@@ -118,12 +118,12 @@ void LoginVC::loadView() {
     showPasswordContainerView_ = std::make_shared<AccessibilityContainerView>();
     auto visibilityRow = showPasswordContainerView_;
     visibilityRow->setAxis(platform::StackView::Axis::horizontal);
-    lblPasswordVisibility_ = loginScreenLabel();
-    switchPasswordVisibility_ = std::make_shared<platform::Switch>();
-    switchPasswordVisibility_->setAccessibilityIdentifier("login.showPassword");
-    switchPasswordVisibility_->addAction(platform::ControlEvent::valueChanged, send(&LoginVC::passwordVisibilitySwitched));
-    visibilityRow->addArrangedSubview(lblPasswordVisibility_);
-    visibilityRow->addArrangedSubview(switchPasswordVisibility_);
+    lbl_passwordVisibility_ = loginScreenLabel();
+    switch_passwordVisibility_ = std::make_shared<platform::Switch>();
+    switch_passwordVisibility_->setAccessibilityIdentifier("login.showPassword");
+    switch_passwordVisibility_->addAction(platform::ControlEvent::valueChanged, send(&LoginVC::passwordVisibilitySwitched));
+    visibilityRow->addArrangedSubview(lbl_passwordVisibility_);
+    visibilityRow->addArrangedSubview(switch_passwordVisibility_);
     visibilityRow->awakeFromNib();
 
     loginButton_ = loginScreenButton();
@@ -186,7 +186,7 @@ void LoginVC::viewDidLoad() {
     manageTouchIDButton();
     handleLoginButtonState();
     setFederalContent();
-    lblPasswordVisibility_->setText(getLocalizedString("Login.Password.Visibility.Label"));
+    lbl_passwordVisibility_->setText(getLocalizedString("Login.Password.Visibility.Label"));
     setButtonTitles();
     styleTextField();
     loginStepUp_->setTextColor(veltroui::Colors::appBlackColor());
@@ -316,6 +316,9 @@ void LoginVC::setButtonTitles() {
 
 void LoginVC::styleTextField() {
     const auto font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::CellTitle);
+    // The placeholders are plain texts, not coloured ones: a field here keeps
+    // no styled placeholder, and the window draws every field's placeholder
+    // in its own light grey.
     usernameField_->setPlaceholder(getLocalizedString("Login.Username.PlaceHolder"));
     passwordField_->setPlaceholder(getLocalizedString("Login.Password.PlaceHolder"));
     for (const auto& field : {usernameField_, passwordField_}) {
@@ -363,6 +366,8 @@ void LoginVC::manageTouchIDButton() {
 
 void LoginVC::setBiometricsImage() {
     const bool face = TouchIDManager::getBiometricType() == TouchIDManager::AppleBiometryType::faceID;
+    // The pictures are drawn in their own colours: the window tints no
+    // picture, so the grey tint below is kept on the button but not drawn.
     touchIDButton_->setImage(platform::Image::named(face ? "ios_face_id" : "ios_touch_id"));
     touchIDButton_->setAccessibilityLabel(getLocalizedString(
         face ? "Accessibility.FaceIDButton.Lbl" : "Accessibility.TouchIDButton.Lbl", "LocalizableAccessibility"));
@@ -390,7 +395,7 @@ void LoginVC::showPassword() { passwordField_->setSecureTextEntry(false); }
 
 void LoginVC::hidePassword() {
     passwordField_->setSecureTextEntry(true);
-    switchPasswordVisibility_->setOn(false);
+    switch_passwordVisibility_->setOn(false);
     showPasswordContainerView_->setAccessibilityValue();
 }
 
@@ -400,7 +405,7 @@ void LoginVC::clearPassword() {
 }
 
 void LoginVC::passwordVisibilitySwitched() {
-    if (switchPasswordVisibility_->isOn()) {
+    if (switch_passwordVisibility_->isOn()) {
         showPassword();
     } else {
         hidePassword();
@@ -478,7 +483,7 @@ void LoginVC::displayError(const std::string& title, const std::string& message)
 }
 
 void LoginVC::setCustomAccessibility() {
-    showPasswordContainerView_->setAccessibilityLabel(lblPasswordVisibility_->text());
+    showPasswordContainerView_->setAccessibilityLabel(lbl_passwordVisibility_->text());
     showPasswordContainerView_->setAccessibilityValue();
     touchIDButton_->setIsAccessibilityElement(true);
     touchIDButton_->setAccessibilityTraits(platform::AccessibilityTraits::button);

@@ -88,10 +88,9 @@ public:
     std::shared_ptr<platform::Button> passwordButton() const { return passwordButton_; }
     std::shared_ptr<platform::Label> forgotLabel() const { return forgotLabel_; }
     std::shared_ptr<AccessibilityContainerView> showPasswordContainerView() const { return showPasswordContainerView_; }
-    // The password-visibility label and switch, in the code's camel case:
-    // nothing stored or sent carries the names.
-    std::shared_ptr<platform::Label> lblPasswordVisibility() const { return lblPasswordVisibility_; }
-    std::shared_ptr<platform::Switch> switchPasswordVisibility() const { return switchPasswordVisibility_; }
+    // The show-password switch and its caption.
+    std::shared_ptr<platform::Label> lbl_passwordVisibility() const { return lbl_passwordVisibility_; }
+    std::shared_ptr<platform::Switch> switch_passwordVisibility() const { return switch_passwordVisibility_; }
     std::shared_ptr<platform::ImageView> veltroLogo() const { return veltroLogo_; }
     std::shared_ptr<platform::Label> orLabel() const { return orLabel_; }
     std::shared_ptr<platform::Button> craeteURprofileButton() const { return craeteURprofileButton_; }
@@ -183,8 +182,8 @@ private:
     std::shared_ptr<platform::Button> passwordButton_;
     std::shared_ptr<platform::Label> forgotLabel_;
     std::shared_ptr<AccessibilityContainerView> showPasswordContainerView_;
-    std::shared_ptr<platform::Label> lblPasswordVisibility_;
-    std::shared_ptr<platform::Switch> switchPasswordVisibility_;
+    std::shared_ptr<platform::Label> lbl_passwordVisibility_;
+    std::shared_ptr<platform::Switch> switch_passwordVisibility_;
     std::shared_ptr<platform::ImageView> veltroLogo_;
     std::shared_ptr<platform::Label> orLabel_;
     std::shared_ptr<platform::Button> craeteURprofileButton_;

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Rizirara/Domain/Chat/Entities/EligibleEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -54,7 +55,10 @@ std::shared_ptr<veltroui::ListRowItem> infoAmountRow(const std::string& id, cons
     return row;
 }
 
-std::shared_ptr<veltroui::ListRowItem> infoSpacer() { return veltroui::ListRowSpacerItem::create(10); }
+// A clear gap of 10 points that keeps its separator, as every other row does.
+std::shared_ptr<veltroui::ListRowItem> infoSpacer() {
+    return veltroui::ListRowSpacerItem::create(10, platform::Color::clear(), true);
+}
 
 std::shared_ptr<veltroui::ListRowItem> infoButtonRow(const std::string& key, std::function<void()> handler) {
     veltroui::ListRowButtonItem::ButtonParams params;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,29 @@ TEST(StringFormatting, FormatReadsOnlyItsOwnDirectives) {
     EXPECT_EQ(F::format("%@ and %@", A{std::string("one")}), "one and %@");
     EXPECT_EQ(F::format("%d", A{std::string("text")}), "%d");
     EXPECT_EQ(F::format("100%% sure", A{}), "100% sure");
-    EXPECT_EQ(F::format("%n%x", A{1LL}), "%n%x");
+    EXPECT_EQ(F::format("%n%p%*d", A{1LL, 2LL}), "%n%p%*d") << "nothing is written back or read as a width";
+    EXPECT_EQ(F::format("%1000d|%.1000f", A{1LL, 1.0}), "%1000d|%.1000f");
+}
+
+// Flags, widths, precisions and positions as printf writes them, a point as
+// the decimal separator whatever the language.
+TEST(StringFormatting, FormatWritesFlagsWidthsAndPositions) {
+    using A = std::vector<F::FormatArgument>;
+    const std::vector<std::tuple<std::string, A, std::string>> cases{
+        {"%02d/%02d", A{5LL, 27LL}, "05/27"},
+        {"[%5d][%-5d][%+d]", A{42LL, 42LL, 42LL}, "[   42][42   ][+42]"},
+        {"%x %X %o %u", A{255LL, 255LL, 8LL, 7LL}, "ff FF 10 7"},
+        {"%ld items, %lld lines", A{3LL, 2LL}, "3 items, 2 lines"},
+        {"%8.3f|%e|%g", A{3.14159, 1500.0, 0.5}, "   3.142|1.500000e+03|0.5"},
+        {"%.2f", A{7LL}, "7.00"},
+        {"[%6@][%-6@][%.3@]", A{std::string("ab"), std::string("ab"), std::string("abcdef")}, "[    ab][ab    ][abc]"},
+        {"[%3s]", A{std::string("\xC3\xA9")}, "[  \xC3\xA9]"},
+        {"%2$@ %1$@", A{std::string("world"), std::string("hello")}, "hello world"},
+        {"%1$@ and %1$@ again", A{std::string("this")}, "this and this again"},
+    };
+    for (const auto& [format, arguments, expected] : cases) {
+        EXPECT_EQ(F::format(format, arguments), expected) << format;
+    }
 }
 
 TEST(StringFormatting, ExpiryDatesConvertBetweenTheirForms) {

@@ -124,6 +124,12 @@ TEST_F(AdditionalInfoBuilderTest, PicksTheContentFromTheModeAndTheContracts) {
         EXPECT_EQ(rowIds(sections), c.rows) << c.name;
         EXPECT_EQ(screen->alertType(), c.mode) << c.name;
         EXPECT_EQ(screen->title(), c.title) << c.name;
+        for (const auto& row : sections[0].listRowItems) {
+            if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(row)) {
+                EXPECT_EQ(spacer->height, 10) << c.name;
+                EXPECT_TRUE(spacer->showSeparator) << c.name << ": a gap keeps its separator as the rows do";
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Domain/Cache/CacheNames.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -155,14 +161,14 @@ TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTh
     const auto off = NSLocalizedAccessibilityString("Accessibility.SwitchControlOFF.Lbl");
     const auto on = NSLocalizedAccessibilityString("Accessibility.SwitchControlON.Lbl");
     EXPECT_EQ(spoken(), caption + ", " + off);
-    ASSERT_TRUE(UIDriver::toggle(login->switchPasswordVisibility()));
+    ASSERT_TRUE(UIDriver::toggle(login->switch_passwordVisibility()));
     EXPECT_FALSE(password->isSecureTextEntry());
     EXPECT_EQ(password->displayText(), "hunter22");
     EXPECT_EQ(password->text(), "hunter22");
     EXPECT_EQ(spoken(), caption + ", " + on);
     platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification, {}, nullptr});
     EXPECT_TRUE(password->isSecureTextEntry());
-    EXPECT_FALSE(login->switchPasswordVisibility()->isOn());
+    EXPECT_FALSE(login->switch_passwordVisibility()->isOn());
     EXPECT_EQ(spoken(), caption + ", " + off);
 }
 
@@ -262,6 +268,74 @@ TEST_F(LoginVCTest, AScreenThatComesBackWithAValidSessionTakesItselfOffTheStack)
     ASSERT_TRUE(UIDriver::goBack(selectedStack()));
     loop->runUntilIdle();
     for (const auto& shown : selectedStack()->viewControllers()) EXPECT_NE(shown, login);
+}
+
+// The message over the form follows the primary account and the opener: a
+// device user is told so, a sign-in a row asked for says why, anyone else
+// sees no message; an account that cannot be read leaves the message out and
+// is reported as the page's error.
+TEST_F(LoginVCTest, TheMessageOverTheFormFollowsThePrimaryAccountAndTheOpener) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* role;
+        bool stepUp;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {"device user", 200, "DEVICE_USER", false, getLocalizedString("Login.DU.User")},
+        {"device user asked by a row", 200, "DEVICE_USER", true, getLocalizedString("Login.DU.User")},
+        {"owner asked by a row", 200, "ACCOUNT_OWNER", true, getLocalizedString("Login.Setup.Message")},
+        {"owner", 200, "ACCOUNT_OWNER", false, std::nullopt},
+        {"no account", 500, "ACCOUNT_OWNER", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rizirara::GatewayCache::clear(CacheNames::allUsers, "");
+        fake->script(gateway("/api/digital/usr/users"),
+                     rizirara::testing::Answer::respond(
+                         c.status, std::string(R"([{"id":"u1","username":"owner1","accountSecurityContexts":[)") +
+                                       R"({"accountId":")" + kAccount + R"(","role":")" + c.role + R"("}]}])"));
+        const auto pagesBefore = analytics->events.size();
+        auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+        presenter = std::make_shared<RecordingLoginPresenter>();
+        login->setPresenterObject(presenter);
+        login->setIsStepUpLogin(c.stepUp);
+        push(login);
+        loop->advance(LoginVC::kBiometricDecisionDelay);
+        EXPECT_EQ(!login->loginStepUp()->isHidden(), c.message.has_value());
+        if (c.message) {
+            EXPECT_EQ(login->loginStepUp()->text(), *c.message);
+        }
+        int loginPages = 0;
+        for (auto i = pagesBefore; i < analytics->events.size(); ++i) {
+            const auto& event = analytics->events[i];
+            loginPages += event.kind == "page" && event.name.ends_with("Login");
+        }
+        EXPECT_EQ(loginPages, c.status == 200 ? 1 : 2) << "the page, and its error when the account cannot be read";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// On an iPad the keyboard would cover the password field: while it is edited
+// the form may scroll 300 points further, and back once it is left. A phone's
+// form keeps its insets.
+TEST_F(LoginVCTest, OnAnIPadThePasswordFieldMakesRoomForTheKeyboard) {
+    for (const char* model : {"iPad", "iPhone"}) {
+        SCOPED_TRACE(model);
+        changeDevice([model](platform::DeviceInfo& info) { info.model = model; });
+        auto login = showLogin();
+        const double before = login->scrollView()->contentInset().bottom;
+        ASSERT_TRUE(UIDriver::tap(login->passwordField()));
+        const bool iPad = std::string(model) == "iPad";
+        EXPECT_EQ(login->scrollView()->contentInset().bottom, iPad ? keyboardHeight : before);
+        EXPECT_EQ(login->scrollView()->contentOffset().y, 0) << "a field in sight is not scrolled to";
+        ASSERT_TRUE(UIDriver::endEditing(login->passwordField()));
+        EXPECT_EQ(login->scrollView()->contentInset().bottom, iPad ? 0 : before);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // The sign-in screen hides the tab bar unless the stack under it starts on a

@@ -58,4 +58,26 @@ TEST(ListRowTermsAndConditionsTableViewCellTest, WithoutABlockATapDoesNothingAnd
     EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
 }
 
+// An item with only an id shows no sentence and no link. The cell takes the
+// item's block as it is configured: a block put on the item afterwards runs
+// once the cell is configured with the item again.
+TEST(ListRowTermsAndConditionsTableViewCellTest, AnEmptyItemShowsNothingAndANewBlockCountsOnceConfiguredAgain) {
+    platform::Application::resetShared();
+    auto cell = loadTermsCell();
+    ASSERT_TRUE(cell);
+    cell->configure(ListRowTermsAndConditionsItem::make({.id = "TERMS"}));
+    EXPECT_EQ(cell->termsAndConditionsTextView()->text(), "");
+    EXPECT_TRUE(cell->termsAndConditionsTextView()->attributedText()->links().empty());
+
+    std::string ran;
+    auto item = ListRowTermsAndConditionsItem::make(
+        {.id = "TERMS", .title = "See terms.", .subTitle = "terms", .ternsAndConditionsTapEventBlock = [&] { ran += "a"; }});
+    cell->configure(item);
+    item->ternsAndConditionsTapEventBlock = [&] { ran += "b"; };
+    ASSERT_TRUE(cell->termsAndConditionsTextView()->userTapLink(""));
+    cell->configure(item);
+    ASSERT_TRUE(cell->termsAndConditionsTextView()->userTapLink(""));
+    EXPECT_EQ(ran, "ab");
+}
+
 } // namespace list_row_terms_and_conditions_table_view_cell_tests
