@@ -19,6 +19,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
@@ -179,7 +180,7 @@ std::shared_ptr<platform::View> BasePaymentViewManager::getCreditCardView(const 
         getLocalizedString("Billing.PaymentMethod.Label"), FontStyle::H3,
         veltroui::Colors::appBlackColor()));
     auto expires = cell->expiresLabel();
-    expires->setTag(200);
+    expires->setTag(rawValue(FieldMaskConstant::maskTag200));
     if (paymentMethod.expDate && paymentMethod.type == rizirara::PaymentType::CreditCard) {
         const bool expired = hasExpirationDateExpired(*paymentMethod.expDate);
         expires->setHidden(false);

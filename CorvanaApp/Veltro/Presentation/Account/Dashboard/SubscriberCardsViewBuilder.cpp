@@ -392,14 +392,14 @@ std::pair<SubscriberCardsViewBuilder::MenuItems, std::string> SubscriberCardsVie
     for (const auto& item : actionListSections.front().items) {
         if (!item) continue;
         bool offered = true;
-        if (item->id == "ZUVA_CTA") {
+        if (item->id == LineCardActionIds::ZUVA_CTA) {
             offered = anyContract([](const Contract& c) { return c.canSignIBPPO || c.canPayoffLease || c.canPayoffLoan; });
         } else if (item->id == LineCardActionIds::AGREEMENT) {
             offered = anyContract([](const Contract& c) {
                 return c.contractType == rizirara::ContractType::zuvaLease ||
                        c.contractType == rizirara::ContractType::lease || c.contractType == rizirara::ContractType::loan;
             });
-        } else if (item->id == "ZUVA_PREFERENCE") {
+        } else if (item->id == LineCardActionIds::ZUVA_PREFERENCE) {
             offered = anyContract([](const Contract& c) {
                 return c.contractType == rizirara::ContractType::zuvaLease && c.canSetPurchaseIntent;
             });

@@ -298,6 +298,8 @@ void AddPaymentMethodViewModelBuilder::addExpandableView() {
     scannerInstalled_ = false;
     expandableView_ = StackViewRowBuilders::addExpandableView(*stack);
     owner->expandableView = expandableView_;
+    // Without the row there is no scanner to open, and no question of the
+    // camera is put to the person for nothing.
     if (!expandableView_) return;
     expandableView_->setIconName("icon-camera");
     auto control = expandableView_->expandControl();

@@ -12,6 +12,8 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Session/AccountData.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsFixture.hpp"
 
@@ -99,20 +101,24 @@ TEST_F(SubscriberCardsManagerTest, TheLineInHandLeadsAheadOfThePrimaryLine) {
     EXPECT_EQ(sortedIds(lines), (std::vector<std::string>{"L01", "L02"}));
 }
 
-// The request for the current line makes the line in hand current and
-// answers with its card alone; the request for every line answers with
-// every card in order. Each completes once.
+// The request for the current line makes the line in hand current (the
+// primary line when none is in hand) and answers with its card alone; the
+// request for every line answers with every card in order. Each completes once.
 TEST_F(SubscriberCardsManagerTest, TheCurrentLinesCardAndEveryLinesCards) {
     useRole(AccountRoleType::account_owner, mdnOf("L03"));
     const std::vector<Line> lines = {{"L01", true}, {"L02", false, "ACTIVE", "SMRTPH", json::array(), kEligible},
                                      {"L03", false}};
     scriptLines(lines);
-    auto current = request(true);
-    EXPECT_EQ(current->calls, 1);
-    ASSERT_FALSE(current->error);
-    ASSERT_EQ(current->cards.size(), 1u);
-    EXPECT_EQ(phoneOf(current->cards[0]), veltro::formatAsPhone(mdnOf("L03")));
-    EXPECT_EQ(currentLine(), "L03");
+    // A request for the current line: one card, of the line it made current.
+    auto currentLinesCard = [this](const std::string& id) {
+        auto current = request(true);
+        EXPECT_EQ(current->calls, 1);
+        ASSERT_FALSE(current->error);
+        ASSERT_EQ(current->cards.size(), 1u);
+        EXPECT_EQ(phoneOf(current->cards[0]), veltro::formatAsPhone(mdnOf(id)));
+        EXPECT_EQ(currentLine(), id);
+    };
+    currentLinesCard("L03");
     ASSERT_TRUE(manager->subscriberCardInfo());
     EXPECT_EQ(manager->subscriberCardInfo()->subscriber->id, "L03");
 
@@ -124,6 +130,13 @@ TEST_F(SubscriberCardsManagerTest, TheCurrentLinesCardAndEveryLinesCards) {
     EXPECT_EQ(phones, (std::vector<std::string>{veltro::formatAsPhone(mdnOf("L03")), veltro::formatAsPhone(mdnOf("L01")),
                                                 veltro::formatAsPhone(mdnOf("L02"))}));
     EXPECT_FALSE(manager->subscriberCardInfo()) << "only a current-line request keeps the current line's model";
+
+    // Without a device number in the device session no line is in hand: the
+    // session's primary line becomes current again, and the card is its own.
+    veltro::SessionRepository::sharedInstance()->setMagAccountData(
+        veltro::AccountData(kAccount, "L01", "I", "R", 1, AccountRoleType::account_owner,
+                            AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    currentLinesCard("L01");
 }
 
 // Every load is required: a failed configuration load fails the request

@@ -216,12 +216,14 @@ TEST_F(AddPaymentMethodTest, TheCameraQuestionDecidesBetweenScannerAndDeniedMess
         analytics->events.clear();
         open();
         EXPECT_EQ(platform::CaptureDevice::promptCount(), c.prompts);
+        ASSERT_TRUE(presenter->nameField->becomeFirstResponder());
         auto expandable = presenter->expandableView;
         expandable->toggle();
         loop->runUntilIdle();
         auto scanner = presenter->viewManager()->cardScannerView();
         auto denied = presenter->viewManager()->cameraAccessDeniedView();
         EXPECT_EQ(scanner->superview() != nullptr, c.scans);
+        EXPECT_EQ(presenter->nameField->isFirstResponder(), !c.scans) << "the keyboard closes as the scanner opens";
         EXPECT_EQ(denied->contentView()->superview().get() == expandable->bodyStackView().get(), !c.scans);
         auto names = pageNames();
         EXPECT_EQ(std::count(names.begin(), names.end(), "action:Clicked - Skanvo Capture"), c.scans ? 1 : 0);
