@@ -112,7 +112,11 @@ void EquipmentProtectionPresenter::getLookupServices(platform::DispatchGroup gro
 
 // Every content is asked for at once; the group, entered once by the lookup,
 // is left once. The options keep the lookup's order whatever order the
-// contents arrive in: each content takes its service's place.
+// contents arrive in: each content takes its service's place. Laid out in the
+// order of arrival, the cards would change places from one appearance to the
+// next as the answers raced one another, and which of two preselected
+// services starts picked (the first card's) would be left to that race; the
+// lookup's order is the server's and holds still.
 void EquipmentProtectionPresenter::getCarapexContent(platform::DispatchGroup group, LoadPass pass,
                                                      const Services& lookupServices,
                                                      rizirara::ShowStatusBlock showStatusBlock) {

@@ -54,7 +54,7 @@ void SalesAddressPresenter::presentScene() {
 void SalesAddressPresenter::callApi() {
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
-    aemError_.reset();
+    reset();
     auto screen = viewController();
     addressEntity_ = screen ? screen->addressToChange() : nullptr;
     getAemContent(group, pass, PaymentFormLoads::loadingBlock(appBaseWeak()));
@@ -84,6 +84,9 @@ void SalesAddressPresenter::getAemContent(platform::DispatchGroup group, LoadPas
             leave),
         std::move(showStatusBlock));
 }
+
+// Only the error goes: the last content stays until an answer replaces it.
+void SalesAddressPresenter::reset() { aemError_.reset(); }
 
 // A pass that failed shows its error even where an earlier pass left content
 // (its form would be laid out from texts the server no longer answered), and

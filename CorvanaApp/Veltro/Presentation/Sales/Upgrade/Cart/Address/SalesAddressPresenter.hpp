@@ -68,6 +68,8 @@ private:
     void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void passEnded(LoadPass pass);
     std::shared_ptr<rizirara::AddressEntity> getAddressEntity() const;
+    // Clears the last load's error.
+    void reset();
     void updateSaveButton();
 
     std::shared_ptr<ValidatingField> address1Field_;

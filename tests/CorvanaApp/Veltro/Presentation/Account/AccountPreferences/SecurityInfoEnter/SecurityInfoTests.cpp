@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/View.hpp"
 #include "Rizirara/Domain/Profile/ProfileEntity.hpp"
 #include "Rizirara/Domain/Profile/ProfileInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
@@ -124,6 +127,26 @@ TEST_F(SecurityInfoTest, TheFormFollowsTheCurrentQuestionAndTheLine) {
         EXPECT_EQ(shows(rows->textAnswer()), c.textRow);
         EXPECT_EQ(rows->newQuestion()->titleLabel()->text(), getLocalizedString("Edit.InitialText"));
         EXPECT_TRUE(presenter->newAnswerField()->isSecureTextEntry());
+        if (c.hasQuestion) {
+            ASSERT_TRUE(presenter->oldAnswerField());
+            EXPECT_TRUE(presenter->oldAnswerField()->isSecureTextEntry()) << "the current answer is hidden too";
+        }
+        // From the top: the header, then each row below a divider of its own.
+        std::vector<std::shared_ptr<platform::View>> order;
+        if (c.hasQuestion) {
+            order = {rows->oldQuestion()->contentView(), rows->oldAnswer()->contentView()};
+            if (c.textRow) order.push_back(rows->textAnswer()->contentView());
+        }
+        for (const auto& row : {rows->newQuestion()->contentView(), rows->newAnswer()->contentView(),
+                                rows->buttons()->contentView()}) {
+            order.push_back(row);
+        }
+        const auto arranged = form->stackView()->arrangedSubviews();
+        ASSERT_EQ(arranged.size(), 2 * order.size() + 1);
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            const auto found = std::find(arranged.begin(), arranged.end(), order[at]);
+            EXPECT_EQ(found - arranged.begin(), static_cast<std::ptrdiff_t>(2 * at + 2)) << "where row " << at << " stands";
+        }
         EXPECT_FALSE(presenter->saveButton()->isEnabled());
         form->navigationController()->popViewController(false);
         loop->runUntilIdle();

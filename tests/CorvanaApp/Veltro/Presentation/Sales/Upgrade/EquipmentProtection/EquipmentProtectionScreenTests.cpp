@@ -210,14 +210,15 @@ TEST_F(ProtectionOfferTest, TheFirstPreselectedServiceIsPickedAndContinueFollows
 }
 
 // The cards stand in the lookup's order, and the page's header is its first
-// service's, whatever order the contents arrive in.
+// service's, whatever order the contents arrive in; of two preselected
+// services the first in that order is picked, not the first to arrive.
 TEST_F(ProtectionOfferTest, TheCardsKeepTheLookupsOrderWhateverOrderTheContentsArriveIn) {
     const std::vector<std::string> offered = {"A", "B", "C"};
     const std::vector<std::vector<std::string>> arrivals = {{"A", "B", "C"}, {"C", "B", "A"}, {"B", "C", "A"}};
     for (const auto& arrival : arrivals) {
         SCOPED_TRACE(::testing::PrintToString(arrival));
         forgetCachedAnswers();
-        answerServices({{{"A"}, {"B", true}, {"C"}}});
+        answerServices({{{"A"}, {"B", true}, {"C", true}}});
         for (const auto& soc : offered) answerContent(soc, true, true);
         auto screen = open();
         ASSERT_TRUE(screen);
