@@ -431,5 +431,62 @@ TEST_F(ManageReservationScreenTest, AddAnotherReservesForAnotherLineThroughTheDe
     EXPECT_EQ(cancellations(), 0u);
 }
 
+// A load the page cannot do without (the reservations, the account's lines)
+// is refused: the error is reported under the page's name and shown, no row
+// is laid out, and the page closes once the error is dismissed.
+TEST_F(ManageReservationScreenTest, ARefusedLoadIsReportedShownAndClosesThePage) {
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    const Case cases[] = {{"reservations", "/api/digital/mobile/v1/lumora/reservations"},
+                          {"lines", std::string("/api/digital/sub/accounts/") + kAccount352 + "/subscriptions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        server->clearFaults();
+        server->addFault({.method = "GET", .path = c.path, .status = 500});
+        analytics->events.clear();
+        auto page = openPage();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(deviceRows(page).empty()) << "no partial page";
+        // The page is not built, so its one report is the refusal's (an error
+        // that says what it is reports the error page, naming this one).
+        int reported = 0;
+        for (const auto& event : analytics->events) {
+            const auto named = event.data.find("app.pageWithMessage");
+            reported += event.kind == "page" &&
+                        (event.name.ends_with("Manage Quorvel") ||
+                         (named != event.data.end() && named->second.ends_with("Manage Quorvel")));
+        }
+        EXPECT_EQ(reported, 1) << "the refusal is reported under the page's name";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "the refusal is shown";
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_EQ(screensOf("ManageReservationViewController"), 0) << "the page closes after the error";
+    }
+    server->clearFaults();
+}
+
+// In an upgrade under way for a line that holds a reservation, the page is
+// not shown: the reservation's device page takes its place, with the
+// reservation in the session, and going back returns to the page's opener.
+TEST_F(ManageReservationScreenTest, AnUpgradeForTheReservedLineGoesStraightToItsDevicePage) {
+    ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+    ASSERT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
+    const auto opener = topScreen();
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(screensOf("ManageReservationViewController"), 0) << "the page is replaced";
+    EXPECT_EQ(screensOf("QVProductDetailsViewController"), 1);
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "QVProductDetailsViewController"));
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack.end()[-2], opener);
+    expectReservationInSession();
+    EXPECT_TRUE(deviceRows(page).empty()) << "the page's rows are never laid out";
+}
+
 } // namespace manage_reservation_screen_tests
 } // namespace veltro::testing

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "VeltroUICommon/Items/ListRowStyle.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -279,6 +284,46 @@ TEST_F(ChatFlow, StartSaysWhatTheSetUpFormWaitsFor) {
     ASSERT_TRUE(UIDriver::selectRow(presenter->viewManager()->surveyReasonsTable(), {0, 1}));
     loop->runUntilIdle();
     waitsFor(nullptr);
+}
+
+// A topic asked for in advance (a screen's chat offer names its reason) is
+// shown as the chosen row, in the order of the codes, and is the form's topic
+// before anything is tapped; Start still waits for the name. A code that
+// names no topic marks no row and chooses nothing.
+TEST_F(ChatFlow, ATopicAskedForInAdvanceIsShownChosen) {
+    struct Case {
+        const char* code;
+        std::optional<std::string> chosen;
+    };
+    const Case cases[] = {{"9", std::string("9")}, {"404", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        tabs->setSelectedIndex(kChatIconTab);
+        loop->runUntilIdle();
+        auto opener = std::dynamic_pointer_cast<veltro::AppBaseViewController>(selectedStack()->topViewController());
+        ASSERT_TRUE(opener);
+        opener->openChatSurvey(std::string(c.code));
+        loop->runUntilIdle();
+        auto survey = surveyOnTop();
+        ASSERT_TRUE(survey);
+        const auto sections = survey->tableViewmanager()->data();
+        ASSERT_EQ(sections.size(), 1u);
+        std::vector<std::string> rows;
+        for (const auto& item : sections[0].listRowItems) {
+            const bool marked = item->style == veltroui::ListRowStyle::style4;
+            if (!marked) {
+                EXPECT_EQ(item->style, veltroui::ListRowStyle::style6) << item->id << " is another choice";
+            }
+            rows.push_back(item->id + (marked ? " *" : ""));
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{"10", "2", c.chosen ? "9 *" : "9"}));
+        auto presenter = survey->presenter();
+        ASSERT_TRUE(presenter && presenter->rightButton());
+        EXPECT_EQ(presenter->selectedReason(), c.chosen);
+        EXPECT_FALSE(presenter->rightButton()->isEnabled()) << "Start waits for the name";
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+        loop->runUntilIdle();
+    }
 }
 
 // What was typed on the set-up form stays there: after a refused start (the

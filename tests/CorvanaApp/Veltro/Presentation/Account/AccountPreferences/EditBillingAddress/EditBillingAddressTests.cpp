@@ -673,6 +673,48 @@ TEST_F(EditBillingAddressTest, ThePageOfLinesWithoutItsLinesShowsAnErrorAndLeave
     EXPECT_EQ(topScreen(), list) << "the page left";
 }
 
+// The page of lines is reported under "Profile" each time it shows; the
+// saved change is reported as a finished self-service only on a full
+// success, not on a partial one.
+TEST_F(EditBillingAddressTest, ThePageOfLinesIsReportedAsItShowsAndOnAFullSuccessOnly) {
+    const auto pages = [this](const char* name, bool completed) {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            const auto value = [&event](const char* key) {
+                const auto found = event.data.find(key);
+                return found == event.data.end() ? std::string() : found->second;
+            };
+            return event.kind == "page" && event.name.ends_with(name) && value("app.siteSubSection") == "Profile" &&
+                   (!completed ||
+                    (value("app.selfServiceComplete") == "1" && value("app.selfServiceType") == "Billing Address"));
+        });
+    };
+    constexpr const char* kLinesPageName = "Change Subscriber Accounts Billing Address";
+    constexpr const char* kSuccessName = "Profile Update Success";
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "partial success" : "full success");
+        server->documents().reset();
+        if (partial) {
+            server->documents().update(kAccount, "billing", [](json& billing) { billing["partialAddressChange"] = true; });
+        }
+        const auto shownBefore = pages(kLinesPageName, false);
+        auto page = linesPage();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(pages(kLinesPageName, false), shownBefore + 1);
+        push(std::make_shared<AppBaseViewController>());
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(pages(kLinesPageName, false), shownBefore + 2) << "reported again as it shows again";
+
+        const auto successesBefore = pages(kSuccessName, true);
+        tick(page->presenter()->viewBuilder()->subscriberAddressViews(), {0});
+        ASSERT_TRUE(platform::UIDriver::tapButton(page->presenter()->viewBuilder()->buttons()->rightButton()));
+        loop->runUntilIdle();
+        ASSERT_TRUE(shownAlert());
+        EXPECT_EQ(pages(kSuccessName, true), successesBefore + (partial ? 0 : 1));
+        dismissAlert();
+    }
+}
+
 // Cancel on the page of lines goes back to the hub without a change.
 TEST_F(EditBillingAddressTest, CancelReturnsToTheHubWithoutAChange) {
     auto page = linesPage();
