@@ -116,17 +116,17 @@ std::optional<FormatDirective> formatDirectiveAt(const std::string& format, std:
 // The C library's printf for one number, with the directive's flags, width and precision.
 template <typename Number>
 std::string formatNumber(const FormatDirective& directive, const char* length, Number value) {
-    std::string spec = "%" + directive.flags;
-    if (directive.width) spec += std::to_string(*directive.width);
-    if (directive.precision) spec += "." + std::to_string(*directive.precision);
-    spec += length;
-    spec.push_back(directive.conversion);
+    std::string pattern = "%" + directive.flags;
+    if (directive.width) pattern += std::to_string(*directive.width);
+    if (directive.precision) pattern += "." + std::to_string(*directive.precision);
+    pattern += length;
+    pattern.push_back(directive.conversion);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const int size = std::snprintf(nullptr, 0, pattern.c_str(), value);
     if (size < 0) return {};
     std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+    std::snprintf(text.data(), text.size(), pattern.c_str(), value);
 #pragma GCC diagnostic pop
     text.pop_back();
     return text;

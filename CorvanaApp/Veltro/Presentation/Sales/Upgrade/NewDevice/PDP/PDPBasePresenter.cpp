@@ -46,6 +46,8 @@ std::shared_ptr<AppBaseViewController> PDPBasePresenter::salesViewController() c
 
 std::optional<std::string> PDPBasePresenter::sessionItemID() {
     auto itemID = rizirara::ShoppingEntity::shared()->itemId;
+    // An empty id names no item: the page would look one up under "".
+    if (itemID && itemID->empty()) itemID.reset();
     if (!itemID) {
         failLoad(beginLoadPass(), std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt, "No itemID"),
                  true);

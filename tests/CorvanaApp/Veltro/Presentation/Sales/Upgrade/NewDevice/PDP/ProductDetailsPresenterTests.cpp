@@ -304,13 +304,18 @@ TEST_F(ProductPage, AFailedProductsLookUpAtTheStartShowsOneErrorClosesThePageAnd
     EXPECT_EQ(lookUpsOf(kMidnight128), 1);
 }
 
+// An empty item id is no item: nothing is looked up under an empty name.
 TEST_F(ProductPage, WithoutAnItemInTheSessionThePageShowsTheInternalErrorAndCloses) {
-    open(std::nullopt);
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(lookUpsOf(kMidnight128), 0);
-    dismissAlert();
-    EXPECT_NE(topScreen(), page);
+    for (const std::optional<std::string>& item : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        SCOPED_TRACE(item ? "an empty item id" : "no item id");
+        open(item);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(lookUpsOf(kMidnight128), 0);
+        EXPECT_EQ(transport->requests().size(), requestsBefore) << "nothing is asked of the server";
+        dismissAlert();
+        EXPECT_NE(topScreen(), page);
+    }
 }
 
 TEST_F(ProductPage, TheRatingOpensTheGroupsReviewsPageWithoutWriteReviewButtonsOrTheSession) {
