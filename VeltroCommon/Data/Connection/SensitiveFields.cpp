@@ -159,6 +159,9 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         // a line's phone number, among them the number a new line transfers
         // in from another carrier
         "ptn",
+        // the numbers of a text-message preference: the line a notice goes
+        // to, the lines that can take one, a plan's messaging number
+        "preferenceopted", "textcapableptns", "vctextptn",
     };
     return names;
 }

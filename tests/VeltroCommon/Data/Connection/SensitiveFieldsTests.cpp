@@ -60,6 +60,11 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"carrier":"Lakeside Wireless","subscriptionPortInInfo":[{"uniqueId":"CART-1-P1","selectedLineType":"LCA"}]})",
          false},
         {R"({"subscribers":[{"id":"S1","ptn":"5555550100","nickName":"Amy"}]})", true},
+        // The numbers of text-message notices and of a plan's messaging.
+        {R"({"notification":{"preferenceType":"SMS","preferenceOpted":"5555550100"}})", true},
+        {R"({"textCapablePTNs":["5555550100","5555550101"]})", true},
+        {R"({"totalDigitalRights":2,"vcTextPtn":"5555550100"})", true},
+        {R"({"notification":{"preferenceType":"SMS","preferenceStatus":"OPT_IN"}})", false},
         // A lease's installment agreement: its loan's number, made, signed or listed.
         {R"({"loanNumber":"LN100000001-1-1","salesTax":39.64})", true},
         {R"({"leaseSequenceNumber":"1","loanNumber":"LN100000001-1-1"})", true},
