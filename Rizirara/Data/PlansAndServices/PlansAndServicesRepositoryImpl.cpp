@@ -43,7 +43,7 @@ void PlansAndServicesRepositoryImpl::getDigitalRights(DigitalRightsBlock success
     Read read;
     read.name = CacheNames::digitalRights;
     read.keySuffix = accountId;
-    read.lifetime = Read::Lifetime::contentOrDefault;
+    read.lifetime = Read::Lifetime::content;
     read.function = "getDigitalRights(success:failure:showStatusBlock:)";
     read.undecodableLog = "Could not parse digital rights entity";
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<DigitalRightsEntity>> {

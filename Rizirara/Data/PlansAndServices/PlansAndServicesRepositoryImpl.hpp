@@ -10,8 +10,8 @@ namespace rizirara {
 
 // The plans of an account, read through the disk cache:
 // - "plans" keyed by `accountId`, gateway lifetime;
-// - "digitalRights" keyed by `accountId`, the content lifetime (its default
-//   when none is configured);
+// - "digitalRights" keyed by `accountId`, the content lifetime (no fallback:
+//   without one configured, every read asks the gateway);
 // - "individualPlan" keyed by "<account>|<plan id>" with the current account
 //   asked at the call, gateway lifetime.
 // Only answers that decode are stored. The network work holds everything it

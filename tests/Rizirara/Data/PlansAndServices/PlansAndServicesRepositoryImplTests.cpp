@@ -9,6 +9,7 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/PlansAndServices/PlansAndServicesRepositoryImpl.hpp"
 #include "Rizirara/Domain/PlansAndServices/PlansAndServicesInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
@@ -209,6 +210,18 @@ TEST_F(PlansTest, DigitalRightsLiveForTheContentLifetime) {
     fake->script(url("100000001", "/digital-rights"), Answer::respond(200, R"({"isVideoChoiceEligible":false})"));
     EXPECT_FALSE(digitalRights().values.at(0)->isVideoChoiceEligible);
     EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+// The content lifetime has no fallback: without one configured, the stored
+// rights are already stale and every read asks the gateway.
+TEST_F(PlansTest, DigitalRightsWithoutAContentLifetimeAreAskedEachTime) {
+    veltro::ConfigManager::setConfigurationDict({{"mule_disk_cache_expiry_time", std::to_string(kGatewayLifetime)}});
+    fake->script(url("100000001", "/digital-rights"), Answer::respond(200, R"({"isVideoChoiceEligible":true})"));
+    EXPECT_EQ(digitalRights().successes, 1);
+    loop->advance(1);
+    EXPECT_EQ(digitalRights().successes, 1);
+    EXPECT_EQ(fake->requestCount(), 2u);
+    EXPECT_EQ(statusBlockCalls, 2);
 }
 
 TEST_F(PlansTest, TheRepositoryAccountCanBeChangedBeforeACall) {
