@@ -417,9 +417,10 @@ TEST_F(AccountLandingPresenterTest, TheExplanationsOpenForTheirLeaseOrForUpgrade
     EXPECT_EQ(upgrade->alertType(), veltro::AdditionalInfoViewController::AlertType::upgradeEligibility);
 }
 
-// What blocks the page and what does not: a failed contract, lines or
-// eligibility request covers the page with the refresh view and is reported
-// as an error page view of each failed request, with no page view of the page;
+// What blocks the page and what does not: a failed contract, lines,
+// eligibility or action-list request covers the page with the refresh view
+// and is reported as an error page view of each failed request (the action
+// list's content is not reported), with no page view of the page;
 // a failed shop content is only reported, and the page is built.
 TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePage) {
     const std::string account = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions";
@@ -435,6 +436,9 @@ TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePag
         // The current line is read from the list too: both requests fail.
         {"the lines", gateway(account), false, false, 2},
         {"the eligibility", gateway(account + "/SUB-1/upgrade-eligibility"), true, false, 1},
+        // The rows and their content come in one document: only the rows'
+        // failure is reported, the content's only blocks the page.
+        {"the action list", actionListURLPrefix(), true, false, 1},
         {"the shop content", content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"), false, true, 1},
     };
     const auto pageViews = [this](bool withPageData) {
