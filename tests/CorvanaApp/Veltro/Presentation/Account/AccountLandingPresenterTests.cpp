@@ -471,6 +471,49 @@ TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePag
     }
 }
 
+// Two blocking failures: the page shows the one whose answer came last,
+// whichever request it belongs to.
+TEST_F(AccountLandingPresenterTest, OfTwoFailuresTheLastToArriveIsShown) {
+    const std::string contracts = gateway(std::string("/api/digital/mobile/v1/contract/accounts/") + kAccount);
+    const std::string eligibility =
+        gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions/SUB-1/upgrade-eligibility");
+    struct Case {
+        const char* first;
+        const char* last;
+        long long shownStatus;
+    };
+    const Case cases[] = {{"eligibility", "contracts", 502}, {"contracts", "eligibility", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("last: ") + c.last);
+        forgetCachedAnswers();
+        answerPage();
+        fake->scriptPrefix(contracts, Answer::hold(Answer::respond(502, "{}")));
+        fake->scriptPrefix(eligibility, Answer::hold(Answer::respond(500, "{}")));
+        fake->clearRequests();
+        open();
+        const auto release = [this](const std::string& prefix) {
+            const auto sent = fake->sent();
+            for (const auto& request : sent) {
+                if (request.request.url.rfind(prefix, 0) == 0 && fake->isHeld(request.task)) {
+                    ASSERT_TRUE(fake->release(request.task));
+                    loop->runUntilIdle();
+                    return;
+                }
+            }
+            FAIL() << "no held request under " << prefix;
+        };
+        release(std::string(c.first) == "contracts" ? contracts : eligibility);
+        release(std::string(c.last) == "contracts" ? contracts : eligibility);
+        auto presenter = screen->presenter();
+        EXPECT_TRUE(presenter->listrowSections().empty());
+        ASSERT_TRUE(presenter->errorEntity());
+        EXPECT_EQ(presenter->errorEntity()->statusCode, c.shownStatus);
+        EXPECT_TRUE(presenter->refreshView() && presenter->refreshView()->superview());
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The page view tells the first contract of the line: its months (no
 // remaining months read as "0") and its kind; a full-price contract is "No
 // Contract" with its months, no contract at all is "No Contract" alone.

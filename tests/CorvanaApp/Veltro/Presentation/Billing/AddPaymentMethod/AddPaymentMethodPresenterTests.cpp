@@ -87,7 +87,8 @@ TEST_F(AddPaymentMethodTest, LeavingTheCodeFieldJudgesTheCodeAgainstTheCardNumbe
         const char* code;
         bool error;
     };
-    for (const Step step : {Step{"123", true}, Step{"1234", false}}) {
+    const Step steps[] = {{"123", true}, {"1234", false}};
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.code);
         ASSERT_TRUE(presenter->cvvField->becomeFirstResponder());
         type(presenter->cvvField, step.code);
