@@ -417,9 +417,10 @@ TEST_F(AccountLandingPresenterTest, TheExplanationsOpenForTheirLeaseOrForUpgrade
     EXPECT_EQ(upgrade->alertType(), veltro::AdditionalInfoViewController::AlertType::upgradeEligibility);
 }
 
-// What blocks the page and what does not: a failed contract, lines or
-// eligibility request covers the page with the refresh view and is reported
-// as an error page view of each failed request, with no page view of the page;
+// What blocks the page and what does not: a failed contract, lines,
+// eligibility or action-list request covers the page with the refresh view
+// and is reported as an error page view of each failed request (the action
+// list's content is not reported), with no page view of the page;
 // a failed shop content is only reported, and the page is built.
 TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePage) {
     const std::string account = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions";
@@ -435,6 +436,9 @@ TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePag
         // The current line is read from the list too: both requests fail.
         {"the lines", gateway(account), false, false, 2},
         {"the eligibility", gateway(account + "/SUB-1/upgrade-eligibility"), true, false, 1},
+        // The rows and their content come in one document: only the rows'
+        // failure is reported, the content's only blocks the page.
+        {"the action list", actionListURLPrefix(), true, false, 1},
         {"the shop content", content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"), false, true, 1},
     };
     const auto pageViews = [this](bool withPageData) {
@@ -462,6 +466,49 @@ TEST_F(AccountLandingPresenterTest, OnlyTheShopContentFailsWithoutBlockingThePag
         EXPECT_EQ(presenter->refreshView() && presenter->refreshView()->superview(), !c.built);
         EXPECT_EQ(pageViews(true), c.built ? 1 : 0) << "the page view only of a built page";
         EXPECT_EQ(pageViews(false), c.errorViews) << "an error page view for each failed request";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Two blocking failures: the page shows the one whose answer came last,
+// whichever request it belongs to.
+TEST_F(AccountLandingPresenterTest, OfTwoFailuresTheLastToArriveIsShown) {
+    const std::string contracts = gateway(std::string("/api/digital/mobile/v1/contract/accounts/") + kAccount);
+    const std::string eligibility =
+        gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions/SUB-1/upgrade-eligibility");
+    struct Case {
+        const char* first;
+        const char* last;
+        long long shownStatus;
+    };
+    const Case cases[] = {{"eligibility", "contracts", 502}, {"contracts", "eligibility", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("last: ") + c.last);
+        forgetCachedAnswers();
+        answerPage();
+        fake->scriptPrefix(contracts, Answer::hold(Answer::respond(502, "{}")));
+        fake->scriptPrefix(eligibility, Answer::hold(Answer::respond(500, "{}")));
+        fake->clearRequests();
+        open();
+        const auto release = [this](const std::string& prefix) {
+            const auto sent = fake->sent();
+            for (const auto& request : sent) {
+                if (request.request.url.rfind(prefix, 0) == 0 && fake->isHeld(request.task)) {
+                    ASSERT_TRUE(fake->release(request.task));
+                    loop->runUntilIdle();
+                    return;
+                }
+            }
+            FAIL() << "no held request under " << prefix;
+        };
+        release(std::string(c.first) == "contracts" ? contracts : eligibility);
+        release(std::string(c.last) == "contracts" ? contracts : eligibility);
+        auto presenter = screen->presenter();
+        EXPECT_TRUE(presenter->listrowSections().empty());
+        ASSERT_TRUE(presenter->errorEntity());
+        EXPECT_EQ(presenter->errorEntity()->statusCode, c.shownStatus);
+        EXPECT_TRUE(presenter->refreshView() && presenter->refreshView()->superview());
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }

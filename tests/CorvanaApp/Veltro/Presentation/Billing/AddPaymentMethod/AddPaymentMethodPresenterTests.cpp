@@ -73,6 +73,32 @@ TEST_F(AddPaymentMethodTest, ANumberChangedToAmexRejectsTheThreeDigitCodeAlready
     EXPECT_FALSE(cell->errorLabelHolder()->text().empty());
 }
 
+// Leaving the code field judges the code against the number typed: a
+// three-digit code passes on its own, but not under an American Express
+// number, and the field says so until a fitting code is left there.
+TEST_F(AddPaymentMethodTest, LeavingTheCodeFieldJudgesTheCodeAgainstTheCardNumber) {
+    open();
+    type(presenter->cardNumberField, kAmex);
+    auto cell = presenter->cvvField->parentView();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->errorLabelHolder());
+    const std::string codeError = veltro::getLocalizedString("Validation.CVV.Alert");
+    struct Step {
+        const char* code;
+        bool error;
+    };
+    const Step steps[] = {{"123", true}, {"1234", false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.code);
+        ASSERT_TRUE(presenter->cvvField->becomeFirstResponder());
+        type(presenter->cvvField, step.code);
+        ASSERT_TRUE(platform::UIDriver::endEditing(presenter->cvvField).ok()) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(cell->errorLabelHolder()->text(), step.error ? codeError : std::string());
+        EXPECT_EQ(cell->errorLabelHolder()->isHidden(), !step.error);
+    }
+}
+
 TEST_F(AddPaymentMethodTest, TheCheckingFormNeedsAValidRoutingChecksumAndFiveToSeventeenDigits) {
     struct Case {
         const char* routing;
