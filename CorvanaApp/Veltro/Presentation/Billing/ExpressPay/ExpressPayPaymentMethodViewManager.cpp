@@ -266,7 +266,9 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
 }
 
 void ExpressPayPaymentMethodViewManager::addCardScannerView(const std::shared_ptr<veltroui::ExpandableView>& view) {
-    if (!presenter() || !view) return;
+    // The panel opens over a screen: without one, the camera is not offered.
+    auto owner = presenter();
+    if (!owner || !owner->viewController() || !view) return;
     view->setExpandable(true);
     scannerInstalled_ = true;
 }

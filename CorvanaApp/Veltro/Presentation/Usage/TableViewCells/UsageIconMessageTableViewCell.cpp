@@ -1,11 +1,12 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageIconMessageTableViewCell.hpp"
 
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Fonts.hpp"
-#include "VeltroUICommon/Style/ImageNames.hpp"
 
 namespace veltro {
 
@@ -28,7 +29,8 @@ void UsageIconMessageTableViewCell::configure(const std::shared_ptr<veltroui::Li
     if (!item) return;
     messageText_->setText(item->title.value_or(""));
     iconImage_->setTintColor(platform::Color::black());
-    if (item->imageName) veltroui::ImageNames::show(*iconImage_, item->imageName);
+    // An application image by that name, or none when there is no such image.
+    if (item->imageName) iconImage_->setImage(platform::Image::namedIfPresent(*item->imageName));
     decorateCell(item);
     veltroui::ListRowTableViewCell::configure(item);
 }

@@ -477,6 +477,9 @@ TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheN
     EXPECT_FALSE(presenter()->expandableView);
     EXPECT_FALSE(continueEnabled());
     typeAmount("4550");
+    ASSERT_TRUE(presenter()->paymentMethodDate);
+    const std::string today = presenter()->paymentMethodDate->text();
+    ASSERT_FALSE(today.empty());
     ASSERT_TRUE(continueEnabled());
     ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
     loop->runUntilIdle();
@@ -497,6 +500,8 @@ TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheN
     ASSERT_TRUE(shown);
     ASSERT_TRUE(shown->confirmationData());
     EXPECT_EQ(shown->confirmationData()->confirmation, "W-9001");
+    EXPECT_DOUBLE_EQ(shown->confirmationData()->amount, 45.5);
+    EXPECT_EQ(shown->confirmationData()->date, today) << "the day the payment was made";
     EXPECT_EQ(shown->confirmationData()->type, rizirara::PaymentType::ApplePay);
     EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, "Mobile wallet");
     EXPECT_NE(analyticsText().find("app.paymentType=Apple Pay"), std::string::npos);

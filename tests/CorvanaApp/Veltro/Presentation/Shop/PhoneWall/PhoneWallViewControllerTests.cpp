@@ -57,6 +57,26 @@ TEST_F(PhoneWallScreen, TheWallShowsEachDeviceAndASortReordersWithoutARequest) {
     EXPECT_EQ(deviceRows(screen), (std::vector<std::string>{"Testphone 12", "Testphone 13"}));
 }
 
+// A session without a filter starts from the device type's first filter and
+// keeps its key; every load, a filter change too, starts again from the
+// first sort of the shop content.
+TEST_F(PhoneWallScreen, ASessionWithoutAFilterTakesTheFirstAndEachLoadTheFirstSort) {
+    ShoppingEntity::shared()->filter.reset();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ShoppingEntity::shared()->filter, "ALL");
+    EXPECT_EQ(screen->presenter()->filter(), "ALL");
+    EXPECT_EQ(bar(screen)->filterButton()->currentTitle(), "All phones");
+    ASSERT_EQ(deviceRows(screen), (std::vector<std::string>{"Testphone 12", "Testphone 13"}));
+
+    choose(bar(screen)->sortButton(), "Lowest monthly payment");
+    ASSERT_EQ(screen->presenter()->sorting.title, "Lowest monthly payment");
+    choose(bar(screen)->filterButton(), "New arrivals");
+    ASSERT_FALSE(screen->presenter()->sortingOptions.empty());
+    EXPECT_EQ(screen->presenter()->sorting.key, screen->presenter()->sortingOptions.front().key);
+    EXPECT_EQ(screen->presenter()->sorting.title, "Featured");
+}
+
 // A filter without devices shows the one empty-wall row with the cart
 // content's text, and the session holds the new filter.
 TEST_F(PhoneWallScreen, AFilterWithoutDevicesShowsTheEmptyWallRow) {
