@@ -127,8 +127,6 @@ private:
 
     void cleanupUserDefaults();
     void loadConfigFromUserDefaults();
-    void handleAnswer(std::uint64_t id, const nlohmann::json* document, const std::optional<KZQError>& error,
-                      const std::string& message, const Completion& completion);
     // Takes no document URL: an error's handling would never read it.
     void handleError(const KZQError& error, const std::string& message, const Completion& completion);
     void abandon(std::uint64_t id, const Completion& completion);

@@ -1,17 +1,16 @@
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNTextFieldManager.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace veltro {
 
 namespace {
 
-std::size_t mdnCharacters(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
+// Lengths are counted in user-perceived characters: a letter typed with its
+// accent as a separate mark is one character of the ten.
+std::size_t mdnCharacters(const std::string& text) { return platform::Graphemes::count(text); }
 
 } // namespace
 

@@ -197,6 +197,17 @@ TEST_F(DeveloperSettingsTest, SaveIsOnAtTenCharactersAndCancelEmptiesTheFieldAnd
     EXPECT_EQ(page->mdnNumberLbl()->text(), current);
 }
 
+// A letter with its accent typed as a separate mark is one of the ten characters.
+TEST_F(DeveloperSettingsTest, TheMDNFieldCountsCharactersAsTheyAreSeen) {
+    auto page = openDeveloperRow<MDNSetViewController>(getLocalizedString("Settings.Dev.MDN"));
+    ASSERT_TRUE(page);
+    auto field = page->mdnTextField();
+    field->setText("55555550e\xCC\x81");  // nine characters, ten code points
+    ASSERT_TRUE(UIDriver::typeText(field, "1").ok());
+    EXPECT_EQ(field->text(), "55555550e\xCC\x81" "1") << "the tenth character is taken";
+    EXPECT_TRUE(page->saveBtn()->isEnabled());
+}
+
 // The page is named as the developer row that opens it, in the desktop's
 // language: a Spanish desktop reads the row's words over it, not an English "MDN".
 TEST_F(DeveloperSettingsTest, TheMDNPageIsNamedAsItsRowInEitherLanguage) {

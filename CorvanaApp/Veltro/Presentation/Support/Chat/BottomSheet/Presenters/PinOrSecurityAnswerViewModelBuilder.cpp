@@ -32,7 +32,10 @@ void PinOrSecurityAnswerViewModelBuilder::build() {
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     presenter_->addLinkRow(*stack, "ChatForms.ForgotPINLink.Text", &PinOrSecurityAnswerPresenter::forgotPINClicked);
     auto buttons = presenter_->addButtons(*stack, "Cancel", "Submit", &PinOrSecurityAnswerPresenter::submitCliked);
-    if (buttons) presenter_->setRightButton(buttons->rightButton());
+    if (buttons) {
+        presenter_->setRightButton(buttons->rightButton());
+        presenter_->setLeftButton(buttons->leftButton());
+    }
 }
 
 } // namespace veltro

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
 
 namespace veltro::testing {
@@ -90,6 +91,19 @@ TEST_F(PinPanelTest, TheForgotPinLinkSendsItsNoticeWhateverTheFieldsHold) {
     EXPECT_EQ(recorder->answers[0].details,
               (FormDetails{{"Automaton-Datapass", "Customer forgot pin and security question answer"}}));
     EXPECT_EQ(recorder->answers[0].displayLabel, getLocalizedString("ChatForms.ForgotPINLink.Text"));
+}
+
+TEST_F(PinPanelTest, TheLeftButtonIsCancelAndSendsNothing) {
+    auto panel = std::dynamic_pointer_cast<PinOrSecurityAnswerPresenter>(sheet->presenter());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->leftButton());
+    EXPECT_EQ(panel->leftButton(), button("Cancel"));
+    EXPECT_EQ(panel->rightButton(), submit());
+    replace(answer, "Rex");
+    EXPECT_TRUE(tap(panel->leftButton()));
+    EXPECT_FALSE(sheetShown());
+    EXPECT_EQ(recorder->cancels, 1);
+    EXPECT_TRUE(recorder->answers.empty());
 }
 
 } // namespace
