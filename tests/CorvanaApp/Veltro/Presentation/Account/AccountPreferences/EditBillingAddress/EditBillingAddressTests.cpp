@@ -512,8 +512,8 @@ TEST_F(EditBillingAddressTest, NotAllLinesOpensThePageOfLines) {
 }
 
 // The cards read an address as a person writes it: each word capitalised
-// (also after a digit), a second line only when there is one, the ZIP+4 when
-// there is one, the state as stored.
+// (also after a digit, also an accented letter), a second line only when
+// there is one, the ZIP+4 when there is one, the state as stored.
 TEST_F(EditBillingAddressTest, TheAddressCardsReadAsAnAddressIsWritten) {
     auto page = linesPage();
     ASSERT_TRUE(page);
@@ -538,6 +538,15 @@ TEST_F(EditBillingAddressTest, TheAddressCardsReadAsAnAddressIsWritten) {
         EXPECT_EQ(cards[i]->address()->text(), expected[i].street);
         EXPECT_EQ(cards[i]->cityStateZip()->text(), expected[i].place);
     }
+
+    // Accented letters change case as the others do.
+    const auto accented = std::make_shared<Address>(std::nullopt, "12 CALLE PEÑA", "ÁTICO B", "SAN JOSÉ", std::nullopt,
+                                                    "CA", "95112", std::nullopt);
+    page->presenter()->viewBuilder()->build({}, accented, fresh);
+    const auto again = viewsOfKind<SubscriberAddressView>(page->stackView());
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]->address()->text(), "12 Calle Peña\nÁtico B");
+    EXPECT_EQ(again[0]->cityStateZip()->text(), "San José, CA 95112");
 }
 
 // Below the bar each line's row is followed by its divider: a band between
