@@ -14,7 +14,9 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 #include "tests/Rizirara/support/CurrentLine.hpp"
@@ -219,6 +221,39 @@ TEST_F(DeclineProtectionTest, EachAppearanceAndEachButtonIsReported) {
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// The bottom bar: a space of 15 points above each button, and one below the
+// second except on a phone with a home indicator, whose bar keeps that room.
+TEST_F(DeclineProtectionTest, TheButtonsStandApartAndTheLastSpaceFollowsTheDevice) {
+    using DeviceType = veltroui::VeltroUIUtils::DeviceType;
+    const auto rows = [](const DeclineProtectionViewController& screen) {
+        std::vector<std::string> kinds;
+        for (const auto& row : screen.bottomStackView()->arrangedSubviews()) {
+            const auto buttons = veltro::testing::viewsOfKind<platform::Button>(row);
+            kinds.push_back(!buttons.empty() ? buttons.front()->currentTitle()
+                                             : "space " + std::to_string(static_cast<int>(row->layoutHints().height.value_or(-1))));
+        }
+        return kinds;
+    };
+    const struct {
+        DeviceType device;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {DeviceType::standard, {"space 15", kKeep, "space 15", kWithout, "space 15"}},
+        {DeviceType::tablet, {"space 15", kKeep, "space 15", kWithout, "space 15"}},
+        {DeviceType::notched, {"space 15", kKeep, "space 15", kWithout}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        veltroui::VeltroUIUtils::setCurrentDeviceType(c.device);
+        auto screen = open("A");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rows(*screen), c.rows);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+    veltroui::VeltroUIUtils::setCurrentDeviceType(DeviceType::standard);
 }
 
 // A double click on either button takes one step.
