@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/View/ButtonBarView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/TableViewCells/SubscriberAddressCheckboxView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -18,19 +19,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace veltro {
 
+// Letter by letter, not byte by byte: an accented letter ("PEÑA", "SAN JOSÉ")
+// changes case as the plain ones around it do, rather than keeping its case
+// in the middle of a word ("PeÑa").
 std::string SubscriberAddressRows::capitalized(const std::string& text) {
-    std::string out = text;
+    std::string out;
+    out.reserve(text.size());
     bool wordStart = true;
-    for (char& c : out) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isspace(byte)) {
-            wordStart = true;
+    for (const auto& point : platform::Unicode::decode(text)) {
+        const std::string_view letter(text.data() + point.offset, point.length);
+        const bool space = point.value < 0x80 ? std::isspace(static_cast<unsigned char>(point.value)) != 0
+                                              : platform::Unicode::isSpaceSeparator(point.value);
+        if (space || !point.valid) {
+            out.append(letter);
+            wordStart = wordStart || space;
             continue;
         }
-        c = static_cast<char>(wordStart ? std::toupper(byte) : std::tolower(byte));
+        out += wordStart ? platform::Unicode::uppercased(letter) : platform::Unicode::lowercased(letter);
         wordStart = false;
     }
     return out;

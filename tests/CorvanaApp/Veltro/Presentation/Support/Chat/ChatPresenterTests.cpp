@@ -14,6 +14,9 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -28,6 +31,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace chat_presenter_tests {
 
@@ -491,6 +495,84 @@ TEST_F(ChatPresenterTest, AMultipleChoiceAnswerShowsTheOptionsOnePerLine) {
     loop->runUntilIdle();
     EXPECT_EQ(chat->textLines().back()->displayText, "It does not charge\nIt has no signal");
     EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "52"}, {"What-is-happening", "no-charge,no-signal"}}));
+}
+
+// Each kind of form puts up its own control in place of the message bar,
+// titled for what it asks: two buttons for a question (the negative on the
+// left, tag 0), one button for a date, a continue or the bottom sheet. A line
+// with several forms is the first of the search order; a static form keeps
+// the dynamic message and a dynamic one the static id, except that a form sent
+// as data under a static kind has no static id; a question sent as data has
+// no control.
+TEST_F(ChatPresenterTest, EachFormPutsUpItsOwnControl) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto presenter = chat->presenter();
+    const auto text = [](const char* key) { return veltro::getLocalizedString(key); };
+    const auto form = [](int id) { return "<form data-automaton-id=\"" + std::to_string(id) + "\">Question?</form>"; };
+    const auto data = [](int id, std::optional<std::string> title) {
+        json datapass{{"Form_ID", 7}, {"title", "Choose"}, {"items", json::array({{{"value", "A"}, {"text", "A"}}})}};
+        if (title) datapass["action_button_title"] = *title;
+        return json{{"data", {{"automatonID", id}, {"datapass", datapass}}}}.dump();
+    };
+    const auto earlier = veltro::BaseEntity::parse<rizirara::DynamicMessageText>(data(2229, std::string("Earlier")));
+    ASSERT_TRUE(earlier);
+    struct Case {
+        const char* what;
+        std::string line;
+        bool handled;
+        std::vector<std::string> titles;  // left to right; a pair: the left tagged 0, the right 1
+        std::optional<int> staticId;      // afterwards (9 before each case)
+        bool keepsEarlierMessage;         // else the line's own
+    };
+    const std::vector<Case> cases{
+        {"a question", form(2075), true, {text("ChatVirtualAgent.DynamicForms.No"), text("ChatVirtualAgent.DynamicForms.Yes")}, 2075, true},
+        {"the other question", form(2072), true, {text("ChatVirtualAgent.DynamicForms.No"), text("ChatVirtualAgent.DynamicForms.Yes")}, 2072, true},
+        {"an authorisation", form(2087), true,
+         {text("ChatVirtualAgent.DynamicForms.CancelButton"), text("ChatVirtualAgent.DynamicForms.Authorize")}, 2087, true},
+        {"a continue and a question: the question", form(2202) + form(2075), true,
+         {text("ChatVirtualAgent.DynamicForms.No"), text("ChatVirtualAgent.DynamicForms.Yes")}, 2075, true},
+        {"a continue", form(2202), true, {text("ChatVirtualAgent.DynamicForms.ContinueButton")}, 2202, true},
+        {"a payment date", form(2097), true, {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, 2097, true},
+        {"a card expiry", form(2084), true, {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, 2084, true},
+        {"dates", form(2112), true, {text("ChatVirtualAgent.StaticForms.ChooseDates")}, 2112, true},
+        {"a text", form(2082), true, {text("ChatVirtualAgent.StaticForms.TextEntryActionButton")}, 2082, true},
+        {"card details", form(2100), true, {text("ChatVirtualAgent.StaticForms.TextEntryActionButton")}, 2100, true},
+        {"an account check", form(2048), true, {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, 2048, true},
+        {"an edit authorisation", form(2108), true, {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, 2108, true},
+        {"an edit authorisation sent as data", data(2108, std::nullopt), true,
+         {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, std::nullopt, true},
+        {"a choice titled by the agent", data(2115, std::string("Pick one")), true, {"Pick one"}, 9, false},
+        {"a choice without a title", data(2116, std::nullopt), true, {text("ChatVirtualAgent.DynamicForms.ActionsButton")}, 9, false},
+        {"a question sent as data", data(2075, std::nullopt), false, {}, 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (presenter->isMessageUISwitched()) presenter->switchMessageViewUI();
+        presenter->setStaticFormId(9);
+        presenter->setDynamicMessage(earlier);
+        EXPECT_EQ(presenter->handleForms(c.line), c.handled);
+        EXPECT_EQ(presenter->isMessageUISwitched(), c.handled);
+        EXPECT_EQ(presenter->staticFormId(), c.staticId);
+        if (c.keepsEarlierMessage) {
+            EXPECT_EQ(presenter->dynamicMessage(), earlier);
+        } else {
+            ASSERT_TRUE(presenter->dynamicMessage());
+            EXPECT_NE(presenter->dynamicMessage(), earlier);
+        }
+        std::vector<std::string> titles;
+        std::vector<int> tags;
+        if (auto control = chat->buttonsViewSubview(); control && c.handled) {
+            for (const auto& button : veltro::testing::viewsOfKind<platform::Button>(control)) {
+                titles.push_back(button->currentTitle());
+                tags.push_back(button->tag());
+            }
+        }
+        EXPECT_EQ(titles, c.titles);
+        if (titles.size() == 2) {
+            EXPECT_EQ(tags, (std::vector<int>{0, 1}));
+        }
+    }
 }
 
 // A form that arrives while another's control shows replaces that control;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/View/ButtonBarView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/View/SubscriberAddressView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/TableViewCells/SubscriberAddressCheckboxView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -508,8 +512,8 @@ TEST_F(EditBillingAddressTest, NotAllLinesOpensThePageOfLines) {
 }
 
 // The cards read an address as a person writes it: each word capitalised
-// (also after a digit), a second line only when there is one, the ZIP+4 when
-// there is one, the state as stored.
+// (also after a digit, also an accented letter), a second line only when
+// there is one, the ZIP+4 when there is one, the state as stored.
 TEST_F(EditBillingAddressTest, TheAddressCardsReadAsAnAddressIsWritten) {
     auto page = linesPage();
     ASSERT_TRUE(page);
@@ -533,6 +537,80 @@ TEST_F(EditBillingAddressTest, TheAddressCardsReadAsAnAddressIsWritten) {
         EXPECT_EQ(cards[i]->title()->text(), getLocalizedString(expected[i].heading));
         EXPECT_EQ(cards[i]->address()->text(), expected[i].street);
         EXPECT_EQ(cards[i]->cityStateZip()->text(), expected[i].place);
+    }
+
+    // Accented letters change case as the others do.
+    const auto accented = std::make_shared<Address>(std::nullopt, "12 CALLE PEÑA", "ÁTICO B", "SAN JOSÉ", std::nullopt,
+                                                    "CA", "95112", std::nullopt);
+    page->presenter()->viewBuilder()->build({}, accented, fresh);
+    const auto again = viewsOfKind<SubscriberAddressView>(page->stackView());
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]->address()->text(), "12 Calle Peña\nÁtico B");
+    EXPECT_EQ(again[0]->cityStateZip()->text(), "San José, CA 95112");
+}
+
+// Below the bar each line's row is followed by its divider: a band between
+// two lines, the section line after the list's last one. A line left without a
+// row leaves no gap and no divider of its own; the styles follow the lines'
+// places in the list. No lines: the bar's divider, the spacer and the buttons.
+TEST_F(EditBillingAddressTest, EachLinesRowIsFollowedByItsDivider) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    const auto* loaded = page->presenter()->subscriberList();
+    ASSERT_TRUE(loaded);
+    ASSERT_GE(loaded->size(), 3u);
+    const auto line = [&](std::size_t i) { return (*loaded)[i]; };
+    // What the page shows after the bar, each view by its kind.
+    const auto afterBar = [&] {
+        std::vector<std::string> seen;
+        const auto views = page->stackView()->arrangedSubviews();
+        const auto bar = std::find(views.begin(), views.end(), page->presenter()->viewBuilder()->buttonBar());
+        EXPECT_NE(bar, views.end());
+        for (auto view = bar == views.end() ? bar : bar + 1; view != views.end(); ++view) {
+            if (std::dynamic_pointer_cast<SubscriberAddressCheckboxView>(*view)) {
+                seen.emplace_back("row");
+                continue;
+            }
+            const auto& parts = (*view)->subviews();
+            const auto height = parts.size() == 1 ? parts.front()->layoutHints().height : std::nullopt;
+            if (height == 4.0) {
+                seen.emplace_back("band");
+            } else if (height == 1.0 && (*view)->layoutHints().margins.top > 0) {
+                seen.emplace_back("section line");
+            } else {
+                seen.emplace_back("other");
+            }
+        }
+        return seen;
+    };
+    using Lines = std::vector<std::shared_ptr<rizirara::SubscriberEntity>>;
+    struct Case {
+        const char* what;
+        Lines lines;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"three lines", {line(0), line(1), line(2)},
+         {"section line", "row", "band", "row", "band", "row", "section line", "other", "other"}},
+        {"one line", {line(0)}, {"section line", "row", "section line", "other", "other"}},
+        {"no lines", {}, {"section line", "other", "other"}},
+        {"the first of three without its row", {nullptr, line(1), line(2)},
+         {"section line", "row", "band", "row", "section line", "other", "other"}},
+        {"the last of three without its row", {line(0), line(1), nullptr},
+         {"section line", "row", "band", "row", "band", "other", "other"}},
+    };
+    auto builder = page->presenter()->viewBuilder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder->build(c.lines, builder->currentAddress(), builder->newAddress());
+        EXPECT_EQ(afterBar(), c.shown);
+        std::vector<std::string> ids;
+        for (const auto& row : builder->subscriberAddressViews()) ids.push_back(row->subscriberID());
+        std::vector<std::string> expected;
+        for (const auto& l : c.lines) {
+            if (l) expected.push_back(l->id);
+        }
+        EXPECT_EQ(ids, expected) << "the rows in the lines' order";
     }
 }
 

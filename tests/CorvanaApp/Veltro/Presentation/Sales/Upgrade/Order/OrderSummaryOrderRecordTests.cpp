@@ -16,6 +16,7 @@
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesAccountCreditCardEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesApplePayInfoEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesCreditCardEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
@@ -29,6 +30,14 @@ namespace order_summary_order_record_tests {
 
 using rizirara::DeviceDeliveryType;
 using Content = rizirara::DeviceShippingOptionsEntity::ShippingContentEntity;
+
+// A card entered in this checkout, saved on the cart.
+std::shared_ptr<rizirara::CartSummaryPaymentEntity> newCardPayment(rizirara::CardType::Case brand, const std::string& number) {
+    return std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::NEW_CARD,
+        std::make_shared<rizirara::SalesCreditCardEntity>(rizirara::CardType(brand, number), number, "12/30", std::nullopt,
+                                                          "10001", std::nullopt, std::nullopt));
+}
 
 // The order's delivery as the confirmation is handed it: a pickup is named by
 // its delivery option, a shipment by its speed's name without the price
@@ -113,11 +122,7 @@ TEST(OrderSummaryOrderRecord, TheShownShippingMethodIsTheChosenOneElseTheFirst) 
 // found among the order's options; nothing it can name gives an empty text.
 TEST(OrderSummaryOrderRecord, ThePaymentIsNamedAsTheOrderWasPaid) {
     using PaymentType = rizirara::CartSummaryPaymentEntity::CartPaymentType;
-    const auto newMastercard = std::make_shared<rizirara::CartSummaryPaymentEntity>(
-        PaymentType::NEW_CARD,
-        std::make_shared<rizirara::SalesCreditCardEntity>(
-            rizirara::CardType(rizirara::CardType::Case::masterCard, "5555555555554444"), "5555555555554444", "12/30",
-            std::nullopt, "10001", std::nullopt, std::nullopt));
+    const auto newMastercard = newCardPayment(rizirara::CardType::Case::masterCard, "5555555555554444");
     const auto storedAmex = std::make_shared<rizirara::CartSummaryPaymentEntity>(
         PaymentType::EXISTING_CARD, nullptr,
         std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-AMEX-0005", std::nullopt));
@@ -172,6 +177,120 @@ TEST(OrderSummaryOrderRecord, ThePaymentIsNamedAsTheOrderWasPaid) {
         ASSERT_TRUE(shared->order);
         EXPECT_EQ(shared->order->paymentMethod, c.shown);
         EXPECT_EQ(shared->confirmCartEntity, placed) << "the placed order is handed on as it is, or none";
+    }
+}
+
+// Whether the payment chosen on the summary differs from the one the cart
+// holds: a new card, the same stored card (whatever its wallet id reads) and
+// the wallet count as the same; nothing saved or nothing chosen as changed.
+TEST(OrderSummaryOrderRecord, TheChosenPaymentIsComparedWithTheCartsOwn) {
+    using PaymentType = rizirara::CartSummaryPaymentEntity::CartPaymentType;
+    const auto newCard = newCardPayment(rizirara::CardType::Case::visa, "4111111111111111");
+    const auto stored = [](const std::string& wallet) {
+        return std::make_shared<rizirara::CartSummaryPaymentEntity>(
+            PaymentType::EXISTING_CARD, nullptr, std::make_shared<rizirara::SalesAccountCreditCardEntity>(wallet, "123"));
+    };
+    const auto wallet = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        PaymentType::APPLE_PAY, nullptr, nullptr, nullptr,
+        std::make_shared<rizirara::SalesApplePayInfoEntity>("Visa 1111", "Visa", "debit", "data", "T-1"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<rizirara::CartSummaryPaymentEntity> saved;
+        std::optional<std::string> chosen;
+        bool changed;
+    };
+    const std::vector<Case> cases{
+        {"nothing saved yet", nullptr, "W-1", true},
+        {"nothing chosen", stored("W-1"), std::nullopt, true},
+        {"the new card the cart holds", newCard, "NEW", false},
+        {"a new card over a stored one", stored("W-1"), "NEW", true},
+        {"the stored card the cart holds", stored("W-1"), "W-1", false},
+        {"another stored card", stored("W-1"), "W-2", true},
+        {"a stored card of the wallet id NEW", stored("NEW"), "NEW", false},
+        {"the wallet the cart holds", wallet, "APPLE_PAY", false},
+        {"the wallet over a stored card", stored("W-1"), "APPLE_PAY", true},
+        {"a stored card over the wallet", wallet, "W-1", true},
+        {"the wallet id differs only in case", stored("w-1"), "W-1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto presenter = std::make_shared<OrderSummaryPresenter>();
+        presenter->setPaymentInfo(c.saved);
+        presenter->setSelectedWalletId(c.chosen);
+        EXPECT_EQ(presenter->isPaymentMethodChanged(), c.changed);
+    }
+}
+
+// A stored card of the cart's options is saved by its wallet id with the code
+// typed on the summary, and with its wallet address only where its wallet
+// allows one and has one; two cards of one wallet id give the first. A choice
+// that is no stored card of the options saves nothing from the summary.
+TEST(OrderSummaryOrderRecord, AStoredCardIsSavedByItsWalletIdWithItsCodeAndAddress) {
+    const auto address = [](const std::string& street) {
+        return nlohmann::json{{"address1", street}, {"zip", "10001"}, {"city", "New York"}, {"state", "NY"}};
+    };
+    const auto card = [](const std::string& wallet, const std::string& kind, std::optional<nlohmann::json> home) {
+        nlohmann::json entry{{"walletEntryUniqueID", wallet},
+                             {"creditCardNumber", "************1111"},
+                             {"creditCardType", "VISA"},
+                             {"expirationDate", "03/28"},
+                             {"zipCode", "10001"},
+                             {"walletPaymentAddressType", kind}};
+        if (home) entry["defaultWalletAddress"] = *home;
+        return entry;
+    };
+    const nlohmann::json optionsJSON{
+        {"accountCreditCards",
+         {card("W-1", "MANDATORY", address("1 First Ave")), card("W-1", "OPTIONAL", address("2 Second Ave")),
+          card("W-2", "OPTIONAL", std::nullopt), card("W-3", "NOT_ALLOWED", address("3 Third Ave"))}},
+        {"newCreditCard", {{"newPaymentAddressType", "MANDATORY"}, {"creditCards", {"VISA"}}}},
+        {"isBillToAccountAllowed", false},
+        {"type", {"EXISTING_CARD", "NEW_CARD", "APPLE_PAY"}}};
+    const auto options = std::make_shared<rizirara::CartPaymentOptionsEntity>(Decoder(optionsJSON));
+    const auto account = [](const char* wallet, std::optional<const char*> code) {
+        nlohmann::json info{{"walletEntryUniqueID", wallet}};
+        if (code) info["securityCode"] = *code;
+        return info;
+    };
+    struct Case {
+        const char* what;
+        bool withOptions;
+        std::optional<std::string> chosen;
+        std::optional<std::string> code;
+        std::optional<nlohmann::json> sent;  // none: no record
+    };
+    const std::vector<Case> cases{
+        {"the first of two cards of one wallet id", true, "W-1", "123",
+         nlohmann::json{{"paymentType", "EXISTING_CARD"},
+                        {"accountCreditCardInfo", account("W-1", "123")},
+                        {"paymentAddress", {{"address1", "1 First Ave"}, {"zip", "10001"}, {"city", "New York"}, {"state", "NY"}}}}},
+        {"an optional address the wallet lacks, no code typed", true, "W-2", std::nullopt,
+         nlohmann::json{{"paymentType", "EXISTING_CARD"}, {"accountCreditCardInfo", account("W-2", std::nullopt)}}},
+        {"a wallet that allows no address", true, "W-3", "4567",
+         nlohmann::json{{"paymentType", "EXISTING_CARD"}, {"accountCreditCardInfo", account("W-3", "4567")}}},
+        {"a new card", true, "NEW", "123", std::nullopt},
+        {"the wallet", true, "APPLE_PAY", "123", std::nullopt},
+        {"a wallet id the options do not hold", true, "W-9", "123", std::nullopt},
+        {"nothing chosen", true, std::nullopt, "123", std::nullopt},
+        {"no options", false, "W-1", "123", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto presenter = std::make_shared<OrderSummaryPresenter>();
+        presenter->setPaymentOptions(c.withOptions ? options : nullptr);
+        presenter->setSelectedWalletId(c.chosen);
+        presenter->setEnteredSecurityCode(c.code);
+        const auto record = presenter->createCartPaymentMethodEntity();
+        if (!c.sent) {
+            EXPECT_FALSE(record);
+            continue;
+        }
+        ASSERT_TRUE(record);
+        const auto body = record->createPostData();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(nlohmann::json::parse(*body), *c.sent);
+        EXPECT_FALSE(record->orderCreditCardInfo);
+        EXPECT_FALSE(record->applePayInfo);
     }
 }
 

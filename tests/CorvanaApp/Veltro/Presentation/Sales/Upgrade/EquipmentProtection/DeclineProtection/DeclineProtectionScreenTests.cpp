@@ -1,9 +1,11 @@
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/Views/DeclineOptionDetailView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
@@ -12,7 +14,9 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 #include "tests/Rizirara/support/CurrentLine.hpp"
@@ -20,9 +24,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltro::testing {
@@ -163,6 +169,91 @@ TEST_F(DeclineProtectionTest, KeepingAPickThatIsNotOfferedShowsTheInternalError)
     EXPECT_TRUE(shownAlert()) << joinedLog();
     EXPECT_EQ(ShoppingEntity::shared()->protectionServices, std::vector<std::string>{"OLD"});
     EXPECT_TRUE(adds().empty());
+}
+
+// The page is reported at each appearance, built anew each time (one header,
+// one panel, one pair of buttons); each button is reported by its action,
+// under the page of the shop flow, after the step it takes.
+TEST_F(DeclineProtectionTest, EachAppearanceAndEachButtonIsReported) {
+    const auto count = [&](const std::string& kind, const std::string& name) {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            return event.kind == kind && event.name.find(name) != std::string::npos;
+        });
+    };
+    const std::string page = "Gross Add - Protection Option - Reminder";
+    struct Case {
+        const char* button;
+        std::string action;
+        std::string actionPage;
+    };
+    for (const auto& c : {Case{kKeep, "Clicked Continue With Protection", "Gross Add - Clicked Continue With Protection"},
+                          Case{kWithout, "Clicked Continue Without Protection",
+                               "Gross Add - Clicked Continue Without Protection"}}) {
+        SCOPED_TRACE(c.button);
+        analytics->events.clear();
+        chooseNewLine();
+        auto screen = open("A");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(count("page", page), 1);
+        const auto rows = screen->stackView()->arrangedSubviews().size();
+        const auto bottom = screen->bottomStackView()->arrangedSubviews().size();
+        push(std::make_shared<AppBaseViewController>());
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(count("page", page), 2);
+        EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rows);
+        EXPECT_EQ(screen->bottomStackView()->arrangedSubviews().size(), bottom);
+
+        tapText(c.button);
+        ASSERT_EQ(count("action", c.action), 1) << joinedLog();
+        const auto action = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                         [&](const auto& event) { return event.kind == "action"; });
+        ASSERT_NE(action, analytics->events.end());
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"app.siteSubSubSection", "Device"}, {"app.prodView", "1"}, {"app.widgetInteraction", c.action}}) {
+            const auto found = action->data.find(key);
+            ASSERT_NE(found, action->data.end()) << key;
+            EXPECT_EQ(found->second, value) << key;
+        }
+        const bool namesItsPage = std::any_of(action->data.begin(), action->data.end(),
+                                              [&](const auto& entry) { return entry.second.find(c.actionPage) != std::string::npos; });
+        EXPECT_TRUE(namesItsPage) << c.actionPage;
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The bottom bar: a space of 15 points above each button, and one below the
+// second except on a phone with a home indicator, whose bar keeps that room.
+TEST_F(DeclineProtectionTest, TheButtonsStandApartAndTheLastSpaceFollowsTheDevice) {
+    using DeviceType = veltroui::VeltroUIUtils::DeviceType;
+    const auto rows = [](const DeclineProtectionViewController& screen) {
+        std::vector<std::string> kinds;
+        for (const auto& row : screen.bottomStackView()->arrangedSubviews()) {
+            const auto buttons = veltro::testing::viewsOfKind<platform::Button>(row);
+            kinds.push_back(!buttons.empty() ? buttons.front()->currentTitle()
+                                             : "space " + std::to_string(static_cast<int>(row->layoutHints().height.value_or(-1))));
+        }
+        return kinds;
+    };
+    const struct {
+        DeviceType device;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {DeviceType::standard, {"space 15", kKeep, "space 15", kWithout, "space 15"}},
+        {DeviceType::tablet, {"space 15", kKeep, "space 15", kWithout, "space 15"}},
+        {DeviceType::notched, {"space 15", kKeep, "space 15", kWithout}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        veltroui::VeltroUIUtils::setCurrentDeviceType(c.device);
+        auto screen = open("A");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rows(*screen), c.rows);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+    veltroui::VeltroUIUtils::setCurrentDeviceType(DeviceType::standard);
 }
 
 // A double click on either button takes one step.
