@@ -159,8 +159,8 @@ void ChangePINPresenter::pinRefused(const std::shared_ptr<ErrorEntity>& error) {
     auto screen = changePINVC();
     if (!screen) return;
     if (isRefusedPin(error)) {
-        veltroui::BaseAlertController::showSimpleAlert(getLocalizedString("ChangePIN.InvalidMessage"), "", "OK",
-                                                       std::nullopt, screen);
+        veltroui::BaseAlertController::showSimpleAlert(getLocalizedString("ChangePIN.InvalidMessage"), "",
+                                                       getLocalizedString("OK"), std::nullopt, screen);
         return;
     }
     handleError(error, screen, false);

@@ -230,6 +230,8 @@ TEST_F(ChangePINTest, AWrongCurrentPinIsRefusedTheRightOneChangesThePin) {
     auto refusal = shownAlert();
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->title(), getLocalizedString("ChangePIN.InvalidMessage"));
+    ASSERT_EQ(refusal->actions().size(), 1u);
+    EXPECT_EQ(refusal->actions().front()->title(), "Aceptar") << "the refusal's button is in the desktop's language";
     closeAlert(refusal);
     EXPECT_EQ(topScreen(), form);
     EXPECT_EQ(presenter->newpinTextField()->text(), "135790");
