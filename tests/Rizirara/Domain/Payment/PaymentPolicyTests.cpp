@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,9 +147,14 @@ TEST(PastPaymentEntity, DefaultsAndALenientKind) {
     EXPECT_TRUE(full->isAutopay);
     EXPECT_EQ(full->nickname, "");
     for (const char* body : {R"({"type":"CASH"})", R"({"amount":1,"autopayInd":"true"})",
-                             R"({"amount":1,"confirmationNumber":7})"}) {
+                             R"({"amount":1,"confirmationNumber":7})", R"({"amount":"1.00"})",
+                             R"({"amount":1,"date":20261201})", R"({"amount":1,"nickname":5})"}) {
         EXPECT_FALSE(veltro::BaseEntity::parse<PastPaymentEntity>(body)) << body;
     }
+    // A kind of the wrong type is no kind; one payment that fails fails the whole history.
+    EXPECT_FALSE(veltro::BaseEntity::parse<PastPaymentEntity>(R"({"amount":1,"type":7})")->type);
+    EXPECT_FALSE(veltro::BaseEntity::parse<std::vector<std::shared_ptr<PastPaymentEntity>>>(
+        R"([{"amount":1},{"amount":2,"date":3}])"));
 }
 
 } // namespace payment_policy_tests
