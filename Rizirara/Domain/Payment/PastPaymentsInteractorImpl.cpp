@@ -10,11 +10,11 @@ PastPaymentsInteractorImpl::PastPaymentsInteractorImpl()
     : PastPaymentsInteractorImpl(std::make_shared<PastPaymentsRepositoryImpl>()) {}
 
 PastPaymentsInteractorImpl::PastPaymentsInteractorImpl(std::shared_ptr<PastPaymentsRepository> pastPaymentsRepository)
-    : pastPaymentsRepository(std::move(pastPaymentsRepository)) {}
+    : pastPaymentsRepository_(std::move(pastPaymentsRepository)) {}
 
 void PastPaymentsInteractorImpl::getPastPayments(PastPaymentsBlock success, FailureBlock failure,
                                                  ShowStatusBlock showStatusBlock) {
-    auto kept = pastPaymentsRepository;
+    auto kept = pastPaymentsRepository_;
     kept->getPastPayments(
         [kept, success](std::vector<std::shared_ptr<PastPaymentEntity>> payments) {
             if (payments.size() > shownPayments) {

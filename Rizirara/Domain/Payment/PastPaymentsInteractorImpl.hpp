@@ -19,7 +19,7 @@ public:
     void getPastPayments(PastPaymentsBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
 private:
-    std::shared_ptr<PastPaymentsRepository> pastPaymentsRepository;
+    std::shared_ptr<PastPaymentsRepository> pastPaymentsRepository_;
 };
 
 } // namespace rizirara
