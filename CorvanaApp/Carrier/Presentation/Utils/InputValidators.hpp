@@ -31,7 +31,9 @@ bool isCvvValid(const std::string& text);
 // Not blank, and written as a person's name is (PersonName: letters and
 // marks of any script, space separators, ' ’ - . and a letter at least).
 // "O'Brien", "Smith-Jones" and "St. John" are names people have; refusing
-// them would keep those people out of every form that asks for a name.
+// them would keep those people out of every form that asks for a name. A tab
+// or a line break is no part of a name: a name is one line wherever it is
+// shown or sent, and the name field's typing filter lets neither in.
 bool isValidName(const std::string& text);
 // 10 digits once "-", "(", ")" and "+" are removed.
 bool isValidPhoneNumber(const std::string& text);

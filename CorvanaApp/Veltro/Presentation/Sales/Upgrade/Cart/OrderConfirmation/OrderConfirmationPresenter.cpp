@@ -28,8 +28,10 @@
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroUICommon/Alerts/BaseAlertController.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <mutex>
 
 namespace veltro {
@@ -323,8 +325,13 @@ std::string OrderConfirmationPresenter::pageName() {
 std::string OrderConfirmationPresenter::shippingAmount(const std::optional<std::string>& shippingCharges) {
     if (!shippingCharges || shippingCharges->empty()) return "0";
     const char* text = shippingCharges->c_str();
+    // The charge is a decimal in the server's notation whatever the device's
+    // locale (a decimal comma would cut 14.99 to 14), and never hexadecimal,
+    // which strtod would also read ("0x10" as 16).
+    if (shippingCharges->find_first_of("xXpP") != std::string::npos) return "0";
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     char* end = nullptr;
-    const double value = std::strtod(text, &end);
+    const double value = strtod_l(text, &end, cLocale);
     if (end == text || *end != '\0' || std::isspace(static_cast<unsigned char>(text[0]))) return "0";
     const double rounded = std::ceil(value);
     // 2^63: the first whole number a signed 64-bit integer cannot hold.

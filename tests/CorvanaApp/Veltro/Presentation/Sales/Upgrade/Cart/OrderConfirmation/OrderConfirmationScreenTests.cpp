@@ -488,7 +488,8 @@ TEST_F(OrderConfirmationScreenTest, WithoutAPlacedOrderItGoesToTheRoot) {
 }
 
 // The shipping charge the purchase reports: rounded up to a whole number; a
-// text that is no number, not finite or beyond 64 bits reports 0.
+// text that is no decimal number (a hexadecimal one among them), not finite
+// or beyond 64 bits reports 0.
 TEST(OrderConfirmationShippingAmountTest, RoundsUpAndReportsZeroForWhatIsNoWholeNumber) {
     const struct {
         std::optional<std::string> text;
@@ -496,6 +497,7 @@ TEST(OrderConfirmationShippingAmountTest, RoundsUpAndReportsZeroForWhatIsNoWhole
     } cases[] = {
         {"14.99", "15"}, {"14.01", "15"}, {"0", "0"}, {"-2.5", "-2"}, {std::nullopt, "0"}, {"", "0"},
         {"abc", "0"}, {"12abc", "0"}, {" 3", "0"}, {"inf", "0"}, {"-inf", "0"}, {"nan", "0"},
+        {"0x10", "0"}, {"0x1p4", "0"},
         {"1e300", "0"}, {"9223372036854775807", "0"}, {"-9223372036854775808", "-9223372036854775808"},
         {"9223372036854774784", "9223372036854774784"},
     };

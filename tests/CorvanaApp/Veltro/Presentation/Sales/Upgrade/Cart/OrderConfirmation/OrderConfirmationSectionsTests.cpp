@@ -10,7 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Rizirara/Domain/ActionList/Action.hpp"
@@ -395,6 +398,68 @@ TEST_F(OrderConfirmationSections, TheConfirmationSectionTellsTheOrderAndWhereIts
         EXPECT_EQ(section.listRowItems.back()->id, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier);
     }
     shared.order.reset();
+}
+
+// The purchase a confirmation reports, read from the shared cart at the time:
+// the payment by the wallet's code alone, the order's number or the text that
+// stands for none, and the kind of cart as the shared cart's details have it.
+TEST_F(OrderConfirmationSections, ThePurchaseReportsItsPaymentNumberAndKindOfCart) {
+    class Recorder : public AnalyticsConsumer {
+    public:
+        void trackPage(const std::string&, const AnalyticsDictionary& pageData) override { pages.push_back(pageData); }
+        void trackAction(const std::string&, const AnalyticsDictionary&) override {}
+        void trackDeepLink(const std::string&) override {}
+        std::vector<AnalyticsDictionary> pages;
+    };
+    auto recorder = std::make_shared<Recorder>();
+    AnalyticsDataManager::sharedInstance().addConsumer(recorder);
+    using CartType = rizirara::CartDetailsEntity::CartType;
+    const struct {
+        const char* name;
+        json placed;
+        std::optional<CartType> cartType;  // the shared cart's details; none when absent
+        AnalyticsDictionary expected;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"the wallet, a new line",
+         json{{"cart", cartNeedingTradeIn(false)}, {"orderConfirmationId", "A-1"}, {"payment", {{"paymentType", "APPLE_PAY"}}}},
+         CartType::grossAdd, {{"app.paymentType", "Apple Pay"}, {"app.orderID", "A-1"}, {"app.appAddALine", "1"}},
+         {"app.appUpgrade"}},
+        {"a new card, both kinds", json{{"cart", cartNeedingTradeIn(false)}, {"payment", {{"paymentType", "NEW_CARD"}}}},
+         CartType::other,
+         {{"app.paymentType", "Credit Debit Card"}, {"app.orderID", getLocalizedString("Order.Confirmation.NA")},
+          {"app.appAddALine", "1"}, {"app.appUpgrade", "1"}},
+         {}},
+        {"the account's bill, no kind",
+         json{{"cart", cartNeedingTradeIn(false)}, {"payment", {{"paymentType", "BILL_TO_ACCOUNT"}}}},
+         CartType::none, {{"app.paymentType", "Credit Debit Card"}}, {"app.appAddALine", "app.appUpgrade"}},
+        {"no payment record, no details", json{{"cart", cartNeedingTradeIn(false)}}, std::nullopt,
+         {{"app.paymentType", "Credit Debit Card"}}, {"app.appAddALine", "app.appUpgrade"}},
+    };
+    auto presenter = std::make_shared<OrderConfirmationPresenter>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& shared = *rizirara::ShoppingCartEntity::shared();
+        shared.confirmCartEntity = BaseEntity::parse<rizirara::OrderConfirmationEntity>(c.placed.dump());
+        ASSERT_TRUE(shared.confirmCartEntity);
+        shared.cartDetailsEntity.reset();
+        if (c.cartType) {
+            shared.cartDetailsEntity = BaseEntity::parse<rizirara::CartDetailsEntity>(cartNeedingTradeIn(false).dump());
+            ASSERT_TRUE(shared.cartDetailsEntity);
+            shared.cartDetailsEntity->cartType = *c.cartType;
+        }
+        recorder->pages.clear();
+        presenter->reportOrderConfirmation();
+        ASSERT_EQ(recorder->pages.size(), 1u);
+        const auto& data = recorder->pages.front();
+        for (const auto& [key, value] : c.expected) {
+            EXPECT_EQ(data.count(key) ? data.at(key) : "<missing>", value) << key;
+        }
+        for (const auto& key : c.absent) {
+            EXPECT_FALSE(data.count(key)) << key;
+        }
+    }
+    rizirara::ShoppingCartEntity::shared()->cartDetailsEntity.reset();
 }
 
 } // namespace order_confirmation_sections_tests
