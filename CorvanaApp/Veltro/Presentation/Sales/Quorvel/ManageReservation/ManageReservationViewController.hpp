@@ -19,6 +19,10 @@ class ManageReservationPresenter;
 // and change (or complete the order), and the FAQ row; below it, in the
 // reservation campaign, the button that reserves for another line. It loads
 // when its view loads and again after a cancellation.
+// It stands on the list-row sales base, not on the one that lays out its own
+// stack (SalesBaseViewController): the page is a table of list rows, which
+// this base prepares and the other does not; both give the same cancel
+// actions, chat marker and bottom button area.
 class ManageReservationViewController : public SalesListRowViewController {
 public:
     static constexpr const char* kStoryboard = "ManageReservation";

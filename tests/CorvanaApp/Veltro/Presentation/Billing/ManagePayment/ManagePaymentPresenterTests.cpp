@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/System/SurveyService.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -230,6 +232,13 @@ protected:
         loop->advance(2.5);
         loop->runUntilIdle();
     }
+    // Opens the method's row and taps its Remove; the alert that shows.
+    std::shared_ptr<platform::AlertController> askToRemove(const std::string& id) {
+        tapHeader(id);
+        presenter()->removeButtonTapped();
+        loop->runUntilIdle();
+        return shownAlert();
+    }
     void tapAlert(const std::string& title) {
         auto alert = shownAlert();
         ASSERT_TRUE(alert) << "no alert for " << title;
@@ -283,26 +292,48 @@ TEST_F(ManagePaymentTest, AnEmptyWalletStillOffersTheAddAndPaymentRowsAndReports
     EXPECT_TRUE(reported);
 }
 
+// A failed load of the future payments, or ownership texts that are missing,
+// show an error and build no rows; a failed policy load builds the page. The
+// future payments' failure is reported as the wallet's error page; missing
+// texts are not reported, and a page not built is not reported either.
 TEST_F(ManagePaymentTest, ALoadThatFailsShowsTheErrorWithoutRowsButAPolicyFailureDoesNot) {
     struct Case {
         const char* name;
         bool futureFails;
         bool policyFails;
         bool questionMissing;
+        bool disclaimerMissing;
         bool built;
+        std::optional<std::string> message;
+        std::size_t walletPages;
     };
-    for (const Case& c : std::vector<Case>{{"future payments", true, false, false, false},
-                                           {"ownership texts", false, false, true, false},
-                                           {"policy", false, true, false, true}}) {
+    const std::string missing = "AEM Content recieved nil";
+    for (const Case& c : std::vector<Case>{{"future payments", true, false, false, false, false, "Future payments are unavailable.", 1},
+                                           {"ownership question", false, false, true, false, false, missing, 0},
+                                           {"ownership disclaimer", false, false, false, true, false, missing, 0},
+                                           {"policy", false, true, false, false, true, std::nullopt, 1}}) {
         SCOPED_TRACE(c.name);
         answers = std::make_shared<WalletAnswers>();
         answers->methods = {stored(card("PM-1", "Card"))};
-        if (c.futureFails) answers->futureError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL);
+        if (c.futureFails) {
+            answers->futureError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL,
+                                                                         std::nullopt, "Future payments are unavailable.");
+        }
         answers->policyFails = c.policyFails;
         if (c.questionMissing) answers->poofQuestion.reset();
+        if (c.disclaimerMissing) answers->poofDisclaimer.reset();
+        analytics->events.clear();
         open();
         EXPECT_EQ(rows().size(), c.built ? 1u : 0u);
         EXPECT_EQ(static_cast<bool>(shownAlert()), !c.built);
+        if (c.message && shownAlert()) {
+            EXPECT_EQ(shownAlert()->message(), c.message);
+        }
+        std::size_t walletPages = 0;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page" && event.name.find("Manage Payment Methods") != std::string::npos) ++walletPages;
+        }
+        EXPECT_EQ(walletPages, c.walletPages);
         if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alert->actions().front()->title());
         loop->runUntilIdle();
         selectedStack()->popToRootViewController(false);
@@ -610,10 +641,7 @@ TEST_F(ManagePaymentTest, RemovalIsRefusedWhileAPaymentOtherThanTheAutomaticOneD
         answers->methods = {stored(method), stored(card("PM-9", "Other"))};
         answers->future = c.future;
         open();
-        tapHeader("PM-1");
-        presenter()->removeButtonTapped();
-        loop->runUntilIdle();
-        auto alert = shownAlert();
+        auto alert = askToRemove("PM-1");
         ASSERT_TRUE(alert);
         if (c.refused) {
             EXPECT_EQ(alert->message(), veltro::getLocalizedString("Billing.Payment.Arrangement.Delete"));
@@ -635,6 +663,30 @@ TEST_F(ManagePaymentTest, RemovalIsRefusedWhileAPaymentOtherThanTheAutomaticOneD
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// A removal the server took confirms it with the success notice, then the
+// page is built again without the method and with every row closed; unlike a
+// saved change, it offers no survey.
+TEST_F(ManagePaymentTest, ARemovalConfirmsThenRebuildsThePageWithoutASurvey) {
+    auto& survey = platform::SurveyService::shared();
+    survey.setTargetingPasses(true);
+    answers->methods = {stored(card("PM-1", "Travel")), stored(card("PM-9", "Other"))};
+    open();
+    auto alert = askToRemove("PM-1");
+    ASSERT_TRUE(alert);
+    answers->methods = {stored(card("PM-9", "Other"))};
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("ManagePayment.Delete.Title")).ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(UIDriver::findText(window, veltro::getLocalizedString("AccountPreferences.Success")));
+    loop->advance(2.5);
+    loop->runUntilIdle();
+    EXPECT_EQ(rowIds(), std::vector<std::string>{"PM-9"});
+    EXPECT_FALSE(row("PM-9")->isExpanded());
+    EXPECT_FALSE(presenter()->currentPaymentEntity());
+    EXPECT_EQ(survey.targetingEvaluations(), 0);
+    EXPECT_TRUE(survey.displayRequests().empty());
 }
 
 TEST_F(ManagePaymentTest, ARemovalTheServerRefusesShowsTheErrorAndKeepsTheMethod) {

@@ -24,6 +24,10 @@ class SalesPersonalInfoPresenter;
 // delivery step over the first (from the add-card screen, one the person has
 // already passed), so the person is taken back to where the detour began, and
 // the button reads the save text, as it does when the order summary opens it.
+// It stands on the checkout form's base, a sales screen that lays out its
+// own stack, not on the list-row one (SalesListRowViewController): its view
+// manager places the form's cells in a scrolled stack, with no table for a
+// list-row base to prepare; both give the same cancel actions.
 class SalesPersonalInfoViewController : public SalesFormViewController, public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesPersonalInfo";

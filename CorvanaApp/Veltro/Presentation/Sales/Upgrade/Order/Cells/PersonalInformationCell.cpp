@@ -34,6 +34,8 @@ void PersonalInformationCell::configure(const std::shared_ptr<veltroui::ListRowI
     if (!row) return;
     subTitle1()->setText(row->name);
     subTitle2()->setText(row->phone);
+    // The address may break after its "@" and dots: one long word would run
+    // past the card's edge.
     subTitle3_->setText(StringFormatting::breakableAddress(row->email));
     finishConfiguration(item, row->incompleteText, row->isComplete);
 }

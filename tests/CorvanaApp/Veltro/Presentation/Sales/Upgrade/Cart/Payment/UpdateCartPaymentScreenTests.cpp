@@ -270,17 +270,23 @@ TEST_F(StoredCardScreen, EachAddressRowIsSetUpForItsPartOfTheAddress) {
     EXPECT_EQ(owner->zipCodeField->keyboardType(), platform::KeyboardType::numberPad);
 }
 
-// Without a wallet id there is no card to pay with: the internal error shows
-// and the screen closes.
-TEST_F(StoredCardScreen, WithoutAWalletIdTheInternalErrorShowsAndTheScreenCloses) {
-    auto none = open(std::nullopt);
-    ASSERT_TRUE(none);
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_FALSE(none->saveButton);
-    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok()) << UIDriver::lastResult().reason();
-    loop->runUntilIdle();
-    EXPECT_EQ(topScreen(), opener) << "the screen closes after the error";
+// Without a wallet id, or with one that names no stored card (the ids are
+// compared as they are written, letter case included), there is no card to
+// pay with: the internal error shows and the screen closes.
+TEST_F(StoredCardScreen, WithoutAMatchingWalletIdTheInternalErrorShowsAndTheScreenCloses) {
+    for (const std::optional<std::string>& wallet : {std::optional<std::string>(), std::optional<std::string>("w-visa-1111")}) {
+        SCOPED_TRACE(wallet.value_or("no wallet id"));
+        forgetCachedAnswers();
+        auto none = open(wallet);
+        ASSERT_TRUE(none);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_FALSE(none->saveButton);
+        EXPECT_FALSE(none->cartPaymentInfo());
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), opener) << "the screen closes after the error";
+    }
 }
 
 // A refused post keeps the screen with what was typed; Continue is free again.
