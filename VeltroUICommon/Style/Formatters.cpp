@@ -29,7 +29,22 @@ std::optional<double> Formatters::getAmountValue(const std::string& text) {
     for (char c : text) {
         if (c != '$' && c != ',' && c != ' ') digits += c;
     }
-    if (digits.empty()) return std::nullopt;
+    // Only a plain decimal is an amount: a sign, digits and at most one point.
+    // The number reader alone would also take "0x10" as 16 and "1e3" as 1000,
+    // which no person means by an amount typed or shown.
+    bool point = false;
+    bool digit = false;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char c = digits[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (!((c == '-' || c == '+') && i == 0)) {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(digits.c_str(), &end);
     if (end == digits.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;

@@ -259,7 +259,10 @@ TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {
     EXPECT_EQ(Formatters::getAmountValue("$1,234.50"), 1234.5);
     EXPECT_EQ(Formatters::formatForCurrencyDisplay(std::string("45.1")), "$45.10");
     EXPECT_EQ(Formatters::formatForCurrencyDisplay(std::string("n/a")), "n/a");
-    for (const std::string bad : {"", "$", "12abc", "1.2.3"}) {
+    EXPECT_EQ(Formatters::getAmountValue("-$12.00"), -12.0);
+    EXPECT_EQ(Formatters::getAmountValue(".5"), 0.5);
+    // Only a plain decimal: no other notation a number reader takes.
+    for (const std::string bad : {"", "$", "12abc", "1.2.3", "0x10", "0x1p4", "1e3", "inf", "nan", "-", ".", "1-2"}) {
         EXPECT_FALSE(Formatters::getAmountValue(bad)) << bad;
     }
     // The editing form keeps the sign and the cents, so the amount typed over
