@@ -48,6 +48,10 @@ std::string refusalText(const std::string& key, double limit) {
 
 } // namespace
 
+// The two limits of the remote configuration, read at each check rather than
+// kept for the run as MIN_PAYMENT_AMOUNT and MAX_PAYMENT_AMOUNT are: a
+// configuration downloaded again counts here at once. Until then both give
+// the same figures, those of the first download.
 double PaymentAmountChecks::minimumAmount() {
     return ConfigManager().getDoubleValueForKey(ConstantsKeys::CreditCardMinPaymentAmount);
 }
