@@ -20,6 +20,10 @@ namespace veltro {
 
 namespace {
 
+// An amount as the payment forms write it ("$1,500.00": a "." before the
+// cents, "," between thousands), read in that fixed notation rather than the
+// device's: on a device that writes cents after a "," and thousands with
+// ".", a typed "1499.50" would not read as an amount at all, or as another.
 std::optional<double> amountValue(const std::string& amount) {
     auto value = toDouble(formatForValue(amount), NumberNotation::posix);
     if (!value || !std::isfinite(*value)) {
