@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
@@ -463,6 +465,67 @@ TEST_F(SignInScreenTest, ALiveChatLearnsWhyAPasswordSignInFailed) {
         loop_->runUntilIdle();
     }
     rizirara::ChatInteractorImpl().killChatSession();
+}
+
+// The sign-in's own reports under "Login": a success is marked with
+// "app.login" = "1", a refusal goes as the error page of the page it names.
+// The screen's page views as it shows carry neither and are left out.
+class SignInPages : public AnalyticsConsumer {
+public:
+    void trackPage(const std::string& pageName, const AnalyticsDictionary& data) override {
+        const std::string prefix = "MyVeltroApp : Login : ";
+        if (pageName.rfind(prefix, 0) != 0) return;
+        const auto login = data.find("app.login");
+        const auto codes = data.find("app.errorCodes");
+        if (login != data.end()) {
+            pages.push_back(pageName.substr(prefix.size()) + " app.login=" + login->second);
+        } else if (codes != data.end()) {
+            const auto on = data.find("app.pageWithMessage");
+            const std::string page = on == data.end() ? std::string("-") : on->second;
+            pages.push_back(pageName.substr(prefix.size()) + " on " +
+                            (page.rfind(prefix, 0) == 0 ? page.substr(prefix.size()) : page) + " error=" + codes->second);
+        }
+    }
+    void trackAction(const std::string&, const AnalyticsDictionary&) override {}
+    void trackDeepLink(const std::string&) override {}
+    std::vector<std::string> pages;
+};
+
+TEST_F(SignInScreenTest, EachRoadOfTheSignInReportsItsPages) {
+    auto analytics = std::make_shared<SignInPages>();
+    AnalyticsDataManager::sharedInstance().addConsumer(analytics);
+    const auto rowOpened = [this] { return static_cast<bool>(std::dynamic_pointer_cast<RowScreen>(topScreen())); };
+
+    auto login = tapProtectedRow(protectedRow());
+    ASSERT_TRUE(login);
+    typeAndSignIn(login, "wrongpw1", "not-the-password");
+    waitForAlert();
+    EXPECT_EQ(analytics->pages, std::vector<std::string>{"Error on Login error=MULE-108"});
+    ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), "OK"));
+    selectedStack()->popToRootViewController(false);
+    loop_->runUntilIdle();
+
+    // A password sign-in reports the one success page.
+    analytics->pages.clear();
+    login = tapProtectedRow(protectedRow());
+    ASSERT_TRUE(login);
+    typeAndSignIn(login, "owner1", "test-owner1-pass");
+    waitFor(rowOpened);
+    EXPECT_EQ(analytics->pages, std::vector<std::string>{"Login app.login=1"});
+    OAuthInteractor().signOut();
+    selectedStack()->popToRootViewController(false);
+    loop_->runUntilIdle();
+
+    // A biometric sign-in reports its own page once the account is known, then the success.
+    enrolOwner();
+    analytics->pages.clear();
+    BiometricDevice::scriptOutcome(BiometricDevice::Outcome::success);
+    login = tapProtectedRow(protectedRow());
+    ASSERT_TRUE(login);
+    loop_->advance(LoginVC::kBiometricDecisionDelay);
+    waitFor(rowOpened);
+    EXPECT_EQ(analytics->pages, (std::vector<std::string>{"Touch ID Login app.login=1", "Login app.login=1"}));
+    OAuthInteractor().signOut();
 }
 
 TEST_F(SignInScreenTest, MaintenanceClosesAPresentedSignInScreenFirst) {

@@ -14,7 +14,9 @@ public:
 
     // Whether the remote configuration lets the location framework run: yes
     // without "veltroLocationSDKstatus" (or with an empty one), else only for
-    // exactly "true".
+    // exactly "true". The switch is there to stop the framework, so a
+    // document that does not name it has not stopped it; any other text
+    // ("false", "True" as well) does.
     static bool isLocationSDKAvailable();
 };
 

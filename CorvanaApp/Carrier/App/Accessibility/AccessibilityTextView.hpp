@@ -40,6 +40,10 @@ public:
     // The owner becomes the activation delegate when it listens; otherwise there is none.
     virtual void didVoiceOverStatusChange();
     // Tells the activation delegate, when there is one; always handled.
+    // The desktop's screen reader never calls this (its bridge presses a
+    // view with a tap, not through here), and no owner here listens for an
+    // activation, so the upgrade-eligibility screen's text view goes on as a
+    // plain text view.
     virtual bool accessibilityActivate();
 
 private:

@@ -22,6 +22,10 @@ namespace veltro {
 
 namespace {
 
+// The native recovery switch counts in any letter case ("True", "TRUE"):
+// it only chooses between the native recovery screens and the web pages,
+// and either recovers the account, so a capital in the served document is
+// read as the "on" it was written for.
 bool loginHelperSwitchIsOn(std::string value) {
     std::transform(value.begin(), value.end(), value.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -53,6 +53,8 @@ std::shared_ptr<platform::ViewController> TabViewController::createTab(const Tab
     return navigation;
 }
 
+// No stack's bar is made opaque here: the window draws every navigation bar
+// opaque, and a stack has no see-through look to turn off.
 std::shared_ptr<platform::NavigationController> TabViewController::wrapInNavigationController(
     const std::shared_ptr<platform::ViewController>& root) {
     return AppScreenHooks::shared().makeTabNavigation(root);

@@ -18,14 +18,14 @@ void AccessibilityContainerView::awakeFromNib() {
 void AccessibilityContainerView::findUIControls() {
     for (auto it = subviews().rbegin(); it != subviews().rend(); ++it) {
         if (auto control = std::dynamic_pointer_cast<platform::Control>(*it)) {
-            control_ = control;
+            uiControl_ = control;
             return;
         }
     }
 }
 
 void AccessibilityContainerView::setAccessibilityValue() {
-    auto control = std::dynamic_pointer_cast<platform::Switch>(control_.lock());
+    auto control = std::dynamic_pointer_cast<platform::Switch>(uiControl_.lock());
     if (!control) return;
     setAccessibilityHint(control->isEnabled()
                              ? NSLocalizedAccessibilityString("Accessibility.SwitchBtn.ToggleHint", "tap hint")
@@ -35,10 +35,11 @@ void AccessibilityContainerView::setAccessibilityValue() {
 }
 
 bool AccessibilityContainerView::accessibilityActivate() {
-    auto control = control_.lock();
+    auto control = uiControl_.lock();
     if (control && !control->isEnabled()) return false;
     if (auto toggle = std::dynamic_pointer_cast<platform::Switch>(control)) {
         toggle->setOn(!toggle->isOn(), true);
+        toggle->sendActions(platform::ControlEvent::valueChanged);
         setAccessibilityValue();
     } else if (auto button = std::dynamic_pointer_cast<platform::Button>(control)) {
         button->sendActions(platform::ControlEvent::touchUpInside);

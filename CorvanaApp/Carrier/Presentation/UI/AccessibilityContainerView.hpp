@@ -12,7 +12,8 @@ namespace veltro {
 
 // A view that presents the control inside it (the last control among its
 // direct subviews) as one accessibility element: for a switch, its on/off
-// value and a hint that says whether it can be flipped.
+// value and a hint that says whether it can be flipped. It is a stack view,
+// so that its owner lays the caption and the control out in it.
 class AccessibilityContainerView : public platform::StackView {
 public:
     // One initializer: a view here is made empty and laid out by its owner,
@@ -23,13 +24,19 @@ public:
     void awakeFromNib() override;
     // The container is always one accessibility element: asking otherwise changes nothing.
     void setIsAccessibilityElement(bool) override {}
-    std::shared_ptr<platform::Control> control() const { return control_.lock(); }
+    std::shared_ptr<platform::Control> uiControl() const { return uiControl_.lock(); }
     using platform::View::setAccessibilityValue;
     // For a switch: the value "on"/"off" and the hint (toggle or disabled); nothing for other controls.
     void setAccessibilityValue();
     // What activation by the assistive technology does: a disabled control
-    // refuses (false); a switch moves to its other position (telling no
-    // listener) and speaks again; a button is tapped. True otherwise.
+    // refuses (false); a switch moves to its other position, tells its
+    // listeners as a flip by hand does (the row applies the new state: a
+    // switch shown on whose setting stayed off would mislead) and speaks
+    // again; a button is tapped. True otherwise.
+    // The desktop's screen reader never calls this: its bridge presents the
+    // wrapped control as an element of its own and acts on it directly (a
+    // switch's toggle, a button's press), which the control's own actions
+    // answer. It stands for a caller that activates the container itself.
     bool accessibilityActivate();
 
 private:
@@ -39,7 +46,7 @@ private:
     // The control found. Held weakly: the control is one of the
     // container's own subviews, which keep it; a strong hold would only
     // outlive its removal.
-    std::weak_ptr<platform::Control> control_;
+    std::weak_ptr<platform::Control> uiControl_;
 };
 
 } // namespace veltro

@@ -6,6 +6,8 @@ namespace veltro {
 
 void ImageViewExtensions::downloadImage(platform::ImageView& view, const std::string& url,
                                         const std::string& placeHolder, const std::optional<std::string>& errorImage) {
+    // A name that no image of the resources has is kept as it is: the view
+    // then draws nothing for it, and nothing is reported.
     std::optional<platform::Image> placeholder;
     if (!placeHolder.empty()) {
         placeholder = platform::Image::named(placeHolder);

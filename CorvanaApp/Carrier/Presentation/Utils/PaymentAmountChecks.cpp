@@ -20,6 +20,10 @@ namespace veltro {
 
 namespace {
 
+// An amount as the payment forms write it ("$1,500.00": a "." before the
+// cents, "," between thousands), read in that fixed notation rather than the
+// device's: on a device that writes cents after a "," and thousands with
+// ".", a typed "1499.50" would not read as an amount at all, or as another.
 std::optional<double> amountValue(const std::string& amount) {
     auto value = toDouble(formatForValue(amount), NumberNotation::posix);
     if (!value || !std::isfinite(*value)) {
@@ -48,6 +52,10 @@ std::string refusalText(const std::string& key, double limit) {
 
 } // namespace
 
+// The two limits of the remote configuration, read at each check rather than
+// kept for the run as MIN_PAYMENT_AMOUNT and MAX_PAYMENT_AMOUNT are: a
+// configuration downloaded again counts here at once. Until then both give
+// the same figures, those of the first download.
 double PaymentAmountChecks::minimumAmount() {
     return ConfigManager().getDoubleValueForKey(ConstantsKeys::CreditCardMinPaymentAmount);
 }

@@ -109,6 +109,9 @@ std::optional<std::string> AppSearchIndex::getDeeplinkURL(const std::string& sea
 
 void AppSearchIndex::addSearchItem(const std::string& identifier, const std::string& title, const std::string& desc,
                                    const std::string& imageStr, const std::vector<std::string>& keywords) {
+    // The desktop's index keeps entries of one kind (it has no content types),
+    // and its list draws the thumbnail from the image by name rather than
+    // from PNG bytes: an entry whose image is missing has none.
     platform::SearchableItem item;
     item.uniqueIdentifier = identifier;
     const auto info = platform::DeviceInfo::currentFacts().infoDictionary;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -357,6 +358,17 @@ TEST_F(SalesContentRepositoryTest, ValuesAContentPathCannotCarryAreRefusedBefore
     ASSERT_EQ(fake->requestCount(), 2u);
     EXPECT_EQ(fake->requests()[0].url, content("/etc/plans.get.ensembleId.A,B.json"));
     EXPECT_EQ(fake->requests()[1].url, content("/etc/services.get.ensembleId..json"));
+
+    // Without a data connection such a value fails as every other request does.
+    fake->clearRequests();
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    for (const auto& [name, error] : {std::pair{"a space next to a comma", plans({"A", " B"}).error},
+                                      std::pair{"a path separator", details("a/b").error},
+                                      std::pair{"an untrimmed item id", devices({" ITEM-1"}).error}}) {
+        ASSERT_TRUE(error) << name;
+        EXPECT_EQ(error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY) << name;
+    }
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 // A list of items too long for one link is asked for in parts, each link

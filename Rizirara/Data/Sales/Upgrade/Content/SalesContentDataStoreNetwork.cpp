@@ -9,6 +9,7 @@
 
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
@@ -112,11 +113,17 @@ void SalesContentDataStoreNetwork::send(const AemEndPoint& endpoint, const std::
 }
 
 void SalesContentDataStoreNetwork::refuse(const AemEndPoint& endpoint, Failure failure) {
-    if (failure) {
-        failure(std::make_shared<veltro::ConnectionErrorResponse>(
-            veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method()),
-            veltro::ErrorConstants::error_UNKNOWN));
+    if (!failure) {
+        return;
     }
+    // Without a data connection the manager answers every request so, before
+    // it looks at the link: a refused value says the same, so that the screen
+    // offers the connection's message and not a generic one.
+    const auto error = veltro::DataConnectionResolver::sharedInstance().isConnectedToInternet()
+                           ? veltro::ErrorConstants::error_UNKNOWN
+                           : veltro::ErrorConstants::error_NO_CONNECTIVITY;
+    failure(std::make_shared<veltro::ConnectionErrorResponse>(
+        veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method()), error));
 }
 
 std::shared_ptr<veltro::ConnectionRequest> SalesContentDataStoreNetwork::createSalesContentRequest() {

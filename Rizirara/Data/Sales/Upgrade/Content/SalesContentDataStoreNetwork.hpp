@@ -18,7 +18,8 @@ namespace rizirara {
 // trimmed of white space at both ends). A value that the content-server path
 // cannot carry as it stands (anything but ASCII letters, digits, "-" and "_",
 // with "," between the codes of a list) fails with error_UNKNOWN before
-// anything is sent.
+// anything is sent (error_NO_CONNECTIVITY without a data connection, as
+// every request then fails).
 class SalesContentDataStoreNetwork : public SalesContentDataStore {
 public:
     void getSalesContent(Success success, Failure failure) override;

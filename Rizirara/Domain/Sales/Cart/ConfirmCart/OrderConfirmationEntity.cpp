@@ -5,10 +5,12 @@ namespace rizirara {
 
 namespace {
 
+// A number of four characters or fewer is the last digits already (the
+// answer often carries no more): it is kept, for the screens show them.
 std::string masked(const std::string& number) {
     constexpr std::size_t kShown = 4;
     if (number.size() <= kShown) {
-        return std::string(number.size(), '*');
+        return number;
     }
     return std::string(number.size() - kShown, '*') + number.substr(number.size() - kShown);
 }

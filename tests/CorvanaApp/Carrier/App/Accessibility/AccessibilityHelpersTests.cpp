@@ -63,9 +63,12 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     auto container = std::make_shared<AccessibilityContainerView>();
     auto first = std::make_shared<platform::Switch>();
     auto second = std::make_shared<platform::Switch>();
+    int flips = 0;
+    second->addAction(platform::ControlEvent::valueChanged, [&flips] { ++flips; });
     container->addArrangedSubview(first);
     container->addArrangedSubview(second);
     container->awakeFromNib();
+    EXPECT_EQ(container->uiControl(), second);
     container->setIsAccessibilityElement(false);
     EXPECT_TRUE(container->isAccessibilityElement());
     // Asked as a plain view (a row that groups its parts) it stays one too.
@@ -75,6 +78,7 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     EXPECT_TRUE(container->accessibilityActivate());
     EXPECT_FALSE(first->isOn());
     EXPECT_TRUE(second->isOn());
+    EXPECT_EQ(flips, 1) << "the switch's listener applies the flip, as after a flip by hand";
     EXPECT_EQ(container->accessibilityValue(), NSLocalizedAccessibilityString("Accessibility.SwitchControlON.Lbl"))
         << "the spoken value follows the flip";
     second->setEnabled(false);
@@ -82,6 +86,7 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     EXPECT_EQ(container->accessibilityHint(), NSLocalizedAccessibilityString("Accessibility.SwitchControlDisabled.Lbl"));
     EXPECT_FALSE(container->accessibilityActivate()) << "a disabled switch is not activated";
     EXPECT_TRUE(second->isOn());
+    EXPECT_EQ(flips, 1);
 
     auto withButton = std::make_shared<AccessibilityContainerView>();
     auto button = std::make_shared<platform::Button>();

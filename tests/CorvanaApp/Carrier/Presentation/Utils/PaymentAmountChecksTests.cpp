@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 
 namespace veltro {
@@ -61,6 +62,20 @@ TEST_F(PaymentAmountChecksTest, LimitsAreReadAtEachCheck) {
     configureLimits("5", "2500");
     EXPECT_TRUE(P::isEnteredAmountValid("1600"));
     EXPECT_EQ(P::getInvalidAmountType("1600"), AmountType::AMOUNT_VALID);
+}
+
+// The form writes dollars and cents whatever the device's own notation: on a
+// device that groups thousands with "." an amount under the minimum is still one.
+TEST_F(PaymentAmountChecksTest, AmountsAreReadAsTheFormWritesThemWhateverTheDevicesNotation) {
+    configureLimits("5", "1500");
+    auto device = platform::DeviceInfo::current();
+    device.localeIdentifier = "de_DE";
+    platform::DeviceInfo::setCurrent(device);
+    EXPECT_FALSE(P::isEnteredAmountValid("4.99"));
+    EXPECT_EQ(P::getInvalidAmountType("4.99"), AmountType::INVALID_MIN_AMOUNT);
+    EXPECT_TRUE(P::isEnteredAmountValid("$1,499.50"));
+    EXPECT_EQ(P::getInvalidAmountType("1500.01"), AmountType::AMOUNT_EXCEEDS_LIMIT);
+    platform::DeviceInfo::reset();
 }
 
 TEST_F(PaymentAmountChecksTest, RefusalTextsCarryTheConfiguredLimitAsWholeDollars) {

@@ -140,21 +140,22 @@ TEST(SwitchRow, ALoneCellListensToNothingAndOtherItemsLeaveItAsItWas) {
     EXPECT_EQ(row.cell->switchTitle()->text(), "Styled");
 }
 
+// Activated as one element, the row's switch flips and the row applies it as
+// after a flip by hand: its item and listener follow the switch shown.
 TEST(SwitchRow, TheContainerFlipsItsSwitchForAssistiveTechnology) {
-    auto loop = platform::TestRunLoop::install();
-    auto container = std::make_shared<AccessibilityContainerView>();
-    auto control = std::make_shared<platform::Switch>();
-    container->addArrangedSubview(control);
-    container->awakeFromNib();
-    int changes = 0;
-    control->addAction(platform::ControlEvent::valueChanged, [&changes] { ++changes; });
+    Row row;
+    auto item = row.item("paperless", false);
+    row.cell->configure(item);
+    auto container = row.cell->containerView();
     EXPECT_TRUE(container->accessibilityActivate());
-    EXPECT_TRUE(control->isOn());
-    EXPECT_EQ(changes, 0) << "no value-changed event";
+    EXPECT_TRUE(row.cell->switchControl()->isOn());
+    EXPECT_EQ(row.listener->heard, std::vector<std::string>{"paperless on"});
+    EXPECT_EQ(item->switchOn, true) << "the item follows its switch";
     EXPECT_EQ(container->accessibilityValue(), "On");
-    control->setEnabled(false);
+    row.cell->switchControl()->setEnabled(false);
     EXPECT_FALSE(container->accessibilityActivate());
-    EXPECT_TRUE(control->isOn());
+    EXPECT_TRUE(row.cell->switchControl()->isOn());
+    EXPECT_EQ(row.listener->heard.size(), 1u);
 
     auto buttonHolder = std::make_shared<AccessibilityContainerView>();
     auto button = std::make_shared<platform::Button>();

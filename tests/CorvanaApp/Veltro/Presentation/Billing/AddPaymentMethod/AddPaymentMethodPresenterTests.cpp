@@ -131,6 +131,23 @@ TEST_F(AddPaymentMethodTest, EditsWhileTheFormIsSwitchingLeaveSaveAlone) {
     EXPECT_TRUE(saveEnabled());
 }
 
+// Picking the other segment holds validation from the tap until the new
+// form's rows are built; the build at load leaves it free.
+TEST_F(AddPaymentMethodTest, APickedSegmentHoldsValidationUntilItsFormIsBuilt) {
+    open();
+    EXPECT_FALSE(presenter->segmentInTransition);
+    EXPECT_EQ(presenter->segmentType, veltro::PaymentMethodSegmentType::CreditCard);
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(platform::UIDriver::selectSegment(screen->paymentTypeSelectionSegment(), index).ok());
+        EXPECT_TRUE(presenter->segmentInTransition) << "from the tap on";
+        EXPECT_EQ(presenter->segmentType, index == 0 ? veltro::PaymentMethodSegmentType::CreditCard
+                                                     : veltro::PaymentMethodSegmentType::Checkings);
+        loop->runUntilIdle();
+        EXPECT_FALSE(presenter->segmentInTransition) << "once the rows are built";
+    }
+}
+
 // Return walks each form in its order and closes the keyboard in the nickname,
 // the last field of both; the card number's Return opens the expiry's chooser
 // (a chooser, not a keyboard, takes the expiry), whose Done leaves the ZIP

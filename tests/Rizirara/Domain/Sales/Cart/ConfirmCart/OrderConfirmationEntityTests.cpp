@@ -60,8 +60,13 @@ TEST(OrderConfirmationEntity, KeepsOnlyTheMaskedCardNumber) {
     EXPECT_EQ(order->contact->contactDetails.email, "a@example.com");
     EXPECT_EQ(order->payment->cardType, "VISA");
     EXPECT_EQ(order->payment->cardNumber, "************1234");
-    auto shortNumber = decode({{"cart", CartFixtures::cart({})}, {"payment", {{"cardNumber", "123"}}}});
-    EXPECT_EQ(shortNumber->payment->cardNumber, "***");
+    // An answer that sends only the last digits keeps them: they are what the screens show.
+    for (const char* lastDigits : {"1234", "123"}) {
+        auto shortNumber = decode({{"cart", CartFixtures::cart({})}, {"payment", {{"cardNumber", lastDigits}}}});
+        EXPECT_EQ(shortNumber->payment->cardNumber, std::string(lastDigits));
+    }
+    auto five = decode({{"cart", CartFixtures::cart({})}, {"payment", {{"cardNumber", "01234"}}}});
+    EXPECT_EQ(five->payment->cardNumber, "*1234");
     auto empty = decode({{"cart", CartFixtures::cart({})}, {"payment", json::object()}});
     EXPECT_FALSE(empty->payment->cardNumber);
 }
