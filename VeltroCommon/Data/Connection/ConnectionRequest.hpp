@@ -45,6 +45,11 @@ public:
     std::optional<std::string> id;
     bool enableAuthSecurity;
     bool enableBOTSensor;
+    // The body carries payment credentials or a card holder's details (a
+    // stored method's change, removal or check, a new method): the debug
+    // banners leave it out, and its answer's body too, whatever fields they
+    // hold, where otherwise only a body with a credential's field is masked.
+    bool withholdsBodyFromLog = false;
     // The longest answer body taken; a longer answer fails while it arrives
     // (ErrorConstants::error_EXTERNAL). Nothing: the connection manager's
     // bound (ConnectionManager::maximumAnswerBytes).

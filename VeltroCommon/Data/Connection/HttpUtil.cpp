@@ -332,9 +332,10 @@ std::string HttpUtil::startRequest(SuccessBlock success, FailureBlock failure) {
     }
     bool maskBody = false;
     if (VeltroCommon::shared()->isQAMode()) {
-        maskBody = (request->body && SensitiveFields::bodyCarriesSensitiveFields(*request->body)) ||
+        const bool withheld = connectionRequest->withholdsBodyFromLog && request->body;
+        maskBody = withheld || (request->body && SensitiveFields::bodyCarriesSensitiveFields(*request->body)) ||
                    SensitiveFields::maskedURL(request->url) != request->url;
-        logConnectionRequest(*request);
+        logConnectionRequest(*request, withheld);
     }
     switchIndicator(true);
 
@@ -436,7 +437,7 @@ ErrorConstants HttpUtil::errorConstantsForStatus(long long status) {
     }
 }
 
-void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
+void HttpUtil::logConnectionRequest(const platform::HttpRequest& request, bool withholdBody) {
     if (!VeltroCommon::shared()->isQAMode()) {
         return;
     }
@@ -446,7 +447,9 @@ void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
     // reports none at all.
     std::string headers = request.headers.empty() ? std::string("none\n") : headerLines(request.headers, false);
     std::string body = "none";
-    if (request.body) {
+    if (request.body && withholdBody) {
+        body = std::string(kMaskedBody);
+    } else if (request.body) {
         if (auto text = bannerText(*request.body)) {
             body = SensitiveFields::bodyCarriesSensitiveFields(*request.body) ? std::string(kMaskedBody)
                                                                               : std::move(*text);

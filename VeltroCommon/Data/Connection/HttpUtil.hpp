@@ -89,8 +89,9 @@ public:
     // values of credential header fields and the bodies of requests that carry
     // credentials, card or bank numbers, PINs or security answers are masked.
     // A banner shows at most the first 64 KiB of a body and the number of
-    // bytes left out.
-    static void logConnectionRequest(const platform::HttpRequest& request);
+    // bytes left out. `withholdBody`: the body is masked whatever it holds
+    // (ConnectionRequest::withholdsBodyFromLog).
+    static void logConnectionRequest(const platform::HttpRequest& request, bool withholdBody = false);
     // `response` may be null. `maskBody`: the body belongs to a request whose
     // body was masked. An answer's banner is made away from the queue that
     // takes the answer (its check reads the whole body), so it may follow

@@ -41,6 +41,10 @@ void PaymentMethodDataStoreNetwork::send(const veltro::EndPointProtocol& endpoin
     auto request = veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method());
     if (data != nullptr) {
         request->postData = *data;
+        // Every body here is a card's token and security code, a bank account's
+        // numbers or a card holder's name, expiry and postcode: the debug log
+        // never shows one.
+        request->withholdsBodyFromLog = true;
     }
     sendDataStoreRequest(std::move(request), std::move(success), std::move(failure));
 }

@@ -3,14 +3,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/System/Console.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentMethodRepositoryImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
@@ -203,6 +206,56 @@ TEST_F(PaymentMethodsTest, ChangesAndDeletionsDropTheListAndTheBillingCallToActi
     });
     EXPECT_EQ(unwritable->category(), ErrorConstants::error_INTERNAL);
     EXPECT_EQ(fake->requestCount(), sentBefore);
+}
+
+// The QA log shows no body of a stored method's change, removal or check, nor
+// of a new method: a card's expiry and postcode, a nickname, an account's
+// numbers. The list's own request has no body to hide.
+TEST_F(PaymentMethodsTest, TheDebugLogShowsNoBodyOfAPaymentMethodRequest) {
+    fake->script(listURL(), Answer::respond(200, list({method("PM-1")})));
+    fake->script(methodURL("PM-1"), Answer::respond(200, "{}"));
+    fake->script(addURL(), Answer::respond(201, method("PM-9").dump()));
+
+    const auto common = veltro::VeltroCommon::shared();
+    const bool wasQA = common->isQAMode();
+    const bool wasDebug = common->isDebugMode();
+    common->setIsQAMode(true);
+    common->setIsDebugMode(true);
+    std::vector<std::string> lines;
+    platform::Console::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    ids();
+    auto done = std::make_shared<Outcome<>>();
+    PaymentMethodInteractorImpl().updatePaymentMethod(
+        "PM-1",
+        std::make_shared<UpdateCreditPaymentMethodEntity>(PaymentType::CreditCard, "11/31", std::string("Groceries"),
+                                                          "60614", true, true),
+        doneInto(done), failInto(done), nullptr);
+    PaymentMethodInteractorImpl().deletePaymentMethod(
+        "PM-1", std::make_shared<DeletePaymentMethodRequestEntity>(PaymentType::Checking, true), doneInto(done),
+        failInto(done), nullptr);
+    auto added = std::make_shared<Outcome<std::string>>();
+    PaymentMethodInteractorImpl().submitPaymentMethod(
+        std::make_shared<PaymentMethodCheckingRequestEntity>(PaymentType::Checking, "021000021", "000123456789",
+                                                             std::string("Rent"), false, false),
+        succeedInto(added), failInto(added), nullptr);
+    loop->runUntilIdle();
+    platform::Console::setSink(nullptr);
+    common->setIsQAMode(wasQA);
+    common->setIsDebugMode(wasDebug);
+
+    EXPECT_EQ(done->calls, 2);
+    EXPECT_EQ(added->calls, 1);
+    std::size_t banners = 0;
+    for (const auto& line : lines) {
+        if (line.find("HTTP Request") == std::string::npos) continue;
+        ++banners;
+        const bool listRead = line.find("Method: GET") != std::string::npos;
+        EXPECT_EQ(line.find("Body: none") != std::string::npos, listRead) << line;
+        for (const char* shown : {"11/31", "60614", "Groceries", "isAutopay", "Rent", "isPrimary"}) {
+            EXPECT_EQ(line.find(shown), std::string::npos) << shown << " in " << line;
+        }
+    }
+    EXPECT_EQ(banners, 4u);
 }
 
 // An automatic-payment enrolment the gateway accepted, also with an answer

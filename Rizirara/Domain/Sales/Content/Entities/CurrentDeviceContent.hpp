@@ -56,6 +56,11 @@ public:
             // "currentdeviceoptionmappings"; may be empty.
             std::vector<CurrentDeviceOption> currentDeviceOptionMappings;
 
+            // The eleven texts' keys, each with the field it fills, in the
+            // order they are read: this table is the texts' key enumeration
+            // and its names in one, the form in which ContentSection reads
+            // the texts of every section of the page; the option list's key
+            // is read after them.
             static const std::array<ContentSection::TextKey<ComponentProperties>, 11>& codingKeys();
             static ComponentProperties decode(const veltro::Decoder& decoder);
         };
