@@ -21,8 +21,12 @@ std::shared_ptr<ConnectionRequest> requestFor(const veltro::EndPointProtocol& en
     return ConnectionRequest::make(endpoint.endpointString(), endpoint.method(), contentType);
 }
 
+// Every body sent here is a payment, a payoff or a card number to exchange for
+// a token: the debug log never shows one, whatever fields it carries (a stored
+// method's id and an amount as much as a card's number and security code).
 std::shared_ptr<ConnectionRequest> withBody(std::shared_ptr<ConnectionRequest> request, const std::string& data) {
     request->postData = data;
+    request->withholdsBodyFromLog = true;
     return request;
 }
 

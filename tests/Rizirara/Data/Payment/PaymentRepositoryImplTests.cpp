@@ -4,10 +4,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/System/Console.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
@@ -17,6 +20,7 @@
 #include "Rizirara/Domain/Payment/Entities/OneTimePayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
@@ -514,6 +518,43 @@ TEST_F(PaymentRepositoryTest, APayoffLeftWithoutAnAnswerDropsWhatAnAcceptedOneWo
         EXPECT_EQ(!cached(CacheNames::pastPayments), c.drops);
         EXPECT_EQ(!cached(CacheNames::futurePayments), c.drops);
     }
+}
+
+// The QA log shows no body of a payment, a payoff or a card's exchange for a
+// token: neither a card's number, security code, holder and postcode nor a
+// stored method's id and the amount paid with it.
+TEST_F(PaymentRepositoryTest, TheDebugLogShowsNoBodyOfAPaymentAPayoffOrATokenExchange) {
+    fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}, {"ttl", 300}}.dump()));
+    fake->script(paymentURL(), {Answer::respond(200, confirmation()), Answer::respond(200, confirmation())});
+    fake->script(payoffURL(false), Answer::respond(200, confirmation()));
+
+    const auto common = veltro::VeltroCommon::shared();
+    const bool wasQA = common->isQAMode();
+    const bool wasDebug = common->isDebugMode();
+    common->setIsQAMode(true);
+    common->setIsDebugMode(true);
+    std::vector<std::string> lines;
+    platform::Console::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    const bool paidByCard = pay(oneTimeCard())->value.has_value();
+    const bool paidByWallet = pay(wallet(61.25))->value.has_value();
+    const bool paidOff =
+        payOff(false, std::make_shared<WalletPayoffRequestEntity>(100, "1", "PM-1", std::nullopt))->value.has_value();
+    platform::Console::setSink(nullptr);
+    common->setIsQAMode(wasQA);
+    common->setIsDebugMode(wasDebug);
+
+    EXPECT_TRUE(paidByCard);
+    EXPECT_TRUE(paidByWallet);
+    EXPECT_TRUE(paidOff);
+    bool bannersSeen = false;
+    for (const auto& line : lines) {
+        if (line.find("HTTP Request") == std::string::npos || line.find("Method: POST") == std::string::npos) continue;
+        bannersSeen = true;
+        for (const char* shown : {kCard, kSecurityCode, "ALEX RIVERA", "62701", "08/29", "PM-1", "61.25", "amount"}) {
+            EXPECT_EQ(line.find(shown), std::string::npos) << shown << " in " << line;
+        }
+    }
+    EXPECT_TRUE(bannersSeen);
 }
 
 TEST_F(PaymentRepositoryTest, ACardPayoffIsTokenizedLikeACardPayment) {
