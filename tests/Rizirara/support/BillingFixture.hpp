@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/System/Console.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
@@ -81,6 +85,23 @@ protected:
     }
     static nlohmann::json bodyOf(const platform::HttpRequest& request) {
         return nlohmann::json::parse(request.body.value_or(""), nullptr, false);
+    }
+
+    // The console lines the work writes with the QA log on (the request and
+    // answer banners among them); the modes are put back as they were.
+    static std::vector<std::string> debugLinesOf(const std::function<void()>& work) {
+        const auto common = veltro::VeltroCommon::shared();
+        const bool wasQA = common->isQAMode();
+        const bool wasDebug = common->isDebugMode();
+        common->setIsQAMode(true);
+        common->setIsDebugMode(true);
+        std::vector<std::string> lines;
+        platform::Console::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+        work();
+        platform::Console::setSink(nullptr);
+        common->setIsQAMode(wasQA);
+        common->setIsDebugMode(wasDebug);
+        return lines;
     }
 };
 

@@ -3,17 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/System/Console.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentMethodRepositoryImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
-#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
@@ -216,32 +213,24 @@ TEST_F(PaymentMethodsTest, TheDebugLogShowsNoBodyOfAPaymentMethodRequest) {
     fake->script(methodURL("PM-1"), Answer::respond(200, "{}"));
     fake->script(addURL(), Answer::respond(201, method("PM-9").dump()));
 
-    const auto common = veltro::VeltroCommon::shared();
-    const bool wasQA = common->isQAMode();
-    const bool wasDebug = common->isDebugMode();
-    common->setIsQAMode(true);
-    common->setIsDebugMode(true);
-    std::vector<std::string> lines;
-    platform::Console::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
-    ids();
     auto done = std::make_shared<Outcome<>>();
-    PaymentMethodInteractorImpl().updatePaymentMethod(
-        "PM-1",
-        std::make_shared<UpdateCreditPaymentMethodEntity>(PaymentType::CreditCard, "11/31", std::string("Groceries"),
-                                                          "60614", true, true),
-        doneInto(done), failInto(done), nullptr);
-    PaymentMethodInteractorImpl().deletePaymentMethod(
-        "PM-1", std::make_shared<DeletePaymentMethodRequestEntity>(PaymentType::Checking, true), doneInto(done),
-        failInto(done), nullptr);
     auto added = std::make_shared<Outcome<std::string>>();
-    PaymentMethodInteractorImpl().submitPaymentMethod(
-        std::make_shared<PaymentMethodCheckingRequestEntity>(PaymentType::Checking, "021000021", "000123456789",
-                                                             std::string("Rent"), false, false),
-        succeedInto(added), failInto(added), nullptr);
-    loop->runUntilIdle();
-    platform::Console::setSink(nullptr);
-    common->setIsQAMode(wasQA);
-    common->setIsDebugMode(wasDebug);
+    const auto lines = debugLinesOf([&] {
+        ids();
+        PaymentMethodInteractorImpl().updatePaymentMethod(
+            "PM-1",
+            std::make_shared<UpdateCreditPaymentMethodEntity>(PaymentType::CreditCard, "11/31",
+                                                              std::string("Groceries"), "60614", true, true),
+            doneInto(done), failInto(done), nullptr);
+        PaymentMethodInteractorImpl().deletePaymentMethod(
+            "PM-1", std::make_shared<DeletePaymentMethodRequestEntity>(PaymentType::Checking, true), doneInto(done),
+            failInto(done), nullptr);
+        PaymentMethodInteractorImpl().submitPaymentMethod(
+            std::make_shared<PaymentMethodCheckingRequestEntity>(PaymentType::Checking, "021000021", "000123456789",
+                                                                 std::string("Rent"), false, false),
+            succeedInto(added), failInto(added), nullptr);
+        loop->runUntilIdle();
+    });
 
     EXPECT_EQ(done->calls, 2);
     EXPECT_EQ(added->calls, 1);

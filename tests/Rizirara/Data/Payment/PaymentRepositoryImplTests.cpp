@@ -4,13 +4,10 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/System/Console.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Payment/Repository/OpenPaymentLedger.hpp"
@@ -20,7 +17,6 @@
 #include "Rizirara/Domain/Payment/Entities/OneTimePayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
-#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
@@ -528,20 +524,15 @@ TEST_F(PaymentRepositoryTest, TheDebugLogShowsNoBodyOfAPaymentAPayoffOrATokenExc
     fake->script(paymentURL(), {Answer::respond(200, confirmation()), Answer::respond(200, confirmation())});
     fake->script(payoffURL(false), Answer::respond(200, confirmation()));
 
-    const auto common = veltro::VeltroCommon::shared();
-    const bool wasQA = common->isQAMode();
-    const bool wasDebug = common->isDebugMode();
-    common->setIsQAMode(true);
-    common->setIsDebugMode(true);
-    std::vector<std::string> lines;
-    platform::Console::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
-    const bool paidByCard = pay(oneTimeCard())->value.has_value();
-    const bool paidByWallet = pay(wallet(61.25))->value.has_value();
-    const bool paidOff =
-        payOff(false, std::make_shared<WalletPayoffRequestEntity>(100, "1", "PM-1", std::nullopt))->value.has_value();
-    platform::Console::setSink(nullptr);
-    common->setIsQAMode(wasQA);
-    common->setIsDebugMode(wasDebug);
+    bool paidByCard = false;
+    bool paidByWallet = false;
+    bool paidOff = false;
+    const auto lines = debugLinesOf([&] {
+        paidByCard = pay(oneTimeCard())->value.has_value();
+        paidByWallet = pay(wallet(61.25))->value.has_value();
+        paidOff = payOff(false, std::make_shared<WalletPayoffRequestEntity>(100, "1", "PM-1", std::nullopt))
+                      ->value.has_value();
+    });
 
     EXPECT_TRUE(paidByCard);
     EXPECT_TRUE(paidByWallet);
