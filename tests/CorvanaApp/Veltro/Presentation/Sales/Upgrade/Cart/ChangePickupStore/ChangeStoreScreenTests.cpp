@@ -30,6 +30,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/Routes/CheckoutCart.hpp"
@@ -503,6 +504,42 @@ TEST_F(ChangeStoreScreenTest, ThePanelShowsTheStoresSalesHoursLineByLine) {
     ASSERT_TRUE(screen->currentStore());
     EXPECT_EQ(screen->currentStore()->salesHours, cases[3].hours) << "the panel keeps the store it showed";
     EXPECT_EQ(locator->detailsPanelStoreHours()->attributedText()->string(), cases[3].text);
+}
+
+// The panel's address is the first address line with the city, state and ZIP
+// after it, separators kept when they are empty; an empty distance is a
+// blank. Each appearance of the choice leaves one select control in the
+// panel's buttons, the newest, however often the choice comes back.
+TEST_F(ChangeStoreScreenTest, ThePanelShowsTheAddressAndOneSelectControlAtEachAppearance) {
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    auto screen = lakeviewShown(page);
+    ASSERT_TRUE(screen);
+    auto locator = screen->findStoreVC();
+    auto store = *screen->currentStore();
+    store.distance.clear();
+    store.address.address2 = "Suite 5";
+    store.address.city.clear();
+    store.address.state.clear();
+    store.address.zip.clear();
+    store.phone = "312-555-0101";
+    screen->showDetailsPanel({store, false});
+    EXPECT_EQ(locator->detailsPanelDistance()->text(), " ");
+    EXPECT_EQ(locator->detailsPanelStoreAddress()->text(), "3100 N Clark St");
+    EXPECT_EQ(locator->detailsPanelCityStateZip()->text(), ",  ");
+    EXPECT_EQ(locator->detailsPanelPhoneNumber()->text(), "312-555-0101");
+
+    auto navigation = screen->navigationController();
+    ASSERT_TRUE(navigation);
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        navigation->pushViewController(std::make_shared<platform::ViewController>(), false);
+        loop->runUntilIdle();
+        navigation->popViewController(false);
+        loop->runUntilIdle();
+        const auto buttons = locator->detailsPanelButtonStack()->arrangedSubviews();
+        ASSERT_EQ(buttons.size(), 1u) << "appearance " << appearance;
+        EXPECT_EQ(buttons.front(), screen->selectStoreView());
+    }
 }
 
 // A failed search changes nothing shown: the earlier list stays, and so does
