@@ -511,4 +511,9 @@ void ChatViewController::keyBoardDidHide(const platform::Notification&) {
     scrollChatToBottom();
 }
 
+void ChatViewController::touchesBegan() {
+    AppBaseViewController::touchesBegan();
+    setDefaultInset();
+}
+
 } // namespace veltro

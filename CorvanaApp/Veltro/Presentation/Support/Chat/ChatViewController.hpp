@@ -80,6 +80,9 @@ public:
     void keyBoardWillShow(const platform::Notification& notification) override;
     void keyBoardWillHide(const platform::Notification& notification) override;
     void keyBoardDidHide(const platform::Notification& notification) override;
+    // A touch on the screen's own view (not on a line or a bar) closes the
+    // keyboard and gives the lines their usual insets back.
+    void touchesBegan() override;
 
     // --- What the presenter drives ---
     // Adds one line: nothing once the chat has ended; an agent line that repeats

@@ -19,7 +19,10 @@
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Keyboard.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -902,6 +905,39 @@ TEST_F(ChatPresenterTest, OnlyAConversationWithAnAgentEndsWithTheSurveyNotice) {
         ASSERT_TRUE(UIDriver::tapBarButton(done[0], chat));
         loop->runUntilIdle();
     }
+}
+
+// The keyboard lifts the lines by its height once, however often it says it
+// shows; a touch on the screen beside the lines, or the keyboard gone, puts
+// the usual insets back.
+TEST_F(ChatPresenterTest, TheKeyboardLiftsTheLinesOnceAndATouchBesideThemPutsThemBack) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto table = chat->tableView();
+    const platform::EdgeInsets usual{10, 0, 10, 0};
+    const auto shows = [](double height) {
+        platform::Notification notice;
+        notice.name = platform::Keyboard::kWillShowNotification;
+        notice.userInfo[platform::Keyboard::kHeightKey] = height;
+        return notice;
+    };
+    chat->keyBoardWillShow(shows(300));
+    chat->keyBoardWillShow(shows(120));
+    EXPECT_EQ(table->contentInset(), (platform::EdgeInsets{10, 0, 300, 0}));
+    EXPECT_EQ(chat->messageViewBottom(), 300);
+
+    chat->touchesBegan();
+    EXPECT_EQ(table->contentInset(), usual);
+    EXPECT_EQ(table->scrollIndicatorInsets(), usual);
+
+    chat->keyBoardWillHide({});
+    EXPECT_EQ(chat->messageViewBottom(), 0);
+    chat->keyBoardWillShow(shows(120));
+    EXPECT_EQ(table->contentInset(), (platform::EdgeInsets{10, 0, 120, 0}));
+    chat->keyBoardWillHide({});
+    chat->keyBoardDidHide({});
+    EXPECT_EQ(table->contentInset(), usual);
+    EXPECT_FALSE(chat->isKeyboardShown());
 }
 
 } // namespace chat_presenter_tests
