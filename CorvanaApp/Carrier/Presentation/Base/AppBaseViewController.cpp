@@ -311,6 +311,10 @@ std::shared_ptr<platform::BarButtonItem> AppBaseViewController::createNavigation
     auto button = std::make_shared<platform::Button>(platform::Rect{0, 0, 25, 25});
     button->setImage(platform::Image::named(image));
     button->addAction(platform::ControlEvent::touchUpInside, std::move(action));
+    // The desktop's images have no template rendering to switch off: the cart
+    // and chat pictures are drawn in their own colours as they stand. The item's
+    // plain or done style only weights a title, and this item has none but its
+    // button, which the bar draws alike in either style.
     return platform::BarButtonItem::withCustomView(button);
 }
 

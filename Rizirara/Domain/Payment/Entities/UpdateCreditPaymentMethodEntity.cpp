@@ -13,8 +13,8 @@ UpdateCreditPaymentMethodEntity::UpdateCreditPaymentMethodEntity(PaymentType typ
     : BasePaymentMethodRequestEntity(type),
       expDate(std::move(expDate)),
       nickname(std::move(nickname)),
-      isPrimary(isPrimary),
       zip(std::move(zip)),
+      isPrimary(isPrimary),
       isCardAOOwned(isCardAOOwned) {}
 
 nlohmann::json UpdateCreditPaymentMethodEntity::encode() const {

@@ -19,8 +19,8 @@ public:
 
     std::string expDate;
     std::optional<std::string> nickname;
-    bool isPrimary;
     std::string zip;
+    bool isPrimary;
     bool isCardAOOwned;
 };
 

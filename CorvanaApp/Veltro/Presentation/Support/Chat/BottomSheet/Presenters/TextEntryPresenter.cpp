@@ -22,6 +22,9 @@ ChatMessageStyle TextEntryPresenter::kind() const {
     return chatMessageStyle(staticFormID_).value_or(ChatMessageStyle::Text);
 }
 
+// A card expiry (form 2084) has no entry here: the conversation answers it with
+// its own month-and-year picker, masked under Exp_Date, and never opens this
+// panel for it, so the panel has no Expiration_Date answer to give.
 std::optional<std::string> TextEntryPresenter::key() const {
     switch (kind()) {
     case ChatMessageStyle::TextEntry: return FormKey::PAYMENT_AMOUNT;
