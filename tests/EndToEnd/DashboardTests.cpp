@@ -112,16 +112,18 @@ protected:
     }
 };
 
-// Before any sign-in the Dashboard is that of the device's user: on the
-// owner's phone (the default line) the owner's greeting and bill card, on the
+// Before any sign-in the Dashboard is that of the device's user: on an
+// owner's phone (the default line, and Lee's, whose own sign-in is locked)
+// the owner's greeting and bill card with the account's total due, on the
 // phone of the account's device user "My account" and the express-pay card.
 TEST_F(DashboardTest, TheDeviceSessionShowsTheDashboardOfThePhonesUser) {
     struct Case {
         const char* mdn;
         const char* title;
-        bool expressPay;
+        const char* totalDue;  // nullptr: the express-pay card
     };
-    for (const Case& c : {Case{"5555550100", "Hi, Alex", false}, Case{"5555550103", "My account", true}}) {
+    for (const Case& c : {Case{"5555550100", "Hi, Alex", "$182.45"}, Case{"5555550200", "Hi, Lee", "$41.12"},
+                          Case{"5555550103", "My account", nullptr}}) {
         SCOPED_TRACE(c.mdn);
         closeShell();
         // The phone's first start: no device session and nothing kept of another phone's.
@@ -132,15 +134,18 @@ TEST_F(DashboardTest, TheDeviceSessionShowsTheDashboardOfThePhonesUser) {
         registerAppScreens();
         openShell();
         ASSERT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
-        waitForPage(1);
+        ASSERT_NO_FATAL_FAILURE(waitForPage(1)) << "the Dashboard loads its bill card and the line's card";
         auto screen = dashboard();
         // The title takes the first name from the account record once it is cached: show the tab again.
         screen->viewWillAppear(false);
-        waitForPage(1);
+        ASSERT_NO_FATAL_FAILURE(waitForPage(1));
         EXPECT_EQ(screen->personalizedTitle(), c.title);
         auto bill = screen->presenter()->billingCard();
-        EXPECT_EQ(shows(bill, getLocalizedString("BillingCard.Expresspay")), c.expressPay);
-        EXPECT_EQ(shows(bill, getLocalizedString("Billing.Summary.YourTotalDue")), !c.expressPay);
+        EXPECT_EQ(shows(bill, getLocalizedString("BillingCard.Expresspay")), c.totalDue == nullptr);
+        EXPECT_EQ(shows(bill, getLocalizedString("Billing.Summary.YourTotalDue")), c.totalDue != nullptr);
+        if (c.totalDue) {
+            EXPECT_TRUE(shows(bill, c.totalDue));
+        }
     }
 }
 

@@ -55,7 +55,23 @@ TEST(ShippedBills, EachBillAddsUpToItsAccountsTotalDue) {
             << account.path() << ": what the bill carried over is what is past due";
         EXPECT_LT(bill.value("billDate", ""), billing["financialStatus"].value("dueDate", "")) << account.path();
     }
-    EXPECT_EQ(bills, 7);
+    EXPECT_EQ(bills, 8);
+}
+
+// A person of an open account always has a bill to read: its ledger (the
+// total due and due date the Dashboard's bill card shows), the bill itself
+// and the usage of its lines. Without them the Dashboard of its phone does
+// not load.
+TEST(ShippedBills, EveryOpenAccountHasItsBillItsLedgerAndItsUsage) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    const json population = json::parse(std::ifstream(fixtures / "accounts.json"));
+    for (const auto& known : population["accounts"]) {
+        if (known.value("status", "") != "O") continue;
+        const auto account = fixtures / "gateway" / "accounts" / known.value("accountId", "");
+        for (const char* name : {"billing", "bill", "usage"}) {
+            EXPECT_TRUE(accountDocument(account, name).is_object()) << account.filename() << " has no " << name;
+        }
+    }
 }
 
 } // namespace shipped_bills_tests
