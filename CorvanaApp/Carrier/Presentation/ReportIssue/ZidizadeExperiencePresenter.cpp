@@ -152,7 +152,7 @@ void ZidizadeExperiencePresenter::updateSubmitButton() {
 }
 
 void ZidizadeExperiencePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item || !answers(*item)) return;
+    if (!item) return;
     const std::string& id = item->id;
     if (id == kPoorRow) {
         viewBuilder().displayIssues();
