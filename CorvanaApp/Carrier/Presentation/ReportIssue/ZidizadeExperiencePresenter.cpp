@@ -152,7 +152,7 @@ void ZidizadeExperiencePresenter::updateSubmitButton() {
 }
 
 void ZidizadeExperiencePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item || !answers(*item)) return;
+    if (!item) return;
     const std::string& id = item->id;
     if (id == kPoorRow) {
         viewBuilder().displayIssues();
@@ -205,6 +205,9 @@ void ZidizadeExperiencePresenter::textViewDidBeginEditing(platform::TextView&) {
 }
 
 void ZidizadeExperiencePresenter::textViewDidEndEditing(platform::TextView& textView) {
+    // The cell's placeholder is the text view's own, never its text: only an
+    // empty text is no comment, and a typed text that happens to read as the
+    // placeholder is the person's comment.
     if (textView.text().empty()) {
         comments_.reset();
     } else {
@@ -338,6 +341,8 @@ void ZidizadeExperiencePresenter::showAlert(const std::string& message) {
     auto screen = viewController();
     if (!screen) return;
     auto weak = weakSelf();
+    // The button is the person's own word for OK ("Aceptar" in Spanish), as
+    // every alert of the application says it.
     veltroui::BaseAlertController::showSimpleAlert("", message, getLocalizedString("OK"), std::nullopt, screen, [weak] {
         auto presenter = weak.lock();
         if (!presenter) return;

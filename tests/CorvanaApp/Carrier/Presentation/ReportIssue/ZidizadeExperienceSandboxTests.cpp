@@ -28,6 +28,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
@@ -42,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -214,6 +217,31 @@ protected:
 
     std::shared_ptr<platform::FakeLocationProvider> location;
 };
+
+// Texts that lack the ratings or the poor rating's issues lay out no form
+// and report no page view; no error is shown, since none came.
+TEST_F(ZidizadeExperienceSandboxTest, TextsWithoutEitherListBuildNothing) {
+    const std::string path = "/content/app/veltro/en_us/support/reportissues/_jcr_content.components.allchildren.json";
+    for (const char* missing : {"components", "children"}) {
+        SCOPED_TRACE(missing);
+        std::ifstream served(server->fixturesDir() / "content/en" / path.substr(1));
+        ASSERT_TRUE(served);
+        auto content = nlohmann::json::parse(served);
+        content[missing] = nlohmann::json::array();
+        forgetCachedAnswers();
+        analytics->events.clear();
+        answerNextGet(path, content);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(shownAlert());
+        EXPECT_FALSE(screen->presenter()->viewBuilder().twoButtonCell()) << "no form";
+        EXPECT_EQ(std::count_if(analytics->events.begin(), analytics->events.end(),
+                                [](const auto& event) { return event.kind == "page" && event.name.ends_with("Report An Issue"); }),
+                  0);
+        screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
 
 // Poor -> the issue sheet -> "Slow data" -> the device's location -> a
 // comment -> Continue: one report with the fix's position, then the

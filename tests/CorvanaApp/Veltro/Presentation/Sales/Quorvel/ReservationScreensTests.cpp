@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/QuorvelInteractor.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -406,6 +409,36 @@ TEST_F(ReservationScreensTest, TheSplashShowsTheProgrammeAndContinueLeadsByFlow)
         EXPECT_TRUE(Sales::isKindOf(*top, c.next));
         EXPECT_EQ(ShoppingEntity::shared()->deviceType(), DeviceType::phones);
     }
+}
+
+// A sub-header of blanks hides its label and one with markup shows rendered;
+// a programme without bullets hides the list, while the header and the
+// button are still filled.
+TEST_F(ReservationScreensTest, TheSplashHidesABlankSubHeaderAndAnEmptyList) {
+    server->documents().put("100000001", "lumora-reservations", nlohmann::json{{"reservations", nlohmann::json::array()}});
+    forgetCachedAnswers();
+    const std::string path = "/content/app/veltro/en_us/account/getready/_jcr_content.components.json";
+    std::ifstream served(server->fixturesDir() / "content/en" / path.substr(1));
+    ASSERT_TRUE(served);
+    auto content = nlohmann::json::parse(served);
+    auto& texts = content["components"][0]["ComponentProperties"];
+    texts["qvSplashSubhdr1"] = " \t ";
+    texts["qvSplashSubhdr2"] = "Reserve <b>now</b>";
+    texts["qvSplashDescBullets"] = nlohmann::json::array();
+    answerNextGet(path, content);
+    session(Flow::upgrade, DeviceType::phones);
+    auto splash = open<QVSplashScreenViewController>("QVSplashScreen");
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(splash->label1()->isHidden());
+    EXPECT_FALSE(splash->label2()->isHidden());
+    ASSERT_TRUE(splash->label2()->attributedText());
+    EXPECT_EQ(splash->label2()->attributedText()->string(), "Reserve now");
+    EXPECT_TRUE(splash->listTextBox()->isHidden());
+    ASSERT_TRUE(splash->headerLabel()->attributedText());
+    EXPECT_EQ(splash->headerLabel()->attributedText()->string(), "Get ready");
+    EXPECT_EQ(splash->continueButton()->title(platform::ControlState::normal), "Get started");
+    EXPECT_FALSE(splash->bottomView()->isHidden());
 }
 
 // An account whose line holds a reserved device, in an upgrade with the

@@ -22,7 +22,9 @@
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
+#include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -147,7 +149,7 @@ void SalesAddCreditCardViewManager::setCvv(std::shared_ptr<TextfieldInfoButtonTa
     auto entry = cvv_ ? cvv_->textboxEntry() : nullptr;
     if (entry) {
         entry->setPlaceholder(getLocalizedString("Cvv.Title"));
-        entry->setTag(202);
+        entry->setTag(rawValue(FieldMaskConstant::maskTag202));
         entry->decorateCVV();
         entry->setReturnKeyType(platform::ReturnKeyType::done);
         entry->set(cvv_, owner ? owner->carrierTextFieldDelegate() : nullptr);
@@ -254,7 +256,7 @@ std::shared_ptr<ListRowText01TableViewCell> SalesAddCreditCardViewManager::credi
     auto entry = row ? row->textboxEntry() : nullptr;
     if (entry) {
         entry->setPlaceholder(getLocalizedString("Credit.details"));
-        entry->setTag(200);
+        entry->setTag(rawValue(FieldMaskConstant::maskTag200));
         entry->decorateCardNumber();
         entry->setReturnKeyType(platform::ReturnKeyType::next);
         entry->set(row, owner ? owner->carrierTextFieldDelegate() : nullptr);

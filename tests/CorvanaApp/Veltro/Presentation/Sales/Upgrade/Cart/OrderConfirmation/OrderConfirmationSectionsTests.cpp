@@ -326,6 +326,31 @@ TEST_F(OrderConfirmationSections, ThePickupSectionIsItsHeadingTheStoreTheLinksAn
     EXPECT_NE(first.listRowItems[4].get(), own.get());
 }
 
+// The store's address reads as three lines: the street (with its second
+// part after one space, when it has one), the city, state and ZIP code, and
+// the appointment after its label.
+TEST_F(OrderConfirmationSections, TheStoresAddressIsTheStreetTheCityAndTheAppointment) {
+    for (const std::optional<std::string>& second : {std::optional<std::string>(), std::optional<std::string>("Suite 4")}) {
+        SCOPED_TRACE(second.value_or("no second line"));
+        auto record = delivery("PIS");
+        if (second) record["storeAddress"]["address2"] = *second;
+        auto& shared = *rizirara::ShoppingCartEntity::shared();
+        shared.confirmCartEntity = BaseEntity::parse<rizirara::OrderConfirmationEntity>(
+            json{{"cart", cartNeedingTradeIn(false)}, {"delivery", record}}.dump());
+        ASSERT_TRUE(shared.confirmCartEntity);
+        auto texts = properties();
+        texts.bopuisAppointmentDetailsLabel = "Pickup:";
+        const auto section = builder()->buildAppointmentDetailsSection(texts);
+        ASSERT_EQ(section.listRowItems.size(), 5u);
+        const auto& store = section.listRowItems[2];
+        ASSERT_TRUE(store->attributedSubTitle);
+        const std::string shown = store->attributedSubTitle->string();
+        const std::string street = second ? "3100 N Clark St Suite 4" : "3100 N Clark St";
+        EXPECT_TRUE(shown.starts_with(street + "\nChicago, IL 60657\nPickup: ")) << shown;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
+    }
+}
+
 // The confirmation section: header, number, charge today and payment method,
 // the shipping method for anything but a store pickup, then the sentence
 // naming where the confirmation goes: the pickup contact's address for a

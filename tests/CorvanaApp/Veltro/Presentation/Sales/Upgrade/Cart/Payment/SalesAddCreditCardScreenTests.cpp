@@ -9,7 +9,10 @@
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/AddCardScreenTest.hpp"
@@ -335,6 +338,57 @@ TEST_F(AddCardScreen, ThePostsAddressFollowsTheOrdersRule) {
             UIDriver::tapAlertAction(alert, "OK");
             loop->runUntilIdle();
         }
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The billing-address row follows the order's rule before any address is
+// saved: a required one is marked missing with the content's text; an
+// optional one shows the order's default (or nothing); one the order does not
+// take shows the default greyed, with no edit button. The security code row
+// is the masked field of the form, titled by its own text.
+TEST_F(AddCardScreen, TheAddressRowFollowsTheOrdersRule) {
+    const nlohmann::json orderDefault = {{"address1", "12 Main St"}, {"city", "New York"}, {"state", "NY"}, {"zip", "10001"}};
+    struct Case {
+        const char* rule;
+        bool withDefault;
+        bool markedMissing;
+        std::string subtitle;
+        bool editable;
+    };
+    const std::vector<Case> cases{
+        {"MANDATORY", true, true, "", true},
+        {"OPTIONAL", true, false, "12 Main St\nNew York, NY 10001", true},
+        {"OPTIONAL", false, false, "", true},
+        {"NOT_ALLOWED", true, false, "12 Main St\nNew York, NY 10001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + (c.withDefault ? " with a default" : " without a default"));
+        forgetCachedAnswers();
+        server->clearFaults();
+        answerNewCardOnly(c.rule, c.withDefault ? orderDefault : nlohmann::json());
+        answerNextGet(kPaymentPath, nlohmann::json::object());
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        ASSERT_TRUE(owner->addressView);
+        ASSERT_TRUE(owner->aemEntity());
+        const auto& view = *owner->addressView;
+        const auto& texts = owner->aemEntity()->components.componentProperties;
+        EXPECT_EQ(view.titleLabel()->text(), texts.cardAddressLabelText);
+        EXPECT_EQ(!view.incompleteLabel()->isHidden(), c.markedMissing);
+        EXPECT_EQ(!view.incompleteImage()->isHidden(), c.markedMissing);
+        EXPECT_EQ(view.subTitleLabel()->isHidden(), c.markedMissing);
+        if (c.markedMissing) {
+            EXPECT_EQ(view.incompleteLabel()->text(), texts.incompleteLabelText);
+        } else {
+            EXPECT_EQ(view.subTitleLabel()->text(), c.subtitle);
+        }
+        EXPECT_EQ(!view.editButton()->isHidden(), c.editable);
+        ASSERT_TRUE(owner->cvvField);
+        EXPECT_EQ(owner->cvvField->tag(), 202);
+        EXPECT_EQ(owner->cvvField->placeholder(), veltro::getLocalizedString("Cvv.Title"));
+        EXPECT_TRUE(owner->cvvField->isSecureTextEntry());
         if (topScreen() == screen) screen->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }
