@@ -162,10 +162,10 @@ TEST_P(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
 }
 
 // Alex reports a street address: the report carries its house number. The
-// first send is refused at the day's limit and the form stays as it was; the
-// next one is stored but its answer is lost, which the form says instead of
-// inviting a second send, and the Sandbox holds the report once; in either
-// language of the desktop.
+// first send is refused at the day's limit, which closes the form with
+// nothing stored; Alex fills it in again, and that send is stored but its
+// answer is lost, which the form says instead of inviting a second send, and
+// the Sandbox holds the report once; in either language of the desktop.
 TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
     Journey j;
     openTheReport(j);
@@ -182,9 +182,16 @@ TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
                    {"times", 1}}));
     const auto limitReached = word("ReportIssue.LimitReached.Message");
     j.click(word("Continue")).waitFor(limitReached);
-    j.click(word("OK")).waitGone(limitReached);
-    j.waitFor("No signal near the park").waitFor(kClarkStreet);
+    j.click(word("OK")).waitFor(Journey::copy("Report a network issue"));
     EXPECT_EQ(j.sandbox().requests("POST", kIssues).size(), 1u);
+    const auto refused = j.sandbox().document("100000001", "issue-reports");
+    EXPECT_TRUE(!refused || (refused->is_array() && refused->empty())) << refused->dump();
+
+    j.click(Journey::copy("Report a network issue")).waitFor(word("ReportIssueSummary.Location.Map"));
+    chooseClarkStreet(j);
+    j.click(Journey::copy("Fair"))
+        .type(word("ReportIssue.Comment.Placeholder"), "No signal near the park")
+        .waitFor("No signal near the park");
 
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "POST"}, {"path", kIssuesRoute}, {"dropConnection", true}, {"times", 1}}));

@@ -301,8 +301,10 @@ void ZidizadeExperiencePresenter::submitFailed(const std::shared_ptr<ErrorEntity
         auto presenter = weak.lock();
         if (!presenter) return;
         if (error && error->code == rawValue(SupportIssueError::Support_Issue_Error)) {
-            // Past the day's limit the form stays as it was for the next day.
-            presenter->showMessageAlert(getLocalizedString("ReportIssue.LimitReached.Message"), false);
+            // Past the day's limit nothing more can be sent today: the form
+            // closes as after a report received, and a report the business
+            // chat opened hands the person back to it.
+            presenter->showAlert(getLocalizedString("ReportIssue.LimitReached.Message"));
         } else if (rizirara::PaymentOutcomeRule::ofFailure(error) == rizirara::PaymentOutcomeRule::Outcome::unknown) {
             // The report may have been stored: sending it again could make a
             // second one, so the form closes as after a report received.

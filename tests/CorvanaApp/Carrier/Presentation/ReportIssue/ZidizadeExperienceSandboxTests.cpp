@@ -430,31 +430,36 @@ TEST_F(ZidizadeExperienceSandboxTest, AReportReceivedOrPerhapsReceivedIsToldThen
 
 // A refusal past the day's limit says so and leaves the form as it was: the
 // rating, the place and the note are there to send when the limit allows.
-TEST_F(ZidizadeExperienceSandboxTest, ARefusalPastTheLimitKeepsTheForm) {
+// Refused at the day's limit: the limit's message, then the form closes and
+// nothing was stored; a report the business chat opened ("source" "ABC")
+// hands the person back to that chat, as after a report received.
+TEST_F(ZidizadeExperienceSandboxTest, ARefusalPastTheLimitClosesTheFormAndSendsNothing) {
+    int chatsOpened = 0;
+    VeltroCommonUtils::setBusinessChatOpener([&chatsOpened](const std::string&) { ++chatsOpened; });
     allowLocation();
     sandbox::setIssueReportLimit(*server, 0);
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    tapRow(screen, false, "Fair");
-    auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
-    ASSERT_TRUE(UIDriver::typeText(comment, "No signal at the station").ok()) << UIDriver::lastResult().reason();
-    comment->resignFirstResponder();
-    loop->runUntilIdle();
-    submit(screen);
-    auto alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), getLocalizedString("ReportIssue.LimitReached.Message"));
-    ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
-    loop->runUntilIdle();
-    ASSERT_EQ(topScreen(), screen) << "the form stays";
-    EXPECT_EQ(screen->presenter()->reportingIssueCode(), "Fair");
-    EXPECT_EQ(comment->text(), "No signal at the station");
-    EXPECT_TRUE(reports().empty());
-
-    sandbox::setIssueReportLimit(*server, std::nullopt);
-    submit(screen);
-    ASSERT_EQ(reports().size(), 1u);
-    EXPECT_EQ(reports()[0]["report"]["comments"], "No signal at the station");
+    for (const std::optional<std::string>& source : {std::optional<std::string>(), std::optional<std::string>("ABC")}) {
+        SCOPED_TRACE(source.value_or("no source"));
+        const int chatsBefore = chatsOpened;
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        if (source) screen->setActionHandlerQueryParameters(std::map<std::string, std::string>{{"source", *source}});
+        tapRow(screen, false, "Fair");
+        auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
+        ASSERT_TRUE(UIDriver::typeText(comment, "No signal at the station").ok()) << UIDriver::lastResult().reason();
+        comment->resignFirstResponder();
+        loop->runUntilIdle();
+        submit(screen);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), getLocalizedString("ReportIssue.LimitReached.Message"));
+        ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the form closes";
+        EXPECT_EQ(chatsOpened - chatsBefore, source ? 1 : 0);
+        EXPECT_TRUE(reports().empty());
+    }
+    VeltroCommonUtils::setBusinessChatOpener(nullptr);
 }
 
 // "map" -> a search -> its result -> the pin -> Select: the report carries
