@@ -129,7 +129,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.waitFor("$120.50");
     j.click(Journey::word("Details", "LocalizableAccessibility")).waitFor(Journey::word("Cart.Details.Title")).lookAcrossWidths();
     // The day's lines name the phone turned in, the line's own, never the one bought.
-    j.click(Journey::copy("Due today")).waitForContaining(Journey::copy("Your current device"));
+    j.click(Journey::copy("Due today")).waitForContaining(Journey::copy("Your current device")).shot("cart-details-today");
     EXPECT_EQ(j.shownContaining(Journey::copy("Your current device")),
               std::vector<std::string>{"Testphone 12 " + Journey::copy("Your current device")});
     j.click(Journey::word("Back")).waitFor(cartTitle);

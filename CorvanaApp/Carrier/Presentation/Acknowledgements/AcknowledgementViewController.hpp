@@ -26,6 +26,8 @@ public:
 
     void viewDidLoad() override;
     std::optional<std::string> navigationTitle() override;
+    // No memory-warning handler: the desktop sends no such warning, and the
+    // page would only pass it on to the base.
 
 private:
     std::weak_ptr<platform::TextView> textview_;

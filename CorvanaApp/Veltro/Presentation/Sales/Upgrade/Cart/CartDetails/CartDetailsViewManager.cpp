@@ -620,7 +620,9 @@ std::shared_ptr<veltroui::MessageView> CartDetailsViewManager::getMessageView() 
 }
 
 std::optional<platform::Image> CartDetailsViewManager::getPackageIcon(Package::PackageType packageType) const {
-    return platform::Image::named(packageIconName(packageType));
+    // Only an image the application holds: a name without a picture gives the
+    // header no icon, rather than an empty icon area beside its text.
+    return platform::Image::namedIfPresent(packageIconName(packageType));
 }
 
 } // namespace veltro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -552,17 +553,26 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
 }
 
 // Each package's card is headed by what the package brings, with its icon:
-// a new line, or the upgrade of a line by its number (none without one).
+// a new line, or the upgrade of a line by its number (none without one). An
+// icon the application's images lack leaves the header without an icon area.
 TEST_F(CartDetailsScreenTest, APackagesCardIsHeadedByTheNewLineOrTheUpgradedNumber) {
-    // The package (its type, the line it upgrades) and the header it gets.
+    const auto images = resources / "Images";
+    std::filesystem::create_directories(images);
+    // The package (its type, the line it upgrades), the header it gets and its
+    // icon ("" for none); the last case's picture is missing.
     const std::vector<std::tuple<const char*, json, const char*, const char*>> cases = {
         {"GROSS_ADD", json(), "New line", "new_line"},
         {"UPG", {{"ptn", "5555550100"}}, "Upgrade for 555-555-0100", "upgrade_icon"},
         {"UPG", json::object(), "Upgrade for ", "upgrade_icon"},
         {"UPG", json(), "Upgrade for ", "upgrade_icon"},
+        {"GROSS_ADD", json(), "New line", ""},
     };
     for (const auto& [type, subscriber, header, icon] : cases) {
-        SCOPED_TRACE(std::string(type) + " of " + subscriber.dump());
+        SCOPED_TRACE(std::string(type) + " of " + subscriber.dump() + " icon " + icon);
+        for (const char* name : {"new_line", "upgrade_icon"}) {
+            std::filesystem::remove(images / (std::string(name) + ".svg"));
+            if (*icon) std::ofstream(images / (std::string(name) + ".svg")) << "<svg/>";
+        }
         auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
         document["packages"][0]["packageType"] = type;
         auto& sub = document["packages"][0]["subpackages"][0];
@@ -580,9 +590,11 @@ TEST_F(CartDetailsScreenTest, APackagesCardIsHeadedByTheNewLineOrTheUpgradedNumb
         const auto headers = viewsOfKind<veltroui::MessageView>(card);
         ASSERT_EQ(headers.size(), 1u);
         EXPECT_EQ(headers.front()->messageLabel()->text(), header);
-        EXPECT_FALSE(headers.front()->iconView()->isHidden());
-        const auto& image = headers.front()->iconImageView()->image();
-        EXPECT_EQ(image ? image->name : std::string("<none>"), icon);
+        EXPECT_EQ(headers.front()->iconView()->isHidden(), !*icon);
+        if (*icon) {
+            const auto& image = headers.front()->iconImageView()->image();
+            EXPECT_EQ(image ? image->name : std::string("<none>"), icon);
+        }
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
