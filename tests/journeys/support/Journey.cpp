@@ -1009,8 +1009,8 @@ void Journey::clickIntoField(const std::string& field, const std::string& step) 
     waitUntil([editor] { return editor && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())); },
               step + ": the field takes the keyboard", 10);
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("a", false, true);  // select what the field holds; what comes replaces it
-    awaitInput(0, keys + 2, 0);
+    const int sent = input_->key("a", false, true);  // select what the field holds; what comes replaces it
+    awaitInput(0, keys + sent, 0);
 }
 
 Journey& Journey::pasteInto(const std::string& field) {
@@ -1018,8 +1018,8 @@ Journey& Journey::pasteInto(const std::string& field) {
     const std::string step = "paste into \"" + field + "\"";
     clickIntoField(field, step);
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("v", false, true);
-    awaitInput(0, keys + 2, 0);
+    const int sent = input_->key("v", false, true);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep(step);
     return *this;
@@ -1033,16 +1033,9 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     settleClick();
     const std::string step = "type into \"" + field + "\"";
     clickIntoField(field, step);
-    int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    if (!typed.empty()) {
-        input_->type(typed);
-        std::size_t characters = 0;
-        for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
-        awaitInput(0, keys + static_cast<int>(characters), 0);
-    } else {
-        input_->key("BackSpace");
-        awaitInput(0, keys + 1, 0);
-    }
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    const int sent = typed.empty() ? input_->key("BackSpace") : input_->type(typed);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep(step);
     return *this;
@@ -1081,8 +1074,8 @@ Journey& Journey::press(const std::string& key) {
     // "ctrl+a": the key with Control held.
     static const std::string kControl = "ctrl+";
     const bool control = key.rfind(kControl, 0) == 0 && key.size() > kControl.size();
-    input_->key(control ? key.substr(kControl.size()) : key, false, control);
-    awaitInput(0, keys + (control ? 2 : 1), 0);
+    const int sent = input_->key(control ? key.substr(kControl.size()) : key, false, control);
+    awaitInput(0, keys + sent, 0);
     // Return or space on what Tab reached chooses it, as a click would.
     if ((key == "Return" || key == "space") && !tabbedTo_.empty()) choices_.push_back(std::exchange(tabbedTo_, {}));
     turn(50);
@@ -1146,8 +1139,13 @@ Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
 
 void Journey::tabOnce(bool backwards) {
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("Tab", backwards);
-    awaitInput(0, keys + 1, 0);
+    // Shift+Tab releases two keys. While a screen reader listens, each
+    // reaches the window on its own once the reader let it pass: the Shift's
+    // release, not awaited, came during the next press's wait and ended it
+    // before that press had moved the focus, so that a look at the focus was
+    // one press behind and Shift+Tab to a control went one past it.
+    const int sent = input_->key("Tab", backwards);
+    awaitInput(0, keys + sent, 0);
     turn(30);
 }
 
@@ -1175,10 +1173,8 @@ Journey& Journey::nextTabStopIs(const std::string& wanted, bool backwards) {
 Journey& Journey::typeKeys(const std::string& typed) {
     settleClick();
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->type(typed);
-    std::size_t characters = 0;
-    for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
-    awaitInput(0, keys + static_cast<int>(characters), 0);
+    const int sent = input_->type(typed);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep("type \"" + typed + "\"");
     return *this;
