@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -62,9 +63,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -136,6 +139,44 @@ protected:
 
 private:
     const QEvent* lastRelease_ = nullptr;
+};
+
+// Holds each key the window is sent and gives it on later, one at a time
+// and no longer spontaneous, as Qt's accessibility bridge does while a screen
+// reader listens: each waits `milliseconds` for a busy reader's answer.
+class KeyHolder final : public QObject {
+public:
+    explicit KeyHolder(int milliseconds) : milliseconds_(milliseconds) {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &KeyHolder::passOne);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !event->spontaneous() || !receiver->isWindowType()) return false;
+        held_.push_back(Held{receiver, std::unique_ptr<QEvent>(event->clone())});
+        if (!timer_.isActive()) timer_.start(milliseconds_);
+        return true;
+    }
+
+private:
+    struct Held {
+        QPointer<QObject> to;
+        std::unique_ptr<QEvent> event;
+    };
+
+    void passOne() {
+        if (held_.empty()) return;
+        Held next = std::move(held_.front());
+        held_.pop_front();
+        if (next.to) QCoreApplication::postEvent(next.to, next.event.release());
+        if (!held_.empty()) timer_.start(milliseconds_);
+    }
+
+    int milliseconds_;
+    QTimer timer_;
+    std::deque<Held> held_;
 };
 
 std::string text(const QString& value) { return value.toStdString(); }
@@ -427,6 +468,15 @@ Journey& Journey::open(std::shared_ptr<platform::Window> shown) {
     opened_ = std::move(shown);
     session_->show(opened_);
     takeWindow();
+    return *this;
+}
+
+Journey& Journey::holdKeysAsABusyReader(int milliseconds) {
+    auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    if (!counter) fail("hold the keys as a screen reader does", "no window is open");
+    counter->keysPassTheReader = true;
+    keyHolder_ = std::make_unique<KeyHolder>(milliseconds);
+    qApp->installEventFilter(keyHolder_.get());
     return *this;
 }
 
