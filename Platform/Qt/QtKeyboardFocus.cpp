@@ -663,8 +663,10 @@ void QtKeyboardFocus::placeInPlace(bool lastTry) {
     // opened nothing: the control drawn where it was (the one that covers
     // most of its height there). A list drawn anew places its rows once Qt
     // has given it its size and shown it: those are awaited a few turns.
+    // The view made in its place comes first: where a page drawn anew grew
+    // above it, another control now covers the place it was drawn at.
     for (int most = 0; QWidget* control : controls) {
-        if (goneActedOn_ || !goneArea_) break;
+        if (inPlace || goneActedOn_ || !goneArea_) break;
         const QRect area = areaIn(control, layer);
         if (area.left() > goneArea_->right() || goneArea_->left() > area.right()) continue;
         const int covered = std::min(area.bottom(), goneArea_->bottom()) - std::max(area.top(), goneArea_->top()) + 1;

@@ -1280,6 +1280,75 @@ TEST_F(QtKeyboardFocusTest, TheFocusStaysInPlaceWhenTheScreenDrawsThePressedCont
     EXPECT_EQ(focusedText(), "9:30 AM");
 }
 
+// The ways to pay for a phone, each card with its details button, and
+// Continue under them. An answer that comes in late lays the page out anew
+// (`build`): every card and Continue are made again, and the last card now
+// shows its promotions, so that the page is taller than before.
+struct PayOptionsWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<StackView> page = std::make_shared<StackView>();
+
+    PayOptionsWindow() {
+        screen->setTitle("Payment options");
+        page->setAxis(StackView::Axis::vertical);
+        page->setSpacing(8);
+        screen->view()->addSubview(page);
+        build(false);
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+
+    void build(bool promotions) {
+        const auto shown = page->arrangedSubviews();
+        for (const auto& old : shown) {
+            page->removeArrangedSubview(old);
+            old->removeFromSuperview();
+        }
+        for (const char* way : {"Pay monthly for 36 months", "Pay monthly for 24 months", "Pay the full price"}) {
+            auto card = std::make_shared<StackView>();
+            card->setAxis(StackView::Axis::vertical);
+            card->addArrangedSubview(label(way));
+            if (promotions && std::string(way) == "Pay the full price") {
+                card->addArrangedSubview(label("$50 off an upgrade"));
+                card->addArrangedSubview(label("A clear case on us"));
+            }
+            auto details = button("View offer details", [] {});
+            details->setAccessibilityLabel(std::string("View offer details, ") + way);
+            card->addArrangedSubview(details);
+            page->addArrangedSubview(card);
+        }
+        page->addArrangedSubview(button("Continue", [] {}));
+    }
+};
+
+// A person reached Continue by the keys; the page is then laid out anew by an
+// answer, without a key: the focus stays on Continue (the one made in its
+// place), though the last card, taller now, covers where Continue was drawn,
+// and no other control takes it on the way, which a screen reader would
+// announce as a move. Shift+Tab then goes on from Continue.
+TEST_F(QtKeyboardFocusTest, APageLaidOutAnewByALateAnswerKeepsTheFocusWhereThePersonWas) {
+    PayOptionsWindow options;
+    show(options);
+    ASSERT_TRUE(tabUntil("Continue"));
+    QWidget* before = focused();
+    std::vector<std::string> tookFocus;
+    QObject::connect(qApp, &QApplication::focusChanged, root, [&tookFocus](QWidget*, QWidget* now) {
+        if (now) tookFocus.push_back(now->accessibleName().toStdString());
+    });
+    options.build(true);
+    refresh();
+    EXPECT_EQ(focusedText(), "Continue");
+    EXPECT_TRUE(focused() && focused() != before && root->isAncestorOf(focused()));
+    // Qt hands the focus of a widget that goes to the page's scroller, which says nothing, until it is placed.
+    for (const auto& name : tookFocus) {
+        EXPECT_TRUE(name == "Continue" || name.empty()) << "the focus went by " << name;
+    }
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused() ? focused()->accessibleName().toStdString() : std::string(),
+              "View offer details, Pay the full price");
+}
+
 // A store search: "Use my location" above the ZIP field and a Cancel in the
 // bar while the field is being edited. Return searches: Cancel leaves the bar
 // (the window's bars are drawn anew) and the store found shows under the field.

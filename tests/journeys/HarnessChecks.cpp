@@ -668,6 +668,30 @@ TEST(HarnessChecks, AClickAfterADialogClosedGoesToAFocusedWindow) {
     EXPECT_EQ(presses.count, 0) << "a click went to the form while no window had the system's focus";
 }
 
+// With a busy screen reader holding each key (the window gets a key only
+// once the reader let it pass, one after another), Shift+Tab to a control
+// stops on it: the journey looks where the focus went once the whole press,
+// its Shift too, has reached the window, so Return presses what was asked.
+// Typing with capitals (Shift again) keeps the keys after it in step.
+TEST(HarnessChecks, ShiftTabThroughKeysAReaderHoldsStopsOnTheControlAsked) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            for (const char* title : {"First", "Second", "Third", "Fourth"}) {
+                const std::string pressed = std::string(title) + " pressed";
+                form.add(title, [status, pressed] { status->setText(pressed); });
+            }
+        },
+        [](Journey& j) {
+            j.click("First").waitFor("First pressed");  // the window takes the keyboard
+            j.holdKeysAsABusyReader(120);
+            j.tabTo("Second", true).press("Return").waitFor("Second pressed");
+            j.tabTo("User name", true).typeKeys("AlexAB");
+            j.tabTo("Fourth", true).press("Return").waitFor("Fourth pressed");
+        });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+}
+
 // A program beside the journey that says more than a pipe holds (the shipped
 // program announces every screen: a long run of rounds says a line or more a
 // click) while nobody waits for its lines keeps running: it does not stop at

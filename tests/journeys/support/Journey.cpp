@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -62,9 +63,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -136,6 +139,44 @@ protected:
 
 private:
     const QEvent* lastRelease_ = nullptr;
+};
+
+// Holds each key the window is sent and gives it on later, one at a time
+// and no longer spontaneous, as Qt's accessibility bridge does while a screen
+// reader listens: each waits `milliseconds` for a busy reader's answer.
+class KeyHolder final : public QObject {
+public:
+    explicit KeyHolder(int milliseconds) : milliseconds_(milliseconds) {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &KeyHolder::passOne);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !event->spontaneous() || !receiver->isWindowType()) return false;
+        held_.push_back(Held{receiver, std::unique_ptr<QEvent>(event->clone())});
+        if (!timer_.isActive()) timer_.start(milliseconds_);
+        return true;
+    }
+
+private:
+    struct Held {
+        QPointer<QObject> to;
+        std::unique_ptr<QEvent> event;
+    };
+
+    void passOne() {
+        if (held_.empty()) return;
+        Held next = std::move(held_.front());
+        held_.pop_front();
+        if (next.to) QCoreApplication::postEvent(next.to, next.event.release());
+        if (!held_.empty()) timer_.start(milliseconds_);
+    }
+
+    int milliseconds_;
+    QTimer timer_;
+    std::deque<Held> held_;
 };
 
 std::string text(const QString& value) { return value.toStdString(); }
@@ -427,6 +468,15 @@ Journey& Journey::open(std::shared_ptr<platform::Window> shown) {
     opened_ = std::move(shown);
     session_->show(opened_);
     takeWindow();
+    return *this;
+}
+
+Journey& Journey::holdKeysAsABusyReader(int milliseconds) {
+    auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    if (!counter) fail("hold the keys as a screen reader does", "no window is open");
+    counter->keysPassTheReader = true;
+    keyHolder_ = std::make_unique<KeyHolder>(milliseconds);
+    qApp->installEventFilter(keyHolder_.get());
     return *this;
 }
 
@@ -1009,8 +1059,8 @@ void Journey::clickIntoField(const std::string& field, const std::string& step) 
     waitUntil([editor] { return editor && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())); },
               step + ": the field takes the keyboard", 10);
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("a", false, true);  // select what the field holds; what comes replaces it
-    awaitInput(0, keys + 2, 0);
+    const int sent = input_->key("a", false, true);  // select what the field holds; what comes replaces it
+    awaitInput(0, keys + sent, 0);
 }
 
 Journey& Journey::pasteInto(const std::string& field) {
@@ -1018,8 +1068,8 @@ Journey& Journey::pasteInto(const std::string& field) {
     const std::string step = "paste into \"" + field + "\"";
     clickIntoField(field, step);
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("v", false, true);
-    awaitInput(0, keys + 2, 0);
+    const int sent = input_->key("v", false, true);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep(step);
     return *this;
@@ -1033,16 +1083,9 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     settleClick();
     const std::string step = "type into \"" + field + "\"";
     clickIntoField(field, step);
-    int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    if (!typed.empty()) {
-        input_->type(typed);
-        std::size_t characters = 0;
-        for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
-        awaitInput(0, keys + static_cast<int>(characters), 0);
-    } else {
-        input_->key("BackSpace");
-        awaitInput(0, keys + 1, 0);
-    }
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    const int sent = typed.empty() ? input_->key("BackSpace") : input_->type(typed);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep(step);
     return *this;
@@ -1081,8 +1124,8 @@ Journey& Journey::press(const std::string& key) {
     // "ctrl+a": the key with Control held.
     static const std::string kControl = "ctrl+";
     const bool control = key.rfind(kControl, 0) == 0 && key.size() > kControl.size();
-    input_->key(control ? key.substr(kControl.size()) : key, false, control);
-    awaitInput(0, keys + (control ? 2 : 1), 0);
+    const int sent = input_->key(control ? key.substr(kControl.size()) : key, false, control);
+    awaitInput(0, keys + sent, 0);
     // Return or space on what Tab reached chooses it, as a click would.
     if ((key == "Return" || key == "space") && !tabbedTo_.empty()) choices_.push_back(std::exchange(tabbedTo_, {}));
     turn(50);
@@ -1146,8 +1189,13 @@ Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
 
 void Journey::tabOnce(bool backwards) {
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->key("Tab", backwards);
-    awaitInput(0, keys + 1, 0);
+    // Shift+Tab releases two keys. While a screen reader listens, each
+    // reaches the window on its own once the reader let it pass: the Shift's
+    // release, not awaited, came during the next press's wait and ended it
+    // before that press had moved the focus, so that a look at the focus was
+    // one press behind and Shift+Tab to a control went one past it.
+    const int sent = input_->key("Tab", backwards);
+    awaitInput(0, keys + sent, 0);
     turn(30);
 }
 
@@ -1175,10 +1223,8 @@ Journey& Journey::nextTabStopIs(const std::string& wanted, bool backwards) {
 Journey& Journey::typeKeys(const std::string& typed) {
     settleClick();
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
-    input_->type(typed);
-    std::size_t characters = 0;
-    for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
-    awaitInput(0, keys + static_cast<int>(characters), 0);
+    const int sent = input_->type(typed);
+    awaitInput(0, keys + sent, 0);
     turn(50);
     sweep("type \"" + typed + "\"");
     return *this;

@@ -92,6 +92,11 @@ public:
     // Shows `window` on this journey's X server in place of the program: the
     // harness's own checks are tried on windows made to fail them.
     Journey& open(std::shared_ptr<platform::Window> window);
+    // After open(): each key the window is sent waits `milliseconds` before
+    // it reaches the window, one key after another, as with a busy screen
+    // reader listening (Qt's accessibility bridge holds each key until the
+    // reader answers): the harness's check that it awaits every key it sends.
+    Journey& holdKeysAsABusyReader(int milliseconds);
     // Welcome, the location question (left off) and what's new up to the tab
     // bar on the Dashboard, in the desktop's language. While the campaign
     // runs, its page must come over the tab bar, never over a page of the
@@ -380,6 +385,7 @@ private:
     std::unique_ptr<platform::QtWindowSession> session_;
     std::shared_ptr<platform::Window> opened_;
     std::unique_ptr<QObject> inputCounter_;
+    std::unique_ptr<QObject> keyHolder_;
     // The X window the program opened (takeWindow).
     unsigned long windowId_ = 0;
     int argc_ = 1;

@@ -136,12 +136,12 @@ void XInput::buttonSteps(int x, int y, int button, int count) {
     sync();
 }
 
-void XInput::key(const std::string& name, bool shift, bool control) {
-    if (!display_) return;
+int XInput::key(const std::string& name, bool shift, bool control) {
+    if (!display_) return 0;
     aboutToSend();
     const KeySym keysym = XStringToKeysym(name.c_str());
     const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
-    if (code == 0) return;
+    if (code == 0) return 0;
     const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);
     const KeyCode controlKey = XKeysymToKeycode(display_, XK_Control_L);
     if (shift) XTestFakeKeyEvent(display_, shiftKey, True, CurrentTime);
@@ -151,16 +151,19 @@ void XInput::key(const std::string& name, bool shift, bool control) {
     if (control) XTestFakeKeyEvent(display_, controlKey, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
     sync();
+    return 1 + (shift ? 1 : 0) + (control ? 1 : 0);
 }
 
-void XInput::type(const std::string& utf8) {
-    if (!display_) return;
+int XInput::type(const std::string& utf8) {
+    if (!display_) return 0;
     aboutToSend();
-    for (unsigned long point : codePoints(utf8)) tapKeysym(keysymOf(point));
+    int released = 0;
+    for (unsigned long point : codePoints(utf8)) released += tapKeysym(keysymOf(point));
     sync();
+    return released;
 }
 
-void XInput::tapKeysym(unsigned long keysym) {
+int XInput::tapKeysym(unsigned long keysym) {
     const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);
     KeyCode code = XKeysymToKeycode(display_, keysym);
     bool shifted = false;
@@ -187,7 +190,7 @@ void XInput::tapKeysym(unsigned long keysym) {
             }
         }
         if (map) XFree(map);
-        if (spare == 0) return;
+        if (spare == 0) return 0;
         KeySym symbols[2] = {keysym, keysym};
         XChangeKeyboardMapping(display_, spare, 2, symbols, 1);
         XSync(display_, False);
@@ -198,6 +201,7 @@ void XInput::tapKeysym(unsigned long keysym) {
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
     if (shifted) XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
     XSync(display_, False);
+    return shifted ? 2 : 1;
 }
 
 } // namespace journeys

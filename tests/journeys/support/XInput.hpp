@@ -35,11 +35,13 @@ public:
     // towards the right when `steps` is positive.
     void wheelAcross(int x, int y, int steps);
     // A key by its X name ("Return", "Escape", "Tab", "BackSpace", "Down"),
-    // with Shift or Control held when asked.
-    void key(const std::string& name, bool shift = false, bool control = false);
+    // with Shift or Control held when asked. Gives the number of keys
+    // released (Shift and Control count: each reaches the window on its own).
+    int key(const std::string& name, bool shift = false, bool control = false);
     // Types the text key by key; a character the keyboard map has no key for
-    // is given a spare key, which keeps it for the rest of the session.
-    void type(const std::string& utf8);
+    // is given a spare key, which keeps it for the rest of the session. Gives
+    // the number of keys released (a capital's Shift among them).
+    int type(const std::string& utf8);
     // Returns once the server has handled every event sent so far.
     void sync();
     // Gives the X window `window` that size, as a window manager does when a
@@ -64,7 +66,8 @@ private:
     }
     // Presses and releases `button` `count` times at (x, y): the wheel's steps.
     void buttonSteps(int x, int y, int button, int count);
-    void tapKeysym(unsigned long keysym);
+    // The keys released: none when no key could carry the symbol.
+    int tapKeysym(unsigned long keysym);
     _XDisplay* display_ = nullptr;
 };
 
