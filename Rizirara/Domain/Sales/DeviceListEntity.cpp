@@ -3,9 +3,8 @@
 
 namespace rizirara {
 
-DeviceListEntity::DeviceListEntity(const veltro::Decoder& decoder) {
-    devices = decoder.container().decodeIfPresent<std::vector<SalesItemEntity::DeviceDetails>>("devices");
-}
+DeviceListEntity::DeviceListEntity(const veltro::Decoder& decoder)
+    : devices(decoder.container().decodeIfPresent<std::vector<SalesItemEntity::DeviceDetails>>("devices")) {}
 
 std::optional<SalesItemEntity::DeviceDetails> DeviceListEntity::getDeviceDetailsForItem(
     const std::string& itemID) const {

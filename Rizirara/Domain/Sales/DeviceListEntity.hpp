@@ -17,8 +17,8 @@ public:
     // The first group, in list order, any of whose products holds the item.
     virtual std::optional<SalesItemEntity::DeviceDetails> getDeviceDetailsForItem(const std::string& itemID) const;
 
-    // Absent when "devices" is missing or null.
-    std::optional<std::vector<SalesItemEntity::DeviceDetails>> devices;
+    // Absent when "devices" is missing or null; fixed once decoded.
+    const std::optional<std::vector<SalesItemEntity::DeviceDetails>> devices;
 };
 
 } // namespace rizirara

@@ -9,6 +9,9 @@ namespace veltro {
 
 // The gateway calls about the account, its plans and its lines. Every URL is
 // built on the gateway base link of the current environment, afresh on every read.
+// The values are percent-encoded for their place (fillPathTemplate), not set in
+// as they are: an id holding "/", "?" or "&" stays one segment or one query
+// value and cannot reach another path or add a parameter.
 class AccountEndPoint final : public EndPointProtocol {
 public:
     enum class Case {

@@ -16,7 +16,9 @@ public:
     // Every member must be a text.
     explicit SalesApplePayInfoEntity(const veltro::Decoder& decoder);
 
-    // The five members, always.
+    // The five members, always. They are written in the JSON writer's key
+    // order (by name), as is the payment body that holds them; the gateway
+    // reads an object's members by name, so their order carries nothing.
     virtual nlohmann::json postDictionary() const;
     virtual nlohmann::json encode() const;
 
