@@ -18,6 +18,8 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
@@ -420,6 +422,30 @@ TEST_F(OrderSummaryViewBuilderTest, TheAddPaymentCardHasAShadowAndAButtonThatIsH
     auto buttons = viewsOfKind<platform::Button>(add->contentView());
     ASSERT_FALSE(buttons.empty());
     EXPECT_TRUE(UIDriver::tapButton(buttons.front()).ok()) << UIDriver::lastResult().reason();
+}
+
+// With no card to pay and the wallet allowed, the payment card is the
+// wallet's: its name in place of a number, no expiry, address or security
+// code, an Edit that opens the list, and the wallet chosen over whatever
+// id was chosen before.
+TEST_F(OrderSummaryViewBuilderTest, WithoutACardTheAllowedWalletPaysAndIsTheChoice) {
+    veltroui::ApplePayManager::setWalletNetworks({"Visa"});
+    walletJSON["type"] = {"EXISTING_CARD", "NEW_CARD", "APPLE_PAY"};
+    options = std::make_shared<rizirara::CartPaymentOptionsEntity>(veltro::Decoder(walletJSON));
+    presenter->setSelectedWalletId("W-OLD");
+    build();
+    veltroui::ApplePayManager::setWalletNetworks({});
+    auto wallet = card("Payment");
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(presenter->selectedWalletId(), "APPLE_PAY");
+    EXPECT_FALSE(presenter->paymentCell());
+    EXPECT_FALSE(presenter->cvvField());
+    EXPECT_TRUE(shows(veltro::getLocalizedString("ApplePay.Title"), wallet));
+    EXPECT_FALSE(shows("Expires", wallet));
+    EXPECT_FALSE(shows("Security code", wallet));
+    EXPECT_FALSE(wallet->hasShadow());
+    EXPECT_EQ(wallet->overflowButton()->title(platform::ControlState::normal), "Edit");
+    EXPECT_FALSE(card("Add a payment method"));
 }
 
 TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFromTheConfiguration) {

@@ -708,6 +708,44 @@ TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
     EXPECT_EQ(shownAlert()->message(), "Credited monthly\nTerms apply");
 }
 
+// Each mode reports its page under its own name, the shared cart's order type
+// first; an offer's id alone does not make the page an offer's. Without a
+// shared cart the page view is not sent, and the debug log says so.
+TEST_F(CartDetailsScreenTest, EachModeIsReportedUnderItsOwnPageName) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    struct Case {
+        DetailsType type;
+        std::optional<std::string> offerID;
+        const char* name;
+    };
+    const Case cases[] = {
+        {DetailsType::cart, std::nullopt, "Upgrade - Cart Details"},
+        {DetailsType::cart, "OFFER-1", "Upgrade - Cart Details"},
+        {DetailsType::offer, "OFFER-1", "Upgrade - VPO Compare Financing Offer"},
+        {DetailsType::confirm, std::nullopt, "Upgrade - Order Details"},
+    };
+    for (const auto& c : cases) {
+        auto page = std::dynamic_pointer_cast<CartDetailsViewController>(
+            platform::Storyboard::named(CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        ASSERT_TRUE(page && page->presenter());
+        page->setDetailType(c.type);
+        page->setFinancingOfferID(c.offerID);
+        EXPECT_EQ(page->presenter()->getPageName(), c.name) << c.offerID.value_or("no offer");
+    }
+
+    auto page = std::dynamic_pointer_cast<CartDetailsViewController>(
+        platform::Storyboard::named(CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
+    ASSERT_TRUE(page && page->presenter());
+    page->setDetailType(DetailsType::cart);
+    rizirara::ShoppingCartEntity::shared()->cartDetailsEntity = nullptr;
+    const auto events = analytics->events.size();
+    page->presenter()->reportAnalytics();
+    loop->runUntilIdle();
+    EXPECT_EQ(analytics->events.size(), events);
+    EXPECT_NE(joinedLog().find("This should never be happening"), std::string::npos);
+    EXPECT_EQ(page->presenter()->getPageName(), " - Cart Details");
+}
+
 // Each segment change is a load pass of the base's generation: a change made
 // before the answers of the one before arrived leaves that pass unbuilt, so
 // the page is built (and its view reported) once, with the segment chosen last.

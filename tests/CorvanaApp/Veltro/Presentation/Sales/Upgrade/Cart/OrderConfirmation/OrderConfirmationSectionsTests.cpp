@@ -15,6 +15,11 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/CartContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Rizirara/Domain/ActionList/Action.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
@@ -85,6 +90,54 @@ protected:
         rizirara::ShoppingCartEntity::shared()->serviceContentEntity = content;
     }
 };
+
+// The totals box shows the placed order's money under the content's titles:
+// three amounts when the order carries one for months 2 to 6, else two and no
+// bottom area; the first month's line in both. The box is made once per builder.
+TEST_F(OrderConfirmationSections, TheTotalsBoxShowsThePlacedOrdersAmountsUnderTheirTitles) {
+    AppListRowCells::registerAll();
+    struct Case {
+        const char* what;
+        std::optional<double> monthsTwoToSix;
+        std::vector<std::string> shown;  // top-left, top-right and (when shown) bottom: title, amount
+    };
+    const Case cases[] = {
+        {"months 2 to 6", 10.0, {"Months 2-6", "$10.00", "Months 7-18", "$85.00", "Paid today", "$0.00"}},
+        {"no such amount", std::nullopt, {"Due monthly", "$85.00", "Paid today", "$0.00"}},
+        {"a zero amount", 0.0, {"Due monthly", "$85.00", "Paid today", "$0.00"}},
+        {"a negative amount", -1.0, {"Due monthly", "$85.00", "Paid today", "$0.00"}},
+    };
+    auto content = properties();
+    content.estimatedMonthlyBillForMonths2_6 = "Months 2-6";
+    content.estimatedMonthlyBillForMonths7_18 = "Months 7-18";
+    rizirara::CartContentEntity::ComponentProperties cartTexts;
+    cartTexts.paidTodayLabelText = "Paid today";
+    cartTexts.dueMonthlyLabelText = "Due monthly";
+    cartTexts.firstMonthLabelText = "First month";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cart = rizirara::testing::CartFixtures::cart({"ITEM-A"});
+        cart["cartPrice"]["subsequentMonthsInvoiceTotalCharge"] = 85.0;
+        cart["cartPrice"]["todaysTotalCharge"] = 0.0;
+        cart["cartPrice"]["firstMonthInvoiceTotalCharge"] = 120.5;
+        if (c.monthsTwoToSix) cart["cartPrice"]["subsequentMonthsInvoiceTotalChargeForPPOIB"] = *c.monthsTwoToSix;
+        rizirara::ShoppingCartEntity::shared()->confirmCartEntity =
+            BaseEntity::parse<rizirara::OrderConfirmationEntity>(json{{"cart", cart}}.dump());
+        ASSERT_TRUE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
+        auto made = OrderConfirmationViewBuilder::make(nullptr, content, cartTexts);
+        auto box = made->cartSummaryView();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(made->cartSummaryView().get(), box.get()) << "the box is made once";
+        std::vector<std::string> shown{box->topLeftTitleLabel()->text(), box->topLeftValueLabel()->text(),
+                                       box->topRightTitleLabel()->text(), box->topRightValueLabel()->text()};
+        if (!box->bottomView()->isHidden()) {
+            shown.push_back(box->bottomTitleLabel()->text());
+            shown.push_back(box->bottomValueLabel()->text());
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(box->subTextLabel()->text(), "First month: $120.50");
+    }
+}
 
 // The next steps join the notes of the cart's services in their order, each
 // after its service's name; a service without a note adds nothing, not even
