@@ -38,6 +38,12 @@ namespace platform {
 
 namespace {
 
+// What a screen reader calls a control (its accessible name).
+QString spokenName(QWidget* widget) {
+    auto* said = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return said ? said->text(QAccessible::Name) : QString();
+}
+
 constexpr int kRingWidth = 2;
 const QColor kRingColour(0x00, 0x5c, 0xb9);
 
@@ -590,6 +596,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
             goneIndex_ = lastStopIndex_;
             goneControls_ = lastStopControls_;
             goneArea_ = lastStopArea_;
+            goneName_ = lastStopName_;
             triesLeft_ = 0;
         }
         if (!refocusDue_) {
@@ -607,6 +614,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
         lastStopPlace_ = at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
         lastStopControls_.assign(controls.begin(), controls.end());
         lastStopArea_ = layer && layer->isAncestorOf(now) ? std::optional<QRect>(areaIn(now, layer)) : std::nullopt;
+        lastStopName_ = spokenName(now);
         lastStopParent_.reset();
         lastStopIndex_ = -1;
         if (auto view = lastStopView_.lock(); view && view->superview()) {
@@ -663,10 +671,14 @@ void QtKeyboardFocus::placeInPlace(bool lastTry) {
     // opened nothing: the control drawn where it was (the one that covers
     // most of its height there). A list drawn anew places its rows once Qt
     // has given it its size and shown it: those are awaited a few turns.
-    // The view made in its place comes first: where a page drawn anew grew
-    // above it, another control now covers the place it was drawn at.
+    // The view made in its place comes first when it is the same control
+    // made anew (it is called as the one gone was): where a page drawn anew
+    // grew above it, another control now covers the place it was drawn at.
+    // Another control at its index (rows made anew in another order) gives
+    // way to the one drawn where it was.
+    const bool sameControlAnew = inPlace && !goneName_.isEmpty() && spokenName(inPlace) == goneName_;
     for (int most = 0; QWidget* control : controls) {
-        if (inPlace || goneActedOn_ || !goneArea_) break;
+        if (sameControlAnew || goneActedOn_ || !goneArea_) break;
         const QRect area = areaIn(control, layer);
         if (area.left() > goneArea_->right() || goneArea_->left() > area.right()) continue;
         const int covered = std::min(area.bottom(), goneArea_->bottom()) - std::max(area.top(), goneArea_->top()) + 1;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QRect>
 
 #include <functional>
@@ -124,6 +125,8 @@ private:
     int lastStopPlace_ = -1;
     // Where in its layer it was drawn.
     std::optional<QRect> lastStopArea_;
+    // What a screen reader calls it.
+    QString lastStopName_;
     // The layer's stops as the focus came to it, and as the focus went from it.
     std::vector<QPointer<QWidget>> lastStopControls_;
     std::vector<QPointer<QWidget>> goneControls_;
@@ -135,6 +138,7 @@ private:
     QPointer<QWidget> goneLayer_;
     int gonePlace_ = -1;
     std::optional<QRect> goneArea_;
+    QString goneName_;
     std::weak_ptr<View> goneParent_;
     int goneIndex_ = -1;
     QPointer<QWidget> fallback_;
