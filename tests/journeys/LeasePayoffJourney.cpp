@@ -31,6 +31,7 @@ TEST_P(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
     j.signInFromTheMenu("owner1", Journey::wordWith("Dashboard.AOPersonalizedTitle", {"Alex"}));
 
     j.click(more).click(purchaseOptions).waitFor("Testphone 12");
+    j.shot("agreement-selector");
     j.click("Testphone 12").click(word("Purchase.Options.FullPrice.Title")).click(word("Next"));
     // The price to own it today, $480.50, and its unbilled taxes, $39.64, paid at
     // once: $480.50 + $39.64 = $520.14.

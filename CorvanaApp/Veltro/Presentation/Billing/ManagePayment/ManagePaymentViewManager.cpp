@@ -155,7 +155,11 @@ void ManagePaymentViewManager::setupView(const std::shared_ptr<rizirara::Payment
     std::optional<std::string> brand;
     if (method->creditCardType) brand = std::string(rawValue(*method->creditCardType));
     cell->setCustomAccessibility(brand, method->expDate ? std::optional<bool>(expired) : std::nullopt);
-    entry->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.EditCardExpandBtn.lbl", "expand button"));
+    // The arrow beside the header is what opens the entry; the entry itself
+    // is a group named by the summary it holds.
+    auto expand = entry->expandControl();
+    expand->setIsAccessibilityElement(true);
+    expand->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.EditCardExpandBtn.lbl", "expand button"));
 
     auto header = cell->clickableView();
     header->removeFromSuperview();

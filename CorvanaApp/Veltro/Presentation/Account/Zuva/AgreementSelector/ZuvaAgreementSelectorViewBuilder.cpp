@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/AgreementSelector/ZuvaAgreementSelectorViewBuilder.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell02.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -98,7 +99,11 @@ ZuvaAgreementSelectorViewBuilder::ContractViews ZuvaAgreementSelectorViewBuilder
 }
 
 std::shared_ptr<platform::View> ZuvaAgreementSelectorViewBuilder::createHeaderContractView(const rizirara::SubscriptionContractEntity::Contract& contract) {
-    auto header = std::make_shared<ListRowTableViewCell02>();
+    ApplicationListRowCells::registerAll();
+    // Loaded as the row's nib, so the cell wakes as a table's would: its
+    // amount stays hidden, which a contract's header has none of.
+    auto header = std::dynamic_pointer_cast<ListRowTableViewCell02>(Utils::getViewFromNib(ListRowTableViewCell02::kNibName));
+    if (!header) return nullptr;
     if (contract.itemName) {
         header->titleLabel()->setAttributedText(StyledText::getAttributedText(*contract.itemName, FontStyle::H3));
     } else {

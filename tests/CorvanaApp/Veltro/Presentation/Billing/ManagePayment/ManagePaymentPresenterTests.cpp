@@ -22,6 +22,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/System/SurveyService.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -750,6 +751,14 @@ TEST_F(ManagePaymentTest, TheSummaryIsReadOutFromWhatItShows) {
               "hint " + veltro::getLocalizedString("ManagePayment.Expired.Title") + " 01/25,");
     EXPECT_EQ(header("PM-U")->accessibilityLabel(), "unknown card|••••one one one one ||||Unknown");
     EXPECT_TRUE(header("PM-U")->accessibilityHint().empty());
+    // The arrow is the entry's expand control and says so; the entry is heard by its summary.
+    for (const char* id : {"PM-E", "PM-U"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(row(id)->expandControl()->isAccessibilityElement());
+        EXPECT_EQ(row(id)->expandControl()->accessibilityLabel(),
+                  veltro::NSLocalizedAccessibilityString("Accessibility.EditCardExpandBtn.lbl", "expand button"));
+        EXPECT_TRUE(row(id)->accessibilityLabel().empty());
+    }
 
     // An expired card cannot be saved until a date that has not passed is entered.
     auto fields = record("PM-E");

@@ -97,9 +97,6 @@ std::vector<std::shared_ptr<SizeCell>> SizeChooser::buildButtons() {
     return cells;
 }
 
-// Side by side, 1 point from each other and from every edge of the frame. The
-// chooser is a stack view with a spacing and margins of 1 point: this toolkit
-// has no visual-format constraints, and the stack gives the same row.
 // The cells side by side in choice order, 1 point from the frame's edges and
 // from each other, and each cell 1 point from the top and bottom. The
 // desktop's views have no constraint language to build that row from a

@@ -162,7 +162,6 @@ void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceE
     }
 }
 
-// A section of a header row and a body row.
 // A section of its header row and its body row, made with both rows at
 // once rather than gathered in a field emptied after each section: no rows
 // outlive the section they belong to and nothing needs emptying.
