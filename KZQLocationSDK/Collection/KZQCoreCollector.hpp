@@ -17,8 +17,8 @@ class KZQCoreData;
 class KZQCoreCollector {
 public:
     // The subscriber is the one the collection was started for, handed down
-    // from the data manager's session, not the shared framework object's as
-    // the part is read: a stop or a start for another subscriber while a
+    // from the data manager's session, not the shared framework object's at
+    // the moment the record is made: a stop or a start for another subscriber while a
     // collection runs on its queue would otherwise file the record under a
     // subscriber it was not collected for (or under none).
     std::shared_ptr<KZQCoreData> collectForDataType(KZQDataType type, const std::optional<std::string>& subscriberId);
