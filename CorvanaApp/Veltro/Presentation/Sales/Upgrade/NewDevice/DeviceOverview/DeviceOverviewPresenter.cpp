@@ -139,13 +139,14 @@ void DeviceOverviewPresenter::getDeviceDetailContent(const std::string& ensemble
 
 void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceEntity,
                                     const rizirara::DevicesContentEntity& deviceDetailsContentEntity) {
+    // A build replaces the sections: the presenter keeps them, so a second
+    // load of the same presenter would otherwise show every section twice,
+    // or the last product's sections where the catalogue no longer has it.
+    listRowSections_.clear();
     auto screen = deviceOverviewViewController();
     if (!screen || !screen->productId()) return;
     const auto product = deviceDetailsContentEntity.getProduct(*screen->productId());
     if (!product) return;
-    // A build replaces the sections: the presenter keeps them, so a second
-    // load of the same presenter would otherwise show every section twice.
-    listRowSections_.clear();
     switch (screen->sectionName().value_or(OverviewSectionName::reviews)) {
         case OverviewSectionName::overview: buildOverviewSection(newDeviceEntity, *product); break;
         case OverviewSectionName::specs: buildSpecsSection(newDeviceEntity, *product); break;

@@ -92,6 +92,24 @@ TEST_F(DeviceOverviewScreenTest, TheSpecificationsAreBullets) {
     EXPECT_EQ(runs.front().attributes.paragraph->headIndent, 11.0);
 }
 
+// A load again replaces the sections: twice for the same product shows
+// them once, and for a product the answer no longer holds shows none of
+// the last product's.
+TEST_F(DeviceOverviewScreenTest, ALoadAgainReplacesTheSections) {
+    auto screen = open(kItem, Section::overview);
+    ASSERT_TRUE(screen);
+    const auto presenter = screen->deviceOverviewPresenter();
+    ASSERT_EQ(presenter->listRowSections().size(), 1u);
+    presenter->callApi();
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter->listRowSections().size(), 1u);
+    screen->setProductId(std::string("DEV-GONE"));
+    presenter->callApi();
+    loop->runUntilIdle();
+    EXPECT_TRUE(presenter->listRowSections().empty());
+    EXPECT_FALSE(shows("The Testphone 13 with 128 GB."));
+}
+
 // The close button of the bottom area carries the content's caption and
 // takes the screen off the stack.
 TEST_F(DeviceOverviewScreenTest, TheCloseButtonLeavesTheScreen) {
