@@ -792,6 +792,11 @@ void FindStoreViewController::tellDetails() {
 // window's layout gives it the height of what it holds (its hours included),
 // so there is no height to work out from the hours' labels, and the search
 // panel is placed again around it.
+// The details panel is a column of the window's layout, not a sheet slid over
+// the map: shown, it takes the height its rows need (both hours texts, however
+// many lines they hold, and nothing more), so it has no fixed height to grow
+// by the hours' size, and the map is not pushed up under the window's top to
+// make room for it; hidden, it takes none. Either way it appears at once.
 void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsShown_ = state == State::show;
     if (!detailsShown_) detailsTold_.clear();
