@@ -113,6 +113,10 @@ public:
     using NewdeviceComponentProperty = NewDeviceAEMComponent::NewdeviceComponentProperty;
 
     // A non-empty "components" array, every element whole; the first is kept.
+    // "components" and a component's "ComponentProperties" have no key
+    // enumeration of their own, unlike the texts' codingKeys(): they are the
+    // layout every section of the upgrade page shares, read once for all of
+    // them by ContentSection.
     explicit NewDeviceContent(const veltro::Decoder& decoder);
 
     const NewDeviceAEMComponent& components() const { return components_; }

@@ -80,7 +80,14 @@ TEST_F(UtilsTest, VersionComparisonAndAccountExclusions) {
                                             std::nullopt));
     EXPECT_EQ(Utils::isCurrentATSTExcluded({"i-r"}), true);
     EXPECT_EQ(Utils::isCurrentATSTExcluded({"I-RX"}), false);
+    // Entries are compared as received: a space around the dash or the end is another kind.
+    EXPECT_EQ(Utils::isCurrentATSTExcluded({"I- R", "I -R", " I-R", "I-R "}), false);
     EXPECT_EQ(Utils::isCurrentATSTExcluded({}), false);
+    // An entry in capitals excludes an account whose kind is stored in lower case.
+    sessions->setMagAccountData(AccountData("100", std::nullopt, "i", "r", 1, AccountRoleType::account_owner,
+                                            AccountRoleType::account_owner, std::nullopt, std::nullopt, false,
+                                            std::nullopt));
+    EXPECT_EQ(Utils::isCurrentATSTExcluded({"I-R"}), true);
 }
 
 TEST_F(UtilsTest, StackChangesHappenInOneStep) {

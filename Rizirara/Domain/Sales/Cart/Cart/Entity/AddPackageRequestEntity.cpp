@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Rizirara/Domain/Sales/Services/Entity/LookupServiceEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
@@ -96,7 +98,7 @@ ordered_json SubPackage::Plan::encode() const { return ordered_json{{"planSOCSKU
 
 SubPackage::Services::Services(std::string serviceSOCSKU)
     : serviceSOCSKU(std::move(serviceSOCSKU)),
-      serviceStatus("NEW") {}
+      serviceStatus(veltro::rawValue(LookupServiceEntity::ServiceCartStatus::new_)) {}
 
 ordered_json SubPackage::Services::encode() const {
     auto object = ordered_json::object();
