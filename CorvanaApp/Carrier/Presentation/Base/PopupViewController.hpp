@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -24,8 +25,10 @@ public:
     void setShowCallback(Callback callback) { show_ = std::move(callback); }
     const Callback& dismissCallback() const { return dismiss_; }
     void setDismissCallback(Callback callback) { dismiss_ = std::move(callback); }
-    std::shared_ptr<void> viewModelBuilder() const { return viewModelBuilder_; }
-    void setViewModelBuilder(std::shared_ptr<void> builder) { viewModelBuilder_ = std::move(builder); }
+    // What the opener handed the sheet for this content, as the opener typed
+    // it: a screen takes it only as its own kind of model (std::any_cast).
+    const std::any& viewModelBuilder() const { return viewModelBuilder_; }
+    void setViewModelBuilder(std::any builder) { viewModelBuilder_ = std::move(builder); }
     std::shared_ptr<platform::ViewController> parentUIViewController() const { return parent_.lock(); }
     void setParentUIViewController(const std::shared_ptr<platform::ViewController>& parent) { parent_ = parent; }
     std::shared_ptr<ActionController> actionController() const { return actionController_.lock(); }
@@ -39,7 +42,7 @@ public:
 private:
     Callback show_ = [] {};
     Callback dismiss_ = [] {};
-    std::shared_ptr<void> viewModelBuilder_;
+    std::any viewModelBuilder_;
     std::weak_ptr<platform::ViewController> parent_;
     std::weak_ptr<ActionController> actionController_;
 };

@@ -228,9 +228,7 @@ ActionHandler::Outcome ActionHandler::showPopup(const veltroui::ListRowItem& ite
 
     popup->setParentUIViewController(description->parentViewController.lock());
     popup->setActionController(sheet);
-    if (const auto* builder = std::any_cast<std::shared_ptr<void>>(&description->viewModelBuilder)) {
-        popup->setViewModelBuilder(*builder);
-    }
+    popup->setViewModelBuilder(description->viewModelBuilder);
     auto pending = std::make_shared<ActionPendingSheet>(ActionPendingSheet{sheet});
     std::weak_ptr<ActionController> weakSheet = sheet;
     std::weak_ptr<platform::ViewController> weakController = viewController;

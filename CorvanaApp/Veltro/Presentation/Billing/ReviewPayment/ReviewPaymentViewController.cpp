@@ -11,6 +11,9 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <any>
+#include <memory>
+
 namespace veltro {
 
 std::shared_ptr<platform::StackView> ReviewPaymentViewController::summaryRow(
@@ -47,7 +50,7 @@ void ReviewPaymentViewController::openSheet(std::shared_ptr<ReviewPaymentViewMod
     veltroui::ActionControllerItem sheet;
     sheet.storyBoardName = kStoryboard;
     sheet.viewControllerName = kScene;
-    sheet.viewModelBuilder = std::static_pointer_cast<void>(std::move(model));
+    sheet.viewModelBuilder = std::move(model);
     sheet.cancelButtonTitle = getLocalizedString("Cancel");
     sheet.buttonsAndActions = std::vector<veltroui::ButtonAndAction>{
         {.buttonTitle = getLocalizedString("Billing.QuickPay.Authorize"), .executeBlock = std::move(authorize)},
@@ -89,10 +92,10 @@ void ReviewPaymentViewController::setLabels() {
 }
 
 void ReviewPaymentViewController::setValues() {
-    // Whoever opens the review sheet hands it a review model (the builder
-    // slot carries no type of its own).
-    auto model = std::static_pointer_cast<ReviewPaymentViewModel>(viewModelBuilder());
-    if (!model) return;
+    // Anything but a review model (or none) leaves the values as they are.
+    const auto* held = std::any_cast<std::shared_ptr<ReviewPaymentViewModel>>(&viewModelBuilder());
+    if (!held || !*held) return;
+    const auto& model = *held;
     viewModel_ = model;
     paymentAmountValue_->setText(model->amount.value_or(""));
     paymentDateValue_->setText(model->date.value_or(""));

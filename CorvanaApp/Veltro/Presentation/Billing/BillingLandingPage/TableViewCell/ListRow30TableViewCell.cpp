@@ -49,7 +49,9 @@ void ListRow30TableViewCell::decorateCell(const std::shared_ptr<veltroui::ListRo
     if (!dotRow || !dotRow->style) return;
     switch (*dotRow->style) {
     case veltroui::ListRowStyle::style0:
-        titleLabel_->setTextColor(veltroui::Colors::appBlackColor());
+        // The dark row: its text in white, since text in the row's own black
+        // would not be seen at all.
+        titleLabel_->setTextColor(veltroui::Colors::appWhiteColor());
         titleLabel_->setFont(veltroui::Fonts::regularRegular());
         setBackgroundColor(veltroui::Colors::appBlackColor());
         break;

@@ -28,8 +28,9 @@ public:
 
     // A dot row: its text, and its dot when it has a colour (at 5, 4).
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
-    // A dot row's style: the first gives black text and font on black, the
-    // second black text on white; any other style, or none, changes nothing.
+    // A dot row's style: the first gives white text in the regular font on
+    // black, the second black text on white; any other style, or none,
+    // changes nothing.
     void decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     // A reused cell shows no dot of its earlier row.
     void prepareForReuse() override;

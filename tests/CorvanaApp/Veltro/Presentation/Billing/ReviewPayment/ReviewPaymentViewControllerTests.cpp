@@ -1,17 +1,24 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/ActionList/Action.hpp"
+#include "VeltroUICommon/Items/ActionControllerItem.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <fstream>
+#include <memory>
+#include <string>
 
 namespace review_payment_view_controller_tests {
 
@@ -42,6 +49,25 @@ protected:
             record->sheetShownAtAuthorize = shown && shown->presentedViewController() != nullptr;
             ++record->authorized;
         });
+        return shownCard();
+    }
+
+    // The review sheet opened the way another opener might, with whatever it
+    // puts in the sheet's model slot.
+    std::shared_ptr<ReviewPaymentViewController> openWithBuilder(std::any builder) {
+        veltroui::ActionControllerItem description;
+        description.storyBoardName = ReviewPaymentViewController::kStoryboard;
+        description.viewControllerName = ReviewPaymentViewController::kScene;
+        description.viewModelBuilder = std::move(builder);
+        description.cancelButtonTitle = "Not now";
+        description.parentViewController = opener;
+        auto item = veltroui::ListRowItem::make({.id = "item", .action = rizirara::Action::POPUP});
+        item->actionControllerItem = std::move(description);
+        veltro::ActionHandler::execute(item, opener);
+        return shownCard();
+    }
+
+    std::shared_ptr<ReviewPaymentViewController> shownCard() {
         loop->runUntilIdle();
         sheet = std::dynamic_pointer_cast<ActionController>(opener->presentedViewController());
         if (!sheet) return nullptr;
@@ -119,6 +145,31 @@ TEST_F(ReviewPaymentTest, WithoutAModelTheSheetStillShowsWithItsTitles) {
     EXPECT_EQ(card->mainTitle()->text(), "Check it");
     EXPECT_EQ(card->paymentAmountValue()->text(), "");
     EXPECT_FALSE(card->viewModel());
+}
+
+// A model slot that holds something other than a review model (typed as
+// itself or with its type erased) is not read as one: the card shows its
+// titles and no values, and the sheet still shows.
+TEST_F(ReviewPaymentTest, AModelOfAnotherKindIsNotReadAsAReviewModel) {
+    struct Other {
+        std::string text = "not a review model";
+    };
+    const std::any builders[] = {std::make_shared<Other>(),
+                                 std::static_pointer_cast<void>(std::make_shared<Other>()),
+                                 std::make_shared<std::string>("$9.99")};
+    for (const auto& builder : builders) {
+        SCOPED_TRACE(builder.type().name());
+        auto card = openWithBuilder(builder);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->mainTitle()->text(), "Check it");
+        EXPECT_EQ(card->paymentAmountValue()->text(), "");
+        EXPECT_EQ(card->paymentMethodValue()->text(), "");
+        EXPECT_EQ(card->paymentDateValue()->text(), "");
+        EXPECT_FALSE(card->viewModel());
+        ASSERT_TRUE(platform::UIDriver::tapText(window, "Not now"));
+        loop->runUntilIdle();
+        EXPECT_FALSE(opener->presentedViewController());
+    }
 }
 
 // The card is a row of the sheet, not a screen: it runs no screen's work

@@ -118,7 +118,8 @@ TEST(BillingDotCellsInAList, TheCircleRowStaysWhiteOnBlack) {
     }
 }
 
-// The dot row's cell: text and dot from the row, colours by the row's style.
+// The dot row's cell: text and dot from the row, colours by the row's style;
+// the text never takes the colour of the row it stands on.
 TEST_F(BillingDotCellsTest, TheDotRowCellTakesItsColoursFromTheRowsStyle) {
     struct Case {
         const char* name;
@@ -128,8 +129,8 @@ TEST_F(BillingDotCellsTest, TheDotRowCellTakesItsColoursFromTheRowsStyle) {
         std::optional<platform::Font> font;
     };
     const std::vector<Case> cases{
-        {"first style", ListRowStyle::style0, Colors::appBlackColor(), Colors::appBlackColor(),
-         veltroui::Fonts::regularRegular()},
+        {"first style, light text on the dark row", ListRowStyle::style0, Colors::appWhiteColor(),
+         Colors::appBlackColor(), veltroui::Fonts::regularRegular()},
         {"second style", ListRowStyle::style1, Colors::appBlackColor(), Colors::appWhiteColor(), std::nullopt},
         {"another style", ListRowStyle::style3, std::nullopt, std::nullopt, std::nullopt},
         {"no style", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
