@@ -288,8 +288,13 @@ void UsageLineTableViewCell::reportAnalyticsForSectionExpansion() {
     }
 }
 
+// Each card sets all of what a screen reader meets, whatever card the cell
+// showed before: a reused cell that kept an earlier card's settings would hide
+// a card's lines from the reader for good, or read a card with nothing to open
+// under the earlier card's summary and "open" hint.
 void UsageLineTableViewCell::setCustomAccessibility() {
     if (allowExpand_) {
+        expandableView_->setAccessibilityElementsHidden(false);
         clickableView_->setIsAccessibilityElement(true);
         clickableView_->setAccessibilityLabel(headLabel_->text() + ", " + lineItemLabel_->text() + "," +
                                               usageStatistics_->text() + usageUnitOfMeasure_->text());
@@ -297,6 +302,10 @@ void UsageLineTableViewCell::setCustomAccessibility() {
         setAccessibilityElements({clickableView_, tableView_});
     } else {
         expandableView_->setAccessibilityElementsHidden(true);
+        clickableView_->setIsAccessibilityElement(false);
+        clickableView_->setAccessibilityLabel("");
+        clickableView_->setAccessibilityHint("");
+        setAccessibilityElements({});
     }
     showOpenState();
 }

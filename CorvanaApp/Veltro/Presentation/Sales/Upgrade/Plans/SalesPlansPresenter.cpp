@@ -93,6 +93,9 @@ void SalesPlansPresenter::getPlans(platform::DispatchGroup group, LoadPass pass,
 
 void SalesPlansPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass,
                                         rizirara::ShowStatusBlock showStatusBlock) {
+    // The pass's error was cleared as it began, before the plans were asked
+    // for: cleared again here, a plans failure that answered at once would be
+    // lost and the wall assembled as if the plans had come.
     group.enter();
     rizirara::SalesContentInteractorImpl().getNewDeviceContent(
         keepIn(pass, &SalesPlansPresenter::aemContentEntity_, group),

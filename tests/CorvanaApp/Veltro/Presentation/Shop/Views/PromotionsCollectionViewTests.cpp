@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
@@ -60,6 +61,26 @@ TEST_F(PromotionsCollectionViewTest, DragsRestOnACardOnlyWhileThePeekLayoutIsInP
         ASSERT_EQ(item.cell->contentView()->subviews().size(), 1u);
         EXPECT_TRUE(std::dynamic_pointer_cast<platform::ImageView>(item.cell->contentView()->subviews().front()));
     }
+}
+
+// New promotions reuse the cards: each still holds one picture, now of its
+// new promotion; no promotions show no card.
+TEST_F(PromotionsCollectionViewTest, NewPromotionsReuseTheCardsWithOnePictureEach) {
+    carousel->populateCollectionView({Promotion("d", "/content/dam/veltro/shop/d.png", "d", "NONE", std::nullopt),
+                                      Promotion("e", "/content/dam/veltro/shop/e.png", "e", "NONE", std::nullopt)});
+    loop->runUntilIdle();
+    auto collection = carousel->collectionView();
+    ASSERT_EQ(collection->items().size(), 2u);
+    for (const auto& item : collection->items()) {
+        ASSERT_EQ(item.cell->contentView()->subviews().size(), 1u) << "a reused card stacks a second picture";
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::ImageView>(item.cell->contentView()->subviews().front()));
+    }
+    EXPECT_EQ(collection->cellForItem({0, 0})->accessibilityLabel(), "d");
+
+    carousel->populateCollectionView({});
+    loop->runUntilIdle();
+    EXPECT_EQ(collection->numberOfItems(0), 0);
+    EXPECT_TRUE(collection->items().empty());
 }
 
 } // namespace promotions_collection_view_tests

@@ -180,6 +180,28 @@ TEST_F(UsageLineTableViewCellTest, AReusedOpenedCellClosesForACardWithoutLines) 
     EXPECT_EQ(cell->accessoryImage()->image()->name, "ic_down_arrow");
 }
 
+// A reused cell reads as a new one would for its card: a card with lines
+// after one without has its lines in reach of the reader, and a card without
+// lines after one with them keeps no summary or "open" hint of the earlier one.
+TEST_F(UsageLineTableViewCellTest, AReusedCellGivesAScreenReaderEachCardsOwnReading) {
+    auto cell = show(card(false, false, false));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->expandableView()->accessibilityElementsHidden());
+
+    cell->configure(card(false, false));
+    loop->runUntilIdle();
+    EXPECT_FALSE(cell->expandableView()->accessibilityElementsHidden()) << "the card's lines stay hidden from the reader";
+    EXPECT_TRUE(cell->clickableView()->isAccessibilityElement());
+    EXPECT_EQ(cell->clickableView()->accessibilityLabel(), "Data, Shared data,21.5 / 50.0GB");
+
+    cell->configure(card(false, false, false));
+    loop->runUntilIdle();
+    EXPECT_TRUE(cell->expandableView()->accessibilityElementsHidden());
+    EXPECT_FALSE(cell->clickableView()->isAccessibilityElement());
+    EXPECT_EQ(cell->clickableView()->accessibilityLabel(), "");
+    EXPECT_EQ(cell->clickableView()->accessibilityHint(), "") << "a card with nothing to open is read as one that opens";
+}
+
 // The status icon: critical over warning over valid.
 TEST_F(UsageLineTableViewCellTest, OneStatusIconShows) {
     struct Case {

@@ -208,7 +208,7 @@ std::string PDPBasePresenter::getProductArray() {
     if (deviceDetailsContentEntity_) {
         if (auto item = deviceDetailsContentEntity_->getItem(selectedItemID_.value_or(""))) sku = item->ensembleID;
     }
-    return getAnalyticsProductArray({AnalyticsProduct(std::nullopt, sku, std::nullopt, std::nullopt)});
+    return getAnalyticsProductArray({AnalyticsProduct(std::nullopt, sku, 1, std::nullopt)});
 }
 
 } // namespace veltro

@@ -200,6 +200,8 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     });
     ASSERT_NE(view, analytics->events.end());
     EXPECT_EQ(view->data.at("app.pageName"), "MyVeltroApp : eStore : Device : Upgrade - Device Details");
+    // The product seen is the shown item, one of it.
+    EXPECT_EQ(view->data.at("&&products"), ";ITEM-TP13-128-MID;1;;");
 }
 
 // The rating is the content server's number: a desktop whose locale writes a
