@@ -74,8 +74,8 @@ TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTable
     ASSERT_EQ(reserved.size(), 1u);
     EXPECT_EQ(bodyOf(reserved[0]).value("itemId", ""), "QV-PHONE-X-256-BLUE");
     EXPECT_EQ(bodyOf(reserved[0]).value("subscriberId", ""), "SUB-100000001-01");
-    // What the carrier receives is the same in either language: the colour by its code ("Azul" was sent).
-    EXPECT_EQ(bodyOf(reserved[0]).value("deviceInfo", ""), "Phone X+256GB+#2B5DA8");
+    // The colour by its name as the page shows it, in the person's language.
+    EXPECT_EQ(bodyOf(reserved[0]).value("deviceInfo", ""), "Phone X+256GB+" + Journey::copy("Blue"));
 
     // The manage page lists the tablet first, then the phone; the phone's
     // Edit changes its colour after a question.
@@ -92,7 +92,7 @@ TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTable
     const auto changed = j.sandbox().requests("PUT", kReserve);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(bodyOf(changed[0]).value("itemId", ""), "QV-PHONE-X-256-BLACK");
-    EXPECT_EQ(bodyOf(changed[0]).value("deviceInfo", ""), "Phone X+256GB+#1C1C1E");
+    EXPECT_EQ(bodyOf(changed[0]).value("deviceInfo", ""), "Phone X+256GB+" + Journey::copy("Black"));
     const int uid = bodyOf(changed[0]).value("uid", 0);
     EXPECT_NE(uid, 0);
     EXPECT_NE(uid, 7001);
@@ -108,8 +108,7 @@ TEST_P(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTable
     const auto cancelled = cancelTheSecond(j, listedAs("128 GB", "Gray"), listedAs("256 GB", "Black"), "cancelled");
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(bodyOf(cancelled[0]).value("uid", 0), uid);
-    // The colour goes by its code in either language, not by its name on the screen.
-    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Phone X+256GB+#1C1C1E");
+    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Phone X+256GB+" + Journey::copy("Black"));
     EXPECT_FALSE(j.shows("Phone X"));
     EXPECT_EQ(remindersOf("Phone X"), std::vector<std::string>{}) << "the cancelled reservation's reminder is withdrawn";
 }
@@ -133,7 +132,7 @@ TEST_P(ReservationJourney, AveryFindsTheNewLinesTabletOnTheManagePageAndCancelsI
     const auto cancelled = cancelTheSecond(j, listedAs("128 GB", "Blue"), listedAs("128 GB", "Gray"), "new-line-cancelled");
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(bodyOf(cancelled[0]).value("uid", 0), 7102);
-    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Tab 11+128GB+#8E8E93");
+    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Tab 11+128GB+" + Journey::copy("Gray"));
     EXPECT_NE(cancelled[0].value("query", "").find("flow=GROSS_ADD"), std::string::npos) << cancelled[0].dump();
     EXPECT_FALSE(j.shows(Journey::copy("New line")));
 }

@@ -92,10 +92,10 @@ void ManageReservationViewBuilder::build() {
             newLine ? aemContent.manageNewLineHeader
                     : aemContent.manageUpgradeHeader + " " +
                           reservedLineNumber(presenter->subscriberList(), reservation.subscriberID);
-        // The colour by its code, the same in either language, as the reservation
-        // named it; the storage by its size and unit (256GB), as a unit alone would
-        // not tell two sizes of one device apart.
-        const std::string deviceInfo = name + "+" + storage + unit + "+" + item->hexCode.value_or("");
+        // The colour by its name, as the reservation named it; the storage by its
+        // size and unit (256GB), as a unit alone would not tell two sizes of one
+        // device apart.
+        const std::string deviceInfo = name + "+" + storage + unit + "+" + color;
 
         DeviceCellItem::Params params;
         params.id = std::to_string(reservation.uniqueID);

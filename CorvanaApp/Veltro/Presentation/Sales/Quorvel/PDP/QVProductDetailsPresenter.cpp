@@ -169,16 +169,14 @@ void QVProductDetailsPresenter::manageAddToCartButton() {
 }
 
 // The device as the carrier's server reads it in either language: its group,
-// its size and its colour by the colour's code ("Phone Mini+64GB+#B3261E"),
-// not by the colour's name in the desktop's language ("Rojo").
+// its size and its colour's name as the page shows it ("Phone Mini+64GB+Green";
+// "Verde" in Spanish, the page's own words, as the phone sends them): the
+// reservation's record is read by people, and a colour's code would tell them
+// nothing.
 std::string QVProductDetailsPresenter::deviceDescription() {
     auto manager = viewManager();
-    std::string colour;
-    const auto itemID = selectedItemID();
-    if (const auto& content = deviceDetailsContentEntity(); content && itemID) {
-        if (const auto item = content->getItem(*itemID)) colour = item->hexCode.value_or("");
-    }
-    return manager->groupName().value_or("") + "+" + manager->selectedSize().value_or("") + "+" + colour;
+    return manager->groupName().value_or("") + "+" + manager->selectedSize().value_or("") + "+" +
+           manager->selectedColor().value_or("");
 }
 
 void QVProductDetailsPresenter::reserveClicked() {

@@ -212,7 +212,7 @@ TEST_F(ManageReservationScreenTest, TheNewLinesTabletIsListedAndCancelledInTheNe
     const auto sent = cancelBodies();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("uid", 0), 7102);
-    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+#8E8E93");
+    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+Gray");
     bool newLineFlow = false;
     for (const auto& request : transport->requests()) {
         newLineFlow = newLineFlow || (request.method == "DELETE" && request.url.find("flow=GROSS_ADD") != std::string::npos);
@@ -247,7 +247,7 @@ TEST_F(OwnerManageReservationTest, TheOwnersTabletReservationIsListedAndCancelle
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("uid", 0), 7001);
     EXPECT_EQ(sent[0].value("itemId", ""), "QV-TAB-11-128-GRAY");
-    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+#8E8E93");
+    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+Gray");
     EXPECT_TRUE(shows("You have no reservations."));
 }
 

@@ -147,7 +147,7 @@ TEST_F(ReservationFlowSandboxTest, AddingADeviceReservesThePickedPhoneAndHandsIt
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "POST");
     EXPECT_EQ(sent[0].second.value("itemId", ""), "QV-PHONE-X-256-BLUE");
-    EXPECT_EQ(sent[0].second.value("deviceInfo", ""), "Phone X+256GB+#2B5DA8") << "the colour by its code";
+    EXPECT_EQ(sent[0].second.value("deviceInfo", ""), "Phone X+256GB+Blue") << "the colour by its name";
     auto confirmation = handedOver();
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->flow, std::optional<std::string>("Gross Add"));
@@ -205,7 +205,7 @@ TEST_F(ReservationFlowSandboxTest, ChangingAReservationAsksFirstAndChangesItsUni
     EXPECT_EQ(sent[0].first, "PUT");
     EXPECT_EQ(sent[0].second.value("uid", 0), 7001);
     EXPECT_EQ(sent[0].second.value("itemId", ""), "QV-TAB-11-128-SILVER");
-    EXPECT_EQ(sent[0].second.value("deviceInfo", ""), "Tab 11+128GB+#C7C9CC");
+    EXPECT_EQ(sent[0].second.value("deviceInfo", ""), "Tab 11+128GB+Silver");
     auto confirmation = handedOver();
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->flow, std::optional<std::string>("Upgrade"));

@@ -303,7 +303,7 @@ TEST_F(ReservationScreensTest, ReserveStaysOffWhileAPickLoads) {
 
     EXPECT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(presenter->deviceDescription(), "Phone X+256GB+#2B5DA8");
+    EXPECT_EQ(presenter->deviceDescription(), "Phone X+256GB+Blue");
 }
 
 // A pick builds the device card again in the place of the old one: after a
@@ -357,7 +357,7 @@ TEST_F(ReservationScreensTest, AnItemWithoutContractPricingShowsNoPrice) {
     EXPECT_EQ(headers.front()->phoneTitle()->text(), "Phone Mini");
     EXPECT_EQ(headers.front()->dueMonthlyText()->text(), "Retail price");
     EXPECT_EQ(headers.front()->dueMonthlyPrice()->text(), "");
-    EXPECT_EQ(page->presenter()->deviceDescription(), "Phone Mini+64GB+#2E7D4F");
+    EXPECT_EQ(page->presenter()->deviceDescription(), "Phone Mini+64GB+Green");
 }
 
 // No item in the session, or one the programme does not offer: one error,
