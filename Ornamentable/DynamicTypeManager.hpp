@@ -14,7 +14,9 @@ struct Notification;
 namespace ornamentable {
 
 // Keeps a weak list of every styled control and rescales the live ones when the
-// screen's text size changes. Main thread only.
+// screen's text size changes. Main thread only. The desktop gives no text size
+// of its own: the screen stays at the default category for the run, and only a
+// caller of Screen::setPreferredContentSizeCategory (the tests) starts a pass.
 class DynamicTypeManager : public std::enable_shared_from_this<DynamicTypeManager> {
 public:
     // Made on first use; making it starts observing text-size changes.

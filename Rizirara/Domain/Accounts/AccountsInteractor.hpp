@@ -8,7 +8,10 @@ namespace rizirara {
 
 // The account facade: made where it is used, e.g.
 // `AccountsInteractor().getCurrentAccountId()`. Each instance has its own
-// repository, kept alive by every call until its callbacks have run.
+// repository, kept alive by every call until its callbacks have run. No
+// screen of the application asks for the text-capable numbers or whether the
+// device takes texts, nor sends the video-choice link, yet: the security
+// screens offer their reminder texts without that check.
 class AccountsInteractor : public AccountsInteractorProtocol {
 public:
     AccountsInteractor();

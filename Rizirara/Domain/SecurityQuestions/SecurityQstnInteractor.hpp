@@ -13,6 +13,10 @@ class SecurityQstnInteractor : public SecurityQstnProtocol {
 public:
     SecurityQstnInteractor();
 
+    // The security section of the cached profile, at once. The application's
+    // PIN and security-question screens do not read it this way: a profile not
+    // cached yet would read as an account without a question or PIN, so they
+    // load the profile itself, from the cache when it is there.
     void getCurrentSecurityQuestion(SecurityBlock success) override;
     // PIN or security-answer reminder text, through the accounts service.
     void sendNotification(NotificationRequest::Setting type, NotificationBlock success, FailureBlock failure,

@@ -33,7 +33,10 @@ public:
     ApiRequestDelegate() = default;
     virtual ~ApiRequestDelegate() = default;
 
-    // Session-level challenge, server trust included: default handling, no credential.
+    // Session-level challenge, server trust included: default handling, no
+    // credential. The desktop's transport never asks it (it verifies every
+    // server itself, as default handling would); it stays as the answer a
+    // challenge gets.
     virtual void didReceiveChallenge(const std::function<void(AuthChallengeDisposition)>& completionHandler);
 
     // `response` asks for a redirect and `newRequest` is the request the session

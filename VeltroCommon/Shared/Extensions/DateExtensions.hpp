@@ -12,6 +12,11 @@ namespace veltro {
 // clock's time point, a standard type that C++ gives no way to add members
 // to. "Device settings" means the device's current locale, that
 // locale's calendar and Clock::current()->timeZoneId(), read on every call.
+// On a Spanish device a date that names its month says its day first, as
+// Spanish writes it (platform::DateFormatter::shownPattern): "E, MMM d" shows
+// "mar, 5 de mar", not "mar, mar 5", and the short date style names the month
+// too ("5 de mar de 2019"), since the locale's numeric one ("5/3/2019") reads as
+// another day beside the English screens' "3/5/19" of the same account.
 
 // Holder of the one formatter shared by the process.
 struct Date {

@@ -21,6 +21,9 @@ public:
 
     virtual void start();
     virtual void logScreenLayout(const std::shared_ptr<platform::ViewController>& viewController, double delay);
+    // Nothing calls this: the desktop's window hands the application no event
+    // objects of its own to dispatch (platform::Event is only named here), so
+    // the application class reports control actions through sendAction alone.
     virtual void sendEvent(const platform::Event& event);
     // `action` names the control action; target, sender and event may be absent.
     virtual void sendAction(const std::string& action, const void* target, const void* sender,

@@ -50,6 +50,9 @@ TEST_F(DateExtensionsTest, TextFormatsFollowTheirFixedOrDeviceSettings) {
         {"pattern es", "es_ES", "Europe/Madrid", monthYear, kMarch5, "marzo 2019"},
         {"zudu", "en_US", "America/New_York", zudu, kMarch5, "03/05/19"},
         {"week month day", "en_US", "America/New_York", weekMonthDay, kMarch5, "Tue, Mar 5"},
+        // A Spanish date that names its month says its day first.
+        {"week month day es", "es_US", "America/New_York", weekMonthDay, kMarch5, "mar, 5 de mar"},
+        {"payment es", "es_US", "America/New_York", payment, kMarch5, "5 de mar de 2019"},
         {"local time", "en_US", "America/New_York", localTime, kMarch5, "2019-03-05 09:07:09"},
         {"local time Tokyo", "en_US", "Asia/Tokyo", localTime, kMarch5, "2019-03-05 23:07:09"},
         {"weekday en", "en_US", "America/New_York", weekday, kMarch5, "Tuesday"},

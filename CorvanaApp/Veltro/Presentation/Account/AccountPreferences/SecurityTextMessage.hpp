@@ -16,10 +16,12 @@ namespace veltro {
 // PIN or the answer sent to the account's phone), one request per tap through
 // the presenter's guard. A sent message is confirmed with `sentKey`; one the
 // server could not send shows `notSentKey`; a failed request shows its error.
-// The screen stays in every case.
+// The screen stays in every case. `Sender` is the facade the screen sends it
+// through: the accounts service (the PIN screen), or the security-question
+// service, which hands it on to the accounts service (the question screen).
 class SecurityTextMessage {
 public:
-    template <typename Presenter, typename Screen>
+    template <typename Sender = rizirara::AccountsInteractor, typename Presenter, typename Screen>
     static void send(const std::shared_ptr<Presenter>& presenter, const std::shared_ptr<Screen>& screen,
                      rizirara::NotificationRequest::Setting setting, const std::string& tapName,
                      const std::string& sentKey, const std::string& notSentKey) {
@@ -27,7 +29,7 @@ public:
         std::weak_ptr<Presenter> weak = presenter;
         std::weak_ptr<Screen> tappedOn = screen;
         presenter->runGuardedTap(tapName, [weak, tappedOn, setting, sentKey, notSentKey](std::function<void()> done) {
-            rizirara::AccountsInteractor().sendNotification(
+            Sender().sendNotification(
                 setting,
                 RecoveryRequests::answer<Presenter, std::shared_ptr<rizirara::NotificationEntity>>(
                     weak,

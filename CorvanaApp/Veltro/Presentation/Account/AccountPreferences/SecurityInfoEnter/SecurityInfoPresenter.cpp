@@ -149,9 +149,10 @@ void SecurityInfoPresenter::newQuestionClicked() {
 
 void SecurityInfoPresenter::textAnswerClicked() {
     reportAnalyticsOnTextMeSQA();
-    SecurityTextMessage::send(std::static_pointer_cast<SecurityInfoPresenter>(appBaseWeak().lock()),
-                              securityInfoViewController(), rizirara::NotificationRequest::Setting::SMSANSWER,
-                              kAnswerTextTap, "Security.TextAnswer.Alert", "Security.TextAnswer.Error");
+    SecurityTextMessage::send<rizirara::SecurityQstnInteractor>(
+        std::static_pointer_cast<SecurityInfoPresenter>(appBaseWeak().lock()), securityInfoViewController(),
+        rizirara::NotificationRequest::Setting::SMSANSWER, kAnswerTextTap, "Security.TextAnswer.Alert",
+        "Security.TextAnswer.Error");
 }
 
 void SecurityInfoPresenter::saveClicked() { submitAnswer(); }
