@@ -142,6 +142,10 @@ std::shared_ptr<ContractPaymentOptionsView> ZuvaAgreementSelectorViewBuilder::cr
                                      {Utils::doubleToCurrency(details->installmentAmount).value_or("")}),
             FontStyle::Body1));
     } else {
+        // Without the purchase-option details there is no term or amount to
+        // write, and the tile's own labels are empty: a tile that can be
+        // chosen but says nothing would leave the person guessing what Next
+        // opens. It is named by its kind of payment instead.
         tile->titleLabel()->setText(getLocalizedString("Dashboard.MonthlyInstallments"));
     }
     tile->amountLabel()->setHidden(false);

@@ -188,6 +188,30 @@ TEST_F(AgreementSelectorScreen, ASingleSignableContractIsOfferedWithBothTiles) {
     EXPECT_EQ(eventsNamed("Select Agreement"), 1);
 }
 
+// A lease that can sign but came without its terms or amounts still offers
+// both tiles: the full price shows its amount label empty, and the monthly
+// tile, which has no term to tell, is named by its kind and can be chosen.
+TEST_F(AgreementSelectorScreen, ATileWithoutItsTermsOrAmountStillSaysWhatItIs) {
+    writeTexts({{"Purchase.Options.FullPrice.Title", "Pay the full price"},
+                {"Dashboard.MonthlyInstallments", "Monthly installments"}});
+    auto bare = lease(3, "Testtab");
+    bare["canSignIBPPO"] = true;
+    answers->contracts = json::array({bare, loan(2, "Testwatch")});
+    open();
+    auto shown = sections();
+    ASSERT_EQ(shown.size(), 2u);
+    const auto offered = tiles(*shown[0]);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0]->amountLabel()->text(), "");
+    EXPECT_FALSE(offered[0]->amountLabel()->isHidden());
+    EXPECT_EQ(offered[1]->titleLabel()->text(), "Monthly installments");
+    EXPECT_FALSE(offered[1]->amountLabel()->isHidden());
+    EXPECT_EQ(offered[1]->tag(), static_cast<int>(Options::financing));
+    tapTile(shown[0], 1);
+    EXPECT_EQ(screen->presenter()->selectedOption(), Options::financing);
+    EXPECT_TRUE(next()->isEnabled());
+}
+
 // A single contract that can only be paid off opens its next screen in the
 // selector's place, chosen by the configuration's "true" only.
 TEST_F(AgreementSelectorScreen, ASinglePayoffOnlyContractIsOpenedInTheSelectorsPlace) {
