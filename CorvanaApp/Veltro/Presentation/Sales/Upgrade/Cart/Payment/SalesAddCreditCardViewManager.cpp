@@ -342,6 +342,8 @@ void SalesAddCreditCardViewManager::addExpandableView(platform::StackView& stack
 // body only when the section opens and leaves it when it closes
 // (selectedExpandableView, the section's delegate call that stands for its
 // expand action). The camera icon is the section's own and shows from the start.
+// Scanning needs no screen: without one, opening the section only leaves the
+// keyboard as it is.
 void SalesAddCreditCardViewManager::addCardScannerView() { scannerInstalled_ = static_cast<bool>(expandableView_); }
 
 void SalesAddCreditCardViewManager::selectedExpandableView(const std::string&, veltroui::ExpandableView& view) {
