@@ -113,7 +113,7 @@ TEST_P(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     // Alex goes without protection, asked once more on a page of its own.
     j.waitFor(Journey::copy("Choose protection")).lookAcrossWidths().click(Journey::copy("No protection"));
     j.waitFor(Journey::copy("Keep protection")).click(Journey::copy("Continue without protection"));
-    j.waitFor(leased).lookAcrossWidths();
+    j.waitFor(leased).shot("leased-device-options").lookAcrossWidths();
     // An option's details close by their OK, by Return and by Escape.
     j.alertClosesBy(Journey::copy("Learn more"), {Journey::word("OK"), "Return", "Escape"});
     j.click(leased).click(next);

@@ -206,6 +206,9 @@ std::shared_ptr<platform::StackView> CurrentDeviceViewBuilder::getPurchaseOption
                 button->setAccessibilityLabel(optionContent.detailsLinkText + ", " + optionContent.displayName);
             }
             button->setTitleFont(veltroui::Fonts::semiboldRegular());
+            // The link starts at the card's left edge, under the option's text,
+            // not in the middle where the cell centres its button.
+            cell->stack()->setAlignment(platform::StackView::Alignment::leading);
             button->setTitleColor(veltroui::Colors::appBlueColor());
             cell->accessoryImage()->setHidden(true);
             std::weak_ptr<CurrentDevicePresenter> weak = presenter_;

@@ -77,15 +77,15 @@ public:
                              const std::shared_ptr<rizirara::DeviceShippingOptionsEntity>& shippingOptionsContent,
                              const std::shared_ptr<rizirara::DeliveryEntity>& delivery,
                              const std::optional<DeliveryOptions>& deliveryOptions);
+    void addButtonView();
+
+private:
     void buildCheckoutSection(const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
                               const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions,
                               const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,
                               const std::shared_ptr<rizirara::SalesDeviceAgreementOptionsEntity>& devicesOption,
                               const Content& aemContent,
                               const std::shared_ptr<rizirara::AutoUpgradeAgreementStatus>& autoUpgradeStatus);
-    void addButtonView();
-
-private:
     const std::optional<Content>& aemContent() const { return aemContent_; }
     void setAemContent(std::optional<Content> content) { aemContent_ = std::move(content); }
 

@@ -20,6 +20,8 @@
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/View.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 #include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
@@ -41,6 +43,9 @@ namespace {
 using AddressRule = rizirara::CartPaymentOptionsEntity::PaymentAddressType;
 using Brand = rizirara::CartPaymentOptionsEntity::NewCreditCard::CreditCards;
 using rizirara::CardType;
+
+// How long the scanner takes to come in under the card number's row.
+constexpr double kScannerOpenSeconds = 0.2;
 
 // The brand icon of an accepted brand of the options.
 CardType acceptedBrand(Brand brand) {
@@ -337,6 +342,8 @@ void SalesAddCreditCardViewManager::addExpandableView(platform::StackView& stack
 // body only when the section opens and leaves it when it closes
 // (selectedExpandableView, the section's delegate call that stands for its
 // expand action). The camera icon is the section's own and shows from the start.
+// Scanning needs no screen: without one, opening the section only leaves the
+// keyboard as it is.
 void SalesAddCreditCardViewManager::addCardScannerView() { scannerInstalled_ = static_cast<bool>(expandableView_); }
 
 void SalesAddCreditCardViewManager::selectedExpandableView(const std::string&, veltroui::ExpandableView& view) {
@@ -346,10 +353,16 @@ void SalesAddCreditCardViewManager::selectedExpandableView(const std::string&, v
     scanner->removeFromSuperview();
     if (!view.isExpanded()) return;
     if (owner) owner->cameraIconClickedAnalytics();
-    view.addBodyView(scanner);
-    if (auto body = view.bodyStackView()) body->setHidden(false);
     auto screen = owner ? owner->viewController() : nullptr;
-    if (screen) screen->view()->endEditing(true);
+    std::weak_ptr<platform::ViewController> weakScreen = screen;
+    std::weak_ptr<veltroui::ExpandableView> section = expandableView_;
+    platform::View::animate(kScannerOpenSeconds, [section, scanner, weakScreen] {
+        auto open = section.lock();
+        if (!open) return;
+        open->addBodyView(scanner);
+        if (auto body = open->bodyStackView()) body->setHidden(false);
+        if (auto shown = weakScreen.lock()) shown->view()->endEditing(true);
+    });
 }
 
 } // namespace veltro

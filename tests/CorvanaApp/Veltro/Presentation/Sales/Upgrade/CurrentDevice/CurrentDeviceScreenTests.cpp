@@ -1,8 +1,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewFinder.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
@@ -45,6 +47,13 @@ TEST_F(CurrentDeviceScreenTest, ShowsTheLinesDeviceAndItsThreeOptionsWithNothing
     EXPECT_TRUE(UIDriver::findText(window, "Turn in your leased device"));
     EXPECT_TRUE(UIDriver::findText(window, "$480.00"));
     EXPECT_TRUE(UIDriver::findText(window, "$20.00 plus tax"));
+    // An option's detail link starts at the card's left edge, under its text.
+    const auto link = UIDriver::findText<platform::Button>(window, "Learn more");
+    ASSERT_TRUE(link);
+    const auto linkRow = link.view->superview();
+    const auto column = linkRow ? std::dynamic_pointer_cast<platform::StackView>(linkRow->superview()) : nullptr;
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->alignment(), platform::StackView::Alignment::leading);
 
     tap(card(screen, "LEASE_PAY_OFF"));
     EXPECT_EQ(presenter->selectedId(), std::optional<std::string>("LEASE_PAY_OFF"));

@@ -169,9 +169,12 @@ TEST_F(AddCardScreen, AScanFillsTheNumberAndTheExpiry) {
     type(owner->zipCodeField, "60611");
     type(owner->cvvField, "123");
     ASSERT_TRUE(owner->expandableView);
+    owner->cvvField->becomeFirstResponder();
+    ASSERT_TRUE(owner->cvvField->isFirstResponder());
     ASSERT_TRUE(UIDriver::tap(owner->expandableView->expandControl()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     ASSERT_TRUE(owner->expandableView->isExpanded());
+    EXPECT_FALSE(owner->cvvField->isFirstResponder()) << "opening the scanner closes the keyboard";
     EXPECT_EQ(actionsNamed("Clicked - Skanvo Capture"), 1u) << "an opening of the scanner is reported";
     auto scanner = owner->viewManager()->cardScannerView();
     ASSERT_TRUE(scanner);
