@@ -1,11 +1,10 @@
 #include "CorvanaApp/AnalyticsLayer/VeltroAnalyticsManager.hpp"
 
-#include <chrono>
-
 #include "Authentication/OAuthInteractor.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Text/Calendar.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
@@ -72,9 +71,11 @@ bool VeltroAnalyticsManager::shouldSendAnalytics() {
     if (!preference) return false;
     const auto date = preference->find("toggleOnDateKey");
     if (date == preference->end() || !date->second.asDate()) return false;
-    const auto elapsed = platform::Clock::current()->now() - *date->second.asDate();
-    const auto days = std::chrono::floor<std::chrono::days>(elapsed).count();
-    if (days >= 7) return false;
+    // Days as the device's calendar counts them: across a daylight-saving
+    // change a week is 167 or 169 hours, still seven days.
+    const auto days =
+        platform::Calendar::current().elapsedDays(*date->second.asDate(), platform::Clock::current()->now());
+    if (!days || *days >= 7) return false;
     const auto on = preference->find("toggleOnkey");
     return on != preference->end() && on->second.asBool() && *on->second.asBool();
 }

@@ -127,21 +127,34 @@ std::optional<TimePoint> Calendar::addingMonths(TimePoint time, int months) cons
 }
 
 std::optional<int> Calendar::wholeDaysBetween(TimePoint from, TimePoint to) const {
+    return daysBetween(from, to, false);
+}
+
+std::optional<int> Calendar::elapsedDays(TimePoint from, TimePoint to) const {
+    return daysBetween(from, to, true);
+}
+
+std::optional<int> Calendar::daysBetween(TimePoint from, TimePoint to, bool wallClock) const {
     if (!isValid()) {
         return std::nullopt;
     }
     std::lock_guard lock(impl_->mutex);
     icu::Calendar& cal = *impl_->calendar;
     UErrorCode status = U_ZERO_ERROR;
-    // The Julian day number is counted on the local calendar day.
     cal.setTime(IcuBridge::toUDate(from), status);
-    const int32_t first = cal.get(UCAL_JULIAN_DAY, status);
-    cal.setTime(IcuBridge::toUDate(to), status);
-    const int32_t second = cal.get(UCAL_JULIAN_DAY, status);
+    int32_t days = 0;
+    if (wallClock) {
+        days = cal.fieldDifference(IcuBridge::toUDate(to), UCAL_DATE, status);
+    } else {
+        // The Julian day number is counted on the local calendar day.
+        const int32_t first = cal.get(UCAL_JULIAN_DAY, status);
+        cal.setTime(IcuBridge::toUDate(to), status);
+        days = cal.get(UCAL_JULIAN_DAY, status) - first;
+    }
     if (U_FAILURE(status)) {
         return std::nullopt;
     }
-    return second - first;
+    return days;
 }
 
 } // namespace platform

@@ -51,8 +51,17 @@ public:
     // Whole calendar days from the day of `from` to the day of `to`; times of
     // day play no part, and a 23- or 25-hour day counts as one.
     std::optional<int> wholeDaysBetween(TimePoint from, TimePoint to) const;
+    // The days of the difference from `from` to `to` on the wall clock: the
+    // most calendar days that can be added to `from` (keeping its time of
+    // day, so a 23- or 25-hour day counts as one) without passing `to`;
+    // negative when `to` is earlier.
+    std::optional<int> elapsedDays(TimePoint from, TimePoint to) const;
 
 private:
+    // Whole calendar days (wholeDaysBetween), or the days of the wall-clock
+    // difference (elapsedDays).
+    std::optional<int> daysBetween(TimePoint from, TimePoint to, bool wallClock) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

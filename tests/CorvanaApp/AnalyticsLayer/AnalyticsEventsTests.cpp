@@ -21,6 +21,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/support/DeviceLanguage.hpp"
+#include "tests/support/UtcTime.hpp"
 
 namespace veltro::testing {
 namespace analytics_events_tests {
@@ -328,6 +329,15 @@ TEST_F(ScreenAnalytics, AnalyticsIdIsSentWithinSevenDaysOfTurningTheSwitchOn) {
 
 TEST_F(ScreenAnalytics, AnalyticsIdIsNotSentSevenDaysAfterTheSwitch) {
     setSwitch(true, std::chrono::hours(7 * 24));
+    VeltroAnalyticsManager::trackAction("S", "A", "P");
+    EXPECT_EQ(consumer->last.count(k(Keys::KEY_APP_ANALYTICSID)), 0u);
+}
+
+// A week across the spring change is 167 hours: seven days on the device's calendar.
+TEST_F(ScreenAnalytics, AnalyticsIdCountsCalendarDaysAcrossADaylightSavingChange) {
+    loop->clock()->setTimeZoneId("America/New_York");
+    loop->clock()->setNow(testsupport::utc(2019, 3, 12, 16));
+    setSwitch(true, std::chrono::hours(7 * 24 - 1));
     VeltroAnalyticsManager::trackAction("S", "A", "P");
     EXPECT_EQ(consumer->last.count(k(Keys::KEY_APP_ANALYTICSID)), 0u);
 }

@@ -56,27 +56,40 @@ TEST(CalendarTest, AddingMonthsClampsToTheMonthEndAndKeepsTheTime) {
     EXPECT_EQ(calendar.addingMonths(withMicros, 1), utc(2019, 4, 15) + microseconds{123456});
 }
 
-TEST(CalendarTest, WholeDaysCountCalendarDaysNotHours) {
+// Whole days count the days of the calendar between the two dates; elapsed
+// days count how many days can be added to the first time without passing the
+// second (a day across a daylight-saving change being 23 or 25 hours).
+TEST(CalendarTest, WholeDaysCountCalendarDaysElapsedDaysCountWallClockDays) {
     struct Case {
         std::string name;
         std::string zone;
         TimePoint from;
         TimePoint to;
-        int expected;
+        int whole;
+        int elapsed;
     };
     const std::vector<Case> cases = {
-        {"same instant", "UTC", utc(2019, 3, 5, 12), utc(2019, 3, 5, 12), 0},
-        {"23:59 to 00:01 next day", "UTC", utc(2019, 3, 5, 23, 59), utc(2019, 3, 6, 0, 1), 1},
-        {"reverse", "UTC", utc(2019, 3, 6, 0, 1), utc(2019, 3, 5, 23, 59), -1},
-        {"00:01 to 23:59 same day", "UTC", utc(2019, 3, 5, 0, 1), utc(2019, 3, 5, 23, 59), 0},
+        {"same instant", "UTC", utc(2019, 3, 5, 12), utc(2019, 3, 5, 12), 0, 0},
+        {"23:59 to 00:01 next day", "UTC", utc(2019, 3, 5, 23, 59), utc(2019, 3, 6, 0, 1), 1, 0},
+        {"reverse", "UTC", utc(2019, 3, 6, 0, 1), utc(2019, 3, 5, 23, 59), -1, 0},
+        {"00:01 to 23:59 same day", "UTC", utc(2019, 3, 5, 0, 1), utc(2019, 3, 5, 23, 59), 0, 0},
+        {"a week to the minute", "UTC", utc(2019, 3, 1, 9), utc(2019, 3, 8, 9), 7, 7},
+        {"a week back", "UTC", utc(2019, 3, 8, 9), utc(2019, 3, 1, 9), -7, -7},
         // 10 Mar 2019 has 23 hours in New York: noon to noon is 23 hours yet one day.
-        {"spring forward", "America/New_York", utc(2019, 3, 9, 17), utc(2019, 3, 10, 16), 1},
-        {"fall back", "America/New_York", utc(2019, 11, 2, 16), utc(2019, 11, 3, 17), 1},
-        {"local days differ from UTC days", "America/New_York", utc(2019, 3, 6, 3), utc(2019, 3, 6, 6), 1},
-        {"a year", "UTC", utc(2019, 1, 1), utc(2020, 1, 1), 365},
+        {"spring forward", "America/New_York", utc(2019, 3, 9, 17), utc(2019, 3, 10, 16), 1, 1},
+        {"fall back", "America/New_York", utc(2019, 11, 2, 16), utc(2019, 11, 3, 17), 1, 1},
+        // Noon on 5 Mar to noon on 12 Mar is 167 hours and a week; 11:00 is not.
+        {"a week over the spring change", "America/New_York", utc(2019, 3, 5, 17), utc(2019, 3, 12, 16), 7, 7},
+        {"an hour short of it", "America/New_York", utc(2019, 3, 5, 17), utc(2019, 3, 12, 15), 7, 6},
+        // 168 hours after noon on 30 Oct is 11:00 on 6 Nov.
+        {"168 hours over the autumn change", "America/New_York", utc(2019, 10, 30, 16), utc(2019, 11, 6, 16), 7, 6},
+        {"local days differ from UTC days", "America/New_York", utc(2019, 3, 6, 3), utc(2019, 3, 6, 6), 1, 0},
+        {"a year", "UTC", utc(2019, 1, 1), utc(2020, 1, 1), 365, 365},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Calendar("en_US", c.zone).wholeDaysBetween(c.from, c.to), c.expected) << c.name;
+        const Calendar calendar("en_US", c.zone);
+        EXPECT_EQ(calendar.wholeDaysBetween(c.from, c.to), c.whole) << c.name;
+        EXPECT_EQ(calendar.elapsedDays(c.from, c.to), c.elapsed) << c.name;
     }
 }
 

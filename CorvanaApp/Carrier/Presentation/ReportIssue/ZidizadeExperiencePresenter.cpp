@@ -236,10 +236,15 @@ std::shared_ptr<rizirara::SubmitIssueEntity> ZidizadeExperiencePresenter::report
     // chosen on the map, false for a place found on the map. Only the map's
     // current location once set it, so a report from the device's row told its
     // own fix as a place the person had picked.
+    // The time of the report is written with Western digits in the Gregorian
+    // calendar whatever the device's region: formatted in the device's own
+    // (a Thai desktop's Buddhist year 2570, Arabic-Indic digits) the gateway
+    // would get a date it cannot read, and the saved queue would misjudge the
+    // report's age.
     return std::make_shared<rizirara::SubmitIssueEntity>(
         *reportingIssueCode_, comments_,
         rizirara::SubmitIssueEntity::GeographicCoordinates(position->latitude, position->longitude),
-        device ? std::nullopt : addressFromMap_, device, toUnixFormat(platform::Clock::current()->now()));
+        device ? std::nullopt : addressFromMap_, device, iso8601(platform::Clock::current()->now()));
 }
 
 void ZidizadeExperiencePresenter::submitClicked() {

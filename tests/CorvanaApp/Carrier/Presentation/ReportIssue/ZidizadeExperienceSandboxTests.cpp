@@ -15,6 +15,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Location/SystemGeocoder.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -44,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -668,6 +670,36 @@ TEST_F(ZidizadeExperienceSandboxTest, AReportMadeWhileTheServerIsUnreachableIsSe
     loop->advance(4 * 60 * 60);
     EXPECT_EQ(reports().size(), 1u) << "sent once";
     platform::Reachability::setShared(nullptr);
+}
+
+// The report's time reads the same on a device of any region: Western digits,
+// the Gregorian year, UTC.
+TEST_F(ZidizadeExperienceSandboxTest, TheReportsTimeIsGregorianWithWesternDigitsInEveryRegion) {
+    allowLocation();
+    const auto now = platform::Clock::current()->now();
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
+    const std::string year = std::to_string(static_cast<int>(day.year()));
+    for (const char* region : {"th_TH", "ar_EG", "ja_JP@calendar=japanese"}) {
+        SCOPED_TRACE(region);
+        auto device = platform::DeviceInfo::current();
+        device.localeIdentifier = region;
+        platform::DeviceInfo::setCurrent(device);
+        const std::size_t before = reports().size();
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        tapRow(screen, false, "Good");
+        submit(screen);
+        ASSERT_EQ(reports().size(), before + 1);
+        const std::string when = reports().back()["report"]["reportedDateTime"].get<std::string>();
+        EXPECT_TRUE(std::regex_match(when, std::regex(R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}Z)")))
+            << when;
+        EXPECT_EQ(when.substr(0, 4), year) << when;
+        if (auto alert = shownAlert()) {
+            UIDriver::tapAlertButton(window, alert->actions().front()->title());
+            loop->runUntilIdle();
+        }
+    }
+    platform::DeviceInfo::reset();
 }
 
 // A failed submit keeps every choice as it was: the device's place stays
