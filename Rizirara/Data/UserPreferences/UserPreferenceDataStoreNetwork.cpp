@@ -16,7 +16,7 @@ void UserPreferenceDataStoreNetwork::saveUserLocationPreference(const std::share
                                                                 veltro::ConnectionManager::SuccessBlock success,
                                                                 veltro::ConnectionManager::FailureBlock failure) {
     const bool allowed = pref && pref->preference.value_or(false);
-    const std::string stamp = timeStamp.empty() ? veltro::toUnixFormat(platform::Clock::current()->now()) : timeStamp;
+    const std::string stamp = timeStamp.empty() ? veltro::iso8601(platform::Clock::current()->now()) : timeStamp;
     const auto endpoint = veltro::UserPreferencesEndPoint::locationPreference(accountId, subscriberId, allowed, stamp);
     sendDataStoreRequest(veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method()),
                          std::move(success), std::move(failure));

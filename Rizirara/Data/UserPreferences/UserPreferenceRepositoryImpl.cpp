@@ -90,7 +90,10 @@ void UserPreferenceRepositoryImpl::saveUserLocationPreference(std::shared_ptr<Us
     pref->accountId = accountId;
     pref->subscriberId = subscriberId;
     if (!pref->timeStamp) {
-        pref->timeStamp = veltro::toUnixFormat(platform::Clock::current()->now());
+        // Western digits and the Gregorian year on a device of any region: in
+        // the device's own calendar and digits (a Thai desktop's Buddhist
+        // year, Arabic-Indic digits) the gateway could not read the choice's time.
+        pref->timeStamp = veltro::iso8601(platform::Clock::current()->now());
     }
     const auto archive = enablePendingFlag(*pref);
     const std::string timeStamp = *pref->timeStamp;

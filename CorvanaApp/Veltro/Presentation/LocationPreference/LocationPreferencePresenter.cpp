@@ -69,8 +69,10 @@ void LocationPreferencePresenter::deliver(const std::shared_ptr<rizirara::UserPr
     if (rizirara::AccountsInteractor().getCurrentAccountId().empty() ||
         rizirara::SubscribersInteractorImpl().getCurrentSubscriberId().empty()) {
         // Without an account or line yet the answer waits as the pending one,
-        // stamped now; screens send it once both are known.
-        preference->timeStamp = toUnixFormat(platform::Clock::current()->now());
+        // stamped now; screens send it once both are known. The stamp is written
+        // in Western digits and the Gregorian calendar whatever the device's
+        // region, as the gateway reads it.
+        preference->timeStamp = iso8601(platform::Clock::current()->now());
         rizirara::UserPreferenceRepositoryImpl().enablePendingFlag(*preference);
         return;
     }

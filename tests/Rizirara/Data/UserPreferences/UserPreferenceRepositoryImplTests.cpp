@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Data/UserPreferences/UserPreferenceRepositoryImpl.hpp"
@@ -68,6 +69,23 @@ TEST_F(UserPreferenceTest, AChoiceIsSentWithItsTimeStampAndTheAcceptedOneIsNoLon
         save(std::make_shared<UserPreference>(value, "2019-02-01T00:00:00.000Z"));
         EXPECT_EQ(fake->lastRequest()->url, url("100000001", "L1", text, "2019-02-01T00:00:00.000Z"));
     }
+}
+
+// The choice's time reads the same from a device of any region: Western
+// digits, the Gregorian year, UTC.
+TEST_F(UserPreferenceTest, TheTimeStampIsGregorianWithWesternDigitsInEveryRegion) {
+    fake->scriptPrefix(prefix("100000001", "L1"), Answer::respond(200, ""));
+    for (const char* region : {"th_TH", "ar_EG", "ja_JP@calendar=japanese"}) {
+        SCOPED_TRACE(region);
+        auto device = platform::DeviceInfo::current();
+        device.localeIdentifier = region;
+        platform::DeviceInfo::setCurrent(device);
+        auto choice = std::make_shared<UserPreference>(true, std::nullopt);
+        save(choice);
+        EXPECT_EQ(choice->timeStamp, "2019-02-12T19:33:20.000Z");
+        EXPECT_EQ(fake->lastRequest()->url, url("100000001", "L1", "True", "2019-02-12T19:33:20.000Z"));
+    }
+    platform::DeviceInfo::reset();
 }
 
 TEST_F(UserPreferenceTest, AFailedChoiceStaysPendingAndIsDeliveredLaterForItsOwnLine) {
