@@ -451,6 +451,8 @@ TEST_F(QtTextFieldAdapterTest, TheRightViewsPictureShowsAtTheFieldsEndWhileItsMo
     shown.redraw();
     EXPECT_EQ(edit->textMargins().right(), 0) << "the mark waits while the field is edited";
     UIDriver::endEditing(zip);
+    shown.redraw();
+    EXPECT_GE(edit->textMargins().right(), 32) << "and comes back once the editing ends";
     zip->setRightView(nullptr, TextFieldViewMode::unlessEditing);
     shown.redraw();
     EXPECT_EQ(edit->textMargins().right(), 0);
