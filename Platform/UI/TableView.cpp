@@ -671,20 +671,30 @@ bool TableView::userSelectRow(const IndexPath& indexPath) {
     std::optional<IndexPath> target = del ? del->willSelectRowAt(*this, indexPath) : indexPath;
     if (!target || !hasRow(*target)) return false;
     const bool already = std::find(selected_.begin(), selected_.end(), *target) != selected_.end();
+    // The delegate may keep a row selected, or name another to deselect.
+    auto deselect = [&](const IndexPath& ip) {
+        const std::optional<IndexPath> which = del ? del->willDeselectRowAt(*this, ip) : ip;
+        if (!which || !hasRow(*which)) return;
+        deselectRow(*which);
+        if (del) del->didDeselectRowAt(*this, *which);
+    };
     if (allowsMultipleSelection_ && already) {
-        deselectRow(*target);
-        if (del) del->didDeselectRowAt(*this, *target);
+        deselect(*target);
         return true;
     }
     if (!allowsMultipleSelection_) {
         auto previous = selected_;
         for (const auto& ip : previous) {
             if (ip == *target) continue;
-            deselectRow(ip);
-            if (del) del->didDeselectRowAt(*this, ip);
+            deselect(ip);
         }
     }
-    selectRow(*target);
+    // Added beside the rows the delegate kept selected (selectRow would drop them).
+    if (!already) {
+        selected_.push_back(*target);
+        if (auto cell = cellForRow(*target)) cell->setSelected(true);
+        setNeedsDisplay();
+    }
     if (del) del->didSelectRowAt(*this, *target);
     return true;
 }

@@ -27,6 +27,10 @@ public:
     // The row to select instead, or nothing to refuse the selection.
     virtual std::optional<IndexPath> willSelectRowAt(TableView&, const IndexPath& indexPath) { return indexPath; }
     virtual void didSelectRowAt(TableView&, const IndexPath&) {}
+    // The row to deselect instead, or nothing to keep the row selected: asked
+    // before a selected row gives way to a new selection, or is tapped off in a
+    // table of several selections.
+    virtual std::optional<IndexPath> willDeselectRowAt(TableView&, const IndexPath& indexPath) { return indexPath; }
     virtual void didDeselectRowAt(TableView&, const IndexPath&) {}
     virtual void willDisplay(TableView&, TableViewCell&, const IndexPath&) {}
 };

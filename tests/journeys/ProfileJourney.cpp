@@ -104,6 +104,10 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
 
     // The e-mail.
     j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle")).lookAcrossWidths();
+    // A malformed address is refused once the field is left: its error shows under it.
+    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@").click(word("EmailInfo.Title"));
+    j.waitFor(word("Validation.Email.Alert"));
+    j.shot("malformed-email-marked");
     j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);
     j.waitFor(word("AccountPreferences.EmailUpdated")).click(ok).waitFor("alex.rivera@example.com");
 

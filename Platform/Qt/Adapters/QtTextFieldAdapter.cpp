@@ -1,12 +1,14 @@
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Qt/QtImages.hpp"
 
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 
@@ -246,15 +249,29 @@ public:
     void setMarked(bool marked) {
         if (marked_ == marked) return;
         marked_ = marked;
-        setTextMargins(0, 0, marked ? kMarkRoom : 0, 0);
-        update();
+        placeTextMargins();
+    }
+    // The picture of the field's right view (an error mark) at the field's
+    // right end, before the drop-down mark: `room` wide, the picture at its
+    // right and the room's rest before it. A null picture: none.
+    void setRightPicture(const QPixmap& picture, int room) {
+        if (picture.cacheKey() == rightPicture_.cacheKey() && room == rightRoom_) return;
+        rightPicture_ = picture;
+        rightRoom_ = picture.isNull() ? 0 : std::max(room, picture.width());
+        placeTextMargins();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
-        if (!marked_) return;
+        if (!marked_ && rightPicture_.isNull()) return;
         QPainter painter(this);
+        const int markRoom = marked_ ? kMarkRoom : 0;
+        if (!rightPicture_.isNull()) {
+            const int x = width() - markRoom - kRightPictureGap - rightPicture_.width();
+            painter.drawPixmap(x, (height() - rightPicture_.height()) / 2, rightPicture_);
+        }
+        if (!marked_) return;
         const qreal side = 16.0;
         painter.setOpacity(isEnabled() ? 1.0 : 0.4);
         drawDropDownMark(painter, QPointF(width() - kMarkRoom + (kMarkRoom - side) / 2.0 - 2.0, (height() - side) / 2.0), side);
@@ -325,7 +342,16 @@ private:
     QPointer<QPushButton> done_;
     bool openedByKey_ = false;
     bool marked_ = false;
+    QPixmap rightPicture_;
+    int rightRoom_ = 0;
     static constexpr int kMarkRoom = 24;
+    static constexpr int kRightPictureGap = 4;
+
+    void placeTextMargins() {
+        const int right = (marked_ ? kMarkRoom : 0) + (rightRoom_ > 0 ? rightRoom_ + kRightPictureGap : 0);
+        setTextMargins(0, 0, right, 0);
+        update();
+    }
 };
 
 // Return in `from` moved the form's editing on to another field (the
@@ -339,6 +365,33 @@ void followEditingFrom(QtRenderContext& context, FieldEdit* from, const std::sha
     if (!to || to == from) return;
     if (!QtKeyboardFocus::focusIntoSight(to, from->window())) return;
     if (auto* edit = dynamic_cast<FieldEdit*>(to)) edit->takeFocusFromReturn();
+}
+
+// Whether the field's right view shows now, by its mode.
+bool showsRightView(const TextField& field) {
+    if (!field.rightView() || field.rightView()->isHidden()) return false;
+    switch (field.rightViewMode()) {
+        case TextFieldViewMode::never: return false;
+        case TextFieldViewMode::whileEditing: return field.isEditing();
+        case TextFieldViewMode::unlessEditing: return !field.isEditing();
+        case TextFieldViewMode::always: return true;
+    }
+    return false;
+}
+
+// The picture of a right view that is an image view (an error mark), at the
+// view's height; none for a right view of another kind or while it is not shown.
+QPixmap rightPictureOf(const TextField& field) {
+    if (!showsRightView(field)) return {};
+    auto image = std::dynamic_pointer_cast<ImageView>(field.rightView());
+    if (!image || !image->image()) return {};
+    const int height = static_cast<int>(image->frame().height > 0 ? image->frame().height : 20);
+    return QtImages::pixmap(*image->image(), height);
+}
+
+int rightRoomOf(const TextField& field) {
+    auto view = field.rightView();
+    return view ? static_cast<int>(view->frame().width) : 0;
 }
 
 } // namespace
@@ -385,6 +438,7 @@ void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     const bool picks = field->picksItsValue();
     edit->setReadOnly(picks);
     edit->setMarked(picks);
+    edit->setRightPicture(rightPictureOf(*field), rightRoomOf(*field));
     if (field->inputView() && field->isEditing()) {
         edit->openPanel(context, field);
     } else {

@@ -4,15 +4,18 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -380,27 +384,79 @@ TEST_F(QtTextFieldAdapterTest, APressNoControlTakesReachesTheScreenAndEndsItsEdi
     EXPECT_FALSE(street->isEditing());
 }
 
+// One field with its text and name in a window of its own, drawn.
+struct OneField {
+    OneField(const std::string& text, const std::string& name, const std::string& title)
+        : field(fieldOf(text, name)), window(qttest::windowShowing(columnOf(field), title)), renderer(window) {
+        renderer.widget()->show();
+        qttest::settle();
+        edit = qobject_cast<QLineEdit*>(renderer.widgetFor(*field));
+    }
+    void redraw() {
+        renderer.update();
+        qttest::settle();
+    }
+    static std::shared_ptr<TextField> fieldOf(const std::string& text, const std::string& name) {
+        auto field = std::make_shared<TextField>();
+        field->setText(text);
+        field->setAccessibilityLabel(name);
+        return field;
+    }
+    static std::shared_ptr<StackView> columnOf(const std::shared_ptr<TextField>& field) {
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setLayoutMargins({16, 16, 16, 16});
+        column->addArrangedSubview(field);
+        return column;
+    }
+    std::shared_ptr<TextField> field;
+    std::shared_ptr<Window> window;
+    QtRenderer renderer;
+    QLineEdit* edit = nullptr;
+};
+
 // A text longer than its field (an event's notes) shows its start while the
 // field is not edited, and again after a new text is given to it.
 TEST_F(QtTextFieldAdapterTest, ALongTextShowsItsStartWhileTheFieldIsNotEdited) {
-    auto notes = std::make_shared<TextField>();
-    notes->setText("Bring a photo ID and the card you paid with; the store keeps your phone for three days.");
-    notes->setAccessibilityLabel("Notes");
-    auto column = std::make_shared<StackView>();
-    column->setAxis(StackView::Axis::vertical);
-    column->setLayoutMargins({16, 16, 16, 16});
-    column->addArrangedSubview(notes);
-    auto window = qttest::windowShowing(column, "Event");
-    QtRenderer renderer(window);
-    renderer.widget()->show();
-    qttest::settle();
-    auto* edit = qobject_cast<QLineEdit*>(renderer.widgetFor(*notes));
+    OneField shown("Bring a photo ID and the card you paid with; the store keeps your phone for three days.", "Notes",
+                   "Event");
+    auto* edit = shown.edit;
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->cursorPosition(), 0) << "its start in sight";
-    notes->setText("Your appointment is at the Lakeview store; bring the order's confirmation number with you.");
-    renderer.update();
-    qttest::settle();
+    shown.field->setText("Your appointment is at the Lakeview store; bring the order's confirmation number with you.");
+    shown.redraw();
     EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+// A field's right view (a form's error mark) is drawn at the field's right
+// end while its mode shows it, with room kept so the text does not run under it.
+TEST_F(QtTextFieldAdapterTest, TheRightViewsPictureShowsAtTheFieldsEndWhileItsModeShowsIt) {
+    OneField shown("1234", "ZIP code", "Address");
+    auto zip = shown.field;
+    auto* edit = shown.edit;
+    ASSERT_TRUE(edit);
+    const auto end = [edit] { return edit->grab().toImage().copy(edit->width() - 40, 0, 40, edit->height()); };
+    const QImage plain = end();
+    EXPECT_EQ(edit->textMargins().right(), 0);
+
+    auto mark = std::make_shared<ImageView>(Rect{0, 0, 32, 20});
+    mark->setImageNamed("icon-alert");
+    zip->setRightView(mark, TextFieldViewMode::unlessEditing);
+    shown.redraw();
+    EXPECT_GE(edit->textMargins().right(), 32) << "the text keeps clear of the mark";
+    EXPECT_NE(end(), plain) << "the mark is drawn at the field's end";
+    EXPECT_GT(qttest::saveGrab(shown.renderer.widget(), "text-field-right-view"), 0u);
+
+    ASSERT_TRUE(UIDriver::tap(zip).ok());
+    shown.redraw();
+    EXPECT_EQ(edit->textMargins().right(), 0) << "the mark waits while the field is edited";
+    UIDriver::endEditing(zip);
+    shown.redraw();
+    EXPECT_GE(edit->textMargins().right(), 32) << "and comes back once the editing ends";
+    zip->setRightView(nullptr, TextFieldViewMode::unlessEditing);
+    shown.redraw();
+    EXPECT_EQ(edit->textMargins().right(), 0);
+    EXPECT_EQ(end(), plain);
 }
 
 } // namespace qt_text_field_adapter_tests

@@ -37,9 +37,11 @@ public:
     bool answersTapOn(const veltroui::ListRowItem& item, const veltroui::ListRowTableViewCell& cell) const override;
     std::optional<platform::IndexPath> willSelectRowAt(platform::TableView& table,
                                                        const platform::IndexPath& indexPath) override;
-    // A row gives up its selection only to a choice in its own section.
-    virtual std::optional<platform::IndexPath> willDeselectRowAt(platform::TableView& table,
-                                                                 const platform::IndexPath& indexPath);
+    // A row gives up its selection only to a choice in its own section: a
+    // choice in another section leaves the table's selection here (its check
+    // mark still goes).
+    std::optional<platform::IndexPath> willDeselectRowAt(platform::TableView& table,
+                                                         const platform::IndexPath& indexPath) override;
     void didDeselectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,

@@ -149,8 +149,12 @@ TEST(SingleSelectLRTVM, ChoosingARowUnchoosesTheOther) {
     EXPECT_EQ(form.checked(), (std::vector<platform::IndexPath>{{1, 1}}));
     EXPECT_EQ(form.listener->heard, (std::vector<std::string>{"b", "a", "d"}));
     EXPECT_EQ(form.manager->currentIndexPath(), (platform::IndexPath{1, 1}));
-    EXPECT_FALSE(form.manager->willDeselectRowAt(*form.table, {0, 0}));
-    EXPECT_EQ(form.manager->willDeselectRowAt(*form.table, {1, 0}), (platform::IndexPath{1, 0}));
+    EXPECT_EQ(form.table->indexPathsForSelectedRows(), (std::vector<platform::IndexPath>{{0, 0}, {1, 1}}))
+        << "the table keeps the row of the other section selected";
+    ASSERT_TRUE(UIDriver::selectRow(form.table, {1, 0}).ok());
+    EXPECT_EQ(form.table->indexPathsForSelectedRows(), (std::vector<platform::IndexPath>{{0, 0}, {1, 0}}))
+        << "a choice in the same section takes that section's selection";
+    EXPECT_EQ(form.checked(), (std::vector<platform::IndexPath>{{1, 0}}));
 }
 
 struct SaveCase {
