@@ -102,6 +102,8 @@ TEST_F(XRKRegistrationTest, TheRequestCarriesTheServiceHeadersAndItsSignature) {
     EXPECT_EQ(headers["APNSToken"], "A1B2C3");
     EXPECT_EQ(headers["x-vlt-device"], "IOS|Apple|iPhone|17.4");
     EXPECT_EQ(headers["x-vlt-app"], "MyVeltro|5.2.1");
+    // The locale's identifier beside the first preferred language, each in its own form.
+    EXPECT_EQ(headers["x-vlt-loc"], "en_US");
     EXPECT_EQ(headers["x-vlt-locale"], "en-US");
     EXPECT_EQ(headers["x-vlt-network"], "Wifi");
     EXPECT_EQ(headers["GUID"].size(), 36u);
