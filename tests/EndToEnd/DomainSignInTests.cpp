@@ -1,5 +1,7 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
+#include <string>
+
 #include "Platform/System/Reachability.hpp"
 #include "Platform/System/SystemReachability.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -89,19 +91,22 @@ TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAcco
     struct Case {
         const char* user;
         const char* expectedAccount;
-        bool keepsTablet;
+        const char* lineBefore;
+        bool keepsLineBefore;
     };
     const Case cases[] = {
-        {"owner1", kOwnerAccount, true},
-        {"device1", kOwnerAccount, false},  // a device user always gets the primary line
-        {"multi1", "100000004", false},     // another account: its primary line
+        {"owner1", kOwnerAccount, kTablet, true},
+        // A line the account no longer has: its primary line.
+        {"owner1", kOwnerAccount, "SUB-100000001-99", false},
+        {"device1", kOwnerAccount, kTablet, false},  // a device user always gets the primary line
+        {"multi1", "100000004", kTablet, false},     // another account: its primary line
     };
     storePushToken("0A1B2C3D");
     ASSERT_TRUE(magLogin().value);
     waitFor([&] { return registrations() == 1; });
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.user);
-        SubscriberRepositoryImpl().setCurrentSubscriberId(kTablet);
+        SCOPED_TRACE(std::string(c.user) + " after " + c.lineBefore);
+        SubscriberRepositoryImpl().setCurrentSubscriberId(c.lineBefore);
         // A new token: a registration now would have something to send.
         storePushToken(std::string("FFEE") + c.user);
         auto outcome = login(c.user, std::string("test-") + c.user + "-pass");
@@ -113,8 +118,8 @@ TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAcco
         auto data = sessions->getLoginAccountData();
         ASSERT_TRUE(data.has_value());
         EXPECT_EQ(data->accountId(), c.expectedAccount);
-        if (c.keepsTablet) {
-            EXPECT_EQ(currentLine(), kTablet);
+        if (c.keepsLineBefore) {
+            EXPECT_EQ(currentLine(), c.lineBefore);
         } else {
             EXPECT_EQ(currentLine(), data->primarySubscriberId().value_or(""));
         }
