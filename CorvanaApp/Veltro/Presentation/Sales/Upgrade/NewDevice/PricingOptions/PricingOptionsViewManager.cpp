@@ -193,7 +193,8 @@ void PricingOptionsViewManager::addSegmentControl(platform::StackView& stackView
 void PricingOptionsViewManager::addDevicePriceOptions(const std::vector<const Pricing*>& shown) {
     auto owner = presenter();
     auto main = mainStackView_.lock();
-    if (!owner || !main) return;
+    // Without a choice (no card to show) there is no options stack at all.
+    if (!owner || !main || !owner->selectedOptionID()) return;
     auto options = std::make_shared<SingleSelectStackView>();
     options->setSpacing(12);
     options->setDelegate(owner);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectStackView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsPresenter.hpp"
@@ -385,6 +386,7 @@ TEST_F(PricingOptionsScreen, TheChosenOptionIsTheFirstCardShownAndContinueOrders
         {"two pricings that need a trade-in", {pricing(kMonths36, true), pricing("ITEM-TP13-256-MID-FULL", true), pricing(kFull)},
          {kMonths36, kFull}, kMonths36},
         {"no pricing with texts", nlohmann::json::array({pricing("ITEM-TP13-128-MID-LEASE")}), {}, std::nullopt},
+        {"no pricing at all", nlohmann::json::array(), {}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,6 +394,8 @@ TEST_F(PricingOptionsScreen, TheChosenOptionIsTheFirstCardShownAndContinueOrders
         auto tradeIn = standIn("TradeInDeviceConditionDetails", "TradeInDeviceConditionDetailsViewController");
         openWithPricings(c.pricings);
         EXPECT_EQ(cardIDs(), c.cards);
+        EXPECT_EQ(viewsOfKind<SingleSelectStackView>(screen->mainStackView()).size(), c.ordered ? 1u : 0u)
+            << "an options stack only with a card to choose";
         EXPECT_EQ(selectedCards(), c.cards.empty() ? Strings{} : Strings{c.cards.front()});
         EXPECT_EQ(presenter()->selectedOptionID(), c.ordered);
         auto button = presenter()->continueButton();
