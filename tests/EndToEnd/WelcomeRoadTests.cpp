@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
@@ -32,6 +35,21 @@ namespace welcome_road_tests {
 constexpr const char* kConfig = "GET /content/app/i18n/veltro/ios/config/en_us.json";
 constexpr const char* kMagSignIn = "GET /";
 
+// The page reports of a failed device sign-in.
+class MagFailureReports : public AnalyticsConsumer {
+public:
+    void trackPage(const std::string&, const AnalyticsDictionary& data) override {
+        const auto page = data.find(std::string(AnalyticsConstants::KeyDefinitions::KEY_APP_CHANNEL_PAGE_NAME));
+        if (page != data.end() &&
+            page->second.ends_with(AnalyticsConstants::AuthConstants::PAGE_NAME_MAG_AUTHENTICATION_FAILURE)) {
+            ++count;
+        }
+    }
+    void trackAction(const std::string&, const AnalyticsDictionary&) override {}
+    void trackDeepLink(const std::string&) override {}
+    int count = 0;
+};
+
 // The application's window from a cold start against the Sandbox: no session,
 // no configuration, what's new already seen.
 class WelcomeRoad : public SandboxEndToEnd {
@@ -50,6 +68,8 @@ protected:
         delegate_ = std::make_shared<AppDelegate>();
         delegate_->setWindow(window_);
         AppDelegate::setShared(delegate_);
+        failures_ = std::make_shared<MagFailureReports>();
+        AnalyticsDataManager::sharedInstance().addConsumer(failures_);
     }
     void TearDown() override {
         AppDelegate::setShared(nullptr);
@@ -90,6 +110,7 @@ protected:
     std::shared_ptr<AppDelegate> delegate_;
     std::shared_ptr<RootViewController> root_;
     std::shared_ptr<WelcomeViewController> welcome_;
+    std::shared_ptr<MagFailureReports> failures_;
 };
 
 TEST_F(WelcomeRoad, AColdStartDownloadsTheConfigurationSignsTheDeviceInAndShowsTheTabs) {
@@ -114,6 +135,7 @@ TEST_F(WelcomeRoad, ANewerRequiredVersionStopsAtTheForcedUpdateScreenWithoutASig
     EXPECT_EQ(requests(kMagSignIn), 0);
     EXPECT_FALSE(tabsShown());
     EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error under the forced update";
+    EXPECT_EQ(failures_->count, 0);
 }
 
 // Each answer gets a cold start of its own: a maintenance screen dismissed in
@@ -127,6 +149,7 @@ TEST_F(WelcomeRoad, AMaintenanceAnswerOfEveryServerOpensTheMaintenanceScreen) {
     EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
     EXPECT_TRUE(welcome_->pulseView()->isHidden());
     EXPECT_FALSE(tabsShown());
+    EXPECT_EQ(failures_->count, 1) << "the configuration's failure is reported";
 }
 
 // The configuration arrived; the device sign-in alone answers "maintenance".
@@ -139,6 +162,7 @@ TEST_F(WelcomeRoad, AMaintenanceAnswerOfTheDeviceSignInOpensTheMaintenanceScreen
     EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
     EXPECT_FALSE(welcome_->pulseView()->isHidden());
     EXPECT_FALSE(tabsShown());
+    EXPECT_EQ(failures_->count, 0) << "the device sign-in's maintenance answer is not reported";
 }
 
 TEST_F(WelcomeRoad, AnAccessDeniedOrUnsupportedCarrierAnswerAsksForASignInAndGoesOnAfterIt) {
@@ -154,6 +178,7 @@ TEST_F(WelcomeRoad, AnAccessDeniedOrUnsupportedCarrierAnswerAsksForASignInAndGoe
         login->completionBlock()();
         ASSERT_TRUE(reach([&] { return tabsShown(); }));
     }
+    EXPECT_EQ(failures_->count, 0) << "the sign-in road is not reported";
 }
 
 // Nothing was loaded in this run: the message of the failure's category and
@@ -172,6 +197,7 @@ TEST_F(WelcomeRoad, AnUnreachableServerShowsTheFailureWithATryAgainThatReachesTh
     EXPECT_TRUE(welcome_->rightButton()->isHidden());
     EXPECT_TRUE(welcome_->pulseView()->isHidden());
     EXPECT_TRUE(welcome_->welcomeMessageLabel()->isHidden());
+    EXPECT_EQ(failures_->count, 1);
 
     ASSERT_EQ(sandbox_->start(port), port);
     welcome_->button()->sendActions(platform::ControlEvent::touchUpInside);
@@ -188,6 +214,7 @@ TEST_F(WelcomeRoad, ADeviceSignInFailureAfterTheConfigurationOffersRetryAndSignI
     ASSERT_TRUE(reach([&] { return !welcome_->buttonView()->isHidden(); }));
     ASSERT_TRUE(welcome_->errorLabel()->attributedText());
     EXPECT_EQ(welcome_->errorLabel()->attributedText()->string(), getLocalizedString("Welcomescreen.magfail"));
+    EXPECT_EQ(failures_->count, 1);
     EXPECT_FALSE(welcome_->leftButton()->isHidden());
     EXPECT_FALSE(welcome_->rightButton()->isHidden());
     EXPECT_TRUE(welcome_->button()->isHidden());

@@ -22,13 +22,13 @@ void SubscriberPresenter::getSubscriberMDN() {
                 if (shown && shown->titleLabel()) shown->titleLabel()->setText(formatAsPhone(mdn));
             });
         },
-        [weak](std::shared_ptr<ErrorEntity> error) {
-            auto self = weak.lock();
+        // The failure holds the presenter until it has run: a failed load is
+        // logged even when the cell went away while the number was on its way.
+        [self = std::static_pointer_cast<SubscriberPresenter>(appBaseWeak().lock())](
+            std::shared_ptr<ErrorEntity> error) {
             if (!self) return;
             if (auto cell = self->viewController()) cell->stopIndicator();
-            self->indicateNotLoading([weak, error] {
-                if (auto presenter = weak.lock()) presenter->logError(error);
-            });
+            self->indicateNotLoading([self, error] { self->logError(error); });
         },
         [weak](std::function<void()> work) {
             auto self = weak.lock();

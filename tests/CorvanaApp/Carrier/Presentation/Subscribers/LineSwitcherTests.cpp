@@ -130,4 +130,18 @@ TEST_F(LineSwitcherTest, ThePrimaryNumberCellShowsTheNumberAndStopsItsIndicatorO
     EXPECT_EQ(cell->titleLabel()->text(), "425-555-0101") << "the label keeps its text";
 }
 
+// The number's load outlives the cell that asked for it (the payment screen
+// was left): its failure is still written to the log.
+TEST_F(LineSwitcherTest, AFailedNumberLoadIsLoggedAfterItsCellWentAway) {
+    captureDebugLog();
+    fake->script(linesURL(), Answer::respond(500, R"({"code":"X","message":"down"})"));
+    auto cell = std::make_shared<veltro::SubscriberTableViewCell>();
+    cell->configure();
+    std::weak_ptr<veltro::SubscriberPresenter> presenter = cell->presenter();
+    cell.reset();
+    loop->runUntilIdle();
+    EXPECT_NE(joinedLog().find("Error Message: "), std::string::npos) << joinedLog();
+    EXPECT_TRUE(presenter.expired()) << "nothing keeps the presenter once the answer has run";
+}
+
 } // namespace line_switcher_tests

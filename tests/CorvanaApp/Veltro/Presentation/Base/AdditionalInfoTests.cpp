@@ -211,7 +211,11 @@ TEST_F(AdditionalInfoScreenTest, ShowsTheLeaseRowsAndClosesWithOK) {
     answerContracts({});
     forgetCachedAnswers();
     auto listener = std::make_shared<Listener>();
+    const auto reported = pageNames().size();
     auto upgrade = open(Mode::upgradeEligibility, std::nullopt);
+    const auto upgradePages = pageNames();
+    ASSERT_EQ(upgradePages.size(), reported + 1) << "one page report";
+    EXPECT_NE(upgradePages.back().find("Upgrade Information"), std::string::npos);
     upgrade->setDelegate(listener);
     auto ok = platform::UIDriver::findText<platform::Button>(window, veltro::getLocalizedString("Payment.Confirmation.OK"));
     ASSERT_TRUE(ok);

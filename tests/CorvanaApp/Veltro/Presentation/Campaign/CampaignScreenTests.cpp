@@ -8,6 +8,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -15,12 +16,15 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace campaign_screen_tests {
 
@@ -149,6 +153,35 @@ TEST(CampaignDescription, LeavesOutBlankPartsAndLinksTheFirstOccurrence) {
     EXPECT_EQ(text.linkAt(0), std::optional<std::string>("https://www.veltro.example/terms"))
         << "the earlier occurrence carries the link";
     EXPECT_FALSE(text.linkAt(text.string().size() - 2));
+}
+
+// Under the description: a spacer of 15 points, the closing button, and a
+// spacer of 100 points on a phone with a home indicator, of 60 on any other.
+TEST_F(CampaignScreenTest, TheClosingButtonStandsBetweenTheBottomSpacers) {
+    using DeviceType = veltroui::VeltroUIUtils::DeviceType;
+    const struct {
+        DeviceType device;
+        double foot;
+    } cases[] = {{DeviceType::standard, 60}, {DeviceType::notched, 100}, {DeviceType::tablet, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        veltroui::VeltroUIUtils::setCurrentDeviceType(c.device);
+        auto page = std::dynamic_pointer_cast<CampaignViewController>(
+            veltro::Utils::getStoryboardInitialViewController("Campaign"));
+        ASSERT_TRUE(page);
+        page->setAemContent(document(campaignDocument("k")));
+        page->loadViewIfNeeded();
+        auto bottom = page->bottomStackView();
+        ASSERT_TRUE(bottom);
+        const auto rows = bottom->arrangedSubviews();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->layoutHints().height, std::optional<double>(15));
+        const auto buttons = veltro::testing::viewsOfKind<platform::Button>(rows[1]);
+        ASSERT_EQ(buttons.size(), 1u) << "the button between them";
+        EXPECT_EQ(buttons[0]->title(platform::ControlState::normal), std::optional<std::string>("Got it"));
+        EXPECT_EQ(rows[2]->layoutHints().height, std::optional<double>(c.foot));
+    }
+    veltroui::VeltroUIUtils::setCurrentDeviceType(DeviceType::standard);
 }
 
 } // namespace campaign_screen_tests
