@@ -1,18 +1,23 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewManager.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/AddCardScreenTest.hpp"
@@ -20,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,14 +48,25 @@ protected:
         return screen ? screen->presenter() : nullptr;
     }
     // The order's payment options: a new Visa card only, its address under `rule`.
-    void answerNewCardOnly(const char* rule, const nlohmann::json& defaultAddress = nullptr) {
-        nlohmann::json newCard = {{"newPaymentAddressType", rule}, {"creditCards", {"VISA"}}};
+    void answerNewCardOnly(const char* rule, const nlohmann::json& defaultAddress = nullptr,
+                           const nlohmann::json& brands = nlohmann::json::array({"VISA"})) {
+        nlohmann::json newCard = {{"newPaymentAddressType", rule}, {"creditCards", brands}};
         if (!defaultAddress.is_null()) newCard["defaultNewPaymentAddress"] = defaultAddress;
         answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
                       {{"accountCreditCards", nlohmann::json::array()},
                        {"newCreditCard", newCard},
                        {"isBillToAccountAllowed", false},
                        {"type", {"NEW_CARD"}}});
+    }
+    // The order's status: the contact complete, the payment incomplete and the
+    // billing address listed as `listedAs` ("complete", "incomplete" or "errors").
+    void answerStatusWithTheAddress(const char* listedAs) {
+        nlohmann::json status = {{"complete", {"CONTACT_INFO"}},
+                                 {"incomplete", {"PAYMENT_INFO"}},
+                                 {"errors", nlohmann::json::array()},
+                                 {"status", "INCOMPLETE"}};
+        status[listedAs].push_back("BILLING_ADDRESS_INFO");
+        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/status", status);
     }
     // Everything but the billing address, as a person types and picks it.
     void fillCard(const std::shared_ptr<SalesAddCreditCardPresenter>& owner, const std::string& number = kVisa,
@@ -419,16 +436,93 @@ TEST_F(AddCardScreen, TheAddressNoteShowsWhereTheOrderTakesNoAddressButMayChange
         forgetCachedAnswers();
         server->clearFaults();
         answerNewCardOnly(c.rule);
-        nlohmann::json status = {{"complete", {"CONTACT_INFO"}},
-                                 {"incomplete", {"PAYMENT_INFO"}},
-                                 {"errors", nlohmann::json::array()},
-                                 {"status", "INCOMPLETE"}};
-        status[c.listedAs].push_back("BILLING_ADDRESS_INFO");
-        answerNextGet("/api/digital/inappupgrade/orders/{cartId}/status", status);
+        answerStatusWithTheAddress(c.listedAs);
         auto owner = open();
         ASSERT_TRUE(owner);
         EXPECT_EQ(static_cast<bool>(UIDriver::findText(window, "We ship only to an address", platform::TextMatch::contains)),
                   c.shown);
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The form top to bottom: a spacer, the title, the card's group, a spacer,
+// the billing address, the address note where the order calls for it, and
+// the accepted brands last; Continue is third in the bottom strip and starts
+// off. Laid out again, the form keeps one of each, and the presenter holds
+// the new Continue, off again.
+TEST_F(AddCardScreen, TheFormHasItsRowsInOrderAndOneContinueThatStartsOff) {
+    struct Case {
+        const char* rule;
+        std::size_t views;
+    };
+    for (const Case c : {Case{"OPTIONAL", 6u}, Case{"NOT_ALLOWED", 7u}}) {
+        SCOPED_TRACE(c.rule);
+        forgetCachedAnswers();
+        answerNewCardOnly(c.rule);
+        answerStatusWithTheAddress("complete");
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        auto stack = screen->stackView();
+        auto bottom = screen->bottomStackView();
+        ASSERT_TRUE(stack && bottom);
+        std::shared_ptr<platform::Button> before;
+        for (int build = 0; build < 2; ++build) {
+            SCOPED_TRACE(build == 0 ? "first layout" : "laid out again");
+            if (build == 1) owner->viewManager()->buildUI();
+            const auto views = stack->arrangedSubviews();
+            ASSERT_EQ(views.size(), c.views);
+            const auto& brands = owner->viewManager()->acceptedBrands();
+            ASSERT_TRUE(brands);
+            EXPECT_EQ(views.back(), brands->contentView()) << "the accepted brands come last";
+            if (c.views == 7u) {
+                auto note = owner->viewManager()->disclaimer();
+                ASSERT_TRUE(note);
+                EXPECT_EQ(views[5], note->contentView()) << "the note follows the billing address";
+            }
+            ASSERT_TRUE(owner->continueButton);
+            EXPECT_FALSE(owner->continueButton->isEnabled());
+            EXPECT_NE(owner->continueButton, before) << "the presenter holds the Continue shown";
+            before = owner->continueButton;
+            auto row = owner->viewManager()->continueButton();
+            ASSERT_TRUE(row);
+            const auto strip = bottom->arrangedSubviews();
+            ASSERT_GE(strip.size(), 3u);
+            EXPECT_EQ(strip[2], row->contentView()) << "Continue is third in the strip";
+            EXPECT_LE(strip.size(), 4u) << "a divider, one or two spacers and Continue";
+        }
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The accepted brands under the form are the order's: one icon for each brand
+// its options list, in the row's own brand order, and a brand the application
+// has no icon for as the unknown card; options without a brand leave the row
+// its title alone.
+TEST_F(AddCardScreen, TheAcceptedBrandsAreTheOrdersOwn) {
+    struct Case {
+        const char* what;
+        nlohmann::json brands;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"Visa and a brand without an icon", nlohmann::json::array({"VISA", "JCB"}), {"Visa", "Unknown"}},
+        {"every brand, listed out of order", nlohmann::json::array({"DINERS", "DISCOVER", "AMEX", "MASTERCARD", "VISA"}),
+         {"Visa", "Mastercard", "Amex", "Discover", "Diners"}},
+        {"no brand", nlohmann::json::array(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        answerNewCardOnly("OPTIONAL", nullptr, c.brands);
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        const auto& row = owner->viewManager()->acceptedBrands();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->acceptedBrandsTextLabel()->text(), veltro::getLocalizedString("AcceptedBrands.Title"));
+        EXPECT_EQ(row->accessibilityTexts(), c.shown);
+        EXPECT_EQ(row->imageStackView()->arrangedSubviews().size(), c.shown.size());
         if (topScreen() == screen) screen->navigationController()->popViewController(false);
         loop->runUntilIdle();
     }

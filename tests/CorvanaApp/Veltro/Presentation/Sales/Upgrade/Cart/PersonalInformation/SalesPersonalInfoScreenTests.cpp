@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -435,6 +436,70 @@ TEST_F(SalesPersonalInfoScreenTest, ALoadPassForgetsTheLastPassesRecordsBeforeIt
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("The order's record is unavailable."));
+}
+
+// What the order's status lets change: a contact it does not list shows its
+// four fields filled and titled but takes no tap; a billing address it does
+// not list has no row; one listed as incomplete is marked so, with the
+// content's word in place of the address, and one listed complete shows the
+// address unmarked.
+TEST_F(SalesPersonalInfoScreenTest, TheOrdersStatusDecidesWhatMayChange) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> complete;
+        std::vector<const char*> incomplete;
+        bool contactEditable;
+        bool billingRow;
+        bool markedIncomplete;
+    };
+    const std::vector<Case> cases{
+        {"contact complete, address incomplete", {"CONTACT_INFO"}, {"BILLING_ADDRESS_INFO"}, true, true, true},
+        {"only the address, complete", {"BILLING_ADDRESS_INFO"}, {}, false, true, false},
+        {"neither", {"SHIPPING_INFO"}, {"PAYMENT_INFO"}, false, false, false},
+    };
+    const auto texts = checkoutTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetCachedAnswers();
+        answerNextGet(std::string(kOrders) + "{cartId}/status", {{"complete", c.complete},
+                                                                 {"incomplete", c.incomplete},
+                                                                 {"errors", nlohmann::json::array()},
+                                                                 {"status", "INCOMPLETE"}});
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        auto presenter = form->presenter();
+        const std::pair<std::shared_ptr<ValidatingField>, std::pair<std::string, std::string>> fields[] = {
+            {presenter->firstNameField(), {texts.personalFirstnameFieldLabel, "Alex"}},
+            {presenter->lastNameField(), {texts.personalLastnameFieldLabel, "Rivera"}},
+            {presenter->phoneField(), {texts.phoneNumberFieldLabel, "555-555-0100"}},
+            {presenter->emailField(), {texts.emailFieldLabel, "owner1@example.com"}},
+        };
+        for (const auto& [field, shown] : fields) {
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->placeholder(), shown.first);
+            EXPECT_EQ(field->text(), shown.second);
+            EXPECT_EQ(field->isUserInteractionEnabled(), c.contactEditable) << shown.first;
+            EXPECT_EQ(UIDriver::tap(field).ok(), c.contactEditable) << shown.first;
+            loop->runUntilIdle();
+            EXPECT_EQ(field->isFirstResponder(), c.contactEditable) << shown.first;
+            UIDriver::endEditing(field);
+            loop->runUntilIdle();
+        }
+        auto billing = presenter->viewManager()->billingAddress();
+        ASSERT_EQ(static_cast<bool>(billing), c.billingRow);
+        if (billing) {
+            EXPECT_EQ(billing->incompleteLabel()->isHidden(), !c.markedIncomplete);
+            EXPECT_EQ(billing->subTitleLabel()->isHidden(), c.markedIncomplete);
+            if (c.markedIncomplete) {
+                EXPECT_EQ(billing->incompleteLabel()->text(), texts.incompleteLabelText);
+            }
+            EXPECT_EQ(billing->subTitleLabel()->text(), "100 N 5th St\nSpringfield, IL 62701");
+        }
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // A tap into a field is reported as a click on it by its label, in the
