@@ -89,13 +89,18 @@ std::shared_ptr<platform::CollectionViewCell> FiltersCollectionView::cellForItem
 
 void FiltersCollectionView::setup(platform::CollectionViewCell& cell, int index) {
     ViewLayout::setCornerRadius(cell, kCornerRadius);
-    // The shadow shows outside the card.
+    // The shadow shows outside the card. The views here draw one card shadow
+    // for every card (a faint blur around the rounded card); a card's own
+    // offset, blur and opacity have no setting of their own.
     cell.setShadow(true);
     cell.setClipsToBounds(false);
     cell.setBackgroundColor(veltroui::Colors::appWhiteColor());
     auto picture = filterPictureOf(cell);
     if (!picture) {
         picture = std::make_shared<platform::ImageView>();
+        // The whole picture, fitted inside the card's margins in its own
+        // proportions: a wide picture is never cut at its sides.
+        picture->setContentMode(platform::ImageView::ContentMode::scaleAspectFit);
         cell.contentView()->addSubview(picture);
     }
     if (index < 0 || index >= static_cast<int>(filters_.size())) return;
@@ -118,7 +123,10 @@ void FiltersCollectionView::itemsResized() {
         auto picture = filterPictureOf(*item.cell);
         if (!picture) continue;
         const double height = std::max(0.0, item.frame.height - 2 * vertical);
-        picture->setFrame({sideways, vertical, std::max(0.0, item.frame.width - 2 * sideways), height});
+        const double width = std::max(0.0, item.frame.width - 2 * sideways);
+        picture->setFrame({sideways, vertical, width, height});
+        // Both sides fixed, so that the picture is fitted inside them.
+        picture->setFixedWidth(width);
         picture->setFixedHeight(height);
     }
 }

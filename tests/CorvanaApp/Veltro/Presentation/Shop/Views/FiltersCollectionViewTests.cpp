@@ -45,7 +45,7 @@ protected:
 
 // Two cards a row, 150 x 97.5 on a 350-point grid, as high as its rows; a tap
 // hands the delegate the filter at that place whole, each time; no filters,
-// no cards and no height; a reused card keeps one picture.
+// no cards and no height; a reused card keeps one picture, drawn whole.
 TEST_F(FiltersCollectionViewTest, CardsTwoARowHandTheirFilterToTheDelegate) {
     const std::vector<Filter> filters{{"ALL", "All phones", "/content/dam/veltro/shop/all.png"},
                                       {"NEW", "New arrivals", "/content/dam/veltro/shop/new.png"},
@@ -71,7 +71,11 @@ TEST_F(FiltersCollectionViewTest, CardsTwoARowHandTheirFilterToTheDelegate) {
     for (const auto& item : grid->collectionView()->items()) {
         int pictures = 0;
         for (const auto& view : item.cell->contentView()->subviews()) {
-            pictures += static_cast<bool>(std::dynamic_pointer_cast<platform::ImageView>(view));
+            auto picture = std::dynamic_pointer_cast<platform::ImageView>(view);
+            if (!picture) continue;
+            ++pictures;
+            EXPECT_EQ(picture->contentMode(), platform::ImageView::ContentMode::scaleAspectFit)
+                << "the picture is fitted whole, never cut at its sides";
         }
         EXPECT_EQ(pictures, 1);
     }

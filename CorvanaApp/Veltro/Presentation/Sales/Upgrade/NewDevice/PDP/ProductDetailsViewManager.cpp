@@ -180,9 +180,12 @@ std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRating
     } else {
         view->phoneImage()->setImageNamed(placeholder);
     }
-    // No content mode is set for a tablet's or a hotspot's picture: an image
-    // view here always draws its picture whole, in its own proportions, so a
-    // wide device is fitted as it would be with an explicit aspect fit.
+    // A tablet's or a hotspot's picture is wider than a phone's: it is fitted
+    // whole. A phone's keeps the header's own way of drawing it.
+    if (const auto type = rizirara::ShoppingEntity::shared()->deviceType();
+        type == rizirara::ShoppingEntity::DeviceType::hotspots || type == rizirara::ShoppingEntity::DeviceType::tablets) {
+        view->phoneImage()->setContentMode(platform::ImageView::ContentMode::scaleAspectFit);
+    }
     view->phoneImage()->setAccessibilityLabel(device->groupName);
 
     view->dueTodayText()->setText(texts.dueLabeltext);

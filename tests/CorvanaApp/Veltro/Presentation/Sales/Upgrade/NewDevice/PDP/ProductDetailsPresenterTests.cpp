@@ -21,6 +21,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -35,6 +36,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltro::testing {
@@ -52,9 +54,10 @@ constexpr const char* kItemPath = "/api/digital/lookup/accounts/100000001/device
 // shopping intent leaves the session: the upgrade flow with the picked item.
 class ProductPage : public SandboxScreenTest {
 protected:
-    std::shared_ptr<ProductDetailsViewController> open(const std::optional<std::string>& item = kMidnight128) {
+    std::shared_ptr<ProductDetailsViewController> open(const std::optional<std::string>& item = kMidnight128,
+                                                       ShoppingEntity::DeviceType type = ShoppingEntity::DeviceType::phones) {
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
-        ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::phones);
+        ShoppingEntity::shared()->setDeviceType(type);
         ShoppingEntity::shared()->itemId = item;
         const auto& entry = catalogueScreen("ProductDetails");
         signInUser(entry.user);
@@ -202,6 +205,21 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     EXPECT_EQ(view->data.at("app.pageName"), "MyVeltroApp : eStore : Device : Upgrade - Device Details");
     // The product seen is the shown item, one of it.
     EXPECT_EQ(view->data.at("&&products"), ";ITEM-TP13-128-MID;1;;");
+}
+
+// A tablet's or a hotspot's picture is fitted whole into the header; a
+// phone's keeps the header's own way of drawing it.
+TEST_F(ProductPage, ATabletsOrAHotspotsPictureIsFittedWholeInTheHeader) {
+    using Mode = platform::ImageView::ContentMode;
+    const std::pair<ShoppingEntity::DeviceType, Mode> cases[] = {{ShoppingEntity::DeviceType::tablets, Mode::scaleAspectFit},
+                                                                 {ShoppingEntity::DeviceType::hotspots, Mode::scaleAspectFit},
+                                                                 {ShoppingEntity::DeviceType::phones, Mode::fitHeight}};
+    for (const auto& [type, mode] : cases) {
+        open(kMidnight128, type);
+        auto head = header();
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->phoneImage()->contentMode(), mode) << static_cast<int>(type);
+    }
 }
 
 // The rating is the content server's number: a desktop whose locale writes a
