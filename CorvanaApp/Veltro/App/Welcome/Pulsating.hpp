@@ -17,6 +17,8 @@ namespace veltro {
 // centre of its bounds, drawn frame by frame while it is on screen. The
 // circle is a view of its own placed by its frame (the ring holds it outside
 // any arrangement, as a stack does).
+// It sits beside the welcome screen, its one user, rather than with the store
+// locator's pulses (`PulseOut`, `PulseIn`), with which it shares nothing.
 class Pulsating : public platform::StackView {
 public:
     struct Pulse {

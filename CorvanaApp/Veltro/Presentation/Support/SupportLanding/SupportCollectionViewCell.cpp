@@ -38,8 +38,9 @@ void SupportCollectionViewCell::registerNib() {
 void SupportCollectionViewCell::configure(const veltroui::ListRowItem& item) {
     supportLabel_->setText(item.title.value_or(""));
     supportLabel_->setTextColor(veltroui::Colors::appBlueColor());
-    supportImage_->setImage(item.imageName ? std::optional<platform::Image>(platform::Image::named(*item.imageName))
-                                           : std::nullopt);
+    // A name the resources hold no image for shows no image, rather than one
+    // the window would look up and warn about at every redraw.
+    supportImage_->setImage(item.imageName ? platform::Image::namedIfPresent(*item.imageName) : std::nullopt);
     setCustomAccessibility();
 }
 

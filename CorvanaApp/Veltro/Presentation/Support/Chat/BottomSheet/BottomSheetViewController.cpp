@@ -182,6 +182,9 @@ void BottomSheetViewController::setupUI() {
     card->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     card->setCornerRadius(15);
     card->setClipsToBounds(true);
+    // A view's shadow here is a mark alone, with no colour, radius, offset or
+    // opacity to give it, and the window draws none: the card stands out from
+    // the chat by its own background and the shade of the sheet's panel.
     card->setShadow(true);
 }
 

@@ -43,7 +43,12 @@ public:
     std::shared_ptr<platform::View> bottomSheetView() const { return bottomSheetView_.lock(); }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_.lock(); }
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_.lock(); }
-    // The card's top edge, in points below the top of the root view.
+    // The card's top edge, in points below the top of the root view, as the
+    // display mode puts it. The window does not place the card by it: every
+    // sheet over a screen is drawn as a panel that rises from the window's
+    // foot and is as tall as what it holds, so the card ends under the
+    // panel's last row, over the chat's lower part, rather than reaching up
+    // to this edge; the chat above it stays in view.
     double bottomSheetViewTopConstraint() const { return bottomSheetViewTopConstraint_; }
     // The vertical stack the panel appends its rows to.
     std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
@@ -76,7 +81,9 @@ public:
     virtual std::string title();
     // The panel for the form, or none.
     virtual std::shared_ptr<AppBasePresenter> getPresenter();
-    // Moves the card to `mode` (animated).
+    // Moves the card's top edge to `mode`. At once, not over an eased 0.3 s:
+    // the window draws the card at its own place (above), so a glide of the
+    // edge would move nothing a person sees; nothing here calls it either.
     virtual void setDisplayMode(DisplayMode mode);
     // Closes the sheet; the delegate is not told.
     virtual void handleTapGesture(platform::GestureRecognizer& recognizer);
