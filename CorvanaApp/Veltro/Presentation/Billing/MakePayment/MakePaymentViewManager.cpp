@@ -202,6 +202,10 @@ void MakePaymentViewManager::addPaymentDetails() {
     if (owner->amountField) {
         amountRow->nameLabel()->setAttributedText(
             StyledText::getAttributedText(getLocalizedString("Billing.PaymentAmount.Label"), FontStyle::Body1));
+        // Shown as the field shows an amount whenever it is not being edited
+        // ("$80.00"): the field takes the plain number ("80.00") on focus and
+        // gives the display form back when editing ends, so a form that opened
+        // with the plain number would change its look at the first click.
         owner->amountField->setText(owner->postPaymentAmount()
                                         ? veltroui::Formatters::formatForCurrencyDisplay(*owner->postPaymentAmount())
                                         : std::string());
@@ -311,10 +315,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     StackViews::addSpacerView(*stack);
     // The brands the policy accepts.
     const auto brands = owner->getallowedPaymentMethods();
-    if (!brands.empty()) {
-        auto accepted = AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
-        accepted->setCards(brands);
-    }
+    owner->acceptedBrands = brands.empty() ? nullptr : AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
+    if (owner->acceptedBrands) owner->acceptedBrands->setCards(brands);
 
     // Cancel and Next.
     StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
@@ -357,6 +358,15 @@ TEST_F(MakePaymentTest, AllowedBrandsComeFromTheBillPaymentEntryOnly) {
     ASSERT_NE(captioned, rows.end());
     EXPECT_EQ((*captioned)->accessibilityValue(), rizirara::CardType::fromCardName("checking").stringRepresentation() + "," +
                                                       rizirara::CardType::fromCardName("visa").stringRepresentation());
+    // The presenter holds the row that is shown, and none once a rebuild leaves it out.
+    ASSERT_TRUE(presenter()->acceptedBrands);
+    const auto shownRows = screen->stackview()->arrangedSubviews();
+    EXPECT_NE(std::find(shownRows.begin(), shownRows.end(), presenter()->acceptedBrands->contentView()), shownRows.end());
+    answers->policy = policy(json::array({{{"transactionType", "BILL_PAY"},
+                                           {"non-wallet", {{"allowedPaymentMethods", json::array()}}}}}));
+    reappear();
+    EXPECT_TRUE(presenter()->amountField) << "the form was built again";
+    EXPECT_FALSE(presenter()->acceptedBrands);
 }
 
 TEST_F(MakePaymentTest, AFailedLoadOrMissingOwnershipTextsBuildNoForm) {
