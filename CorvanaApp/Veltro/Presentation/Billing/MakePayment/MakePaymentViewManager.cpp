@@ -39,6 +39,7 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -209,6 +210,7 @@ void MakePaymentViewManager::addPaymentDetails() {
         owner->amountField->setText(owner->postPaymentAmount()
                                         ? veltroui::Formatters::formatForCurrencyDisplay(*owner->postPaymentAmount())
                                         : std::string());
+        owner->amountField->setFont(veltroui::FontStyles::GetFont(FontStyle::Body1));
         owner->amountField->decorateAmount();
         owner->amountField->setReturnKeyType(platform::ReturnKeyType::next);
         owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
@@ -219,7 +221,7 @@ void MakePaymentViewManager::addPaymentDetails() {
     // shown as text, not as a disabled field, which a person (or a screen
     // reader) would take for a date that could be changed once enabled.
     auto dateRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentDate.Label"),
-                                          toPaymentDateFormat(platform::Clock::current()->now()));
+                                          toPaymentDateFormat(platform::Clock::current()->now()), FontStyle::Body1);
     dateRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
     dateRow->contentView()->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto target = weak.lock()) target->dateFieldClicked();
@@ -230,7 +232,7 @@ void MakePaymentViewManager::addPaymentDetails() {
 
     // The payment method row: the chooser when a method is there, else the add screen.
     const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
-    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText);
+    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText, FontStyle::Body1);
     // A screen reader says the row is pressed to choose another way to pay.
     methodRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     methodRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
@@ -276,6 +278,7 @@ void MakePaymentViewManager::addPaymentDetails() {
             // as the presenter's only once typed, so Next is not held by it.
             owner->expirydateField->setText(owner->expiryDate().value_or(*entity->expDate));
             owner->expirydateField->setTextColor(veltroui::Colors::appRedColor());
+            owner->expirydateField->setFont(veltroui::FontStyles::GetFont(FontStyle::Body1));
         }
     }
 

@@ -24,6 +24,9 @@
 #include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -199,6 +202,26 @@ TEST_F(MakePaymentTest, TheFormOpensWithThePrimaryLinesNumber) {
         EXPECT_EQ(shown.front(), "425-555-0101") << "pass " << pass;
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "425-555-0101"), 1) << "pass " << pass;
         reappear();
+    }
+}
+
+// The values a person reads beside their captions (amount, date, method) are in
+// the body text's size, as their captions are.
+TEST_F(MakePaymentTest, TheFormsValuesAreInTheBodyFont) {
+    answers->methods = {method("PM-1", true)};
+    open();
+    const double body = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1).pointSize;
+    ASSERT_TRUE(presenter()->amountField);
+    EXPECT_DOUBLE_EQ(presenter()->amountField->font().pointSize, body);
+    const auto labels = veltro::testing::viewsOfKind<platform::Label>(screen->stackview());
+    for (const std::string& value : {veltro::toPaymentDateFormat(platform::Clock::current()->now()),
+                                    presenter()->paymentMethodNickName().value_or("")}) {
+        SCOPED_TRACE(value);
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](const auto& label) { return label->text() == value; });
+        ASSERT_NE(shown, labels.end());
+        const auto& styled = (*shown)->attributedText();
+        ASSERT_TRUE(styled);
+        EXPECT_DOUBLE_EQ(styled->attributesAt(0).font.value_or((*shown)->font()).pointSize, body);
     }
 }
 
