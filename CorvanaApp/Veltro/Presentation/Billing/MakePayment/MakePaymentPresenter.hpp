@@ -41,6 +41,7 @@ class PaymentAuthorizationViewController;
 
 namespace veltro {
 
+class AcceptedBrandsTableViewCell;
 class MakePaymentViewController;
 class MakePaymentViewManager;
 class ReviewPaymentViewModel;
@@ -82,6 +83,9 @@ public:
     std::shared_ptr<ValidatingField> amountField;
     std::shared_ptr<ValidatingField> expirydateField;
     std::shared_ptr<platform::Button> nextButton;
+    // The accepted-brands row of the latest build; none when the policy
+    // accepts no brand and the row is left out.
+    std::shared_ptr<AcceptedBrandsTableViewCell> acceptedBrands;
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
     std::shared_ptr<MakePaymentViewManager> viewManager();
 

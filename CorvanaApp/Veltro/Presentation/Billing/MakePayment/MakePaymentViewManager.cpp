@@ -39,6 +39,7 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -202,9 +203,14 @@ void MakePaymentViewManager::addPaymentDetails() {
     if (owner->amountField) {
         amountRow->nameLabel()->setAttributedText(
             StyledText::getAttributedText(getLocalizedString("Billing.PaymentAmount.Label"), FontStyle::Body1));
+        // Shown as the field shows an amount whenever it is not being edited
+        // ("$80.00"): the field takes the plain number ("80.00") on focus and
+        // gives the display form back when editing ends, so a form that opened
+        // with the plain number would change its look at the first click.
         owner->amountField->setText(owner->postPaymentAmount()
                                         ? veltroui::Formatters::formatForCurrencyDisplay(*owner->postPaymentAmount())
                                         : std::string());
+        owner->amountField->setFont(veltroui::FontStyles::GetFont(FontStyle::Body1));
         owner->amountField->decorateAmount();
         owner->amountField->setReturnKeyType(platform::ReturnKeyType::next);
         owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
@@ -215,7 +221,7 @@ void MakePaymentViewManager::addPaymentDetails() {
     // shown as text, not as a disabled field, which a person (or a screen
     // reader) would take for a date that could be changed once enabled.
     auto dateRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentDate.Label"),
-                                          toPaymentDateFormat(platform::Clock::current()->now()));
+                                          toPaymentDateFormat(platform::Clock::current()->now()), FontStyle::Body1);
     dateRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
     dateRow->contentView()->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto target = weak.lock()) target->dateFieldClicked();
@@ -226,7 +232,7 @@ void MakePaymentViewManager::addPaymentDetails() {
 
     // The payment method row: the chooser when a method is there, else the add screen.
     const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
-    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText);
+    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("Billing.PaymentMethod.Label"), methodText, FontStyle::Body1);
     // A screen reader says the row is pressed to choose another way to pay.
     methodRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     methodRow->contentView()->setAccessibilityTraits(platform::AccessibilityTraits::button);
@@ -272,6 +278,7 @@ void MakePaymentViewManager::addPaymentDetails() {
             // as the presenter's only once typed, so Next is not held by it.
             owner->expirydateField->setText(owner->expiryDate().value_or(*entity->expDate));
             owner->expirydateField->setTextColor(veltroui::Colors::appRedColor());
+            owner->expirydateField->setFont(veltroui::FontStyles::GetFont(FontStyle::Body1));
         }
     }
 
@@ -311,10 +318,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     StackViews::addSpacerView(*stack);
     // The brands the policy accepts.
     const auto brands = owner->getallowedPaymentMethods();
-    if (!brands.empty()) {
-        auto accepted = AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
-        accepted->setCards(brands);
-    }
+    owner->acceptedBrands = brands.empty() ? nullptr : AcceptedBrandsTableViewCell::addAcceptedBrandsView(*stack);
+    if (owner->acceptedBrands) owner->acceptedBrands->setCards(brands);
 
     // Cancel and Next.
     StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Session/AccountData.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
@@ -97,6 +100,15 @@ protected:
             if (request.url == url) body = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
         }
         return body;
+    }
+
+    // A screen that could not build its form tells the error; its OK leaves the screen.
+    void expectToldAndLeft(const std::shared_ptr<platform::ViewController>& screen) {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the screen is left";
     }
 
     // Another screen over the recovery screen and back: the recovery screen appears again.
@@ -289,11 +301,7 @@ TEST_F(RecoveryScreensTest, ResetPasswordWithoutItsRulesBuildsNoFormAndLeaves) {
         loop->runUntilIdle();
         EXPECT_EQ(requestsTo(texts), asked + 1) << "the texts are asked for";
         EXPECT_FALSE(screen->presenter()->newPassword()) << "no form";
-        auto alert = shownAlert();
-        ASSERT_TRUE(alert);
-        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
-        loop->runUntilIdle();
-        EXPECT_NE(topScreen(), screen) << "the screen is left";
+        expectToldAndLeft(screen);
         EXPECT_EQ(requestsTo(resetPasswordURL()), 0);
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
@@ -488,6 +496,76 @@ TEST_F(RecoveryScreensTest, ForgotUsernameSendsOnceAndARefusalWithoutMessageIsSt
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);
     EXPECT_TRUE(presenter->sendButton()->isEnabled());
+}
+
+// What the field holds decides, after each edit, whether Send is on and where
+// the user name goes; a text that is neither leaves the last choice as it was.
+TEST_F(RecoveryScreensTest, ForgotUsernameSendIsOnForAPhoneNumberOrAnAddressOnly) {
+    struct Case {
+        const char* typed;
+        bool sendable;
+        std::optional<std::string> phone;
+        std::optional<std::string> email;
+    };
+    // One field, its whole text replaced in turn: each row follows the rows above it.
+    const Case cases[] = {
+        {"+14255550101", false, std::nullopt, std::nullopt},  // eleven digits once "+" is gone
+        {"+425555-0101", true, "+425555-0101", std::nullopt},
+        {"pat@example", false, "+425555-0101", std::nullopt},  // the last valid text still counts
+        {"pat@example.com", true, std::nullopt, "pat@example.com"},
+        {"425555010", false, std::nullopt, "pat@example.com"},
+    };
+    auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(presenter->sendButton());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // One edit each (a paste), so no text on the way to it is classified.
+        ASSERT_TRUE(UIDriver::replaceText(presenter->phoneOrEmailField(), c.typed));
+        EXPECT_EQ(presenter->sendButton()->isEnabled(), c.sendable);
+        EXPECT_EQ(presenter->phoneNumber(), c.phone);
+        EXPECT_EQ(presenter->emailID(), c.email);
+    }
+}
+
+// The card's text for a device user comes from the content server's texts:
+// without it (or when it is not a text) the screen builds no form, tells the
+// error and leaves.
+TEST_F(RecoveryScreensTest, ForgotUsernameWithoutTheDeviceUsersTextBuildsNoFormAndLeaves) {
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        // The failure first: a failed load keeps nothing, and the next screen asks again.
+        {"the texts cannot be had", Answer::respond(500, "{}")},
+        {"not a text", Answer::respond(200, nlohmann::json{{"forgotusername_duprofile", 5}}.dump())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->script(content("/content/app/i18n/veltro/ios/en_us.json"), c.answer);
+        push(std::make_shared<veltro::AppBaseViewController>());
+        auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+        loop->runUntilIdle();
+        EXPECT_FALSE(screen->presenter()->phoneOrEmailField()) << "no form";
+        expectToldAndLeft(screen);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// An empty text is a text: the form is built, and a device user's card shows it as it is.
+TEST_F(RecoveryScreensTest, ForgotUsernameTakesAnEmptyDeviceUsersText) {
+    fake->script(content("/content/app/i18n/veltro/ios/en_us.json"),
+                 Answer::respond(200, nlohmann::json{{"forgotusername_duprofile", ""}}.dump()));
+    veltro::SessionRepository::sharedInstance()->setMagAccountData(
+        veltro::AccountData(kAccount, std::nullopt, "I", "R", 1, veltro::AccountRoleType::device_user,
+                            veltro::AccountRoleType::device_user, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+    loop->runUntilIdle();
+    EXPECT_TRUE(screen->presenter()->phoneOrEmailField());
+    EXPECT_EQ(screen->presenter()->username(), "");
+    EXPECT_FALSE(shownAlert());
 }
 
 TEST_F(RecoveryScreensTest, ForgotUsernameAppearingAgainKeepsOneFormAndTheTypedText) {

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
@@ -23,6 +24,9 @@
 #include "Platform/UI/View.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -201,6 +205,26 @@ TEST_F(MakePaymentTest, TheFormOpensWithThePrimaryLinesNumber) {
     }
 }
 
+// The values a person reads beside their captions (amount, date, method) are in
+// the body text's size, as their captions are.
+TEST_F(MakePaymentTest, TheFormsValuesAreInTheBodyFont) {
+    answers->methods = {method("PM-1", true)};
+    open();
+    const double body = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1).pointSize;
+    ASSERT_TRUE(presenter()->amountField);
+    EXPECT_DOUBLE_EQ(presenter()->amountField->font().pointSize, body);
+    const auto labels = veltro::testing::viewsOfKind<platform::Label>(screen->stackview());
+    for (const std::string& value : {veltro::toPaymentDateFormat(platform::Clock::current()->now()),
+                                    presenter()->paymentMethodNickName().value_or("")}) {
+        SCOPED_TRACE(value);
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](const auto& label) { return label->text() == value; });
+        ASSERT_NE(shown, labels.end());
+        const auto& styled = (*shown)->attributedText();
+        ASSERT_TRUE(styled);
+        EXPECT_DOUBLE_EQ(styled->attributesAt(0).font.value_or((*shown)->font()).pointSize, body);
+    }
+}
+
 TEST_F(MakePaymentTest, TheAmountAndExpiryFieldsKeepTheirCaptionsWhileTheyHoldAValue) {
     answers->methods = {method("PM-1", true, "true", "CREDIT_CARD", "01/26")};
     open();
@@ -357,6 +381,15 @@ TEST_F(MakePaymentTest, AllowedBrandsComeFromTheBillPaymentEntryOnly) {
     ASSERT_NE(captioned, rows.end());
     EXPECT_EQ((*captioned)->accessibilityValue(), rizirara::CardType::fromCardName("checking").stringRepresentation() + "," +
                                                       rizirara::CardType::fromCardName("visa").stringRepresentation());
+    // The presenter holds the row that is shown, and none once a rebuild leaves it out.
+    ASSERT_TRUE(presenter()->acceptedBrands);
+    const auto shownRows = screen->stackview()->arrangedSubviews();
+    EXPECT_NE(std::find(shownRows.begin(), shownRows.end(), presenter()->acceptedBrands->contentView()), shownRows.end());
+    answers->policy = policy(json::array({{{"transactionType", "BILL_PAY"},
+                                           {"non-wallet", {{"allowedPaymentMethods", json::array()}}}}}));
+    reappear();
+    EXPECT_TRUE(presenter()->amountField) << "the form was built again";
+    EXPECT_FALSE(presenter()->acceptedBrands);
 }
 
 TEST_F(MakePaymentTest, AFailedLoadOrMissingOwnershipTextsBuildNoForm) {
