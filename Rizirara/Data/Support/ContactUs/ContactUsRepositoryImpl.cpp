@@ -49,6 +49,9 @@ void ContactUsRepositoryImpl::getReasons(const std::string& language, ReasonsBlo
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
+// No screen asks this today: the call-back screen loads only the line's number
+// and the reasons. It is kept for the support screens that single out a new
+// customer, and asks the gateway every time.
 void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock failure,
                                               ShowStatusBlock showStatusBlock) {
     GatewayWrite::run(
