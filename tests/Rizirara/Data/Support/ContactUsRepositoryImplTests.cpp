@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
-#include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
+#include "Rizirara/Domain/Support/ContactUs/ContactUsInteractor.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
