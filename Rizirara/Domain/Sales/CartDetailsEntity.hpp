@@ -132,6 +132,7 @@ public:
             };
 
             struct Service {
+                // The service's state in the cart; `new_` is "NEW" ("new" is a keyword here).
                 enum class ServiceStatusType { new_, carryForward, userRemoved, systemRemoved };
                 enum class ChargeType { mrc, oneTime };
                 explicit Service(const veltro::Decoder& decoder);

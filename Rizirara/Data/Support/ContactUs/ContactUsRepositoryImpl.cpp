@@ -1,12 +1,16 @@
 #include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStoreNetwork.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
-#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {
 
@@ -49,6 +53,9 @@ void ContactUsRepositoryImpl::getReasons(const std::string& language, ReasonsBlo
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
+// No screen asks this today: the call-back screen loads only the line's number
+// and the reasons. It is kept for the support screens that single out a new
+// customer, and asks the gateway every time.
 void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock failure,
                                               ShowStatusBlock showStatusBlock) {
     GatewayWrite::run(
@@ -96,43 +103,6 @@ void ContactUsRepositoryImpl::submitCallback(const std::string& ptn, const std::
             if (failure) failure(RepositoryErrors::gateway(error));
         },
         std::move(showStatusBlock));
-}
-
-ContactUsInteractor::ContactUsInteractor() : ContactUsInteractor(std::make_shared<ContactUsRepositoryImpl>()) {}
-
-ContactUsInteractor::ContactUsInteractor(std::shared_ptr<ContactUsRepository> contactUsRepository)
-    : contactUsRepository(std::move(contactUsRepository)) {}
-
-void ContactUsInteractor::isEarlyLifeUser(ContactUsRepository::BoolBlock success, FailureBlock failure,
-                                          ShowStatusBlock showStatusBlock) {
-    auto kept = contactUsRepository;
-    kept->isEarlyLifeUser([kept, success](bool value) { if (success) success(value); }, std::move(failure),
-                          std::move(showStatusBlock));
-}
-
-void ContactUsInteractor::getPTN(ContactUsRepository::TextBlock success, FailureBlock failure,
-                                 ShowStatusBlock showStatusBlock) {
-    auto kept = contactUsRepository;
-    kept->getPTN([kept, success](std::string ptn) { if (success) success(std::move(ptn)); }, std::move(failure),
-                 std::move(showStatusBlock));
-}
-
-void ContactUsInteractor::submitCallback(const std::string& ptn, const std::string& intent,
-                                         std::optional<std::string> callbackNumber,
-                                         ContactUsRepository::BoolBlock success, FailureBlock failure,
-                                         ShowStatusBlock showStatusBlock) {
-    auto kept = contactUsRepository;
-    kept->submitCallback(ptn, intent, std::move(callbackNumber),
-                         [kept, success](bool value) { if (success) success(value); }, std::move(failure),
-                         std::move(showStatusBlock));
-}
-
-void ContactUsInteractor::getReasons(ContactUsRepository::ReasonsBlock success, FailureBlock failure,
-                                     ShowStatusBlock showStatusBlock) {
-    auto kept = contactUsRepository;
-    kept->getReasons(veltro::VeltroCommonUtils::getDeviceLocale(),
-                     [kept, success](auto reasons) { if (success) success(reasons); }, std::move(failure),
-                     std::move(showStatusBlock));
 }
 
 } // namespace rizirara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeRepository.hpp"
 

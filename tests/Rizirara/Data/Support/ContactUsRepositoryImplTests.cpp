@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
-#include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
+#include "Rizirara/Domain/Support/ContactUs/ContactUsInteractor.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
@@ -77,6 +78,28 @@ TEST_F(ContactUsTest, ReasonsComeFromTheCacheAndAStaleCopyCoversAFailedDownload)
     ASSERT_TRUE(result->reasons);
     EXPECT_EQ(result->reasons->callbackReasons.at(0).label, "Billing");
     EXPECT_FALSE(result->error);
+}
+
+// The reasons come in the device's language, and each language keeps its own copy.
+TEST_F(ContactUsTest, ReasonsAreAskedForAndKeptInTheDeviceLanguage) {
+    fake->script(reasonsURL("en_us"), Answer::respond(200, R"([{"code":"B","title":"Billing"}])"));
+    fake->script(reasonsURL("es_us"), Answer::respond(200, R"([{"code":"B","title":"Facturación"}])"));
+    struct Step {
+        bool spanish;
+        std::string label;
+        std::size_t requests;  // so far: the second Spanish read is the copy kept for es_us
+        const char* language;  // of the last request
+    };
+    for (const Step& step : {Step{true, "Facturación", 1, "es_us"}, Step{false, "Billing", 2, "en_us"},
+                             Step{true, "Facturación", 2, "en_us"}}) {
+        speakSpanish(step.spanish);
+        result->reasons.reset();
+        getReasons();
+        ASSERT_TRUE(result->reasons) << step.label;
+        EXPECT_EQ(result->reasons->callbackReasons.at(0).label, step.label);
+        EXPECT_EQ(fake->requestCount(), step.requests) << step.label;
+        EXPECT_EQ(fake->lastRequest()->url, reasonsURL(step.language)) << step.label;
+    }
 }
 
 TEST_F(ContactUsTest, AnUnreadableReasonsAnswerFailsAndIsAskedForAgain) {

@@ -13,7 +13,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
+#include "Rizirara/Domain/Support/ContactUs/ContactUsInteractor.hpp"
 #include "Rizirara/Domain/Support/ContactUs/CallbackReasonsEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"

@@ -6,11 +6,8 @@
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/OrderSectionRead.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
-#include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
 
 namespace rizirara {
-
-AutoUpgradeInteractorImpl::AutoUpgradeInteractorImpl() : repository(std::make_shared<AutoUpgradeRepositoryImpl>()) {}
 
 AutoUpgradeRepositoryImpl::AutoUpgradeRepositoryImpl()
     : AutoUpgradeRepositoryImpl(std::make_shared<AutoUpgradeDataStoreNetwork>()) {}
