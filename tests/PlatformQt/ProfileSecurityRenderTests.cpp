@@ -59,7 +59,7 @@ TEST_F(ProfileSecurityRenderTest, TheScreensShowTheAccountsValues) {
         const char* grab;
     };
     const Case cases[] = {
-        {"EditEmailID", {text("EmailInfo.Title"), text("EmailInfo.NewEmailTitle")}, "profile-edit-email"},
+        {"EditEmailID", {text("EmailInfo.Heading"), text("EmailInfo.NewEmailTitle")}, "profile-edit-email"},
         {"ChangePIN",
          {text("AccountPreferences.RecoverPINTitle"), text("Security.TextPIN.Text"), text("AccountPreferences.ChangePINTitle"),
           text("Old.Pin"), text("ChangePIN.NewTitle"), text("ChangePIN.ConfirmPINTitle")},

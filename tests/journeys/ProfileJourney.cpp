@@ -105,7 +105,7 @@ TEST_P(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     // The e-mail.
     j.click(edit("AccountPreferences.EmailTitle")).waitFor(word("EmailInfo.NewEmailTitle")).lookAcrossWidths();
     // A malformed address is refused once the field is left: its error shows under it.
-    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@").click(word("EmailInfo.Title"));
+    j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@").click(word("EmailInfo.Heading"));
     j.waitFor(word("Validation.Email.Alert"));
     j.shot("malformed-email-marked");
     j.type(word("EmailInfo.NewEmailTitle"), "alex.rivera@example.com").click(save);

@@ -26,7 +26,10 @@ void EditEmailIDViewManager::buildUI() {
     if (!stack) return;
     using veltroui::StackViews;
     StackViews::clearStack(*stack);
-    emailIDCell_ = StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("EmailInfo.Title"));
+    // The heading has a key of its own: "EmailInfo.Title" is also the word put
+    // inside a sentence ("por correo electrónico"), which a heading begins
+    // with a capital.
+    emailIDCell_ = StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("EmailInfo.Heading"));
     if (emailIDCell_) {
         auto user = owner->userEntity();
         emailIDCell_->subtitleLabel()->setText(user ? user->email.value_or("") : std::string());

@@ -113,6 +113,21 @@ TEST_F(EditEmailIDTest, AValidAddressIsSavedOnce) {
     EXPECT_EQ(topScreen(), below);
 }
 
+// The screen's heading is a heading in either language ("Correo electrónico"
+// in Spanish, a capital first), not the word a sentence takes inside it.
+TEST_F(EditEmailIDTest, TheHeadingBeginsWithACapitalInSpanish) {
+    veltro::testing::copyTheApplicationsTexts(resources, {"es"});
+    testsupport::speakLanguage("es-US");
+    auto spanish = std::dynamic_pointer_cast<EditEmailIDViewController>(
+        Utils::getStoryboardInitialViewController(EditEmailIDViewController::kStoryboard));
+    ASSERT_TRUE(spanish);
+    push(spanish);
+    loop->runUntilIdle();
+    auto heading = spanish->presenter()->viewManager()->emailIDCell();
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->titleLabel()->text(), "Correo electrónico");
+}
+
 // A refused update shows the error and keeps the screen with the address typed.
 TEST_F(EditEmailIDTest, ARefusedUpdateKeepsTheScreen) {
     server->addFault({"PUT", kOwnerPath, 500});
