@@ -219,9 +219,10 @@ std::shared_ptr<CartSummaryPaymentEntity> UpdateCartPaymentPresenter::createCart
     auto card = std::make_shared<rizirara::SalesAccountCreditCardEntity>(
         cartPaymentInfo_->walletEntryUniqueID, cvvField->text(), expirationDateField->text());
     auto address = cartPaymentInfo_->walletPaymentAddressType == AddressRule::NOT_ALLOWED ? nullptr : getAddressEntity();
-    // A record of its own: the loaded payment is the cached answer and stays as loaded.
+    // A record of its own: the loaded payment is the cached answer and stays as loaded. The
+    // wallet-pay token it was read with goes back with the stored card, as the order holds it.
     return std::make_shared<CartSummaryPaymentEntity>(CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD,
-                                                      nullptr, card, address, nullptr);
+                                                      nullptr, card, address, paymentInfo_->applePayInfo);
 }
 
 void UpdateCartPaymentPresenter::saveButtonClick() {

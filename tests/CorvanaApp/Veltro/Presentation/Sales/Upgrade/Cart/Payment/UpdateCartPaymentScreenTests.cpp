@@ -289,6 +289,28 @@ TEST_F(StoredCardScreen, WithoutAMatchingWalletIdTheInternalErrorShowsAndTheScre
     }
 }
 
+// What the order's payment was read with and the stored card does not replace
+// goes back with it: a wallet-pay token on the order stays on the order.
+TEST_F(StoredCardScreen, TheOrdersWalletTokenGoesBackWithTheStoredCard) {
+    const nlohmann::json token = {{"displayName", "Visa 4242"},
+                                  {"network", "Visa"},
+                                  {"paymentType", "debit"},
+                                  {"paymentData", "ZXBoZW1lcmFs"},
+                                  {"transactionIdentifier", "TX-1"}};
+    forgetCachedAnswers();
+    answerNextGet(kPaymentPath, {{"paymentType", "APPLE_PAY"}, {"applePayInfo", token}});
+    auto owner = open("W-AMEX-0005");
+    ASSERT_TRUE(owner);
+    type(owner->cvvField, "4821");
+    tap(owner->saveButton);
+    const auto posts = paymentPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    const auto body = bodyOf(posts[0]);
+    EXPECT_EQ(body.value("paymentType", ""), "EXISTING_CARD");
+    EXPECT_EQ(body["accountCreditCardInfo"].value("walletEntryUniqueID", ""), "W-AMEX-0005");
+    EXPECT_EQ(body.value("applePayInfo", nlohmann::json()), token);
+}
+
 // A refused post keeps the screen with what was typed; Continue is free again.
 TEST_F(StoredCardScreen, ARefusedPostKeepsTheForm) {
     auto owner = open("W-AMEX-0005");
