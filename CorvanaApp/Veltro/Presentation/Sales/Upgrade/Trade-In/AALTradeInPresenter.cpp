@@ -262,7 +262,6 @@ void AALTradeInPresenter::pickCarrier(const std::string& picked) {
             model_->setText("");
             model_->setEnabled(false);
         }
-        if (make_) make_->setEnabled(true);
     }
     userInputValidated();
 }

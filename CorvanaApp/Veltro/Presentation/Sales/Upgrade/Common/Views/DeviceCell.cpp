@@ -90,6 +90,8 @@ DeviceCell::DeviceCell()
     stack_->addArrangedSubview(buttons);
 }
 
+// The cell's own look first, as the kit asks of its cells: the base's
+// wake-up keeps the look that a reused cell is given back.
 void DeviceCell::awakeFromNib() {
     inlineButton_->setHidden(true);
     setBackgroundColor(platform::Color::clear());

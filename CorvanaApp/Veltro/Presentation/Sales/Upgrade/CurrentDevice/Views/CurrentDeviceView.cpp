@@ -63,6 +63,8 @@ bool CurrentDeviceView::isBannerStackBottomConstraintActive() const { return !ba
 
 void CurrentDeviceView::setBannerStackBottomConstraintActive(bool active) { bannerStackBottomSpace_->setHidden(!active); }
 
+// The cell's own state first, as the kit's cells do: the base's wake-up
+// keeps the look that a reused cell is given back.
 void CurrentDeviceView::awakeFromNib() {
     priceLabel_->setHidden(true);
     bannerStackView_->setHidden(true);

@@ -47,7 +47,9 @@ public:
     std::shared_ptr<platform::ImageView> dotImage() const { return dotImage_; }
     std::shared_ptr<ornamentable::StyledLabel> incompleteLabel() const { return incompleteLabel_; }
     std::shared_ptr<platform::ImageView> chevronImage() const { return chevronImage_; }
-    // The space under the incomplete notice.
+    // The space under the incomplete notice, as the nib's constraint holds it
+    // (40 complete, 0 otherwise). The rows stack in code, so a hidden row
+    // gives its room back by itself; the value records the presentation.
     double incompleteBottom() const { return incompleteBottom_; }
 
     void awakeFromNib() override;

@@ -2,17 +2,22 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewManager.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInScreenTest.hpp"
 #include "tests/CorvanaApp/support/SharedPicker.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -423,6 +428,45 @@ TEST_F(TradeInForm, TheInfoButtonExplainsTheSerialNumber) {
                         "Find the IMEI in your phone's settings, under About, or dial *#06#.")
                   : std::string::npos,
               std::string::npos);
+}
+
+// A second build replaces the first: the same rows once, the presenter's
+// fields on the new ones (Next on the three pickers, Done on the serial
+// number), one Continue, disabled again over the empty fields.
+TEST_F(TradeInForm, BuildingTheFormAgainReplacesItsRows) {
+    auto screen = open();
+    auto owner = presenter(screen);
+    ASSERT_TRUE(owner);
+    const auto form = screen->stackView();
+    const auto bottom = screen->bottomStackView();
+    ASSERT_TRUE(form && bottom);
+    const auto texts = veltro::testing::shownTexts(form);
+    const auto rows = form->arrangedSubviews().size();
+    const auto title = owner->continueButton()->title(platform::ControlState::normal);
+
+    owner->viewManager()->buildUI();
+    loop->runUntilIdle();
+
+    EXPECT_EQ(veltro::testing::shownTexts(form), texts);
+    EXPECT_EQ(form->arrangedSubviews().size(), rows);
+    const auto fields = veltro::testing::viewsOfKind<veltro::ValidatingField>(form);
+    std::vector<const void*> shown;
+    for (const auto& field : fields) shown.push_back(field.get());
+    const std::vector<const void*> handed{owner->carrier().get(), owner->make().get(), owner->model().get(),
+                                          owner->ESN().get()};
+    EXPECT_EQ(shown, handed) << "the presenter holds the fields on the screen";
+    std::vector<platform::ReturnKeyType> keys;
+    for (const auto& field : fields) keys.push_back(field->returnKeyType());
+    using Key = platform::ReturnKeyType;
+    EXPECT_TRUE(keys == (std::vector<Key>{Key::next, Key::next, Key::next, Key::done}))
+        << "Next on carrier, make and model, Done on the serial number; " << keys.size() << " fields";
+    std::vector<std::shared_ptr<platform::Button>> continues;
+    for (const auto& button : veltro::testing::viewsOfKind<platform::Button>(bottom)) {
+        if (button->title(platform::ControlState::normal) == title) continues.push_back(button);
+    }
+    ASSERT_EQ(continues.size(), 1u);
+    EXPECT_EQ(continues.front(), owner->continueButton());
+    EXPECT_FALSE(owner->continueButton()->isEnabled());
 }
 
 // Without the item in the session the internal error shows and nothing is asked.
