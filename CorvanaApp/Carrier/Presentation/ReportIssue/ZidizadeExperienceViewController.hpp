@@ -21,7 +21,7 @@ class ZidizadeExperiencePresenter;
 // builder fills with the form, and the single-choice managers of its two
 // tables (the place, how the network performs). The form is loaded and
 // built again at every appearance; the map step is the scene
-// "ZidizadeAddress" of the same storyboard, pushed by openMap().
+// "ZidizadeAddress" of the same storyboard, pushed by performMapSegue().
 class ZidizadeExperienceViewController : public AppBaseViewController {
 public:
     static constexpr const char* kStoryboard = "ZidizadeExperience";

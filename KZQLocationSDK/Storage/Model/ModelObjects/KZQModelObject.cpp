@@ -21,7 +21,11 @@ bool KZQModelObject::isEqual(const KZQModelObject& other) const {
 }
 
 std::size_t KZQModelObject::hash() const {
-    return std::hash<std::string>()(dictForSending().dump());
+    // A collected text (a network's name, say) may hold bytes that are not
+    // UTF-8; the strict dump would throw on them, so they are replaced here.
+    // Equal objects still hash alike, and the hash needs no exact bytes.
+    return std::hash<std::string>()(
+        dictForSending().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 bool KZQModelObject::isKindOfSameClass(const KZQModelObject&) const {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQCoreData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQDeviceAndUserData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
@@ -76,6 +77,20 @@ TEST_F(KZQModelObjectsTest, EqualityFollowsClassAndSerialisedForm) {
     KZQLocationData empty;
     EXPECT_FALSE(empty.isEqual(other));
     EXPECT_FALSE(other.isEqual(empty));
+}
+
+TEST_F(KZQModelObjectsTest, AnObjectHoldingTextThatIsNotUtf8StillHashes) {
+    KZQCoreData a;
+    a.carrierName = std::string("Carrier\xff\xfe");
+    KZQCoreData b = a;
+    std::size_t hashA = 0;
+    std::size_t hashB = 1;
+    EXPECT_NO_THROW({
+        hashA = a.hash();
+        hashB = b.hash();
+    });
+    EXPECT_EQ(hashA, hashB);
+    EXPECT_TRUE(a.isEqual(b));
 }
 
 TEST_F(KZQModelObjectsTest, LocationLogTextHidesPositionAndNetworkNames) {

@@ -271,6 +271,9 @@ void FindStoreViewController::viewDidAppear(bool animated) {
 
 // --- Filters ---------------------------------------------------------------------------
 
+// On: the yellow fill under a black title. Off: the window's plain button
+// look with a black title, not a mid-grey fill under a dark-grey title, whose
+// title would be hard to read (under 3:1 against the fill).
 void FindStoreViewController::showFilterState(StoreFilter filter, bool on) {
     auto button = filterButton(filter);
     if (!button) return;
