@@ -64,6 +64,9 @@ void UsageLandingViewController::scrollToSelectedListRow(const platform::IndexPa
     auto manager = tableViewManager();
     if (auto table = manager ? manager->tableView() : nullptr) {
         table->selectRow(indexPath, true);
+        // The row is brought into sight only as far as it takes: this table
+        // fills the window and scrolls with the screen, and has no placing of
+        // a row in the middle of what shows.
         table->scrollToRow(indexPath, true);
     }
 }

@@ -102,6 +102,9 @@ void UpgradeEligibilityViewController::reportAnalytics() {
 
 std::shared_ptr<platform::View> UpgradeEligibilityViewController::setUpAccessibleElement(
     const ornamentable::StyledLabel& caption, const ornamentable::StyledLabel& value) {
+    // The union of the two labels' own frames. Stacked views are placed by
+    // the renderer, which keeps no frames here, so the reader finds the row by
+    // its place in the screen's order, not by where it stands.
     const auto a = caption.frame();
     const auto b = value.frame();
     const double left = std::min(a.x, b.x);
