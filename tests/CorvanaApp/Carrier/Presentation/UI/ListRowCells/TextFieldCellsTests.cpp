@@ -141,6 +141,34 @@ TEST(TextFieldCells, ValidationDecidesTheErrorTextUnderTheField) {
     EXPECT_TRUE(cell->errorLabel()->isHidden());
 }
 
+// A security code is judged against the form's card: four digits pass the
+// field's own kind but not a Visa card's rule, and the message shown is still
+// the kind's.
+TEST(TextFieldCells, ASecurityCodeIsJudgedAgainstTheCardNumber) {
+    auto cell = ListRowText01TableViewCell::make();
+    auto field = cell->textboxEntry();
+    field->decorateCVV();
+    field->setText("1234");
+    cell->validateInput();
+    ASSERT_TRUE(cell->errorLabel()->isHidden()) << "four digits are a security code of some card";
+    cell->validateCVVInput("4111111111111111");
+    EXPECT_FALSE(cell->errorLabel()->isHidden());
+    EXPECT_EQ(cell->errorLabel()->text(), "Enter the 3- or 4-digit security code.");
+    cell->validateCVVInput("378282246310005");
+    EXPECT_TRUE(cell->errorLabel()->isHidden()) << "an American Express card takes four digits";
+    EXPECT_TRUE(field->valid());
+}
+
+// A row that started with no text has changed once its field shows the empty
+// text: no text and the empty text are told apart.
+TEST(TextFieldCells, ARowWithoutAStartingTextDiffersFromAnEmptyField) {
+    Heard heard;
+    auto cell = ListRowTextField01TableViewCell::make();
+    cell->configure(itemHeardBy(heard, Kind::Name));
+    ASSERT_EQ(cell->valueTextField()->text(), "");
+    EXPECT_TRUE(cell->hasValueChanged());
+}
+
 // An error that comes under the field is said as it shows, and again only
 // when its words change; a field made good says nothing. While it shows, the
 // field's own description holds it, said whenever the keys come back.
