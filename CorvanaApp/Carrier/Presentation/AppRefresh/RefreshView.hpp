@@ -24,6 +24,11 @@ namespace veltro {
 // title a phone shows while it is pulled.
 class RefreshView : public platform::View {
 public:
+    // The interface file of the panel's content: a view holding the scroll
+    // view, the image, the message and the caption.
+    static constexpr const char* kNibName = "RefreshView";
+    static void registerNib();
+
     // The panel with the main screen's size; an empty message leaves the panel's own text.
     explicit RefreshView(const std::string& message = "");
 
@@ -54,6 +59,9 @@ public:
 
 private:
     void refresh();
+    void nibSetup();
+    // The content view of the interface file, its outlets taken.
+    std::shared_ptr<platform::View> loadViewFromNib();
 
     std::shared_ptr<platform::View> content_;
     std::shared_ptr<platform::ScrollView> scrollView_;
@@ -62,6 +70,7 @@ private:
     std::shared_ptr<platform::Label> messageLabel_;
     std::shared_ptr<platform::Label> pullToRefresh_;
     std::function<void()> trigger_;
+    std::string message_;
 };
 
 } // namespace veltro

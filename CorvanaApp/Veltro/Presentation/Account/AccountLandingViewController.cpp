@@ -80,6 +80,8 @@ void AccountLandingViewController::setContractTileCarouselHeight(double height) 
 
 void AccountLandingViewController::CTAPresentation(Action action, bool animate) {
     if (action == Action::hide) {
+        // The areas are placed by frame, not by constraints: placing them
+        // again is how the new height takes effect. Closing never animates.
         CTAContainerHeight_ = 0;
         layoutAreas();
         return;

@@ -92,6 +92,8 @@ private:
     std::optional<double> initialContractCarouselHeight_;
     std::shared_ptr<veltroui::SubscriberSelectTableViewCell> subscriberView_;
     std::shared_ptr<TargetCarrierAlertView> CTAView_;
+    // No field for the contract carousel: the page assembly puts it straight
+    // into contractCarouselContainer, which holds it.
     std::shared_ptr<platform::TableView> table_;
     std::shared_ptr<CustomSectionHeightLRTVM> tableManager_;
 };

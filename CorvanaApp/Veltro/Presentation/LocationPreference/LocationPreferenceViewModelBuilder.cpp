@@ -86,6 +86,8 @@ void LocationPreferenceViewModelBuilder::build() {
     });
     switchRow->switchTitle()->setAttributedText(
         StyledText::getAttributedText(getLocalizedString("LocationPreference.OptIn.Switch.Title"), FontStyle::Body1));
+    // No width of its own: the stack gives each of its rows the window's
+    // whole width, so the switch row spans the screen as the others do.
     switchRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     presenter_->setPreferenceSwitch(control);
     switchRow->setCustomAccessibility();

@@ -5,6 +5,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -38,13 +39,40 @@ TEST_F(RefreshViewTest, ThePanelCoversTheHostWithTheScreensSizeInWhiteOnDark) {
     EXPECT_EQ(panel->refreshControl()->tintColor(), platform::Color::white());
 }
 
-TEST_F(RefreshViewTest, AMessageReplacesThePanelsOwnTextAndNoMessageLeavesIt) {
+// The panel's content is its interface file's: an empty message leaves the
+// file's own text, a message replaces it, and the colours are the panel's
+// whatever the file sets.
+TEST_F(RefreshViewTest, TheContentComesFromTheInterfaceFileAndAMessageReplacesItsText) {
+    platform::Nib::registerNib(RefreshView::kNibName, [] {
+        auto root = std::make_shared<platform::View>();
+        auto scroll = std::make_shared<platform::ScrollView>();
+        scroll->setAccessibilityIdentifier("refreshView.scroll");
+        root->addSubview(scroll);
+        auto message = std::make_shared<platform::Label>();
+        message->setAccessibilityIdentifier("refreshView.message");
+        message->setText("The file's own text");
+        message->setTextColor(platform::Color::black());
+        scroll->addSubview(message);
+        auto caption = std::make_shared<platform::Label>();
+        caption->setAccessibilityIdentifier("refreshView.caption");
+        caption->setText("Pull down");
+        scroll->addSubview(caption);
+        return std::vector<std::shared_ptr<platform::View>>{root};
+    });
     auto host = std::make_shared<platform::View>();
-    EXPECT_EQ(RefreshView::addRefreshView(host, "Your bill did not load", [] {})->messageLabel()->text(),
-              "Your bill did not load");
     auto plain = RefreshView::addRefreshView(host, "", [] {});
-    EXPECT_EQ(plain->messageLabel()->text(), "RefreshView.Message");
-    EXPECT_FALSE(plain->messageLabel()->isHidden());
+    auto given = RefreshView::addRefreshView(host, "Your bill did not load", [] {});
+    RefreshView::registerNib();
+
+    EXPECT_EQ(plain->messageLabel()->text(), "The file's own text");
+    EXPECT_EQ(plain->pullToRefreshLabel()->text(), "Pull down");
+    EXPECT_EQ(plain->messageLabel()->textColor(), platform::Color::white());
+    EXPECT_EQ(plain->refreshControl()->superview(), plain->scrollView())
+        << "the file's scroll view carries the control";
+    EXPECT_EQ(given->messageLabel()->text(), "Your bill did not load");
+    auto shipped = RefreshView::addRefreshView(host, "", [] {});
+    EXPECT_EQ(shipped->messageLabel()->text(), "RefreshView.Message");
+    EXPECT_FALSE(shipped->messageLabel()->isHidden());
 }
 
 TEST_F(RefreshViewTest, EachPullRunsTheTriggerOnceAndTheSpinnerTurnsUntilEndedOrRemoved) {
