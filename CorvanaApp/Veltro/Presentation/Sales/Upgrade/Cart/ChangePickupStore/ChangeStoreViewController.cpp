@@ -67,6 +67,9 @@ void ChangeStoreViewController::addBaseStoreView() {
     // stays the presenter's own screen.
     if (owner) owner->setViewControllerObject(shared_from_this());
     locator->beginAppearanceTransition(true, true);
+    // Kept before the locator's view loads: loading starts the presenter,
+    // which reaches the locator through this field, and its location set-up
+    // may speak to the locator at once (a location refused, for one).
     findStoreVC_ = locator;
     const auto frame = view()->frame();
     locator->view()->setFrame({frame.x, frame.y + kLocatorTopInset, frame.width, frame.height - kLocatorTopInset});

@@ -35,6 +35,7 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -607,6 +608,53 @@ TEST_F(ChangeStoreScreenTest, SlotLoadsOfAnEarlierChoiceAreDroppedAndAFailedOneK
     EXPECT_TRUE(!shipping->appointments() || shipping->appointments()->empty());
     EXPECT_FALSE(shipping->selectedAppointmentDay());
     EXPECT_FALSE(shipping->selectedAppointmentDateTime());
+}
+
+// The title follows only whether a store was handed in, and is set once, as
+// the screen loads: "find" without a store, "change" with any store (an empty
+// change text stays empty), none without the page texts. The locator sits 88
+// points below the top of the screen's view, as wide as it and 88 shorter.
+TEST_F(ChangeStoreScreenTest, TheTitleTellsFindFromChangeAndTheLocatorSitsBelowTheBar) {
+    ChangeStoreViewController::Content texts;
+    texts.bopuisFindStoreLabel = "Find a store";
+    texts.bopuisChangeStoreLabel = "Change store";
+    auto blankChange = texts;
+    blankChange.bopuisChangeStoreLabel.clear();
+    const auto stores = nlohmann::json::parse(stockAnswer({"2101"}));
+    const ChangeStoreViewController::Store anyStore{veltro::Decoder(stores.at("storesInfo").at(0))};
+    struct Case {
+        const char* what;
+        std::optional<ChangeStoreViewController::Content> content;
+        std::optional<ChangeStoreViewController::Store> store;
+        std::optional<std::string> title;
+    };
+    const std::vector<Case> cases{
+        {"no store yet", texts, std::nullopt, "Find a store"},
+        {"a store with no fields", texts, anyStore, "Change store"},
+        {"an empty change text", blankChange, anyStore, ""},
+        {"no page texts", std::nullopt, anyStore, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto screen = ChangeStoreViewController::makeScene();
+        screen->setAemContent(c.content);
+        screen->setSelectedStore(c.store);
+        EXPECT_EQ(screen->navigationTitle(), c.title) << c.what;
+        screen->loadViewIfNeeded();
+        EXPECT_EQ(screen->navigationItem().title(), c.title.value_or("")) << c.what;
+        screen->setSelectedStore(c.store ? std::nullopt : std::optional(anyStore));
+        EXPECT_EQ(screen->navigationItem().title(), c.title.value_or("")) << c.what << ": the title stays as loaded";
+    }
+
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    auto screen = openChangeStore(page);
+    ASSERT_TRUE(screen && screen->findStoreVC()) << joinedLog();
+    const auto own = screen->view()->frame();
+    const auto locator = screen->findStoreVC()->view()->frame();
+    EXPECT_EQ(locator.x, own.x);
+    EXPECT_EQ(locator.y, own.y + 88);
+    EXPECT_EQ(locator.width, own.width);
+    EXPECT_EQ(locator.height, own.height - 88);
 }
 
 } // namespace change_store_screen_tests
