@@ -208,10 +208,9 @@ void SalesAddCreditCardPresenter::carrierTextFieldChanged(platform::TextField& t
 
 void SalesAddCreditCardPresenter::carrierTextFieldDidEndEditing(platform::TextField& textField) {
     auto* field = dynamic_cast<ValidatingField*>(&textField);
-    if (!field || !field->hasKind(TextFieldValidationType::Kind::CVV) || !cardNumberField ||
-        cardNumberField->text().empty()) {
-        return;
-    }
+    // Judged against the number as it stands, also with no number yet: a code
+    // typed first is then held to three or four digits.
+    if (!field || !field->hasKind(TextFieldValidationType::Kind::CVV) || !cardNumberField) return;
     if (auto cell = field->parentView()) cell->validateCVVInput(cardNumberField->text());
 }
 

@@ -176,6 +176,25 @@ TEST_F(AddCardScreen, ContinueFollowsTheFieldsAndTheCodeFollowsTheBrand) {
     EXPECT_TRUE(paymentPosts().empty());
 }
 
+// The security code is judged when its editing ends, with the card number as
+// it stands: with no number yet a code of three or four digits passes and a
+// shorter one shows its error at once.
+TEST_F(AddCardScreen, TheCodeIsJudgedAsItsEditingEndsAlsoWithoutANumber) {
+    auto owner = open();
+    ASSERT_TRUE(owner);
+    struct Case {
+        const char* code;
+        bool shown;
+    };
+    const Case cases[] = {{"12", true}, {"123", false}, {"1", true}, {"1234", false}};
+    for (const auto& c : cases) {
+        type(owner->cvvField, c.code);
+        auto codeRow = owner->cvvField->parentView();
+        ASSERT_TRUE(codeRow && codeRow->errorLabelHolder()) << c.code;
+        EXPECT_EQ(!codeRow->errorLabelHolder()->isHidden(), c.shown) << c.code;
+    }
+}
+
 // A scan fills the number and the expiry in the field's own form ("3/2031"
 // becomes "03/31") and Continue is judged again; a passed expiry is left out.
 TEST_F(AddCardScreen, AScanFillsTheNumberAndTheExpiry) {
