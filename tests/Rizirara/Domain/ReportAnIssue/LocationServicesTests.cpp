@@ -98,9 +98,40 @@ TEST_F(LocationServicesTest, NoPermissionOrNoFixAnswersNoLocationService) {
     EXPECT_EQ(withdrawn->failures, 1);
 }
 
-TEST_F(LocationServicesTest, UndecidedPermissionIsAskedForAndCountsAsAvailable) {
-    EXPECT_TRUE(services->isGPSAvailable());
-    EXPECT_EQ(provider->authorizationRequestCount(), 1);
+// Whether a position can be asked for, and when asking raises the permission
+// prompt: an undecided permission counts as available and is asked for;
+// services switched off are asked for too (the prompt is how the person hears
+// of it), and then no updates start.
+TEST_F(LocationServicesTest, AvailabilityAsksForPermissionWhenUndecidedOrSwitchedOff) {
+    struct Case {
+        const char* name;
+        bool servicesOn;
+        AuthorizationStatus status;
+        bool available;
+        int prompts;
+    };
+    const Case cases[] = {
+        {"undecided", true, AuthorizationStatus::notDetermined, true, 1},
+        {"allowed", true, AuthorizationStatus::authorizedWhenInUse, true, 0},
+        {"denied", true, AuthorizationStatus::denied, false, 0},
+        {"restricted", true, AuthorizationStatus::restricted, false, 0},
+        {"services off, allowed", false, AuthorizationStatus::authorizedWhenInUse, false, 1},
+        {"services off, undecided", false, AuthorizationStatus::notDetermined, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        provider = std::make_shared<platform::FakeLocationProvider>();
+        provider->setLocationServicesEnabled(c.servicesOn);
+        provider->setAuthorizationStatus(c.status);
+        locator = DeviceLocator::make(provider);
+        services = std::make_shared<LocationServices>(locator);
+        EXPECT_EQ(services->isGPSAvailable(), c.available);
+        EXPECT_EQ(provider->authorizationRequestCount(), c.prompts);
+        auto calls = std::make_shared<Calls>();
+        request(calls);
+        EXPECT_EQ(provider->startCount(), c.available ? 1 : 0) << "updates start only when available";
+        EXPECT_EQ(calls->failures, c.available ? 0 : 1);
+    }
 }
 
 TEST_F(LocationServicesTest, MapHelpers) {

@@ -14,6 +14,7 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextRange.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "tests/support/ShownScreen.hpp"
@@ -116,6 +117,34 @@ TEST(CarrierTextFieldDelegate, TypingEachKindCharacterByCharacter) {
         EXPECT_EQ(typed.ok(), c.allTaken) << c.typed << ": " << typed.reason();
         EXPECT_EQ(field->text(), c.kept) << c.typed;
         EXPECT_EQ(field->text().find("\xC2\xA0"), std::string::npos) << "no no-break space is stored";
+    }
+}
+
+// Only an edit that reaches the end of the text leaves it trimmed; one inside
+// the text keeps the blanks at its ends, and a space typed at the end stays.
+TEST(CarrierTextFieldDelegate, OnlyAnEditAtTheEndTrimsTheText) {
+    struct Case {
+        const char* name;
+        platform::TextRange range;
+        std::string replacement;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"a letter inside", {2, 0}, "x", " Axnn "},
+        {"a deletion inside", {2, 1}, "", " An "},
+        {"a letter at the end", {5, 0}, "e", "Ann e"},
+        {"a deletion at the end", {4, 1}, "", "Ann"},
+        {"a selection to the end typed over", {3, 2}, "d", "And"},
+        {"a space at the end", {5, 0}, " ", " Ann  "},
+    };
+    for (const auto& c : cases) {
+        Form form;
+        auto field = form.add(&ValidatingField::decorateName, "Name");
+        field->setText(" Ann ");
+        const auto edited = UIDriver::editText(field, c.range, c.replacement);
+        EXPECT_TRUE(edited.ok()) << c.name << ": " << edited.reason();
+        EXPECT_EQ(field->text(), c.kept) << c.name;
+        EXPECT_EQ(form.owner->log.back(), "changed " + c.kept) << c.name << ": the owner hears the text kept";
     }
 }
 
