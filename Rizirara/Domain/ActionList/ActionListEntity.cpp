@@ -1,10 +1,6 @@
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
 
-#include <vector>
-
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
-#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
-#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace rizirara {
 
@@ -12,14 +8,6 @@ ActionListEntity::Tab::Section::Section(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     title = container.decodeIfPresent<std::string>("title").value_or("");
     items = container.decode<std::vector<std::shared_ptr<ActionListItem>>>("items");
-    // A row without an action link has nothing to open: it is left out, with a log.
-    std::erase_if(items, [](const std::shared_ptr<ActionListItem>& item) {
-        if (!item || !veltro::trimWhitespaceAndNewlines(item->itemActionUri).empty()) {
-            return false;
-        }
-        veltro::showDebugMessage("Action list row " + item->id + " has no action link: skipped");
-        return true;
-    });
 }
 
 ActionListEntity::Tab::Tab(const veltro::Decoder& decoder) {

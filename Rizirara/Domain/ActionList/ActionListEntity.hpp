@@ -27,6 +27,9 @@ public:
             explicit Section(const veltro::Decoder& decoder);
 
             std::string title;  // empty when absent or null
+            // Every row of the document, in its order: one with a blank link
+            // is kept too, since screens pick rows out by id for their other
+            // fields (the contact row's number).
             std::vector<std::shared_ptr<ActionListItem>> items;
         };
 

@@ -59,6 +59,9 @@ private:
 
     std::shared_ptr<SettingsInteractor> settingsInteractor_;
     int aboutItemTapCount_ = 0;
+    // No keychain interactor is kept here: no switch of this page reads or
+    // saves a token, and turning biometric sign-in off removes its keychain
+    // item through TouchIDManager's reset, so one would never be used.
 };
 
 } // namespace veltro

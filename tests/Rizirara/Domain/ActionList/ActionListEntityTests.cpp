@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
@@ -21,26 +24,31 @@ std::shared_ptr<ActionListEntity> decode(const nlohmann::json& document) {
 
 class ActionListEntityTest : public DomainTest {};
 
-TEST_F(ActionListEntityTest, RowsWithoutAnActionLinkAreLeftOut) {
+// A row with a blank link still carries what a screen picks it out for (its
+// id, its title, the number in its extra), so decoding keeps it in its place.
+TEST_F(ActionListEntityTest, RowsWithABlankLinkAreKeptInPlace) {
     auto row = [](const std::string& id, const std::string& kind, const std::string& uri) {
         return nlohmann::json{{"id", id}, {"title", id}, {"actionType", kind}, {"actionUri", uri}};
     };
+    auto contact = row("contact", "call", "");
+    contact["actionUriExtra"] = "5555550100";
     const nlohmann::json document = {
         {"tabs",
-         {{{"id", "billing"},
-           {"title", "Billing"},
+         {{{"id", "support"},
+           {"title", "Support"},
            {"sections",
-            {{{"items",
-               {row("blank-web", "webview", "  "), row("kept", "internal", "/pay"), row("empty-nav", "internal", ""),
-                row("blank-call", "call", " \n")}}}}},
-           {"contents", {{{"items", {row("empty-app", "app", ""), row("link", "app", "https://example.com")}}}}}}}}};
+            {{{"items", {row("blank-web", "webview", "  "), row("kept", "internal", "/pay"),
+                         row("empty-nav", "internal", ""), row("blank-call", "call", " \n")}}}}},
+           {"contents", {{{"items", {contact, row("link", "app", "https://example.com")}}}}}}}}};
     auto list = decode(document);
     ASSERT_TRUE(list);
     const auto& tab = list->tabs.at(0);
-    ASSERT_EQ(tab.sections.at(0).items.size(), 1u);
-    EXPECT_EQ(tab.sections[0].items[0]->id, "kept");
-    ASSERT_EQ(tab.contents->at(0).items.size(), 1u);
-    EXPECT_EQ(tab.contents->at(0).items[0]->id, "link");
+    std::vector<std::string> ids;
+    for (const auto& item : tab.sections.at(0).items) ids.push_back(item->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"blank-web", "kept", "empty-nav", "blank-call"}));
+    ASSERT_EQ(tab.contents->at(0).items.size(), 2u);
+    EXPECT_EQ(tab.contents->at(0).items[0]->id, "contact");
+    EXPECT_EQ(tab.contents->at(0).items[0]->itemActionUriExtra, "5555550100");
 }
 
 TEST_F(ActionListEntityTest, TabsSectionsAndContentsKeepTheirOrderAndDefaults) {
