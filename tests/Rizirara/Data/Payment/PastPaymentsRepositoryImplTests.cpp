@@ -49,6 +49,21 @@ TEST_F(PastPaymentsTest, TheFirstThirteenInServerOrderFromAWholeCachedHistory) {
     EXPECT_EQ(statusBlockCalls, 1);
 }
 
+// The history is a care answer: it lives for the gateway's lifetime, not the
+// shorter one of the shop's answers.
+TEST_F(PastPaymentsTest, TheHistoryIsAskedForAgainOnceTheGatewayLifetimeHasPassed) {
+    fake->script(url(), Answer::respond(200, payments(2)));
+    EXPECT_EQ(read()->value->size(), 2u);
+    loop->advance(kGatewayLifetime - 1);
+    EXPECT_EQ(read()->value->size(), 2u);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    loop->advance(2);
+    fake->script(url(), Answer::respond(200, payments(3)));
+    EXPECT_EQ(read()->value->size(), 3u);
+    EXPECT_EQ(fake->requestCount(), 2u);
+    EXPECT_EQ(statusBlockCalls, 2);
+}
+
 TEST_F(PastPaymentsTest, EmptyHistoriesAreCachedPerAccountAndObjectsDoNotDecode) {
     captureDebugLog();
     fake->script(url(), Answer::respond(200, "[]"));

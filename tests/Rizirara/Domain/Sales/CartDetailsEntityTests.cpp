@@ -65,6 +65,16 @@ TEST(CartDetailsEntity, DecodesWhatTheRulesAllowAndRefusesTheRest) {
         {"loan without remaining amount",
          [](json& c) { firstSub(c)["currentSubscriberInfo"] = {{"loanDetails", json::object()}}; },
          false},
+        {"loan with remaining amount null",
+         [](json& c) {
+             firstSub(c)["currentSubscriberInfo"] = {{"loanDetails", {{"deviceRemainingAmount", nullptr}}}};
+         },
+         false},
+        {"current line null", [](json& c) { firstSub(c)["currentSubscriberInfo"] = nullptr; }, true},
+        {"current line empty", [](json& c) { firstSub(c)["currentSubscriberInfo"] = json::object(); }, true},
+        {"post-purchase missing",
+         [](json& c) { firstSub(c)["device"]["devicePrice"].erase("postPurchaseDiscounts"); },
+         false},
         {"termination option unknown",
          [](json& c) {
              firstSub(c)["currentSubscriberInfo"] = {

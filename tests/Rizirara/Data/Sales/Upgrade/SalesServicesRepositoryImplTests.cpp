@@ -146,6 +146,13 @@ TEST_F(SalesServicesTest, AnswersAreKeptPerItemContractFlowAndPlan) {
     EXPECT_EQ(fake->requestCount(), 3u);
     lookUp();
     EXPECT_EQ(fake->requestCount(), 3u);
+    // An entry lives for the sales gateway's lifetime (300 s here), not the gateway's.
+    loop->advance(299);
+    EXPECT_TRUE(lookUp().services);
+    EXPECT_EQ(fake->requestCount(), 3u);
+    loop->advance(2);
+    EXPECT_TRUE(lookUp().services);
+    EXPECT_EQ(fake->requestCount(), 4u);
 }
 
 TEST_F(SalesServicesTest, TheRequestIsMadeOfTheValuesItsAnswerIsFiledUnder) {

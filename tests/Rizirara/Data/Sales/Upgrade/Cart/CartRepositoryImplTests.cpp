@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,40 @@ TEST_F(CartRepositoryTest, TheSummaryIsReadWithoutAnIndicator) {
         [](auto success, auto failure) { CartRepositoryImpl().getCartSummary(success, failure); });
     EXPECT_EQ(fake->requestCount(), 1u);
     EXPECT_EQ(statusBlockCalls, 0);
+}
+
+// The cart's reads are kept for the sales gateway's lifetime (300 s here),
+// not the gateway's longer one: past it the cart is asked for again.
+TEST_F(CartRepositoryTest, CartReadsExpireWithTheSalesLifetime) {
+    constexpr int kSalesGatewayLifetime = 300;
+    static_assert(kSalesGatewayLifetime < kGatewayLifetime);
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string answer;
+        std::function<bool()> read;
+    };
+    const std::vector<Case> cases{
+        {"details", cart(), CartFixtures::cart({"ITEM-A"}).dump(), [this] { return details().value != nullptr; }},
+        {"summary", cart("CURRENT/summary"), CartFixtures::summary("10001").dump(),
+         [this] {
+             return run<std::shared_ptr<CartSummaryEntity>>([](auto success, auto failure) {
+                        CartRepositoryImpl().getCartSummary(success, failure);
+                    }).value != nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto before = fake->requestCount();
+        fake->script(c.url, Answer::respond(200, c.answer));
+        EXPECT_TRUE(c.read()) << c.name;
+        loop->advance(kSalesGatewayLifetime - 1);
+        EXPECT_TRUE(c.read()) << c.name;
+        EXPECT_EQ(fake->requestCount(), before + 1) << c.name;
+        loop->advance(2);
+        fake->script(c.url, Answer::respond(200, c.answer));
+        EXPECT_TRUE(c.read()) << c.name;
+        EXPECT_EQ(fake->requestCount(), before + 2) << c.name;
+    }
 }
 
 TEST_F(CartRepositoryTest, AddSendsTheLineAndReservationAndStartsAfresh) {
