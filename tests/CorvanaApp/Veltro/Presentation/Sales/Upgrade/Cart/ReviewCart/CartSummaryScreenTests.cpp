@@ -43,6 +43,13 @@ constexpr const char* kLinesRoute = "/api/digital/sub/accounts/{accountId}/subsc
 
 class CartSummaryScreenTest : public CartSummaryTest {};
 
+// The products a package's events name: its device, then each of its services.
+std::string productsOf(const rizirara::CartDetailsEntity::Package& package) {
+    std::string products = ";" + package.subpackage.device.itemID + ";1;;";
+    for (const auto& service : package.subpackage.services) products += ",;" + service.serviceSOCSKU + ";1;;";
+    return products;
+}
+
 // Two upgrades: a row each (its remove button tagged with its place), the
 // totals box filled from the cart, Checkout enabled, no back button.
 TEST_F(CartSummaryScreenTest, EachPackageHasItsRowUnderTheTotals) {
@@ -241,9 +248,7 @@ TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure
     const auto details = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
     ASSERT_TRUE(details);
     ASSERT_EQ(details->packages.size(), 2u);
-    const auto& first = details->packages[0];
-    std::string products = ";" + first.subpackage.device.itemID + ";1;;";
-    for (const auto& service : first.subpackage.services) products += ",;" + service.serviceSOCSKU + ";1;;";
+    const std::string products = productsOf(details->packages[0]);
 
     fail("DELETE", kPackageRoute);
     analytics->events.clear();
@@ -269,6 +274,44 @@ TEST_F(CartSummaryScreenTest, ARemovalReportsTheDialogTheConfirmationAndAFailure
     }
     EXPECT_EQ(failures, std::vector<std::string>{"Remove Package Modal"});
     EXPECT_EQ(removeButtons(*cart).size(), 2u) << "nothing was removed";
+}
+
+// The page view that reports an add names the added package's device and
+// services, counts the cart's packages, and marks the cart as opened only
+// when the added package is its first: an add to a cart that holds two does
+// not. An id the cart does not hold is still reported, as a device without a SKU.
+TEST_F(CartSummaryScreenTest, TheAddReportsItsPackageAndOpensTheCartOnlyForTheFirst) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    const auto details = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->packages.size(), 2u);
+    const auto& second = details->packages[1];
+    struct Case {
+        std::string packageID;
+        std::string products;
+    };
+    for (const auto& c : {Case{second.packageID, productsOf(second)}, Case{"NOT-IN-THE-CART", ";;1;;"}}) {
+        SCOPED_TRACE(c.packageID);
+        analytics->events.clear();
+        auto cart = std::dynamic_pointer_cast<CartSummaryViewController>(
+            platform::Storyboard::named("CartSummary")->instantiateInitialViewController());
+        ASSERT_TRUE(cart);
+        cart->setAddedPackageToCart(true);
+        cart->setPackageID(c.packageID);
+        push(cart);
+        loop->runUntilIdle();
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        const auto views = named("page", "Upgrade - Review Your Cart");
+        ASSERT_EQ(views.size(), 1u);
+        const auto& data = views[0].data;
+        EXPECT_EQ(data.count("app.scAdd") ? data.at("app.scAdd") : "", "1");
+        EXPECT_EQ(data.count("app.scOpen"), 0u) << "the cart held a package before this one";
+        EXPECT_EQ(data.count("app.devicesInAppCart") ? data.at("app.devicesInAppCart") : "", "2");
+        EXPECT_EQ(data.count("app.orderType") ? data.at("app.orderType") : "", "Upgrade");
+        EXPECT_EQ(data.count("&&products") ? data.at("&&products") : "", c.products);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 // The page view of each load. Right after an add, the first load of a cart
