@@ -45,7 +45,7 @@ TEST_F(CartDetailsRenderTest, EachSegmentWithItsPackagesAndTheTotalsBox) {
     const std::vector<Segment> segments{
         {0, "cart-details-monthly", {"Monthly", "$32.50", "$37.50", "Monthly device credit", "-$5.00"}},
         {1, "cart-details-today", {"Free", "$53.25", "$599.99", "$0.00"}},
-        {2, "cart-details-first-month", {"First month:$32.50", "$37.50"}},
+        {2, "cart-details-first-month", {"First month: $32.50", "$37.50"}},
     };
     for (const auto& segment : segments) {
         SCOPED_TRACE(segment.grab);

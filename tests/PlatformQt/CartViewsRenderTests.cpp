@@ -83,7 +83,7 @@ TEST_F(CartViewsRenderTest, TheTotalsCardOfTheSandboxCart) {
     EXPECT_TRUE(qttest::showsLabel(root(), "$32.50"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$0.00"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "First month:$32.50"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "First month: $32.50"));
     EXPECT_GT(qttest::saveGrab(root(), "cart-totals"), 0u);
 }
 

@@ -136,9 +136,10 @@ void CartSummaryView::showTotals(const rizirara::CartDetailsEntity& cart, const 
         setTitle(*topRightTitleLabel_, titles.dueToday);
         setAmount(*topRightValueLabel_, today);
     }
-    // The caption, a colon and the amount run together ("First month:$70.00"),
-    // the form every totals box of the sales screens shows.
-    subTextLabel_->setAttributedText(StyledText::getAttributedText(titles.firstMonth + ":" + firstMonth, FontStyle::Body1));
+    // A caption and its amount are written as a sentence is ("First month: $70.00"),
+    // and an amount without a caption stands alone rather than after a bare colon.
+    subTextLabel_->setAttributedText(StyledText::getAttributedText(
+        titles.firstMonth.empty() ? firstMonth : titles.firstMonth + ": " + firstMonth, FontStyle::Body1));
     if (monthsTwoToSix <= 0) hideBottomView();
 }
 

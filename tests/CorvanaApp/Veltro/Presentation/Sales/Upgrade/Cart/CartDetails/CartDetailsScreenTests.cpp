@@ -193,7 +193,7 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     // the monthly amounts are those of the rows below them (the bills' taxes
     // come with the bills): $37.50 less the $5.00 monthly device credit.
     EXPECT_EQ(shownTexts(page->topStackView()),
-              (Lines{kFinancingDisclaimer, "Monthly", "$32.50", "Due today", "$653.24", "First month:$32.50"}));
+              (Lines{kFinancingDisclaimer, "Monthly", "$32.50", "Due today", "$653.24", "First month: $32.50"}));
 
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
                                 {"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50",

@@ -135,7 +135,7 @@ TEST_F(OrderConfirmationSections, TheTotalsBoxShowsThePlacedOrdersAmountsUnderTh
             shown.push_back(box->bottomValueLabel()->text());
         }
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(box->subTextLabel()->text(), "First month:$120.50");
+        EXPECT_EQ(box->subTextLabel()->text(), "First month: $120.50");
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(CartSummaryViewTest, TheAmountForMonthsTwoToSixChoosesTheLayout) {
             EXPECT_EQ(box->bottomTitleLabel()->text(), "Due today");
             EXPECT_EQ(box->bottomValueLabel()->text(), "$1,234.50");
         }
-        EXPECT_EQ(box->subTextLabel()->text(), "First month:$70.00");
+        EXPECT_EQ(box->subTextLabel()->text(), "First month: $70.00");
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(CartSummaryViewTest, TitlesAmountsAndTheSubTextTakeTheirOwnFonts) {
         EXPECT_FALSE(label->attributedText()->runs().front().attributes.foregroundColor) << "the label's own colour";
     }
     EXPECT_EQ(font(*box->subTextLabel()), veltroui::FontStyles::GetFont(FontStyle::Body1, false));
-    EXPECT_EQ(box->subTextLabel()->text(), "First month:$0.00");
+    EXPECT_EQ(box->subTextLabel()->text(), "First month: $0.00");
 }
 
 TEST_F(CartSummaryViewTest, EmptyTitlesLeaveTheirLabelsEmpty) {
@@ -152,7 +152,7 @@ TEST_F(CartSummaryViewTest, EmptyTitlesLeaveTheirLabelsEmpty) {
     box->showTotals(cart(5, 70, 45), {});
     EXPECT_EQ(box->topLeftTitleLabel()->text(), "");
     EXPECT_EQ(box->topRightTitleLabel()->text(), "");
-    EXPECT_EQ(box->subTextLabel()->text(), ":$70.00") << "the colon stays before the amount";
+    EXPECT_EQ(box->subTextLabel()->text(), "$70.00") << "an amount without a title stands alone";
 }
 
 // A person taps the card, one of its amounts or its caret: the card's action runs once.
@@ -192,9 +192,9 @@ TEST_F(CartSummaryViewSandboxTest, TheBoxShowsTheSandboxCartsTotals) {
     const Case cases[] = {
         // 24 monthly payments of $37.50 less the $5.00 monthly device credit
         // (the bill's taxes come with the bill): nothing due today.
-        {"ITEM-TP13-256-MID-FIN24", "$32.50", "$0.00", "First month:$32.50"},
+        {"ITEM-TP13-256-MID-FIN24", "$32.50", "$0.00", "First month: $32.50"},
         // Paid in full today: $899.99 less its $100 off, and the tax on that.
-        {"ITEM-TP13-256-MID-FULL", "$0.00", "$870.99", "First month:$0.00"},
+        {"ITEM-TP13-256-MID-FULL", "$0.00", "$870.99", "First month: $0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contract);
