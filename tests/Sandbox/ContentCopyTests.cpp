@@ -161,6 +161,8 @@ TEST(SandboxContentCopy, TheRuleFindsAWordWrittenOtherwiseThanTheShopWritesIt) {
         {"Upgrade eligible on: 4/30/28", nullptr},
         {"Upgrade eligible on:4/30/28", "colon"},
         {"Fecha de cambio:30/4/28", "colon"},
+        {"First month:$70.00", "colon"},
+        {"Primer mes: $70.00", nullptr},
         {"Store hours: Mon-Sat 9-21", nullptr},
         {"https://www.veltro.test/terms", nullptr},
         {"tel:1-800-555-0100", nullptr},

@@ -34,7 +34,7 @@ inline std::string misWritten(std::string_view text) {
         {"-*", std::regex(R"((^|[^A-Za-z])(VISA|AMEX|MASTERCARD|MasterCard|DISCOVER|visa|amex|mastercard)-\*)"),
          "writes a card's brand otherwise than Visa, Amex, Mastercard or Discover"},
         // A link a window shows as it is ("tel:1-800-555-0100") has no label.
-        {":", std::regex(R"((^|[^A-Za-z])(?!(tel|mailto|sms|geo|maps|webcal|callto):)[A-Za-z]+:[A-Za-z0-9])"),
+        {":", std::regex(R"((^|[^A-Za-z])(?!(tel|mailto|sms|geo|maps|webcal|callto):)[A-Za-z]+:[A-Za-z0-9$])"),
          "has no space after a label's colon"},
         {"ntreg", std::regex(R"((^|[^A-Za-z])[Ee]ntreg(a|ar|ando) (tu|su|el|la) |[Ee]ntrega (de equipo|de dispositivo|y ahorra)|con (tu )?entrega|monto de entrega)"),
          "names a trade-in or a turn-in Entrega, the delivery's word"},

@@ -154,7 +154,9 @@ ShoppingIntentViewManager::Items ShoppingIntentViewManager::createFullPriceItem(
     const auto& details = itemInfo.upgradeEligiblityInfo.upgradeEligibilityDetails;
     if (details && details->eligibilityDate) {
         if (auto date = toDate(*details->eligibilityDate)) {
-            // A space after the colon, as the words are read: "Upgrade eligible on: 4/30/28".
+            // A space after the colon, as the shop writes a label's colon on
+            // every screen (the journeys' wording sweep holds every shown text
+            // to it): "Upgrade eligible on: 4/30/28".
             price = aemContent_.upgradeDateText + ": " + toPaymentDateFormat(*date);
         }
     }

@@ -136,8 +136,10 @@ void CartSummaryView::showTotals(const rizirara::CartDetailsEntity& cart, const 
         setTitle(*topRightTitleLabel_, titles.dueToday);
         setAmount(*topRightValueLabel_, today);
     }
-    // A caption and its amount are written as a sentence is ("First month: $70.00"),
-    // and an amount without a caption stands alone rather than after a bare colon.
+    // The shop writes a label's colon followed by a space on every screen, in
+    // either language ("First month: $70.00", "Primer mes: $70.00"); the
+    // journeys' wording sweep fails a colon run into what follows it. An
+    // amount without a caption stands alone rather than after a bare colon.
     subTextLabel_->setAttributedText(StyledText::getAttributedText(
         titles.firstMonth.empty() ? firstMonth : titles.firstMonth + ": " + firstMonth, FontStyle::Body1));
     if (monthsTwoToSix <= 0) hideBottomView();
