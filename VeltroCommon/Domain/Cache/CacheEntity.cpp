@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -27,7 +30,34 @@ platform::TimePoint plus(platform::TimePoint moment, double seconds) {
 
 platform::TimePoint nowPlus(double seconds) { return plus(platform::Clock::currentNow(), seconds); }
 
-double configured(std::string_view key) { return ConfigManager().getDoubleValueForKey(key); }
+// A configured lifetime, kept for the run from its first use once a
+// configuration has loaded; before that it is read afresh at each use (the
+// missing-key answer, so the default applies). Kept from a use before the
+// download, it would stay 0 for the whole run: every launch reads and writes
+// the configuration's own cache entry before the document is in force, so the
+// configured content time would never apply.
+class ConfiguredLifetime {
+public:
+    explicit ConfiguredLifetime(std::string_view key) : key_(key) {}
+
+    double seconds() {
+        std::lock_guard lock(mutex_);
+        if (kept_) {
+            return *kept_;
+        }
+        const bool loaded = !ConfigManager::configurationDict().empty();
+        const double value = ConfigManager().getDoubleValueForKey(key_);
+        if (loaded) {
+            kept_ = value;
+        }
+        return value;
+    }
+
+private:
+    const std::string_view key_;
+    std::mutex mutex_;
+    std::optional<double> kept_;
+};
 
 double orDefault(double configuredValue, double defaultValue) {
     return configuredValue > 0 ? configuredValue : defaultValue;
@@ -36,23 +66,23 @@ double orDefault(double configuredValue, double defaultValue) {
 } // namespace
 
 double AEM_DISK_EXPIRY_TIME() {
-    static const double value = configured(ConstantsKeys::AEMDiskCacheExpiryTime);
-    return value;
+    static auto* lifetime = new ConfiguredLifetime(ConstantsKeys::AEMDiskCacheExpiryTime);  // never destroyed: used at exit too
+    return lifetime->seconds();
 }
 
 double MULE_DISK_EXPIRY_TIME() {
-    static const double value = configured(ConstantsKeys::MuleDiskCacheExpiryTime);
-    return value;
+    static auto* lifetime = new ConfiguredLifetime(ConstantsKeys::MuleDiskCacheExpiryTime);  // never destroyed: used at exit too
+    return lifetime->seconds();
 }
 
 double SALES_AEM_DISK_EXPIRY_TIME() {
-    static const double value = configured(ConstantsKeys::SalesAEMDiskCacheExpiryTime);
-    return value;
+    static auto* lifetime = new ConfiguredLifetime(ConstantsKeys::SalesAEMDiskCacheExpiryTime);  // never destroyed: used at exit too
+    return lifetime->seconds();
 }
 
 double SALES_MULE_DISK_EXPIRY_TIME() {
-    static const double value = configured(ConstantsKeys::SalesMuleDiskCacheExpiryTime);
-    return value;
+    static auto* lifetime = new ConfiguredLifetime(ConstantsKeys::SalesMuleDiskCacheExpiryTime);  // never destroyed: used at exit too
+    return lifetime->seconds();
 }
 
 CacheEntity::CacheEntity(std::string data)

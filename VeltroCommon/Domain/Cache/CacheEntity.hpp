@@ -12,8 +12,9 @@
 namespace veltro {
 
 // Lifetimes of cached answers, in seconds. The four configured ones are read
-// from the remote configuration once, at their first use in a run (0 when not
-// configured then), and kept for the rest of the run.
+// from the remote configuration and kept for the rest of the run from their
+// first use after a configuration has loaded; a use before that reads 0
+// without keeping it.
 double AEM_DISK_EXPIRY_TIME();
 double MULE_DISK_EXPIRY_TIME();
 double SALES_AEM_DISK_EXPIRY_TIME();

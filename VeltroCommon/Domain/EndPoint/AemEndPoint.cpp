@@ -104,6 +104,13 @@ std::string filePath(const std::string& path) {
     return out;
 }
 
+// The "/" between the base link and a path that lacks one: joined without it,
+// the path would run on into the host name (and "x.example/a" would name
+// another host).
+const char* separatorBetween(const std::string& base, const std::string& path) {
+    const bool needsSlash = !base.empty() && base.back() != '/' && !path.empty() && path.front() != '/';
+    return needsSlash ? "/" : "";
+}
 
 } // namespace
 
@@ -156,12 +163,12 @@ std::string AemEndPoint::endpointString() const {
     switch (case_) {
     case C::image: {
         const std::string& path = values_.at(0);
-        // Joined without a separator, a path would run on into the host name.
-        bool needsSlash = !base.empty() && base.back() != '/' && !path.empty() && path.front() != '/';
-        return base + (needsSlash ? "/" : "") + filePath(path);
+        return base + separatorBetween(base, path) + filePath(path);
     }
-    case C::salesReviewsURL:
-        return base + ConfigManager().getStringValueForKey(WebURLKeys::SalesReviewsURL);
+    case C::salesReviewsURL: {
+        const std::string path = ConfigManager().getStringValueForKey(WebURLKeys::SalesReviewsURL);
+        return base + separatorBetween(base, path) + path;
+    }
     case C::actionStrings:
         return base + fillPathTemplate(templateOf(case_),
                                        {values_[0], encodeAemParameter(values_[1]), encodeAemParameter(values_[2]),

@@ -79,18 +79,26 @@ TEST_F(CacheEntityTest, PlainEntitiesUseTheContentTimeWithoutFallback) {
     EXPECT_DOUBLE_EQ(lifetimeOf(noInterval, created), 0);
 }
 
-TEST_F(CacheEntityTest, ConfiguredTimesKeepTheValueOfTheirFirstUse) {
+// As at every launch: the configuration's own cache entry is read (a disk hit
+// makes a plain entity) and answers are stored before any document is in
+// force. Those uses give the defaults and fix nothing; the times in force at
+// the first use after the download are kept for the run.
+TEST_F(CacheEntityTest, ConfiguredTimesAreKeptFromTheirFirstUseAfterTheConfigurationLoads) {
     const auto created = clock->now();
-    CacheEntity before("a", kNone, ApiType::Mule);
-    EXPECT_DOUBLE_EQ(lifetimeOf(before, created), 600);
+    CacheEntity hit("cached configuration", created);
+    EXPECT_DOUBLE_EQ(lifetimeOf(hit, created), 0);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("a", kNone, ApiType::Mule), created), 600);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("b", kNone, ApiType::AEM), created), 1800);
 
-    // Downloaded after the first use: the gateway time stays, but the content
-    // time is read now for the first time.
     configure({{"mule_disk_cache_expiry_time", "120"}, {"aem_disk_cache_expiry_time", "90"}});
-    CacheEntity after("b", kNone, ApiType::Mule);
-    EXPECT_DOUBLE_EQ(lifetimeOf(after, created), 600);
-    CacheEntity content("c", kNone, ApiType::AEM);
-    EXPECT_DOUBLE_EQ(lifetimeOf(content, created), 90);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("c", kNone, ApiType::Mule), created), 120);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("d", kNone, ApiType::AEM), created), 90);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("e", created), created), 90);
+
+    // A later document does not change the times of the run.
+    configure({{"mule_disk_cache_expiry_time", "30"}, {"aem_disk_cache_expiry_time", "40"}});
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("f", kNone, ApiType::Mule), created), 120);
+    EXPECT_DOUBLE_EQ(lifetimeOf(CacheEntity("g", kNone, ApiType::AEM), created), 90);
 }
 
 TEST_F(CacheEntityTest, ExpiredOnlyStrictlyAfterTheExpiryMoment) {

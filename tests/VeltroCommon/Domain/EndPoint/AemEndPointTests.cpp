@@ -146,6 +146,9 @@ TEST_F(AemEndPointTest, ReviewsPageBeforeTheConfigurationIsLoaded) {
     EXPECT_EQ(AemEndPoint::salesReviewsURL().endpointString(), "https://content.example");
     ConfigManager::setConfigurationDict({{"sales_reviews_url", "/reviews"}});
     EXPECT_EQ(AemEndPoint::salesReviewsURL().endpointString(), "https://content.example/reviews");
+    // A path written without its "/" does not run on into the host name.
+    ConfigManager::setConfigurationDict({{"sales_reviews_url", ".other.example/reviews"}});
+    EXPECT_EQ(AemEndPoint::salesReviewsURL().endpointString(), "https://content.example/.other.example/reviews");
 }
 
 TEST_F(AemEndPointTest, WithoutAContentLinkThePathStandsAlone) {
