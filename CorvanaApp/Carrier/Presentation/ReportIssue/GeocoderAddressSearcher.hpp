@@ -19,6 +19,8 @@ public:
     static void install();
     // The address at a point of the map, as a placemark at that point
     // itself; nothing when the places service knows none there or fails.
+    // Only a click on the report's map asks it (see ZidizadeAddressPresenter);
+    // the location services themselves turn no position into an address.
     static void placemarkAt(double latitude, double longitude,
                             std::function<void(std::optional<rizirara::MapPlacemark>)> done);
 };

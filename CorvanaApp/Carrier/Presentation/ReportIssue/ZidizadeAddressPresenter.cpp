@@ -169,6 +169,13 @@ std::shared_ptr<platform::MapAnnotationView> ZidizadeAddressPresenter::mapViewVi
     return pin;
 }
 
+// A click on the map, away from every pin, pins the place clicked, named by
+// the address the places service finds at that point. The phone's map took
+// no taps there and had its place only from a search; on the desktop the map
+// is a stop of the keys too (its arrows move it and Return clicks its
+// centre), and a click or a Return that did nothing would leave a person on a
+// control that answers nothing. Where no address is found the person is told
+// so and the place chosen before stays.
 void ZidizadeAddressPresenter::mapViewDidTapAt(platform::MapView&, platform::Coordinate point) {
     auto weak = weakSelf();
     const auto click = ++latestClick_;
