@@ -8,7 +8,6 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
-#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -63,9 +62,9 @@ protected:
 };
 
 // The list shows the cart's cards, the wallet and the add row; the expired
-// card is refused with its reason, the Visa card is handed back by its
-// wallet id and the list is gone.
-TEST_F(CartPaymentListEndToEnd, TheVisaCardIsChosenTheExpiredOneIsNot) {
+// card is marked, yet a tap hands it back by its wallet id like any other,
+// and the list is gone.
+TEST_F(CartPaymentListEndToEnd, TheCartsCardsAreShownAndTheExpiredOneIsChosenLikeAnyOther) {
     auto list = std::dynamic_pointer_cast<SelectPaymentViewController>(
         Utils::getStoryboardInitialViewController("SelectPayment"));
     ASSERT_TRUE(list);
@@ -75,20 +74,12 @@ TEST_F(CartPaymentListEndToEnd, TheVisaCardIsChosenTheExpiredOneIsNot) {
     waitFor([&] { return !list->selectPaymentPresenter()->displayedSections().empty(); });
 
     for (const std::string& shown : std::vector<std::string>{"Visa-*1111", "Amex-*0005", "Mastercard-*4444", getLocalizedString("ApplePay.Title"),
-                                    getLocalizedString("ManagePayment.AddPayment.Title")}) {
+                                    getLocalizedString("ManagePayment.AddPayment.Title"), getLocalizedString("PaymentMethod.Expired")}) {
         EXPECT_TRUE(UIDriver::findText(window_, shown)) << shown;
     }
     tapText("Mastercard-*4444");
-    EXPECT_TRUE(opener_->chosen.empty());
-    auto alert = std::dynamic_pointer_cast<platform::AlertController>(list->presentedViewController());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), getLocalizedString("SelectPayment.CardExpired"));
-    ASSERT_FALSE(alert->actions().empty());
-    UIDriver::tapAlertAction(alert, alert->actions().front()->title());
-    loop_->runUntilIdle();
-
-    tapText("Visa-*1111");
-    EXPECT_EQ(opener_->chosen, std::vector<std::string>{"W-VISA-1111"});
+    EXPECT_FALSE(list->presentedViewController());
+    EXPECT_EQ(opener_->chosen, std::vector<std::string>{"W-MC-4444"});
     EXPECT_EQ(stack_->topViewController(), opener_);
 }
 

@@ -109,6 +109,12 @@ TEST_P(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     // row is complete and asks for its code (the cart holds the Visa's
     // payment); its code typed, the order is paid with it.
     const std::string amex = "Amex-*0005";
+    // The list's expired card is chosen like any other: the checkout takes it
+    // and marks its payment incomplete, to be mended or changed.
+    const std::string expired = "Mastercard-*4444";
+    j.scrollToEnd().clickNth(Journey::copy("Edit"), 2).waitFor(expired).shot("cart-payment-list");
+    j.click(expired).waitFor(Journey::copy("Place order")).waitFor("4444");
+    j.scrollToEnd().waitFor(Journey::copy("Incomplete")).shot("expired-card-chosen");
     j.scrollToEnd().clickNth(Journey::copy("Edit"), 2).waitFor(amex);
     j.click(amex).waitFor(Journey::copy("Place order")).waitFor("0005");
     j.scrollToEnd().waitFor(Journey::copy("Security code")).shot("stored-card-without-address");

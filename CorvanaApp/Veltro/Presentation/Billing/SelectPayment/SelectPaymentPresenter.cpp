@@ -316,15 +316,9 @@ bool SelectPaymentPresenter::answers(const veltroui::ListRowItem& item) const {
 
 void SelectPaymentPresenter::runTap(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto screen = selectPaymentViewController();
-    if (item->id == PAYMENT_METHOD_ID && screen) {
-        // An expired card would fail at the order: it is not handed back, the
-        // list stays and says why.
-        auto card = std::dynamic_pointer_cast<ListRowSelectPaymentDetailItem>(item);
-        if (card && card->isExpired.value_or(false)) {
-            showMessageAlert(getLocalizedString("SelectPayment.CardExpired"));
-            return;
-        }
-    }
+    // A cart card shown as expired keeps the plain card id and is chosen like
+    // any other: a card the sales service sends without an expiry is shown as
+    // expired, yet may well be valid, and the order itself judges the card.
     selectedId_ = item->id;
     selectedItem_ = item;
     if (!screen) return;

@@ -200,44 +200,32 @@ TEST_F(CartPaymentListTest, ACardRowShowsItsBrandTheLastFourAndWhetherItHasExpir
 }
 
 // A tap on a card or the wallet row hands its wallet id to the checkout and
-// takes the list off the stack.
+// takes the list off the stack; a card shown as expired (by its date, or for
+// want of one) is chosen like any other.
 TEST_F(CartPaymentListTest, ATapHandsTheWalletIdToTheCheckout) {
     struct Case {
         std::string row;
         std::optional<std::string> extra;
         std::string handed;
     };
-    for (const auto& c : {Case{"PAYMENT_METHOD", std::string("W-2"), "W-2"}, Case{"APPLE_PAY", std::nullopt, "APPLE_PAY"}}) {
+    const Case cases[] = {
+        {"PAYMENT_METHOD", std::string("W-2"), "W-2"},
+        {"PAYMENT_METHOD", std::string("W-OLD"), "W-OLD"},
+        {"PAYMENT_METHOD", std::string("W-UNDATED"), "W-UNDATED"},
+        {"APPLE_PAY", std::nullopt, "APPLE_PAY"},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.handed);
         opener->chosen.clear();
-        answer(json::array({card("W-1", "VISA", "****1111", "09/29"), card("W-2", "AMEX", "****0005", "03/28")}));
+        answer(json::array({card("W-1", "VISA", "****1111", "09/29"), card("W-2", "AMEX", "****0005", "03/28"),
+                            card("W-OLD", "VISA", "****4444", "04/24"),
+                            card("W-UNDATED", "MASTERCARD", "****5555", std::nullopt)}));
         openList(std::string("W-1"));
         tapRow(c.row, c.extra);
+        EXPECT_FALSE(shownAlert());
         EXPECT_EQ(opener->chosen, std::vector<std::string>{c.handed});
         EXPECT_FALSE(onSelectedStack(list));
         EXPECT_EQ(topScreen(), opener);
-    }
-}
-
-// An expired card is not handed to the checkout (the order would refuse it):
-// the tap says it has expired and the list stays for another choice.
-TEST_F(CartPaymentListTest, AnExpiredCardIsNotHandedToTheCheckout) {
-    for (const auto& expiry : std::vector<std::optional<std::string>>{std::string("04/24"), std::nullopt}) {
-        SCOPED_TRACE(expiry.value_or("no expiry"));
-        opener->chosen.clear();
-        answer(json::array({card("W-OLD", "VISA", "****4444", expiry), card("W-1", "VISA", "****1111", "09/29")}));
-        openList(std::string("W-1"));
-        tapRow("PAYMENT_METHOD", std::string("W-OLD"));
-        EXPECT_TRUE(opener->chosen.empty());
-        auto alert = shownAlert();
-        ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->message(), veltro::getLocalizedString("SelectPayment.CardExpired"));
-        UIDriver::tapAlertAction(alert, alertTitles(alert).at(0));
-        loop->runUntilIdle();
-        EXPECT_EQ(topScreen(), list);
-        tapRow("PAYMENT_METHOD", std::string("W-1"));
-        EXPECT_EQ(opener->chosen, std::vector<std::string>{"W-1"});
-        closeList();
     }
 }
 
