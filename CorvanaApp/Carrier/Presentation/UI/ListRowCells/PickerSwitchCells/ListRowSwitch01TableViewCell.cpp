@@ -39,6 +39,10 @@ void ListRowSwitch01TableViewCell::awakeFromNib() {
     stack_->addGestureRecognizer(captionTap_);
 }
 
+// A click on the row's caption flips its switch, as a desktop's labelled
+// switch or check box does: the caption is what a person reads and points at,
+// and the switch itself is a small target at the row's end. A switch turned
+// off by its screen is left alone.
 void ListRowSwitch01TableViewCell::flipByCaption() {
     if (!switchControl_->isEnabled()) return;
     switchControl_->setOn(!switchControl_->isOn(), true);
