@@ -123,6 +123,28 @@ TEST_F(LumoraSubscriberCardManagerTest, EachLineGetsTheProgrammeCardItsActionAnd
     }
 }
 
+// Without its configuration text the reservation notice still stands under
+// the purple bar, with its picture and no words.
+TEST_F(LumoraSubscriberCardManagerTest, ANoticeWithoutItsTextShowsItsPictureAlone) {
+    fake->scriptPrefix(configurationPrefix(),
+                       rizirara::testing::Answer::respond(200, json{{"Upgrade_eligible", "Ready to upgrade"}}.dump()));
+    lumora->actions = {{"L01", "QV_CHG_RESERVATION"}};
+    scriptLines({{"L01", true, "ACTIVE", "SMRTPH", json::array(), kEligible}});
+    auto outcome = request(false);
+    ASSERT_EQ(outcome->cards.size(), 1u);
+    auto card = cardOf(outcome->cards, "L01");
+    ASSERT_TRUE(card);
+    auto stack = std::dynamic_pointer_cast<platform::StackView>(card->contentView());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->arrangedSubviews().front()->backgroundColor(), Colors::appPurpleColor());
+    auto status = first<veltro::LabelWithImageView>(card);
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->titleLabel()->attributedText());
+    EXPECT_EQ(text(status->titleLabel()), "");
+    ASSERT_TRUE(status->imageView()->image());
+    EXPECT_EQ(status->imageView()->image()->name, "reservation_info");
+}
+
 // A programme tap makes its line current and, once its action has opened
 // its screen, starts an upgrade session and reports the tap under the
 // button's title. A line whose action has no item for the signed-in role (a
