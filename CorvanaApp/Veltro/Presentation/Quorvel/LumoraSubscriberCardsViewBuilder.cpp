@@ -9,6 +9,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
@@ -31,7 +32,7 @@ std::optional<std::string> LumoraSubscriberCardsViewBuilder::programmeAction() {
 std::shared_ptr<platform::View> LumoraSubscriberCardsViewBuilder::getLumoraReservationsAlertTitle() {
     auto status = cardStatusView();
     if (!status) return nullptr;
-    const auto text = lumoraPresenter_->getString("Quorvel_Reservations_Available");
+    const auto text = lumoraPresenter_->getString(std::string(rizirara::ConstantKeys::QuorvelReservations));
     if (auto label = status->titleLabel()) {
         label->setAttributedText(text ? std::optional(StyledText::getAttributedText(*text, ornamentable::FontStyle::Body1))
                                       : std::nullopt);

@@ -3,6 +3,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsViewBuilder.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class View;

@@ -10,6 +10,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsFixture.hpp"
 
@@ -122,11 +123,39 @@ TEST_F(LumoraSubscriberCardManagerTest, EachLineGetsTheProgrammeCardItsActionAnd
     }
 }
 
-// A programme tap makes its line current. A line whose action has no item
-// for the signed-in role (a device user's, say) gets no button: a blank one
-// nobody could name would only fail when tapped.
+// Without its configuration text the reservation notice still stands under
+// the purple bar, with its picture and no words.
+TEST_F(LumoraSubscriberCardManagerTest, ANoticeWithoutItsTextShowsItsPictureAlone) {
+    fake->scriptPrefix(configurationPrefix(),
+                       rizirara::testing::Answer::respond(200, json{{"Upgrade_eligible", "Ready to upgrade"}}.dump()));
+    lumora->actions = {{"L01", "QV_CHG_RESERVATION"}};
+    scriptLines({{"L01", true, "ACTIVE", "SMRTPH", json::array(), kEligible}});
+    auto outcome = request(false);
+    ASSERT_EQ(outcome->cards.size(), 1u);
+    auto card = cardOf(outcome->cards, "L01");
+    ASSERT_TRUE(card);
+    auto stack = std::dynamic_pointer_cast<platform::StackView>(card->contentView());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->arrangedSubviews().front()->backgroundColor(), Colors::appPurpleColor());
+    auto status = first<veltro::LabelWithImageView>(card);
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->titleLabel()->attributedText());
+    EXPECT_EQ(text(status->titleLabel()), "");
+    ASSERT_TRUE(status->imageView()->image());
+    EXPECT_EQ(status->imageView()->image()->name, "reservation_info");
+}
+
+// A programme tap makes its line current and, once its action has opened
+// its screen, starts an upgrade session and reports the tap under the
+// button's title. A line whose action has no item for the signed-in role (a
+// device user's, say) gets no button: a blank one nobody could name would
+// only fail when tapped.
 TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAnActionWithoutItsItemOffersNoButton) {
     lumora->actions = {{"L01", "GET_READY_UPGRADE"}, {"L02", "QV_UNKNOWN_ACTION"}};
+    // The reserve action as the content server words it: a screen of the app.
+    auto reserveRow = contentRow("GET_READY_UPGRADE", "Reserve");
+    reserveRow["actionType"] = "internal";
+    scriptActionList({}, {reserveRow});
     scriptLines({{"L01", true, "ACTIVE", "SMRTPH", json::array(), kEligible},
                  {"L02", false, "ACTIVE", "SMRTPH", json::array(), kEligible}});
     auto outcome = request(false);
@@ -138,6 +167,16 @@ TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAnAct
     loop->runUntilIdle();
     EXPECT_EQ(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId(), "L01");
     EXPECT_TRUE(recorder->errors.empty());
+    EXPECT_EQ(rizirara::ShoppingEntity::shared()->flow, rizirara::ShoppingEntity::Flow::upgrade);
+    std::vector<std::string> taps;
+    for (const auto& event : analytics->events) {
+        if (event.kind != "action") continue;
+        taps.push_back(event.name);
+        const auto widget = event.data.find("app.widgetInteraction");
+        ASSERT_NE(widget, event.data.end());
+        EXPECT_EQ(widget->second, "Account - Reserve");
+    }
+    EXPECT_EQ(taps, std::vector<std::string>{"MyVeltroApp : Account : Account - Reserve"});
 
     EXPECT_FALSE(upgradeButton(cardOf(outcome->cards, "L02"))) << "no item: no button";
     EXPECT_EQ(outcome->calls, 1);

@@ -68,7 +68,11 @@ TEST_F(LumoraUtilsTest, TheProgrammeAppliesByTheSwitchesAndTheAccountKind) {
         } else {
             fake->script(exclusionsURL(), Answer::respond(500, "{}"));
         }
+        const int loadsBefore = requestsTo(exclusionsURL());
         EXPECT_EQ(live(), std::vector<bool>{c.expected}) << c.name;
+        if (c.preOrder == "true") {
+            EXPECT_EQ(requestsTo(exclusionsURL()), loadsBefore) << c.name << ": answered without a load";
+        }
     }
 }
 

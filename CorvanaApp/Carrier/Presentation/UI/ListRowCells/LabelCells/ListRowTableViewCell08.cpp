@@ -104,6 +104,10 @@ void ListRowTableViewCell08::showAddress(const ListRowBillingAddressItem& item) 
 }
 
 void ListRowTableViewCell08::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    // Every configuration starts from the complete look. A complete address
+    // that lacks one of its parts keeps the text shown before, but never the
+    // incomplete marker of the row the cell showed before: that marker would
+    // tell the person the card they look at is incomplete when it is not.
     complete();
     if (auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(item)) {
         editButton_->setTitle(button->buttonTitle.value_or(defaultBtntitle_), platform::ControlState::normal);

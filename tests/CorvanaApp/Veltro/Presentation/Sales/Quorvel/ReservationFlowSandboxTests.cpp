@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/QuorvelConfirmationInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
@@ -178,6 +180,15 @@ TEST_F(ReservationFlowSandboxTest, ChangingAReservationAsksFirstAndChangesItsUni
     auto button = page()->presenter()->addToCartButton();
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->isEnabled()) << "the reserved item is not reserved again";
+    // The bottom bar holds the pair, Change device on the left and Reserve on
+    // the right, and Reserve is the pair's right button.
+    const auto pair = page()->presenter()->viewManager()->quorvelButtons();
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->contentView()->superview(), page()->bottomStackView());
+    EXPECT_FALSE(page()->presenter()->viewManager()->addToCartButton()) << "no single Reserve row";
+    EXPECT_EQ(pair->leftButton()->title(platform::ControlState::normal), "Change device");
+    EXPECT_EQ(pair->rightButton()->title(platform::ControlState::normal), "Reserve");
+    EXPECT_EQ(pair->rightButton(), button);
     ASSERT_TRUE(UIDriver::findText(window, "Reserved", platform::TextMatch::contains));
 
     auto silver = colour("QV-TAB-11-128-SILVER");
