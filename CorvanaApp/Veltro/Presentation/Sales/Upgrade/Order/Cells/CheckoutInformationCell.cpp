@@ -22,6 +22,12 @@ CheckoutInformationCell::CheckoutInformationCell(double completeBottom)
     dotImage_->setFixedHeight(kDotSize);
     accessoryImageIcon_->setImageNamed("CTA-Arrow");
     accessoryImageIcon_->setHidden(true);
+    // As loaded, before either presentation, the row shows no marker of missing
+    // information: a contact section that is complete but has no contact record
+    // is shown without a presentation, and must read as its heading alone, not
+    // as a red dot beside an empty notice.
+    dotImage_->setHidden(true);
+    incompleteLabel_->setHidden(true);
 
     auto heading = std::make_shared<platform::StackView>();
     heading->setAxis(platform::StackView::Axis::horizontal);

@@ -28,6 +28,7 @@
 #include "Platform/UI/Label.hpp"
 
 #include <map>
+#include <utility>
 
 namespace order_summary_view_builder_tests {
 
@@ -161,6 +162,63 @@ TEST_F(OrderSummaryViewBuilderTest, TheSummaryCardsShowTheirRecords) {
     shippingOption.reset();
     build();
     EXPECT_FALSE(shows("Information missing")) << "no shipping option: no shipping card at all";
+}
+
+// The contact card in each state of its section. Missing (the contact or the
+// billing address listed incomplete): the notice and its marker, no personal
+// data. Complete: name, phone and e-mail. Complete but without a contact
+// record: the heading alone, with no marker that something is missing. Each
+// state keeps its Edit.
+TEST_F(OrderSummaryViewBuilderTest, TheContactCardShowsItsSectionsStateAndAlwaysItsEdit) {
+    struct Case {
+        const char* what;
+        std::vector<Section> incomplete;
+        bool contact;
+        std::vector<std::string> shown;  // besides the heading
+        bool marked;
+    };
+    const std::vector<Case> cases{
+        {"contact missing", {Section::CONTACT_INFO}, true, {"Information missing"}, true},
+        {"billing address missing", {Section::BILLING_ADDRESS_INFO}, true, {"Information missing"}, true},
+        {"complete", {}, true, {"Ada Lane", "555-010-2030", "ada@\u200Bexample.\u200Bcom"}, false},
+        {"complete without a contact record", {}, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Section> complete{Section::SHIPPING_INFO};
+        for (const Section section : {Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}) {
+            if (std::find(c.incomplete.begin(), c.incomplete.end(), section) == c.incomplete.end()) {
+                complete.push_back(section);
+            }
+        }
+        setStatus(complete, c.incomplete);
+        personal = std::make_shared<rizirara::PersonalInfoEntity>(
+            rizirara::SalesCustomerName{"Ada", "Lane"},
+            c.contact ? std::optional(rizirara::SalesCustomerContact{"5550102030", "ada@example.com"}) : std::nullopt);
+        build();
+        auto contact = card("Contact");
+        ASSERT_TRUE(contact);
+        std::vector<std::string> shown;
+        for (const auto& text : viewsOfKind<platform::TextControl>(contact->contentView())) {
+            if (!hidden(text) && !text->text().empty() && text->text() != "Contact") shown.push_back(text->text());
+        }
+        EXPECT_EQ(shown, c.shown);
+        bool marked = false;
+        for (const auto& image : viewsOfKind<platform::ImageView>(contact->contentView())) marked = marked || !hidden(image);
+        EXPECT_EQ(marked, c.marked) << "the red marker of missing information";
+        ASSERT_TRUE(contact->overflowButton());
+        EXPECT_EQ(contact->overflowButton()->title(platform::ControlState::normal), "Edit");
+    }
+}
+
+// The amount due today in the "en_US" currency form, zero included.
+TEST_F(OrderSummaryViewBuilderTest, TheAmountDueTodayIsWrittenAsDollarsAlsoWhenZero) {
+    for (const auto& [amount, text] : std::vector<std::pair<double, std::string>>{{0.0, "$0.00"}, {1234.5, "$1,234.50"}}) {
+        cartJSON["cartPrice"]["todaysTotalCharge"] = amount;
+        details = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
+        build();
+        EXPECT_TRUE(shows(text, card("Your devices"))) << text;
+    }
 }
 
 TEST_F(OrderSummaryViewBuilderTest, TheStorePickupCardShowsTheLastPickupOptionTheStoreAndTheAppointment) {

@@ -233,6 +233,36 @@ TEST_F(AddCardScreen, AScanFillsTheNumberAndTheExpiry) {
 
 }
 
+// Closing the scanner without a scan takes the camera view away and keeps the
+// number typed; opened again it is the same scanner, and a scan that read no
+// expiry fills the number but leaves the expiry the person picked.
+TEST_F(AddCardScreen, ClosingWithoutAScanKeepsTheNumberAndAScanWithoutExpiryKeepsThePickedOne) {
+    auto owner = open();
+    ASSERT_TRUE(owner && owner->expandableView);
+    type(owner->cardNumberField, "4111");
+    pickExpiry(owner->expirationDateField, "December", "2030");
+    const auto flip = [&] {
+        ASSERT_TRUE(UIDriver::tap(owner->expandableView->expandControl()).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    };
+    flip();
+    auto scanner = owner->viewManager()->cardScannerView();
+    ASSERT_TRUE(scanner && scanner->superview());
+    flip();
+    EXPECT_FALSE(owner->expandableView->isExpanded());
+    EXPECT_FALSE(scanner->superview()) << "closing takes the camera view away";
+    EXPECT_EQ(owner->cardNumberField->text(), "4111");
+
+    flip();
+    EXPECT_EQ(owner->viewManager()->cardScannerView(), scanner);
+    EXPECT_TRUE(scanner->superview());
+    ASSERT_TRUE(scanner->simulateScan({kVisa, std::nullopt}));
+    loop->runUntilIdle();
+    EXPECT_EQ(owner->cardNumberField->text(), kVisa);
+    EXPECT_EQ(owner->expirationDateField->text(), "12/30") << "no expiry read: the picked one stays";
+    EXPECT_FALSE(owner->expandableView->isExpanded());
+}
+
 // Camera access refused: the section shows why instead of the scanner.
 TEST_F(AddCardScreen, WithoutCameraAccessTheSectionSaysWhy) {
     platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::notDetermined);

@@ -221,8 +221,8 @@ TEST(CheckoutInformationCellsTest, AnItemOfAnotherKindChangesNothing) {
         stranger->style = veltroui::ListRowStyle::style1;
         shipping->configure(stranger);
         EXPECT_EQ(shipping->subTitle1()->text(), "kept");
-        EXPECT_TRUE(shipping->dotImage()->isHidden() == false && shipping->subTitle1()->isHidden() == false)
-            << "no presentation was chosen";
+        EXPECT_TRUE(shipping->dotImage()->isHidden() && !shipping->subTitle1()->isHidden())
+            << "no presentation was chosen: the row is as loaded";
         EXPECT_EQ(shipping->item(), nullptr) << "the kit's configuration did not run";
         EXPECT_EQ(stranger->style, veltroui::ListRowStyle::style1);
     }
