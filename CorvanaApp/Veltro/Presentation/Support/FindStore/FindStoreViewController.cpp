@@ -586,15 +586,15 @@ void FindStoreViewController::addMapAnnotations(
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
     pins.reserve((favoriteStoreList ? favoriteStoreList->size() : 0) + (storeList ? storeList->size() : 0));
     const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
-                             StoreAnnotation::Kind kind) {
+                             StoreAnnotation::StoreType kind) {
         if (!stores) return;
         for (const auto* store : *stores) {
             pins.push_back(std::make_shared<StoreAnnotation>(
                 kind, platform::Coordinate{store->latitude, store->longitude}, store->name, store->storeId));
         }
     };
-    add(favoriteStoreList, StoreAnnotation::Kind::favorite);
-    add(storeList, StoreAnnotation::Kind::store);
+    add(favoriteStoreList, StoreAnnotation::StoreType::favorite);
+    add(storeList, StoreAnnotation::StoreType::store);
     mapView_->addAnnotations(pins);
 }
 
@@ -611,7 +611,7 @@ bool FindStoreViewController::showsPins(
         return storePin(annotation) != nullptr;
     });
     const auto matches = [&](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
-                             StoreAnnotation::Kind kind) {
+                             StoreAnnotation::StoreType kind) {
         if (!stores) return true;
         for (const auto* one : *stores) {
             const auto& store = *one;
@@ -626,7 +626,7 @@ bool FindStoreViewController::showsPins(
         }
         return true;
     };
-    if (!matches(favoriteStoreList, StoreAnnotation::Kind::favorite) || !matches(storeList, StoreAnnotation::Kind::store)) {
+    if (!matches(favoriteStoreList, StoreAnnotation::StoreType::favorite) || !matches(storeList, StoreAnnotation::StoreType::store)) {
         return false;
     }
     if (next != shown.end() && *next == user) ++next;
@@ -638,7 +638,7 @@ std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewVie
     auto pin = std::dynamic_pointer_cast<StoreAnnotation>(annotation);
     if (!pin) return nullptr;
     auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
-    const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
+    const bool favourite = pin->type == StoreAnnotation::StoreType::favorite;
     // Every store is a yellow marker with its name under it; the favourite's glyph tells it apart.
     // The screen styles each marker here, not a marker view class registered
     // with the map that styles itself when its annotation is set: the
@@ -840,6 +840,9 @@ void FindStoreViewController::favoriteButtonClick() {
 void FindStoreViewController::directionsButtonClick() {
     if (!selectedStoreAnnotation_) return;
     const auto where = selectedStoreAnnotation_->coordinate();
+    // The pin's place alone, not its store's name with it: the directions open
+    // as a web map page in the desktop's browser, which marks a place by its
+    // coordinate and has no field for a name to show beside the marker.
     Utils::openDirections(where.latitude, where.longitude);
     if (auto owner = presenter()) owner->directionsClickAnalytics();
 }

@@ -646,7 +646,7 @@ TEST_F(FindStoreScreenTest, AFavouriteChangeRefreshesTheLastSearchAndSelectsTheP
         ASSERT_TRUE(pin) << "the pin at the same place, selected again";
         EXPECT_EQ(pin->identifier(), "2101");
         EXPECT_EQ(pin->coordinate(), place);
-        EXPECT_EQ(pin->type, step.favourite ? StoreAnnotation::Kind::favorite : StoreAnnotation::Kind::store);
+        EXPECT_EQ(pin->type, step.favourite ? StoreAnnotation::StoreType::favorite : StoreAnnotation::StoreType::store);
         EXPECT_TRUE(screen->detailsPanelShown());
         EXPECT_EQ(screen->detailsPanelFavoriteButton()->isSelected(), step.favourite);
         EXPECT_EQ(favouriteCaption(), getLocalizedString(step.favourite ? "FindStore.Favorite.Button.Selected"

@@ -22,7 +22,7 @@ namespace find_store_view_controller_tests {
 
 using Store = rizirara::FindStoreEntity::Store;
 using Stores = std::optional<std::vector<Store>>;
-// Kind (favourite or not), id, title, latitude, longitude: what a pin shows.
+// Type (favourite or not), id, title, latitude, longitude: what a pin shows.
 using Pin = std::tuple<bool, std::string, std::optional<std::string>, double, double>;
 
 struct Place {
@@ -66,7 +66,7 @@ protected:
                 all.push_back(std::nullopt);
                 continue;
             }
-            all.push_back(Pin{pin->type == StoreAnnotation::Kind::favorite, pin->identifier(), pin->title(),
+            all.push_back(Pin{pin->type == StoreAnnotation::StoreType::favorite, pin->identifier(), pin->title(),
                               pin->coordinate().latitude, pin->coordinate().longitude});
         }
         return all;
