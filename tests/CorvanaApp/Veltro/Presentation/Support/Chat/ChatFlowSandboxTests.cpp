@@ -326,6 +326,27 @@ TEST_F(ChatFlow, ATopicAskedForInAdvanceIsShownChosen) {
     }
 }
 
+// The topics are those of the content's first component alone, in the order
+// of their codes; a later component's topics are not offered.
+TEST_F(ChatFlow, TheTopicsAreTheFirstComponentsAlone) {
+    const auto reason = [](const char* code) {
+        return json{{"code", code}, {"title", std::string("Topic ") + code}, {"initialMessage", "m"}};
+    };
+    const auto component = [](json reasons) { return json{{"ComponentProperties", {{"chatReasons", reasons}}}}; };
+    answerNextGet("/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json",
+                  json{{"components", json::array({component(json::array({reason("7"), reason("12")})),
+                                                   component(json::array({reason("3")}))})}});
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    const auto sections = survey->tableViewmanager()->data();
+    ASSERT_EQ(sections.size(), 1u);
+    std::vector<std::string> rows;
+    for (const auto& item : sections[0].listRowItems) rows.push_back(item->id);
+    EXPECT_EQ(rows, (std::vector<std::string>{"12", "7"}));
+    EXPECT_FALSE(UIDriver::findText(window, "Topic 3"));
+}
+
 // What was typed on the set-up form stays there: after a refused start (the
 // error shown, the form kept) and once the form shows again after something
 // else was shown in its place (it is built anew each time it shows), the
