@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(ActionListServiceTest, TheDocumentIsFetchedOnceForTheDeviceAndServedFromTheCache) {
+    captureDebugLog();
     fake->script(url("en_us"), Answer::respond(200, document({tab("account", "profile")})));
     auto first = all();
     ASSERT_TRUE(first->list) << (first->error ? first->error->statusCode : 0);
@@ -85,6 +86,14 @@ TEST_F(ActionListServiceTest, TheDocumentIsFetchedOnceForTheDeviceAndServedFromT
     const auto request = *fake->lastRequest();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(platform::headerValue(request.headers, "ApplicationId"), "DEVU");
+    EXPECT_NE(joinedLog().find("aem-url=" + url("en_us")), std::string::npos);
+
+    // A fresh cached document answers before the call returns, without the
+    // status block: the tab shows its rows at once.
+    int answeredAtOnce = 0;
+    ActionListInteractor().getActionList(
+        Tabs::Account, [&](auto) { ++answeredAtOnce; }, [&](auto) { ++answeredAtOnce; }, countingStatusBlock());
+    EXPECT_EQ(answeredAtOnce, 1);
 
     // Every cut of a fresh cached document answers without the status block.
     EXPECT_EQ(all()->calls, 1);
