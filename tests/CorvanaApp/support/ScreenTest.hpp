@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -16,6 +18,7 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -101,6 +104,18 @@ protected:
         AppDelegate::setShared(nullptr);
         platform::Storyboard::unregisterAll();
         DomainTest::TearDown();
+    }
+
+    // Puts the application's own images (SVG) of these names among the test's resources.
+    void useBundledImages(const std::vector<std::string>& names) {
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory() / "Images";
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::filesystem::create_directories(resources / "Images");
+        for (const auto& name : names) {
+            std::filesystem::copy_file(bundled / (name + ".svg"), resources / "Images" / (name + ".svg"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     static void useAccount(const std::string& account) {

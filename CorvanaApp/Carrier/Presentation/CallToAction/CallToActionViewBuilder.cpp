@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/CallToAction/ActionHolderView.hpp"
 #include "CorvanaApp/Carrier/Presentation/CallToAction/CallToActionOwner.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
@@ -57,13 +58,8 @@ std::shared_ptr<ActionHolderView> CallToActionViewBuilder::buildView() {
     auto view = owner.ctaView();
     if (auto label = owner.messageLabel()) label->setText(message_);
     if (auto label = owner.titleLabel()) label->setText(title_);
-    if (auto image = owner.iconView()) {
-        if (icon_.empty()) {
-            image->setImage(std::nullopt);
-        } else {
-            image->setImageNamed(icon_);
-        }
-    }
+    // A name the application holds no image for leaves the icon empty.
+    if (auto image = owner.iconView()) image->setImage(platform::Image::namedIfPresent(icon_));
     view->setAccessibilityLabel(title_.empty() ? message_ : message_.empty() ? title_ : title_ + ", " + message_);
     view->setAction(action_);
     view->setNeedsLayout();

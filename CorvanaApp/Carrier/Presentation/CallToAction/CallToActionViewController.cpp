@@ -75,6 +75,9 @@ void CallToActionViewController::displayCallToAction(const std::string& message,
     shown->setFrame({0, 0, view()->frame().width, CallToActionViewBuilder::kViewHeight});
     shown->layoutIfNeeded();
     // In the strip it spans the strip's width, and the strip is as tall as it.
+    // It is not pinned to the strip's frame: pinning here copies the frame the
+    // strip has at this moment, the collapsed one, while the strip lays its
+    // views out across its width by itself.
     callToActionContainer()->addSubview(shown);
     callToAction_ = shown;
     // The strip opens to the call to action's height and pushes the content down.

@@ -21,6 +21,12 @@ using veltro::CallToActionViewController;
 
 class CallToActionTest : public veltro::testing::ScreenTest {
 protected:
+    // The sample icons, from the application's own images.
+    void SetUp() override {
+        ScreenTest::SetUp();
+        useBundledImages(CallToActionViewController::sampleIcons());
+    }
+
     std::shared_ptr<CallToActionViewController> pushContainer() {
         auto screen = std::make_shared<CallToActionViewController>();
         push(screen);
@@ -128,6 +134,30 @@ TEST_F(CallToActionTest, AShownCallToActionRunsItsActionAndOnlyTheLastIsTakenAwa
     shown = shownInStrip(*screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(labelText(shown[0], CallToActionViewBuilder::kMessageId), "Your bill is ready.");
+}
+
+// The icon is the application's image of that name; a name it holds no image
+// for, or no name, leaves the icon view empty rather than naming a picture
+// that is not there.
+TEST_F(CallToActionTest, TheIconShowsOnlyAnImageTheApplicationHolds) {
+    auto screen = pushContainer();
+    const struct {
+        const char* icon;
+        bool shown;
+    } cases[] = {{"CTA-Data", true}, {"CTA-Nowhere", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        screen->showCallToAction("Message", "Title", c.icon);
+        auto shown = shownInStrip(*screen).back();
+        auto icon = std::dynamic_pointer_cast<platform::ImageView>(
+            shown->viewWithAccessibilityIdentifier(CallToActionViewBuilder::kIconId));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->image().has_value(), c.shown);
+        if (c.shown && icon->image()) {
+            EXPECT_EQ(icon->image()->name, c.icon);
+        }
+        screen->removeCallToAction();
+    }
 }
 
 } // namespace call_to_action_tests

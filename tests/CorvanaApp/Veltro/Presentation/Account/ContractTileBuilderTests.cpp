@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,7 +16,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ContractTileActions.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ContractTileBuilder.hpp"
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/PageControl.hpp"
@@ -148,15 +146,7 @@ protected:
     // The tiles' images, from the application's own.
     void SetUp() override {
         ScreenTest::SetUp();
-        unsetenv("VELTRO_RESOURCES");
-        const auto bundled = platform::AppContainer::resourcesDirectory() / "Images";
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        std::filesystem::create_directories(resources / "Images");
-        for (const char* image : {"tooltip-yellow", "pending_icon-EN", "pending_icon-ES"}) {
-            std::filesystem::copy_file(bundled / (std::string(image) + ".svg"),
-                                       resources / "Images" / (std::string(image) + ".svg"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        useBundledImages({"tooltip-yellow", "pending_icon-EN", "pending_icon-ES"});
     }
     ContractTileBuilder builder(std::shared_ptr<veltro::AccountLandingViewController> screen = nullptr) {
         return ContractTileBuilder(actions, std::move(screen));
