@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,9 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
@@ -550,6 +554,81 @@ TEST_F(AddPaymentMethodTest, ACardSavedToTheWalletSendsItsTokenAndHandsBackTheNe
     EXPECT_NE(topScreen(), screen);
     auto names = pageNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "page:Payment Method Change Confirmation"), names.end());
+}
+
+// Each Save reports the form's "Save Link" action; only a card added to the
+// wallet reports the change confirmation afterwards, a checking account none.
+TEST_F(AddPaymentMethodTest, SaveReportsTheFormsSaveLinkAndOnlyACardItsConfirmation) {
+    fake->script(addURL(), platform::FakeTransport::Answer::respond(200, json{{"id", "pm-77"}}.dump()), "POST");
+    struct Case {
+        bool card;
+        const char* page;
+        bool confirmation;
+    };
+    for (const Case& c : {Case{true, "Add Payment Method - CC", true}, Case{false, "Add Payment Method - ACH", false}}) {
+        SCOPED_TRACE(c.page);
+        open();
+        if (c.card) {
+            fillCard();
+            answerOwnership(true);
+        } else {
+            selectChecking();
+            type(presenter->routingNumberField, kRouting);
+            type(presenter->accountNumberField, "9876543210");
+            type(presenter->nicknameField, "Rent");
+        }
+        ASSERT_TRUE(saveEnabled());
+        analytics->events.clear();
+        tapSave();
+        loop->advance(3.0);
+        loop->runUntilIdle();
+        const std::string action = std::string(c.page) + " - Save Link";
+        const auto saved = std::find_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            return event.kind == "action" && event.name.ends_with(action);
+        });
+        ASSERT_NE(saved, analytics->events.end()) << action;
+        EXPECT_EQ(saved->data.at("app.widgetInteraction"), "MyVeltroApp : Save Link");
+        EXPECT_NE(saved->data.at("app.pageName").find(c.page), std::string::npos) << saved->data.at("app.pageName");
+        auto names = pageNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "page:Payment Method Change Confirmation"),
+                  c.confirmation ? 1 : 0);
+        if (!c.card) {
+            auto adds = requestsTo(addURL());
+            ASSERT_FALSE(adds.empty());
+            EXPECT_EQ(bodyOf(adds.back()), (json{{"type", "CHECKING_ACCOUNT"}, {"routingNumber", kRouting},
+                                                {"number", "9876543210"}, {"nickname", "Rent"},
+                                                {"isAutopay", false}, {"isPrimary", false}}));
+        }
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "the form is gone and nothing was pushed";
+    }
+}
+
+// A method saved from a form the Billing landing opened lands on the wallet,
+// with the landing below it (from any other screen the form only closes:
+// the test above).
+TEST_F(AddPaymentMethodTest, ASaveFromTheBillingLandingEndsOnTheWallet) {
+    fake->script(addURL(), platform::FakeTransport::Answer::respond(200, json{{"id", "pm-77"}}.dump()), "POST");
+    auto billing = std::dynamic_pointer_cast<platform::NavigationController>(
+        tabs->viewControllers().at(veltro::TabViewController::INDEX_BILLING));
+    ASSERT_TRUE(billing);
+    tabs->setSelectedIndex(veltro::TabViewController::INDEX_BILLING);
+    // The landing's own loads are not this test's: it stands below the form without a presenter.
+    auto landing = veltro::BillingLandingViewController::makeScene();
+    landing->setPresenterObject(nullptr);
+    billing->setViewControllers({landing}, false);
+    loop->runUntilIdle();
+    open();
+    selectChecking();
+    type(presenter->routingNumberField, kRouting);
+    type(presenter->accountNumberField, "9876543210");
+    type(presenter->nicknameField, "Rent");
+    tapSave();
+    loop->advance(3.0);
+    loop->runUntilIdle();
+    const auto& screens = billing->viewControllers();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0], landing);
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::ManagePaymentViewController>(screens[1])) << kindOf(screens[1]);
 }
 
 TEST_F(AddPaymentMethodTest, OneTimeMethodsAreCheckedByTheValidatorThenHandedBackWithTheirNickname) {

@@ -205,6 +205,13 @@ protected:
     std::shared_ptr<veltro::ManagePaymentView> record(const std::string& id) const {
         return presenter()->recordFor(id);
     }
+    // The wallet of one stored method, its row opened; the row's controls.
+    std::shared_ptr<veltro::ManagePaymentView> openTheOnlyRow(const json& method) {
+        answers->methods = {stored(method)};
+        open();
+        tapHeader(method.at("id").get<std::string>());
+        return record(method.at("id").get<std::string>());
+    }
     void tapHeader(const std::string& id) {
         auto tapped = row(id);
         ASSERT_TRUE(tapped) << id;
@@ -491,10 +498,7 @@ TEST_F(ManagePaymentTest, ReturnMovesFromTheExpiryToTheZipCodeToTheNickname) {
 TEST_F(ManagePaymentTest, ACardIsSavedWhenItsFieldsAreValidAndChanged) {
     json undefinedOwner = card("PM-1", "Travel");
     undefinedOwner["isCardAOOwned"] = "undefined";
-    answers->methods = {stored(undefinedOwner)};
-    open();
-    tapHeader("PM-1");
-    auto rowFields = record("PM-1");
+    auto rowFields = openTheOnlyRow(undefinedOwner);
     EXPECT_FALSE(rowFields->creditCardOwnershipView->isAccountOwner());
     type(rowFields->nickname, "Work");
     EXPECT_FALSE(saveEnabled("PM-1")) << "the ownership question is unanswered";
@@ -514,6 +518,23 @@ TEST_F(ManagePaymentTest, ACardIsSavedWhenItsFieldsAreValidAndChanged) {
                     {"isPrimary", false}, {"isCardAOOwned", true}}));
     EXPECT_GT(answers->methodLoads, loadsBefore) << "the page reloads after a save";
     EXPECT_FALSE(row("PM-1")->isExpanded());
+}
+
+// A card whose stored expiry has passed is saved only with an expiry to come,
+// whatever else was changed.
+TEST_F(ManagePaymentTest, AnExpiredCardIsSavedOnlyWithAnExpiryToCome) {
+    json expired = card("PM-1", "Travel");
+    expired["expDate"] = "01/20";
+    auto fields = openTheOnlyRow(expired);
+    type(fields->nickname, "Work");
+    EXPECT_FALSE(saveEnabled("PM-1")) << "only the nickname changed";
+    fields->expirationDate->setValue("09/30");
+    presenter()->carrierTextFieldChanged(*fields->expirationDate);
+    ASSERT_TRUE(saveEnabled("PM-1"));
+    tapSave("PM-1");
+    ASSERT_EQ(answers->sent.size(), 1u);
+    EXPECT_EQ(answers->sent[0].body["expDate"], "09/30");
+    EXPECT_EQ(answers->sent[0].body["nickname"], "Work");
 }
 
 TEST_F(ManagePaymentTest, TypingTheStoredValueBackDisablesSaveAndAFailedSaveKeepsTheEdits) {
@@ -664,6 +685,38 @@ TEST_F(ManagePaymentTest, RemovalIsRefusedWhileAPaymentOtherThanTheAutomaticOneD
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// Each showing of the removal question is reported as the wallet's warning
+// with the question's title; the refusal alert reports nothing.
+TEST_F(ManagePaymentTest, TheRemovalQuestionIsReportedEachTimeItShowsAndTheRefusalIsNot) {
+    answers->methods = {stored(card("PM-1", "Travel")), stored(card("PM-2", "Other"))};
+    answers->future = {coming("PM-2", "SCHEDULED")};
+    open();
+    const auto warnings = [&] {
+        std::vector<std::string> messages;
+        for (const auto& event : analytics->events) {
+            if (event.kind != "page" || !event.name.ends_with("Warning")) continue;
+            const auto message = event.data.find("app.message");
+            messages.push_back(message == event.data.end() ? "" : message->second);
+        }
+        return messages;
+    };
+    const std::string title = veltro::getLocalizedString("ManagePayment.RemovePaymentMethodWarningTitle");
+    ASSERT_TRUE(askToRemove("PM-1"));
+    tapAlert(veltro::getLocalizedString("Cancel"));
+    presenter()->removeButtonTapped();
+    loop->runUntilIdle();
+    tapAlert(veltro::getLocalizedString("Cancel"));
+    EXPECT_EQ(warnings(), (std::vector<std::string>{title, title}));
+    EXPECT_TRUE(answers->sent.empty()) << "Cancel sends nothing";
+    EXPECT_TRUE(row("PM-1")->isExpanded());
+
+    auto refusal = askToRemove("PM-2");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message(), veltro::getLocalizedString("Billing.Payment.Arrangement.Delete"));
+    tapAlert(veltro::getLocalizedString("OK"));
+    EXPECT_EQ(warnings().size(), 2u) << "the refusal is not reported";
 }
 
 // A removal the server took confirms it with the success notice, then the
