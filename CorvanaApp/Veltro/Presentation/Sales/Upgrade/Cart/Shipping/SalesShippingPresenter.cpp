@@ -498,21 +498,25 @@ std::vector<platform::TimePoint> SalesShippingPresenter::appointmentTimes() cons
     return found == appointments_->end() ? std::vector<platform::TimePoint>{} : found->second;
 }
 
-// A tap that changes nothing (another row's id, an entry past the list) leaves
-// the page as drawn: the rows are drawn again whenever the slots change and the
-// time row shows only under a chosen day, so the tapped cell already agrees.
+// Every tap ends with the page drawn again and Continue weighed again, also a
+// tap that changes nothing (another row's id, an entry past the list, a time
+// while no day is chosen): the tapped cell has already marked its entry, and
+// the rows it shows may be those of a store the person has since left (a store
+// confirmed on the store choice empties the slots before its own arrive), so
+// only a redraw makes the page show the day and time that are held.
 void SalesShippingPresenter::selectedID(std::size_t row, const std::string& itemId) {
     if (itemId == kAppointDate) {
         const auto days = appointmentDays();
-        if (row >= days.size()) return;
-        selectedAppointmentDay_ = days[row];
-        selectedAppointmentDateTime_.reset();
+        if (!appointments_) {
+            selectedAppointmentDay_.reset();
+            selectedAppointmentDateTime_.reset();
+        } else if (row < days.size()) {
+            selectedAppointmentDay_ = days[row];
+            selectedAppointmentDateTime_.reset();
+        }
     } else if (itemId == kAppointTime) {
         const auto times = appointmentTimes();
-        if (row >= times.size()) return;
-        selectedAppointmentDateTime_ = times[row];
-    } else {
-        return;
+        if (row < times.size()) selectedAppointmentDateTime_ = times[row];
     }
     buildUI();
     enableSaveButton();
@@ -520,8 +524,9 @@ void SalesShippingPresenter::selectedID(std::size_t row, const std::string& item
 
 void SalesShippingPresenter::selectedID(const platform::IndexPath& indexpath,
                                         const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item || indexpath.row < 0) return;
-    selectedID(static_cast<std::size_t>(indexpath.row), item->id);
+    // No item, or no row: nothing is chosen, and the page is drawn again as for any tap.
+    const bool listed = item && indexpath.row >= 0;
+    selectedID(listed ? static_cast<std::size_t>(indexpath.row) : 0, listed ? item->id : std::string());
 }
 
 void SalesShippingPresenter::presentChangeStoreVC() {

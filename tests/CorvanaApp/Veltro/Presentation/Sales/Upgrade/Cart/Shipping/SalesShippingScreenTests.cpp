@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
@@ -758,6 +759,44 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadK
     loop->runUntilIdle();
     EXPECT_TRUE(shownAlert());
     keptTheChoice("a failed slot load");
+}
+
+// A store confirmed on the store choice empties the slots, day and time at
+// once, while the page still shows the former store's days and times until the
+// new store's slots arrive. A tap on one of those entries, a day or a time,
+// draws the page again from what is held: the former times are gone and
+// Continue waits for a time again.
+TEST_F(SalesShippingScreenTest, ATapOnTheFormerStoresRowsRedrawsThePageFromTheEmptiedChoice) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto page = openAtPickup();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter->selectedStore());
+    const auto lakeview = *presenter->selectedStore();
+    auto theLoop = lakeview;
+    theLoop.storeId = "2102";
+    const std::vector<std::pair<const char*, SalesShippingPresenter::Store>> cases{
+        {SalesShippingPresenter::kAppointDate, theLoop}, {SalesShippingPresenter::kAppointTime, lakeview}};
+    for (const auto& [tapped, confirmed] : cases) {
+        SCOPED_TRACE(tapped);
+        presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
+        presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+        ASSERT_TRUE(presenter->continueButton()->isEnabled());
+        const auto formerTimes = presenter->apppointmentTimeCell();
+        ASSERT_TRUE(formerTimes && formerTimes->contentView()->superview());
+
+        forgetCachedAnswers();
+        answerOnce("GET", kSlots, 200, slots());
+        presenter->seletedStore(presenter->storeEntity(), confirmed);
+        presenter->selectedID(0, tapped);
+        EXPECT_FALSE(presenter->selectedAppointmentDay());
+        EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+        EXPECT_FALSE(formerTimes->contentView()->superview()) << "the former store's times are still shown";
+        EXPECT_FALSE(presenter->continueButton()->isEnabled());
+        loop->runUntilIdle();
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        ASSERT_TRUE(presenter->appointments() && !presenter->appointments()->empty());
+    }
 }
 
 // The order holds a pickup at Lakeview at 10:00 on the first day; the slot
