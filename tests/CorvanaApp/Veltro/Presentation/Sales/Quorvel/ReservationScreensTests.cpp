@@ -376,6 +376,34 @@ TEST_F(ReservationScreensTest, AFailedPickKeepsThePageAsLastBuilt) {
     EXPECT_TRUE(presenter->addToCartButton()->isEnabled());
 }
 
+// Change device goes back to the wall beneath the page; with no wall
+// beneath, the page gives its place to a new wall.
+TEST_F(ReservationScreensTest, ChangeDeviceReturnsToTheWallBeneathOrOpensOne) {
+    // The page opened over what the stack holds, and its Change device tapped.
+    const auto changeDeviceOver = [this](std::size_t screensWithThePage) {
+        auto page = openPhoneX();
+        ASSERT_TRUE(page);
+        ASSERT_EQ(selectedStack()->viewControllers().size(), screensWithThePage);
+        page->presenter()->changeDeviceClicked();
+        loop->runUntilIdle();
+    };
+    session(Flow::grossAdd, DeviceType::phones);
+    auto wall = open<ReserveDeviceWallViewController>("ReserveDeviceWall");
+    ASSERT_TRUE(wall);
+    changeDeviceOver(3);
+    const auto back = selectedStack()->viewControllers();
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.back().get(), wall.get()) << "back to the same wall";
+
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+    changeDeviceOver(2);
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack.front(), root);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ReserveDeviceWallViewController>(stack.back())) << "a new wall in its place";
+}
+
 // The item without contract pricing shows its page with no price.
 TEST_F(ReservationScreensTest, AnItemWithoutContractPricingShowsNoPrice) {
     session(Flow::upgrade, DeviceType::phones, "QV-PHONE-MINI-64-GREEN");
