@@ -67,6 +67,8 @@ std::shared_ptr<platform::URLSchemeProbe> KZQPrioritiesManager::probe() const {
 void KZQPrioritiesManager::updatePrioritiesListWithCompletion(Completion completion) {
     auto endpoint = configManager()->prioritiesEndpoint();
     auto url = endpoint ? veltro::HttpURL::parse(*endpoint) : std::nullopt;
+    // Only an http or https link is fetched: any other (a file on this
+    // device, a bare name) counts as no link, with the same clearing.
     if (!url || !url->isWebURL()) {
         const std::string reason = "priorities URL not present.";
         cleanPriorities(reason);

@@ -97,13 +97,15 @@ TEST_F(KZQPrioritiesManagerTest, TheSavedListIsWrittenAtOnce) {
 TEST_F(KZQPrioritiesManagerTest, EveryFailedUpdateClearsTheList) {
     struct Case {
         const char* name;
-        std::optional<Answer> answer;  // nothing: no priorities URL
+        std::optional<Answer> answer;  // nothing: the link below is the endpoint
         const char* error;
+        const char* link;  // the endpoint when there is no answer; nullptr: none
     };
     const Case cases[] = {
-        {"no URL", std::nullopt, "priorities URL not present."},
-        {"transport error", Answer::failure(platform::HttpError::timedOut, "timed out"), "timed out"},
-        {"error page", Answer::respond(404, "<html>beta</html>"), "HTTP error"},
+        {"no URL", std::nullopt, "priorities URL not present.", nullptr},
+        {"a file on the device", std::nullopt, "priorities URL not present.", "file:///etc/hosts"},
+        {"transport error", Answer::failure(platform::HttpError::timedOut, "timed out"), "timed out", nullptr},
+        {"error page", Answer::respond(404, "<html>beta</html>"), "HTTP error", nullptr},
     };
     for (const auto& c : cases) {
         manager->setHigherPriorityUrlSchemes(Schemes{"beta"});
@@ -111,7 +113,7 @@ TEST_F(KZQPrioritiesManagerTest, EveryFailedUpdateClearsTheList) {
         if (c.answer) {
             transport->script(kListURL, *c.answer);
         } else {
-            config->setPrioritiesEndpoint(std::nullopt);
+            config->setPrioritiesEndpoint(c.link ? std::optional<std::string>(c.link) : std::nullopt);
         }
         Result result;
         update(result);

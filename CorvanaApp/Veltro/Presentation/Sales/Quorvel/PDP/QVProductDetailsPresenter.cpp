@@ -164,6 +164,9 @@ void QVProductDetailsPresenter::sizeChooser(const std::shared_ptr<SizeChooser>& 
 
 // --- Reserve -----------------------------------------------------------------------
 
+// Off for the reserved item of the reservation being changed, and while a pick
+// still loads: its chooser already shows the new pick, while Reserve would
+// still send the item chosen before it.
 void QVProductDetailsPresenter::manageAddToCartButton() {
     if (auto button = addToCartButton()) button->setEnabled(isItemAvailable() && !isSelectedItemReserved() && !loading_);
 }

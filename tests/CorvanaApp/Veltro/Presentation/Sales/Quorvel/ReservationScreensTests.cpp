@@ -346,6 +346,64 @@ TEST_F(ReservationScreensTest, APickBuildsOnlyTheDeviceCardAgain) {
     EXPECT_EQ(presenter->addToCartButton(), button);
 }
 
+// A pick whose reservable-device load fails keeps the page as last built:
+// the error is shown once, the page stays when it is dismissed, and Reserve
+// sends the size and item built last, not the failed pick.
+TEST_F(ReservationScreensTest, AFailedPickKeepsThePageAsLastBuilt) {
+    auto page = openPhoneX();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    auto larger = sizeCell(page, "256 GB");
+    ASSERT_TRUE(larger);
+    ASSERT_TRUE(UIDriver::tap(larger).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
+    ASSERT_EQ(presenter->selectedProductID(), "QV-PHONE-X-256");
+
+    server->addFault({.method = "GET", .path = std::string(kLumora) + "devices", .status = 500});
+    forgetCachedAnswers();
+    auto smaller = sizeCell(page, "128 GB");
+    ASSERT_TRUE(smaller);
+    ASSERT_TRUE(UIDriver::tap(smaller).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    server->clearFaults();
+
+    ASSERT_TRUE(shownAlert()) << "the load's error";
+    EXPECT_FALSE(dismissErrorCloses(page)) << "the page stays";
+    EXPECT_FALSE(shownAlert()) << "one error";
+    EXPECT_EQ(presenter->selectedItemID(), "QV-PHONE-X-256-BLUE");
+    EXPECT_EQ(presenter->selectedProductID(), "QV-PHONE-X-256");
+    EXPECT_TRUE(presenter->addToCartButton()->isEnabled());
+}
+
+// Change device goes back to the wall beneath the page; with no wall
+// beneath, the page gives its place to a new wall.
+TEST_F(ReservationScreensTest, ChangeDeviceReturnsToTheWallBeneathOrOpensOne) {
+    // The page opened over what the stack holds, and its Change device tapped.
+    const auto changeDeviceOver = [this](std::size_t screensWithThePage) {
+        auto page = openPhoneX();
+        ASSERT_TRUE(page);
+        ASSERT_EQ(selectedStack()->viewControllers().size(), screensWithThePage);
+        page->presenter()->changeDeviceClicked();
+        loop->runUntilIdle();
+    };
+    session(Flow::grossAdd, DeviceType::phones);
+    auto wall = open<ReserveDeviceWallViewController>("ReserveDeviceWall");
+    ASSERT_TRUE(wall);
+    changeDeviceOver(3);
+    const auto back = selectedStack()->viewControllers();
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.back().get(), wall.get()) << "back to the same wall";
+
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+    changeDeviceOver(2);
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack.front(), root);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ReserveDeviceWallViewController>(stack.back())) << "a new wall in its place";
+}
+
 // The item without contract pricing shows its page with no price.
 TEST_F(ReservationScreensTest, AnItemWithoutContractPricingShowsNoPrice) {
     session(Flow::upgrade, DeviceType::phones, "QV-PHONE-MINI-64-GREEN");
