@@ -327,6 +327,8 @@ void addHideKeyboardToolbar(platform::TextField& field) {
         if (auto delegate = target->delegate()) delegate->textFieldShouldReturn(*target);
     });
     toolbar->setItems({platform::BarButtonItem::system(platform::BarButtonItem::SystemItem::flexibleSpace), button});
+    // Built 50 points high, then brought to the height its bar wants.
+    toolbar->setFrame({0, 0, width, toolbar->contentFittingHeight(width)});
     field.setInputAccessoryView(toolbar);
 }
 

@@ -229,11 +229,15 @@ TEST(ListRowTextFieldTableViewManager, FormsWithoutDataOrFieldsReportAsTheyShoul
     auto plain = std::make_shared<CountingManager>();
     plain->setTableView(table);
     plain->registerTableViewCell();
-    plain->displayActionListRow({veltroui::ListRowSection("", {veltroui::ListRowItem::make({.id = "a"})})},
-                                shown.screen);
+    plain->displayActionListRow(
+        {veltroui::ListRowSection("", {veltroui::ListRowItem::make({.id = "a", .title = "", .subTitle = "not an e-mail"})})},
+        shown.screen);
     plain->tableViewCellsDoneLoading();
     EXPECT_TRUE(plain->passes.empty());
     EXPECT_FALSE(plain->textFieldValidationDelegate());
+    // A row whose item gives no answer about its value counts as valid, whatever it holds.
+    EXPECT_TRUE(plain->isIndexPathValid({0, 0}));
+    EXPECT_TRUE(plain->getIndexPathsWithInvalidInputs(false).empty());
 }
 
 } // namespace list_row_text_field_table_view_manager_tests

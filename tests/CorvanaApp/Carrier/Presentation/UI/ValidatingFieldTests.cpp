@@ -325,6 +325,7 @@ TEST(ValidatingField, NumberKeyboardsGetOneBarWhoseButtonActsAsTheReturnKey) {
         ASSERT_TRUE(bar);
         ASSERT_EQ(bar->items().size(), 2u);
         EXPECT_EQ(bar->items()[1]->title(), c.title);
+        EXPECT_EQ(bar->frame().height, bar->contentFittingHeight(bar->frame().width)) << "sized to fit its bar";
         addHideKeyboardToolbar(*field);
         EXPECT_EQ(field->inputAccessoryView(), bar) << "built once";
     }

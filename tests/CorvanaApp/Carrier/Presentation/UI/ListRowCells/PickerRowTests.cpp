@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowPickerItem.hpp"
@@ -9,10 +10,12 @@
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "Ornamentable/FontStyle.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/Console.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/support/ShownScreen.hpp"
 #include "tests/support/UtcTime.hpp"
@@ -88,9 +91,17 @@ TEST(PickerRow, RowsOpenNothingWithoutATypeForCustomListsOrWithoutAScreen) {
     row.cell->showPicker();
     EXPECT_FALSE(row.shown.screen->presentedViewController());
 
+    // A custom list has no picker here: the debug log says so.
+    VeltroCommon::shared()->setIsQAMode(true);
+    VeltroCommon::shared()->setIsDebugMode(true);
+    std::string log;
+    platform::Console::setSink([&log](std::string_view line) { log.append(line).append("\n"); });
     row.cell->configure(PickerType::Custom, row.shown.screen);
     row.cell->showPicker();
     EXPECT_FALSE(row.shown.screen->presentedViewController());
+    row.loop->runUntilIdle();
+    platform::Console::setSink(nullptr);
+    EXPECT_NE(log.find("Custom Picker Not Handled"), std::string::npos) << log;
 
     auto lone = ListRowPicker01TableViewCell::make();
     lone->configure(PickerType::State, nullptr);
