@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace billing_banner_journey {
@@ -38,6 +39,11 @@ TEST_P(BillingBannerJourney, AfterAlexPaysAndSignsOutThePhonesSessionShowsThePay
 
     j.click(billing).waitFor(word("Billing.Summary.YourTotalDue"));
     j.click(word("Billing.Summary.MakePayment")).waitFor(word("Next"));
+    // Every character a keyboard types, into the amount: it keeps an amount,
+    // its digits and no other character.
+    j.type(word("Billing.PaymentAmount.Label"), Journey::everyPrintableCharacter());
+    const std::string kept = j.focusedFieldText();
+    EXPECT_TRUE(std::regex_match(kept, std::regex(R"(\$?[0-9,]*[0-9](\.[0-9]{1,2})?)"))) << kept;
     j.type(word("Billing.PaymentAmount.Label"), "182.45");
     j.click(word("Next")).waitFor(word("Billing.QuickPay.Title"));
     j.click(word("Billing.QuickPay.Authorize")).waitFor(word("Payment.Confirmation.Success"));

@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace support_journey {
@@ -84,6 +88,24 @@ TEST_P(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     // one the person has (resizeTo), the page drawn in it at each width.
     j.resizeTo(1024).waitForWebPage(results).shot("web-page-widened");
     j.resizeTo(375).waitForWebPage(results);
+    j.click(word("Back")).waitFor(landing);
+    // A search of every character a keyboard types opens its results too,
+    // and the site is asked for what was typed, without the blanks at its
+    // ends: each character that a query gives a meaning to ("&", "#", "+",
+    // "=", the blank) goes escaped, and so do the letters beyond ASCII.
+    const std::string typed = Journey::everyPrintableCharacter();
+    j.type(word("Support.SearchPlaceholder"), typed).press("Return").waitForWebPage(results);
+    const auto pagesAsked = j.sandbox().document("_sandbox", "web-page-requests");
+    ASSERT_TRUE(pagesAsked && pagesAsked->is_array() && !pagesAsked->empty());
+    const auto& last = pagesAsked->back();
+    EXPECT_EQ(last.value("path", ""), std::string(platform::StringTable::spanish() ? "/es" : "") + "/web/support/search") << last;
+    const std::string query = last.value("query", "");
+    ASSERT_EQ(query.rfind("q=", 0), 0u) << query;
+    EXPECT_TRUE(std::all_of(query.begin() + 2, query.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("-._~%").find(static_cast<char>(c)) != std::string_view::npos;
+    })) << query;
+    EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(query.substr(2))).toStdString(), typed.substr(1))
+        << query;
     j.click(word("Back")).waitFor(landing);
     const std::pair<const char*, const char*> topics[] = {{"Support.Account", "Account and billing"},
                                                           {"Support.Device", "Your device"},

@@ -1079,6 +1079,19 @@ void Journey::copyToClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+std::string Journey::everyPrintableCharacter() {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    return printable + "\xC3\xB1\xC3\xA1\xC2\xBF\xC2\xA1";
+}
+
+std::string Journey::focusedFieldText() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) return line->text().toStdString();
+    if (auto* edit = qobject_cast<QTextEdit*>(focused)) return edit->toPlainText().toStdString();
+    return {};
+}
+
 Journey& Journey::type(const std::string& field, const std::string& typed) {
     settleClick();
     const std::string step = "type into \"" + field + "\"";

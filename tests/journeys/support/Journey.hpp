@@ -268,6 +268,11 @@ public:
     std::string screen() const;
     // The password the Sandbox's fixtures give `user`.
     static std::string passwordOf(const std::string& user) { return "test-" + user + "-pass"; }
+    // Every character of the keyboard's printable range, from the blank to "~",
+    // then a few a Spanish keyboard gives: what a person may type into any field.
+    static std::string everyPrintableCharacter();
+    // What the field that has the keys holds now ("" when no field has them).
+    std::string focusedFieldText() const;
 
     // How long a click followed by no wait has to change what the window shows.
     static constexpr double kClickAnswer = 10.0;

@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewPresenter.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
@@ -49,6 +50,13 @@ void WebViewController::viewDidLoad() {
     if (VeltroCommon::shared()->isQAMode() && !OAuthInteractor().hasValidSession()) {
         createOverflowIcon(false, false);
     }
+}
+
+void WebViewController::setUrl(std::optional<std::string> url) {
+    if (url) {
+        url = platform::PercentEncoding::encode(*url, [](unsigned char c) { return c < 0x80; });
+    }
+    url_ = std::move(url);
 }
 
 void WebViewController::createWebView() {

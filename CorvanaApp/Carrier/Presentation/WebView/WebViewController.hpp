@@ -32,7 +32,10 @@ public:
     std::shared_ptr<platform::WebView> webView() const { return webView_; }
     std::shared_ptr<ConnectionFailedAlertView> errorView() const { return errorView_; }
     const std::optional<std::string>& url() const { return url_; }
-    void setUrl(std::optional<std::string> url) { url_ = std::move(url); }
+    // A link's non-ASCII characters (a search for "señal", a letter kept
+    // unencoded as a link's text is made) are stored as the UTF-8 escapes a
+    // browser sends for them; the rest of the link stays as it is.
+    void setUrl(std::optional<std::string> url);
     const std::optional<std::string>& pageTitle() const { return pageTitle_; }
     void setPageTitle(std::optional<std::string> title) { pageTitle_ = std::move(title); }
     const std::optional<std::string>& script() const { return script_; }

@@ -135,6 +135,18 @@ TEST_F(WebViewControllerTest, InQAModeWithoutAUsableSessionTheOverflowIconIsAdde
     }
 }
 
+TEST_F(WebViewControllerTest, ALinkWithLettersBeyondASCIILoadsThemAsTheirUTF8Escapes) {
+    // A Spanish search ("señal", "teléfono"): its words are kept as letters
+    // when the link is made, and the page is asked for with their escapes.
+    const std::string asked = "https://www.veltro.example/search?q=se%C3%B1al%20tel%C3%A9fono";
+    fake->script(asked, transporttest::Answer::hold());
+    auto screen = openPage("https://www.veltro.example/search?q=se\xC3\xB1" "al%20tel\xC3\xA9" "fono", "Search");
+    ASSERT_TRUE(screen->webView()) << "the page is not left blank";
+    EXPECT_EQ(screen->url(), asked);
+    ASSERT_EQ(fake->heldTasks().size(), 1u);
+    EXPECT_TRUE(fake->release(fake->heldTasks().front()));
+}
+
 TEST_F(WebViewControllerTest, WithoutALinkTheScreenIsBlankAndBackLeavesIt) {
     // None of these names a page: no web view is made, so nothing is loaded.
     for (const char* link : {"", "not a link", "/account/overview", "https://"}) {
