@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Common/OrderSectionRequest.hpp"
 
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +27,10 @@ std::shared_ptr<veltro::ConnectionRequest> request(const veltro::SalesEndpoint& 
 std::optional<std::string> OrderSectionRequest::createPostData(const nlohmann::ordered_json& body) {
     auto data = veltro::toData(body);
     if (!data) {
-        veltro::showDebugMessage("json error: the body cannot be written as JSON", std::nullopt, __FILE__, __func__,
-                                 __LINE__);
+        // Why it cannot be written; the reason never quotes the body's values.
+        std::string reason;
+        veltro::toData(nlohmann::json(body), reason);
+        veltro::showDebugMessage("json error: " + reason, std::nullopt, __FILE__, __func__, __LINE__);
     }
     return data;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,7 +190,8 @@ json mac(const std::string& id, const std::string& type, std::optional<int> prio
     return credit;
 }
 
-json nonMAC(std::optional<std::string> id, std::optional<int> priority, std::optional<int> confirmPriority = std::nullopt) {
+json nonMAC(std::optional<std::string> id, std::optional<std::int64_t> priority,
+            std::optional<int> confirmPriority = std::nullopt) {
     json discount = {{"amount", 10}};
     if (id) discount["promotionId"] = *id;
     if (priority) discount["displayPriority"] = *priority;
@@ -214,13 +217,17 @@ TEST(CartDetailsEntity, PackagePromotionsSplitCreditsByTypeAndSortStably) {
     auto& sub = firstSub(body);
     sub["macDiscounts"] = {mac("DEV", "DEVICE", 2), mac("SOC1", "SOC", 5), mac("EQ", "EQUIPMENT", std::nullopt),
                            mac("SOC2", "SOC", 1)};
-    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = {nonMAC("NOPRIO", std::nullopt), nonMAC("ONE", 1),
-                                                             nonMAC("TWO", 2)};
+    // A credit the system removed is still listed: the page shows it as removed.
+    sub["macDiscounts"][0]["macStatus"] = "SYSTEM_REMOVED_MAC";
+    // The largest priority ties with none and keeps its place among them.
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = {
+        nonMAC("NOPRIO", std::nullopt), nonMAC("MAX", std::numeric_limits<std::int64_t>::max()), nonMAC("ONE", 1),
+        nonMAC("TWO", 2)};
     sub["device"]["devicePrice"]["prePurchaseDiscounts"] = json::array({nonMAC("PRE", 0)});
     auto cart = decode(body);
     ASSERT_TRUE(cart);
     EXPECT_EQ(ids(cart->getDevicePromotions("P1")),
-              (std::vector<std::string>{"N:ONE", "M:DEV", "N:TWO", "M:EQ", "N:NOPRIO"}));
+              (std::vector<std::string>{"N:ONE", "M:DEV", "N:TWO", "M:EQ", "N:NOPRIO", "N:MAX"}));
     // No plan: the plan list is the SOC credits alone.
     EXPECT_EQ(ids(cart->getPlanPromotions("P1")), (std::vector<std::string>{"M:SOC2", "M:SOC1"}));
     EXPECT_TRUE(cart->getDevicePromotions("P9").empty());
@@ -228,7 +235,7 @@ TEST(CartDetailsEntity, PackagePromotionsSplitCreditsByTypeAndSortStably) {
 
     // The first package of a repeated id is the one read.
     body["packages"][1]["packageId"] = "P1";
-    EXPECT_EQ(decode(body)->getDevicePromotions("P1").size(), 5u);
+    EXPECT_EQ(decode(body)->getDevicePromotions("P1").size(), 6u);
 }
 
 TEST(CartDetailsEntity, ConfirmPromotionsKeepTheFirstOfEachIdAndOrderByConfirmPriority) {
