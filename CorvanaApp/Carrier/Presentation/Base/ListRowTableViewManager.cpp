@@ -25,6 +25,9 @@ std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(p
 
 std::optional<double> ListRowTableViewManager::heightForRowAt(platform::TableView& table,
                                                               const platform::IndexPath& indexPath) {
+    // Every alert item has the banner's height. A row of another kind that
+    // names the alert template is not read as an alert item: it keeps the
+    // kit's height, as its cell draws no banner for it.
     if (const auto* item = dataManager() ? dataManager()->itemAt(indexPath) : nullptr;
         item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
         dynamic_cast<const ListRowAlertViewItem*>(item)) {

@@ -4,6 +4,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/CallbackEndPoint.hpp"
 #include "VeltroCommon/Data/EndPoint/UsersEndPoint.hpp"
@@ -11,6 +12,9 @@
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+
+#include <memory>
+#include <utility>
 
 namespace rizirara {
 
@@ -76,10 +80,10 @@ void ContactUsDataStoreNetwork::getCustomerName(const std::string& ptn,
         [lines, done](std::shared_ptr<ErrorEntity>) { done(std::nullopt); }, std::move(showStatusBlock));
 }
 
-std::shared_ptr<veltro::ConnectionRequest>
-ContactUsDataStoreNetwork::callbackRequest(const std::string& ptn, const std::string& customerName,
-                                           const std::string& intent,
-                                           const std::optional<std::string>& callbackNumber) {
+void ContactUsDataStoreNetwork::createRequestAndSubmit(const std::string& ptn, const std::string& customerName,
+                                                       const std::string& intent,
+                                                       const std::optional<std::string>& callbackNumber,
+                                                       std::function<void(bool)> success, RawFailure failure) {
     auto endpoint = veltro::CallbackEndPoint::callback(ptn);
     auto request = veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method());
     request->requestCustomHeaders["Location"] = "uniqueLocationInfo";
@@ -93,7 +97,10 @@ ContactUsDataStoreNetwork::callbackRequest(const std::string& ptn, const std::st
                                  {"isAuthenticated", true},
                                  {"brand", "Veltro"},
                                  {"location", "uniqueLocationInfo"}}}};
-    return request;
+    auto manager = std::make_shared<veltro::MuleConnectionManager>();
+    manager->sendRequest(
+        request, [success = std::move(success)](auto) { if (success) success(true); },
+        [failure = std::move(failure)](auto error) { if (failure) failure(std::move(error)); });
 }
 
 void ContactUsDataStoreNetwork::submitCallback(const std::string& ptn, const std::string& intent,
@@ -110,10 +117,7 @@ void ContactUsDataStoreNetwork::submitCallback(const std::string& ptn, const std
                 if (!name) {
                     veltro::showDebugMessage("Name Not Found Will be Defaulted to Empty String");
                 }
-                auto manager = std::make_shared<veltro::MuleConnectionManager>();
-                manager->sendRequest(callbackRequest(ptn, name.value_or(""), intent, callbackNumber),
-                                     [success](auto) { if (success) success(true); },
-                                     [failure](auto error) { if (failure) failure(std::move(error)); });
+                createRequestAndSubmit(ptn, name.value_or(""), intent, callbackNumber, success, failure);
             },
             forTheReads);
     });

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "Rizirara/Data/Support/ContactUs/ContactUsDataStore.hpp"
-#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 namespace rizirara {
 
@@ -18,15 +19,11 @@ public:
     void getReasons(const std::string& language, Raw success, RawFailure failure) override;
 
 private:
-    // The click-to-call-back request for the line `ptn` and the customer's
-    // name. It builds the request only and does not send it:
-    // `submitCallback` sends it itself,
-    // right where the name look-up answers, so the one sending path stays in
-    // the one operation that callers reach.
-    static std::shared_ptr<veltro::ConnectionRequest> callbackRequest(const std::string& ptn,
-                                                                      const std::string& customerName,
-                                                                      const std::string& intent,
-                                                                      const std::optional<std::string>& callbackNumber);
+    // Builds the click-to-call-back request for the line `ptn` and the
+    // customer's name, and sends it.
+    static void createRequestAndSubmit(const std::string& ptn, const std::string& customerName,
+                                       const std::string& intent, const std::optional<std::string>& callbackNumber,
+                                       std::function<void(bool)> success, RawFailure failure);
     static void getCustomerName(const std::string& ptn, std::function<void(std::optional<std::string>)> done,
                                 ShowStatusBlock showStatusBlock);
 };

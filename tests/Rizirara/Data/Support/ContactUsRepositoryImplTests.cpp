@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Support/ContactUs/ContactUsInteractor.hpp"
@@ -211,6 +212,36 @@ TEST_F(ContactUsTest, TheCallBackRequestCarriesTheLineAndTheCustomersName) {
     EXPECT_EQ(body["callbackNumber"], "");
     EXPECT_EQ(body["banPtn"], "9135550199");
     EXPECT_NE(joinedLog().find("Name Not Found Will be Defaulted to Empty String"), std::string::npos);
+}
+
+// The customer's name only fills the request: lines that cannot be read still
+// let the call-back go, and the call-back's own refusal is told as a failure.
+TEST_F(ContactUsTest, TheCallBackGoesWithoutANameAndItsRefusalIsAFailure) {
+    captureDebugLog();
+    fake->script(gateway("/api/digital/sub/accounts/100000001/subscriptions"),
+                 Answer::respond(503, R"({"errors":[{"code":"503-X"}]})"));
+    const std::string callback = gateway("/api/digital/v1/clicktoCallback/callback/9135550101");
+    fake->script(callback, std::vector<Answer>{Answer::respond(202, "ignored"), Answer::respond(500, "")});
+    auto submit = [this] {
+        ContactUsInteractor().submitCallback("9135550101", "Billing", std::nullopt,
+                                             [r = result](bool v) { ++r->calls; r->flag = v; }, onFailure(),
+                                             countingStatusBlock());
+        loop->runUntilIdle();
+    };
+    submit();
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_EQ(result->flag, true);
+    auto request = fake->lastRequest();
+    ASSERT_TRUE(request && request->body);
+    EXPECT_EQ(request->url, callback);
+    EXPECT_EQ(nlohmann::json::parse(*request->body)["clickToCallBack"]["customerName"], "");
+    EXPECT_NE(joinedLog().find("Name Not Found Will be Defaulted to Empty String"), std::string::npos);
+
+    *result = {};
+    submit();
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_FALSE(result->flag);
+    EXPECT_TRUE(result->error);
 }
 
 // A call-back is a change: a person who leaves the screen (or whose screen

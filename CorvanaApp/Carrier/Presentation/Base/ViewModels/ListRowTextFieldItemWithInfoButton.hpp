@@ -31,7 +31,8 @@ struct ListRowTextFieldItemWithInfoButtonArguments {
 };
 
 // A text-field row with an information button beside the field: the item also
-// carries what a tap on that button runs. It starts unchanged.
+// carries what a tap on that button runs. It starts unchanged. A data holder
+// only: no screen makes one and no cell reads one yet.
 class ListRowTextFieldItemWithInfoButton : public ListRowTextFieldItem {
 public:
     using Arguments = ListRowTextFieldItemWithInfoButtonArguments;
