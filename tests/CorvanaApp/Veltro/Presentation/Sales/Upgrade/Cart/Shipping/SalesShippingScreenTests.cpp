@@ -761,6 +761,35 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadK
     keptTheChoice("a failed slot load");
 }
 
+// Cancel on the store choice loads the store's slots again and keeps the day
+// and time. Where the new slots no longer list that day, a tap on a time
+// clears the time held for it rather than keep a slot the store took back,
+// and Continue waits for a day and time again.
+TEST_F(SalesShippingScreenTest, ATimeTapForADayNoLongerListedClearsTheTime) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto page = openAtPickup();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
+    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    const auto day = presenter->selectedAppointmentDay();
+    ASSERT_TRUE(day && presenter->selectedAppointmentDateTime());
+    ASSERT_EQ(day, getCurrentDate(*toLocalDate(kFirstDayEarly)));
+
+    forgetCachedAnswers();
+    answerOnce("GET", kSlots, 200, nlohmann::json::array({{{"appointmentAvailable", kSecondDay}}}).dump());
+    presenter->closeChangeStore();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->appointments() && !presenter->appointments()->contains(*day));
+    ASSERT_TRUE(presenter->selectedAppointmentDateTime()) << "Cancel keeps the day and time";
+
+    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    EXPECT_EQ(presenter->selectedAppointmentDay(), day);
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+}
+
 // A store confirmed on the store choice empties the slots, day and time at
 // once, while the page still shows the former store's days and times until the
 // new store's slots arrive. A tap on one of those entries, a day or a time,
