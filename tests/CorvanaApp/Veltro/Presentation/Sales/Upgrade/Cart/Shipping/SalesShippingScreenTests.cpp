@@ -158,6 +158,15 @@ protected:
         if (page) tapOption(page, "PIS");
         return page;
     }
+    // The step at pickup with the first of Lakeview's days and that day's first time chosen.
+    std::shared_ptr<SalesShippingPresenter> choseTheFirstSlot() {
+        auto page = openAtPickup();
+        if (!page) return nullptr;
+        auto presenter = page->presenter();
+        presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
+        presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+        return presenter;
+    }
     static constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores";
     static constexpr const char* kSlots = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments";
     static constexpr const char* kFirstDayLate = "2031-03-04T15:30:00.000-0600";
@@ -723,11 +732,8 @@ TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTi
 // that fails keep the chosen store, its slots, day and time.
 TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadKeepsTheChoice) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    auto page = openAtPickup();
-    ASSERT_TRUE(page);
-    auto presenter = page->presenter();
-    presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
-    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    auto presenter = choseTheFirstSlot();
+    ASSERT_TRUE(presenter);
     const auto day = presenter->selectedAppointmentDay();
     const auto time = presenter->selectedAppointmentDateTime();
     ASSERT_TRUE(day && time);
@@ -767,11 +773,8 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadK
 // and Continue waits for a day and time again.
 TEST_F(SalesShippingScreenTest, ATimeTapForADayNoLongerListedClearsTheTime) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    auto page = openAtPickup();
-    ASSERT_TRUE(page);
-    auto presenter = page->presenter();
-    presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
-    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    auto presenter = choseTheFirstSlot();
+    ASSERT_TRUE(presenter);
     const auto day = presenter->selectedAppointmentDay();
     ASSERT_TRUE(day && presenter->selectedAppointmentDateTime());
     ASSERT_EQ(day, getCurrentDate(*toLocalDate(kFirstDayEarly)));
