@@ -514,9 +514,16 @@ void SalesShippingPresenter::selectedID(std::size_t row, const std::string& item
             selectedAppointmentDay_ = days[row];
             selectedAppointmentDateTime_.reset();
         }
-    } else if (itemId == kAppointTime) {
+    } else if (itemId == kAppointTime && selectedAppointmentDay_) {
+        // A day whose slots are no longer held (a reload of the store's slots
+        // left it out) has no time to keep: the time held for it goes too.
+        const bool dayListed = appointments_ && appointments_->contains(*selectedAppointmentDay_);
         const auto times = appointmentTimes();
-        if (row < times.size()) selectedAppointmentDateTime_ = times[row];
+        if (!dayListed) {
+            selectedAppointmentDateTime_.reset();
+        } else if (row < times.size()) {
+            selectedAppointmentDateTime_ = times[row];
+        }
     }
     buildUI();
     enableSaveButton();

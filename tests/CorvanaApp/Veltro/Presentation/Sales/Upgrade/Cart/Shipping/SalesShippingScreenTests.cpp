@@ -158,6 +158,15 @@ protected:
         if (page) tapOption(page, "PIS");
         return page;
     }
+    // The step at pickup with the first of Lakeview's days and that day's first time chosen.
+    std::shared_ptr<SalesShippingPresenter> choseTheFirstSlot() {
+        auto page = openAtPickup();
+        if (!page) return nullptr;
+        auto presenter = page->presenter();
+        presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
+        presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+        return presenter;
+    }
     static constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores";
     static constexpr const char* kSlots = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments";
     static constexpr const char* kFirstDayLate = "2031-03-04T15:30:00.000-0600";
@@ -723,11 +732,8 @@ TEST_F(SalesShippingScreenTest, AnotherStoreChosenOnAReloadStartsWithoutADayOrTi
 // that fails keep the chosen store, its slots, day and time.
 TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadKeepsTheChoice) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
-    auto page = openAtPickup();
-    ASSERT_TRUE(page);
-    auto presenter = page->presenter();
-    presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
-    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    auto presenter = choseTheFirstSlot();
+    ASSERT_TRUE(presenter);
     const auto day = presenter->selectedAppointmentDay();
     const auto time = presenter->selectedAppointmentDateTime();
     ASSERT_TRUE(day && time);
@@ -759,6 +765,32 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadK
     loop->runUntilIdle();
     EXPECT_TRUE(shownAlert());
     keptTheChoice("a failed slot load");
+}
+
+// Cancel on the store choice loads the store's slots again and keeps the day
+// and time. Where the new slots no longer list that day, a tap on a time
+// clears the time held for it rather than keep a slot the store took back,
+// and Continue waits for a day and time again.
+TEST_F(SalesShippingScreenTest, ATimeTapForADayNoLongerListedClearsTheTime) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto presenter = choseTheFirstSlot();
+    ASSERT_TRUE(presenter);
+    const auto day = presenter->selectedAppointmentDay();
+    ASSERT_TRUE(day && presenter->selectedAppointmentDateTime());
+    ASSERT_EQ(day, getCurrentDate(*toLocalDate(kFirstDayEarly)));
+
+    forgetCachedAnswers();
+    answerOnce("GET", kSlots, 200, nlohmann::json::array({{{"appointmentAvailable", kSecondDay}}}).dump());
+    presenter->closeChangeStore();
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    ASSERT_TRUE(presenter->appointments() && !presenter->appointments()->contains(*day));
+    ASSERT_TRUE(presenter->selectedAppointmentDateTime()) << "Cancel keeps the day and time";
+
+    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    EXPECT_EQ(presenter->selectedAppointmentDay(), day);
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
 }
 
 // A store confirmed on the store choice empties the slots, day and time at
