@@ -20,6 +20,8 @@ class BasePresenter : public std::enable_shared_from_this<BasePresenter> {
 public:
     virtual ~BasePresenter() = default;
 
+    // Typed as a view controller rather than as any object (only a screen is
+    // ever linked); a presenter narrows it to its own screen's class.
     std::shared_ptr<platform::ViewController> viewControllerObject() const { return viewController_.lock(); }
     void setViewControllerObject(const std::shared_ptr<platform::ViewController>& controller) {
         viewController_ = controller;

@@ -43,6 +43,8 @@ struct ListRowItemFields {
     std::optional<platform::AttributedString> attributedSubTitle{};
     std::optional<ButtonStyle> buttonStyle{};
     std::optional<std::string> minAppVersion{};
+    // False rather than absent by default, as the kit's initializer has it;
+    // no reader tells the two apart.
     std::optional<bool> isCardView = false;
     // One of the rows a person picks one of; style4 marks the one picked.
     bool choice = false;

@@ -146,7 +146,13 @@ void EmergencyMessageViewController::setSubtitle(const std::string& text) {
 void EmergencyMessageViewController::dismissSelf() {
     auto& state = emergencyScreenState();
     if (!state.shown) return;
-    auto shown = state.shown;
+    // The kept instance is the last one made, which may be a feature notice
+    // pushed on a stack behind this screen since this one came up. That one
+    // was never presented, so dismissing it would leave this screen up with
+    // nothing left to take it away: this presented screen goes instead.
+    auto shown = state.shown->messageType_ == EmergencyMessageType::featureNotSupported
+                     ? std::static_pointer_cast<EmergencyMessageViewController>(shared_from_this())
+                     : state.shown;
     shown->dismiss(true, [] {
         emergencyScreenState().alreadyShown = false;
         emergencyScreenState().shown.reset();

@@ -137,6 +137,26 @@ TEST_F(EmergencyMessageTest, TwoMaintenanceAnswersAtOnceShowOneScreenThatTheFore
     EXPECT_FALSE(EmergencyMessageViewController::alreadyShown());
 }
 
+// A feature notice pushed on a stack behind the maintenance screen becomes the
+// kept instance; the return to the foreground still takes the maintenance
+// screen away, and the notice stays where it was pushed.
+TEST_F(EmergencyMessageTest, AFeatureNoticePushedBehindMaintenanceLeavesItFreeToGo) {
+    EmergencyMessageViewController::show(EmergencyMessageType::maintenance);
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownEmergency());
+    EmergencyMessageViewController::showFeatureNotSupported(topScreen());
+    loop->runUntilIdle();
+    auto notice = std::dynamic_pointer_cast<EmergencyMessageViewController>(topScreen());
+    ASSERT_TRUE(notice);
+
+    platform::Application::shared()->setState(platform::Application::State::background);
+    platform::Application::shared()->setState(platform::Application::State::active);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownEmergency());
+    EXPECT_FALSE(EmergencyMessageViewController::alreadyShown());
+    EXPECT_EQ(topScreen(), notice);
+}
+
 TEST_F(EmergencyMessageTest, FeatureNotSupportedIsPushedOverALandingScreenAndReplacesADeeperOne) {
     auto landing = topScreen();
     EmergencyMessageViewController::showFeatureNotSupported(landing);
