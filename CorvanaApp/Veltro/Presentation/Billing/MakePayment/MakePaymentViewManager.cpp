@@ -290,6 +290,13 @@ void MakePaymentViewManager::addPaymentDetails() {
     if (checking) {
         // The terms cell marks its phrase as a link, which the window draws in
         // its link blue, underlined; a tap reaches the presenter's terms dialog.
+        // The cell is made here as its nib would make it (made, then woken):
+        // its nib is registered by the application, which this form does not
+        // reach, so loading it by name could leave the form without its terms.
+        // It is filled through a terms item whose tap block calls the presenter
+        // rather than by making the presenter the text view's delegate: the
+        // presenter shows the same dialog and the cell still refuses to follow
+        // the link, so the form keeps one road from the link to the dialog.
         auto terms = std::make_shared<ListRowTermsAndConditionsTableViewCell>();
         terms->awakeFromNib();
         checkingTerms_ = terms;

@@ -161,6 +161,47 @@ TEST_F(ShopBootstrap, AnUpgradeIsRefusedWithOneAlertThatClosesTheWall) {
     }
 }
 
+// A failed lookup refuses with the error shown, the wall closing after it; only
+// a forbidden answer asking for a passcode gets the passcode text. A line that
+// cannot be read leaves the session without a number, not with an earlier one.
+TEST_F(ShopBootstrap, AFailedLookupRefusesTheUpgradeWithItsError) {
+    struct Case {
+        const char* what;
+        const char* line;
+        std::optional<sandbox::Fault> fault;
+        std::optional<std::string> ptn;
+    };
+    sandbox::Fault forbidden{"GET",
+                             "/api/digital/lookup/accounts/{accountId}/subscriptions/{subscriberId}/contract-termination-info"};
+    forbidden.status = 403;
+    forbidden.body = R"({"error":{"errors":[{"code":"NOT_PERMITTED","message":"Not for this line."}]}})";
+    const std::vector<Case> cases{
+        {"a forbidden answer of another code", "SUB-100000001-01", forbidden, "5555550100"},
+        {"a current line not on the account", "SUB-100000001-99", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fault) server->addFault(*c.fault);
+        shopAs("owner1", "100000001", c.line, Flow::upgrade);
+        ShoppingEntity::shared()->ptn = "5555550199";
+
+        auto answers = std::make_shared<std::vector<bool>>();
+        presenter->isAllowedToUpgrade([answers](bool allowed) { answers->push_back(allowed); });
+        loop->runUntilIdle();
+        EXPECT_EQ(*answers, std::vector<bool>{false});
+        EXPECT_EQ(ShoppingEntity::shared()->ptn, c.ptn);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_NE(alert->message(), getLocalizedString("2FA.Otp.Message"));
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+        server->clearFaults();
+        forgetCachedAnswers();
+    }
+}
+
 TEST_F(ShopBootstrap, AnUpgradeableLineMayShop) {
     shopAs("owner1", "100000001", "SUB-100000001-01", Flow::upgrade);
     EXPECT_EQ(start(), std::vector<bool>{true});
@@ -229,6 +270,37 @@ TEST_F(ShopBootstrap, TheLineLimitReachedShowsOneAlertAndClosesTheWallOnce) {
         EXPECT_FALSE(shownAlert());
         EXPECT_EQ(topScreen(), below);
         server->clearFaults();
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+        loop->runUntilIdle();
+    }
+}
+
+// The limit is known only from both look-ups: when either fails, the flow goes on.
+TEST_F(ShopBootstrap, AtTheLimitAFailedLookUpStillLetsALineBeAdded) {
+    struct Case {
+        const char* what;
+        sandbox::Fault fault;
+        bool logged;  // the failed summary is written to the debug log
+    };
+    sandbox::Fault summary{"GET", "/api/digital/inappupgrade/carts/{cartId}/summary"};
+    summary.status = 500;
+    sandbox::Fault content{"GET", "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json"};
+    content.status = 500;
+    signInUser("owner1");
+    addNewLine(*loop);
+    addNewLine(*loop);
+    for (const Case& c : {Case{"the cart summary", summary, true}, Case{"the page content", content, false}}) {
+        SCOPED_TRACE(c.what);
+        server->addFault(c.fault);
+        forgetCachedAnswers();
+        shopAs("owner1", "100000001", "SUB-100000001-01", Flow::grossAdd);
+
+        EXPECT_EQ(start(), std::vector<bool>{true});
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(topScreen(), wall);
+        EXPECT_EQ(joinedLog().find("AAL Allowed check Failed") != std::string::npos, c.logged);
+        server->clearFaults();
+        log.clear();
         ASSERT_TRUE(UIDriver::goBack(selectedStack()));
         loop->runUntilIdle();
     }

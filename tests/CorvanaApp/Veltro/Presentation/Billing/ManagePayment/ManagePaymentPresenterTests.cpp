@@ -451,6 +451,46 @@ TEST_F(ManagePaymentTest, BackWithUnsavedEditsAsksAndContinueLeaves) {
     EXPECT_NE(topScreen(), screen);
 }
 
+// Back asks only over unsaved edits; each time it asks, the warning is reported
+// with the alert's message before the user answers.
+TEST_F(ManagePaymentTest, BackAsksOnlyOverUnsavedEditsAndReportsEachAsking) {
+    answers->methods = {stored(card("PM-1", "First"))};
+    const auto warnings = [&] {
+        std::vector<std::string> messages;
+        for (const auto& event : analytics->events) {
+            if (event.kind != "page" || event.name.find("Warning") == std::string::npos) continue;
+            const auto message = event.data.find("app.message");
+            messages.push_back(message == event.data.end() ? "" : message->second);
+        }
+        return messages;
+    };
+    for (const bool expand : {false, true}) {
+        SCOPED_TRACE(expand ? "a row open, unchanged" : "no row open");
+        open();
+        if (expand) tapHeader("PM-1");
+        analytics->events.clear();
+        screen->backButtonClicked();
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+        EXPECT_NE(topScreen(), screen);
+        EXPECT_TRUE(warnings().empty());
+    }
+
+    open();
+    tapHeader("PM-1");
+    type(record("PM-1")->nickname, "Edited");
+    analytics->events.clear();
+    const std::string message = veltro::getLocalizedString("ManagePayment.CollapseCellWarningMessage");
+    for (int asked = 1; asked <= 2; ++asked) {
+        screen->backButtonClicked();
+        loop->runUntilIdle();
+        EXPECT_EQ(warnings(), std::vector<std::string>(asked, message));
+        tapAlert(veltro::getLocalizedString("Cancel"));
+        EXPECT_EQ(topScreen(), screen);
+        EXPECT_EQ(record("PM-1")->nickname->text(), "Edited");
+    }
+}
+
 TEST_F(ManagePaymentTest, TheAddAndPaymentRowsOpenTheirScreensAfterAskingAboutUnsavedEdits) {
     answers->methods = {stored(card("PM-1", "First"))};
     open();
