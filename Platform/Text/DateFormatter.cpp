@@ -324,9 +324,10 @@ DateFormatter::DateFormatter(const std::string& pattern,
 }
 
 DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const std::string& timeZoneId) {
-    // The Spanish short style of the United States puts the month first ("1/3/2027"),
-    // which a Spanish reader takes for the 1st of March: a Spanish date names its
-    // month instead, so a due date or a payment date cannot be misread.
+    // The Spanish short style of the United States puts the day first ("5/3/2019"
+    // for 5 March), which beside the English screens' "3/5/19" of the same
+    // account reads as another day: a Spanish date names its month instead, so a
+    // due date or a payment date cannot be misread.
     if (spanishLocale(localeId)) return DateFormatter("MMM d yyyy", localeId, timeZoneId);
     // A style of numbers only ("M/d/yy") is the fixed pattern it names.
     if (auto pattern = shortDatePatternOf(localeId); pattern && FixedDatePattern::make(*pattern, localeId, std::nullopt)) {

@@ -46,6 +46,8 @@ public:
     static std::string getOSName();
     static std::string getDeviceName();
     static std::string getApplicationName();
+    // Nothing in the program asks this yet: the carrier is the built-in one,
+    // so the answer is always true. Kept with the other carrier facts.
     static bool isSupportedCarrier();
     static std::string getCarrierName();
     // Only while advertising tracking is allowed.
@@ -64,7 +66,9 @@ public:
     static std::string getAuthType();
     // getAuthType() without making a text or taking the session repository.
     static std::string_view currentAuthType();
-    // True exactly when the current environment's key is PROD.
+    // True exactly when the current environment's key is PROD (QAPROD and
+    // staging are not). Nothing in the program asks this yet: what differs by
+    // environment is read from the environment itself.
     static bool isProd();
     // "CST", "PST", "MST" or "EST" from the device's time zone now.
     static std::string getCurrentTimeDize();

@@ -20,6 +20,9 @@ public:
     void getCurrentServices(ServicesBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
 
     // "<account>|<line>": ids never hold "|", so no two pairs share a key.
+    // The ids run together without it, and account 12 with line 345 would
+    // then read the entry of account 123 with line 45: one line's services
+    // (and its device-protection flag) shown for another.
     static std::string cacheKeySuffix(const std::string& accountId, const std::string& subscriptionId);
 };
 
