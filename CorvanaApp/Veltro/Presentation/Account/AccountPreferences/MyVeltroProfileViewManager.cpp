@@ -51,9 +51,11 @@ std::string MyVeltroProfileViewManager::billingAddressText(const std::shared_ptr
 std::string MyVeltroProfileViewManager::billingAddressText(const rizirara::BillingContactEntity& contact) {
     if (!contact.address) return {};
     const auto& address = *contact.address;
-    // A blank second line leaves no gap, and the phone number is grouped as
-    // every other screen shows one, so that it reads (and is read aloud) as a
-    // phone number rather than as one long figure.
+    // The street's lines are read without the blanks around them and a blank
+    // second line leaves no gap, so no space is doubled or left at a line's
+    // end; the phone number is grouped as every other screen shows one, so
+    // that it reads (and is read aloud) as a phone number rather than as one
+    // long figure.
     std::string street = trim(address.address1);
     if (const auto second = trim(address.address2.value_or("")); !second.empty()) street += " " + second;
     return street + "\n" + address.city + ", " + address.state + " " + address.zip + "\n" + formatAsPhone(contact.phoneNumber);

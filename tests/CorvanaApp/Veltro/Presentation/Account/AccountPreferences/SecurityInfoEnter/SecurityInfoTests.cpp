@@ -91,6 +91,45 @@ protected:
         return body;
     }
 
+    // This screen's page views of `page` in the sub-section "Profile" that hold
+    // `key` = "1" (any when `key` is empty); the picker reports pages of its own.
+    std::size_t pageViews(const std::string& page, const std::string& key = {}) const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            const auto url = event.data.find("app.pageURL");
+            if (url == event.data.end() || url->second.find("SecurityInfo") == std::string::npos) return false;
+            const auto subsection = event.data.find("app.siteSubSection");
+            const auto flag = event.data.find(key);
+            const auto type = event.data.find("app.selfServiceType");
+            return event.kind == "page" && event.name.ends_with(page) && subsection != event.data.end() &&
+                   subsection->second == "Profile" &&
+                   (key.empty() || (flag != event.data.end() && flag->second == "1" && type != event.data.end() &&
+                                    type->second == "Security Question"));
+        }));
+    }
+    std::size_t errorPages(const std::string& page) const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            const auto named = event.data.find("app.channelPageName");
+            return event.name.ends_with("Error") && named != event.data.end() &&
+                   named->second.find(page) != std::string::npos;
+        }));
+    }
+    std::size_t actions(const std::string& action) const {
+        return static_cast<std::size_t>(std::count_if(analytics->events.begin(), analytics->events.end(), [&](const auto& event) {
+            return event.kind == "action" && event.name.find(action) != std::string::npos;
+        }));
+    }
+    // The picker opened from the new-question row, left again without a choice.
+    std::optional<std::string> pickerOpensOn() {
+        if (!platform::UIDriver::tap(presenter->viewManager()->newQuestion()->contentView())) return "no picker";
+        loop->runUntilIdle();
+        auto picker = std::dynamic_pointer_cast<SecurityQstnViewController>(topScreen());
+        if (!picker || !picker->presenter()) return "no picker";
+        auto code = picker->presenter()->questionCode();
+        picker->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        return code;
+    }
+
     std::shared_ptr<SecurityInfoViewController> form;
     std::shared_ptr<SecurityInfoPresenter> presenter;
 };
@@ -284,6 +323,44 @@ TEST_F(SecurityInfoTest, ARefusedChangeShowsTheServersErrorAndStays) {
     closeAlert();
     EXPECT_EQ(topScreen(), form);
     EXPECT_EQ(storedQuestion()["type"], "FIRST_PET");
+}
+
+// The screen's reports: its page once the form is built, the text-me tap, the
+// completion page once for a saved change (before its alert is closed), and
+// the failure page with the error for a refused one; the picker opens on the
+// current question, then on the last one picked.
+TEST_F(SecurityInfoTest, TheScreenReportsItsPagesAndThePickerOpensOnTheLastChoice) {
+    constexpr const char* kChange = "Change Security Question";
+    constexpr const char* kSelect = "Select Security Question";
+    open();
+    EXPECT_EQ(pageViews(kChange, "app.selfServiceInitiation"), 1u);
+    EXPECT_EQ(pickerOpensOn(), "FIRST_PET");
+    EXPECT_EQ(actions("Text me my SQA"), 0u);
+    ASSERT_TRUE(platform::UIDriver::tap(presenter->viewManager()->textAnswer()->contentView()));
+    loop->runUntilIdle();
+    EXPECT_EQ(actions("Text me my SQA"), 1u);
+    closeAlert();
+
+    pick("FIRST_CAR");
+    EXPECT_EQ(pickerOpensOn(), "FIRST_CAR");
+    answer("wrong-answer", "red-hatchback-9");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(errorPages(kSelect), 1u) << "the refused change is reported with its error";
+    EXPECT_EQ(pageViews(kSelect, "app.selfServiceComplete"), 0u);
+    closeAlert();
+
+    answer(kCurrentAnswer, "red-hatchback-9");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(pageViews(kSelect, "app.selfServiceComplete"), 1u);
+    EXPECT_EQ(pageViews(kChange), 1u) << "the screen's own page is not reported again";
+    closeAlert();
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ(pageViews(kSelect, "app.selfServiceComplete"), 1u);
+    EXPECT_EQ(errorPages(kSelect), 1u);
 }
 
 // The text-me row sends one request however often it is tapped; Cancel sends nothing.
