@@ -21,8 +21,6 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
-#include "Ornamentable/FontStyle.hpp"
-#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 namespace veltro {
@@ -194,9 +192,10 @@ const std::shared_ptr<TextViewCell>& ZidizadeExperienceViewBuilder::comments() {
     comments_->setPlaceHolderString(placeholder);
     auto text = comments_->localTextView();
     // The placeholder is the text view's own, drawn grey while the comment is
-    // empty, in the view's font: written into the text, it could be sent as
-    // the comment. The font is Body1's, so the placeholder reads in it.
-    text->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1));
+    // empty: written into the text, it could be sent as the comment. It keeps
+    // the view's own font, not the body text's: in that font the Spanish hint
+    // takes two lines at the narrowest window, and the field, one line high,
+    // would cut the second off.
     // Named by its placeholder, also once something is typed.
     text->setAccessibilityLabel(placeholder);
     text->setUserInteractionEnabled(true);

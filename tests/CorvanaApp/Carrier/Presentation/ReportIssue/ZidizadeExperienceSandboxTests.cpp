@@ -38,8 +38,6 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
-#include "Ornamentable/FontStyle.hpp"
-#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/Color.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -739,8 +737,6 @@ TEST_F(ZidizadeExperienceSandboxTest, TheCommentsPlaceholderIsNeverItsTextAndATy
     const auto placeholder = veltro::getLocalizedString("ReportIssue.Comment.Placeholder");
     EXPECT_EQ(comment->text(), "");
     EXPECT_EQ(comment->placeholder(), placeholder);
-    EXPECT_EQ(comment->font(), veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1))
-        << "the placeholder reads in " << comment->font().pointSize << " points";
     ASSERT_TRUE(comment->becomeFirstResponder());
     comment->resignFirstResponder();
     EXPECT_EQ(comment->text(), "");
