@@ -109,7 +109,11 @@ OpenPaymentEntity payingWithStored(double amount, const std::string& paymentMeth
 
 // The account's stored methods and a bank account typed for one payment pay
 // for the account's owner or an authorised user, signed in: a line's user
-// (or a device session) pays by card or with the wallet.
+// (or a device session) pays by card or with the wallet. Such a payment is
+// refused here, before anything is sent, rather than sent as a guest payment:
+// the stored methods and the account's bank details are the account holder's
+// to spend, and a line's user's one road to pay (express payment) offers a
+// card and the wallet alone, so no screen of theirs relies on sending one.
 std::shared_ptr<ErrorEntity> unlessAccountHolder() {
     const auto session = veltro::SessionRepository::sharedInstance();
     const auto account = session->currentAccountData();
