@@ -105,6 +105,7 @@ void SalesShippingPresenter::reset() {
 // stage follows whatever they answered.
 void SalesShippingPresenter::callApi() {
     const LoadPass pass = beginLoadPass();
+    ++slotRead_;
     pageBuilt_ = false;
     platform::DispatchGroup group;
     reset();
@@ -456,20 +457,20 @@ void SalesShippingPresenter::setSelectedStore(const std::shared_ptr<rizirara::Fi
 
 void SalesShippingPresenter::getAppointments(const std::string& storeId) {
     std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto pass = beginLoadPass();
+    const auto read = ++slotRead_;
     rizirara::FindStoreInteractor().getStoreAppointments(
         storeId,
-        [weak, pass](std::optional<Appointments> slots) {
+        [weak, read](std::optional<Appointments> slots) {
             auto presenter = weak.lock();
-            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
+            if (!presenter || presenter->slotRead_ != read) return;
             presenter->appointments_ = slots.value_or(Appointments{});
             presenter->indicateNotLoading([weak] {
                 if (auto shown = weak.lock()) shown->buildUI();
             });
         },
-        [weak, pass](ErrorPtr error) {
+        [weak, read](ErrorPtr error) {
             auto presenter = weak.lock();
-            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
+            if (!presenter || presenter->slotRead_ != read) return;
             if (!error) error = PaymentFormLoads::internalError();
             presenter->indicateNotLoading([weak, error] {
                 auto shown = weak.lock();

@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -247,6 +248,10 @@ private:
     std::shared_ptr<rizirara::FindStoreEntity> storeEntity_;
     std::optional<Store> selectedStore_;
     std::optional<Appointments> appointments_;
+    // The slot reads of the store choice count apart from the page's loads:
+    // only the latest of them counts, and a page load started since makes it
+    // stale too; a slot read never makes the page's own load stale.
+    std::uint64_t slotRead_ = 0;
     std::shared_ptr<rizirara::UpgradeSummaryContent> aemEntity_;
     std::shared_ptr<ErrorEntity> aemError_;
     std::shared_ptr<rizirara::CartStatusEntity> cartStatusEntity_;

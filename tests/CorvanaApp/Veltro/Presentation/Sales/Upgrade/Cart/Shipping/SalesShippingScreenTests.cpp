@@ -767,6 +767,22 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedStoreOrSlotLoadK
     keptTheChoice("a failed slot load");
 }
 
+// The store choice closed while the page loads again (its slots asked for
+// at once) leaves the page's own load to end: the page is built from its
+// records.
+TEST_F(SalesShippingScreenTest, AStoreChoiceClosedDuringAReloadLeavesThePageToLoad) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto presenter = choseTheFirstSlot();
+    ASSERT_TRUE(presenter);
+    forgetCachedAnswers();
+    presenter->callApi();
+    presenter->closeChangeStore();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert()) << joinedLog();
+    EXPECT_TRUE(presenter->deliveryEntity()) << "the page's load was dropped";
+    EXPECT_TRUE(presenter->storeEntity()) << "the page's load was dropped";
+}
+
 // Cancel on the store choice loads the store's slots again and keeps the day
 // and time. Where the new slots no longer list that day, a tap on a time
 // clears the time held for it rather than keep a slot the store took back,
