@@ -32,6 +32,27 @@ TEST_P(ExpressPayNoRepayJourney, APaymentWhoseAnswerIsLostIsNotOfferedAgainUntil
     j.click(Journey::word("Tab.Billing")).waitFor(payBill);
     j.click(payBill).waitFor(Journey::word("NameOnCard.title"));
     j.type(Journey::word("Billing.PaymentAmount.Label"), "30.00");
+    // Every character a keyboard types, into each field of the card: each
+    // keeps only what it takes (a name's letters, blanks, "'", "-" and ".";
+    // the digits of a number, a ZIP code and a security code, as many as they hold).
+    const std::string typed = Journey::everyPrintableCharacter();
+    const auto keeps = [&](const std::string& field, const std::string& allowed, const std::string& expected) {
+        j.type(field, typed);
+        const std::string kept = j.focusedFieldText();
+        EXPECT_EQ(kept.find_first_not_of(allowed), std::string::npos) << field << ": " << kept;
+        if (!expected.empty()) {
+            std::string held;
+            for (char c : kept) {
+                if (expected.find(c) != std::string::npos) held += c;
+            }
+            EXPECT_EQ(held, expected) << field << ": " << kept;
+        }
+    };
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    keeps(Journey::word("NameOnCard.title"), letters + " '-.\xC3\xB1\xC3\xA1", letters);
+    keeps(Journey::word("Credit.details"), "0123456789 ", "0123456789");
+    keeps(Journey::word("ZIP"), "0123456789", "01234");
+    keeps(Journey::word("Cvv.Title"), "0123456789", "");
     j.typeCard("Jordan Tester", "5555 5555 5555 4444", 10, "2030", "60657", "846");
     // What each field holds is read under its caption.
     EXPECT_TRUE(j.showsAbove(Journey::word("NameOnCard.title"), "Jordan Tester"));
