@@ -189,9 +189,10 @@ TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
 
     j.click(Journey::copy("Report a network issue")).waitFor(word("ReportIssueSummary.Location.Map"));
     chooseClarkStreet(j);
-    j.click(Journey::copy("Fair"))
-        .type(word("ReportIssue.Comment.Placeholder"), "No signal near the park")
-        .waitFor("No signal near the park");
+    // This time the comment holds every character a keyboard types.
+    const std::string typed = Journey::everyPrintableCharacter();
+    j.click(Journey::copy("Fair")).type(word("ReportIssue.Comment.Placeholder"), typed);
+    EXPECT_EQ(j.focusedFieldText(), typed);
 
     ASSERT_TRUE(j.sandbox().control(
         "faults", {{"method", "POST"}, {"path", kIssuesRoute}, {"dropConnection", true}, {"times", 1}}));
@@ -201,7 +202,7 @@ TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
     const auto kept = j.sandbox().document("100000001", "issue-reports");
     ASSERT_TRUE(kept && kept->is_array());
     ASSERT_EQ(kept->size(), 1u) << kept->dump();
-    EXPECT_EQ((*kept)[0]["report"]["comments"], "No signal near the park");
+    EXPECT_EQ((*kept)[0]["report"]["comments"], typed) << "the comment goes as typed";
     EXPECT_EQ((*kept)[0]["report"]["address"]["address1"], "3100 N Clark St");
 }
 
