@@ -108,8 +108,11 @@ bool FindStoreViewBuilder::rowShows(const ListRowFourTextItem& row, const Store&
 }
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::createEmptyResultCell() {
-    // A message, not a store: it leads nowhere, so it has no chevron and is
-    // not drawn in the grey of a row that is off.
+    // A message, not a store: it leads nowhere, so it takes no action (an
+    // action would give it a chevron and a tap that opens nothing). Its text
+    // keeps the row's black rather than the kit's lightest grey (grey3,
+    // #BFC2C6): on the white list that grey stands at under 2:1 against its
+    // background, too faint to read, and it is the only thing the list says.
     veltroui::ListRowItem::Params message;
     message.action = rizirara::Action::NONE;
     message.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier;

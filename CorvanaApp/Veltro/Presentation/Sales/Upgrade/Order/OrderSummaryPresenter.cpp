@@ -649,7 +649,7 @@ void OrderSummaryPresenter::placeOrderWithApplePay(const platform::Payment& paym
             auto presenter = weak.lock();
             if (!presenter) return answer(Status::failure);
             presenter->paymentInfo_ = record;
-            presenter->confirmOrder(direct, [weak, answer](const PaymentAttempt::Answer& confirmed) {
+            presenter->postOrderConfirm(direct, [weak, answer](const PaymentAttempt::Answer& confirmed) {
                 auto owner = weak.lock();
                 if (owner) owner->walletAnswer_ = confirmed;
                 // The gateway took the order, also when its answer did not read:
@@ -1016,7 +1016,7 @@ void OrderSummaryPresenter::placeOrder() {
         });
         return;
     }
-    confirmOrder(blockingStatus(), [weak](const PaymentAttempt::Answer& answer) {
+    postOrderConfirm(blockingStatus(), [weak](const PaymentAttempt::Answer& answer) {
         auto presenter = weak.lock();
         if (!presenter) return;
         presenter->indicateNotLoading([weak, answer] {
@@ -1032,7 +1032,7 @@ void OrderSummaryPresenter::placeOrder() {
     });
 }
 
-void OrderSummaryPresenter::confirmOrder(StatusBlock status, PaymentAttempt::Done done) {
+void OrderSummaryPresenter::postOrderConfirm(StatusBlock status, PaymentAttempt::Done done) {
     errorEntity_.reset();
     confirmCartError_.reset();
     confirmEntity_.reset();

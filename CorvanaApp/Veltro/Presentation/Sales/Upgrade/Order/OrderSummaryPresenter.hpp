@@ -288,7 +288,7 @@ private:
     // one PaymentAttempt that tells an accepted, refused or open outcome and is
     // never sent again while its fate is open, which a group's plain "answered"
     // could not carry.
-    void confirmOrder(StatusBlock showStatusBlock, PaymentAttempt::Done done);
+    void postOrderConfirm(StatusBlock showStatusBlock, PaymentAttempt::Done done);
     void orderConfirmed();
     // Shows a confirmation whose outcome is open; false for a plain accept or refusal.
     bool showOpenOutcome(const PaymentAttempt::Answer& answer);

@@ -183,24 +183,33 @@ void EditSubscriberAddressPresenter::saveButtonTapped() {
     std::weak_ptr<EditSubscriberAddressPresenter> weak =
         std::static_pointer_cast<EditSubscriberAddressPresenter>(appBaseWeak().lock());
     auto buttons = viewBuilder()->buttons();
-    // The request is sent here inside the tap guard, so that a second tap
-    // cannot send the change twice.
+    // The request is sent inside the tap guard, so that a second tap cannot
+    // send the change twice.
     runGuardedTap(
         kLinesPageSaveTap,
         [weak, change](std::function<void()> done) {
-            rizirara::BillingContactInteractorImpl().putBillingContact(
-                change,
-                RecoveryRequests::answer<EditSubscriberAddressPresenter>(
-                    weak, [](EditSubscriberAddressPresenter& self) { self.saveAnswered(nullptr); }, done),
-                RecoveryRequests::answer<EditSubscriberAddressPresenter, std::shared_ptr<ErrorEntity>>(
-                    weak,
-                    [](EditSubscriberAddressPresenter& self, std::shared_ptr<ErrorEntity> error) {
-                        self.saveAnswered(error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
-                    },
-                    done),
-                RecoveryRequests::blockingStatus(weak, done));
+            auto self = weak.lock();
+            if (!self) return done();
+            self->setAddress(change, RecoveryRequests::blockingStatus(weak, done), done);
         },
         buttons ? buttons->rightButton() : nullptr);
+}
+
+void EditSubscriberAddressPresenter::setAddress(const std::shared_ptr<rizirara::BillingContactEntity>& billingContactEntity,
+                                                rizirara::ShowStatusBlock showStatusBlock, std::function<void()> done) {
+    std::weak_ptr<EditSubscriberAddressPresenter> weak =
+        std::static_pointer_cast<EditSubscriberAddressPresenter>(appBaseWeak().lock());
+    rizirara::BillingContactInteractorImpl().putBillingContact(
+        billingContactEntity,
+        RecoveryRequests::answer<EditSubscriberAddressPresenter>(
+            weak, [](EditSubscriberAddressPresenter& self) { self.saveAnswered(nullptr); }, done),
+        RecoveryRequests::answer<EditSubscriberAddressPresenter, std::shared_ptr<ErrorEntity>>(
+            weak,
+            [](EditSubscriberAddressPresenter& self, std::shared_ptr<ErrorEntity> error) {
+                self.saveAnswered(error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+            },
+            done),
+        std::move(showStatusBlock));
 }
 
 void EditSubscriberAddressPresenter::saveAnswered(const std::shared_ptr<ErrorEntity>& error) {

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ class Button;
 }
 namespace rizirara {
 class BillingAddressEntity;
+class BillingContactEntity;
 class SubscriberEntity;
 }
 
@@ -57,6 +59,9 @@ private:
     void getCurrentAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getSubscribers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void showPageOrError(LoadPass pass);
+    // Sends the change; `done` runs once it has answered (or the presenter is gone).
+    void setAddress(const std::shared_ptr<rizirara::BillingContactEntity>& billingContactEntity,
+                    rizirara::ShowStatusBlock showStatusBlock, std::function<void()> done);
     void saveAnswered(const std::shared_ptr<ErrorEntity>& error);
     void reset();
 

@@ -220,9 +220,9 @@ std::shared_ptr<CartSummaryPaymentEntity> UpdateCartPaymentPresenter::createCart
         cartPaymentInfo_->walletEntryUniqueID, cvvField->text(), expirationDateField->text());
     auto address = cartPaymentInfo_->walletPaymentAddressType == AddressRule::NOT_ALLOWED ? nullptr : getAddressEntity();
     // A record of its own: the loaded payment is the cached answer and stays as loaded. The
-    // wallet-pay token it was read with goes back with the stored card, as the order holds it.
+    // stored card replaces whatever paid before: no new card and no wallet-pay token go with it.
     return std::make_shared<CartSummaryPaymentEntity>(CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD,
-                                                      nullptr, card, address, paymentInfo_->applePayInfo);
+                                                      nullptr, card, address, nullptr);
 }
 
 void UpdateCartPaymentPresenter::saveButtonClick() {

@@ -289,9 +289,9 @@ TEST_F(StoredCardScreen, WithoutAMatchingWalletIdTheInternalErrorShowsAndTheScre
     }
 }
 
-// What the order's payment was read with and the stored card does not replace
-// goes back with it: a wallet-pay token on the order stays on the order.
-TEST_F(StoredCardScreen, TheOrdersWalletTokenGoesBackWithTheStoredCard) {
+// An order that was paid by the wallet before gets the stored card alone: the
+// wallet-pay token it was read with is not sent again beside the card.
+TEST_F(StoredCardScreen, AStoredCardReplacesTheOrdersWalletPayment) {
     const nlohmann::json token = {{"displayName", "Visa 4242"},
                                   {"network", "Visa"},
                                   {"paymentType", "debit"},
@@ -308,7 +308,8 @@ TEST_F(StoredCardScreen, TheOrdersWalletTokenGoesBackWithTheStoredCard) {
     const auto body = bodyOf(posts[0]);
     EXPECT_EQ(body.value("paymentType", ""), "EXISTING_CARD");
     EXPECT_EQ(body["accountCreditCardInfo"].value("walletEntryUniqueID", ""), "W-AMEX-0005");
-    EXPECT_EQ(body.value("applePayInfo", nlohmann::json()), token);
+    EXPECT_FALSE(body.contains("applePayInfo")) << body.dump();
+    EXPECT_FALSE(body.contains("orderCreditCardInfo")) << body.dump();
 }
 
 // A refused post keeps the screen with what was typed; Continue is free again.
