@@ -178,7 +178,12 @@ void BillingCardManager::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>
 
 void BillingCardManager::runPayTap(const char* action, std::function<void()> open) {
     auto presenter = this->presenter();
-    if (!presenter) return;
+    // The guard is the presenter's; a card handed no presenter still opens
+    // what its button names, from its screen, as the tap comes.
+    if (!presenter) {
+        open();
+        return;
+    }
     presenter->runGuardedTap(action, [open = std::move(open)](std::function<void()> done) {
         open();
         // The tap stays taken until the main queue's next turn, by when what

@@ -454,5 +454,26 @@ TEST_F(BillingCardManagerTest, WithoutItsScreenThePayActionsShowAndReportNothing
     EXPECT_EQ(pagesNamed("Express Pay Make A Payment").size(), 1u);
 }
 
+// The pay buttons need the card's screen, not its presenter: without one
+// they still open their screens (with nobody to report them to).
+TEST_F(BillingCardManagerTest, WithoutAPresenterThePayButtonsStillOpenTheirScreens) {
+    auto alone = std::make_shared<BillingCardManager>();
+    alone->setViewController(screen);
+    analytics->events.clear();
+    alone->showPaymentMethodVC();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(topScreen()))
+        << "the express payment by card";
+    selectedStack()->popToViewController(screen, false);
+    loop->runUntilIdle();
+
+    SessionRepository::sharedInstance()->setLoginSession(
+        *OAuthEntity::fromData({{"access_token", "login-token"}, {"expires_in", 3600}}));
+    alone->makePayment();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::MakePaymentViewController>(topScreen())) << "the one-time payment";
+    EXPECT_TRUE(pagesNamed("Express Pay").empty());
+}
+
 } // namespace billing_card_manager_tests
 } // namespace veltro::testing
