@@ -293,8 +293,9 @@ void ZidizadeExperiencePresenter::submitted(std::function<void()> done) {
             presenter->reportIssueConfirmation();
             return;
         }
-        presenter->showAlert(getLocalizedString(code == kFairCode ? "Zidizade.Issue.ThankyouDescriptionForFair"
-                                                                   : "Zidizade.Issue.ThankyouDescription"));
+        const bool fair = code == veltro::rawValue(rizirara::ZidizadeContentEntity::Quality::Fair);
+        presenter->showAlert(getLocalizedString(fair ? "Zidizade.Issue.ThankyouDescriptionForFair"
+                                                     : "Zidizade.Issue.ThankyouDescription"));
     });
 }
 

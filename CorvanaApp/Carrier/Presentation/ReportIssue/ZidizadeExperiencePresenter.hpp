@@ -42,7 +42,6 @@ public:
     static constexpr const char* kGpsRow = "gps";
     static constexpr const char* kMapRow = "map";
     static constexpr const char* kPoorRow = "Poor";
-    static constexpr const char* kFairCode = "Fair";
     static constexpr const char* kSubmitAction = "ZidizadeExperience.submit";
 
     ZidizadeExperiencePresenter();

@@ -48,17 +48,17 @@ std::string FindStoreRepositoryImpl::appointmentsKeySuffix(const std::string& ca
     return cartId + "|" + storeId;
 }
 
-std::string FindStoreRepositoryImpl::getAccountId() {
+std::string FindStoreRepositoryImpl::accountId() {
     if (!accountId_) accountId_ = AccountsInteractor().getCurrentAccountId();
     return *accountId_;
 }
 
-std::string FindStoreRepositoryImpl::getSubscriberId() {
+std::string FindStoreRepositoryImpl::subscriberId() {
     if (!subscriberId_) subscriberId_ = SubscribersInteractorImpl().getCurrentSubscriberId();
     return *subscriberId_;
 }
 
-std::shared_ptr<FindStoreDataStore> FindStoreRepositoryImpl::getDataStore() {
+std::shared_ptr<FindStoreDataStore> FindStoreRepositoryImpl::dataStore() {
     if (!dataStore_) dataStore_ = std::make_shared<FindStoreDataStoreNetwork>();
     return dataStore_;
 }
@@ -67,7 +67,7 @@ void FindStoreRepositoryImpl::setFavoriteStore(const std::string& storeID, BoolB
                                                ShowStatusBlock showStatusBlock) {
     GatewayWrite::run(
         [self = shared_from_this(), storeID](auto sent, auto failed) {
-            self->getDataStore()->setFavoriteStore(self->getAccountId(), self->getSubscriberId(), storeID,
+            self->dataStore()->setFavoriteStore(self->accountId(), self->subscriberId(), storeID,
                                                    std::move(sent), std::move(failed));
         },
         [success](auto) { if (success) success(true); }, std::move(failure), showStatusBlock);
@@ -82,7 +82,7 @@ void FindStoreRepositoryImpl::getAllStores(std::optional<double> latitude, std::
     }
     GatewayWrite::run(
         [self = shared_from_this(), latitude, longitude, searchText](auto sent, auto failed) {
-            self->getDataStore()->getAllStores(self->getAccountId(), self->getSubscriberId(), latitude, longitude,
+            self->dataStore()->getAllStores(self->accountId(), self->subscriberId(), latitude, longitude,
                                                searchText, std::move(sent), std::move(failed));
         },
         [success, failure](auto response) {
@@ -108,7 +108,7 @@ void FindStoreRepositoryImpl::getStoresWithInventory(std::optional<double> latit
         [self = shared_from_this(), latitude, longitude, searchText, deviceIds](auto sent, auto failed) {
             std::optional<std::string> lowered;
             if (searchText) lowered = platform::Unicode::lowercased(*searchText);
-            self->getDataStore()->getStoresWithInventory(self->getAccountId(), self->getSubscriberId(), latitude,
+            self->dataStore()->getStoresWithInventory(self->accountId(), self->subscriberId(), latitude,
                                                          longitude, lowered, deviceIds, std::move(sent),
                                                          std::move(failed));
         },
@@ -135,7 +135,7 @@ void FindStoreRepositoryImpl::getStoreAppointments(const std::string& storeId, A
     }
     GatewayWrite::run(
         [self = shared_from_this(), storeId](auto sent, auto failed) {
-            self->getDataStore()->getStoreAppointments(self->getAccountId(), storeId, std::move(sent),
+            self->dataStore()->getStoreAppointments(self->accountId(), storeId, std::move(sent),
                                                        std::move(failed));
         },
         [success, failure, keySuffix](std::shared_ptr<veltro::ConnectionResponse> response) {

@@ -19,11 +19,13 @@ class FindStoreRepositoryImpl : public FindStoreRepository,
 public:
     FindStoreRepositoryImpl() = default;
 
-    std::string getAccountId();
+    // Each is filled on its first read (the current account, the current line,
+    // a network data store) and then kept; a write replaces it.
+    std::string accountId();
     void setAccountId(std::optional<std::string> value) { accountId_ = std::move(value); }
-    std::string getSubscriberId();
+    std::string subscriberId();
     void setSubscriberId(std::optional<std::string> value) { subscriberId_ = std::move(value); }
-    std::shared_ptr<FindStoreDataStore> getDataStore();
+    std::shared_ptr<FindStoreDataStore> dataStore();
     void setDataStore(std::shared_ptr<FindStoreDataStore> value) { dataStore_ = std::move(value); }
 
     void setFavoriteStore(const std::string& storeID, BoolBlock success, FailureBlock failure,

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Rizirara/Data/Common/OrderSectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
@@ -32,6 +33,10 @@ public:
 // Gateway requests; the two device-agreement requests carry "version: v2".
 class SalesAgreementDataStoreNetwork : public veltro::BaseDataStore, public SalesAgreementDataStore {
 public:
+    // The header the two device-agreement requests carry: "version: v2".
+    static constexpr const char* VERSION = OrderSectionRequest::VERSION;
+    static constexpr const char* VERSION_VALUE = OrderSectionRequest::VERSION_VALUE;
+
     void getDeviceAgreementOptions(const std::string& orderId, Success success, Failure failure) override;
     void getTermsAgreementOptions(const std::string& orderId, Success success, Failure failure) override;
     void getPricingAgreementOptions(const std::string& orderId, Success success, Failure failure) override;
