@@ -56,8 +56,12 @@ std::shared_ptr<TabViewController> presenterApplicationTabs() {
     return delegate ? delegate->getTabController() : nullptr;
 }
 
-// Where a dialog of the presenter shows: its screen while that is in the
-// window, else the window's root (the screen that reported may be gone).
+// Where the session-termination dialog shows: the presenter's screen while
+// that is in the window, else the window's root. Also with no screen at all:
+// an authentication failure that was only logged (logError hands over none),
+// or whose screen has gone, still asks over the root. Shown nowhere, the
+// dialog would leave a session the server has refused signed in, and every
+// later request of it would fail.
 std::shared_ptr<platform::ViewController> presenterDialogHost(const std::shared_ptr<AppBaseViewController>& screen) {
     if (screen && screen->isViewLoaded() && screen->view()->window()) return screen;
     auto delegate = AppDelegate::shared();

@@ -142,6 +142,9 @@ void ErrorPresenter::handleAuthError() {
     if (!isAuthError()) return;
     auto sessions = SessionRepository::sharedInstance();
     if (sessions->isLoggedIn()) {
+        // Asked also without a stored screen (a failure only logged): the
+        // dialog then comes up over the window's root, or, where nothing can
+        // show it, the session ends without asking (showLoginTerminationDialog).
         showLoginTerminationDialog();
         return;
     }

@@ -142,7 +142,11 @@ public:
     virtual void reportAnalyticsForTouchID();
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void setCustomAccessibility();
-    // Presented (itself or its navigation stack), not pushed.
+    // Presented (itself or its navigation stack), not pushed. Asked through
+    // the base's modal test rather than whether the screen has a presenting
+    // screen: here only the presented controller itself has one, so the
+    // sign-in screen inside the navigation stack that launchLogin presents
+    // would read as pushed, and keep no close button.
     bool isModal();
     // Dismisses the presentation this screen is part of.
     void dismissScreen(bool animated, std::function<void()> completion = {});

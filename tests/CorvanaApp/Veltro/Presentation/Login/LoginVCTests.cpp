@@ -19,6 +19,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -268,6 +269,26 @@ TEST_F(LoginVCTest, AScreenThatComesBackWithAValidSessionTakesItselfOffTheStack)
     ASSERT_TRUE(UIDriver::goBack(selectedStack()));
     loop->runUntilIdle();
     for (const auto& shown : selectedStack()->viewControllers()) EXPECT_NE(shown, login);
+}
+
+// Only a sign-in screen that was presented (in the stack launchLogin
+// presents) has a close button, and it closes that presentation; a pushed
+// step-up sign-in goes back with its Back arrow instead.
+TEST_F(LoginVCTest, OnlyAPresentedSignInScreenOffersItsCloseButton) {
+    auto pushed = showLogin();
+    EXPECT_TRUE(pushed->navigationItem().leftBarButtonItems().empty()) << "pushed";
+
+    auto presented = AppBaseViewController::fromInterfaceFile<LoginVC>();
+    presented->setPresenterObject(std::make_shared<RecordingLoginPresenter>());
+    auto stack = platform::NavigationController::make(presented);
+    root->present(stack, false);
+    loop->runUntilIdle();
+    const auto& left = presented->navigationItem().leftBarButtonItems();
+    ASSERT_EQ(left.size(), 1u) << "presented in its own stack";
+    const auto closed = UIDriver::tapBarButton(left.front(), presented);
+    EXPECT_TRUE(closed.ok()) << closed.reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(root->presentedViewController()) << "the close button ends the presentation";
 }
 
 // The message over the form follows the primary account and the opener: a
