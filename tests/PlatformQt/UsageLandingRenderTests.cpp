@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ExpandedTableView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineItemTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "Platform/UI/Label.hpp"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 
 #include <QAbstractScrollArea>
+#include <QRect>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +47,16 @@ protected:
             if (auto cell = std::dynamic_pointer_cast<veltro::UsageLineTableViewCell>(view)) return cell;
         }
         return nullptr;
+    }
+    // The Usage tab's Talk card, opened; none when it is not there or does not open.
+    std::shared_ptr<veltro::UsageLineTableViewCell> openedTalkCard() {
+        tabs->setSelectedIndex(3);
+        draw();
+        auto talk = card("Talk");
+        if (!talk) return nullptr;
+        if (!talk->isExpanded()) UIDriver::tap(talk->headLabel());
+        draw();
+        return talk->isExpanded() ? talk : nullptr;
     }
 };
 
@@ -128,15 +140,8 @@ TEST_F(UsageLandingRenderTest, AnOpenedCardGrowsWithItsLinesThatWrap) {
 // A card shows no usage bar: the line between its figures and its opened
 // rows is a rule, never a band a person takes for a bar drawn empty.
 TEST_F(UsageLandingRenderTest, TheLineUnderAnOpenedCardsFiguresIsARuleNotABar) {
-    tabs->setSelectedIndex(3);
-    draw();
-    auto talk = card("Talk");
-    ASSERT_TRUE(talk);
-    if (!talk->isExpanded()) {
-        ASSERT_TRUE(UIDriver::tap(talk->headLabel()));
-    }
-    draw();
-    ASSERT_TRUE(talk->isExpanded());
+    auto talk = openedTalkCard();
+    ASSERT_TRUE(talk) << "the Talk card opens";
     int dividers = 0;
     for (const auto& row : talk->tableView()->visibleCells()) {
         if (!std::dynamic_pointer_cast<veltroui::ListRowDivider01TableViewCell>(row)) continue;
@@ -147,6 +152,28 @@ TEST_F(UsageLandingRenderTest, TheLineUnderAnOpenedCardsFiguresIsARuleNotABar) {
     }
     EXPECT_GT(dividers, 0) << "the opened card draws its divider";
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-talk-opened"), 0u);
+}
+
+// A line in warning shows its dot as the circle of radius 3 centred 10 points
+// in and 5 down the view before its name, not as a band over all of that view.
+TEST_F(UsageLandingRenderTest, AWarningLinesDotIsASmallCircleBeforeItsName) {
+    auto talk = openedTalkCard();
+    ASSERT_TRUE(talk) << "the Talk card opens";
+    std::shared_ptr<veltro::UsageLineItemTableViewCell> warned;
+    for (const auto& row : talk->tableView()->visibleCells()) {
+        auto line = std::dynamic_pointer_cast<veltro::UsageLineItemTableViewCell>(row);
+        if (line && line->titleLabel()->text() == "Long-distance minutes") warned = line;
+    }
+    ASSERT_TRUE(warned);
+    ASSERT_FALSE(warned->dotImage()->isHidden());
+    const auto dots = warned->dotImage()->subviews();
+    ASSERT_EQ(dots.size(), 1u);
+    QWidget* dot = renderer->widgetFor(*dots.front());
+    ASSERT_TRUE(dot);
+    const QRect drawn = dot->geometry();
+    EXPECT_EQ(drawn, QRect(7, 2, 6, 6)) << "the dot is drawn " << drawn.width() << " by " << drawn.height()
+                                        << " at " << drawn.x() << ", " << drawn.y();
+    EXPECT_GT(qttest::saveGrab(root(), "usage-landing-warning-dot"), 0u);
 }
 
 } // namespace usage_landing_render_tests

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
@@ -59,7 +60,7 @@ class BasePaymentPresenter : public AppBasePresenter,
                              public CreditCardOwnershipDelegate,
                              public AddPaymentDelegate {
 public:
-    static constexpr const char* kApplePayId = "APPLE_PAY";
+    static constexpr const char* kApplePayId = VeltroIdentifiers::APPLE_PAY.data();
     using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
 
     BasePaymentPresenter();

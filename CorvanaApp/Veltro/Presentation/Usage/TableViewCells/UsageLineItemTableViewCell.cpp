@@ -20,7 +20,10 @@ constexpr platform::Color kUsageLineWarningDot{1.0, 0.8, 0.0, 1.0};
 UsageLineItemTableViewCell::UsageLineItemTableViewCell()
     : row_(std::make_shared<platform::StackView>()),
       titleLabel_(std::make_shared<platform::Label>()),
-      dotImage_(std::make_shared<platform::View>()),
+      // A stack with no arranged views, so that the dot drawn into it sits at
+      // its own frame: a plain view lays each of its subviews out over the
+      // whole of it, which drew the dot as a band as large as this view.
+      dotImage_(std::make_shared<platform::StackView>()),
       valueLabel_(std::make_shared<platform::Label>()) {
     row_->setAxis(platform::StackView::Axis::horizontal);
     row_->setSpacing(4);

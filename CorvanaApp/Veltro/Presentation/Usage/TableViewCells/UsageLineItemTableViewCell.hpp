@@ -14,9 +14,9 @@ namespace veltro {
 
 // One line inside an opened usage card: a name on the left, a value on the
 // right, a yellow (warning) or red (critical) dot before the name, and one of
-// the line looks. Fonts, colours and dots of an earlier row stay on a reused
-// cell until a later row sets them; only the title's spacing goes back to the
-// cell's own on every row.
+// the line looks. Fonts and colours of an earlier row stay on a reused cell
+// until a later row sets them; the title's spacing goes back to the cell's own
+// on every row, and the dot is drawn afresh (see configure).
 class UsageLineItemTableViewCell : public veltroui::ListRowTableViewCell {
 public:
     using usageCellStyle = UsageCellStyle;
