@@ -14,6 +14,7 @@
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -138,6 +139,12 @@ void FindStoreViewController::loadView() {
     // Named for a screen reader: the keys move it, to search where it shows.
     mapView_->setAccessibilityLabel(getLocalizedString("Accessibility.FindStore.Map.Lbl", "LocalizableAccessibility"));
     userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
+    // A white, slightly see-through tile with a white rim and round corners.
+    userTrackingButton_->setBackgroundColor(platform::Color::white().withAlpha(0.8));
+    userTrackingButton_->setBorderColor(platform::Color::white());
+    userTrackingButton_->setBorderWidth(1);
+    userTrackingButton_->setCornerRadius(5);
+    userTrackingButton_->setClipsToBounds(true);
     userTrackingButton_->setHidden(true);
     findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
     findStoresHereButton_->setHidden(true);
@@ -151,7 +158,11 @@ void FindStoreViewController::loadView() {
     searchPanel_->setLayoutMargins({8, 12, 8, 12});
     searchBar_ = std::make_shared<platform::SearchBar>();
     searchBar_->setBackgroundImage(platform::Image{});
+    searchBar_->setBackgroundColor(platform::Color::clear());
     searchBar_->setTranslucent(true);
+    // The field keeps the desktop's own look: its text and placeholder take no
+    // colour of their own there, and the grey fill a phone gives the field
+    // would leave the platform's grey placeholder hard to read on it.
     searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
     filterHeaderLabel_ = panelLabel(getLocalizedString("FindStore.Filter.Header"));
     // Two rows of two, so the filters fit a narrow window.

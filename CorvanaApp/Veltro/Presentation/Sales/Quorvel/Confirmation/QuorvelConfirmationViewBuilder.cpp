@@ -32,7 +32,11 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
-#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace veltro {
 
@@ -40,17 +44,6 @@ namespace {
 
 using ornamentable::FontStyle;
 using veltroui::StackViews;
-
-// Each word with its first letter in capitals ("space gray" gives "Space Gray").
-std::string capitalizedWords(std::string text) {
-    bool start = true;
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (start && std::isalpha(byte)) c = static_cast<char>(std::toupper(byte));
-        start = std::isspace(byte) != 0;
-    }
-    return text;
-}
 
 std::shared_ptr<veltroui::ListRowTableViewCell01> confirmationTextRow() {
     return std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(Utils::getViewFromNib("ListRowTableViewCell01"));
@@ -212,7 +205,7 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
     CurrentDeviceItem::Params params;
     params.id = "RESERVED_DEVICE";
     params.deviceName = device->groupName;
-    params.deviceContractType = capitalizedWords(item->color.value_or("")) + ", " +
+    params.deviceContractType = StringFormatting::capitalisedWords(item->color.value_or("")) + ", " +
                                 std::to_string(*product->storageValue) + product->storageUnit.value_or("");
     params.deviceImageUrl = AemEndPoint::image(item->skuImagePath.value_or("")).endpointString();
     params.placeholderImage = Sales::getPlaceHolderImage();

@@ -194,6 +194,20 @@ TEST_F(QuorvelConfirmationScreenTest, ThePageShowsOnlyTheTextsItHasOnceAndTheBan
     }
 }
 
+// The card writes the catalogue's colour as the shop writes a colour
+// everywhere, each word capitalised and the rest in small letters, however
+// the catalogue cased it.
+TEST_F(QuorvelConfirmationScreenTest, TheCardWritesTheColourAsTheShopDoes) {
+    const std::string catalogue = R"({"devices": [{"groupId": "GRP-QV-PHONE-X", "groupName": "Phone X", "reviewcount": "0",
+        "averagerating": "4.8", "deviceDetails": [{"deviceId": "QV-PHONE-X-128", "storageUnit": 128,
+        "storageValue": "GB", "skuColorData": [{"ensembleId": "QV-PHONE-X-128-BLUE", "color": "DEEP bLUE",
+        "skuImagePath": "/content/dam/veltro/devices/QV-PHONE-X-128-BLUE"}]}]}]})";
+    server->addFault({"GET", kDevicesPath, 200, catalogue, false, 0, std::nullopt});
+    auto page = reserveAndConfirm();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(shows("Deep Blue, 128GB")) << ::testing::PrintToString(shownTexts(page->stackView()));
+}
+
 // The reminder's delay comes from the content row's text; a delay the
 // notification centre would refuse, or no number at all, gives 45 s.
 TEST(QuorvelConfirmationReminderDelay, TheRowsTextOrFortyFiveSeconds) {
