@@ -116,6 +116,8 @@ void SalesAgreementRepositoryImpl::getPricingAgreementOptions(TermsOptionsBlock 
 
 void SalesAgreementRepositoryImpl::getDeviceAgreementPdf(const std::string& commerceItemId, FileBlock success,
                                                          FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    // The order's id is the shared cart id every order section reads; no
+    // order id of this repository's own could differ from it.
     auto cartID = OrderSectionWrite::currentCartId();
     if (!cartID) {
         if (failure) failure(RepositoryErrors::internal());
