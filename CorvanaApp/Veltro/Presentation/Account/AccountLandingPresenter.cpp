@@ -393,7 +393,8 @@ void AccountLandingPresenter::setUpUpgradeEligibilityViewController() {
         popup->setActionController(sheet);
         popup->setAlertDelegate(self());
         popup->setParentUIViewController(screen);
-        // The pop-up explains the line the page shows.
+        // The pop-up explains the line the page shows: without a line it would
+        // show its title without a number and the buy-out row without its amount.
         popup->setSelectedSubscriber(currentLineCard());
     }
     if (auto upgrade = getUpgradeEligibilityItem(); upgrade && upgrade->title) {

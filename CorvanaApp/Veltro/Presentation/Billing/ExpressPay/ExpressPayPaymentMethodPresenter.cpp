@@ -226,8 +226,11 @@ void ExpressPayPaymentMethodPresenter::cardScanned(const std::optional<platform:
     // The scanner reads "3/2027"; the field and the post take "03/27".
     if (auto expiry = StringFormatting::scannedExpiry(result->expiry); expiry && !hasExpirationDateExpired(*expiry)) {
         if (expirationDateField) expirationDateField->setValue(*expiry);
+        // Decided again with the expiry in place: decided only before it, a
+        // form the scan completed would keep Continue off until the next key.
         userInputValidated(amountField ? std::optional<std::string>(amountField->text()) : std::nullopt);
     }
+    // The panel is closed, not switched: a switch would open a panel closed meanwhile.
     if (expandableView && expandableView->isExpanded()) expandableView->toggle();
 }
 

@@ -327,6 +327,26 @@ TEST_F(ExpressPayFormTest, AScannedExpiryIsPutInTheFieldsForm) {
     EXPECT_EQ(openings, std::vector<std::string>(std::size(cases), "Add Payment Method")) << analyticsText();
 }
 
+// A scan that brings the last missing fields, the number and the expiry,
+// turns Continue on at once; no further key is needed.
+TEST_F(ExpressPayFormTest, AScanThatCompletesTheFormEnablesContinue) {
+    open(false);
+    typeAmount("2500");
+    type(presenter()->nameField, "Dana Reyes");
+    type(presenter()->zipCodeField, "98101");
+    type(presenter()->cvvField, "737");
+    ASSERT_FALSE(continueEnabled());
+    platform::CardScannerView::setFixtureCard(platform::CardScanResult{kVisa, std::string("3/2031")});
+    auto panel = presenter()->expandableView;
+    ASSERT_TRUE(panel);
+    panel->toggle();
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter()->viewManager()->cardScannerView()->scan());
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter()->expirationDateField->text(), "03/31");
+    EXPECT_TRUE(continueEnabled());
+}
+
 // The accepted brands are the guest limits of the first bill-pay entry only.
 TEST_F(ExpressPayFormTest, AcceptedBrandsComeFromTheGuestLimitsOfTheFirstBillPayEntry) {
     struct Case {

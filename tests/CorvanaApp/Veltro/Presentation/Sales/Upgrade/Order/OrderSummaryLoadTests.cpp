@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,46 @@ TEST_F(OrderSummaryLoad, AnUpgradeWithItsSectionsDoneLoadsEveryRecordItCallsFor)
         EXPECT_EQ(event.data.at("app.deliveryMethod"), "Ship to Home");
         EXPECT_EQ(event.data.at("app.scCheckout"), "1");
     }
+}
+
+// The summary's page view names how the order is delivered: a pickup in store
+// alone counts as one, every other way (and no delivery read) as shipping. A
+// summary with no cart reports nothing.
+TEST_F(OrderSummaryLoad, TheSummaryPageViewNamesTheDeliveryAndNothingIsReportedWithoutACart) {
+    auto presenter = presenterOf(openSummary());
+    ASSERT_TRUE(presenter);
+    const struct {
+        const char* name;
+        std::optional<rizirara::DeviceDeliveryType> type;
+        const char* method;
+    } cases[] = {
+        {"pickup in store", rizirara::DeviceDeliveryType::PIS, "Pick Up In Store"},
+        {"ship to home", rizirara::DeviceDeliveryType::STH, "Ship to Home"},
+        {"hold at location", rizirara::DeviceDeliveryType::HAL, "Ship to Home"},
+        {"no delivery", std::nullopt, "Ship to Home"},
+    };
+    const auto summaryViews = [&] {
+        std::vector<decltype(analytics->events.front().data)> views;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page" && event.name.ends_with(": Upgrade - Summary")) views.push_back(event.data);
+        }
+        return views;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter->setDelivery(c.type ? std::make_shared<rizirara::DeliveryEntity>(*c.type) : nullptr);
+        analytics->events.clear();
+        presenter->reportDeviceSummary();
+        const auto views = summaryViews();
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views.front().at("app.deliveryMethod"), c.method);
+        EXPECT_EQ(views.front().at("app.scCheckout"), "1");
+        EXPECT_EQ(views.front().at("&&products"), ";ITEM-TP13-256-MID;1;;") << "the cart's device";
+    }
+    rizirara::ShoppingCartEntity::shared()->cartDetailsEntity.reset();
+    analytics->events.clear();
+    presenter->reportDeviceSummary();
+    EXPECT_TRUE(summaryViews().empty());
 }
 
 // Whichever phase a failure comes from, it is the pass's error and is shown;

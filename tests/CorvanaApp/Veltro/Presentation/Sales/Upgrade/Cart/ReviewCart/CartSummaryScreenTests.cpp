@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/MessageView.hpp"
 
@@ -518,6 +520,42 @@ TEST_F(CartSummaryLayoutTest, ACartWithErrorsShowsTheFirstAndCannotBeCheckedOut)
         EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));
         EXPECT_EQ(buttons->rightButton()->isEnabled(), !c.notice);
         EXPECT_TRUE(buttons->leftButton()->isEnabled());
+    }
+}
+
+// The finance notice is for a subprime customer alone: it comes right under
+// the header, before the cart's error notice; anyone else sees neither it nor
+// a gap for it.
+TEST_F(CartSummaryLayoutTest, OnlyASubprimeCustomerIsShownTheFinanceNoticeUnderTheHeader) {
+    const std::string notice = "Your pricing reflects your credit review.";
+    const std::string error = "The Testphone 13 is no longer available.";
+    const struct {
+        const char* name;
+        bool subprime;
+        bool withError;
+        std::vector<std::string> top;
+    } cases[] = {
+        {"subprime", true, false, {"Review your cart", notice}},
+        {"subprime, a cart with an error", true, true, {"Review your cart", notice, error}},
+        {"not subprime", false, false, {"Review your cart"}},
+        {"not subprime, a cart with an error", false, true, {"Review your cart", error}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto json = CartFixtures::cart({"ITEM-TP13-128-MID"});
+        if (c.withError) json["status"] = nlohmann::json{{"errors", {{{"errorMessage", error}}}}};
+        const auto page = layOut(json);
+        auto manager = std::make_shared<CartSummaryViewManager>(page.screen->presenter(), page.screen,
+                                                                sandboxCartContent(*this)->components.componentProperties,
+                                                                nullptr);
+        auto cell = std::make_shared<veltroui::ListRowTableViewCell01>();
+        cell->titleLabel()->setText(notice);
+        manager->setFinanceDisclaimerView(cell);
+        manager->build(false, c.subprime);
+        const auto texts = shownTexts(page.screen->stackView());
+        ASSERT_GE(texts.size(), c.top.size());
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + std::ptrdiff_t(c.top.size())), c.top);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), notice), c.subprime ? 1 : 0);
     }
 }
 
