@@ -19,6 +19,8 @@ public:
                                        std::string phoneNumber, std::string zipcode);
     // Each field from its key when the entry is a text ("City", "State",
     // "Zipcode" and "PhoneNumber" are capitalised); anything else leaves it absent.
+    // No screen makes one this way yet: the billing form's presenter and the
+    // delivery step fill theirs from their own records.
     explicit AccountPreferencesBillingViewModel(const std::map<std::string, std::any>& data);
 
     std::optional<std::string> accountFullName;

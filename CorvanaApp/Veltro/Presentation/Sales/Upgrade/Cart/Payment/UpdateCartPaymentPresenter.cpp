@@ -45,10 +45,6 @@ std::shared_ptr<UpdateCartPaymentViewController> UpdateCartPaymentPresenter::vie
     return std::dynamic_pointer_cast<UpdateCartPaymentViewController>(viewControllerObject());
 }
 
-bool UpdateCartPaymentPresenter::isKindOf(std::string_view className) const {
-    return className == "UpdateCartPaymentPresenter" || SalesBasePresenter::isKindOf(className);
-}
-
 std::shared_ptr<UpdateCartPaymentPresenter> UpdateCartPaymentPresenter::self() {
     return std::static_pointer_cast<UpdateCartPaymentPresenter>(appBaseWeak().lock());
 }
@@ -172,14 +168,11 @@ void UpdateCartPaymentPresenter::carrierTextFieldDidEndEditing(platform::TextFie
     }
 }
 
-// Return goes on down the form. The apartment's Return goes to the city
-// below it, not past it to the state, whose list would cover the form; the
-// city's goes past the state's list to the ZIP code.
+// Return goes on down the form. Line 2 hands on to the city, the next row on
+// the screen, not past it to the state's picker: the keyboard's road would
+// otherwise pass over a required row, left to a tap. The city hands on to the
+// ZIP code, past the state, which is chosen from its picker.
 void UpdateCartPaymentPresenter::carrierTextFieldShouldReturn(platform::TextField& textField) {
-    // Line 2 hands on to the city, the next row on the screen, not to the
-    // state's picker: the keyboard's road would otherwise pass over a
-    // required row, left to a tap. The city hands on to the
-    // ZIP code, past the state, which is chosen from its picker.
     const std::pair<std::shared_ptr<ValidatingField>, std::shared_ptr<ValidatingField>> moves[] = {
         {expirationDateField, address1Field},
         {address1Field, address2Field},

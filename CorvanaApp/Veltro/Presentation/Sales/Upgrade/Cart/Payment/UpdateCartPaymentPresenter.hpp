@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 
@@ -28,15 +28,15 @@ class ValidatingField;
 
 // The stored-card screen of the checkout. It loads the checkout texts, the
 // order's payment options and its payment together and finds the chosen
-// wallet card: the one of the opener's wallet id, else the stored card of
-// the payment the opener handed over. Without texts, options, payment or
-// card the first error shows and the screen closes. The expiry can be
+// wallet card, the one of the wallet id its opener names. Without texts,
+// options, payment or card the first error shows and the screen closes.
+// The expiry can be
 // picked, the security code is typed (4 digits for an Amex, else 3), and the
 // billing address, unless the card takes none, starts from the card's
 // wallet address. Continue posts a new EXISTING_CARD record once per tap
 // until the post answers; on success a short confirmation shows and the
 // screen pops. The code is dropped once the post has answered.
-class UpdateCartPaymentPresenter : public SalesBasePresenter, public TextFieldValidationDelegate {
+class UpdateCartPaymentPresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
     using AccountCreditCard = rizirara::CartPaymentOptionsEntity::AccountCreditCard;
 
@@ -44,7 +44,6 @@ public:
     ~UpdateCartPaymentPresenter() override;
 
     std::shared_ptr<UpdateCartPaymentViewController> viewController() const;
-    bool isKindOf(std::string_view className) const override;
     std::shared_ptr<UpdateCartPaymentViewManager> viewManager();
 
     std::optional<std::string> selectedWalletId;

@@ -16,6 +16,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -1082,6 +1083,75 @@ TEST_F(SalesShippingScreenTest, TheOptionsCardHasARowForEachNamedSpeedAndEachPic
         EXPECT_EQ(shownTexts(card->superview()).size(), 4u) << "no price beside a name without its placeholder";
     }
 }
+
+// Where the pickup search looks, first match wins: the ZIP code of the store
+// saved on the order, else the device's position, else the buyer's ZIP code,
+// else nowhere given (the server's own choice).
+struct StoreSearchCase {
+    const char* name;
+    bool savedStore;
+    bool located;
+    bool buyerAddress;
+    std::vector<std::string> sent;
+};
+
+class SalesShippingStoreSearchTest : public SalesShippingScreenTest,
+                                     public ::testing::WithParamInterface<StoreSearchCase> {
+protected:
+    void TearDown() override {
+        platform::LocationProvider::setShared(nullptr);
+        SalesShippingScreenTest::TearDown();
+    }
+};
+
+TEST_P(SalesShippingStoreSearchTest, TheSearchLooksNearTheSavedStoreElseTheDeviceElseTheBuyer) {
+    const auto& c = GetParam();
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto location = std::make_shared<platform::FakeLocationProvider>();
+    location->setAuthorizationStatus(c.located ? platform::AuthorizationStatus::authorizedWhenInUse
+                                               : platform::AuthorizationStatus::denied);
+    platform::Location here;
+    here.latitude = 41.88;
+    here.longitude = -87.63;
+    here.horizontalAccuracy = 10;
+    location->setLastLocation(here);
+    platform::LocationProvider::setShared(location);
+    nlohmann::json delivery = {{"deliveryType", "STH"}};
+    if (c.savedStore) {
+        delivery["storeAddress"] = {{"address1", "3100 N Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60657"}};
+    }
+    nlohmann::json buyer = {{"name", {{"firstName", "Alex"}, {"lastName", "Rivera"}}},
+                            {"contact", {{"phone", "5555550100"}, {"email", "owner1@example.com"}}}};
+    if (c.buyerAddress) {
+        buyer["address"] = {{"address1", "12 Elm Street"}, {"city", "Springfield"}, {"state", "IL"}, {"zip", "62704"}};
+    }
+    answerOnce("GET", "/api/digital/inappupgrade/orders/{cartId}/delivery", 200, delivery.dump());
+    answerOnce("GET", "/api/digital/inappupgrade/orders/{cartId}/account", 200, buyer.dump());
+    ASSERT_TRUE(open());
+    std::vector<std::string> searches;
+    for (const auto& request : transport->requests()) {
+        if (request.method == "GET" && request.url.find("/stores?") != std::string::npos) searches.push_back(request.url);
+    }
+    ASSERT_EQ(searches.size(), 1u) << joinedLog();
+    const auto& url = searches.front();
+    for (const auto& part : c.sent) EXPECT_NE(url.find(part), std::string::npos) << url;
+    for (const std::string_view key : {"zipCode=", "latitude=", "longitude=", "address="}) {
+        const bool named = std::any_of(c.sent.begin(), c.sent.end(), [&key](const std::string& part) {
+            return part.rfind(key, 0) == 0;
+        });
+        if (!named) {
+            EXPECT_EQ(url.find(key), std::string::npos) << url;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SalesShippingStoreSearchTest,
+    ::testing::Values(StoreSearchCase{"SavedStoreFirst", true, true, true, {"zipCode=60657"}},
+                      StoreSearchCase{"ThenTheDevice", false, true, true, {"latitude=41.88", "longitude=-87.63"}},
+                      StoreSearchCase{"ThenTheBuyer", false, false, true, {"zipCode=62704"}},
+                      StoreSearchCase{"ElseNoPlace", false, false, false, {}}),
+    [](const ::testing::TestParamInfo<StoreSearchCase>& info) { return std::string(info.param.name); });
 
 // The cart keeps a pickup store's id without the district the store list puts
 // before its first dash ("7-1234" is the cart's "1234"); a later dash belongs
