@@ -77,8 +77,11 @@ void QtNavigationBar::setTitle(const QString& title) {
     fit();
 }
 
+// The right items line up as a phone's bar lines them up: the first given is
+// the outermost, at the bar's right end, and each later one goes left of those
+// before it (a screen's menu icon, then its cart, then its chat).
 void QtNavigationBar::addRight(QWidget* item, const QString& name, Press press) {
-    row_->insertWidget(row_->indexOf(more_), item);
+    row_->insertWidget(row_->indexOf(right_.empty() ? more_ : right_.back().widget), item);
     right_.push_back({item, name, std::move(press)});
     shownRight_ = static_cast<int>(right_.size());
     fit();

@@ -17,7 +17,7 @@ namespace platform {
 // between them and the right items. It follows the window's
 // width and never asks for more: a title short of room is drawn smaller
 // first; right items that leave it too little room for its whole text even
-// so move, the last first, into a "…" menu at the bar's end, whose entries
+// so move, the last added (the innermost) first, into a "…" menu at the bar's end, whose entries
 // press them as a click on them would; a title that still does not fit is
 // shortened with "…".
 class QtNavigationBar final : public QFrame {
@@ -30,7 +30,8 @@ public:
     void addBack(QWidget* back);
     void addLeft(QWidget* item);
     void setTitle(const QString& title);
-    // An item at the right end, named `name` in the "…" menu.
+    // An item at the right, left of the right items added before it (the
+    // first added is the outermost), named `name` in the "…" menu.
     void addRight(QWidget* item, const QString& name, Press press);
 
     // The "…" button (hidden while every item fits).

@@ -956,8 +956,10 @@ public:
         if (const auto& title = top->navigationItem().title(); title.find_first_not_of(" \t") != std::string::npos) {
             bar += "== " + title + " ==";
         }
-        for (const auto& button : top->navigationItem().rightBarButtonItems()) {
-            if (auto shown = item(button); !shown.empty()) bar += " " + shown;
+        // As the window draws them: the first right item at the bar's end.
+        const auto& right = top->navigationItem().rightBarButtonItems();
+        for (auto button = right.rbegin(); button != right.rend(); ++button) {
+            if (auto shown = item(*button); !shown.empty()) bar += " " + shown;
         }
         line(depth, bar);
     }

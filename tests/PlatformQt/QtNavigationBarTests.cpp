@@ -112,6 +112,39 @@ TEST_F(QtNavigationBarTest, ATitleGivenWhileHiddenIsShownFittedOnceTheBarIsShown
     EXPECT_FALSE(bar->movedItems().empty()) << "the longer title took no item's room";
 }
 
+// The right items stand as on a phone's bar: the first given at the right
+// end, each later one left of it; short of room, the innermost goes into the
+// menu first and the first given stays on the bar.
+TEST_F(QtNavigationBarTest, TheFirstRightItemIsTheOutermostAndTheLastMovesFirst) {
+    const auto item = [this](const char* name) {
+        for (auto* button : bar->findChildren<QPushButton*>()) {
+            if (button->text() == name) return button;
+        }
+        return static_cast<QPushButton*>(nullptr);
+    };
+    auto* profile = item("Profile");
+    auto* cart = item("Cart");
+    auto* chat = item("Chat");
+    ASSERT_TRUE(profile && cart && chat);
+    bar->resize(800, 44);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->movedItems().empty());
+    EXPECT_GT(profile->x(), cart->x());
+    EXPECT_GT(cart->x(), chat->x());
+    EXPECT_LT(bar->findChild<QLabel*>("navigationTitle")->geometry().right(), chat->x());
+
+    // Narrowed until the first item leaves the bar.
+    for (int width = 800; width > 100 && bar->movedItems().empty(); width -= 10) {
+        bar->resize(width, 44);
+        QApplication::processEvents();
+    }
+    const auto moved = bar->movedItems();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved.front(), static_cast<QWidget*>(chat)) << "the innermost leaves the bar first";
+    EXPECT_TRUE(profile->isVisible() && cart->isVisible());
+    EXPECT_GT(profile->x(), cart->x());
+}
+
 // A longer title (the same screen's in Spanish) is drawn smaller before it
 // takes a button's room: with room for the items and for the title only at
 // a size between the largest and the smallest, every item stays on the bar

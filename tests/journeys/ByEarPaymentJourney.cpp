@@ -134,9 +134,11 @@ TEST_P(ByEarPaymentJourney, AlexPaysFiveDollarsByKeysAndHearsEachStep) {
     j.press("Down").heard(word("Billing.PaymentAmount.Label") + ", $5.00");
     EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/payment").size(), 1u);
     // Usage comes in with its cards open as they were left: the reader is
-    // on the screen's first control, never moved into a card on the way.
+    // on the screen's first control (the bar's chat button, left of the menu),
+    // never moved into a card on the way.
     j.tabTo(word("Payment.Confirmation.OK")).press("Return").waitFor(word("Billing.Summary.YourTotalDue"));
-    j.tabTo(word("Tab.Usage")).press("space").heardWithout(menu + " push button", "panel");
+    const auto chat = Journey::word("Accessibility.NavBarChatIcon.Lbl", "LocalizableAccessibility");
+    j.tabTo(word("Tab.Usage")).press("space").heardWithout(chat + " push button", "panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ByEarPaymentJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInSpanish()),

@@ -35,12 +35,13 @@ TEST_P(KeyboardPaymentJourney, AlexPaysTheBillWithTheKeyboardAlone) {
     j.shot("payment");
     // The screen opens with its amount field, whose editing only the person
     // begins: the first focus is the screen's first control, Back. Tab reads
-    // the bar left to right, though the chat button beside the menu starts higher.
+    // the bar left to right, the chat button first and the menu at the bar's
+    // right end, though the chat button beside the menu starts higher.
     j.focusIsOn(word("Back"));
     const auto accessibility = [](const char* key) { return Journey::word(key, "LocalizableAccessibility"); };
-    j.nextTabStopIs(accessibility("Accessibility.NavBarOVerflowIcon.Lbl"))
-        .nextTabStopIs(accessibility("Accessibility.NavBarChatIcon.Lbl"))
-        .nextTabStopIs(accessibility("Accessibility.NavBarOVerflowIcon.Lbl"), true);
+    j.nextTabStopIs(accessibility("Accessibility.NavBarChatIcon.Lbl"))
+        .nextTabStopIs(accessibility("Accessibility.NavBarOVerflowIcon.Lbl"))
+        .nextTabStopIs(accessibility("Accessibility.NavBarChatIcon.Lbl"), true);
     // The stored card is the payment's method; Next opens the review sheet.
     EXPECT_TRUE(j.shows("Everyday card"));
     j.tabTo(word("Next")).press("Return").waitFor(word("Billing.QuickPay.Title"));

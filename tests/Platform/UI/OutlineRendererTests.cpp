@@ -406,6 +406,21 @@ TEST(OutlineRenderer, BarButtonsAndLinksAreNumberedWhenATapReachesThem) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
 }
 
+// The right items read as the window lines them up: the first given stands
+// at the bar's end, each later one before it.
+TEST(OutlineRenderer, TheFirstRightBarButtonIsReadLast) {
+    Screens screens;
+    auto named = [](const char* name) {
+        auto button = BarButtonItem::withImage(Image::named(name), [] {});
+        button->setAccessibilityLabel(name);
+        return button;
+    };
+    screens.details->navigationItem().setLeftBarButtonItems({});
+    screens.details->navigationItem().setRightBarButtonItems({named("Menu"), named("Cart"), named("Chat")});
+    const auto outline = screens.outline();
+    EXPECT_NE(outline.text.find("== Details == 2) [Chat] 3) [Cart] 4) [Menu]\n"), std::string::npos) << outline.text;
+}
+
 class SearchRecorder : public SearchBarDelegate {
 public:
     void searchBarSearchButtonClicked(SearchBar& bar) override { searched.push_back(bar.text()); }

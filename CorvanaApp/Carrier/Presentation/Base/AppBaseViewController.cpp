@@ -401,9 +401,11 @@ void AppBaseViewController::openChatViewController() {
 
 namespace {
 
-// A person's click on a server row that opens nothing: they are told that
-// what they asked for cannot open now, rather than left with no answer, and
-// stay on the screen they clicked on.
+// A person's click on a server row that opens nothing (the cart's or the
+// chat's row: the server's list does not load, lacks the row, or the row's
+// action opens no screen): they are told that what they asked for cannot open
+// now, rather than left with no answer after a click on an icon, and stay on
+// the screen they clicked on. The failure is still logged.
 void showUnavailable(const std::shared_ptr<AppBaseViewController>& screen) {
     AppScreenHooks::shared().showError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
                                        ErrorDisplayType::alert, screen, false);

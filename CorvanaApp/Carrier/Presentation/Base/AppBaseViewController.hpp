@@ -192,7 +192,8 @@ private:
     std::function<void()> weakAction(void (AppBaseViewController::*action)());
     void showMenu(bool withLogin);
     // Loads the server's row `id` and runs it through the action handler,
-    // unless `first` takes care of it; then `done`. Nothing without the row.
+    // unless `first` takes care of it; then `done`. A list that does not load
+    // or lacks the row is logged, and the person is told that it cannot open.
     using ServerRowHandler =
         std::function<bool(AppBaseViewController& screen, const std::shared_ptr<veltroui::ListRowItem>& row)>;
     void runServerRow(const std::string& id, ServerRowHandler first, std::function<void()> done);

@@ -319,6 +319,8 @@ void addHideKeyboardToolbar(platform::TextField& field) {
     // keeps the field alive after its screen has gone.
     std::weak_ptr<platform::TextField> weak =
         std::static_pointer_cast<platform::TextField>(field.shared_from_this());
+    // "Next" goes through the string table as "Done" does: left in English it
+    // stood beside the Spanish "Listo" of the same form's other fields.
     const std::string title =
         getLocalizedString(field.returnKeyType() == platform::ReturnKeyType::next ? "Next" : "Done");
     auto button = std::make_shared<BlockBarButtonItem>(title, platform::BarButtonItem::Style::plain, [weak] {

@@ -100,7 +100,11 @@ public:
     void setValue(const std::string& text);
 
     // --- Secure entry ----------------------------------------------------------------
-    // The show switch; hidden unless a decoration turned secure entry on.
+    // The show switch; hidden unless a decoration turned secure entry on. A
+    // phone's secure field shows each typed character for a moment before it
+    // masks it; a desktop field masks it at once, so a person checks a PIN or
+    // a security code they typed by showing it here. A screen with a switch of
+    // its own for that (the sign-in screen) hides this one.
     std::shared_ptr<platform::Button> secureEntryToggle() const { return secureToggle_; }
     // Whether the show switch has the text on show.
     bool isSecureTextRevealed() const { return revealed_; }
