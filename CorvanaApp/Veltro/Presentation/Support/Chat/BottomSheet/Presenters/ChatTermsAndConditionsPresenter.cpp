@@ -42,7 +42,11 @@ void ChatTermsAndConditionsPresenter::submitClicked() {
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
     std::string joined;
-    for (const auto& item : form->data.datapass.items) joined += joined.empty() ? item.value : "," + item.value;
+    bool first = true;
+    for (const auto& item : form->data.datapass.items) {
+        joined += first ? item.value : "," + item.value;
+        first = false;
+    }
     submitAnswer(static_cast<int>(form->data.datapass.formID),
                  {{rizirara::ChatConstants::FormKeys::TERMS_CONDITIONS, joined}},
                  getLocalizedString("Chat.VirtualAgent.Agreed"), rightButton_);

@@ -52,7 +52,7 @@ TEST_F(TermsPanelTest, ValuesAreJoinedInTheFormsOrder) {
         std::vector<std::string> values;
         std::string joined;
     };
-    for (const auto& c : {Case{{"", "b"}, "b"}, Case{{"a", "", "c"}, "a,,c"}, Case{{"only"}, "only"}}) {
+    for (const auto& c : {Case{{"", "b"}, ",b"}, Case{{"a", "", "c"}, "a,,c"}, Case{{"only"}, "only"}}) {
         SCOPED_TRACE(c.joined);
         recorder->answers.clear();
         ASSERT_TRUE(open(std::nullopt, dynamicForm(kTerms, statements(c.values))));
