@@ -67,7 +67,7 @@ void SingleMultiSelectionPresenter::submitClicked() {
         if (chosen != datapass.items.end()) {
             value = chosen->value;
             label = chosen->label1.value_or("");
-            if (chosen->label2) label += "\n " + *chosen->label2;
+            if (chosen->text) label += "\n " + *chosen->text;
         }
     }
     submitAnswer(static_cast<int>(datapass.formID), {{StringFormatting::getHyphenatedText(datapass.title), value}},

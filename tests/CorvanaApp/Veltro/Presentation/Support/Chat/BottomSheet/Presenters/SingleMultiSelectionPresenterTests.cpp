@@ -12,12 +12,14 @@ protected:
     static constexpr int kSingle = 2115;
     static constexpr int kMulti = 2116;
 
-    // Apple (a), Banana (b, also Yellow) and Cherry (c): rows 0, 2 and 4, dividers between.
+    // Apple (a), Banana (b, also Yellow), Cherry (c) and Damson (d, a text of
+    // its own): rows 0, 2, 4 and 6, dividers between.
     static json fruits(int mode) {
         return dynamicForm(mode,
                            json::array({{{"label1", "Apple"}, {"value", "a"}},
                                         {{"label1", "Banana"}, {"label2", "Yellow"}, {"value", "b"}},
-                                        {{"label1", "Cherry"}, {"description", "Red"}, {"value", "c"}}}),
+                                        {{"label1", "Cherry"}, {"description", "Red"}, {"value", "c"}},
+                                        {{"label1", "Damson"}, {"label2", "Blue"}, {"text", "Sour"}, {"value", "d"}}}),
                            31, " Pick a fruit ");
     }
     std::shared_ptr<platform::TableView> table() const {
@@ -41,7 +43,7 @@ protected:
 TEST_F(SelectionPanelTest, MultipleSelectionSendsTheChosenValuesInTheFormsOrder) {
     ASSERT_TRUE(open(std::nullopt, fruits(kMulti)));
     EXPECT_EQ(sheet->titleLabel()->text(), " Pick a fruit ");
-    EXPECT_EQ(table()->numberOfRows(0), 6);
+    EXPECT_EQ(table()->numberOfRows(0), 8);
     EXPECT_FALSE(submit()->isEnabled());
     choose(4);
     choose(0);
@@ -74,13 +76,15 @@ TEST_F(SelectionPanelTest, ADividerIsNoChoice) {
     }
 }
 
-TEST_F(SelectionPanelTest, SingleSelectionSendsTheLastChoiceWithItsSecondLabel) {
+// The customer's line is the choice's first label, and its text under it
+// when the item has one; its second label and description stay in the list.
+TEST_F(SelectionPanelTest, SingleSelectionSendsTheLastChoiceWithItsText) {
     struct Case {
         int row;
         std::string value;
         std::string label;
     };
-    for (const auto& c : {Case{2, "b", "Banana\n Yellow"}, Case{4, "c", "Cherry"}}) {
+    for (const auto& c : {Case{2, "b", "Banana"}, Case{4, "c", "Cherry"}, Case{6, "d", "Damson\n Sour"}}) {
         SCOPED_TRACE(c.value);
         recorder->answers.clear();
         ASSERT_TRUE(open(std::nullopt, fruits(kSingle)));
