@@ -142,6 +142,9 @@ std::shared_ptr<ConnectionRequest> ChatDataStoreNetwork::createDataPassRequest(c
 
 std::shared_ptr<ConnectionRequest> ChatDataStoreNetwork::createGatewayDataPassRequest(
     const DataPassRequestEntity& dataPassRequestEntity) {
+    // Both data passes go to the gateway's path as ChatEndPoint names it,
+    // "/api/digital/vova/v1/auth/customer-auth-token/", the one the gateway
+    // (and the Sandbox in its place) serves; no other spelling is sent.
     const auto endpoint = ChatEndPoint::dataPass();
     auto request = ConnectionRequest::make(endpoint.endpointString(), endpoint.method());
     request->postDictionary = dataPassRequestEntity.toDictionary();
