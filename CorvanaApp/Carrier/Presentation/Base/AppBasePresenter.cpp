@@ -245,7 +245,12 @@ bool AppBasePresenter::isFeatureNotSupported() {
     auto screen = appBaseViewController();
     if (!screen || !screen->actionHandlerQueryParameters()) return false;
     const auto& parameters = *screen->actionHandlerQueryParameters();
+    // A link's query reaches the screen with its names lower-cased (the action
+    // handler's map), so a link's "minAppVersion" arrives as "minappversion":
+    // looked up by the first name alone, the gate would never stop a screen
+    // that needs a newer application.
     auto minimum = parameters.find("minAppVersion");
+    if (minimum == parameters.end()) minimum = parameters.find("minappversion");
     if (minimum == parameters.end()) return false;
     return Utils::isCurrentAppVersionOld(minimum->second);
 }

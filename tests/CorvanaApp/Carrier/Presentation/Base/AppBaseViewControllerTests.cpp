@@ -6,6 +6,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
@@ -177,6 +178,12 @@ TEST_F(BaseScreenTest, AScreenThatNeedsANewerVersionShowsTheFeatureNotSupportedS
         EXPECT_EQ(topScreen(), plain);
         EXPECT_FALSE(plainPresenter->isFeatureNotSupported());
     }
+
+    // A link's query, as the action handler hands it over (its names lower-cased), asks the same.
+    auto [linked, linkedPresenter] = makeScreen<PlainScreen>();
+    linked->setActionHandlerQueryParameters(
+        queryItemsDictionary("https://www.veltro.example/myaccount/page?minAppVersion=99.0"));
+    EXPECT_TRUE(linkedPresenter->isFeatureNotSupported());
 }
 
 TEST_F(BaseScreenTest, TheKeyboardLiftsTheScrollViewAlsoOfACoveredScreen) {
