@@ -69,9 +69,12 @@ public:
     static bool handleUserRole(const std::shared_ptr<veltroui::ListRowItem>& item,
                                const std::shared_ptr<platform::ViewController>& viewController,
                                bool navigateBackOnCompletion = false);
-    // Whether account data of the device session is loaded.
+    // Whether account data of the device session is loaded. No screen asks
+    // it yet: the checks above read the session themselves.
     static bool isMagAuthenticated();
-    // The step-up failure alert; its "OK" runs the item, then goes back when asked.
+    // The step-up failure alert; its "OK" runs the item, then goes back when
+    // asked. No screen shows it yet: a refused step-up is told by
+    // handle2FASecurity's alert, which leaves the item unrun.
     static void show2FAErrorMessage(const std::shared_ptr<platform::ViewController>& viewController,
                                     const std::shared_ptr<veltroui::ListRowItem>& updated2FAItem,
                                     bool navigateBackOnCompletion = false);
