@@ -6,6 +6,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/ReserveDeviceWallPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/ReserveDeviceWallViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/Views/ReserveDeviceItem.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
@@ -68,7 +69,7 @@ void ReserveDeviceWallViewBuilder::build() {
     if (!content || content->devices().empty()) return;
 
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
-    rows.push_back(veltroui::ListRowSpacerItem::create(kSpacerHeight));
+    rows.push_back(veltroui::ListRowSpacerItem::create(kSpacerHeight, platform::Color::clear(), true));
     rows.push_back(wallHeaderRow(texts.deviceWallTitle));
     const auto& list = presenter->deviceListEntity;
     if (list && list->devices) {

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
 #include "Ornamentable/FontStyle.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
@@ -120,7 +121,7 @@ void ManageReservationViewBuilder::build() {
         }
         params.inlineButtonText = aemContent.editReservationButton;
         items.push_back(DeviceCellItem::make(std::move(params)));
-        items.push_back(veltroui::ListRowSpacerItem::create(15));
+        items.push_back(veltroui::ListRowSpacerItem::create(15, platform::Color::clear(), true));
     }
     auto faq = addFAQSection();
     items.insert(items.end(), faq.begin(), faq.end());

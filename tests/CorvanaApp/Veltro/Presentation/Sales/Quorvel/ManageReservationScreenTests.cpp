@@ -26,6 +26,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
@@ -195,6 +196,16 @@ TEST_F(ManageReservationScreenTest, TheNewLinesTabletIsListedAndCancelledInTheNe
     ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
     ASSERT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
     EXPECT_EQ(deviceRows(page), (std::vector<std::string>{"7101", "7102"}));
+    // Each device row is followed by a 15-point spacer that draws its separator.
+    const auto listed = rows(page);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (!std::dynamic_pointer_cast<DeviceCellItem>(listed[i])) continue;
+        SCOPED_TRACE(listed[i]->id);
+        auto spacer = i + 1 < listed.size() ? std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(listed[i + 1]) : nullptr;
+        ASSERT_TRUE(spacer);
+        EXPECT_EQ(spacer->height, 15);
+        EXPECT_TRUE(spacer->showSeparator);
+    }
     std::shared_ptr<DeviceCellItem> tablet;
     for (const auto& row : rows(page)) {
         if (row->id == "7102") tablet = std::dynamic_pointer_cast<DeviceCellItem>(row);

@@ -172,7 +172,7 @@ TEST_F(ReservationScreensTest, ARefusedSalesFlowShowsItsReasonAndClosesTheWall) 
     EXPECT_TRUE(dismissErrorCloses(wall));
 }
 
-// The upgrade's reservable phones: a spacer, the wall's title, then one row
+// The upgrade's reservable phones: a spacer with its separator, the wall's title, then one row
 // per device in the list's order, with the name and picture of its default
 // item's catalogue entry and its price under the programme's label. The
 // catalogue is asked once, for both default items, with the two filters.
@@ -183,7 +183,10 @@ TEST_F(ReservationScreensTest, TheWallListsTheFlowsDevicesInTheirOrder) {
     EXPECT_FALSE(shownAlert());
     const auto shown = rows(*wall);
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(shown[0]));
+    auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(shown[0]);
+    ASSERT_TRUE(spacer);
+    EXPECT_EQ(spacer->height, 20);
+    EXPECT_TRUE(spacer->showSeparator);
     EXPECT_EQ(shown[1]->id, ReserveDeviceWallViewBuilder::kHeaderRow);
     ASSERT_TRUE(shown[1]->attributedTitle);
     EXPECT_EQ(shown[1]->attributedTitle->string(), "Choose a device to reserve");
