@@ -14,6 +14,8 @@ public:
     using ProductBlock = std::function<void(std::shared_ptr<SalesProductEntity>)>;
 
     virtual ~NewDeviceInteractor() = default;
+    // The line's top devices for a platform. Part of the catalogue's interface,
+    // but no screen asks for them: the device wall reads getDevices.
     virtual void getLookupDevices(const std::string& platform, NewDeviceRepository::TopDevicesBlock success,
                                   FailureBlock failure, ShowStatusBlock showStatusBlock) = 0;
     virtual void getLookupProducts(const std::string& itemId, bool portInIntent, ProductBlock success,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -155,26 +156,48 @@ TEST(CareContentEntityTest, ChildPagesAreKeptAndTheLastDashboardPageIsDecoded) {
 }
 
 TEST(VornQyxContentTest, EveryTextIsRequiredUnderItsServerKey) {
+    // Each text under its server key, several of them spelled otherwise than
+    // the field ("Upgarde", "Transation"): a key read into the wrong field
+    // shows one step's text on another.
+    using C = VornQyxContent::Component;
+    const std::vector<std::pair<const char*, std::string C::*>> keys = {
+        {"upgradeBecomeVornEligibleTitle", &C::becomeVornHeader},
+        {"upgradeBecomeVornEligibleDescription", &C::becomeVornDescription},
+        {"upgradeBecomeVornIntent", &C::vornPayOptionsHeader},
+        {"upgradePayToVornTitle", &C::payToVornTitle},
+        {"upgradePayToVornDescription", &C::payToVornDescription},
+        {"upgradeDeclineVornEligibilityTitle", &C::declineVornTitle},
+        {"upgradeDeclineVornEligibilityDescription", &C::declineVornDescription},
+        {"upgradeHeresHowItWorksTitle", &C::howVornWorksHeader},
+        {"upgradeSteponeBecomeVornEligible", &C::vornStep1Title},
+        {"upgradeStepTwoPickYourNewDevice", &C::vornStep2Title},
+        {"upgradeStepThreeReturnCurrentDevice", &C::vornStep3Title},
+        {"upgradeHeresWhereYouAreTodayStatusBarTitle", &C::vornStatusBarHeader},
+        {"upgradeStatusBarVornEligible", &C::vornEligibleStatusBarTitle},
+        {"upgradePaidToDate", &C::paidToDateTitle},
+        {"upgradePaymentToUpgardeBenefit", &C::paymentToUpgradeTitle},
+        {"upgradeTotalCostToOwn", &C::costToOwnTitle},
+        {"upgardeHowItWorksPageContinueButtonLabel", &C::vornIntentContinueBtnTitle},
+        {"paymentMakeApaymentToBecomeVornEligibleTitle", &C::vornMakePaymentHeader},
+        {"paymentMakeApaymentToBecomeVornEligibleDescription", &C::vornMakePaymentDescription},
+        {"paymentTransationDelayMessage", &C::paymentTransationDelayMessage},
+    };
     json component;
-    for (const char* key :
-         {"upgradeBecomeVornEligibleTitle", "upgradeBecomeVornEligibleDescription", "upgradeBecomeVornIntent",
-          "upgradePayToVornTitle", "upgradePayToVornDescription", "upgradeDeclineVornEligibilityTitle",
-          "upgradeDeclineVornEligibilityDescription", "upgradeHeresHowItWorksTitle",
-          "upgradeSteponeBecomeVornEligible", "upgradeStepTwoPickYourNewDevice",
-          "upgradeStepThreeReturnCurrentDevice", "upgradeHeresWhereYouAreTodayStatusBarTitle",
-          "upgradeStatusBarVornEligible", "upgradePaidToDate", "upgradePaymentToUpgardeBenefit",
-          "upgradeTotalCostToOwn", "upgardeHowItWorksPageContinueButtonLabel",
-          "paymentMakeApaymentToBecomeVornEligibleTitle", "paymentMakeApaymentToBecomeVornEligibleDescription",
-          "paymentTransationDelayMessage"}) {
-        component[key] = std::string("text of ") + key;
+    for (const auto& entry : keys) {
+        component[entry.first] = std::string("text of ") + entry.first;
     }
     component["upgradePaidToDate"] = "";
     auto record = decode<VornQyxContent>({{"components", {component}}, {"extra", true}});
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->components.becomeVornHeader, "text of upgradeBecomeVornEligibleTitle");
-    EXPECT_EQ(record->components.paymentToUpgradeTitle, "text of upgradePaymentToUpgardeBenefit");
-    EXPECT_EQ(record->components.vornIntentContinueBtnTitle, "text of upgardeHowItWorksPageContinueButtonLabel");
-    EXPECT_EQ(record->components.paidToDateTitle, "");
+    for (const auto& [key, field] : keys) {
+        EXPECT_EQ(record->components.*field, component[key].get<std::string>()) << key;
+    }
+    // Of two components, the first is the record's.
+    json second = component;
+    second["upgradeBecomeVornIntent"] = "the second's";
+    auto ofTwo = decode<VornQyxContent>({{"components", {component, second}}});
+    ASSERT_TRUE(ofTwo);
+    EXPECT_EQ(ofTwo->components.vornPayOptionsHeader, "text of upgradeBecomeVornIntent");
 
     json byPropertyName = component;
     byPropertyName.erase("upgradeBecomeVornEligibleTitle");

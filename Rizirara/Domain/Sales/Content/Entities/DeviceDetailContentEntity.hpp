@@ -14,7 +14,10 @@ namespace rizirara {
 // The detail texts of one device group, read member by member: a product,
 // specification or colour SKU that does not read is dropped and its
 // neighbours stay; the record needs its group id and name and at least one
-// product. Lookups compare whole texts exactly and return copies.
+// product. Lookups compare whole texts exactly and return copies. The sales
+// content service reads and caches this document by an ensemble id
+// (getDeviceDetailContents), but no screen asks for it: the device pages
+// take their texts from the catalogue content.
 class DeviceDetailContentEntity : public veltro::BaseEntity {
 public:
     struct DeviceContentEntity {
