@@ -121,8 +121,10 @@ void EquipmentProtectionViewBuilder::build() {
         });
         StackViews::addOptionalArrangedSubview(*stack, card);
     }
-    // An earlier pick that is no longer offered is no pick: kept, it would
-    // leave Continue able to add a protection that no card on the page shows.
+    // An earlier pick that is no longer offered is no pick, and Continue waits
+    // for one. Kept, it would leave Continue enabled with no card picked: the
+    // session would find no offered service of that id, so the tap would go on
+    // without any protection, past the page that asks whether to decline it.
     if (!presenter_->currentSelectedOptionView()) presenter_->setSelectedId(std::nullopt);
 
     if (auto row = importantDisclosure()) {

@@ -527,8 +527,14 @@ void OrderSummaryViewBuilder::addTermsAndDevicesAgreement(
         });
     // The protection bundle's legal text speaks of the protection the order
     // takes: an order without one ("No protection" chosen) does not show it.
+    // A service the person or the system took out of the cart is listed with
+    // its removal and is no part of the order.
     const bool protects = details && std::any_of(details->packages.begin(), details->packages.end(), [](const auto& package) {
-        return !package.subpackage.services.empty();
+        using Status = rizirara::CartDetailsEntity::Package::Subpackage::Service::ServiceStatusType;
+        const auto& services = package.subpackage.services;
+        return std::any_of(services.begin(), services.end(), [](const auto& service) {
+            return service.serviceStatus != Status::userRemoved && service.serviceStatus != Status::systemRemoved;
+        });
     });
     if (turnsInLease && protects && !aemContent.veltroCompleteLegalText.empty()) {
         addDisclaimerText(mainStackView_, aemContent.veltroCompleteLegalText);

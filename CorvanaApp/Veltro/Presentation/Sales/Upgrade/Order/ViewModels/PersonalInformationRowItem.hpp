@@ -10,6 +10,9 @@ namespace veltro {
 // The contact row of the checkout as a list row (shown by
 // PersonalInformationCell): name, phone and e-mail, or the notice that they
 // are still missing. Made only through its own arguments.
+// No screen makes one yet: the checkout summary loads the cell and writes
+// its texts itself, so the cell's configuration from this item is met only
+// in the tests.
 class PersonalInformationRowItem : public veltroui::ListRowItem {
 public:
     struct Arguments {

@@ -10,6 +10,9 @@ namespace veltro {
 // The shipping row of the checkout as a list row (shown by
 // ShippingInformationCell): shipping method, recipient and address, or the
 // notice that they are still missing. Made only through its own arguments.
+// No screen makes one yet: the checkout summary loads the cell and writes
+// its texts itself, so the cell's configuration from this item is met only
+// in the tests.
 class ShippingInformationRowItem : public veltroui::ListRowItem {
 public:
     struct Arguments {

@@ -604,12 +604,22 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
                             "Common device terms apply.", "Protection legal text."}))
         << "no wireless terms without their section";
 
-    // Without protection ("No protection" chosen) the protection's legal text is not there.
-    cartJSON["packages"][1]["subpackages"][0]["services"] = nlohmann::json::array();
-    cart->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
-    build();
-    const auto unprotected = blocks();
-    EXPECT_EQ(std::find(unprotected.begin(), unprotected.end(), "Protection legal text."), unprotected.end());
+    // Without protection ("No protection" chosen, or the protection taken out
+    // of the cart again) the protection's legal text is not there.
+    for (const char* removal : {"USER_REMOVED", "SYSTEM_REMOVED", ""}) {
+        SCOPED_TRACE(removal);
+        auto& services = cartJSON["packages"][1]["subpackages"][0]["services"];
+        if (*removal == '\0') {
+            services = nlohmann::json::array();
+        } else {
+            services[0]["serviceStatus"] = removal;
+        }
+        cart->cartDetailsEntity = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
+        build();
+        const auto unprotected = blocks();
+        EXPECT_EQ(std::count(unprotected.begin(), unprotected.end(), "Protection legal text."), 0)
+            << "the legal text of a protection the order does not take";
+    }
 
     // A purchase option that names no device leaves the placeholder out.
     agreementsJSON["specificContractAgreements"] = nlohmann::json::array({agreement("S-ITEM-3_PPOIB", "PPOIB")});
