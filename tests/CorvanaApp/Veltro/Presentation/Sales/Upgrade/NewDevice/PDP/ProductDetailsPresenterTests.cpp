@@ -19,6 +19,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -258,24 +259,31 @@ TEST_F(ProductPage, ALeadPricingWithADealTodayShowsTheBaseAmountStruckThrough) {
     EXPECT_TRUE(head->dueMonthlyStrikethroughPrice()->isHidden());
 }
 
-// An item the look-up answers as out of stock says so after its colour, the
-// caption turns red, no ship date is promised and it cannot be added to the
-// cart.
-TEST_F(ProductPage, AnItemOutOfStockIsMarkedSoAndCannotBeAdded) {
+// The colour caption is black while the item is in stock. An item the
+// look-up answers as out of stock says so after its colour, the caption turns
+// red, no ship date is promised and it cannot be added to the cart.
+TEST_F(ProductPage, TheColourCaptionTellsWhetherTheItemIsInStock) {
+    const auto caption = [this]() -> std::shared_ptr<platform::Label> {
+        for (const auto& view : viewsOfKind<DeviceColorsAndStorageView>(page->view())) {
+            const auto& text = view->label()->attributedText();
+            if (text && text->string().rfind("Color - ", 0) == 0) return view->label();
+        }
+        return nullptr;
+    };
     open();
+    ASSERT_TRUE(caption());
+    EXPECT_EQ(caption()->attributedText()->string(), "Color - Midnight");
+    EXPECT_EQ(caption()->textColor(), platform::Color::black());
+    EXPECT_TRUE(presenter()->isItemAvailable());
+
     rewriteLookUpsOf(kMidnight128, [](nlohmann::json& entry) {
         if (entry.value("itemId", "") == kMidnight128) entry["inventoryStatus"] = "OUT_OF_STOCK";
     });
     open();
     EXPECT_FALSE(shownAlert());
-    std::shared_ptr<DeviceColorsAndStorageView> colours;
-    for (const auto& view : viewsOfKind<DeviceColorsAndStorageView>(page->view())) {
-        const auto& text = view->label()->attributedText();
-        if (text && text->string().rfind("Color - ", 0) == 0) colours = view;
-    }
-    ASSERT_TRUE(colours);
-    EXPECT_EQ(colours->label()->attributedText()->string(), "Color - Midnight (out of stock)");
-    EXPECT_EQ(colours->label()->textColor(), veltroui::Colors::appRedColor());
+    ASSERT_TRUE(caption());
+    EXPECT_EQ(caption()->attributedText()->string(), "Color - Midnight (out of stock)");
+    EXPECT_EQ(caption()->textColor(), veltroui::Colors::appRedColor());
     EXPECT_FALSE(shows("In stock")) << "no ship date for an item out of stock";
     EXPECT_FALSE(presenter()->isItemAvailable());
     ASSERT_TRUE(presenter()->addToCartButton());
