@@ -17,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -281,7 +282,7 @@ std::shared_ptr<platform::View> ProductDetailsViewManager::buildColors(const riz
             veltroui::Colors::appGreenColor(), platform::FontWeight::medium, true));
         shipDate = getLocalizedString("Quorvel.AvailableNow");
     }
-    view->label()->setTextColor(inStock ? veltroui::Colors::appBlackColor() : veltroui::Colors::appRedColor());
+    view->label()->setTextColor(inStock ? platform::Color::black() : veltroui::Colors::appRedColor());
     owner->setIsItemAvailable(inStock);
     view->label()->setAttributedText(std::move(label));
 

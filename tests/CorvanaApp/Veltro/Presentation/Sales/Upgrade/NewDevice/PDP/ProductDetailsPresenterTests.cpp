@@ -14,10 +14,12 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -31,9 +33,11 @@
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,10 +126,9 @@ protected:
         fault.times = times;
         server->addFault(fault);
     }
-    // Dismisses the alert on top with its only button.
-    // From now on the item's look-ups answer the Sandbox's own answer with the
-    // pricing `contractId` leading.
-    void leadWith(const std::string& item, const std::string& contractId) {
+    // From now on the item's look-ups answer the Sandbox's own answer with
+    // `edit` run on every one of its items.
+    void rewriteLookUpsOf(const std::string& item, const std::function<void(nlohmann::json&)>& edit) {
         for (const auto& request : transport->requests()) {
             if (request.url.find(kItemPath + item + "?") == std::string::npos ||
                 request.url.find("ALL_PRICING") == std::string::npos) {
@@ -136,12 +139,7 @@ protected:
                 server->handle({request.method, target, request.headers, request.body.value_or("")}).body);
             for (auto& group : body["deviceDetails"]) {
                 for (auto& product : group["products"]) {
-                    for (auto& entry : product["items"]) {
-                        auto& pricings = entry["contractPricings"];
-                        std::stable_partition(pricings.begin(), pricings.end(), [&](const nlohmann::json& pricing) {
-                            return pricing["contractInfo"]["contractId"] == contractId;
-                        });
-                    }
+                    for (auto& entry : product["items"]) edit(entry);
                 }
             }
             sandbox::Fault fault;
@@ -154,6 +152,17 @@ protected:
         }
         forgetCachedAnswers();
     }
+    // From now on the item's look-ups answer the Sandbox's own answer with the
+    // pricing `contractId` leading.
+    void leadWith(const std::string& item, const std::string& contractId) {
+        rewriteLookUpsOf(item, [&contractId](nlohmann::json& entry) {
+            auto& pricings = entry["contractPricings"];
+            std::stable_partition(pricings.begin(), pricings.end(), [&](const nlohmann::json& pricing) {
+                return pricing["contractInfo"]["contractId"] == contractId;
+            });
+        });
+    }
+    // Dismisses the alert on top with its only button.
     void dismissAlert() {
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
@@ -248,6 +257,37 @@ TEST_F(ProductPage, ALeadPricingWithADealTodayShowsTheBaseAmountStruckThrough) {
     ASSERT_FALSE(head->dueTodayStrikethroughText()->isHidden());
     EXPECT_EQ(head->dueTodayStrikethroughText()->text(), "$799.99");
     EXPECT_TRUE(head->dueMonthlyStrikethroughPrice()->isHidden());
+}
+
+// The colour caption is black while the item is in stock. An item the
+// look-up answers as out of stock says so after its colour, the caption turns
+// red, no ship date is promised and it cannot be added to the cart.
+TEST_F(ProductPage, TheColourCaptionTellsWhetherTheItemIsInStock) {
+    const auto caption = [this]() -> std::shared_ptr<platform::Label> {
+        for (const auto& view : viewsOfKind<DeviceColorsAndStorageView>(page->view())) {
+            const auto& text = view->label()->attributedText();
+            if (text && text->string().rfind("Color - ", 0) == 0) return view->label();
+        }
+        return nullptr;
+    };
+    open();
+    ASSERT_TRUE(caption());
+    EXPECT_EQ(caption()->attributedText()->string(), "Color - Midnight");
+    EXPECT_EQ(caption()->textColor(), platform::Color::black());
+    EXPECT_TRUE(presenter()->isItemAvailable());
+
+    rewriteLookUpsOf(kMidnight128, [](nlohmann::json& entry) {
+        if (entry.value("itemId", "") == kMidnight128) entry["inventoryStatus"] = "OUT_OF_STOCK";
+    });
+    open();
+    EXPECT_FALSE(shownAlert());
+    ASSERT_TRUE(caption());
+    EXPECT_EQ(caption()->attributedText()->string(), "Color - Midnight (out of stock)");
+    EXPECT_EQ(caption()->textColor(), veltroui::Colors::appRedColor());
+    EXPECT_FALSE(shows("In stock")) << "no ship date for an item out of stock";
+    EXPECT_FALSE(presenter()->isItemAvailable());
+    ASSERT_TRUE(presenter()->addToCartButton());
+    EXPECT_FALSE(presenter()->addToCartButton()->isEnabled());
 }
 
 TEST_F(ProductPage, AColourWhoseLookUpFailsBringsBackTheShownItemAndContinueOrdersThatItem) {
