@@ -17,6 +17,9 @@ public:
 
     virtual ~PlansAndServicesInteractor() = default;
     virtual void getAllPlans(PlansBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) = 0;
+    // The account's video-choice eligibility and digital rights. Offered by
+    // the domain for its clients: no screen of this application asks for it
+    // (the plans page reads the plans and the line's services only).
     virtual void getDigitalRights(DigitalRightsBlock success, FailureBlock failure,
                                   ShowStatusBlock showStatusBlock) = 0;
     virtual void getPlanForSubscriber(const std::string& id, PlanBlock success, FailureBlock failure,

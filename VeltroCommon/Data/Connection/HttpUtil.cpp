@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/Crypto.hpp"
@@ -511,9 +512,18 @@ void HttpUtil::checkForMissingAccountAndSubsriber(const std::optional<std::strin
         return;
     }
     showDebugMessage("------ URL is missing accountID or suscriberID. ------");
-    void* frames[64];
-    int count = backtrace(frames, 64);
-    char** symbols = backtrace_symbols(frames, count);
+    // Every frame of the stack, however deep: the buffer grows until the
+    // stack fits in it with room to spare.
+    std::vector<void*> frames(64);
+    int count = 0;
+    while (true) {
+        count = backtrace(frames.data(), static_cast<int>(frames.size()));
+        if (count < static_cast<int>(frames.size())) {
+            break;
+        }
+        frames.resize(frames.size() * 2);
+    }
+    char** symbols = backtrace_symbols(frames.data(), count);
     if (symbols == nullptr) {
         return;
     }

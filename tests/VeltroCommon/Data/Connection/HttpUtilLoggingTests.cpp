@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "tests/support/TransportTestFixture.hpp"
@@ -223,6 +224,27 @@ TEST_F(HttpUtilLoggingTest, MissingAccountOrSubscriberIdIsReportedWithTheCallSta
         ASSERT_GE(log.size(), 2u) << c.url;
         EXPECT_EQ(log[0], "------ URL is missing accountID or suscriberID. ------");
     }
+}
+
+// Calls the warning from `depth` frames further down the stack.
+[[gnu::noinline]] void warnFromDepth(int depth, const std::string& url) {
+    if (depth > 0) {
+        warnFromDepth(depth - 1, url);
+        // Keeps the call from being turned into a jump.
+        asm volatile("" ::: "memory");
+        return;
+    }
+    HttpUtil::checkForMissingAccountAndSubsriber(url);
+}
+
+TEST_F(HttpUtilLoggingTest, TheWholeCallStackIsWrittenHoweverDeep) {
+    constexpr int kDepth = 150;
+    warnFromDepth(kDepth, "https://api.example.com/api/digital/accounts//bill");
+    loop->runUntilIdle();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "------ URL is missing accountID or suscriberID. ------");
+    // One message per frame after the warning: at least the recursion's.
+    EXPECT_GT(log.size(), static_cast<std::size_t>(kDepth + 1));
 }
 
 TEST_F(HttpUtilLoggingTest, NothingIsWrittenOutsideQAMode) {
