@@ -118,7 +118,7 @@ TEST_F(IssueReportLeftFilesTest, APlacesAddressAndPositionStayOnlyInTheUnsentRep
     waitFor([] { return rizirara::SubmitQueue::sharedInstance()->storedEntries().empty(); });
     const auto sent = sandbox::issueReportsReceived(*sandbox_, "100000001");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["report"]["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ(sent[0]["report"]["address"]["address1"], "N Clark St");
     EXPECT_TRUE(filesHoldingThePlace().empty());
 }
 

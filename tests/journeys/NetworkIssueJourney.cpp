@@ -203,7 +203,7 @@ TEST_P(NetworkIssueJourney, ARefusedAndALostReportLeaveOneReport) {
     ASSERT_TRUE(kept && kept->is_array());
     ASSERT_EQ(kept->size(), 1u) << kept->dump();
     EXPECT_EQ((*kept)[0]["report"]["comments"], typed) << "the comment goes as typed";
-    EXPECT_EQ((*kept)[0]["report"]["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ((*kept)[0]["report"]["address"]["address1"], "N Clark St");
 }
 
 INSTANTIATE_TEST_SUITE_P(, NetworkIssueJourney, ::testing::ValuesIn(journeys::DesktopLanguage::campaignInEnglish()),

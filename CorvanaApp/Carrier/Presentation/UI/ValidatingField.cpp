@@ -240,6 +240,8 @@ void ValidatingField::layoutSubviews() {
     }
 }
 
+// A desktop window is often in view of others or shared on a call: a card or
+// account number once typed needs no more on show than a saved card gives.
 bool ValidatingField::showsLastDigitsOnly() const {
     return (hasKind(Kind::CardNumber) || hasKind(Kind::AccountNumber)) && !isEditing() && !isSecureTextEntry() &&
            platform::Graphemes::count(text()) > 4;

@@ -22,7 +22,7 @@ SubmitIssueEntity::Address::Address(std::optional<std::string> attention, std::s
       zip4Code(std::move(zip4Code)), country(std::move(country)) {}
 
 SubmitIssueEntity::Address::Address(const MapPlacemark& mapPlacemark)
-    : address1(mapPlacemark.thoroughfare ? *mapPlacemark.streetLine() : mapPlacemark.name.value_or("")),
+    : address1(mapPlacemark.thoroughfare ? *mapPlacemark.thoroughfare : mapPlacemark.name.value_or("")),
       city(mapPlacemark.locality.value_or("")), state(mapPlacemark.administrativeArea.value_or("")),
       zip(mapPlacemark.postalCode.value_or("")), country(mapPlacemark.countryCode.value_or("")) {}
 

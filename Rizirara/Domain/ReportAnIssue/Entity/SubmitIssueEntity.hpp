@@ -34,10 +34,9 @@ public:
         Address(std::optional<std::string> attention, std::string address1, std::optional<std::string> address2,
                 std::string city, std::optional<std::string> urbanization, std::string state, std::string zip,
                 std::optional<std::string> zip4Code, std::string country);
-        // Street line (else the place's name), city, state, ZIP and country
-        // code of the place. The street line keeps the house number before
-        // the street name: a report of a dead spot at 12 Main St sent as
-        // "Main St" alone would point the network team at the whole street.
+        // Street name (else the place's name), city, state, ZIP and country
+        // code of the place. The house number is left out of the street
+        // line; the report's coordinates give the exact spot.
         explicit Address(const MapPlacemark& mapPlacemark);
         explicit Address(const veltro::Decoder& decoder);
         nlohmann::json encode() const;

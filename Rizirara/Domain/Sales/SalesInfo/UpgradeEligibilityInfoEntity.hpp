@@ -23,13 +23,14 @@ public:
 
             explicit SubscriptionInfo(const veltro::Decoder& decoder);
 
-            std::string subscriberId;
-            std::string ptn;
-            std::string subscriberDisplayName;
-            std::string itemId;
-            std::string itemModelName;
-            // `others` when the answer names no known category.
-            SalesDeviceType deviceType = SalesDeviceType::others;
+            // Read first, as the answer is checked: `others` when the answer
+            // names no known category.
+            const SalesDeviceType deviceType;
+            const std::string subscriberId;
+            const std::string ptn;
+            const std::string subscriberDisplayName;
+            const std::string itemId;
+            const std::string itemModelName;
         };
 
         struct UpgradeEligiblityInfo {
@@ -46,23 +47,23 @@ public:
 
                 explicit UpgradeEligibilityDetails(const veltro::Decoder& decoder);
 
-                EligiblityStatus upgradeEligiblityStatus;
+                const EligiblityStatus upgradeEligiblityStatus;
                 // "yyyy-MM-dd" as received.
-                std::optional<std::string> eligibilityDate;
+                const std::optional<std::string> eligibilityDate;
             };
 
             explicit UpgradeEligiblityInfo(const veltro::Decoder& decoder);
 
-            bool eligibilityDetermined = false;
+            const bool eligibilityDetermined;
             // Both are absent when the answer's value cannot be read.
-            std::optional<UpgradeEligibilityDetails> upgradeEligibilityDetails;
-            std::optional<FailureCode> eligibilityDeterminationFailureCode;
+            const std::optional<UpgradeEligibilityDetails> upgradeEligibilityDetails;
+            const std::optional<FailureCode> eligibilityDeterminationFailureCode;
         };
 
         explicit SubscriberUpgradeInfo(const veltro::Decoder& decoder);
 
-        SubscriptionInfo subscriptionInfo;
-        UpgradeEligiblityInfo upgradeEligiblityInfo;
+        const SubscriptionInfo subscriptionInfo;
+        const UpgradeEligiblityInfo upgradeEligiblityInfo;
     };
 
     explicit UpgradeEligibilityInfoEntity(const veltro::Decoder& decoder);
@@ -70,9 +71,10 @@ public:
     // Whether a line reports that the back end failed to determine it.
     bool isEAIError() const;
 
-    std::string ban;
-    std::int64_t totalSubscriberCount = 0;
-    std::vector<SubscriberUpgradeInfo> subscriberUpgradeInfo;
+    // Fixed once decoded: the service and the screens share one record.
+    const std::string ban;
+    const std::int64_t totalSubscriberCount;
+    const std::vector<SubscriberUpgradeInfo> subscriberUpgradeInfo;
 };
 
 } // namespace rizirara

@@ -57,7 +57,7 @@ TEST(SubmitIssueEntity, AddressFromAPlaceAndItsCheck) {
     street.postalCode = "66211";
     street.countryCode = "US";
     SubmitIssueEntity::Address noCity(street);
-    EXPECT_EQ(noCity.address1, "12 Main St") << "the house number with the street";
+    EXPECT_EQ(noCity.address1, "Main St") << "the street name without the house number";
     EXPECT_EQ(noCity.city, "");
     EXPECT_FALSE(noCity.attention || noCity.address2 || noCity.urbanization || noCity.zip4Code);
     auto report = [](std::optional<SubmitIssueEntity::Address> address) {
@@ -68,10 +68,8 @@ TEST(SubmitIssueEntity, AddressFromAPlaceAndItsCheck) {
 
     street.locality = "Lenexa";
     EXPECT_TRUE(report(SubmitIssueEntity::Address(street)).isAddressValid());
-    street.subThoroughfare.reset();
-    EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "Main St");
     street.thoroughfare.reset();
-    EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "Cafe");
+    EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "Cafe") << "the name, not the house number alone";
     street.name.reset();
     EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "");
     SubmitIssueEntity::Address blankZip(std::nullopt, "a", std::nullopt, "b", std::nullopt, "c", " ", std::nullopt, "d");

@@ -493,7 +493,7 @@ TEST_F(ZidizadeExperienceSandboxTest, APlaceFoundOnTheMapIsReportedWithItsOwnAdd
     EXPECT_EQ(report["coordinatesFromGPS"], false);
     EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
     EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["longitude"].get<double>(), kClarkLongitude);
-    EXPECT_EQ(report["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ(report["address"]["address1"], "N Clark St");
     EXPECT_EQ(report["address"]["city"], "Chicago");
     EXPECT_EQ(report["address"]["state"], "IL");
     EXPECT_EQ(report["address"]["zip"], "60657");
@@ -557,7 +557,7 @@ TEST_F(ZidizadeExperienceSandboxTest, AClickOnTheMapPinsThePlaceThereAndSelectSe
     EXPECT_EQ(report["coordinatesFromGPS"], false);
     EXPECT_NEAR(report["geographicCoordinates"]["latitude"].get<double>(), kClickLatitude, 1e-6);
     EXPECT_NEAR(report["geographicCoordinates"]["longitude"].get<double>(), kClickLongitude, 1e-6);
-    EXPECT_EQ(report["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ(report["address"]["address1"], "N Clark St");
     EXPECT_EQ(report["address"]["zip"], "60657");
 }
 
@@ -640,7 +640,7 @@ TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutSendsItsOwnAddressAfterTheCu
     EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], false);
     EXPECT_DOUBLE_EQ(sent[0]["report"]["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
     ASSERT_TRUE(sent[0]["report"].contains("address"));
-    EXPECT_EQ(sent[0]["report"]["address"]["address1"], "3100 N Clark St");
+    EXPECT_EQ(sent[0]["report"]["address"]["address1"], "N Clark St");
 }
 
 // A report made while the Sandbox cannot be reached is thanked at once and

@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +44,13 @@ json upgradeAnswer(json lines) {
 }
 
 std::shared_ptr<Upgrade> decodeUpgrade(const json& body) { return veltro::BaseEntity::parse<Upgrade>(body.dump()); }
+
+// The service and the screens share one decoded record: no holder may change it.
+static_assert(!std::is_assignable_v<decltype((std::declval<Upgrade&>().ban)), std::string>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Upgrade&>().subscriberUpgradeInfo)),
+                                    std::vector<Upgrade::SubscriberUpgradeInfo>>);
+static_assert(!std::is_copy_assignable_v<Upgrade::SubscriberUpgradeInfo>);
+static_assert(!std::is_copy_assignable_v<Upgrade::SubscriberUpgradeInfo::UpgradeEligiblityInfo::UpgradeEligibilityDetails>);
 
 TEST(UpgradeEligibilityInfoEntity, DecodesEachLineAndSpotsTheBackEndFailure) {
     const auto record = decodeUpgrade(upgradeAnswer(json::array(
