@@ -22,6 +22,8 @@ public:
     // (the plans page reads the plans and the line's services only).
     virtual void getDigitalRights(DigitalRightsBlock success, FailureBlock failure,
                                   ShowStatusBlock showStatusBlock) = 0;
+    // One line's plan, and one plan by its id: offered by the domain as the
+    // digital rights are; no screen of this application asks for either.
     virtual void getPlanForSubscriber(const std::string& id, PlanBlock success, FailureBlock failure,
                                       ShowStatusBlock showStatusBlock) = 0;
     virtual void getPlan(const std::string& planId, IndividualPlanBlock success, FailureBlock failure,
