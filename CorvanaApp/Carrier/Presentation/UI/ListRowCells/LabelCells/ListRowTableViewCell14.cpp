@@ -67,9 +67,15 @@ void ListRowTableViewCell14::setDefaultSelection() {
     if (!initialIndexPath_) return;
     const bool moved = selectedIndexPath_ != initialIndexPath_;
     selectedIndexPath_ = initialIndexPath_;
+    // Given back even when the default is already the chosen button: the
+    // reload has dropped the collection view's own selection, which draws it.
     collectionView_->selectItem(initialIndexPath_);
     // The chosen button is the wide one: the row is laid out again for it.
     if (moved) collectionView_->invalidateLayout();
+    // Centred also when it already was the chosen one: the screen answers a
+    // tap by configuring the row again with the tapped button as its default,
+    // and that button, now the wide one, may stand cut at the row's edge
+    // where the person tapped it; it is brought whole into sight.
     centrePending_ = true;
     centreDefault();
 }
@@ -116,7 +122,8 @@ std::shared_ptr<platform::CollectionViewCell> ListRowTableViewCell14::cellForIte
 }
 
 void ListRowTableViewCell14::didSelectItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) {
-    // The person's choice: the row stays where they tapped it.
+    // The person's choice: the tap itself does not scroll the row, nor does a
+    // later change of the row's room; the row's next configuration does.
     centrePending_ = false;
     collectionView_->clearScrollTarget();
     selectedIndexPath_ = indexPath;

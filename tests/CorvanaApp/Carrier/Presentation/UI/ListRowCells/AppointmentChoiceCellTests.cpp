@@ -165,6 +165,16 @@ TEST(ListRowTableViewCell14, TheDefaultChoiceIsCentredInALongRow) {
     view->setContentOffset({5, 0});
     view->setVisibleSize(platform::Size{kRoom, 60});
     EXPECT_EQ(view->contentOffset().x, 5);
+
+    // The screen answers the tap by configuring the row again with the tapped
+    // button as its default: that button, cut at the row's edge, now the wide
+    // one, is brought whole into sight.
+    cell->configure(day("Pick a time", times, "4 PM"));
+    EXPECT_EQ(shownBy(*cell).selected, 7);
+    const auto& tapped = view->items().at(7).frame;
+    EXPECT_DOUBLE_EQ(view->contentOffset().x, view->contentSize().width - kRoom) << "as far as the row scrolls";
+    EXPECT_LE(tapped.x + tapped.width, view->contentOffset().x + kRoom) << "the tapped button is whole in sight";
+    EXPECT_EQ(tapped.width, cell->sizeForItemAt(*view, {0, 7})->width) << "laid out as the wide one";
 }
 
 // Rows of another kind change nothing; a reused cell shows nothing of its
