@@ -76,7 +76,10 @@ std::shared_ptr<platform::CollectionViewCell> PromotionsCollectionView::cellForI
 void PromotionsCollectionView::setup(platform::CollectionViewCell& cell, int index) {
     auto content = cell.contentView();
     ViewLayout::setCornerRadius(*content, kCornerRadius);
-    // The shadow shows outside the rounded content.
+    // The shadow shows outside the rounded content. The card's shadow (half a
+    // point down, an 8-point blur, 30% opaque) is one flag on the window's
+    // views, which take no offset, blur or opacity, and the window draws no
+    // shadow: the rounded card stands on the page's background alone.
     cell.setShadow(true);
     cell.setClipsToBounds(false);
     std::shared_ptr<platform::ImageView> picture;

@@ -17,6 +17,7 @@
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "Sandbox/Fault.hpp"
@@ -114,6 +115,26 @@ TEST_F(ShopLandingSandboxTest, TheShopTabShowsTheBannerTheCarouselFourTypesAndTh
     EXPECT_EQ(filterTitles(), (std::vector<std::string>{"All phones", "New arrivals"}));
     EXPECT_EQ(events("page", "Shop Landing"), 1);
     EXPECT_EQ(events("action", "Viewed cta-shop"), 1);
+}
+
+// A rebuild of the page puts the banner it shows back on top, once and
+// visible at once, rather than dropping it or stacking a second one.
+TEST_F(ShopLandingSandboxTest, ARebuildKeepsItsOneBannerOnTop) {
+    openShop();
+    auto presenter = landing->presenter();
+    const auto banner = presenter->ctaView();
+    ASSERT_TRUE(banner);
+    const auto content = presenter->shopContentEntity();
+    ASSERT_TRUE(content && !content->types.empty());
+    presenter->viewBuilder()->build(content->types.front(), content->promotions);
+    loop->runUntilIdle();
+    const auto& blocks = landing->stackView()->arrangedSubviews();
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front(), banner);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), banner), 1);
+    EXPECT_EQ(presenter->ctaView(), banner) << "the same banner, not a new one";
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_TRUE(platform::UIDriver::findText(window, "Spring upgrade days"));
 }
 
 // A tap on the Shop banner reports its click once, with the page and the
