@@ -10,6 +10,7 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Domain/Chat/Entities/EligibleEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/MuleErrorEntity.hpp"
@@ -286,10 +287,18 @@ void ChatRepositoryImpl::getChatReasons(ReasonsBlock success, FailureBlock failu
 
 void ChatRepositoryImpl::isEligible(EligibleBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
     const std::string accountId = AccountsRepositoryImpl().getCurrentAccountId();
+    // The account's answer kept in memory answers at once; an entry that does
+    // not read counts as none, and the gateway is asked.
+    if (auto cached = EligibleEntity::getFromCache(accountId)) {
+        if (success) success(std::move(cached));
+        return;
+    }
     CachedGatewayRead<std::shared_ptr<EligibleEntity>> read;
     read.name = CacheNames::chatEligibility;
     read.keySuffix = accountId;
     read.inMemory = true;
+    // Looked up above; the read only asks and stores.
+    read.readsCache = false;
     read.store = decltype(read)::Store::beforeDecoding;
     read.requiresSession = false;
     read.function = "isEligible(success:failure:showStatusBlock:)";

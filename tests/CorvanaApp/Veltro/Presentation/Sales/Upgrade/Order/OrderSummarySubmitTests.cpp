@@ -249,6 +249,61 @@ TEST_F(OrderSummarySubmit, TheSecurityCodeLengthFollowsTheCardAndTheAddressItsWa
     }
 }
 
+// When the order button asks for a security code: never while the cart is
+// incomplete, not for the wallet, not when the cart already carries the
+// chosen card, and otherwise only for a code of the card's length.
+TEST_F(OrderSummarySubmit, TheOrderButtonAsksForACodeOnlyForAChangedOrOpenCardPayment) {
+    using PaymentType = rizirara::CartSummaryPaymentEntity::CartPaymentType;
+    struct Case {
+        const char* what;
+        std::vector<Section> incomplete;
+        const char* walletId;
+        const char* code;
+        bool enabled;
+    };
+    const auto onTheCart = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        PaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-VISA-1111", "123"));
+    const std::vector<Case> cases{
+        {"incomplete cart, good code", {Section::CONTACT_INFO}, "W-OTHER-2222", "123", false},
+        {"the card the cart carries, no code", {}, "W-VISA-1111", "", true},
+        {"the card the cart carries, its payment open", {Section::PAYMENT_INFO}, "W-VISA-1111", "", false},
+        {"the wallet, its payment open, no code", {Section::PAYMENT_INFO}, "APPLE_PAY", "", true},
+        {"another card, no code", {}, "W-OTHER-2222", "", false},
+        {"another card, its code", {}, "W-OTHER-2222", "123", true},
+    };
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        handBackPaymentViews(*presenter);
+        presenter->setPaymentInfo(onTheCart);
+        presenter->setOrderCardType(rizirara::CardType(rizirara::CardType::Case::visa));
+        presenter->setCartStatusEntity(std::make_shared<rizirara::CartStatusEntity>(
+            std::vector<Section>{}, each.incomplete, std::vector<Section>{}, "INCOMPLETE"));
+        presenter->setSelectedWalletId(each.walletId);
+        type(*presenter, each.code);
+        EXPECT_EQ(button->isEnabled(), each.enabled);
+    }
+
+    // The field's error mark goes while it is edited and follows the length once the edit ends.
+    handBackPaymentViews(*presenter);
+    type(*presenter, "12");
+    presenter->carrierTextFieldDidEndEditing(*field);
+    EXPECT_FALSE(field->valid());
+    presenter->carrierTextFieldDidBeginEditing(*field);
+    EXPECT_TRUE(field->valid());
+    type(*presenter, "123");
+    presenter->carrierTextFieldDidEndEditing(*field);
+    EXPECT_TRUE(field->valid());
+    // Another field's edits leave the mark alone.
+    auto other = ValidatingField::make();
+    type(*presenter, "1");
+    presenter->carrierTextFieldDidEndEditing(*field);
+    presenter->carrierTextFieldDidBeginEditing(*other);
+    EXPECT_FALSE(field->valid());
+}
+
 // A section the cart lists as still to do can only be saved from what was
 // loaded for it: without that record the order is not placed.
 TEST_F(OrderSummarySubmit, AnOpenSectionWithoutItsRecordStopsTheOrder) {
