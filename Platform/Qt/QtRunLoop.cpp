@@ -148,7 +148,10 @@ std::size_t QtRunLoop::drain() {
         {
             std::lock_guard<std::mutex> lock(impl_->mutex);
             work = impl_->items.popUpTo(Clock::current()->monotonicSeconds());
-            if (work && std::chrono::steady_clock::now() - started > kDrainBudget) {
+            // The first due item always runs: a drain that started late (the
+            // thread held off the processor on a busy machine) still does
+            // what it was called for, as show() counts on it.
+            if (work && ran > 0 && std::chrono::steady_clock::now() - started > kDrainBudget) {
                 // Out of budget: put the item back first in line and come back after Qt's events.
                 impl_->items.push(-HUGE_VAL, std::move(work));
                 impl_->wakeLocked();
