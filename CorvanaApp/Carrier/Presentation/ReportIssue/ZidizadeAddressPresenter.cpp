@@ -55,6 +55,8 @@ void ZidizadeAddressPresenter::setUpSearchController() {
     resultSearchController_->setSearchResultsUpdater(results);
     auto bar = resultSearchController_->searchBar();
     bar->setPlaceholder(getLocalizedString("ReportIssue.Search.Placeholder"));
+    // The bar's default style: the platform's bar has no style of that name,
+    // and its prominent one is what the default draws.
     bar->setSearchBarStyle(platform::SearchBar::Style::prominent);
     if (auto holder = searchBarHolder()) holder->addSubview(bar);
     resultSearchController_->hidesNavigationBarDuringPresentation = true;

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace veltro {
 
@@ -139,42 +141,26 @@ void FindStoreViewController::loadView() {
     // Named for a screen reader: the keys move it, to search where it shows.
     mapView_->setAccessibilityLabel(getLocalizedString("Accessibility.FindStore.Map.Lbl", "LocalizableAccessibility"));
     userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
-    // A white, slightly see-through tile with a white rim and round corners.
-    userTrackingButton_->setBackgroundColor(platform::Color::white().withAlpha(0.8));
-    userTrackingButton_->setBorderColor(platform::Color::white());
-    userTrackingButton_->setBorderWidth(1);
-    userTrackingButton_->setCornerRadius(5);
-    userTrackingButton_->setClipsToBounds(true);
-    userTrackingButton_->setHidden(true);
-    findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
+    findStoresHereButton_ = panelButton({});
     findStoresHereButton_->setHidden(true);
     auto mapButtons = panelStack(Axis::horizontal, 8);
     mapButtons->addArrangedSubview(findStoresHereButton_);
     mapButtons->addArrangedSubview(userTrackingButton_);
-    // The compass stays the map's own: shown while the map is turned.
-    mapView_->addSubview(std::make_shared<platform::MapCompassButton>(mapView_));
 
     searchPanel_ = panelStack(Axis::vertical, 8);
     searchPanel_->setLayoutMargins({8, 12, 8, 12});
     searchBar_ = std::make_shared<platform::SearchBar>();
-    searchBar_->setBackgroundImage(platform::Image{});
-    searchBar_->setBackgroundColor(platform::Color::clear());
-    searchBar_->setTranslucent(true);
-    // The field keeps the desktop's own look: its text and placeholder take no
-    // colour of their own there, and the grey fill a phone gives the field
-    // would leave the platform's grey placeholder hard to read on it.
-    searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
-    filterHeaderLabel_ = panelLabel(getLocalizedString("FindStore.Filter.Header"));
+    filterHeaderLabel_ = panelLabel();
     // Two rows of two, so the filters fit a narrow window.
     filterButtonsStack_ = panelStack(Axis::vertical, 8);
     std::shared_ptr<platform::StackView> filterRow;
-    for (Filter filter : kFilters) {
-        if (filterButtons_.size() % 2 == 0) {
+    for (std::size_t made = 0; made < std::size(kFilters); ++made) {
+        if (made % 2 == 0) {
             filterRow = panelStack(Axis::horizontal, 8);
             filterRow->setDistribution(platform::StackView::Distribution::fillEqually);
             filterButtonsStack_->addArrangedSubview(filterRow);
         }
-        auto button = panelButton(getLocalizedString(filterKey(filter)));
+        auto button = panelButton({});
         // A filter stays on or off: a screen reader says which.
         button->setAccessibilityTraits(button->accessibilityTraits() | platform::AccessibilityTraits::toggle);
         filterButtons_.push_back(button);
@@ -196,9 +182,9 @@ void FindStoreViewController::loadView() {
     detailsPanelStoreAddress_ = panelLabel();
     detailsPanelCityStateZip_ = panelLabel();
     detailsPanelPhoneNumber_ = panelLabel();
-    detailsPanelStoreHoursHeader_ = panelLabel(getLocalizedString("FindStore.StoreHours.Header"));
+    detailsPanelStoreHoursHeader_ = panelLabel();
     detailsPanelStoreHours_ = panelLabel();
-    detailsPanelRepairHoursHeader_ = panelLabel(getLocalizedString("FindStore.RepairHours.Header"));
+    detailsPanelRepairHoursHeader_ = panelLabel();
     detailsPanelRepairHours_ = panelLabel();
     repairHoursStack_ = panelStack(Axis::vertical, 2);
     repairHoursStack_->addArrangedSubview(detailsPanelRepairHoursHeader_);
@@ -209,8 +195,8 @@ void FindStoreViewController::loadView() {
     // under it: three in one row need more than a narrow window has in Spanish.
     detailsPanelButtonStack_ = panelStack(Axis::vertical, 8);
     detailsPanelFavoriteButton_ = panelButton(getLocalizedString("FindStore.Favorite.Button.Unselected"));
-    detailsPanelDirectionsButton_ = panelButton(getLocalizedString("FindStore.Directions.Button"));
-    detailsPanelCallButton_ = panelButton(getLocalizedString("FindStore.Call.Button"));
+    detailsPanelDirectionsButton_ = panelButton({});
+    detailsPanelCallButton_ = panelButton({});
     auto wayButtons = panelStack(Axis::horizontal, 12);
     wayButtons->setDistribution(platform::StackView::Distribution::fillEqually);
     wayButtons->addArrangedSubview(detailsPanelDirectionsButton_);
@@ -236,22 +222,13 @@ void FindStoreViewController::viewDidLoad() {
     ApplicationListRowCells::registerAll();
     // The list lies in the search panel, under the filters.
     if (auto table = tableView()) searchPanel_->addArrangedSubview(table);
-    if (auto manager = tableViewManager()) {
-        manager->setDelegate(std::dynamic_pointer_cast<veltroui::ListRowTableViewManangerDelegate>(self()));
-        if (auto table = manager->tableView()) table->setBackgroundColor(platform::Color::clear());
-    }
-    mapView_->setDelegate(std::dynamic_pointer_cast<platform::MapViewDelegate>(self()));
-    searchBar_->setDelegate(std::dynamic_pointer_cast<platform::SearchBarDelegate>(self()));
+    setupFilterButtons();
+    setupViews();
     std::weak_ptr<FindStoreViewController> weak = self();
     for (Filter filter : kFilters) {
         filterButton(filter)->addAction(platform::ControlEvent::touchUpInside, [weak, filter] {
             if (auto screen = weak.lock()) screen->filterButtonClick(filter);
         });
-    }
-    // Every filter shows its state, so one that starts off looks like one switched off.
-    for (Filter filter : kFilters) {
-        showFilterState(filter, std::find(preSelectedFilters_.begin(), preSelectedFilters_.end(), filter) !=
-                                    preSelectedFilters_.end());
     }
     findStoresHereButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->findStoresHereClick();
@@ -269,8 +246,71 @@ void FindStoreViewController::viewDidLoad() {
         if (auto screen = weak.lock()) screen->callButtonClick();
     });
     setupGestures();
+    setupVisualEffects();
     setupConstants();
     if (auto owner = presenter()) owner->presentScene();
+}
+
+// Every filter shows its state, so one that starts off looks like one switched off.
+void FindStoreViewController::setupFilterButtons() {
+    for (Filter filter : kFilters) {
+        showFilterState(filter, std::find(preSelectedFilters_.begin(), preSelectedFilters_.end(), filter) !=
+                                    preSelectedFilters_.end());
+    }
+}
+
+// The filters lie in two rows of two, each row sharing its width equally
+// (loadView): there is no single row whose spacing the buttons' widths
+// would have to decide.
+void FindStoreViewController::setupViews() {
+    mapView_->setDelegate(std::dynamic_pointer_cast<platform::MapViewDelegate>(self()));
+    if (auto manager = tableViewManager()) {
+        manager->setDelegate(std::dynamic_pointer_cast<veltroui::ListRowTableViewManangerDelegate>(self()));
+    }
+    searchBar_->setDelegate(std::dynamic_pointer_cast<platform::SearchBarDelegate>(self()));
+    setupMapButtons();
+    setupSearchbar();
+    setupLabels();
+}
+
+void FindStoreViewController::setupMapButtons() {
+    // A white, slightly see-through tile with a white rim and round corners.
+    userTrackingButton_->setBackgroundColor(platform::Color::white().withAlpha(0.8));
+    userTrackingButton_->setBorderColor(platform::Color::white());
+    userTrackingButton_->setBorderWidth(1);
+    userTrackingButton_->setCornerRadius(5);
+    userTrackingButton_->setClipsToBounds(true);
+    userTrackingButton_->setHidden(true);
+    // The compass stays the map's own: shown while the map is turned.
+    mapView_->addSubview(std::make_shared<platform::MapCompassButton>(mapView_));
+}
+
+void FindStoreViewController::setupSearchbar() {
+    searchBar_->setBackgroundImage(platform::Image{});
+    searchBar_->setBackgroundColor(platform::Color::clear());
+    searchBar_->setTranslucent(true);
+    // The field keeps the desktop's own look: its text and placeholder take no
+    // colour of their own there, and the grey fill a phone gives the field
+    // would leave the platform's grey placeholder hard to read on it.
+    searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
+}
+
+// The filters' captions are their buttons' titles, as are the captions of
+// the directions and call buttons.
+void FindStoreViewController::setupLabels() {
+    filterHeaderLabel_->setText(getLocalizedString("FindStore.Filter.Header"));
+    for (Filter filter : kFilters) filterButton(filter)->setTitle(getLocalizedString(filterKey(filter)));
+    detailsPanelStoreHoursHeader_->setText(getLocalizedString("FindStore.StoreHours.Header"));
+    detailsPanelRepairHoursHeader_->setText(getLocalizedString("FindStore.RepairHours.Header"));
+    detailsPanelDirectionsButton_->setTitle(getLocalizedString("FindStore.Directions.Button"));
+    detailsPanelCallButton_->setTitle(getLocalizedString("FindStore.Call.Button"));
+    findStoresHereButton_->setTitle(getLocalizedString("FindStore.FindStoresHere.Button"));
+}
+
+// The list shows the panel's own background.
+void FindStoreViewController::setupVisualEffects() {
+    auto manager = tableViewManager();
+    if (auto table = manager ? manager->tableView() : nullptr) table->setBackgroundColor(platform::Color::clear());
 }
 
 void FindStoreViewController::viewDidAppear(bool animated) {

@@ -241,6 +241,13 @@ private:
     void showFilterState(StoreFilter filter, bool on);
     void animateColorChange(const platform::Button& button, bool on);
     void setupGestures();
+    // The steps of loading, in the order viewDidLoad runs them.
+    void setupFilterButtons();
+    void setupViews();
+    void setupMapButtons();
+    void setupSearchbar();
+    void setupLabels();
+    void setupVisualEffects();
     // Puts the panel at `constant` below its top preset's place, at once.
     void placeSearchPanel(double constant);
     // The favourite toggle's state, tint and caption.

@@ -20,6 +20,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/MapAnnotationView.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
+#include "Platform/UI/MapUserTrackingButton.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseIn.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseOut.hpp"
@@ -415,6 +416,45 @@ TEST_F(FindStoreScreenTest, EachFilterSetListsTheStoresOfferingAllItsServices) {
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// The screen's own texts, its search bar's look and the user-tracking tile
+// are in place once it has loaded, before any search has answered.
+TEST_F(FindStoreScreenTest, TheScreenOpensWithItsTextsAndTheLookOfItsBarAndTrackingTile) {
+    using Filter = FindStoreViewController::StoreFilter;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto title = [](const std::shared_ptr<platform::Button>& button) {
+        return button->title(platform::ControlState::normal).value_or("");
+    };
+    const struct {
+        const char* key;
+        std::string shown;
+    } texts[] = {
+        {"FindStore.Filter.Header", screen->searchPanelFilterHeaderLabel()->text()},
+        {"FindStore.Sales.Filter", title(screen->filterButton(Filter::sales))},
+        {"FindStore.Repair.Filter", title(screen->filterButton(Filter::repair))},
+        {"FindStore.Spanish.Filter", title(screen->filterButton(Filter::spanish))},
+        {"FindStore.Payment.Filter", title(screen->filterButton(Filter::payment))},
+        {"FindStore.StoreHours.Header", screen->detailsPanelStoreHoursHeader()->text()},
+        {"FindStore.Directions.Button", title(screen->detailsPanelDirectionsButton())},
+        {"FindStore.Call.Button", title(screen->detailsPanelCallButton())},
+        {"FindStore.FindStoresHere.Button", title(screen->findStoresHereButton())},
+        {"FindStore.Searchbar.Placeholder", screen->searchBar()->placeholder()},
+    };
+    for (const auto& each : texts) {
+        SCOPED_TRACE(each.key);
+        EXPECT_FALSE(each.shown.empty());
+        EXPECT_EQ(each.shown, getLocalizedString(each.key));
+    }
+    EXPECT_EQ(screen->searchBar()->backgroundColor(), std::optional(platform::Color::clear()));
+    EXPECT_TRUE(screen->searchBar()->isTranslucent());
+    const auto tile = screen->userTrackingButton();
+    EXPECT_EQ(tile->backgroundColor(), std::optional(platform::Color::white().withAlpha(0.8)));
+    EXPECT_EQ(tile->borderColor(), std::optional(platform::Color::white()));
+    EXPECT_EQ(tile->borderWidth(), 1.0);
+    EXPECT_EQ(tile->cornerRadius(), 5.0);
+    EXPECT_TRUE(tile->clipsToBounds());
 }
 
 // Without the person's place and before any search, the map offers to find

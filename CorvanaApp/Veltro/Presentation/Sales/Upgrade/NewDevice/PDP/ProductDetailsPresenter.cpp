@@ -18,6 +18,7 @@
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
 #include "Rizirara/Domain/Sales/NewDevice/SalesProductEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
 namespace veltro {
@@ -186,7 +187,14 @@ void ProductDetailsPresenter::getItemDetails(const std::string& itemID, bool get
 }
 
 void ProductDetailsPresenter::itemDetailsLoaded(LoadPass pass, const std::string& itemID) {
-    if (auto error = deviceErrorEntity_) {
+    auto error = deviceErrorEntity_;
+    // Answers that name no product holding the item (or no item) leave nothing
+    // to build: told as the internal error, as a failed look-up is, rather than
+    // a page left empty with nothing said.
+    if (!error && (!salesItemEntity_ || !salesProductEntity_ || !deviceDetailsContentEntity())) {
+        error = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+    }
+    if (error) {
         const bool restored = restoreRollbackPoint();
         failLoad(pass, error, !restored);
         reportErrorAnalytics(error);

@@ -364,6 +364,51 @@ TEST_F(ProductPage, AFailedProductsLookUpAtTheStartShowsOneErrorClosesThePageAnd
     EXPECT_EQ(lookUpsOf(kMidnight128), 1);
 }
 
+// The group's products answer without a product that holds the session's
+// item: there is nothing to build, and the page says so and closes rather
+// than staying empty.
+TEST_F(ProductPage, ProductsThatHoldNotTheItemShowTheInternalErrorAndClose) {
+    open();
+    ASSERT_FALSE(shownAlert());
+    std::optional<std::string> body;
+    for (const auto& request : transport->requests()) {
+        if (request.url.find(kItemPath + std::string(kMidnight128) + "?") == std::string::npos ||
+            request.url.find("NO_PRICING") == std::string::npos) {
+            continue;
+        }
+        const std::string target = request.url.substr(std::strlen(kSandboxOrigin));
+        auto answer = nlohmann::json::parse(
+            server->handle({request.method, target, request.headers, request.body.value_or("")}).body);
+        for (auto& group : answer["deviceDetails"]) {
+            for (auto& product : group["products"]) {
+                auto& items = product["items"];
+                const auto holdsIt = [](const nlohmann::json& item) {
+                    return item.dump().find(kMidnight128) != std::string::npos;
+                };
+                items.erase(std::remove_if(items.begin(), items.end(), holdsIt), items.end());
+            }
+        }
+        body = answer.dump();
+        break;
+    }
+    ASSERT_TRUE(body) << "the products look-up of the first opening";
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    sandbox::Fault fault;
+    fault.method = "GET";
+    fault.path = std::string(kItemPath) + kMidnight128;
+    fault.status = 200;
+    fault.body = *body;
+    fault.times = 1;
+    server->addFault(fault);
+    forgetCachedAnswers();
+
+    open();
+    ASSERT_TRUE(shownAlert()) << "an empty page with nothing said";
+    dismissAlert();
+    EXPECT_NE(topScreen(), page) << "the page is closed";
+}
+
 // An empty item id is no item: nothing is looked up under an empty name.
 TEST_F(ProductPage, WithoutAnItemInTheSessionThePageShowsTheInternalErrorAndCloses) {
     for (const std::optional<std::string>& item : {std::optional<std::string>(), std::optional<std::string>("")}) {
