@@ -1,9 +1,11 @@
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowSpacer01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell07.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,30 @@ TEST_F(ListRowManagerTest, RowsShowInTheCellTheirTemplateNames) {
     EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 0}));  // a header takes no selection
     EXPECT_EQ(delegate->ids, (std::vector<std::string>{"plain"}));
     EXPECT_FALSE(table->indexPathForSelectedRow()) << "a tapped row does not stay selected";
+}
+
+// A spacer draws the separator line under it unless its item says not to,
+// also in a cell that showed a spacer of the other kind before.
+TEST_F(ListRowManagerTest, ASpacerDrawsItsSeparatorLineUnlessToldNot) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<ListRowSpacerItem> spacer;
+        bool line;
+    };
+    const Case cases[] = {
+        {"by default", ListRowSpacerItem::create(12), true},
+        {"told not to", ListRowSpacerItem::create(12, platform::Color::clear(), false), false},
+        {"told to", ListRowSpacerItem::create(12, platform::Color::clear(), true), true},
+        {"by default after one without", ListRowSpacerItem::create(12), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->displayActionListRow({ListRowSection("", {c.spacer})});
+        auto cell = cellAt<ListRowSpacer01TableViewCell>(0, 0);
+        ASSERT_TRUE(cell);
+        const bool drawn = cell->separatorInset().left < table->frame().width;
+        EXPECT_EQ(drawn, c.line);
+    }
 }
 
 TEST_F(ListRowManagerTest, ReusedCellsShowOnlyTheirNewItem) {

@@ -5,6 +5,7 @@
 
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -64,7 +65,7 @@ public:
                                           .title = "Screens of the application come with their own issues.",
                                           .template_ = ListRowCellIdentifier::LIST_ROW_CELL_01.identifier,
                                           .style = ListRowStyle::style3}));
-        rows.push_back(veltroui::ListRowSpacerItem::create(16));
+        rows.push_back(veltroui::ListRowSpacerItem::create(16, platform::Color::clear(), false));
         std::weak_ptr<platform::ViewController> weak = weak_from_this();
         rows.push_back(veltroui::ListRowButtonItem::make({.id = "alert",
                                                           .title = "Show an alert",

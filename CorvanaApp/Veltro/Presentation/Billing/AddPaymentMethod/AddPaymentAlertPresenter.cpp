@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
@@ -45,10 +46,10 @@ std::vector<veltroui::ListRowSection> AddPaymentAlertPresenter::sections(const s
                                   veltroui::ListRowItem::make(std::move(heading)),
                                   addPaymentHelpPicture(std::nullopt, getLocalizedString("AddPayment.3digit.Cvv.Title"),
                                                         "CVV"),
-                                  veltroui::ListRowSpacerItem::create(5),
+                                  veltroui::ListRowSpacerItem::create(5, platform::Color::clear(), false),
                                   addPaymentHelpPicture(std::nullopt, getLocalizedString("AddPayment.4digit.Cvv.Title"),
                                                         "amex-CVV"),
-                                  veltroui::ListRowSpacerItem::create(20),
+                                  veltroui::ListRowSpacerItem::create(20, platform::Color::clear(), false),
                               },
                               true);
     } else if (accountType == "CHECKINGS") {
@@ -57,7 +58,7 @@ std::vector<veltroui::ListRowSection> AddPaymentAlertPresenter::sections(const s
                               std::vector<std::shared_ptr<veltroui::ListRowItem>>{
                                   addPaymentHelpPicture(getLocalizedString("routingNumbertitle.title"),
                                                         getLocalizedString("accuntNumber.title"), "checkingsAlert"),
-                                  veltroui::ListRowSpacerItem::create(25),
+                                  veltroui::ListRowSpacerItem::create(25, platform::Color::clear(), false),
                               },
                               true);
     }

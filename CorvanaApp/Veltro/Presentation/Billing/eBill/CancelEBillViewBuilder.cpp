@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillViewController.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Rizirara/Domain/Ebill/EBillEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
@@ -37,7 +38,8 @@ std::shared_ptr<veltroui::ListRowItem> cancelEBillOption(const std::string& id, 
 } // namespace
 
 CancelEBillViewBuilder::CancelEBillViewBuilder()
-    : spacerItem_(veltroui::ListRowSpacerItem::create(20)), dividerItem_(veltroui::ListRowDividerItem::create()) {}
+    : spacerItem_(veltroui::ListRowSpacerItem::create(20, platform::Color::clear(), false)),
+      dividerItem_(veltroui::ListRowDividerItem::create()) {}
 
 std::vector<veltroui::ListRowSection> CancelEBillViewBuilder::build(
     const std::shared_ptr<CancelEBillPresenter>& presenter) {

@@ -46,7 +46,7 @@ std::shared_ptr<veltroui::ListRowItem> ebillChoiceRow(std::string id, const std:
 } // namespace
 
 EBillViewModelBuilder::EBillViewModelBuilder(std::shared_ptr<EBillPresenter> presenter)
-    : spacerItem_(veltroui::ListRowSpacerItem::create(20)),
+    : spacerItem_(veltroui::ListRowSpacerItem::create(20, platform::Color::clear(), false)),
       dividerItem_(veltroui::ListRowDividerItem::create()),
       presenter_(std::move(presenter)),
       whiteSpacerItem_(veltroui::ListRowSpacerItem::create(9, platform::Color::white(), true)),

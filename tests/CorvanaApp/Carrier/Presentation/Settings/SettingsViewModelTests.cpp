@@ -14,6 +14,7 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 
 namespace veltro {
 namespace settings_view_model_tests {
@@ -71,6 +72,8 @@ TEST(SettingsViewModel, EachVisibleRowIsItsKindsItemsAndADivider) {
     EXPECT_EQ(shape(model.listRowSections[0]),
               (std::vector<std::string>{"Nav", "divider", "spacer", "Info", "spacer", "divider", "Switch", "divider"}));
     EXPECT_EQ(shape(model.listRowSections[1]), (std::vector<std::string>{"Shown", "divider", "divider", "divider"}));
+    EXPECT_EQ(testing::spacerRows(model.listRowSections), (std::vector<testing::SpacerRow>{{5, true}, {5, true}}))
+        << "the gaps around an info row keep their separator line";
 }
 
 // A switch row gives its switch the stored position only when the value is

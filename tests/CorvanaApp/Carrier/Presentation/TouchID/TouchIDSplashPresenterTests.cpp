@@ -18,6 +18,7 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 
 namespace veltro::testing {
 namespace touch_id_splash_presenter_tests {
@@ -117,14 +118,14 @@ TEST_F(TouchIDSplashTest, ThePageIsOneSectionOfRowsInTheDevicesBiometry) {
         ASSERT_TRUE(manager && manager->dataManager());
         const auto& shown = *manager->dataManager();
         ASSERT_EQ(shown.numberOfSections(), 1);
-        std::vector<double> room;
+        std::vector<SpacerRow> room;
         std::vector<std::string> texts;
         std::shared_ptr<TwoButtonsDetailItem> buttons;
         std::optional<std::string> image;
         for (int row = 0; row < shown.numberOfRows(0); ++row) {
             auto item = shown.item({0, row});
             if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(item)) {
-                room.push_back(spacer->height);
+                room.push_back({spacer->height, spacer->showSeparator});
             } else if (auto pair = std::dynamic_pointer_cast<TwoButtonsDetailItem>(item)) {
                 buttons = pair;
             } else if (item->imageName) {
@@ -133,7 +134,8 @@ TEST_F(TouchIDSplashTest, ThePageIsOneSectionOfRowsInTheDevicesBiometry) {
                 texts.push_back(item->attributedTitle->string());
             }
         }
-        EXPECT_EQ(room, (std::vector<double>{100, 35, 15, 30, 50}));
+        // Every gap keeps the separator line under it.
+        EXPECT_EQ(room, (std::vector<SpacerRow>{{100, true}, {35, true}, {15, true}, {30, true}, {50, true}}));
         EXPECT_EQ(image, std::optional<std::string>(c.image));
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(TouchIDManager::getBiometricTypeText(), c.kind);

@@ -75,14 +75,16 @@ std::vector<std::shared_ptr<UsageItemViewModel>> cards(const Sections& page) {
     return out;
 }
 
-// The inner rows of a card, one text each: "name | value", "divider", "spacer N".
+// The inner rows of a card, one text each: "name | value", "divider", "spacer N"
+// (with the separator line under it; "spacer N, no line" without).
 std::vector<std::string> inside(const UsageItemViewModel& card) {
     std::vector<std::string> out;
     if (!card.usageLineItemArray) return out;
     for (const auto& section : *card.usageLineItemArray) {
         for (const auto& row : section.listRowItems) {
             if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(row)) {
-                out.push_back("spacer " + std::to_string(static_cast<int>(spacer->height)));
+                out.push_back("spacer " + std::to_string(static_cast<int>(spacer->height)) +
+                              (spacer->showSeparator ? "" : ", no line"));
             } else if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(row)) {
                 out.push_back("divider");
             } else if (auto lineItem = std::dynamic_pointer_cast<UsageLineItemViewModel>(row)) {

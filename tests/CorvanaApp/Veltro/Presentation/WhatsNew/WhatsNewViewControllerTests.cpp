@@ -1,4 +1,5 @@
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 
 #include <fstream>
 #include <memory>
@@ -71,6 +72,8 @@ TEST_F(WhatsNewTest, ThePageListsTheFeaturesAboveOneContinueButton) {
         if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(rows[i])) dividers.push_back(i);
     }
     EXPECT_EQ(dividers, std::vector<std::size_t>{5}) << "one divider, between the two features";
+    EXPECT_EQ(testing::spacerRows(rows), (std::vector<testing::SpacerRow>{{20, true}, {30, true}}))
+        << "the gaps above the logo and under the header keep their separator line";
     EXPECT_EQ(rows[1]->imageName, "Veltro-Fan-Sign-in");
     EXPECT_EQ(rows[2]->displayTitle(), getLocalizedString("WhatsNew.Header.Title"));
     EXPECT_EQ(rows[2]->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier);

@@ -32,6 +32,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 #include "tests/support/TestPaths.hpp"
 
 namespace add_payment_method_presenter_tests {
@@ -741,8 +742,11 @@ TEST_F(AddPaymentMethodTest, TheInfoButtonsOpenTheirHelpPageAndCancelLeavesWitho
 namespace add_payment_alert_presenter_tests {
 
 using veltro::testing::AddPaymentMethodTest;
+using veltro::testing::SpacerRow;
 using veltro::getLocalizedString;
 
+// Each help page is titled as the form, holds its pictures with gaps between
+// them that draw no separator line, then OK; it reports its page once.
 TEST_F(AddPaymentMethodTest, HelpPagesAreTitledAsTheFormAndHoldTheirPicturesThenOKAndReportTheirPageOnce) {
     struct Case {
         std::optional<std::string> type;
@@ -750,13 +754,15 @@ TEST_F(AddPaymentMethodTest, HelpPagesAreTitledAsTheFormAndHoldTheirPicturesThen
         std::vector<std::string> names;
         std::vector<std::string> pages;
         std::vector<std::string> pictures;
+        std::vector<SpacerRow> spacers;
     };
     const Case cases[] = {
-        {"CREDITCARD", {6, 1}, {getLocalizedString("Cvv.Title"), ""}, {"page:Security Code Details"}, {"CVV", "amex-CVV"}},
+        {"CREDITCARD", {6, 1}, {getLocalizedString("Cvv.Title"), ""}, {"page:Security Code Details"}, {"CVV", "amex-CVV"},
+         {{5, false}, {20, false}}},
         {"CHECKINGS", {2, 1}, {getLocalizedString("Checking.Account.Details.Title"), ""}, {"page:Checking Account Details"},
-         {"checkingsAlert"}},
-        {"creditcard", {1}, {""}, {}, {}},
-        {std::nullopt, {1}, {""}, {}, {}},
+         {"checkingsAlert"}, {{25, false}}},
+        {"creditcard", {1}, {""}, {}, {}, {}},
+        {std::nullopt, {1}, {""}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.value_or("none"));
@@ -780,6 +786,7 @@ TEST_F(AddPaymentMethodTest, HelpPagesAreTitledAsTheFormAndHoldTheirPicturesThen
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(pictures, c.pictures);
+        EXPECT_EQ(veltro::testing::spacerRows(sections), c.spacers);
         // The pictures are the application's own, not empty frames.
         const auto images = std::filesystem::path(VELTRO_SHIPPED_RESOURCES) / "Images";
         for (const auto& picture : pictures) EXPECT_TRUE(std::filesystem::is_regular_file(images / (picture + ".svg"))) << picture;

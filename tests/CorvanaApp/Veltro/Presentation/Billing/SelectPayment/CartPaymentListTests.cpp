@@ -21,6 +21,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace cart_payment_list_tests {
@@ -145,6 +146,8 @@ TEST_F(CartPaymentListTest, TheRowsFollowTheCartsCardsKindsBrandsAndTheCheckouts
         answer(c.cards, c.kinds, c.brands);
         openList(c.selectedId);
         EXPECT_EQ(listShape(*list), c.shape);
+        EXPECT_EQ(veltro::testing::spacerRows(listRows(*list)), (std::vector<veltro::testing::SpacerRow>{{20, true}}))
+            << "the gap above the list keeps its separator line";
         EXPECT_EQ(requestsTo(methodsURL()), 0) << "the account's wallet is not loaded";
         closeList();
     }

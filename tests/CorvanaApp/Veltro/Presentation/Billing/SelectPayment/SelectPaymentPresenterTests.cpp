@@ -22,6 +22,7 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "Platform/UI/ViewFinder.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace select_payment_presenter_tests {
@@ -129,6 +130,8 @@ TEST_F(SelectPaymentTest, TheRowsFollowTheStoredMethodsTheWalletAndThePresetChoi
         answer(c.methods, c.wallet);
         openList(c.selectedId);
         EXPECT_EQ(shape(), c.shape);
+        EXPECT_EQ(veltro::testing::spacerRows(rows()), (std::vector<veltro::testing::SpacerRow>{{20, true}}))
+            << "the gap above the list keeps its separator line";
         selectedStack()->popToViewController(opener, false);
         loop->runUntilIdle();
     }

@@ -90,15 +90,16 @@ protected:
         return screen;
     }
 
-    // The shown rows, a divider written "-" and a spacer "~".
+    // The shown rows, a divider written "-", a spacer "~" and one with the
+    // separator line under it "~_".
     static std::vector<std::string> rowIds(const std::vector<veltroui::ListRowSection>& sections) {
         std::vector<std::string> ids;
         for (const auto& section : sections) {
             for (const auto& row : section.listRowItems) {
                 if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(row)) {
                     ids.push_back("-");
-                } else if (std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(row)) {
-                    ids.push_back("~");
+                } else if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(row)) {
+                    ids.push_back(spacer->showSeparator ? "~_" : "~");
                 } else {
                     ids.push_back(row->id);
                 }

@@ -10,6 +10,7 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillScreenTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 
 namespace ebill_view_model_builder_tests {
 
@@ -41,6 +42,12 @@ TEST_F(EBillViewModelBuilderTest, PagesLayTheirRowsOutInOrder) {
         ASSERT_EQ(rows.size(), c.count) << c.what;
         EXPECT_EQ(rows[6]->id, "EBILL_METHOD") << c.what;
         EXPECT_EQ(rows.back()->id, "7") << c.what;
+        // The white gaps around the choice rows keep their separator line;
+        // the clear gaps between the groups have none.
+        using veltro::testing::SpacerRow;
+        EXPECT_EQ(veltro::testing::spacerRows(rows), (std::vector<SpacerRow>{{9, true}, {9, true}, {20, false},
+                                                                             {9, true}, {9, true}, {20, false}}))
+            << c.what;
         const bool aslShown = rows[rows.size() - 2]->displayTitle() == "Save  a month";
         EXPECT_EQ(aslShown, c.asl && !c.manage) << c.what << ": " << rows[rows.size() - 2]->displayTitle();
         if (c.manage) {

@@ -33,6 +33,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Sandbox/Fault.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
+#include "tests/CorvanaApp/support/SpacerRows.hpp"
 
 namespace chat_flow_sandbox_tests {
 
@@ -235,6 +236,10 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
         EXPECT_FALSE(none);
         auto splash = std::dynamic_pointer_cast<veltro::ChatSplashViewController>(topScreen());
         ASSERT_TRUE(splash);
+        ASSERT_TRUE(splash->tableViewManager());
+        EXPECT_EQ(veltro::testing::spacerRows(splash->tableViewManager()->data()),
+                  (std::vector<veltro::testing::SpacerRow>{{70, true}, {50, true}, {50, true}}))
+            << "the gaps around the picture and the message keep their separator line";
         EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
         const auto& stack = selectedStack()->viewControllers();
         ASSERT_GE(stack.size(), 2u);

@@ -36,14 +36,14 @@ std::shared_ptr<rizirara::SubscriberEntity> line(const std::string& id, const st
     return std::make_shared<rizirara::SubscriberEntity>(veltro::Decoder(fields));
 }
 
-// The page as one word per item: "-" a spacer, "=" a divider, then the
-// heading and row texts.
+// The page as one word per item: "-" a spacer with the separator line under
+// it, "." one without, "=" a divider, then the heading and row texts.
 std::vector<std::string> outline(const std::vector<veltroui::ListRowSection>& sections) {
     std::vector<std::string> out;
     for (const auto& section : sections) {
         for (const auto& item : section.listRowItems) {
-            if (std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(item)) {
-                out.push_back("-");
+            if (auto spacer = std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(item)) {
+                out.push_back(spacer->showSeparator ? "-" : ".");
             } else if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(item)) {
                 out.push_back("=");
             } else if (item->id == "UsageRow") {
