@@ -58,6 +58,11 @@ public:
     // asked for by a line's user signed in: the Billing tab is selected
     // instead (its express pay). True when it did; false when `screen` may open.
     static bool accountHoldersOnly(const platform::ViewController& screen);
+    // Pops the stack of `vc` to its root screen, animated; nothing without a
+    // navigation controller. The third of the steps every action may need, kept
+    // beside the other two for the application's handler: no action or screen
+    // pops through it yet (a screen that goes back uses its own navigation
+    // controller, a row that goes back its Back).
     static void popViewController(const std::shared_ptr<platform::ViewController>& vc);
 };
 

@@ -45,7 +45,9 @@ public:
 
     virtual void backBtnClk();
     // Opens the picker of environments through the presenter (as the change
-    // row of the list does); nothing without a presenter.
+    // row of the list does); nothing without a presenter. It is the action of
+    // a button of the page's own layout, and the page has none: the change
+    // row's button opens the picker, so nothing calls this yet.
     virtual void changeEnvironmentAction();
     void showEnvironmentPicker();
     void hideEnvPicker();

@@ -467,6 +467,24 @@ TEST_F(AutopayTest, AFailedDiscountStillBuildsThePage) {
     EXPECT_TRUE(UIDriver::findText(window, discount));
 }
 
+// Only a discount above zero is offered: no discount code, a discount of
+// nothing or one below nothing adds no notice, one row fewer than with one.
+TEST_F(AutopayTest, ADiscountNoticeOnlyForADiscountAboveZero) {
+    const auto rowsWith = [this](std::optional<double> discount) {
+        answerMethods(json::array({card("PM-1")}), discount);
+        open();
+        const auto rows = screen->stackView()->arrangedSubviews().size();
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+        return rows;
+    };
+    const auto withDiscount = rowsWith(5.5);
+    for (const auto& discount : {std::optional<double>(0.0), std::optional<double>(-1.0), std::optional<double>()}) {
+        SCOPED_TRACE(discount ? std::to_string(*discount) : "no discount code");
+        EXPECT_EQ(rowsWith(discount) + 1, withDiscount);
+    }
+}
+
 // The page's texts: the next payment date, the expired card in red, the
 // spending-limit notice before the discount notice, the discount in cents.
 TEST_F(AutopayTest, ThePageShowsTheDateTheExpiredCardAndTheNotices) {

@@ -14,7 +14,10 @@ namespace veltro {
 // The payment row of the checkout as a text-field list row (shown by
 // UpgradePaymentInformationCell): the card's name, image, expiry and billing
 // address, with the security code as the row's edited value (number pad,
-// starting empty). Made only through its own arguments.
+// starting empty). Made only through its own arguments. No screen makes one
+// yet: the checkout summary and the lease payoff fill the cell's views
+// themselves and never configure it with an item, so neither this item nor
+// the cell's configure() is reached from a screen.
 class UpgradePaymentInformationRowItem : public ListRowTextFieldItem {
 public:
     static constexpr int kNumberPad = 4;
