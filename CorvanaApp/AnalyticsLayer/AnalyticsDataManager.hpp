@@ -50,6 +50,9 @@ public:
     // for https pages of the carrier's web domains only; the link as given for
     // any other link and when the service gives none at once.
     std::string getAnalyticsURL(const std::string& url);
+    // Hands the identifier to the service. No road of the application calls
+    // it: the device's advertising identifier goes with every event among the
+    // run's core variables, while tracking is allowed.
     void setAdvertisingIdentifier(const std::string& identifier);
 
     std::size_t consumerCount() const { return consumerList_.size(); }

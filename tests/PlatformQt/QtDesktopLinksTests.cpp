@@ -112,7 +112,7 @@ TEST_F(QtDesktopLinksTest, TheDesktopsAlertsSpeakTheDevicesLanguage) {
 
 TEST_F(QtDesktopLinksTest, TheSettingsLinkSaysTheDesktopManagesNoticesAndOpensNothing) {
     // With the analytics query the application adds to outside links.
-    ASSERT_TRUE(Application::shared()->open(std::string(Application::kOpenSettingsURLString) + "?adobe_mc=x"));
+    ASSERT_TRUE(Application::shared()->open(std::string(Application::kOpenSettingsURLString) + "?mc=x"));
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
@@ -151,7 +151,7 @@ TEST_F(QtDesktopLinksTest, TheAlertOfALinkOpenedOnAScreenATabPresentedClosesByEa
         const char* name;
         std::optional<Qt::Key> key;  // else a click on OK
     };
-    const std::string notices = std::string(Application::kOpenSettingsURLString) + "?adobe_mc=x";
+    const std::string notices = std::string(Application::kOpenSettingsURLString) + "?mc=x";
     for (const auto& way : {Way{notices.c_str(), "OK", std::nullopt}, Way{notices.c_str(), "Return", Qt::Key_Return},
                             Way{notices.c_str(), "Escape", Qt::Key_Escape}, Way{"tel:611", "OK", std::nullopt},
                             Way{"tel:611", "Escape", Qt::Key_Escape}}) {

@@ -179,11 +179,11 @@ TEST_F(AnalyticsEvents, ClickReportWithoutIdGetsARandomOneAndAnEmptyTarget) {
 
 TEST_F(AnalyticsEvents, LinksAreDecoratedAfterTheirOwnQuery) {
     EXPECT_EQ(manager().getAnalyticsURL("https://www.veltro.example/shop?x=1"), "https://www.veltro.example/shop?x=1");
-    service.setDecoration("adobe_mc=MCMID%3D42");
+    service.setDecoration("mc=VISITOR%3D42");
     EXPECT_EQ(manager().getAnalyticsURL("https://www.veltro.example/shop?x=1"),
-              "https://www.veltro.example/shop?x=1&adobe_mc=MCMID%3D42");
+              "https://www.veltro.example/shop?x=1&mc=VISITOR%3D42");
     EXPECT_EQ(manager().getAnalyticsURL("https://www.veltro.example/shop"),
-              "https://www.veltro.example/shop?adobe_mc=MCMID%3D42");
+              "https://www.veltro.example/shop?mc=VISITOR%3D42");
     // Links to any other site, or not over https, carry no visitor ids.
     for (const char* other : {"https://www.example.com/shop?x=1", "https://veltro.example.evil.example/a",
                               "http://www.veltro.example/shop", "veltro://open/billing", "tel:5555550100"}) {

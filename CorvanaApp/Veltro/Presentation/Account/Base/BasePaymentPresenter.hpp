@@ -188,6 +188,12 @@ private:
                     std::function<void(BasePaymentPresenter&)> clearHeld);
     PaymentAttempt::Reload payoffReload();
     std::shared_ptr<PaymentAttempt> payoffAttempt();
+    // The wallet sheet closed: its result says how the payoff ended (paid with
+    // its confirmation, refused with its error, cancelled, or without a clear
+    // answer). That result travels from the authorisation to the close with
+    // the sheet, so the presenter keeps no success flag or confirmation of its
+    // own for it: one left from an earlier sheet could show that sheet's
+    // confirmation again. The confirmation is made here, once the sheet is gone.
     void walletSheetFinished(const MakePaymentWalletSheet::Result& result);
     rizirara::ShowStatusBlock blockingBlock();
 
