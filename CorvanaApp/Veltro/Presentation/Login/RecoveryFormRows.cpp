@@ -35,6 +35,9 @@ void RecoveryFormRows::titleButtons(TwoButtonsTableViewCell& row, const std::str
                                     const std::string& rightTitleKey) {
     row.leftButton()->setTitle(getLocalizedString(leftTitleKey));
     row.rightButton()->setTitle(getLocalizedString(rightTitleKey));
+    // The row as it stands on the page takes the background: only the cell's
+    // content view joins the stack, so a colour given to the cell itself
+    // would never be seen.
     row.contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
 }
 

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/ImageViewExtensions.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "Ornamentable/FontStyle.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -79,7 +80,8 @@ void TargetCarrierAlertView::setInitial() {
     alertTextLbl_->setTextColor(veltroui::Colors::appWhiteColor());
     subTitleLbl_->setTextColor(veltroui::Colors::appWhiteColor());
     hideCTAImage();
-    alertImgView_->setImageNamed(kAccessoryImage);
+    // A name the resources hold no image for leaves the accessory empty.
+    alertImgView_->setImage(platform::Image::namedIfPresent(kAccessoryImage));
     alertImgView_->setTintColor(veltroui::Colors::appWhiteColor());
 }
 
@@ -109,12 +111,7 @@ void TargetCarrierAlertView::updateCTA(const std::optional<std::string>& title,
     subTitleLbl_->setText(subTitle.value_or(""));
     if (color) view_->setBackgroundColor(veltroui::Colors::hexString(*color, 1.0));
     if (icon && !icon->empty()) {
-        const auto name = trim(*icon);
-        if (name.empty()) {
-            alertImgView_->setImage(std::nullopt);
-        } else {
-            alertImgView_->setImageNamed(name);
-        }
+        alertImgView_->setImage(platform::Image::namedIfPresent(trim(*icon)));
     }
 }
 

@@ -60,16 +60,26 @@ TEST_F(TargetCarrierAlertViewTest, TheTextUpdateResetsThenFills) {
     EXPECT_FALSE(banner->ctaImageView()->isHidden());
     EXPECT_EQ(banner->subTitleLbl()->text(), "") << "an absent subtitle clears the label";
 
-    banner->updateCTA(std::string("Three"), std::nullopt, std::string("  icon-star\t"), std::nullopt);
+    banner->updateCTA(std::string("Three"), std::nullopt, std::string("  ic_info\t"), std::nullopt);
     EXPECT_EQ(banner->view()->backgroundColor(), blue) << "no colour leaves the background";
     EXPECT_EQ(banner->alertTextLbl()->textColor(), Colors::appWhiteColor()) << "colours back to white";
     EXPECT_TRUE(banner->ctaImageView()->isHidden()) << "image hidden again";
-    EXPECT_EQ(accessory(*banner), "icon-star");
+    EXPECT_EQ(accessory(*banner), "ic_info");
 
-    banner->updateCTA(std::string("Four"), std::nullopt, std::string("   "), std::nullopt);
-    EXPECT_FALSE(banner->alertImgView()->image());
-    banner->updateCTA(std::string("Five"), std::nullopt, std::string(""), std::nullopt);
-    EXPECT_EQ(accessory(*banner), "arrow-cta");
+    // An icon that names no image of the resources (spaces alone name none)
+    // leaves the accessory empty; no icon, or an empty one, keeps the arrow.
+    struct Icon {
+        std::optional<std::string> icon;
+        std::optional<std::string> shown;
+    };
+    const Icon icons[] = {
+        {"   ", std::nullopt}, {"no-such-icon", std::nullopt}, {"", "arrow-cta"}, {std::nullopt, "arrow-cta"}};
+    for (const auto& c : icons) {
+        banner->updateCTA(std::string("Four"), std::nullopt, c.icon, std::nullopt);
+        const auto& image = banner->alertImgView()->image();
+        EXPECT_EQ(image ? std::optional(image->name) : std::nullopt, c.shown)
+            << "icon '" << c.icon.value_or("(none)") << "'";
+    }
 }
 
 // The component: present colours only, the image loaded with its
