@@ -124,6 +124,13 @@ KZQLocation::~KZQLocation() {
 }
 
 // ---- Lifecycle
+//
+// The application starts and stops the framework on the main thread, but the
+// configuration notices reach the object on the download's answer queue and the
+// "Config" scheduler runs updateConfig on a background queue. So start and
+// stop hold lifecycle_ and run one at a time, and the object's fields are
+// read and written under mutex_: unguarded, a start racing a notice could
+// read a half-set identifier or scheduler.
 
 void KZQLocation::startSharing(std::optional<std::string> subscriberId, std::optional<std::string> baseURL) {
     storeOrRemove(kBaseURLKey, baseURL);

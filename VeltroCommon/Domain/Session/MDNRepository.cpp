@@ -39,6 +39,10 @@ std::optional<std::string> MDNRepository::getStoredMDNNumber() const {
     return *value->asString();
 }
 
+// The run's number is read and written under mutex_. The repository is one for
+// the whole process and its readers (the usage report among them) are not
+// bound to the thread that sets it; an optional string read while another
+// thread writes it is a data race that can give a torn number.
 MDN MDNRepository::currentMDN() const {
     {
         std::lock_guard lock(mutex_);

@@ -353,6 +353,40 @@ TEST_F(ProductPage, AStoragePickShowsItsPricesAndADoubleClickOnContinueOrdersItO
     EXPECT_NE(topScreen(), page);
 }
 
+// A pick rebuilds the device card alone: the new card takes the old one's
+// place at the top, and the overview card and the bottom bar stay as built.
+TEST_F(ProductPage, APickReplacesTheDeviceCardAndKeepsTheOverviewAndTheBottomBar) {
+    open();
+    auto main = page->stackView();
+    auto bottom = page->bottomStackView();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(bottom);
+    const auto firstCard = presenter()->viewManager()->deviceDetailsCard();
+    ASSERT_TRUE(firstCard);
+    ASSERT_FALSE(main->arrangedSubviews().empty());
+    EXPECT_EQ(main->arrangedSubviews().front(), firstCard);
+    const auto pageBefore = main->arrangedSubviews();
+    const auto barBefore = bottom->arrangedSubviews();
+    const auto buttonCell = presenter()->viewManager()->addToCartButton();
+    ASSERT_TRUE(buttonCell);
+
+    for (const char* pick : {"256 GB", "128 GB"}) {
+        ASSERT_TRUE(UIDriver::tap(size(pick)).ok()) << pick << ": " << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert()) << pick;
+        const auto card = presenter()->viewManager()->deviceDetailsCard();
+        ASSERT_TRUE(card) << pick;
+        EXPECT_NE(card, firstCard) << pick;
+        ASSERT_EQ(main->arrangedSubviews().size(), pageBefore.size()) << pick << ": one device card, one overview";
+        EXPECT_EQ(main->arrangedSubviews().front(), card) << pick;
+        EXPECT_FALSE(firstCard->superview()) << pick << ": the old card has left the page";
+        EXPECT_TRUE(std::equal(pageBefore.begin() + 1, pageBefore.end(), main->arrangedSubviews().begin() + 1)) << pick;
+        EXPECT_EQ(bottom->arrangedSubviews(), barBefore) << pick << ": the bottom bar is built once";
+        EXPECT_EQ(presenter()->viewManager()->addToCartButton(), buttonCell) << pick;
+        ASSERT_TRUE(header()) << pick << ": exactly one header";
+    }
+}
+
 TEST_F(ProductPage, AFailedProductsLookUpAtTheStartShowsOneErrorClosesThePageAndLooksUpNoItem) {
     failLookUpsOf(kMidnight128, 1);
     open();
