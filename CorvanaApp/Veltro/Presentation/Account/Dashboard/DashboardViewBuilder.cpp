@@ -268,6 +268,9 @@ std::shared_ptr<veltroui::CardView> DashboardViewBuilder::getTargettedCTACard(
     }
     presenter_->setTargettedCTAView(cell);
     if (!cell) return nullptr;
+    // The card's ground shows through the cell, as on the regular card: the
+    // cell's own white would cover the component's background colour.
+    cell->setBackgroundColor(std::nullopt);
     auto card = veltroui::StackViews::getCardView(cell);
     if (!card) return nullptr;
     if (const auto& style = ctaComponent.style(); style && style->backgroundColor()) {

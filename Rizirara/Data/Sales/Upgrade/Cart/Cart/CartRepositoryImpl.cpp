@@ -11,11 +11,11 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartDataStoreNetwork.hpp"
+#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
-#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 
 namespace rizirara {
 
@@ -207,7 +207,7 @@ void CartRepositoryImpl::postPackage(const std::string& body, AddedBlock success
     auto session = ShoppingEntity::shared();
     std::optional<std::string> subscriberID;
     if (session->flow == ShoppingEntity::Flow::upgrade) {
-        subscriberID = SubscribersInteractorImpl().getCurrentSubscriberId();
+        subscriberID = SubscriberRepositoryImpl().getCurrentSubscriberId();
     }
     auto store = dataStore;
     // Leaves the add open, reads the cart again from the server, then reports the failure.

@@ -93,6 +93,7 @@ TEST_F(DashboardCallToActionTest, TheKeptStackReturnsOnTopAndIsRefilledByALaterC
     EXPECT_EQ(ctaCell()->textLabel()->text(), "New phones") << "no component subtitle: the item's text stays";
     EXPECT_EQ(ctaCell()->titleLabel()->textColor(), veltroui::Colors::hexString("#AA0000", 1.0));
     EXPECT_EQ(ctaCard()->backgroundView()->backgroundColor(), veltroui::Colors::hexString("#445566", 1.0));
+    EXPECT_FALSE(ctaCell()->backgroundColor()) << "the component's background shows through the cell";
     EXPECT_EQ(presenter->targettedCTAView(), ctaCell());
 
     // Both cards run the call to action and report the tap.

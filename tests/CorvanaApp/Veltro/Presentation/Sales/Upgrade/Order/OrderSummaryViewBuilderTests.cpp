@@ -414,6 +414,32 @@ TEST_F(OrderSummaryViewBuilderTest, TheCardOnTheCartIsChosenWithItsExpiryAndAddr
     }
 }
 
+// A wallet card other than the cart's shows its own default address unless
+// its rule makes an address mandatory; the cart's address is never lent to it.
+TEST_F(OrderSummaryViewBuilderTest, AnotherWalletCardShowsItsDefaultAddressUnlessOneIsMandatory) {
+    struct Case {
+        const char* rule;
+        bool showsDefault;
+    };
+    for (const Case& c : {Case{"MANDATORY", false}, Case{"OPTIONAL", true}, Case{"NOT_ALLOWED", true}}) {
+        SCOPED_TRACE(c.rule);
+        setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99"),
+                                         walletCard("W2", "4222222222222222", "12/99", c.rule)}));
+        payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+            rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+            std::make_shared<rizirara::SalesAccountCreditCardEntity>("W1", std::nullopt, "12/99"),
+            address("5 Cart Ave", std::nullopt));
+        presenter->setSelectedWalletId(std::string("W2"));
+        build();
+        auto cell = presenter->paymentCell();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->cardLabel()->text(), "2222");
+        const std::string shown = cell->address()->text();
+        EXPECT_EQ(shown.find("9 Card Rd") != std::string::npos, c.showsDefault) << shown;
+        EXPECT_EQ(shown.find("5 Cart Ave"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(OrderSummaryViewBuilderTest, APaymentTheCartHoldsIncompleteAsksForTheSecurityCode) {
     setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO}, {Section::PAYMENT_INFO});
