@@ -102,6 +102,10 @@ private:
     std::size_t oldest_ = 0;
 };
 
+// Each takes its message already built by the caller, not a format and its
+// arguments: a text that came from outside (a server's answer, a network's
+// name) can then never be read as a format, and no argument list can fail to
+// match its format.
 void LogWithLevel(unsigned level, std::string message);
 void KZQLLogD(std::string message);
 void KZQLLog(std::string message);

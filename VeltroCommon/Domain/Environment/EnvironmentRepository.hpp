@@ -58,6 +58,11 @@ private:
     std::shared_ptr<Environment> currentEnvironment() const;
     void setCurrentEnvironment(std::shared_ptr<Environment> environment);
 
+    // Guards the list and the run's selection: every request's builder and
+    // signer reads the current environment, and they need not run on the
+    // window's thread, where the picker selects; an unguarded read could then
+    // see a list or a selection half replaced. The stored id lives in the
+    // defaults store, which guards itself.
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Environment>> environments_;
     // The environment selected in this run, with the trailing underscore of a

@@ -80,6 +80,10 @@ public:
     bool isValid() const override { return true; }
 
 private:
+    // The cell and the listener are held weakly, not owned: the cell that
+    // shows the item owns the item, so an item owning its cell would keep
+    // both, and through them the listener (the screen's presenter), alive
+    // for good once the screen is left.
     std::weak_ptr<Switch01ItemDelegate> delegate_;
     std::weak_ptr<ListRowSwitch01TableViewCellDelegate> cellDelegate_;
 };

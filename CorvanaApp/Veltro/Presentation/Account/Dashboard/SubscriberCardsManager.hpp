@@ -193,6 +193,10 @@ private:
 
     // No stack view is kept for the cards: the caller lays the returned cards
     // out, and nothing here would read or write one.
+    // The screen and the presenter of the last request, held weakly: the
+    // dashboard's presenter owns this manager, and its screen owns the
+    // presenter, so owning them here would keep the three alive for good
+    // once the dashboard is left. Only a dashboard that is gone loses them.
     std::weak_ptr<platform::ViewController> viewController_;
     std::weak_ptr<BaseLandingPresenter> presenter_;
     Completion completion_;

@@ -80,6 +80,8 @@ private:
     bool originalSwitchValue_ = false;
     std::shared_ptr<Switch01Item> switch01Item_;
     std::function<void(bool)> completionBlock_;
+    // The item's listener, held weakly as the item holds it: it is the
+    // screen's presenter, which a row of the screen does not keep alive.
     std::weak_ptr<ListRowSwitch01TableViewCellDelegate> delegate_;
     std::uint64_t switchToken_ = 0;
     bool awake_ = false;
