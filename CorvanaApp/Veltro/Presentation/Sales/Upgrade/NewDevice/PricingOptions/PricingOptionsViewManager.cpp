@@ -378,6 +378,7 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getShowDetailsButton(
     auto spacing = cell->spacing();
     spacing.bottom = 0;
     cell->setSpacing(spacing);
+    // Clear, not white, as every row of a card (see textCell()).
     cell->contentView()->setBackgroundColor(platform::Color::clear());
     auto button = cell->actionButton();
     const auto& texts = newDeviceContent();

@@ -25,7 +25,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,56 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     EXPECT_TRUE(stack->isHidden());
     EXPECT_EQ(details->currentTitle(), "View offer details");
     EXPECT_EQ(details->accessibilityLabel(), "View offer details, Pay the full price");
+}
+
+// A deal's text is made of what its discount holds: a description that is
+// there but empty keeps the legal text out (and so the deal has no row);
+// only an absent description lets the legal text stand alone.
+TEST_F(PricingOptionsScreen, ADealsTextIsMadeOfWhatItsDiscountHolds) {
+    struct Case {
+        const char* id;
+        std::optional<std::string> title, description, legalese;
+        std::optional<std::string> deal; // none: no row
+    };
+    const std::vector<Case> cases = {
+        {"ALL", "Save", "Half off.", "Terms apply.", "Save\n\nHalf off.\n\nTerms apply."},
+        {"EMPTY-DESCRIPTION", std::nullopt, "", "Legal only.", std::nullopt},
+        {"NO-DESCRIPTION", std::nullopt, std::nullopt, "Legal alone.", "Legal alone."},
+        {"DESCRIPTION-ONLY", std::nullopt, "Just this.", "", "Just this."},
+        {"TITLE-ONLY", "Headline", std::nullopt, std::nullopt, "Headline\n\n"},
+    };
+    auto discounts = nlohmann::json::array();
+    int priority = 0;
+    for (const auto& c : cases) {
+        nlohmann::json d = {{"amount", 50}, {"promotionId", c.id}, {"displayPriority", ++priority}};
+        if (c.title) d["title"] = *c.title;
+        if (c.description) d["description"] = *c.description;
+        if (c.legalese) d["legalese"] = *c.legalese;
+        discounts.push_back(d);
+    }
+    auto offered = pricing(kMonths24);
+    offered["nonMACDiscounts"] = discounts;
+    openWithPricings(nlohmann::json::array({offered}));
+    auto shown = card(kMonths24);
+    ASSERT_TRUE(shown);
+
+    Strings deals;
+    Strings rows;
+    for (const auto& label : viewsOfKind<platform::Label>(shown)) {
+        if (const auto* deal = std::any_cast<std::string>(&label->bindingData())) {
+            deals.push_back(*deal);
+            rows.push_back(label->text());
+        }
+    }
+    Strings expected;
+    Strings expectedRows;
+    for (const auto& c : cases) {
+        if (!c.deal) continue;
+        expected.push_back(*c.deal);
+        expectedRows.push_back(c.title.value_or("") + " Deal details");
+    }
+    EXPECT_EQ(deals, expected);
+    EXPECT_EQ(rows, expectedRows) << "a row shows the title and the link text alone";
 }
 
 // --- Continue -------------------------------------------------------------------------------
