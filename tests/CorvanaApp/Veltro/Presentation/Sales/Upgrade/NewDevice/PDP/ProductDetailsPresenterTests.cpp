@@ -29,6 +29,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
