@@ -125,6 +125,9 @@ std::shared_ptr<rizirara::ActionListItem> findRow(const rizirara::ActionListEnti
 
 } // namespace
 
+// Nothing calls the queue helpers yet: the A/B-test manager sits below this
+// layer and the chat and the billing-address editor, like every other
+// presenter, ask platform::DispatchQueue for the same queues themselves.
 std::shared_ptr<platform::DispatchQueue> globalMainQueue() { return platform::DispatchQueue::main(); }
 std::shared_ptr<platform::DispatchQueue> globalUserInitiatedQueue() {
     return platform::DispatchQueue::global(platform::QualityOfService::userInitiated);
@@ -429,6 +432,12 @@ platform::ParagraphStyle Utils::getHypenatedParagraphStyle() {
 }
 
 // --- Device, links and content -------------------------------------------------------
+
+// Of these, openAppSettings, isSimInserted, getImageURL and isValidJSON have no
+// caller yet: no screen sends the person to the system settings or asks for a
+// SIM, a screen's remote picture goes straight into its image view
+// (ImageViewExtensions::downloadImage), and each answer is judged by its
+// entity's decoder.
 
 void Utils::callNumber(const std::string& number) {
     const std::string link = "tel://" + number;

@@ -42,7 +42,8 @@ std::shared_ptr<FindStoreViewController> FindStorePresenter::viewController() co
 void FindStorePresenter::presentScene() {
     locationManager_->setDelegate(weakSelf());
     // The permission as it stands is where the set-up starts; later changes
-    // arrive through the delegate.
+    // arrive through the delegate. The manager tells a new delegate nothing
+    // of the permission it finds, so the set-up runs here once.
     setupLocationServices();
 }
 
@@ -69,7 +70,10 @@ void FindStorePresenter::setupLocationServices() {
         // No accuracy is asked for: the desktop's location source gives the
         // one fix it has, with no finer setting to choose.
         locationManager_->startUpdatingLocation();
-        // A fix already held is where the map starts and the first search happens.
+        // A fix already held is where the map starts and the first search
+        // happens. The map is centred on it here, not left to the first
+        // update: a location source need not hand the fix it holds to the
+        // delegate again, and the map would then stay on no place at all.
         if (const auto fix = locationManager_->location()) {
             centerMapOnLocation(fix->latitude, fix->longitude);
             callApiWith(fix->latitude, fix->longitude, std::nullopt);
@@ -125,6 +129,7 @@ void FindStorePresenter::callApiWith(std::optional<double> latitude, std::option
 void FindStorePresenter::search(StoresQuery query, std::optional<double> latitude, std::optional<double> longitude,
                                 std::optional<std::string> searchText) {
     const auto pass = beginLoadPass();
+    searchPass_ = pass;
     searchStarted_ = true;
     auto weak = weakSelf();
     const LastSearch asked{latitude, longitude, searchText};
@@ -194,7 +199,12 @@ void FindStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& error)
 
 void FindStorePresenter::refreshSearchResults(const LastSearch& search) {
     storeEntity_.reset();
-    const auto pass = beginLoadPass();
+    // The refresh joins the load pass under way rather than beginning one: a
+    // search the person started before the favourite changed would otherwise
+    // end unanswered, their search lost and its loading card left over the
+    // map with nothing to take it down. A search started later still drops
+    // the refresh's answer; between the two, the later answer is shown.
+    const auto pass = isCurrentLoadPass(searchPass_) ? searchPass_ : beginLoadPass();
     auto weak = weakSelf();
     rizirara::FindStoreInteractor().getAllStores(
         search.latitude, search.longitude, search.searchText,

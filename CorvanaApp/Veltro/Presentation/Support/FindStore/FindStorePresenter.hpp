@@ -112,6 +112,8 @@ private:
     LastSearch lastSearch_;
     // Set by the first search, whoever started it.
     bool searchStarted_ = false;
+    // The load pass of the latest search, which a refresh joins while it is current.
+    LoadPass searchPass_ = 0;
 };
 
 } // namespace veltro

@@ -697,6 +697,27 @@ TEST_F(FindStoreScreenTest, AFavouriteChangeRefreshesTheLastSearchAndSelectsTheP
     EXPECT_EQ(actionsNamed(AnalyticsConstants::SupportConstants::ACTION_FIND_STORE_FAVORITE_STORE), 2u);
 }
 
+// A favourite change while a search is still under way: the refresh after it
+// leaves the search to answer, so the person's search is shown and the
+// loading card it put up goes with its answer rather than staying over the map.
+TEST_F(FindStoreScreenTest, AFavouriteChangeDuringASearchLeavesNoLoadingCardBehind) {
+    auto screen = openAtLakeview();
+    ASSERT_TRUE(screen);
+    delayNextSearch(3000);
+    searchFor(screen, "60603");
+    auto status = screen->presenter()->statusController();
+    ASSERT_TRUE(status && status->isShown()) << "the search is under way";
+    ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelFavoriteButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    loop->advance(5);
+    EXPECT_FALSE(status->isShown());
+    EXPECT_TRUE(screen->presenter()->storeEntity());
+    EXPECT_EQ(screen->presenter()->lastSearch().searchText, std::optional<std::string>("60603"))
+        << "the person's search is answered, not dropped";
+    EXPECT_EQ(screen->sectionHeader(),
+              StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {"60603"}));
+}
+
 // One change of the favourite at a time: while the first is under way its
 // button is off, a second click sends nothing, and the answer leaves the
 // store marked as the favourite.
