@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
@@ -83,6 +84,8 @@ void ListRowTableViewCell::disableSelection() {
 }
 
 void ListRowTableViewCell::startIndicator(std::function<void()> completion) {
+    // The spinner turns in white: the cells that show one are dark.
+    indicator_->setTintColor(platform::Color::white());
     indicator_->startAnimating();
     if (completion) completion();
 }

@@ -12,10 +12,14 @@
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace line_switcher_tests {
@@ -117,9 +121,17 @@ TEST_F(LineSwitcherTest, ThePrimaryNumberCellShowsTheNumberAndStopsItsIndicatorO
     auto cell = std::make_shared<veltro::SubscriberTableViewCell>();
     cell->configure();
     EXPECT_TRUE(cell->isIndicating()) << "while the number loads";
+    std::shared_ptr<platform::View> spinner;
+    for (const auto& view : cell->subviews()) {
+        if (std::dynamic_pointer_cast<platform::ActivityIndicatorView>(view)) spinner = view;
+    }
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->tintColor(), platform::Color::white()) << "the spinner shows on the black cell";
     loop->runUntilIdle();
     EXPECT_FALSE(cell->isIndicating());
     EXPECT_EQ(cell->titleLabel()->text(), "425-555-0101");
+    EXPECT_EQ(cell->titleLabel()->textColor(), veltroui::Colors::appWhiteColor());
+    EXPECT_EQ(cell->backgroundColor(), veltroui::Colors::appBlackColor());
     EXPECT_EQ(cell->selectionStyle(), platform::TableViewCell::SelectionStyle::none);
 
     forgetCachedAnswers();
