@@ -99,6 +99,10 @@ TEST(PaymentMethodValidation, RequestKeysAndAnswerTypes) {
     ASSERT_TRUE(valid);
     EXPECT_EQ(valid->isValid, true);
     EXPECT_FALSE(valid->isPinlessDebit);
+    // A null is an absent value, not a wrong type: the answer still reads, as not valid.
+    auto nulls = veltro::BaseEntity::parse<PaymentMethodValidationEntity>(R"({"isValid":null,"isPinlessDebit":null})");
+    ASSERT_TRUE(nulls);
+    EXPECT_FALSE(nulls->isValid || nulls->isPinlessDebit);
     EXPECT_FALSE(veltro::BaseEntity::parse<PaymentMethodValidationEntity>(R"({"isValid":"true"})"));
     EXPECT_FALSE(veltro::BaseEntity::parse<PaymentMethodValidationEntity>(R"({"isPinlessDebit":1})"));
 }

@@ -112,6 +112,8 @@ TEST(SingleSelectLRTVM, OnlyRowsThatCanCarryTheMarkAreChosen) {
     const std::vector<TapCase> cases{
         {"plain title", choice("t", I::LIST_ROW_CELL_01), true},
         {"styled title", choice("s", I::LIST_ROW_CELL_09), true},
+        {"title with an amount", choice("2", I::LIST_ROW_CELL_02), true},
+        {"title and subtitle", choice("6", I::LIST_ROW_CELL_06), true},
         {"title with check", choice("c", I::LIST_ROW_CELL_13), true},
         {"three texts", choice("3", I::THREE_LABEL_CELL), true},
         {"payment method", choice("p", I::LIST_ROW_SELECT_PAYMENT), true},
