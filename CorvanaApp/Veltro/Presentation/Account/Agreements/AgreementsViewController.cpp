@@ -39,6 +39,9 @@ std::string AgreementsViewController::documentName() const {
 }
 
 void AgreementsViewController::showPdf(const std::optional<std::filesystem::path>& url) {
+    // Only a file is previewed: a folder at the path (a download that left
+    // one in place of its document) has nothing the preview could show, and
+    // is told as a missing file, as any path without a document is.
     std::error_code error;
     if (url && std::filesystem::is_regular_file(*url, error)) {
         document_ = platform::DocumentInteractionController::make(*url);

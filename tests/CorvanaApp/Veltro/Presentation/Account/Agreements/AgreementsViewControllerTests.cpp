@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,10 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 namespace veltro::testing {
@@ -115,6 +119,48 @@ TEST_F(AgreementsViewerTest, WithoutItsDocumentTheScreenSaysTheAgreementIsNotAva
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// A presenter that asks for no document, so the viewer's own display alone is seen.
+class NoDownloadPresenter : public AgreementsPresenter {
+public:
+    void downloadAgreement() override {}
+};
+
+// A document that is not there when it is to be shown (none at all, a file
+// gone meanwhile, a folder in its place) is an error alert over the screen,
+// which stays; the status text stays hidden and no preview is made.
+TEST_F(AgreementsViewerTest, ADocumentThatIsNotThereIsAnAlertAndTheScreenStays) {
+    const auto folder = std::filesystem::temp_directory_path() / "agreements-viewer-folder";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        std::optional<std::filesystem::path> url;
+    };
+    const Case cases[] = {
+        {"no file at all", std::nullopt},
+        {"a file gone before the preview", folder / "gone-agreements.pdf"},
+        {"a folder at the path", folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto viewer = AppBaseViewController::fromInterfaceFile<AgreementsViewController>();
+        viewer->setPresenterObject(std::make_shared<NoDownloadPresenter>());
+        push(viewer);
+        loop->runUntilIdle();
+        viewer->showPdf(c.url);
+        loop->runUntilIdle();
+        ASSERT_TRUE(shownAlert());
+        EXPECT_EQ(shownAlert()->message(), veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_EXTERNAL));
+        EXPECT_FALSE(viewer->documentController());
+        EXPECT_TRUE(viewer->statusLabel()->isHidden());
+        ASSERT_TRUE(platform::UIDriver::tapAlertButton(window, getLocalizedString("OK")).ok());
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), viewer) << "closing the alert does not navigate";
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace agreements_view_controller_tests

@@ -23,7 +23,10 @@
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Keyboard.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Notification.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -254,6 +257,35 @@ TEST_F(SupportLandingSandbox, SwitchingBackToTheTabShowsThePageFromItsTop) {
     loop->runUntilIdle();
     EXPECT_EQ(screen->scrollView()->contentOffset().x, 0);
     EXPECT_EQ(screen->scrollView()->contentOffset().y, 0);
+}
+
+// While the keyboard is up the search area stands at the top of the page;
+// once it goes, the page is put back at the scroll view's own top edge in its
+// parent (not at zero).
+TEST_F(SupportLandingSandbox, TheKeyboardBringsTheSearchAreaToTheTopAndPutsThePageBack) {
+    auto screen = openSupportTab();
+    ASSERT_TRUE(screen);
+    auto page = screen->scrollView();
+    auto search = screen->searchView();
+    auto searchFrame = search->frame();
+    searchFrame.y = 140;
+    search->setFrame(searchFrame);
+    auto pageFrame = page->frame();
+    pageFrame.y = 64;
+    page->setFrame(pageFrame);
+    page->setContentOffset({0, 420});
+    const auto post = [](const char* name) {
+        platform::Notification notice;
+        notice.name = name;
+        notice.userInfo[platform::Keyboard::kHeightKey] = 300.0;
+        platform::NotificationCenter::defaultCenter()->post(notice);
+    };
+    post(platform::Keyboard::kWillShowNotification);
+    EXPECT_EQ(page->contentOffset().x, 0);
+    EXPECT_EQ(page->contentOffset().y, 140) << "the search area's top";
+    post(platform::Keyboard::kWillHideNotification);
+    EXPECT_EQ(page->contentOffset().x, 0);
+    EXPECT_EQ(page->contentOffset().y, 64) << "the scroll view's own top edge";
 }
 
 // The chat row returns to a chat under way; without one it starts the chat's

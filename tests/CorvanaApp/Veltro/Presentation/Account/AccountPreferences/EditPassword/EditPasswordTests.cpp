@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -119,6 +121,27 @@ TEST_F(EditPasswordTest, ARefusedPasswordStaysAGoodOneIsSavedOnce) {
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), below);
     EXPECT_TRUE(signsInWith("Harbour7lights"));
+}
+
+// The server refuses a password by either of its two codes: each is the
+// password error under an empty title, the screen stays with Save on.
+TEST_F(EditPasswordTest, EitherRefusalCodeIsThePasswordError) {
+    for (const char* code : {"409", "PASSWORD_NOT_ALLOWED"}) {
+        SCOPED_TRACE(code);
+        const nlohmann::json errors{{"errors", nlohmann::json::array({{{"code", code}, {"message", "Refused."}}})}};
+        answerNextRequest("PUT", kOwnerPath, 400, errors.dump());
+        enter("Harbour7lights", "Harbour7lights");
+        ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+        loop->runUntilIdle();
+        auto refusal = shownAlert();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->title(), "");
+        EXPECT_EQ(refusal->message(), getLocalizedString("AccountPreference.Password.Error"));
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(refusal, alertTitles(refusal).front()));
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), form);
+        EXPECT_TRUE(presenter->saveButton()->isEnabled());
+    }
 }
 
 // A failure other than a refused password is shown as the server told it,
