@@ -384,7 +384,6 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
         auto screen = weak.lock();
         if (!screen || request != screen->geocodeRequest_) return;
         auto owner = screen->presenter();
-        if (!owner) return;
         // The place is taken as the reference of the find-stores-here rule
         // before the map moves to it: the map's move may be told at once
         // here, and measured from the earlier reference it would offer a
@@ -396,26 +395,25 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
             if (found != places->end()) {
                 screen->lastSearchedLocation_ = *found->coordinate;
                 screen->initialSearchDone_ = true;
-                owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
+                if (owner) owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
             }
         }
         // The text itself is searched: the server finds the stores near what it names.
-        owner->callApiWith(std::nullopt, std::nullopt, text);
+        if (owner) owner->callApiWith(std::nullopt, std::nullopt, text);
     });
 }
 
 void FindStoreViewController::findStoresHereClick() {
     auto owner = presenter();
-    if (!owner) return;
     findStoresHereButton_->setHidden(true);
     // The stores of the place the map shows, wherever the person is.
     setSectionHeader(getLocalizedString("FindStore.SectionHeader.LatLongSearch"));
     const auto centre = mapView_->centerCoordinate();
     lastSearchedLocation_ = centre;
-    owner->callApiWith(centre.latitude, centre.longitude, std::nullopt);
+    if (owner) owner->callApiWith(centre.latitude, centre.longitude, std::nullopt);
     // The list no longer answers what the search field held.
     searchBar_->setText("");
-    owner->searchViaMapAnalytics();
+    if (owner) owner->searchViaMapAnalytics();
 }
 
 // --- Search panel --------------------------------------------------------------------
@@ -598,6 +596,8 @@ void FindStoreViewController::setMapRegion(double latitude, double longitude, do
 void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, bool) {
     const auto centre = map.centerCoordinate();
     std::optional<platform::Coordinate> from = lastSearchedLocation_;
+    // The person's place is the location service's last fix: this map does
+    // not show the person's place of itself, so it has none to report.
     if (!from) {
         if (auto owner = presenter()) {
             if (const auto fix = owner->locationManager()->location()) from = platform::Coordinate{fix->latitude, fix->longitude};
