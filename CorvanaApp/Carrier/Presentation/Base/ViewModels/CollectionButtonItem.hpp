@@ -10,6 +10,8 @@ namespace veltro {
 
 // One pill-shaped choice button of a horizontal collection: its texts, what it
 // does, whether it is the chosen one and the colours of its two looks.
+// It is not a list-row item: no screen makes one yet and no cell reads one (the
+// appointment chooser fills its pills from plain texts).
 class CollectionButtonItem {
 public:
     struct Params {
