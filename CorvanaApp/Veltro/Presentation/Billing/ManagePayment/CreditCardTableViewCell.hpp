@@ -43,7 +43,9 @@ public:
     static std::string shownNumber(const std::optional<std::string>& number);
 
     void awakeFromNib() override;
-    // A card item fills the labels; any item then reaches the base.
+    // A card item fills the labels; any item then reaches the base. No screen
+    // configures the cell from a card item yet: the wallet fills the outlets
+    // itself, so this and updateCellData are the cell's list-row entry only.
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     virtual void updateCellData(const ListRowCreditCardDetailItem& item);
     // The clickable view's label and hint from what the labels show now:
