@@ -191,7 +191,10 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::applePayOption() 
 std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getPaymentListRowItem(
     const rizirara::PaymentMethodEntity& method) {
     const bool expired = method.isExpired();
-    // A method saved without a nickname is named by its kind and last digits.
+    // A method saved without a nickname is named by its kind and last digits,
+    // as the wallet and the payment screens name it: the row then reads as the
+    // method will on the screen it is handed back to, where a row without a
+    // title would leave only the masked digits to tell the methods apart.
     std::optional<platform::AttributedString> title;
     if (const auto name = PaymentAmountChecks::storedMethodName(method); !name.empty()) {
         title = StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle);
