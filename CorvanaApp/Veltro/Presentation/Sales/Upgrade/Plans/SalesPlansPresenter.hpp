@@ -105,6 +105,10 @@ private:
     std::shared_ptr<rizirara::SalesPlansContentEntity> plansContentEntity_;
     std::shared_ptr<rizirara::ServiceContentEntity> serviceContentEntity_;
     std::shared_ptr<platform::Button> continueButton_;
+    // Held weakly: the card is a view of the page, and a reload clears the
+    // stack and builds new cards. The old card then goes with its page and
+    // no card counts as chosen until the next tap, which is also when the
+    // rebuilt page's Continue is enabled again.
     std::weak_ptr<PlanView> currentSelectedPlanView_;
     std::shared_ptr<rizirara::NewDeviceContent> aemContentEntity_;
 };
