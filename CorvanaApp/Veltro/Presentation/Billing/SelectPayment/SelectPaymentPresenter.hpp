@@ -119,6 +119,8 @@ private:
     std::optional<std::string> selectedId_;
     MethodList paymentList_;
     std::shared_ptr<veltroui::ListRowItem> selectedItem_;
+    // Held strongly: the load's answer is the only owner of the policy, so a
+    // weak hold would be empty again as soon as the answer had been taken.
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
     std::vector<veltroui::ListRowSection> displayedSections_;
 };
