@@ -404,12 +404,15 @@ struct AnalyticsConstants {
         static constexpr std::string_view PAGE_NAME_UPGRADE_INVALID_ADDRESS = "%@ - Invalid Address";
         static constexpr std::string_view PAGE_NAME_UPGRADE_ORDER_CONFIRMATION = "%@ - Order Confirmation";
         static constexpr std::string_view PAGE_NAME_UPGRADE_SELECT_PHONE = "%@ - Device Details";
+        // Read by no screen yet.
         static constexpr std::string_view PAGE_NAME_UPGRADE_SHOP_VELTRO = "Upgrade - Shop Veltro.example";
         static constexpr std::string_view PAGE_NAME_UPGRADE_ENTER_PAYMENT_METHOD = "%@ - Enter Payment Method";
+        // Read by no screen yet.
         static constexpr std::string_view PAGE_NAME_UPGRADE_RETURN_DETAILS = "%@ - ";
         static constexpr std::string_view PAGE_NAME_UPGRADE_PIS_ERROR = "%@ - No Stores In Stock - Error";
         static constexpr std::string_view PAGE_NAME_UPGRADE_PIS_NOSTOCK_MESSAGE = "No Stores In Stock";
         static constexpr std::string_view PAGE_NAME_UPGRADE_ERROR = "%@ - Error";
+        // Read by no screen yet, as the next one.
         static constexpr std::string_view ACTION_EQUIPMENT_PROTECTION = "Protect Your Device";
         static constexpr std::string_view PAGE_NAME_RETURN_CURRENT_DEVICE = "Return Current Device and Cancel Installment Agreement";
         static constexpr std::string_view ACTION_PIS_STORE_SELECTED = "Selected New Store";
@@ -458,6 +461,7 @@ struct AnalyticsConstants {
         static constexpr std::string_view QUORVEL = "Quorvel";
         static constexpr std::string_view QUORVEL_PRE_ORDER = "Quorvel PreOrder";
         static constexpr std::string_view PAGE_NAME_QV_SPLASH = "Quorvel Info";
+        // Read by no screen yet.
         static constexpr std::string_view PAGE_NAME_QV_CAMPAIGN = "Quorvel Campaign";
         static constexpr std::string_view PAGE_NAME_QV_SELECT_DEVICE_TYPE = "Select Quorvel Device Type";
         static constexpr std::string_view PAGE_NAME_QV_DEVICE_WALL = "%@ - Quorvel Device Wall";

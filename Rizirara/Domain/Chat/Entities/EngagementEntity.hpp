@@ -11,6 +11,8 @@
 namespace rizirara {
 
 // The two ids and the status of an engagement answer, read from a parsed object.
+// No screen reads an engagement this way yet: the chat screens read the whole
+// answer through ChatEngagementEntity::getFromCache().
 class EngagementEntity : public veltro::BaseEntity {
 public:
     // Nothing unless "status" is one of the three status codes.
