@@ -265,6 +265,23 @@ TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
     EXPECT_TRUE(engagements().empty());
 }
 
+// The engagement's status decides before its availability: a busy service
+// that still has an agent free opens the chat, and an answer whose status
+// is none the application knows is taken for an offline service, whatever
+// its availability says.
+TEST_F(ChatFlow, ABusyServiceWithAnAgentFreeOpensTheChatAndAnUnknownStatusIsOffline) {
+    setChatService({{"chat_status", ""}, {"chat_available", true}});
+    EXPECT_FALSE(startChat());
+    ASSERT_TRUE(std::dynamic_pointer_cast<veltro::ChatSplashViewController>(topScreen()));
+    EXPECT_TRUE(UIDriver::findText(window, veltro::getLocalizedString("Chat.Offline.Message")));
+    ASSERT_TRUE(UIDriver::tapText(window, "Done"));
+    loop->runUntilIdle();
+
+    setChatService({{"chat_status", "busy"}, {"chat_available", true}});
+    EXPECT_TRUE(startChat()) << "the chat, not the busy splash";
+    EXPECT_FALSE(UIDriver::findText(window, veltro::getLocalizedString("Chat.Busy.Message")));
+}
+
 // Start, off until the form is whole, says the first thing it waits for: a
 // name, an e-mail address that reads as one (none at all will do), a topic.
 TEST_F(ChatFlow, StartSaysWhatTheSetUpFormWaitsFor) {

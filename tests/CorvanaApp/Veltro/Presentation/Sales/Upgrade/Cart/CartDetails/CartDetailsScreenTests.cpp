@@ -746,6 +746,63 @@ TEST_F(CartDetailsScreenTest, EachModeIsReportedUnderItsOwnPageName) {
     EXPECT_EQ(page->presenter()->getPageName(), " - Cart Details");
 }
 
+// In cart mode the shared cart's own status errors decide at once: such a
+// cart is built without asking the order's status, and so without the
+// financing disclaimer; a cart without errors asks the status, which lists
+// the financing offers for owner1's cart. The page view does not wait for
+// that answer: a status that cannot be had leaves the page unbuilt and its
+// error shown, and the view is reported all the same.
+TEST_F(CartDetailsScreenTest, TheCartsStatusErrorsSpareTheStatusCheck) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+    ASSERT_TRUE(cart);
+    using Status = rizirara::CartDetailsEntity::Status;
+    const auto statusOf = [](json errors) {
+        const json document{{"errors", std::move(errors)}};
+        return Status(veltro::Decoder(document));
+    };
+    const struct {
+        const char* name;
+        std::optional<Status> status;
+        std::size_t statusAsked;
+        bool disclaimer;
+    } cases[] = {
+        {"the cart carries an error", statusOf(json::array({{{"errorMessage", "stale"}}})), 0, false},
+        {"no status", std::nullopt, 1, true},
+        {"an empty error list", statusOf(json::array()), 1, true},
+    };
+    const std::string pageName = "Upgrade - Cart Details";
+    std::size_t viewsOfABuiltPage = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cart->status = c.status;
+        forgetCachedAnswers();
+        const auto asked = sent("GET", "/status");
+        const auto views = pageViews(pageName);
+        auto page = open(DetailsType::cart);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        EXPECT_EQ(sent("GET", "/status") - asked, c.statusAsked);
+        const auto top = shownTexts(page->topStackView());
+        ASSERT_FALSE(top.empty());
+        EXPECT_EQ(top.front() == kFinancingDisclaimer, c.disclaimer);
+        EXPECT_FALSE(cards(*page).empty());
+        viewsOfABuiltPage = pageViews(pageName) - views;
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+
+    cart->status.reset();
+    forgetCachedAnswers();
+    server->addFault({.method = "GET", .path = "/api/digital/inappupgrade/orders/{cartId}/status", .status = 500, .times = 1});
+    const auto views = pageViews(pageName);
+    auto page = open(DetailsType::cart);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(shownAlert()) << "the status that could not be had is told";
+    EXPECT_TRUE(cards(*page).empty()) << "the page is not built without it";
+    EXPECT_EQ(pageViews(pageName) - views, viewsOfABuiltPage) << "the view is reported without waiting for the status";
+}
+
 // Each segment change is a load pass of the base's generation: a change made
 // before the answers of the one before arrived leaves that pass unbuilt, so
 // the page is built (and its view reported) once, with the segment chosen last.
