@@ -20,6 +20,9 @@ public:
 private:
     Subscriber() = default;
 
+    // The holder is shared by the whole process: a line made current on the
+    // window's thread and a read from a load's answer on another would race
+    // on the text, so both go through the lock.
     mutable std::mutex mutex_;
     std::string mdn_ = "1234567890";
 };
