@@ -6,7 +6,8 @@
 
 namespace rizirara {
 
-// The process-wide holder of the current line's MDN.
+// The process-wide holder of the current line's MDN. Making a line current
+// records it here; no screen reads it back yet.
 class Subscriber {
 public:
     static std::shared_ptr<Subscriber> sharedInstance();
