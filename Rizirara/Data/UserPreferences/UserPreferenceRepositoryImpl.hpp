@@ -30,9 +30,14 @@ public:
     // Stores the archive of the choice as the pending one; the archive, or none
     // when it could not be stored.
     std::optional<std::string> enablePendingFlag(const UserPreference& pref);
+    // Removes whatever choice is pending. The delivery itself does not call
+    // it: an accepted choice removes the pending copy only while that copy is
+    // still its own, so a newer choice made meanwhile stays pending.
     void disablePendingFlag();
 
     // The pending choice; nullptr when there is none or it does not read back.
+    // No screen reads it through here: the application's location check reads
+    // the stored item itself and hands the choice to the interactor.
     static std::shared_ptr<UserPreference> pendingPreference();
 
 private:

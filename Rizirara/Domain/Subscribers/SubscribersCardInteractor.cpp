@@ -26,7 +26,9 @@ std::shared_ptr<SubscribersCardViewModel> bareCard(std::shared_ptr<SubscriberEnt
 }
 
 // What the three loads of one line gave; written by their completions, read
-// once the group is empty.
+// once the group is empty. The three completions need not come on one thread
+// (a cached answer runs at once on the caller's, a network answer on the
+// delivery queue), so their writes take the lock.
 struct LineHolders {
     std::mutex mutex;
     std::shared_ptr<SubscriptionContractEntity> contract;

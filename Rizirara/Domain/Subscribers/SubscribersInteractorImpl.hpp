@@ -29,6 +29,7 @@ public:
     void getCurrentSubscriber(SubscriberSuccess success, FailureBlock failure,
                               ShowStatusBlock showStatusBlock) override;
     // Asks for the primary account id first (the status block may run twice).
+    // No screen changes a line's caller id or nickname yet.
     void updateCallerID(std::shared_ptr<SubscriberEntity> subscriber, VoidBlock success, FailureBlock failure,
                         ShowStatusBlock showStatusBlock) override;
     void getPrimaryMDN(MDNSuccess success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;

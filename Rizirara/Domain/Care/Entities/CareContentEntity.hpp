@@ -18,6 +18,8 @@ namespace rizirara {
 
 // The care page: its child pages as read, and the dashboard page among them
 // decoded. Made only by reading a document; nothing partial is ever made.
+// The care content service hands it to whoever asks, but no screen asks for
+// it yet.
 class CareContentEntity : public veltro::BaseEntity {
 public:
     // The page id of the dashboard page.
