@@ -13,6 +13,10 @@ std::shared_ptr<ShoppingCartEntity>& cartHolder() {
 
 } // namespace
 
+// The holder itself is loaded and stored atomically: `clear()` replaces it
+// from the completion of a network call while a screen may be reading it,
+// and a shared pointer read and written at once is otherwise undefined. The
+// holder's fields are not guarded; each write to them is a single store.
 std::shared_ptr<ShoppingCartEntity> ShoppingCartEntity::shared() {
     return std::atomic_load(&cartHolder());
 }

@@ -8,6 +8,9 @@ namespace rizirara {
 
 namespace {
 
+// The pointer to the current session is read and replaced under one mutex,
+// not only made once: `clear()` replaces it, and a shared pointer read and
+// written at the same time is undefined. The session's fields are not guarded.
 struct SharedSession {
     std::mutex mutex;
     std::shared_ptr<ShoppingEntity> session;

@@ -147,7 +147,9 @@ void PaymentRepositoryImpl::postPayment(std::shared_ptr<WalletPaymentRequestEnti
 
 void PaymentRepositoryImpl::postPayment(std::shared_ptr<OneTimePaymentRequestEntity> oneTimePaymentEntity,
                                         PaymentBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
-    if (!oneTimePaymentEntity) {
+    // A body that cannot be written ends here, before the card's number goes
+    // to the tokenizer for a payment that would never be sent.
+    if (!oneTimePaymentEntity || !jsonOf(*oneTimePaymentEntity)) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }

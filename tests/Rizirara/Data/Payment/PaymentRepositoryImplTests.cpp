@@ -406,6 +406,12 @@ TEST_F(PaymentRepositoryTest, AnAmountThatIsNoNumberSendsNothing) {
                                             succeedInto(bill), failInto(bill));
         loop->runUntilIdle();
         EXPECT_EQ(bill->category(), ErrorConstants::error_INTERNAL) << amount;
+        EXPECT_EQ(pay(std::make_shared<OneTimePaymentRequestEntity>(amount, PaymentType::CreditCard, kCard,
+                                                                    kSecurityCode, "08/29", std::nullopt, "62701",
+                                                                    true))
+                      ->category(),
+                  ErrorConstants::error_INTERNAL)
+            << amount;
         auto payoff = payOff(false, std::make_shared<ApplePayPayoffRequestEntity>("1", amount, "APPLE_PAY", info));
         EXPECT_EQ(payoff->category(), ErrorConstants::error_INTERNAL) << amount;
         // Every payoff body alike; the card's number is not sent for a token either.
