@@ -17,6 +17,7 @@ namespace veltro {
 class ViewLayout {
 public:
     static void pinViewFlushToSuperView(platform::View& view, double margin = 0);
+    // Centring. No view calls these yet.
     static void centerVerticallyInSuperView(platform::View& view, double offset = 0);
     static void centerHorizontallyInSuperView(platform::View& view, double offset = 0);
     static void centerInSuperView(platform::View& view);

@@ -7,7 +7,8 @@ namespace veltro {
 // The kind of build: QA (test environments, QA groups, debug log) or production.
 enum class BuildKind { qa, production };
 
-// Notifications about changes to the stored payment methods.
+// Notifications about changes to the stored payment methods. Nothing posts
+// or observes them yet.
 inline constexpr std::string_view kManagePaymentChangesAlertNotification = "kManagePaymentChangesAlertNotification";
 inline constexpr std::string_view kClearCacheManagePaymentNotification = "kClearCacheManagePaymentNotification";
 

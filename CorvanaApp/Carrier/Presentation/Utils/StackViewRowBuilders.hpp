@@ -58,6 +58,7 @@ public:
                                                                        bool isCardView = false);
     static std::shared_ptr<TextfieldInfoButtonTableViewCell> addTextFieldWithInfoButtonView(platform::StackView& stack,
                                                                                            bool isCard = false);
+    // A captioned field with an info button. No page builds one yet.
     static std::shared_ptr<ListRowTextField02TableViewCell> addTextFieldWithInfoAndWithLabel(platform::StackView& stack);
     static std::shared_ptr<veltroui::ListRowTableViewCell10> addLabelView(platform::StackView& stack);
     // A sales page's header: 5 points of space, the title in semibold H4 (and

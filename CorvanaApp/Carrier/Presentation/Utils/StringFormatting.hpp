@@ -18,13 +18,14 @@ public:
     // read as a number and divided by 100, with two decimals ("123" gives
     // "1.23"); text without a number gives "0.00".
     static std::string getAmountString(const std::string& text);
-    // One "•" per character.
+    // One "•" per character. No screen calls it yet.
     static std::string obfuscate(const std::string& text);
     // An address shown in a narrow column ("jordan.rivera@example.com"): a
     // zero-width space after each "@" and "." lets it go on on the next line
     // there, where one word with no space would run past the column's edge.
     static std::string breakableAddress(const std::string& text);
-    // True for the empty text and for spaces and tabs only.
+    // True for the empty text and for spaces and tabs only (despite its name).
+    // No screen calls it yet.
     static bool isValidNonEmptyNonWhitespaceString(const std::string& text);
     // printf-style, with flags, width, precision and argument positions
     // ("%2$@"): "%@" and "%s" take a text, "%d", "%i", "%u", "%o", "%x" and
@@ -50,7 +51,8 @@ public:
     static std::string getHyphenatedText(const std::string& text);
     // "1.  first\n\n2.  second": numbered by position, empty entries left out.
     static std::string getEnumeratedTextList(const std::vector<std::string>& textArray);
-    // Every value of every dictionary, each followed by an empty line.
+    // Every value of every dictionary, each followed by an empty line. No
+    // screen calls it yet.
     static std::string getTextList(const std::vector<std::map<std::string, std::string>>& textArray);
     // Each word's first letter upper case, the rest lower case (ASCII letters): "JET BLACK" reads "Jet Black".
     static std::string capitalisedWords(const std::string& text);

@@ -10,7 +10,8 @@ class StyledLabel;
 
 namespace veltro {
 
-// A title and a sub-title that ends in a full stop.
+// A title and a sub-title that ends in a full stop. No screen builds a row
+// for it yet.
 class ListRowTableViewCell05 : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "ListRowTableViewCell05";
