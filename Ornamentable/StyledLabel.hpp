@@ -29,6 +29,7 @@ public:
     // control lives in, and a constructor runs before there is one.
     static std::shared_ptr<StyledLabel> make(platform::Rect frame = {});
     // Nothing (and nothing registered) when the base properties do not decode.
+    // No screen calls it yet (see the hooks below).
     static std::shared_ptr<StyledLabel> fromArchive(const platform::KeyedArchive& archive);
 
     // The style's name; writing it stores the name only, nothing is applied.
@@ -51,6 +52,10 @@ public:
 
     std::size_t hash() const override { return View::hash(); }
 
+    // Archive, nib and designer hooks. No screen reaches them yet: the
+    // screens build their controls in code with make() and apply a style with
+    // setStyle(), so nothing decodes or archives one, wakes one from a nib or
+    // renders one in a designer.
     void encode(platform::KeyedArchive& archive) const override;
     void awakeFromNib() override;
     void prepareForInterfaceBuilder() override;

@@ -30,6 +30,7 @@ public:
     static std::shared_ptr<StyledTextView> make(platform::Rect frame = {},
                                                 std::shared_ptr<platform::TextContainer> textContainer = nullptr);
     // Nothing (and nothing registered) when the base properties do not decode.
+    // No screen calls it yet (see the hooks below).
     static std::shared_ptr<StyledTextView> fromArchive(const platform::KeyedArchive& archive);
 
     // The style's name; writing it stores the name only, nothing is applied.
@@ -47,6 +48,10 @@ public:
 
     std::size_t hash() const override { return View::hash(); }
 
+    // Archive, nib and designer hooks. No screen reaches them yet: the
+    // screens build their controls in code with make() and apply a style with
+    // setStyle(), so nothing decodes or archives one, wakes one from a nib or
+    // renders one in a designer.
     void encode(platform::KeyedArchive& archive) const override;
     void awakeFromNib() override;
     void prepareForInterfaceBuilder() override;

@@ -44,6 +44,9 @@ public:
     explicit SecurityQstnsEntity(std::optional<Question> question, std::optional<std::string> pin = std::nullopt,
                                  std::optional<std::string> currentPin = std::nullopt);
     // The reading direction: {"question": {...}, "pin": ..., "currentPin": ...}.
+    // Nothing in the program calls these two yet: the security-question
+    // service only writes a change record (getQuestionDictionary), it never
+    // reads one back.
     static std::shared_ptr<SecurityQstnsEntity> fromDictionary(const nlohmann::json& dictionary);
     static std::shared_ptr<SecurityQstnsEntity> parse(const std::string& data);
 

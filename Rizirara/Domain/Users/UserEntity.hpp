@@ -36,6 +36,8 @@ public:
     // More than one security context.
     virtual bool isMultiBan() const;
     // "username", "password", "email", "id" of the fields that are present.
+    // Nothing in the program sends it yet: the users service's change
+    // requests carry one field each (the three below).
     virtual nlohmann::json toDictionary() const;
     // The bodies of the user changes; empty when the field is absent.
     virtual nlohmann::json emailDictionary() const;
