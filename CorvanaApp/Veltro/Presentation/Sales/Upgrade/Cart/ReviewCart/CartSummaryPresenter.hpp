@@ -72,7 +72,9 @@ public:
     void checkoutButtonClicked();
     void handleQuorvel();
     void displayCartDetails();
-    // The row's index is the sender's tag.
+    // The row's index is the sender's tag. No control of the review cart
+    // calls editButtonClicked yet: its package rows carry the remove button
+    // alone, so an edit (remove, then shop again for the line) has no trigger.
     void editButtonClicked(const platform::Button& sender);
     void deleteButtonClicked(const platform::Button& sender);
     // The confirmation of a removal or an edit, before the removal is asked for.
