@@ -60,13 +60,16 @@ public:
     void showInViewController(const std::shared_ptr<platform::ViewController>& controller);
     // Enables or disables the shown text row at the index; false (nothing
     // changed) when the index is out of range, the row is custom or not shown.
+    // No screen calls them yet: every sheet of the application keeps its rows
+    // as they were added.
     bool enableActionAtIndex(int index);
     bool disableActionAtIndex(int index);
     // Closes the sheet (without sliding it out, without running a row's
     // action), then runs the closure.
     void popActionController(std::function<void()> completion = {});
 
-    // A tap on the background closes the sheet (true until set).
+    // A tap on the background closes the sheet (true until set). Every sheet
+    // of the application keeps it true; no screen sets it yet.
     bool hidesOnTap() const { return hidesOnTap_; }
     void setHidesOnTap(bool hides);
     // The cancel button's title colour, and the text rows'.
