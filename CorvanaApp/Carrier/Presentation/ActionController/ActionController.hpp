@@ -49,7 +49,8 @@ public:
 
     // Appends a text row; choosing it closes the sheet, then runs the block.
     void addActionWithTitle(const std::string& title, bool enabled = true, std::function<void()> completionBlock = {});
-    // Puts the view on top of the rows.
+    // Puts the view on top of the rows. No screen calls it yet: the sheets of
+    // the application embed a screen (addCustomViewControllerAction).
     void addCustomViewAction(const std::shared_ptr<platform::View>& view);
     // Puts the screen on top of the rows; it becomes a child of the sheet when its row is shown.
     // Some callers (the line card's upgrade pop-up) know it as adding a custom
