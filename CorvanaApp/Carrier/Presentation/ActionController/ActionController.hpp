@@ -49,7 +49,8 @@ public:
 
     // Appends a text row; choosing it closes the sheet, then runs the block.
     void addActionWithTitle(const std::string& title, bool enabled = true, std::function<void()> completionBlock = {});
-    // Puts the view on top of the rows.
+    // Puts the view on top of the rows. No screen calls it yet: the sheets of
+    // the application embed a screen (addCustomViewControllerAction).
     void addCustomViewAction(const std::shared_ptr<platform::View>& view);
     // Puts the screen on top of the rows; it becomes a child of the sheet when its row is shown.
     // Some callers (the line card's upgrade pop-up) know it as adding a custom
@@ -60,13 +61,16 @@ public:
     void showInViewController(const std::shared_ptr<platform::ViewController>& controller);
     // Enables or disables the shown text row at the index; false (nothing
     // changed) when the index is out of range, the row is custom or not shown.
+    // No screen calls them yet: every sheet of the application keeps its rows
+    // as they were added.
     bool enableActionAtIndex(int index);
     bool disableActionAtIndex(int index);
     // Closes the sheet (without sliding it out, without running a row's
     // action), then runs the closure.
     void popActionController(std::function<void()> completion = {});
 
-    // A tap on the background closes the sheet (true until set).
+    // A tap on the background closes the sheet (true until set). Every sheet
+    // of the application keeps it true; no screen sets it yet.
     bool hidesOnTap() const { return hidesOnTap_; }
     void setHidesOnTap(bool hides);
     // The cancel button's title colour, and the text rows'.

@@ -39,8 +39,11 @@ public:
     // kind is turned away and changes nothing. `success` runs once, after the
     // routing, when the payload carries a link.
     void handlePushNotification(const nlohmann::json& payload, const Success& success = {});
-    // The same for a payload given as JSON text (the program's link entry);
-    // false when the text is no JSON object.
+    // The same for a payload given as JSON text; false when the text is no
+    // JSON object. No road of the program calls it: the delegate parses an
+    // opened notice's text itself (and the program's --open entry hands a
+    // payload to the delegate as a delivered notice), so only a holder of a
+    // notice's raw text, such as a test's stand-in delegate, uses it.
     bool handlePushPayloadText(std::string_view text, const Success& success = {});
 
     // The last accepted payload.

@@ -68,7 +68,9 @@ public:
     // main queue's clock; the completion runs once the swap is done.
     virtual void animateTransition(const std::shared_ptr<platform::ViewController>& controller,
                                    std::function<void()> completion = {});
-    // Swaps the shown child at once, without the cross-dissolve.
+    // Swaps the shown child at once, without the cross-dissolve. No road of
+    // the application calls it (every swap of the running program dissolves);
+    // it lets a test put a child in place without waiting for the transition.
     void switchToViewController(const std::shared_ptr<platform::ViewController>& controller);
 
 private:

@@ -76,6 +76,9 @@ void LocationPreferencePresenter::deliver(const std::shared_ptr<rizirara::UserPr
         rizirara::UserPreferenceRepositoryImpl().enablePendingFlag(*preference);
         return;
     }
+    // Held strongly: the question closes at once, and the answer's failure
+    // (a sign-in that ended, a service under maintenance) must still reach
+    // the shared error handling after the screen has gone.
     auto self = std::static_pointer_cast<LocationPreferencePresenter>(shared_from_this());
     rizirara::UserPreferenceInteractorImpl().saveUserLocationPreference(
         preference, [] {}, [self](std::shared_ptr<ErrorEntity> error) { self->logError(error); });
