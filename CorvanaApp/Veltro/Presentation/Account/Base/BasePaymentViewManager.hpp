@@ -26,13 +26,15 @@ public:
     explicit BasePaymentViewManager(const std::shared_ptr<BasePaymentPresenter>& presenter);
     virtual ~BasePaymentViewManager();
 
-    // Today's date under "Payment date".
+    // Today's date under "Payment date". No screen places this row yet: the
+    // lease buyout form does not show it.
     std::shared_ptr<platform::View> paymentDate();
     void setPaymentDate(std::shared_ptr<platform::View> row) { paymentDate_ = std::move(row); }
     // The wallet as the payment method.
     std::shared_ptr<platform::View> applePayView();
     void setApplePayView(std::shared_ptr<platform::View> row) { applePayView_ = std::move(row); }
-    // "Change": opens the stored-method list.
+    // "Change": opens the stored-method list. No screen places this row yet:
+    // on the lease buyout form a tap on the payment card opens the list.
     std::shared_ptr<platform::View> changePaymentButton();
     void setChangePaymentButton(std::shared_ptr<platform::View> row) { changePaymentButton_ = std::move(row); }
     // The invitation to add a payment method.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -180,6 +181,59 @@ TEST_F(MakePaymentTest, AnExpiredStoredCardNeedsAFutureExpiryBeforeNext) {
     presenter()->expirydateField->setText("04/28");
     presenter()->carrierTextFieldChanged(*presenter()->expirydateField);
     EXPECT_TRUE(nextEnabled());
+}
+
+// The rows under the method follow the method: the ownership question only
+// for a stored card whose owner is not known, the terms only for a checking
+// account, the new-expiry row only for a stored card whose month has passed
+// (the clock stands in March 2026, so 03/26 has not).
+TEST_F(MakePaymentTest, TheRowsUnderTheMethodFollowTheMethod) {
+    struct Case {
+        std::string name;
+        MethodList methods;
+        bool oneTimeCard;
+        bool wallet;
+        bool question;
+        bool terms;
+        bool expiry;
+    };
+    const std::vector<Case> cases{
+        {"card, owner unknown", {method("PM-1", true, "undefined")}, false, false, true, false, false},
+        {"card, owner", {method("PM-1", true, "true")}, false, false, false, false, false},
+        {"card, not the owner", {method("PM-1", true, "false")}, false, false, false, false, false},
+        {"checking, owner unknown", {method("PM-1", true, "undefined", "CHECKING_ACCOUNT")}, false, false, false, true,
+         false},
+        {"card held for this payment", {method("PM-1", true, "undefined")}, true, false, false, false, false},
+        {"wallet", {}, false, true, false, false, false},
+        {"no method", {}, false, false, false, false, false},
+        {"card expiring this month", {method("PM-1", true, "true", "CREDIT_CARD", "03/26")}, false, false, false,
+         false, false},
+        {"card expired last month", {method("PM-1", true, "true", "CREDIT_CARD", "02/26")}, false, false, false,
+         false, true},
+    };
+    const std::string question = *answers->poofQuestion;
+    const auto sentence = veltro::getLocalizedString("EditPayment.CheckingAccountTermsAndConditions");
+    for (const Case& c : cases) {
+        answers->methods = c.methods;
+        answers->networks = c.wallet ? std::vector<platform::PKPaymentNetwork>{platform::PKPaymentNetwork::visa}
+                                     : std::vector<platform::PKPaymentNetwork>{};
+        answers->walletEligible = c.wallet;
+        veltroui::ApplePayManager::setWalletNetworks(c.wallet ? std::set<std::string>{"Visa"} : std::set<std::string>{});
+        open();
+        if (c.oneTimeCard) {
+            presenter()->localSavedCredit("4111111111111111", "123", "12/29", "Ana Ruiz", "10001", true, "Travel card");
+            reappear();
+        }
+        const auto shown = veltro::testing::shownTexts(screen->stackview());
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), question) != shown.end(), c.question) << c.name;
+        EXPECT_EQ(static_cast<bool>(UIDriver::findText<platform::TextView>(window, sentence)), c.terms) << c.name;
+        EXPECT_EQ(static_cast<bool>(presenter()->expirydateField), c.expiry) << c.name;
+        if (c.expiry && presenter()->expirydateField) {
+            EXPECT_EQ(presenter()->expirydateField->text(), "02/26") << c.name;
+            EXPECT_EQ(presenter()->expirydateField->returnKeyType(), platform::ReturnKeyType::done) << c.name;
+        }
+    }
+    veltroui::ApplePayManager::setWalletNetworks({});
 }
 
 // A field that holds a number says what the number is: its caption stays
