@@ -1,8 +1,32 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewManager.hpp"
 
+#include "Platform/UI/Application.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
 namespace veltro {
+
+namespace {
+
+// A phone, text or mail link of a page ("Call us", "Write to us"): the
+// system's to open, not the web view's. The web view loads only web pages,
+// so such a link allowed to it ends as a failed load, and the screen would
+// put the connection banner in place of the page that is shown.
+bool webViewLinkForTheSystem(const std::string& link) {
+    const auto colon = link.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = link.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    constexpr std::array<std::string_view, 4> kSystemSchemes{"tel", "telprompt", "sms", "mailto"};
+    return std::find(kSystemSchemes.begin(), kSystemSchemes.end(), scheme) != kSystemSchemes.end();
+}
+
+} // namespace
 
 void WebViewManager::decidePolicy(platform::WebView&, const platform::WebView::NavigationAction& action,
                                   std::function<void(platform::WebView::Policy)> decisionHandler) {
@@ -23,6 +47,13 @@ void WebViewManager::decidePolicy(platform::WebView&, const platform::WebView::N
     }
     if (link.find(WEB_CANCEL_BUTTON_PRESSED_URL) != std::string::npos) {
         if (reporter) reporter->closeWebView();
+        decisionHandler(Policy::cancel);
+        return;
+    }
+    // Only a link the person follows in the page itself: a frame that names
+    // one as it loads does not dial or write on its own.
+    if (action.mainFrame && webViewLinkForTheSystem(link)) {
+        platform::Application::shared()->open(link);
         decisionHandler(Policy::cancel);
         return;
     }

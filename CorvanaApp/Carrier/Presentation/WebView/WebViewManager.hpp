@@ -11,7 +11,9 @@ namespace veltro {
 // The in-app web view's navigation delegate: reports loads to the screen and
 // stops two navigations before they happen: the web site's sign-out page (the
 // web session has ended: the screen shows its banner) and the application's
-// abort link (the page asks to close the screen). Everything else is allowed.
+// abort link (the page asks to close the screen). A phone, text or mail link
+// the person follows goes to the system instead of the web view. Everything
+// else is allowed.
 // Server certificates are checked by the transport, which never skips it; an
 // untrusted server fails the load like any other failure.
 class WebViewManager : public veltroui::BaseViewManager, public platform::WebView::NavigationDelegate {

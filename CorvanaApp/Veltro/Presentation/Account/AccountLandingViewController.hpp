@@ -77,6 +77,9 @@ public:
     // second, or at once) or closes it at once.
     virtual void CTAPresentation(Action action, bool animate = true);
     virtual void displayActionListRow(const std::vector<veltroui::ListRowSection>& sections);
+    // Puts one row into the table at the index path. No screen calls it yet:
+    // the page's call to action shows in its banner area above the table
+    // (CTAPresentation), not as a row of it.
     virtual void displayCTAActionListRow(const std::shared_ptr<veltroui::ListRowItem>& item,
                                          const platform::IndexPath& indexPath);
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -98,6 +102,20 @@ TEST_F(WebViewControllerTest, TheAbortLinkClosesTheScreenAndTheSignOutPageShowsT
     screen->webView()->followLink("veltroorvy://home?reg=abort");
     loop->runUntilIdle();
     EXPECT_NE(topScreen(), screen);
+}
+
+TEST_F(WebViewControllerTest, PhoneMailAndTextLinksGoToTheSystemAndTheLoadedPageStays) {
+    auto screen = openPage(kCarrierPage);
+    ASSERT_TRUE(pageShown(screen));
+    const std::vector<std::string> links{"tel:18005550100", "mailto:care@veltro.example", "sms:18005550100",
+                                         "telprompt:18005550100"};
+    for (const auto& link : links) {
+        screen->webView()->followLink(link);
+        loop->runUntilIdle();
+        EXPECT_TRUE(pageShown(screen)) << link;
+        EXPECT_FALSE(bannerShown(screen)) << link;
+    }
+    EXPECT_EQ(platform::Application::shared()->openedURLs(), links);
 }
 
 TEST_F(WebViewControllerTest, AFailedLoadShowsTheBannerWhoseRefreshShowsTheIndicatorThenThePage) {

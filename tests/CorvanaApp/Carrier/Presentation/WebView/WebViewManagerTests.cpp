@@ -7,6 +7,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewManager.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 
 namespace veltro::testing {
@@ -28,6 +29,7 @@ class WebViewManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loop = platform::TestRunLoop::install();
+        platform::Application::resetShared();
         log = std::make_shared<ReportLog>();
         manager->setDelegate(log);
     }
@@ -59,7 +61,9 @@ TEST_F(WebViewManagerTest, OnlyTheSignOutPageAndTheAbortLinkAreStopped) {
         {"veltroorvy://home?reg=abort", Policy::cancel, {"close"}},
         {"veltroorvy://home?reg=abort&from=plans", Policy::cancel, {"close"}},
         {"https://www.veltro.example/logout.fcc?back=veltroorvy://home?reg=abort", Policy::cancel, {"loaded", "error"}},
-        {"tel:5551234567", Policy::allow, {}},
+        {"tel:5551234567", Policy::cancel, {}},
+        {"MAILTO:care@veltro.example", Policy::cancel, {}},
+        {"veltroorvy://home?reg=other", Policy::allow, {}},
         {std::nullopt, Policy::cancel, {}},
     };
     for (const auto& c : cases) {
@@ -67,6 +71,16 @@ TEST_F(WebViewManagerTest, OnlyTheSignOutPageAndTheAbortLinkAreStopped) {
         EXPECT_EQ(decide(c.url), c.policy) << c.url.value_or("(none)");
         EXPECT_EQ(log->reports, c.reports) << c.url.value_or("(none)");
     }
+
+    // The followed phone and mail links went to the system; a frame that
+    // names one as it loads is left to the web view.
+    EXPECT_EQ(platform::Application::shared()->openedURLs(),
+              (std::vector<std::string>{"tel:5551234567", "MAILTO:care@veltro.example"}));
+    std::optional<WebView::Policy> framed;
+    manager->decidePolicy(*page, WebView::NavigationAction{"tel:5551234567", false},
+                          [&framed](WebView::Policy policy) { framed = policy; });
+    EXPECT_EQ(framed, Policy::allow);
+    EXPECT_EQ(platform::Application::shared()->openedURLs().size(), 2u);
 
     // Without a screen the decisions stay, and nothing is reported.
     manager->setDelegate(nullptr);
