@@ -32,7 +32,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
-#include <mutex>
 
 namespace veltro {
 
@@ -61,21 +60,6 @@ void geocodeWithPlatform(const std::string& address, std::function<void(std::opt
     });
 }
 
-std::mutex& geocoderMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-OrderConfirmationPresenter::Geocoder& installedGeocoder() {
-    static auto* geocoder = new OrderConfirmationPresenter::Geocoder;
-    return *geocoder;
-}
-
-OrderConfirmationPresenter::Geocoder currentGeocoder() {
-    std::lock_guard lock(geocoderMutex());
-    return installedGeocoder() ? installedGeocoder() : OrderConfirmationPresenter::Geocoder(geocodeWithPlatform);
-}
-
 std::shared_ptr<rizirara::OrderConfirmationEntity> placedOrder() {
     return rizirara::ShoppingCartEntity::shared()->confirmCartEntity;
 }
@@ -98,11 +82,6 @@ std::shared_ptr<OrderConfirmationViewController> OrderConfirmationPresenter::vie
 
 bool OrderConfirmationPresenter::isKindOf(std::string_view className) const {
     return className == "OrderConfirmationPresenter" || SalesBasePresenter::isKindOf(className);
-}
-
-void OrderConfirmationPresenter::setGeocoder(Geocoder geocoder) {
-    std::lock_guard lock(geocoderMutex());
-    installedGeocoder() = std::move(geocoder);
 }
 
 void OrderConfirmationPresenter::reset() {
@@ -257,7 +236,7 @@ void OrderConfirmationPresenter::displayCartDetails() {
 
 void OrderConfirmationPresenter::openStoreDirections(const std::string& address) {
     std::weak_ptr<OrderConfirmationPresenter> weak = self();
-    currentGeocoder()(address, [weak](std::optional<platform::Location> place) {
+    geocodeWithPlatform(address, [weak](std::optional<platform::Location> place) {
         auto presenter = weak.lock();
         if (!presenter) return;
         if (!place) {

@@ -14,7 +14,6 @@
 
 namespace platform {
 class DispatchGroup;
-struct Location;
 } // namespace platform
 namespace rizirara {
 class CartContentEntity;
@@ -41,11 +40,6 @@ class OrderConfirmationPresenter : public SalesBasePresenter,
                                    public SalesFlowCoordinator,
                                    public platform::EventEditViewDelegate {
 public:
-    // Turns a store's address into a place; the answer (none when the address
-    // is not found) comes on the main queue.
-    using Geocoder = std::function<void(const std::string& address,
-                                        std::function<void(std::optional<platform::Location>)> answer)>;
-
     const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemUpgradeEntity() const { return aemUpgradeEntity_; }
     const std::shared_ptr<rizirara::CurrentDeviceContent>& aemCurrentDeviceEntity() const {
         return aemCurrentDeviceEntity_;
@@ -85,9 +79,6 @@ public:
     // Declared here for its tests: texts no sandbox order carries reach it there.
     static std::string shippingAmount(const std::optional<std::string>& shippingCharges);
 
-    // Where directions look the store's address up; the platform's geocoder
-    // unless another was installed (nullptr restores it).
-    static void setGeocoder(Geocoder geocoder);
     static constexpr double kCalendarEventSeconds = 900;
 
     bool isKindOf(std::string_view className) const override;

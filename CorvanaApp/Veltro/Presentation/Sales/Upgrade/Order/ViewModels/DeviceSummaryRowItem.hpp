@@ -9,7 +9,8 @@ namespace veltro {
 
 // The device summary of the checkout as a list row (shown by
 // DeviceSummaryCell): a heading and three due amounts with their captions.
-// Made only through its own arguments.
+// Made only through its own arguments. No screen makes one yet: the checkout
+// summary writes its texts into the cell's labels itself.
 class DeviceSummaryRowItem : public veltroui::ListRowItem {
 public:
     struct Arguments {
