@@ -44,6 +44,9 @@ public:
     void salesFlowBootstrap(BoolBlock success);
     // Run by the reservation walls before they load.
     void lumoraBootstrap(BoolBlock success);
+    // The two checks the upgrade bootstrap makes, for a sales screen of its
+    // own to ask; no screen calls them yet (the bootstraps run the same checks
+    // directly).
     // True when the current line may be upgraded; stores the line's number in the session.
     void isAllowedToUpgrade(BoolBlock success);
     // Whether the current line has a package in the cart, with the line.
