@@ -4,12 +4,14 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -362,7 +364,17 @@ void SupportLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
         VeltroCommonUtils::openToAppleBusinessChat();
     }
     if (item->id == SupportTab::CHAT && rizirara::ChatInteractorImpl().isChatSessionAlive()) {
-        screen->openChatViewController();
+        // The chat under way comes back by the row itself, reported as nothing
+        // more: the navigation bar's chat icon reports its own return, and a
+        // tap on this row is not one of the icon's.
+        std::weak_ptr<SupportLandingViewController> weakScreen = screen;
+        runGuardedTap("support.returnToChat", [weakScreen](std::function<void()> done) {
+            auto shown = weakScreen.lock();
+            auto navigation = shown ? shown->navigationController() : nullptr;
+            auto chat = Utils::getStoryboardInitialViewController("Chat");
+            if (navigation && chat) navigation->pushViewController(chat, true);
+            done();
+        });
         return;
     }
     if (item->id == SupportTab::TECH_EXPERT || item->id == SupportTab::CALL_TECH_EXPERT) {

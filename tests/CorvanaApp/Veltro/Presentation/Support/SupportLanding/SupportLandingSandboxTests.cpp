@@ -309,6 +309,7 @@ TEST_F(SupportLandingSandbox, RowTapsOpenTheirScreensAndReportThemselves) {
     { const auto acted = UIDriver::tapText(window, "Chat with us"); ASSERT_TRUE(acted) << acted.reason(); }
     loop->runUntilIdle();
     EXPECT_TRUE(std::dynamic_pointer_cast<ChatViewController>(topScreen())) << "the chat under way comes back";
+    EXPECT_EQ(actions("Return to Chat - Icon"), 0) << "the row is not the navigation bar's chat icon";
     { const auto acted = UIDriver::goBack(selectedStack()); ASSERT_TRUE(acted) << acted.reason(); }
     loop->runUntilIdle();
 

@@ -41,11 +41,13 @@ void ChatTermsAndConditionsPresenter::submitClicked() {
     auto sheet = viewController();
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
+    // The agent reads the values as one list: an empty text so far takes the
+    // next value without a comma, so empty values at the start leave no
+    // leading comma ("", "b" give "b"), while one further on leaves two in a
+    // row ("a", "", "c" give "a,,c").
     std::string joined;
-    bool first = true;
     for (const auto& item : form->data.datapass.items) {
-        joined += first ? item.value : "," + item.value;
-        first = false;
+        joined += joined.empty() ? item.value : "," + item.value;
     }
     submitAnswer(static_cast<int>(form->data.datapass.formID),
                  {{rizirara::ChatConstants::FormKeys::TERMS_CONDITIONS, joined}},

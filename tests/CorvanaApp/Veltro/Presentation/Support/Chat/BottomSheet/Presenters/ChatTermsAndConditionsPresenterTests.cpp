@@ -52,7 +52,9 @@ TEST_F(TermsPanelTest, ValuesAreJoinedInTheFormsOrder) {
         std::vector<std::string> values;
         std::string joined;
     };
-    for (const auto& c : {Case{{"", "b"}, ",b"}, Case{{"a", "", "c"}, "a,,c"}, Case{{"only"}, "only"}}) {
+    // An empty value leaves no comma while nothing stands before it.
+    for (const auto& c : {Case{{"", "b"}, "b"}, Case{{"", "", "c"}, "c"}, Case{{"a", "", "c"}, "a,,c"},
+                          Case{{"a", ""}, "a,"}, Case{{"only"}, "only"}}) {
         SCOPED_TRACE(c.joined);
         recorder->answers.clear();
         ASSERT_TRUE(open(std::nullopt, dynamicForm(kTerms, statements(c.values))));
