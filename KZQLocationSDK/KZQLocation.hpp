@@ -104,6 +104,8 @@ public:
     // (nothing after a failure).
     void configuUpdateNotificationHandler(const platform::Notification& notification);
 
+    // The settings and readings below are for a host of the framework (a
+    // diagnostic tool, tests): the application itself only starts and stops it.
     void setTestMode(bool on);
     bool testMode() const;
     unsigned environment() const;

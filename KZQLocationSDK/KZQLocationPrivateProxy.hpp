@@ -16,7 +16,8 @@ class KZQRecord;
 class KZQScheduler;
 
 // What a diagnostic host reads and sets of the shared framework object; it
-// holds no state of its own.
+// holds no state of its own. Nothing in the application uses it: it is there
+// for such a host, linked against the framework.
 class KZQLocationPrivateProxy {
 public:
     static KZQLocationPrivateProxy& sharedInstance();

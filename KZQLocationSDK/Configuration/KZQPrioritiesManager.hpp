@@ -76,6 +76,10 @@ private:
     const std::shared_ptr<platform::HttpTransport> transport_;
     const std::shared_ptr<platform::URLSchemeProbe> probe_;
 
+    // The list is set on the download's answer queue and read on the queue the
+    // collections start on; replacing a vector while another thread copies it
+    // is a data race, so the list and the configuration manager are read and
+    // written under this lock.
     mutable std::mutex mutex_;
     std::shared_ptr<KZQConfigManager> configManager_;
     mutable std::optional<std::vector<std::string>> schemes_;

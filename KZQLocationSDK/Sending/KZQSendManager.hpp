@@ -67,6 +67,10 @@ private:
     std::shared_ptr<platform::HttpTransport> transport() const;
 
     const std::shared_ptr<platform::HttpTransport> transport_;
+    // Uploads of different data types answer on the transport's queues at
+    // the same time, and a host reads the status from its own thread: an
+    // unguarded string written by two answers at once is a data race, so the
+    // status and the policy are read and written under this lock.
     mutable std::mutex mutex_;
     KZQEndpointPolicy policy_;
     std::optional<std::string> lastSendStatus_;

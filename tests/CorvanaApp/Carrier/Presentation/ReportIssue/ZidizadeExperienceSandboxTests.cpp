@@ -430,8 +430,6 @@ TEST_F(ZidizadeExperienceSandboxTest, AReportReceivedOrPerhapsReceivedIsToldThen
     }
 }
 
-// A refusal past the day's limit says so and leaves the form as it was: the
-// rating, the place and the note are there to send when the limit allows.
 // Refused at the day's limit: the limit's message, then the form closes and
 // nothing was stored; a report the business chat opened ("source" "ABC")
 // hands the person back to that chat, as after a report received.

@@ -92,5 +92,29 @@ TEST(CollectionViewManager, ATileShowsOnlyWhatItsItemGives) {
     }
 }
 
+// A cell registered under "SupportCell" that is no tile, and a place the
+// tiles do not reach, both give an empty plain cell instead of a tile; a tap
+// on a place without a tile reports nothing.
+TEST(CollectionViewManager, AForeignCellOrAMissingTileGivesAnEmptyPlainCell) {
+    auto view = std::make_shared<platform::CollectionView>(platform::Rect{0, 0, 375, 400});
+    view->registerCell(CollectionViewManager::kReuseIdentifier,
+                       [] { return std::make_shared<platform::CollectionViewCell>(CollectionViewManager::kReuseIdentifier); });
+    auto manager = std::make_shared<CollectionViewManager>();
+    manager->setLocalCollectionView(view);
+    auto tapped = std::make_shared<TappedTiles>();
+    manager->setDelegate(tapped);
+    manager->displayCollectionItems({veltroui::ListRowSection("", {tile("a", "A")})}, nullptr);
+
+    for (const platform::IndexPath place : {platform::IndexPath{0, 0}, platform::IndexPath{0, 3}}) {
+        SCOPED_TRACE(place.row);
+        auto cell = manager->cellForItemAt(*view, place);
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(std::dynamic_pointer_cast<SupportCollectionViewCell>(cell));
+        EXPECT_TRUE(cell->reuseIdentifier().empty()) << "a new plain cell, not the one dequeued";
+    }
+    manager->didSelectItemAt(*view, {0, 3});
+    EXPECT_TRUE(tapped->ids.empty());
+}
+
 } // namespace collection_view_manager_tests
 } // namespace veltro::testing
