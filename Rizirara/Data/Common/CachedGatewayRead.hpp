@@ -52,7 +52,8 @@ namespace rizirara {
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
 //    stored), then stored (before or after decoding, or not at all, as the
 //    feature says; on disk with the gateway, content, sales gateway or sales
-//    content lifetime, or in the memory cache) and decoded; one that does not
+//    content lifetime, or in the memory cache; the answer to a request sent
+//    under a session that has ended since is not stored) and decoded; one that does not
 //    decode logs "Could not create entity" (or the feature's own message, or
 //    nothing) and fails with error_PARSER (or the feature's own constant,
 //    `undecodableError`). With `sharesDecodedValue`, a stored answer that
@@ -156,9 +157,11 @@ private:
         auto read = *this;
         runThroughStatusBlock(showStatusBlock, [read, success, failure] {
             const std::string requestLanguage = veltro::VeltroCommonUtils::getDeviceLocale();
+            const std::string sentUnder = read.filingSession();
             read.send(
-                [read, requestLanguage, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                    read.answer(response, requestLanguage, success, failure);
+                [read, requestLanguage, sentUnder, success, failure](
+                    std::shared_ptr<veltro::ConnectionResponse> response) {
+                    read.answer(response, requestLanguage, read.filingSession() == sentUnder, success, failure);
                 },
                 [read, success, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
                     if (!read.expiredOnFailure) {
@@ -259,30 +262,53 @@ private:
         decodeThen(std::move(*body), std::move(then));
     }
 
+    // The session an answer of this read is filed under: the session kind in
+    // force and its token. The caches file an answer under the session in
+    // force when it is stored, so an answer that comes back after a sign-out
+    // (or a sign-in of another person) is stored nowhere: filed under the new
+    // session, one person's answer would outlive the sign-out that emptied
+    // their entries and reach the next person. Entries shared by every
+    // session (the sales content, and the content and push-registration
+    // services' documents read as such) are filed under none, and any answer
+    // of theirs may be stored.
+    std::string filingSession() const {
+        const bool shared = !inMemory && (lifetime == Lifetime::salesContent ||
+                                          (lifetime == Lifetime::gateway && kind != veltro::ApiType::Mule));
+        if (shared) return std::string();
+        const auto session = veltro::SessionRepository::sharedInstance()->currentSession();
+        return veltro::VeltroCommonUtils::getAuthType() + '\n' + (session ? session->accessToken() : std::string());
+    }
+
+    // `storable`: the session the request was sent under is still the one in
+    // force, so that its answer may be stored.
     void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& requestLanguage,
-                const std::function<void(T)>& success, const FailureBlock& failure) const {
+                bool storable, const std::function<void(T)>& success, const FailureBlock& failure) const {
         std::string body = response ? response->data : std::string();
         if (prepare) {
             body = prepare(std::move(body));
         }
-        if (store == Store::beforeDecoding && response) {
+        // Whether the session is still the one asked under is seen again once
+        // a long answer is decoded: a sign-out can come while it decodes.
+        const auto sentUnder = storable ? std::optional<std::string>(filingSession()) : std::nullopt;
+        if (store == Store::beforeDecoding && response && storable) {
             save(*response, body, requestLanguage);
         }
         if (body.size() < kDecodedOffMainQueueFrom) {
-            decoded(decode(body), response, body, requestLanguage, success, failure);
+            decoded(decode(body), response, body, requestLanguage, storable, success, failure);
             return;
         }
         auto read = *this;
-        decodeOffMainQueueWith(body, decode,
-                               [read, response, body, requestLanguage, success, failure](std::optional<T> value) {
-                                   read.decoded(std::move(value), response, body, requestLanguage, success, failure);
-                               });
+        decodeOffMainQueueWith(
+            body, decode, [read, response, body, requestLanguage, sentUnder, success, failure](std::optional<T> value) {
+                read.decoded(std::move(value), response, body, requestLanguage, sentUnder == read.filingSession(), success,
+                             failure);
+            });
     }
 
     // The rest of a network answer once its body is decoded (`value`).
     void decoded(std::optional<T> value, const std::shared_ptr<veltro::ConnectionResponse>& response,
-                 const std::string& body, const std::string& requestLanguage, const std::function<void(T)>& success,
-                 const FailureBlock& failure) const {
+                 const std::string& body, const std::string& requestLanguage, bool storable,
+                 const std::function<void(T)>& success, const FailureBlock& failure) const {
         if (!value) {
             if (!expiredOnFailure) {
                 undecodable(failure);
@@ -298,10 +324,10 @@ private:
             });
             return;
         }
-        if (store == Store::afterDecoding && response) {
+        if (store == Store::afterDecoding && response && storable) {
             save(*response, body, requestLanguage);
         }
-        if (sharesDecodedValue && store != Store::never && response) {
+        if (sharesDecodedValue && store != Store::never && response && storable) {
             DecodedReadMemo::keep(memoKey(), body, std::make_shared<const T>(*value));
         }
         if (afterStoring) afterStoring();

@@ -15,6 +15,7 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
+#include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
@@ -207,6 +208,55 @@ TEST_F(CachedGatewayReadTest, AnAnswerIsFiledUnderTheLanguageItsRequestWasMadeIn
         EXPECT_EQ(result->value, 7);
         EXPECT_TRUE(GatewayCache::load(CacheNames::singleAccount, "42", veltro::ApiType::Mule, false, "en_us"));
         EXPECT_FALSE(GatewayCache::load(CacheNames::singleAccount, "42", veltro::ApiType::Mule, false, "es_us"));
+    }
+}
+
+// An answer that comes back after the session it was asked under ended
+// (signed out, or signed in as another person) still answers its reader, and
+// is stored under no session: the entries the sign-out emptied stay empty for
+// whoever uses the application next. An answer of the same session is stored.
+TEST_F(CachedGatewayReadTest, AnAnswerOfAnEndedSessionIsStoredNowhere) {
+    struct Case {
+        const char* name;
+        bool inMemory;
+        bool anotherPerson;  // signs in again as someone else before the answer comes
+        bool signsOut;
+    };
+    const auto signOut = [] { veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN"); };
+    const Case cases[] = {
+        {"signed out", false, false, true},
+        {"signed out, kept in memory", true, false, true},
+        {"signed in as another person", false, true, true},
+        {"signed in as another person, kept in memory", true, true, true},
+        {"the same session throughout", false, false, false},
+        {"the same session throughout, kept in memory", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        veltro::DiskCache().clean();
+        veltro::MemoryCache::clearMagCache();
+        signOut();
+        signIn();
+        auto r = read();
+        r.inMemory = c.inMemory;
+        fake->script(gateway("/api/digital/count"), Answer::hold(Answer::respond(200, R"({"n":7})")));
+        auto result = std::make_shared<Result>();
+        r.run([result](int v) { ++result->calls; result->value = v; },
+              [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
+              countingStatusBlock());
+        loop->runUntilIdle();
+        ASSERT_EQ(fake->heldTasks().size(), 1u);
+        if (c.signsOut) signOut();
+        if (c.anotherPerson) signIn("next-user");
+        fake->releaseAll();
+        loop->runUntilIdle();
+        EXPECT_EQ(result->value, 7);
+        EXPECT_EQ(r.lookUp().has_value(), !c.signsOut);
+        // Signed out, nothing of the first person's answer is found either.
+        if (c.signsOut) {
+            signOut();
+            EXPECT_FALSE(r.lookUp());
+        }
     }
 }
 
