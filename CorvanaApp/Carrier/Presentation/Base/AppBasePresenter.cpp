@@ -119,6 +119,8 @@ void AppBasePresenter::viewWillAppear() { observeForeground(); }
 void AppBasePresenter::viewWillDisappear() { stopObserving(); }
 
 void AppBasePresenter::observeForeground() {
+    // One registration however often the screen appears before it goes: a
+    // second one would re-check the session twice on each return.
     if (!observations_.empty()) return;
     std::weak_ptr<AppBasePresenter> weak = appBaseWeak();
     observations_.push_back(platform::NotificationCenter::defaultCenter()->addObserver(
@@ -166,6 +168,8 @@ void AppBasePresenter::addGlobalIcons() {
     hasItemsInCart(group);
     std::weak_ptr<AppBasePresenter> weak = appBaseWeak();
     std::weak_ptr<AppBaseViewController> weakScreen = screen;
+    // Held weakly: a screen closed before the answers are in has no icons to
+    // draw, and the wait must not keep it or its presenter alive.
     group.notify(platform::DispatchQueue::main(), [weak, weakScreen] {
         auto self = weak.lock();
         auto shown = weakScreen.lock();

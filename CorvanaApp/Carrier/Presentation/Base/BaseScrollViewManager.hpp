@@ -13,7 +13,9 @@ class ScrollView;
 
 namespace veltro {
 
-// A view manager for a plain scroll view that offers pull to refresh.
+// A view manager for a plain scroll view that offers pull to refresh. No
+// screen uses one yet; it stays with the other base managers for a scroll
+// screen that needs a refresh.
 class BaseScrollViewManager : public veltroui::BaseViewManager, public veltroui::ScrollViewManager {
 public:
     // Held weakly: the screen's view owns it.

@@ -10,6 +10,8 @@
 namespace veltro {
 
 // A row that offers to add a payment method: a text and its button's closure.
+// The wallet's add cell takes one in its list-row form, but no screen builds
+// one yet: the payment screens fill that cell directly.
 class ListRowAddPaymentDetailItem : public veltroui::ListRowItem {
 public:
     struct Params {

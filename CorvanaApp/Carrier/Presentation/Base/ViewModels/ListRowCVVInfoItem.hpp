@@ -11,7 +11,9 @@ namespace veltro {
 
 class TextFieldValidator;
 
-// A labelled security-code field with an information button.
+// A labelled security-code field with an information button. No screen builds
+// one and no cell shows one yet: the payment forms make their security-code
+// field as a text-field row with an information button.
 class ListRowCVVInfoItem : public veltroui::ListRowItem {
 public:
     struct Params {

@@ -19,11 +19,13 @@ class PaymentMethodEntity;
 
 namespace veltro {
 
-// Display variant of a wallet row.
+// Display variant of a wallet row; nothing reads it yet.
 enum class creditcardcellStyle { EXPIRYHIDDEN, RED, NONE };
 
 // A stored card or bank account as a wallet row, with its expanded state and
-// the closures of its buttons.
+// the closures of its buttons. The wallet's card cell takes one in its
+// list-row form, but no screen builds one yet: the payment screens fill that
+// cell from the payment method directly.
 class ListRowCreditCardDetailItem : public veltroui::ListRowItem {
 public:
     using Block = std::function<void()>;

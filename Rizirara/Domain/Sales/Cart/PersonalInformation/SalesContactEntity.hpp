@@ -12,7 +12,8 @@ namespace rizirara {
 
 // The personal-information section's shape with all three members required:
 // a name, a contact and an address that reads. The section itself is read
-// through PersonalInfoEntity, whose contact and address may be missing.
+// through PersonalInfoEntity, whose contact and address may be missing; no
+// screen or repository builds this record yet.
 class SalesContactEntity : public veltro::BaseEntity {
 public:
     static constexpr const char* NAME = "name";
