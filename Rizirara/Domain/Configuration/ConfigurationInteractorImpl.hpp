@@ -29,6 +29,11 @@ public:
     static nlohmann::json stringDict();
 
 private:
+    // The screens load and read on the window's thread, yet the one table of
+    // the process sits under a lock: a load's answer is delivered on the queue
+    // the load was started from, so a load begun on a worker queue would
+    // replace the table there while a screen reads a key, and a lock costs
+    // less than holding every caller to the window's thread.
     static std::mutex& tableMutex();
     static nlohmann::json& table();
 };

@@ -13,6 +13,8 @@ struct ConstantKeys {
     static constexpr std::string_view ZuvaLease = "Zuva_Lease";
     static constexpr std::string_view Lease = "Lease";
     static constexpr std::string_view ExtendedLease = "Extended_Lease";
+    // Kept with the document's other contract labels; no screen reads it yet
+    // (the line cards label leases and installment loans only).
     static constexpr std::string_view FullPrice = "Full_Price";
     static constexpr std::string_view MonthltyInstallment = "Monthlty_Installment";
     static constexpr std::string_view UpgradeEligible = "Upgrade_eligible";

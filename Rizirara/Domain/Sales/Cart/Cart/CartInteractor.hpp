@@ -49,6 +49,8 @@ public:
     void updateCart(VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void addPackage(CartRepository::AddedBlock success, FailureBlock failure,
                     ShowStatusBlock showStatusBlock) override;
+    // Part of the cart's interface, but no screen calls it yet: the review
+    // cart edits a package by removing it (deletepackage) and choosing anew.
     void updatePackage(const std::string& packageId, VoidBlock success, FailureBlock failure,
                        ShowStatusBlock showStatusBlock) override;
     void deletepackage(const std::string& packageId, VoidBlock success, FailureBlock failure,
