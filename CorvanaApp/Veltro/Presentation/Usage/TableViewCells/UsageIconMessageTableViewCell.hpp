@@ -12,6 +12,8 @@ class Label;
 namespace veltro {
 
 // A short message in white on a black band, with a small icon beside it.
+// The usage card registers it on its inner table, but no usage row is built
+// with its template yet: no screen shows it for now.
 class UsageIconMessageTableViewCell : public veltroui::ListRowTableViewCell {
 public:
     static constexpr const char* kNibName = "UsageIconMessageTableViewCell";

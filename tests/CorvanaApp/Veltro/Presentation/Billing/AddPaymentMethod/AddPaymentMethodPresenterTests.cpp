@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
@@ -798,6 +799,31 @@ TEST_F(AddPaymentMethodTest, HelpPagesAreTitledAsTheFormAndHoldTheirPicturesThen
         loop->runUntilIdle();
         EXPECT_EQ(selectedStack()->viewControllers().size(), depth - 1);
     }
+}
+
+// The page is built and reported when it comes on screen, not when it loads:
+// back from a screen pushed over it, it is built and reported again.
+TEST_F(AddPaymentMethodTest, AHelpPageIsBuiltAndReportedEachTimeItComesOnScreen) {
+    auto page = veltro::AddPaymentAlertViewController::makeScene();
+    page->accountType = "CHECKINGS";
+    analytics->events.clear();
+    push(page);
+    const auto shownNames = [&page] {
+        std::vector<std::string> names;
+        for (const auto& section : page->tableViewManager()->data()) names.push_back(section.sectionName);
+        return names;
+    };
+    const std::vector<std::string> checking{getLocalizedString("Checking.Account.Details.Title"), ""};
+    ASSERT_TRUE(page->tableViewManager());
+    EXPECT_EQ(shownNames(), checking);
+    EXPECT_EQ(pageNames(), std::vector<std::string>{"page:Checking Account Details"});
+
+    push(veltro::AddPaymentAlertViewController::makeScene());
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), page);
+    EXPECT_EQ(shownNames(), checking) << "built afresh, not added to";
+    EXPECT_EQ(pageNames(), (std::vector<std::string>{"page:Checking Account Details", "page:Checking Account Details"}));
 }
 
 } // namespace add_payment_alert_presenter_tests
