@@ -12,6 +12,8 @@ public:
     void getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
     void getIssues(IssuesBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // The care page with the dashboard texts. No screen asks for it yet: it is
+    // offered with the other three documents for the screens that will.
     void getCareContent(CareContentBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void getATSTExclusions(ATSTExclusionsBlock success, FailureBlock failure,
                            ShowStatusBlock showStatusBlock) override;

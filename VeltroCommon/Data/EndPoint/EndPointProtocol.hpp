@@ -28,7 +28,9 @@ public:
     virtual std::string endpointString() const = 0;
     virtual HttpMethod method() const = 0;
 
-    // getBaseURL(type) followed directly by endpointString().
+    // getBaseURL(type) followed directly by endpointString(). No caller uses
+    // it: every endpoint's endpointString() already begins with its base link,
+    // so this would put the link in twice.
     std::string getUrl(ApiType type) const;
 };
 

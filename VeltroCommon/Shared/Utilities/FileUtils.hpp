@@ -31,7 +31,8 @@ public:
     // prefix masked.
     static void deleteFile(FileNames filename, const std::optional<std::string>& keyPrefix = std::nullopt,
                            SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
-    // Removes every entry of the folder whose name ends with the suffix.
+    // Removes every entry of the folder whose name ends with the suffix. No
+    // caller uses it yet: the documents are replaced one by one (deleteFile).
     static void deleteFiles(const std::string& withSuffix, SearchPathDirectory dir);
     static std::optional<std::string> getDirectoryPath(SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
     // Creates the folder and its missing parents, owner-only (0700) rather

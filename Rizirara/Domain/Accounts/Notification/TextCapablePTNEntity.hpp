@@ -8,7 +8,9 @@
 
 namespace rizirara {
 
-// The numbers of the account that can receive texts, in answer order.
+// The numbers of the account that can receive texts, in answer order. No
+// screen reads them yet (AccountsInteractor::getTextCapablePTNs and
+// isDeviceTextCapable have no caller among the screens).
 class TextCapablePTNEntity {
 public:
     // From {"textCapablePTNs": [<string>...]}; nothing when the key is missing,

@@ -6,7 +6,8 @@
 
 namespace rizirara {
 
-// The video-choice message: the link, texted to `vcTextPtn`.
+// The video-choice message: the link, texted to `vcTextPtn`. No screen sends
+// it yet (AccountsInteractor::sendVideoChoiceNotification has no caller).
 class VideoChoiceNotificationRequest final : public NotificationRequestProtocol {
 public:
     VideoChoiceNotificationRequest(NotificationRequestEnclosure::Method notificationMethod,
