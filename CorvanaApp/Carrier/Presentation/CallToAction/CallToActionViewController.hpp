@@ -18,6 +18,9 @@ namespace veltro {
 // action. The strip takes no room until a call to action is shown in it; then
 // it opens and pushes the content down. Each time the screen comes into view
 // it shows, a second later, a call to action of sample content.
+// No screen derives from it yet and nothing creates it: the sample content
+// (English only, opening the storyboard "Test") is never before a person;
+// only its tests drive it.
 class CallToActionViewController : public AppBaseViewController {
 public:
     static constexpr double kDemonstrationDelay = 1.0;

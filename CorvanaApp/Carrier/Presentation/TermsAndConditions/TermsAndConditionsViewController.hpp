@@ -13,7 +13,10 @@ class TermsAndConditionsPresenter;
 
 // The native terms screen (storyboard "TermsAndConditions"): a heading, the
 // terms the content server gave and an "OK" that closes it. The opener sets
-// the kind and the terms before the screen loads.
+// the kind and the terms before the screen loads. No screen opens it yet:
+// the sales flow names its storyboard, but no page of the shop pushes it (the
+// order summary opens the wireless terms as a web page), so forTerms is called
+// only by its tests.
 class TermsAndConditionsViewController : public ListRowViewController {
 public:
     // The storyboard's scene: the screen, its presenter and its table manager.

@@ -128,6 +128,9 @@ bool ValidatingField::isValid() const {
     return validator_->validateInput(text());
 }
 
+// The code is checked for digits as well as for its length: three or four
+// letters are no security code, whatever the card number, and the server
+// refuses them after the person has pressed Pay.
 bool ValidatingField::isCvvValid(const std::string& cardNumber) const {
     if (!hasKind(Kind::CVV)) return false;
     if (!::veltro::isValidCardNumber(cardNumber)) return ::veltro::isCvvValid(text());

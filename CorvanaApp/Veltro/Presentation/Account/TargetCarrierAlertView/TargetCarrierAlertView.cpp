@@ -113,6 +113,10 @@ void TargetCarrierAlertView::updateCTA(const std::optional<std::string>& title,
     if (icon && !icon->empty()) {
         alertImgView_->setImage(platform::Image::namedIfPresent(trim(*icon)));
     }
+    // The banner is one element for a screen reader, its labels hidden in it:
+    // named only at set-up, before any text is in, it read as a button
+    // without a name, and kept an earlier call to action's words after an update.
+    setCustomAccessibility();
 }
 
 void TargetCarrierAlertView::updateCTA(const CTAComponent& component) {
@@ -125,6 +129,7 @@ void TargetCarrierAlertView::updateCTA(const CTAComponent& component) {
         if (style->subTitleColor()) subTitleLbl_->setTextColor(colour(style->subTitleColor()));
         if (style->accessoryImageColor()) alertImgView_->setTintColor(colour(style->accessoryImageColor()));
     }
+    setCustomAccessibility();
     if (!component.imageURL()) return;
     ImageViewExtensions::downloadImage(*ctaImageView_, *component.imageURL(),
                                        std::string(DEFAULT_PLACEHOLDER_SMALL_IMAGE));

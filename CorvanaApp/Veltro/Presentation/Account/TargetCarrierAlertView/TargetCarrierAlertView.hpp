@@ -57,7 +57,8 @@ public:
     virtual void updateCTA(const CTAComponent& component);
     virtual void hideCTAImage();
     virtual void showCTAImage();
-    // One accessibility element: the labels' texts as they are now.
+    // One accessibility element: the labels' texts as they are now. Both
+    // updates run it again, so the banner is read with the words it shows.
     virtual void setCustomAccessibility();
 
     // Public only for std::make_shared: a banner made with a frame of its own

@@ -30,8 +30,8 @@ protected:
 };
 
 // A new banner: the main screen's width, 80 high, clear itself on a white
-// content view, white texts and arrow, the image hidden; its accessibility
-// holds the texts of set-up time, not those filled in afterwards.
+// content view, white texts and arrow, the image hidden; a screen reader
+// reads it as one button named by the texts it shows, after each update too.
 TEST_F(TargetCarrierAlertViewTest, StartsWithItsDefaultLook) {
     auto banner = TargetCarrierAlertView::make("Upgrade today", "You are eligible");
     EXPECT_EQ(banner->frame().width, platform::Screen::main()->bounds().width);
@@ -46,7 +46,15 @@ TEST_F(TargetCarrierAlertViewTest, StartsWithItsDefaultLook) {
     EXPECT_EQ(banner->titleSecondaryTrailing(), std::optional<double>(10));
     EXPECT_EQ(banner->alertTextLbl()->text(), "Upgrade today");
     EXPECT_TRUE(banner->isAccessibilityElement());
-    EXPECT_EQ(banner->accessibilityLabel(), "") << "read at set-up, before the texts were filled in";
+    EXPECT_EQ(banner->accessibilityLabel(), "Upgrade today");
+    EXPECT_EQ(banner->accessibilityValue(), "You are eligible");
+
+    banner->updateCTA(std::string("Add a line"), std::string("Save on a second line"), std::nullopt, std::nullopt);
+    EXPECT_EQ(banner->accessibilityLabel(), "Add a line");
+    EXPECT_EQ(banner->accessibilityValue(), "Save on a second line");
+    banner->updateCTA(CTAComponent("UPGRADE", "B", "Upgrade now", std::nullopt, std::nullopt));
+    EXPECT_EQ(banner->accessibilityLabel(), "Upgrade now");
+    EXPECT_EQ(banner->accessibilityValue(), "") << "the component has no subtitle";
 }
 
 // The text update resets first, keeps an earlier background without a new
