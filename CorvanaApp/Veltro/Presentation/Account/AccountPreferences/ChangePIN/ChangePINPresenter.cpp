@@ -159,6 +159,8 @@ void ChangePINPresenter::pinRefused(const std::shared_ptr<ErrorEntity>& error) {
     auto screen = changePINVC();
     if (!screen) return;
     if (isRefusedPin(error)) {
+        // The button reads the language's own "OK", not the alert's fixed
+        // English default: the title above it is in the app's language too.
         veltroui::BaseAlertController::showSimpleAlert(getLocalizedString("ChangePIN.InvalidMessage"), "",
                                                        getLocalizedString("OK"), std::nullopt, screen);
         return;

@@ -187,6 +187,45 @@ TEST_F(StoredCardScreen, APassedStoredExpiryMustBePickedAgain) {
     EXPECT_EQ(bodyOf(posts[0])["accountCreditCardInfo"].value("expirationDate", ""), "12/30");
 }
 
+// The code's length follows the card's type as the wallet spells it: "AMEX"
+// alone takes four digits; any other spelling, another brand or no type at
+// all takes three. One card per case, each answered afresh by the options.
+struct CodeLengthCase {
+    const char* cardType;
+    const char* code;
+    bool continues;
+};
+
+class StoredCardCodeLength : public StoredCardScreen, public ::testing::WithParamInterface<CodeLengthCase> {};
+
+TEST_P(StoredCardCodeLength, OnlyTheExactAmexTypeTakesFourDigits) {
+    const auto& c = GetParam();
+    answerNextGet("/api/digital/inappupgrade/orders/{cartId}/payment/options",
+                  {{"accountCreditCards",
+                    {{{"walletEntryUniqueID", "W-CARD-0005"},
+                      {"creditCardNumber", "***********0005"},
+                      {"creditCardType", c.cardType},
+                      {"expirationDate", "12/30"},
+                      {"zipCode", "10002"},
+                      {"walletPaymentAddressType", "NOT_ALLOWED"}}}},
+                   {"newCreditCard", {{"newPaymentAddressType", "MANDATORY"}, {"creditCards", {"AMEX", "VISA"}}}},
+                   {"isBillToAccountAllowed", false},
+                   {"type", {"EXISTING_CARD"}}});
+    auto owner = open("W-CARD-0005");
+    ASSERT_TRUE(owner);
+    type(owner->cvvField, c.code);
+    ASSERT_EQ(owner->cvvField->text(), c.code) << "the field takes the code as typed";
+    EXPECT_EQ(saveEnabled(owner), c.continues) << "type \"" << c.cardType << "\", code " << c.code;
+    auto codeRow = owner->cvvField->parentView();
+    ASSERT_TRUE(codeRow && codeRow->errorLabelHolder());
+    EXPECT_EQ(codeRow->errorLabelHolder()->isHidden(), c.continues) << "the code's row tells a wrong length";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardTypes, StoredCardCodeLength,
+                         ::testing::Values(CodeLengthCase{"AMEX", "4821", true}, CodeLengthCase{"AMEX", "482", false},
+                                           CodeLengthCase{"Amex", "482", true}, CodeLengthCase{"VISA", "482", true},
+                                           CodeLengthCase{"", "482", true}));
+
 // The form: a spacer, the card title and the card's group, then, unless the
 // card takes no address, a spacer, the address title and its group. Continue
 // sits in the bottom strip after its divider and first spacer and starts off
