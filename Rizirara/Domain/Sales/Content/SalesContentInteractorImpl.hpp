@@ -32,6 +32,8 @@ public:
     void getCurrentDeviceContent(CurrentDeviceBlock success, FailureBlock failure,
                                  ShowStatusBlock showStatusBlock) override;
     void getNewDeviceContent(NewDeviceBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // A pass-through like the others; no screen calls it yet (the device
+    // screens read their texts from the catalogue content instead).
     void getDeviceDetailContents(const std::string& ensembleId, R::DeviceDetailBlock success, FailureBlock failure,
                                  ShowStatusBlock showStatusBlock) override;
     void getUpgradeSummaryContent(UpgradeSummaryBlock success, FailureBlock failure,

@@ -5,8 +5,9 @@
 
 namespace rizirara {
 
-// The plans from the framework's own "mandatoryServices" document (QA
-// builds), whatever the request values.
+// The plans from the framework's own "mandatoryServices" document,
+// whatever the request values. No repository selects it yet: the plans
+// repository always asks the gateway, and only its tests hand it this store.
 class SalesPlanDataStoreLocal : public DataStoreLocal, public SalesPlansDataStore {
 public:
     SalesPlanDataStoreLocal() = default;
