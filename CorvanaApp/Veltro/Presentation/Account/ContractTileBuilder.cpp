@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ContractTileBuilder.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell11.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
@@ -293,7 +294,10 @@ std::shared_ptr<platform::StackView> ContractTileBuilder::createPendingAgreement
         if (!badge) badge = platform::Image::namedIfPresent(kPendingImageEnglish);
         if (badge) button->setImage(*badge, platform::ControlState::normal);
         button->setUserInteractionEnabled(false);
-        header->setAccessibilityLabel(title + "Pending");
+        // The badge says "pending" in a picture: spoken after the title as a
+        // word of its own and in the device's language, not run on to it.
+        header->setAccessibilityLabel(
+            title + ", " + NSLocalizedAccessibilityString("Accessibility.PendingAgreement.Lbl", "pending badge"));
         header->addArrangedSubview(cell->contentView());
         sizeRow(*cell->contentView(), kPendingTitleRowHeight);
     }

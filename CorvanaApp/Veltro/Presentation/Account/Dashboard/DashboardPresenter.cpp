@@ -285,6 +285,13 @@ void DashboardPresenter::pageLoaded(LoadPass pass) {
         failLoad(pass, errorEntity_);
         return;
     }
+    // Once every line is shown, every line's card is what the page loads for
+    // its lines: built without them the page would show no line at all and
+    // no failure, so their failure blocks the page as the one line's card does.
+    if (loadedAllDevices_ && subscriberCardsError_) {
+        failLoad(pass, subscriberCardsError_);
+        return;
+    }
     if (billingCardError_) {
         failLoad(pass, billingCardError_);
         return;

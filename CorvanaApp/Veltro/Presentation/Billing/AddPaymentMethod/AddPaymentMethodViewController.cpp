@@ -79,6 +79,10 @@ void AddPaymentMethodViewController::changeSegment() {
     owner->presentScene();
 }
 
+// Run only while the segments are titled, before the form's kind is set and
+// the payment policy has loaded: at that moment there is no card form and no
+// brand, so the control is given no value. The brands are read out by the
+// accepted-brands row at the foot of the card form instead.
 void AddPaymentMethodViewController::setCustomAccessibility() {
     auto owner = presenter();
     if (!owner || owner->segmentType != PaymentMethodSegmentType::CreditCard) return;

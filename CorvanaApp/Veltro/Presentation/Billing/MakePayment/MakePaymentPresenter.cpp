@@ -187,10 +187,16 @@ void MakePaymentPresenter::setPaymentInfo(const std::shared_ptr<rizirara::Paymen
     paymentMethodId_ = method->id;
     paymentMethodEntity_ = method;
     isAOOwned_ = rizirara::CardAOOwnedConversion::convertToBool(method->isCardAOOwned);
-    if (!method->type || !method->number) return;
     // A card saved without a nickname is named by its kind and last digits,
     // on the form, the review and the confirmation alike.
     paymentMethodNickName_ = PaymentAmountChecks::storedMethodName(*method);
+    if (!method->type || !method->number) {
+        // A method whose kind or number is not known has no card to draw; the
+        // one drawn before belongs to another method and must not stand for
+        // the method that will be paid with.
+        paymentModel_.reset();
+        return;
+    }
     paymentModel_ = PaymentMethodViewModel{.expDate = method->expDate,
                                            .type = *method->type,
                                            .cardImage = std::nullopt,
@@ -202,6 +208,9 @@ void MakePaymentPresenter::setPaymentInfo(const std::shared_ptr<rizirara::Paymen
 std::pair<std::string, bool> MakePaymentPresenter::getDefaultPaymentMethod() {
     if (paymentModel_ && paymentModel_->nickName) return {*paymentModel_->nickName, true};
     if (paymentModel_) return {PaymentAmountChecks::getNickName(paymentModel_->type, paymentModel_->number), true};
+    // A stored method without a card to draw is still the one chosen: the row
+    // names it as the review does, and the wallet does not take its place.
+    if (paymentMethodEntity_ && paymentMethodId_ == paymentMethodEntity_->id) return {methodDisplayName(), true};
     if (!isApplePaySupported_) return {getLocalizedString("AddPayment.title"), false};
     paymentMethodId_ = kApplePayId;
     return {getLocalizedString("ApplePay.Title"), true};

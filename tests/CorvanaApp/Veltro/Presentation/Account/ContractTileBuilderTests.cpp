@@ -29,6 +29,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace contract_tile_builder_tests {
@@ -245,7 +246,8 @@ TEST_F(ContractTileBuilderTest, APendingAgreementGetsItsOwnTileAfterTheLease) {
               (Texts{L("Account.Summary.InstallmentBilling"), "$40.04" + perMonth(), L("Account.Summary.Duration"), "12 " + L("Account.Summary.Months"), L("Account.Summary.PayOffAmount"), "$480.50", L("Cancel")}));
     auto group = header(*tiles[1]);
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->accessibilityLabel(), L("Account.Summary.InstallmentBilling") + "Pending");
+    EXPECT_TRUE(group->accessibilityLabel().starts_with(L("Account.Summary.InstallmentBilling") + ", "))
+        << group->accessibilityLabel();
     EXPECT_EQ(group->accessibilityValue(), "$40.04" + perMonth());
     auto badge = imageButtonIn(group);
     ASSERT_TRUE(badge);
@@ -277,9 +279,15 @@ TEST_F(ContractTileBuilderTest, ThePendingTileFollowsWhatTheAgreementAllows) {
     ASSERT_TRUE(platform::UIDriver::tapButton(buttonIn(tile, L("Account.Summary.UpgradeEligibility"))));
     EXPECT_EQ(actions->calls, std::vector<std::string>{"upgrade"});
 
+    // The badge is read as a word of its own, in the reader's language.
+    veltro::testing::copyTheApplicationsTexts(resources, {"en", "es"});
+    EXPECT_EQ(header(*builder().createLeaseSummary(contract(lease({{"ppoContractDetails", pending()}}))).at(1))
+                  ->accessibilityLabel(),
+              "Installment billing, Pending");
     changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-MX"}; });
     auto spanish = builder().createLeaseSummary(contract(lease({{"ppoContractDetails", pending()}}))).at(1);
     EXPECT_EQ(imageButtonIn(header(*spanish))->currentImage()->name, "pending_icon-ES");
+    EXPECT_EQ(header(*spanish)->accessibilityLabel(), "Facturación a plazos, Pendiente");
     std::filesystem::remove(resources / "Images" / "pending_icon-ES.svg");
     spanish = builder().createLeaseSummary(contract(lease({{"ppoContractDetails", pending()}}))).at(1);
     EXPECT_EQ(imageButtonIn(header(*spanish))->currentImage()->name, "pending_icon-EN") << "without the Spanish badge";

@@ -194,6 +194,33 @@ TEST_F(DashboardPresenterTest, LoadMoreFailsOnTheCardThenShowsEveryLineFromThenO
     EXPECT_EQ(page().back(), "line S3");
 }
 
+// Once every line is shown, a later load whose line cards fail shows no page
+// without lines: the refresh view covers it, and its retry shows every line.
+TEST_F(DashboardPresenterTest, OnceEveryLineIsShownTheirFailureBlocksThePageUntilTheRetry) {
+    answerLines(3);
+    answerContent({});
+    open();
+    answerCards("bill", {"line S1"});
+    ASSERT_TRUE(loadMoreTap());
+    lines().answer(Cards{dashboardCard("line S1"), dashboardCard("line S2"), dashboardCard("line S3")});
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter->loadedAllDevices());
+
+    presenter->presentScene();
+    loop->runUntilIdle();
+    bill().answer(dashboardCard("bill 2"));
+    lines().answer(failure("LINES"));
+    loop->runUntilIdle();
+    EXPECT_TRUE(refreshViewShown()) << "the page is not shown without its lines";
+
+    presenter->presentScene();
+    loop->runUntilIdle();
+    answerCards("bill 3", {"line S1", "line S2", "line S3"});
+    EXPECT_FALSE(refreshViewShown());
+    EXPECT_EQ(page(), (std::vector<std::string>{"# Dashboard.Yourbill", "bill 3", "# Dashboard.Yourdevices", "line S1",
+                                                "line S2", "line S3"}));
+}
+
 // After the tab showed again (a line switch, a return), the answers of the
 // older load reach nothing: not the page, not the fields, not the error slot.
 TEST_F(DashboardPresenterTest, LateAnswersOfAnOlderLoadNeverReachThePage) {

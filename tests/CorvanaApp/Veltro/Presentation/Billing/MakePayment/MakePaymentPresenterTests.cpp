@@ -17,6 +17,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -339,9 +340,13 @@ TEST_F(MakePaymentTest, WithoutStoredMethodsOrTheWalletTheRowOpensTheAddScreen) 
 }
 
 // A stored method without a kind or a number is chosen (its id and owner
-// flag), while the row keeps the name of the method chosen before it.
-TEST_F(MakePaymentTest, AStoredMethodWithoutKindOrNumberKeepsTheEarlierName) {
+// flag) and the row names it, not the method chosen before it; with the
+// wallet at hand the wallet still does not take its place.
+TEST_F(MakePaymentTest, AStoredMethodWithoutKindOrNumberIsNamedAsItself) {
     answers->methods = {method("PM-1", true)};
+    answers->networks = {platform::PKPaymentNetwork::visa};
+    answers->walletEligible = true;
+    veltroui::ApplePayManager::setWalletNetworks({"Visa"});
     open();
     ASSERT_EQ(presenter()->getDefaultPaymentMethod().first, "PM-1 card");
     for (const auto* missing : {"type", "number"}) {
@@ -352,12 +357,17 @@ TEST_F(MakePaymentTest, AStoredMethodWithoutKindOrNumberKeepsTheEarlierName) {
         answers->methods = {method("PM-1", true), std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(bare))};
         presenter()->selectedPayment("PM-2");
         reappear();
+        EXPECT_EQ(presenter()->getDefaultPaymentMethod(), std::make_pair(std::string("PM-2 card"), true));
+        const auto review = presenter()->getReviewModel();
+        ASSERT_TRUE(review);
+        EXPECT_EQ(review->paymentMethod, std::optional<std::string>("PM-2 card")) << "the review names it too";
         EXPECT_EQ(presenter()->paymentMethodId(), "PM-2");
         EXPECT_EQ(presenter()->isAOOwned(), std::optional<bool>(false));
-        EXPECT_EQ(presenter()->getDefaultPaymentMethod(), std::make_pair(std::string("PM-1 card"), true));
         presenter()->selectedPayment("PM-1");
         reappear();
+        EXPECT_EQ(presenter()->getDefaultPaymentMethod().first, "PM-1 card");
     }
+    veltroui::ApplePayManager::setWalletNetworks({});
 }
 
 // The payment method's row, and only it, tells a screen reader that a tap
