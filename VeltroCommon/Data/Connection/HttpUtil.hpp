@@ -77,6 +77,7 @@ public:
                        std::function<void()> completion = nullptr);
     // Replaces the session by one without delegate that sends Basic
     // credentials on every request and follows every redirect.
+    // No data store signs in this way yet: nothing outside the tests calls it.
     void authenticate(const std::string& username, const std::string& password);
 
     // The class of a status. Not an operation on the integer itself: C++
