@@ -107,6 +107,9 @@ private:
     void complete(const platform::HttpRequest& lastRequest, platform::HttpResult result, bool maskBody,
                   const SuccessBlock& success, const FailureBlock& failure);
 
+    // The session is made at its first read, and a cancel may read it from
+    // another thread than the start's: the lock keeps the two from making two
+    // sessions, one of which would hold the task the other is asked to cancel.
     std::mutex sessionMutex_;
     std::shared_ptr<UrlSession> session_;
 };
