@@ -72,7 +72,8 @@ public:
     // delegate queue whether or not one was found.
     virtual void cancel(const std::string& taskId, std::function<void()> completion = nullptr);
     // Cancels the first running task of that kind whose request, as created,
-    // has that method and URL.
+    // has that method and URL. Nothing calls it yet: an ended read is
+    // cancelled by its task id (ConnectionManager).
     void cancelRequest(SessionTaskType requestType, HttpMethod method, const std::string& url,
                        std::function<void()> completion = nullptr);
     // Replaces the session by one without delegate that sends Basic
