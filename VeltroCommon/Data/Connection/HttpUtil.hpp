@@ -72,11 +72,13 @@ public:
     // delegate queue whether or not one was found.
     virtual void cancel(const std::string& taskId, std::function<void()> completion = nullptr);
     // Cancels the first running task of that kind whose request, as created,
-    // has that method and URL.
+    // has that method and URL. Nothing calls it yet: an ended read is
+    // cancelled by its task id (ConnectionManager).
     void cancelRequest(SessionTaskType requestType, HttpMethod method, const std::string& url,
                        std::function<void()> completion = nullptr);
     // Replaces the session by one without delegate that sends Basic
     // credentials on every request and follows every redirect.
+    // No data store signs in this way yet: nothing outside the tests calls it.
     void authenticate(const std::string& username, const std::string& password);
 
     // The class of a status. Not an operation on the integer itself: C++
@@ -106,6 +108,9 @@ private:
     void complete(const platform::HttpRequest& lastRequest, platform::HttpResult result, bool maskBody,
                   const SuccessBlock& success, const FailureBlock& failure);
 
+    // The session is made at its first read, and a cancel may read it from
+    // another thread than the start's: the lock keeps the two from making two
+    // sessions, one of which would hold the task the other is asked to cancel.
     std::mutex sessionMutex_;
     std::shared_ptr<UrlSession> session_;
 };

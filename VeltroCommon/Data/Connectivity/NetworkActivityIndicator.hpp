@@ -36,6 +36,10 @@ private:
     // Runs the checks that are due, then waits for the next one.
     void runDueChecks();
 
+    // The transport tells every change on the main queue, where the lock
+    // costs nothing; it is there for a caller that does not (any code may
+    // reach the shared indicator), whose change would otherwise race the
+    // main queue's checks and leave the count wrong for the rest of the run.
     mutable std::mutex mutex_;
     std::int64_t activitiesCount_ = 0;
     bool visible_ = false;

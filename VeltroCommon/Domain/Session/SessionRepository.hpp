@@ -17,7 +17,10 @@ class ErrorEntity;
 // The process-wide store of the device (MAG) and sign-in (LOGIN) sessions, their
 // account data and the signed-in user name. Held in memory; the tokens that
 // outlive a run are read and removed through the keychain interactor, never
-// saved here. Safe to use from any thread.
+// saved here. Safe to use from any thread: a gateway request reads the token
+// on the thread that sends it, not always the window's, while a sign-out on
+// the window's thread drops it; without the lock such a read could copy a
+// record that is half gone.
 class SessionRepository {
 public:
     // The answer of is2FA().

@@ -31,7 +31,7 @@ std::string toPaymentDateFormat(platform::TimePoint date);
 // The given pattern; device settings.
 std::string toFormattedString(platform::TimePoint date, const std::string& pattern);
 // "yyyy-MM-dd" of the date six calendar months earlier (day clamped to the
-// month's end); device settings.
+// month's end); device settings. No screen calls it yet.
 std::string getSixMonthPriorDate(platform::TimePoint date);
 // "MM/dd/yy"; device settings.
 std::string getFormattedDateForZudu(platform::TimePoint date);
@@ -40,10 +40,13 @@ std::string toUTC(platform::TimePoint date);
 // "E, MMM d"; device settings.
 std::string getWeekMonthDayFormat(platform::TimePoint date);
 // Month (1...12), year and day of the month in the device's calendar.
+// No screen reads the day yet: the bill card prints its due date through
+// toFormattedString with "MMM d", which on a Spanish device puts the day first.
 int getCurrentMonth(platform::TimePoint date);
 int getCurrentYear(platform::TimePoint date);
 int getCurrentDay(platform::TimePoint date);
-// The device locale's short name of the date's month ("Mar").
+// The device locale's short name of the date's month ("Mar"). No screen
+// calls it yet (see getCurrentDay).
 std::string getCurrentMonthShortString(platform::TimePoint date);
 // The first moment of the date's calendar day (local midnight).
 platform::TimePoint getCurrentDate(platform::TimePoint date);
@@ -53,11 +56,13 @@ int daysBetweenDates(platform::TimePoint startDate, platform::TimePoint endDate)
 // Whether both fall on the same calendar day.
 bool datesEqual(platform::TimePoint firstDate, platform::TimePoint secondDate);
 // "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC with the device's locale and calendar.
+// Nothing calls it: the location-preference save stamps its request with
+// iso8601(), whose year and digits do not follow the device's calendar.
 std::string toUnixFormat(platform::TimePoint date);
 // "yyyy-MM-dd HH:mm:ss"; device settings.
 std::string toLocalTime(platform::TimePoint date);
 // Whether `self` lies in the closed interval spanned by the two bounds, in
-// either order.
+// either order. No screen calls it yet.
 bool isBetweeen(platform::TimePoint self, platform::TimePoint date, platform::TimePoint andDate);
 // "EEEE": the full weekday name in the device language.
 std::string dayOfWeek(platform::TimePoint date);
