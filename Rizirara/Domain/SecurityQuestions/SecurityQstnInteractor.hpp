@@ -21,6 +21,8 @@ public:
     // PIN or security-answer reminder text, through the accounts service.
     void sendNotification(NotificationRequest::Setting type, NotificationBlock success, FailureBlock failure,
                           ShowStatusBlock showStatusBlock) override;
+    // Through the accounts service. No screen asks it yet: the PIN and
+    // security-question screens offer their reminder texts without that check.
     void isDeviceTextCapable(BoolBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void getSecurityQstn(QuestionListBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void submitAnswer(std::shared_ptr<SecurityQstnsEntity> entity, VoidBlock success, FailureBlock failure,

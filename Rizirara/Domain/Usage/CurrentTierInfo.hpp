@@ -22,7 +22,8 @@ public:
     std::optional<std::string> usedVolume;       // "usedVolume"
     std::optional<std::string> remainingVolume;  // "remainingvolume" (lower-case v only)
 
-    // The present fields under their keys.
+    // The present fields under their keys (read only by the line's own
+    // dictionaryRepresentation, which nothing in the application calls yet).
     virtual nlohmann::json dictionaryRepresentation() const;
 };
 

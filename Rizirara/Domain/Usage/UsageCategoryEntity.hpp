@@ -43,7 +43,9 @@ public:
     std::optional<std::string> additionalCharge;
     std::shared_ptr<CurrentTierInfo> currentTierInfo;
 
-    // The present fields under their keys, the tier as a nested dictionary.
+    // The present fields under their keys, the tier as a nested dictionary:
+    // what fromDictionary reads back into the same values. Nothing in the
+    // application writes a line out this way yet.
     virtual nlohmann::json dictionaryRepresentation() const;
 
 private:

@@ -19,6 +19,9 @@ struct Waiting {
     veltro::ConnectionManager::FailureBlock failure;
 };
 
+// Shared by every data store of the run. Guarded, though the triggers run on
+// the main thread: a registration is answered on the queue it was started on,
+// and one at a time must hold whichever queue that is.
 struct State {
     std::mutex mutex;
     bool inProcess = false;

@@ -66,6 +66,8 @@ public:
     // The brand written into an order's card payment ("MasterCard", "Checking"...).
     std::string salesStringRepresentation() const;
     // The upper-case order-flow name ("MASTERCARD", "ApplePay", "Checking"...).
+    // No screen reads it yet: the shop's new-card form gives the order's card
+    // record the brand found from the typed number itself.
     std::string salesCardString() const;
     // The application's image named by the icon name (its drawing or picture
     // among the images); none when the resources hold no image of that name.
