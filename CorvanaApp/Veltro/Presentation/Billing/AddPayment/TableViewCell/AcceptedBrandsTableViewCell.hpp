@@ -33,7 +33,9 @@ public:
     const std::vector<std::string>& accessibilityTexts() const { return accessibilityTexts_; }
 
     void awakeFromNib() override;
-    // A list-row item's title becomes the title (none clears it).
+    // A list-row item's title becomes the title (none clears it). No screen
+    // lists the row in a table yet (it is not registered under a list-row
+    // template): the forms add it with addAcceptedBrandsView().
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     // Replaces the icons with those of the brands, in the fixed brand order
     // (checking, Visa, Mastercard, Amex, Discover, Diners, wallet); brands
