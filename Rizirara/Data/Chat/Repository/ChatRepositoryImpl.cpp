@@ -322,6 +322,9 @@ void ChatRepositoryImpl::makeChatEngagementRequest(const std::string& mdn, const
     const std::string launchType = veltro::VeltroCommonUtils::isIpad() ? "DTT" : "DTSP";
     auto body = std::make_shared<ChatEngagementRequestEntity>(mdn, BUSINESS_RULE_ID, BUSINESS_RULE_NAME, message,
                                                               opener, reasonCode, launchType);
+    // A body that cannot be written (text that is not UTF-8) would go as a
+    // POST without a body, a request for a chat with no line, reason or
+    // number in it; it is refused here, before anything is shown or sent.
     if (!veltro::BaseEntity::getJSONData(*body)) {
         if (failure) failure(RepositoryErrors::internal());
         return;

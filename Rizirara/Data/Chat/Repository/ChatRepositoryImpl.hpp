@@ -131,6 +131,9 @@ private:
     void applyStatus(std::optional<ChatEngagementEntity::EngagementStatus> engagementStatus,
                      std::optional<MessageState> messageState);
 
+    // The background poll's answer updates the status, the agent and the CID
+    // off the window's thread while the screens read and set the same fields
+    // on it; every field below is read and written under this lock.
     mutable std::mutex mutex_;
     std::string chatIcon_ = "chat-icon-active";
     bool isChatInitiated_ = false;

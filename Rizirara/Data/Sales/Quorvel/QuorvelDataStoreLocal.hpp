@@ -5,10 +5,11 @@
 
 namespace rizirara {
 
-// The reservation calls from the framework's own documents (QA builds),
-// whatever the request values: "lookup_devices" for the devices,
-// "get_reservations" for the account's reservations and
-// "reserve_device_response" for a reservation made, changed or cancelled.
+// The reservation calls from the framework's own documents, whatever the
+// request values: "lookup_devices" for the devices, "get_reservations" for
+// the account's reservations and "reserve_device_response" for a reservation
+// made, changed or cancelled. No screen or build reaches it yet: the
+// reservation repository always asks the gateway (QuorvelDataStoreNetwork).
 class QuorvelDataStoreLocal : public DataStoreLocal, public QuorvelDataStore {
 public:
     QuorvelDataStoreLocal() = default;

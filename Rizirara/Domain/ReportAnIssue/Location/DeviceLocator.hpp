@@ -74,6 +74,10 @@ private:
     void failAllWaiting();
 
     std::shared_ptr<platform::LocationManager> locationManager_;
+    // The one locator of the process is reached by position requests, fixes,
+    // the time-out and the searcher's installation at start-up; the fixes and
+    // the time-out come on the main queue, but a caller on another thread
+    // must not find the waiting list or the searcher half changed.
     std::mutex mutex_;
     // Every caller waiting for a position, not one success and failure pair
     // that the latest request would replace (see above).
