@@ -30,6 +30,9 @@ void SubscriberPresenter::getSubscriberMDN() {
             if (auto cell = self->viewController()) cell->stopIndicator();
             self->indicateNotLoading([self, error] { self->logError(error); });
         },
+        // The status block holds the presenter weakly: the presenter belongs
+        // to its cell, so once it is gone there is no cell to spin in, and the
+        // work still runs.
         [weak](std::function<void()> work) {
             auto self = weak.lock();
             if (auto cell = self ? self->viewController() : nullptr) cell->startIndicator();

@@ -19,6 +19,8 @@ public:
     // An item without a closure: a tap does nothing.
     BlockBarButtonItem() = default;
     BlockBarButtonItem(std::optional<std::string> title, Style style, ActionHandler actionHandler);
+    // A pictured item. No screen makes one yet: the keyboard toolbar's done
+    // button, the one user, is titled.
     BlockBarButtonItem(std::optional<platform::Image> image, Style style, ActionHandler actionHandler);
 
     // Runs the closure once, when there is one, as a tap does: an item that is
