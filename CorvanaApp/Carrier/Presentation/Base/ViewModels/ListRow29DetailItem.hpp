@@ -9,7 +9,7 @@
 
 namespace veltro {
 
-// A row with a button.
+// A row with a button, shown by ListRowTableViewCell11. No screen makes one yet.
 class ListRow29DetailItem : public veltroui::ListRowItem {
 public:
     struct Params {

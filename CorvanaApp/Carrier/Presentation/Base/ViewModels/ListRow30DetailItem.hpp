@@ -9,7 +9,9 @@
 
 namespace veltro {
 
-// A row with a coloured circle and a label text of its own.
+// A row with a coloured circle and a label text of its own. No screen makes
+// one yet: its cell (ListRow30TableViewCell) is registered for the row's
+// identifier and shows nothing else.
 class ListRow30DetailItem : public veltroui::ListRowItem {
 public:
     struct Params {

@@ -9,7 +9,8 @@
 
 namespace veltro {
 
-// A text beside a coloured circle; always shown in the circle row's cell.
+// A text beside a coloured circle; always shown in the circle row's cell
+// (ListRowCircleViewLabel01Cell). No screen makes one yet.
 class ListRowCircleDetailItem : public veltroui::ListRowItem {
 public:
     struct Params {

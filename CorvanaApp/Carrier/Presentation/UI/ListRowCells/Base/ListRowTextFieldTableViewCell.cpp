@@ -121,6 +121,7 @@ void ListRowTextFieldTableViewCell::prepareForReuse() {
         textField_->setUserInteractionEnabled(true);
         textField_->setBackgroundColor(std::nullopt);
     }
+    restingHint_.clear();
     hideError();
     if (headPlaceholder_) headPlaceholder_->setText("");
 }
@@ -219,7 +220,7 @@ void ListRowTextFieldTableViewCell::showError(std::optional<std::string> text) {
 void ListRowTextFieldTableViewCell::hideError() {
     if (textField_) {
         textField_->setValid(true);
-        textField_->setAccessibilityHint("");
+        textField_->setAccessibilityHint(restingHint_);
     }
     if (errorLabelHolder_) {
         errorLabelHolder_->setText("");
@@ -229,6 +230,11 @@ void ListRowTextFieldTableViewCell::hideError() {
         errorShowHide_->setActive(true);
         errorShowHide_->setConstant(kErrorSpacing);
     }
+}
+
+void ListRowTextFieldTableViewCell::setRestingAccessibilityHint(std::string hint) {
+    restingHint_ = std::move(hint);
+    if (textField_) textField_->setAccessibilityHint(restingHint_);
 }
 
 void ListRowTextFieldTableViewCell::setupErrorLabel() {

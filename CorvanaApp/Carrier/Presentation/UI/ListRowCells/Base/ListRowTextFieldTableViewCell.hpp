@@ -101,6 +101,10 @@ protected:
     static void applyKeyboardType(ValidatingField& field, int rawValue);
     // Whether awakeFromNib already ran (it wires once).
     bool markAwake();
+    // The field's own hint (a picker-filled field's "choose from a list"): an
+    // error shown says its text in the hint's place, and the hint comes back
+    // once the error is hidden.
+    void setRestingAccessibilityHint(std::string hint);
 
 private:
     void listenToField();
@@ -115,6 +119,7 @@ private:
     std::function<void(bool)> changedIsValid_;
     std::function<void(const std::string&)> changed_;
     int textKeyboardType_ = 0;
+    std::string restingHint_;
     std::weak_ptr<ValidatingField> listenedField_;
     platform::ControlActions::Token listenToken_ = 0;
     bool awake_ = false;

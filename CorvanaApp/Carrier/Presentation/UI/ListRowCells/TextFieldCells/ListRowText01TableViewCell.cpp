@@ -63,7 +63,7 @@ void ListRowText01TableViewCell::setCustomAccessibility() {
     for (auto kind : {Kind::ExpDate, Kind::State, Kind::DOB, Kind::TwoLetterState}) {
         if (textboxEntry_->hasKind(kind)) {
             textboxEntry_->setAccessibilityTraits(platform::AccessibilityTraits::staticText);
-            textboxEntry_->setAccessibilityHint(
+            setRestingAccessibilityHint(
                 NSLocalizedAccessibilityString("Accessibility.PickerSelection.Hint", "Select from Picker hint"));
             return;
         }

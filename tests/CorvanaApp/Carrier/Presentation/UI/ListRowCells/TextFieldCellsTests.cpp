@@ -250,6 +250,13 @@ TEST(TextFieldCells, PickerFilledRowsReadAsStaticTextWithAPickerHint) {
         EXPECT_EQ(cell->textboxEntry()->accessibilityTraits() == platform::AccessibilityTraits::staticText, c.pickerHint)
             << TextFieldValidationType::rawValue(c.kind);
         EXPECT_EQ(cell->textboxEntry()->accessibilityHint() == "Double tap to choose from a list", c.pickerHint);
+        // An error says its text in the hint's place; once it is gone the field
+        // is a picker's again.
+        cell->showError("Enter a valid date.");
+        EXPECT_EQ(cell->textboxEntry()->accessibilityHint(), "Enter a valid date.");
+        cell->hideError();
+        EXPECT_EQ(cell->textboxEntry()->accessibilityHint() == "Double tap to choose from a list", c.pickerHint)
+            << TextFieldValidationType::rawValue(c.kind);
     }
 }
 
