@@ -307,6 +307,26 @@ INSTANTIATE_TEST_SUITE_P(
                    0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line whose bill period is not given, or lacks its first or its last day,
+// has nothing to measure the cycle by: no billing-cycle row.
+TEST_F(UsageLandingViewModelBuilderTest, APeriodWithoutItsStartOrItsEndGivesNoBillingCycleRow) {
+    const std::pair<const char*, std::optional<json>> periods[] = {
+        {"no period", std::nullopt},
+        {"no start", json{{"end", "2026-02-04"}}},
+        {"no end", json{{"start", "2026-01-05"}}},
+    };
+    for (const auto& [name, period] : periods) {
+        SCOPED_TRACE(name);
+        json entry = line("L1", {{"data", {item("VH", "Data", "Data", "G", "2", "1")}}});
+        if (period) {
+            entry["billPeriod"] = *period;
+        } else {
+            entry.erase("billPeriod");
+        }
+        EXPECT_FALSE(progressRow(build(*answer({entry}))));
+    }
+}
+
 TEST_F(UsageLandingViewModelBuilderTest, TheDaysOfThePeriodAreCaptionedByMonthAndDay) {
     auto bar = progressRow(build(*answer({line("L1", {{"data", {item("VH", "Data", "Data", "G", "2", "1")}}})})));
     ASSERT_TRUE(bar);

@@ -43,6 +43,8 @@ public:
 
     virtual void reportCancelAutopayAnalytics();
     virtual void reportUpdateMethodAutopayAnalytics();
+    // The same page event as reportCancelAutopayAnalytics. No screen calls it
+    // yet: the warning itself reports nothing, its page is told on the tap.
     virtual void reportCancelAutopayAlertAnalytics();
     virtual void reportPrimaryAutopayAlertAnalytics();
 

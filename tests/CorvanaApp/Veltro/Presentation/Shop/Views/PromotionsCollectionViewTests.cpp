@@ -8,6 +8,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Layouts/HorizontalCollectionViewWithPeekFlowLayout.hpp"
 #include "tests/support/ShownScreen.hpp"
@@ -81,6 +82,48 @@ TEST_F(PromotionsCollectionViewTest, NewPromotionsReuseTheCardsWithOnePictureEac
     loop->runUntilIdle();
     EXPECT_EQ(collection->numberOfItems(0), 0);
     EXPECT_TRUE(collection->items().empty());
+}
+
+// A content server that answers only when told, and then with no picture.
+class HeldPictures : public platform::RemoteImageLoader {
+public:
+    void load(const std::string& url, Completion completion) override {
+        asked.push_back(url);
+        held.push_back(std::move(completion));
+    }
+    void failAll() {
+        auto answers = std::move(held);
+        held.clear();
+        for (auto& answer : answers) answer(std::nullopt);
+    }
+    std::vector<std::string> asked;
+    std::vector<Completion> held;
+};
+
+// A card shows the fallback picture while its own is on its way, and keeps it
+// when the picture does not come.
+TEST_F(PromotionsCollectionViewTest, ACardShowsTheFallbackUntilAndUnlessItsPictureComes) {
+    auto loader = std::make_shared<HeldPictures>();
+    platform::RemoteImageLoader::setShared(loader);
+    carousel->populateCollectionView({Promotion("f", "/content/dam/veltro/shop/f.png", "f", "NONE", std::nullopt)});
+    loop->runUntilIdle();
+    const auto picture = [this]() -> std::shared_ptr<platform::ImageView> {
+        const auto& items = carousel->collectionView()->items();
+        if (items.empty() || items[0].cell->contentView()->subviews().empty()) return nullptr;
+        return std::dynamic_pointer_cast<platform::ImageView>(items[0].cell->contentView()->subviews().front());
+    };
+    ASSERT_TRUE(picture());
+    ASSERT_FALSE(loader->asked.empty());
+    EXPECT_NE(loader->asked.back().find("/content/dam/veltro/shop/f.png"), std::string::npos) << loader->asked.back();
+    ASSERT_TRUE(picture()->image()) << "nothing shown while the picture loads";
+    EXPECT_EQ(picture()->image()->name, PromotionsCollectionView::kPlaceholderImage);
+
+    loader->failAll();
+    loop->runUntilIdle();
+    platform::RemoteImageLoader::setShared(nullptr);
+    EXPECT_EQ(picture()->remoteState(), platform::ImageView::RemoteState::failed);
+    ASSERT_TRUE(picture()->image()) << "a picture that did not come leaves the card blank";
+    EXPECT_EQ(picture()->image()->name, PromotionsCollectionView::kPlaceholderImage);
 }
 
 } // namespace promotions_collection_view_tests
