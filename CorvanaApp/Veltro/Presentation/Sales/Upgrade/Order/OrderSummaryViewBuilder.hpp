@@ -51,7 +51,8 @@ public:
 
     std::shared_ptr<OrderSummaryPresenter> presenter() const { return presenter_; }
     std::shared_ptr<platform::StackView> mainStackView() const { return mainStackView_; }
-    // Built on first read and kept, also when nothing results.
+    // Built on first read and kept, also when nothing results. A view set
+    // here replaces the kept one; no screen sets either view yet.
     std::shared_ptr<platform::View> autoUpgradeHeader();
     void setAutoUpgradeHeader(std::shared_ptr<platform::View> view);
     std::shared_ptr<platform::View> cancelOrderButton();

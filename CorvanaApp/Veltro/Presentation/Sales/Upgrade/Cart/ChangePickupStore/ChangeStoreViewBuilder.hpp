@@ -50,7 +50,9 @@ public:
     // No section without a store.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore,
                                                   std::shared_ptr<ListRowFourTextItem>* kept = nullptr) const;
-    // Always one section.
+    // Always one section; an absent or empty list gives the no-results rows.
+    // No screen calls this form yet: the presenter lists the stores with stock
+    // through buildSections, which takes them in place.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& stores) const;
     std::vector<veltroui::ListRowSection> buildUI(const std::vector<const Store*>& stores,
                                                   FindStoreViewBuilder::KeptRows* kept = nullptr) const;
