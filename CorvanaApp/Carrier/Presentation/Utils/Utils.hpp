@@ -107,7 +107,7 @@ public:
     // --- Texts ---------------------------------------------------------------------
     // Negative gives "0".
     static std::optional<std::string> intToString(std::optional<long long> value);
-    // "MM/dd/yy" in the device's locale and time zone.
+    // "MM/dd/yy" in the device's locale and time zone. No screen calls it yet.
     static std::optional<std::string> dateToString(std::optional<platform::TimePoint> date);
     static std::optional<std::string> doubleToCurrency(std::optional<double> value);
     // "<ul><li>a</li>...</ul>"; the entries are content-server HTML and go in as they are.

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkURL.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 #include <optional>
@@ -188,6 +189,35 @@ TEST_F(DeepLinkHandlerTest, ThePersonSignedInDecidesThePaymentWordsNotThePhonesO
         EXPECT_EQ(DeepLinkHandler::getActionURI(site("/addpayment")),
                   role == AccountRoleType::device_user ? "BILLING_TAB" : "PAYMENT_METHOD_ADD");
     }
+}
+
+// The chat page opens only on a chat that is under way; once the chat has
+// ended the same link asks for the survey, which the Account tab runs.
+TEST_F(DeepLinkHandlerTest, TheChatLinkOpensTheChatWhileOneRunsAndTheSurveyOtherwise) {
+    fake->script(gateway(std::string("/api/digital/treatment/v1/accounts/") + kAccount + "/chat-engagement"),
+                 rizirara::testing::Answer::respond(
+                     200, nlohmann::json{{"customerID", "CUST-1"}, {"engagementID", "ENG-1"}, {"status", "queued"},
+                                         {"chat_status", "online"}, {"chat_available", true},
+                                         {"nuance_access_token", "chat-token-1"}, {"siteID", "SITE-1"},
+                                         {"agentGroupID", "GROUP-1"}}
+                              .dump()));
+    rizirara::ChatInteractorImpl chat;
+    // The chat session is the process's own: it ends with the test however the test ends.
+    struct EndChat {
+        ~EndChat() { rizirara::ChatInteractorImpl().killChatSession(); }
+    } endChat;
+    chat.makeChatEngagementRequest(
+        "5555550123", "12", "I need help", [](auto) {}, [](auto) {}, [](std::function<void()> work) { work(); });
+    loop->runUntilIdle();
+    ASSERT_TRUE(chat.isChatSessionAlive());
+    const auto live = DeepLinkHandler::getActionURI(site("/chatpage"));
+    EXPECT_EQ(live, "CHATPAGE");
+    EXPECT_EQ(DeepLinkHandler::getRequiredTabIndexForStoryboard(live.value_or("")), TabViewController::INDEX_SUPPORT);
+
+    chat.killChatSession();
+    const auto ended = DeepLinkHandler::getActionURI(site("/chatpage"));
+    EXPECT_EQ(ended, "ChatSurvey");
+    EXPECT_EQ(DeepLinkHandler::getRequiredTabIndexForStoryboard(ended.value_or("")), TabViewController::INDEX_ACCOUNT);
 }
 
 TEST_F(DeepLinkHandlerTest, OnlyUpgradeRowsBuiltFromAnIdAskForStepUpSignIn) {

@@ -279,6 +279,28 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
     }
 }
 
+// The new password's Next moves on to the confirmation; the confirmation's
+// Done only closes the keyboard, equal passwords or not: the reset is sent by
+// Save alone.
+TEST_F(RecoveryScreensTest, ResetPasswordNextMovesToTheConfirmationAndDoneSendsNothing) {
+    auto screen = openReset();
+    auto presenter = screen->presenter();
+    auto password = presenter->newPassword();
+    auto confirmation = presenter->confirmNewPassword();
+    EXPECT_EQ(password->returnKeyType(), platform::ReturnKeyType::next);
+    EXPECT_EQ(confirmation->returnKeyType(), platform::ReturnKeyType::done);
+    ASSERT_TRUE(UIDriver::typeText(password, "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::pressReturn(password).ok());
+    EXPECT_TRUE(confirmation->isEditing());
+    EXPECT_FALSE(password->isEditing());
+    ASSERT_TRUE(UIDriver::typeText(confirmation, "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::pressReturn(confirmation).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(confirmation->isEditing());
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(requestsTo(resetPasswordURL()), 0);
+}
+
 // Without its rules, or without the texts that hold them, the reset screen
 // builds no form: it tells the error and leaves once the error is read.
 TEST_F(RecoveryScreensTest, ResetPasswordWithoutItsRulesBuildsNoFormAndLeaves) {
