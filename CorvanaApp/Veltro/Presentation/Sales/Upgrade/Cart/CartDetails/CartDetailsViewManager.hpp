@@ -71,7 +71,8 @@ public:
     // Titles the row's button, gives it the primary look and makes it close the page.
     void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
     // The totals box and the finance disclaimer row, each made on its first
-    // read and kept, also when it could not be made.
+    // read and kept, also when it could not be made. Nothing calls the two
+    // setters yet: the page only reads them.
     std::shared_ptr<CartSummaryView> cartSummaryView();
     void setCartSummaryView(std::shared_ptr<CartSummaryView> view);
     std::shared_ptr<veltroui::ListRowTableViewCell01> financeDisclaimerView();

@@ -43,6 +43,8 @@ public:
     // The row's look: title bar black on white text, columns yellow and white, texts black.
     void setUpView();
     void hideTopLeftLabel();
+    // The right column's one-text arrangement. No row calls it yet: the panel
+    // gives every row two texts on the right.
     void hideTopRightLabel();
 
     void awakeFromNib() override;

@@ -35,6 +35,8 @@ public:
     void setSectionName(std::optional<SectionName> section) { sectionName_ = section; }
 
     std::shared_ptr<DeviceOverviewPresenter> deviceOverviewPresenter() const;
+    // Nothing reads it yet: the presenter shows its sections through the
+    // list-row base (displayActionListRow), not through this manager.
     std::shared_ptr<ListRowTableViewManager> deviceOverviewTableViewManager() const;
 
     void viewDidLoad() override;

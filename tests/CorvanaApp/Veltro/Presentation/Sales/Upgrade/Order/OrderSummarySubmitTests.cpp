@@ -342,6 +342,69 @@ TEST_F(OrderSummarySubmit, AnOpenSectionWithoutItsRecordStopsTheOrder) {
     }
 }
 
+// A save that fails stops the order: its error is shown, the summary stays,
+// and the next tap saves again and places the order.
+TEST_F(OrderSummarySubmit, AFailedSaveStopsTheOrderUntilTheNextTapSavesIt) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    ASSERT_TRUE(presenter->termsAgreementOptions());
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    const auto termsOpen = [&presenter] {
+        presenter->setCartStatusEntity(std::make_shared<rizirara::CartStatusEntity>(
+            std::vector<Section>{}, std::vector<Section>{Section::AGREEMENT_TERMS_INFO}, std::vector<Section>{},
+            "INCOMPLETE"));
+    };
+    termsOpen();
+    sandbox::Fault refused;
+    refused.method = "POST";
+    refused.path = std::string(kOrderRoute) + "agreements/terms";
+    refused.status = 500;
+    refused.times = 1;
+    server->addFault(refused);
+
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "a refused save passed over";
+    EXPECT_EQ(sent("POST", "/agreements/terms"), 1u);
+    EXPECT_EQ(sent("POST", "/confirm"), 0u);
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+    EXPECT_EQ(topScreen(), screen);
+    alert->dismiss(false);
+    loop->runUntilIdle();
+
+    termsOpen();
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(sent("POST", "/agreements/terms"), 2u);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+}
+
+// A failure the page's own load left behind was shown then: an order with
+// nothing to save is placed all the same.
+TEST_F(OrderSummarySubmit, AnErrorTheLoadLeftBehindDoesNotStopAnOrderWithNothingToSave) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    // The card the cart carries, chosen again: no payment to save.
+    presenter->setPaymentInfo(std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-VISA-1111", "123")));
+    presenter->setSelectedWalletId("W-VISA-1111");
+    presenter->setErrorEntity(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+    const auto before = transport->requests().size();
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    const auto requests = transport->requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        if (requests[i].method == "POST") EXPECT_NE(requests[i].url.find("/confirm"), std::string::npos) << requests[i].url;
+    }
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+}
+
 // A confirmation whose answer never comes may have placed the order: the
 // cart's status is read again, the screen says so, and the order is not sent again.
 TEST_F(OrderSummarySubmit, AConfirmationThatTimesOutIsNotSentAgain) {

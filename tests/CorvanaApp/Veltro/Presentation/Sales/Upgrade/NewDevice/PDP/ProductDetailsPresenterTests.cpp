@@ -444,6 +444,62 @@ TEST_F(ProductPage, ProductsThatHoldNotTheItemShowTheInternalErrorAndClose) {
     EXPECT_NE(topScreen(), page) << "the page is closed";
 }
 
+// The catalogue gives the group no storage choice (no product with both a
+// storage value and its unit), or the shown product no colour choice (no
+// item with both a hex code and a colour name): the page says so and closes
+// rather than showing a device card without that chooser.
+TEST_F(ProductPage, ACatalogueWithoutAStorageOrAColourChoiceShowsTheInternalErrorAndCloses) {
+    const std::pair<const char*, std::function<void(nlohmann::json&)>> cases[] = {
+        {"no storage", [](nlohmann::json& product) {
+             product.erase("storageUnit");
+             product.erase("storageValue");
+         }},
+        {"no colour", [](nlohmann::json& product) {
+             for (auto& colour : product["skuColorData"]) colour.erase("hexcode");
+         }},
+    };
+    for (const auto& [name, strip] : cases) {
+        SCOPED_TRACE(name);
+        open();
+        ASSERT_FALSE(shownAlert());
+        std::optional<sandbox::Fault> fault;
+        const auto requests = transport->requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
+            const auto& request = requests[i];
+            if (request.url.find("devices.getMultiDeviceDetails") == std::string::npos) continue;
+            const std::string target = request.url.substr(std::strlen(kSandboxOrigin));
+            auto answer = nlohmann::json::parse(
+                server->handle({request.method, target, request.headers, request.body.value_or("")}).body);
+            for (auto& device : answer["devices"]) {
+                for (auto& product : device["deviceDetails"]) strip(product);
+            }
+            fault = sandbox::Fault{};
+            fault->method = "GET";
+            fault->path = target.substr(0, target.find('?'));
+            fault->status = 200;
+            fault->body = answer.dump();
+            fault->times = 1;
+            break;
+        }
+        ASSERT_TRUE(fault) << "the page's catalogue look-up of the first opening";
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        server->addFault(*fault);
+        forgetCachedAnswers();
+
+        open();
+        ASSERT_TRUE(shownAlert()) << "a device card without its chooser and nothing said";
+        dismissAlert();
+        EXPECT_NE(topScreen(), page) << "the page is closed";
+        if (topScreen() == page) {
+            selectedStack()->popViewController(false);
+            loop->runUntilIdle();
+        }
+        // The stripped catalogue stays cached otherwise.
+        forgetCachedAnswers();
+    }
+}
+
 // An empty item id is no item: nothing is looked up under an empty name.
 TEST_F(ProductPage, WithoutAnItemInTheSessionThePageShowsTheInternalErrorAndCloses) {
     for (const std::optional<std::string>& item : {std::optional<std::string>(), std::optional<std::string>("")}) {
