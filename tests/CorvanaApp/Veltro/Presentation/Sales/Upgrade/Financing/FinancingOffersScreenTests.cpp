@@ -290,6 +290,24 @@ TEST_F(FinancingOffersScreenTest, TheInformationIconOpensTheCartPricedWithThatOf
     EXPECT_EQ(screen->presenter()->selectedOfferID(), "HC-DOWN100");
 }
 
+// The icon names its offer by the id it carries; one that carries anything
+// but an id text (a number, or nothing) opens no page and asks for no cart.
+TEST_F(FinancingOffersScreenTest, AnInformationIconWithoutAnOfferIdOpensNothing) {
+    auto screen = openFromTheFlow();
+    ASSERT_TRUE(screen);
+    const std::any carried[] = {std::any(100), std::any()};
+    for (const auto& value : carried) {
+        SCOPED_TRACE(value.has_value() ? "a number" : "nothing");
+        auto icon = cards(screen)[1]->checked();
+        ASSERT_FALSE(icon->isHidden());
+        icon->setBindingData(value);
+        ASSERT_TRUE(UIDriver::tap(icon).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(selectedStack()->topViewController(), screen);
+        EXPECT_EQ(sent("GET", "/hc-offer-cart-details"), 0u);
+    }
+}
+
 // A post that fails shows the error, keeps the screen and the choice, and
 // the next tap posts again.
 TEST_F(FinancingOffersScreenTest, AFailedPostKeepsTheScreenAndTheNextTapPostsAgain) {
