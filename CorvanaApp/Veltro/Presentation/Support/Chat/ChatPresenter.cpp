@@ -134,6 +134,9 @@ void ChatPresenter::pollAnswered(const std::shared_ptr<rizirara::MessageEntity>&
     if (isChatscreenActive()) armPoll();
 }
 
+// The armed timer reaches the presenter weakly and is kept here, so that a
+// presenter whose screen is gone polls no more (the background poller has
+// taken over by then) and never runs two cycles side by side.
 void ChatPresenter::armPoll() {
     cancelPoll();
     auto weak = weakSelf();

@@ -88,6 +88,8 @@ public:
     virtual void keepCheckingForMessagesInBackground();
     virtual void stopCheckingForMessagesInBackground();
     virtual void killChat();
+    // Whether the agent's side holds two lines or more (false without a screen).
+    // No screen or step of the chat calls it yet.
     bool hasAgentMessage();
 
     // --- End of chat ---

@@ -104,6 +104,9 @@ void EditBillingAddressViewManager::setFieldCell(std::size_t index, std::shared_
 }
 
 std::shared_ptr<ListRowSwitch01TableViewCell> EditBillingAddressViewManager::updateAllSubscribers() {
+    // The switch of an earlier build is no longer on screen: without a row of
+    // this build the presenter holds none, rather than reading the old one.
+    if (auto owner = presenter_.lock()) owner->updateAllSubscribersSwitch = nullptr;
     auto row = std::dynamic_pointer_cast<ListRowSwitch01TableViewCell>(
         Utils::getViewFromNib(ListRowSwitch01TableViewCell::kNibName));
     if (!row) return nullptr;

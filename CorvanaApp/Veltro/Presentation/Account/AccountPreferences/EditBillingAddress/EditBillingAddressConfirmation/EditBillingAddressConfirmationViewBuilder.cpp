@@ -54,6 +54,8 @@ std::vector<veltroui::ListRowSection> EditBillingAddressConfirmationViewBuilder:
     }
     auto screen = presenter ? presenter->editBillingAddressConfirmationVC() : nullptr;
     const bool save = !screen || screen->updateAllSubscribers();
+    // The buttons reach the presenter weakly: the rows live in the screen's table, which the
+    // presenter's screen owns, and a strong hold from them would keep the presenter alive with it.
     std::weak_ptr<EditBillingAddressConfirmationPresenter> weak = presenter;
     TwoButtonsDetailItem::Params buttons;
     buttons.id = "ButtonsCell";

@@ -228,6 +228,9 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
     store.attributedSubTitle = StyledText::paragraphStyle(block, FontStyle::Body1);
     rows.push_back(veltroui::ListRowItem::make(std::move(store)));
 
+    // Directions hand over only the location text: they open a web map with a
+    // marker at the geocoded place, and that page has no room for a place name,
+    // so the store's name is shown on the address row alone.
     std::weak_ptr<OrderConfirmationPresenter> weak = presenter_;
     rows.push_back(TwoButtonsDetailItem::make(
         {.id = "ButtonLinks",

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationPresenter.hpp"
@@ -31,6 +33,7 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -137,6 +140,22 @@ TEST_F(EditBillingAddressTest, TheFormStartsFromTheLoadedValues) {
     EXPECT_EQ(form->stackView()->arrangedSubviews().size(), rows);
     EXPECT_EQ(manager->legalCell(), legal);
     EXPECT_TRUE(presenter->updateAllSubscribersSwitch->isOn());
+}
+
+// A switch row that does not load leaves the presenter no switch: the switch
+// of the build before is off screen, and the suggestions would take its state
+// for the person's choice.
+TEST_F(EditBillingAddressTest, ASwitchRowThatDoesNotLoadLeavesNoSwitch) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    ASSERT_TRUE(presenter->updateAllSubscribersSwitch);
+    ASSERT_TRUE(platform::UIDriver::toggle(presenter->updateAllSubscribersSwitch));
+    platform::Nib::registerNib(ListRowSwitch01TableViewCell::kNibName,
+                               [] { return std::vector<std::shared_ptr<platform::View>>{}; });
+    EXPECT_FALSE(presenter->viewManager()->updateAllSubscribers());
+    InputListRowCells::registerAll();
+    EXPECT_FALSE(presenter->updateAllSubscribersSwitch);
 }
 
 // Continue needs every field valid and one of them changed; the phone's dashes
