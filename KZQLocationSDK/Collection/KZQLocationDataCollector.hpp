@@ -18,10 +18,12 @@ namespace kzq {
 // while location services are on and the application is authorised.
 //
 // A request made while a report is waiting is answered with that report,
-// rather than dropped: a dropped request's completion would never run, and
-// its data manager would wait on it for nothing. A time-out belongs to its
-// report: a stale one never ends a newer report, which would otherwise be cut
-// short before its own 30 seconds and sent without the fix it waited for.
+// rather than dropped: dropped, its completion would never run and that
+// collection would store no record at all, so a collect interval shorter than
+// the time-out would leave gaps in the records with only a log line to say
+// why. A time-out belongs to its report: a stale one never ends a newer
+// report, which would otherwise be cut short before its own 30 seconds and
+// sent without the fix it waited for.
 // A fix that comes in after its report has ended is let go instead of being
 // carried by the next report: that report could end minutes later, even after
 // permission was taken back, and would send an old position as its own.

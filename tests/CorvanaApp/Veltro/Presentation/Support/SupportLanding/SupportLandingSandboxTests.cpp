@@ -259,6 +259,29 @@ TEST_F(SupportLandingSandbox, SwitchingBackToTheTabShowsThePageFromItsTop) {
     EXPECT_EQ(screen->scrollView()->contentOffset().y, 0);
 }
 
+// Every appearance of the page reports it, as "Support" in the subsection
+// "Support": the first one and each return from another tab.
+TEST_F(SupportLandingSandbox, EachAppearanceReportsThePage) {
+    auto expectOneSupportPageView = [this] {
+        std::vector<ScreenAnalytics::Event> pages;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page") pages.push_back(event);
+        }
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].name, "MyVeltroApp : Support : Support");
+        EXPECT_EQ(pages[0].data["app.siteSubSection"], "Support");
+    };
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        SCOPED_TRACE(appearance);
+        analytics->events.clear();
+        { const auto acted = UIDriver::tapTab(tabs, kSupportTab); ASSERT_TRUE(acted) << acted.reason(); }
+        loop->runUntilIdle();
+        expectOneSupportPageView();
+        { const auto acted = UIDriver::tapTab(tabs, 0); ASSERT_TRUE(acted) << acted.reason(); }
+        loop->runUntilIdle();
+    }
+}
+
 // While the keyboard is up the search area stands at the top of the page;
 // once it goes, the page is put back at the scroll view's own top edge in its
 // parent (not at zero).

@@ -66,8 +66,10 @@ void SingleMultiSelectionPresenter::submitClicked() {
                                    [&](const auto& option) { return option.value == selectedValue_; });
         if (chosen != datapass.items.end()) {
             value = chosen->value;
+            // The customer's line reads as the row did: its title, then its
+            // subtitle under it; the item's button caption is no part of a list.
             label = chosen->label1.value_or("");
-            if (chosen->text) label += "\n " + *chosen->text;
+            if (chosen->label2) label += "\n " + *chosen->label2;
         }
     }
     submitAnswer(static_cast<int>(datapass.formID), {{StringFormatting::getHyphenatedText(datapass.title), value}},

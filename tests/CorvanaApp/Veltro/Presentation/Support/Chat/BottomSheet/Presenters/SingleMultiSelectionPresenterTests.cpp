@@ -76,15 +76,16 @@ TEST_F(SelectionPanelTest, ADividerIsNoChoice) {
     }
 }
 
-// The customer's line is the choice's first label, and its text under it
-// when the item has one; its second label and description stay in the list.
-TEST_F(SelectionPanelTest, SingleSelectionSendsTheLastChoiceWithItsText) {
+// The customer's line is the choice's first label, and its second label under
+// it when the item has one; its description and its button caption (a text
+// of its own) stay out of it.
+TEST_F(SelectionPanelTest, SingleSelectionSendsTheLastChoiceWithItsSecondLabel) {
     struct Case {
         int row;
         std::string value;
         std::string label;
     };
-    for (const auto& c : {Case{2, "b", "Banana"}, Case{4, "c", "Cherry"}, Case{6, "d", "Damson\n Sour"}}) {
+    for (const auto& c : {Case{2, "b", "Banana\n Yellow"}, Case{4, "c", "Cherry"}, Case{6, "d", "Damson\n Blue"}}) {
         SCOPED_TRACE(c.value);
         recorder->answers.clear();
         ASSERT_TRUE(open(std::nullopt, fruits(kSingle)));
