@@ -452,6 +452,13 @@ void FindStoreViewController::setupGestures() {
 // sends it as it opens): the panel could then neither rise above that place
 // nor be lowered again, as the map's room is measured from the starting
 // constant.
+// The top preset is taken once, at the first call: on a later appearance the
+// panel may stand at the middle or the bottom (left there before another
+// screen was pushed), and taking its constant then would make that place the
+// top, so the panel could never be dragged back up. The middle and bottom
+// presets follow the view's height anew each time. Before the first layout
+// the view has no height yet and the screen's stands in; a list not yet laid
+// out (at y 0) counts as starting at the usual 178.
 void FindStoreViewController::setupConstants() {
     if (!restingTopTaken_) {
         restingTopTaken_ = true;

@@ -955,6 +955,27 @@ TEST_F(FindStoreScreenTest, TheSearchPanelFollowsADragAndSettlesOnAPreset) {
 }
 
 // A flick on the panel goes to the top or the bottom preset, never the middle.
+// Coming back to the screen with the panel left at the bottom keeps the
+// presets where they were: the top stays the top, and the panel goes back up.
+TEST_F(FindStoreScreenTest, AnotherAppearanceWithThePanelDownKeepsTheTopPreset) {
+    using Position = FindStoreViewController::Position;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const double top = screen->searchPanelPresetValue(Position::top);
+    const double bottom = screen->searchPanelPresetValue(Position::bottom);
+    ASSERT_LT(top, bottom);
+    screen->moveSearchPanel(Position::bottom);
+    loop->runUntilIdle();
+    ASSERT_DOUBLE_EQ(screen->searchPanelTopConstant(), bottom);
+    screen->viewDidAppear(false);
+    loop->runUntilIdle();
+    EXPECT_DOUBLE_EQ(screen->searchPanelPresetValue(Position::top), top);
+    EXPECT_DOUBLE_EQ(screen->searchPanelPresetValue(Position::bottom), bottom);
+    screen->moveSearchPanel(Position::top);
+    loop->runUntilIdle();
+    EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), top);
+}
+
 TEST_F(FindStoreScreenTest, AFlickOrSwipeOnThePanelNeverStopsAtTheMiddle) {
     using Position = FindStoreViewController::Position;
     auto screen = open();

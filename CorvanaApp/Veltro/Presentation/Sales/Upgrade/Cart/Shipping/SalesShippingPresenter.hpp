@@ -250,7 +250,11 @@ private:
     std::optional<Appointments> appointments_;
     // The slot reads of the store choice count apart from the page's loads:
     // only the latest of them counts, and a page load started since makes it
-    // stale too; a slot read never makes the page's own load stale.
+    // stale too; a slot read never makes the page's own load stale. The latest
+    // read, not the last answer, decides: answers may come back out of order,
+    // and the slots of a store the person has since left must not replace
+    // those of the store now chosen, where a pickup time could then be taken
+    // at a store that is not the one saved with the delivery.
     std::uint64_t slotRead_ = 0;
     std::shared_ptr<rizirara::UpgradeSummaryContent> aemEntity_;
     std::shared_ptr<ErrorEntity> aemError_;
