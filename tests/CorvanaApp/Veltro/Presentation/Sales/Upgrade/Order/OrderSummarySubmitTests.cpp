@@ -399,7 +399,9 @@ TEST_F(OrderSummarySubmit, AnErrorTheLoadLeftBehindDoesNotStopAnOrderWithNothing
     EXPECT_FALSE(shownAlert());
     const auto requests = transport->requests();
     for (std::size_t i = before; i < requests.size(); ++i) {
-        if (requests[i].method == "POST") EXPECT_NE(requests[i].url.find("/confirm"), std::string::npos) << requests[i].url;
+        if (requests[i].method == "POST") {
+            EXPECT_NE(requests[i].url.find("/confirm"), std::string::npos) << requests[i].url;
+        }
     }
     EXPECT_EQ(sent("POST", "/confirm"), 1u);
     EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
