@@ -71,11 +71,16 @@ protected:
         std::optional<int> value;
         std::shared_ptr<ErrorEntity> error;
     };
-    Result run(const Read& r) {
+    // Starts the read; its outcome fills the result as it comes.
+    std::shared_ptr<Result> start(const Read& r) {
         auto result = std::make_shared<Result>();
         r.run([result](int v) { ++result->calls; result->value = v; },
               [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
               countingStatusBlock());
+        return result;
+    }
+    Result run(const Read& r) {
+        auto result = start(r);
         loop->runUntilIdle();
         return *result;
     }
@@ -194,10 +199,7 @@ TEST_F(CachedGatewayReadTest, AnAnswerIsFiledUnderTheLanguageItsRequestWasMadeIn
         fake->script(gateway("/api/digital/count"), Answer::hold(Answer::respond(200, R"({"n":7})")));
         auto r = read();
         r.lifetime = lifetime;
-        auto result = std::make_shared<Result>();
-        r.run([result](int v) { ++result->calls; result->value = v; },
-              [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
-              countingStatusBlock());
+        auto result = start(r);
         loop->runUntilIdle();
         ASSERT_EQ(fake->heldTasks().size(), 1u);
         EXPECT_EQ(platform::headerValue(fake->lastRequest()->headers, "locale"), "en_us");
@@ -240,10 +242,7 @@ TEST_F(CachedGatewayReadTest, AnAnswerOfAnEndedSessionIsStoredNowhere) {
         auto r = read();
         r.inMemory = c.inMemory;
         fake->script(gateway("/api/digital/count"), Answer::hold(Answer::respond(200, R"({"n":7})")));
-        auto result = std::make_shared<Result>();
-        r.run([result](int v) { ++result->calls; result->value = v; },
-              [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
-              countingStatusBlock());
+        auto result = start(r);
         loop->runUntilIdle();
         ASSERT_EQ(fake->heldTasks().size(), 1u);
         if (c.signsOut) signOut();

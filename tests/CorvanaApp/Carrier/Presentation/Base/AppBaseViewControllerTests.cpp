@@ -36,6 +36,7 @@
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/support/ChatEngagementAnswer.hpp"
 
 namespace veltro::testing {
 namespace app_base_view_controller_tests {
@@ -98,12 +99,7 @@ protected:
     // A chat with an agent under way, with a message the user has not read.
     void startChatSession() {
         fake->script(gateway(std::string("/api/digital/treatment/v1/accounts/") + kAccount + "/chat-engagement"),
-                     rizirara::testing::Answer::respond(
-                         200, nlohmann::json{{"customerID", "CUST-1"}, {"engagementID", "ENG-1"}, {"status", "queued"},
-                                             {"chat_status", "online"}, {"chat_available", true},
-                                             {"nuance_access_token", "chat-token-1"}, {"siteID", "SITE-1"},
-                                             {"agentGroupID", "GROUP-1"}}
-                                  .dump()));
+                     rizirara::testing::Answer::respond(200, chatEngagementAnswer()));
         rizirara::ChatInteractorImpl chat;
         chat.makeChatEngagementRequest(
             "5555550123", "12", "I need help", [](auto) {}, [](auto) {}, [](std::function<void()> work) { work(); });

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "tests/CorvanaApp/support/ChatEngagementAnswer.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 #include <optional>
@@ -195,12 +196,7 @@ TEST_F(DeepLinkHandlerTest, ThePersonSignedInDecidesThePaymentWordsNotThePhonesO
 // ended the same link asks for the survey, which the Account tab runs.
 TEST_F(DeepLinkHandlerTest, TheChatLinkOpensTheChatWhileOneRunsAndTheSurveyOtherwise) {
     fake->script(gateway(std::string("/api/digital/treatment/v1/accounts/") + kAccount + "/chat-engagement"),
-                 rizirara::testing::Answer::respond(
-                     200, nlohmann::json{{"customerID", "CUST-1"}, {"engagementID", "ENG-1"}, {"status", "queued"},
-                                         {"chat_status", "online"}, {"chat_available", true},
-                                         {"nuance_access_token", "chat-token-1"}, {"siteID", "SITE-1"},
-                                         {"agentGroupID", "GROUP-1"}}
-                              .dump()));
+                 rizirara::testing::Answer::respond(200, veltro::testing::chatEngagementAnswer()));
     rizirara::ChatInteractorImpl chat;
     // The chat session is the process's own: it ends with the test however the test ends.
     struct EndChat {
