@@ -81,11 +81,13 @@ platform::AttributedString CampaignViewBuilder::descriptionText() const {
     if (!isBlankCampaignText(content.overviewText3)) paragraph(campaignText(content.overviewText3, FontStyle::H4, white));
     if (!isBlankCampaignText(content.linkText)) {
         paragraph(campaignText(content.linkText, FontStyle::CellTitle, white));
-        if (auto range = text.find(content.linkText)) {
-            platform::TextAttributes link;
-            link.link = content.link;
-            text.addAttributes(*range, link);
-        }
+        // The link goes on the closing line itself, never on an earlier
+        // occurrence of its words in a paragraph or bullet: searching the
+        // whole text would leave the line styled as the link dead.
+        const std::size_t length = content.linkText.size();
+        platform::TextAttributes link;
+        link.link = content.link;
+        text.addAttributes({text.string().size() - length, length}, link);
     }
     return text;
 }

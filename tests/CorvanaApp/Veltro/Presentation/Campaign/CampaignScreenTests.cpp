@@ -123,8 +123,8 @@ TEST_F(CampaignScreenTest, TheDescriptionsLinkOpens) {
 
 // The description: paragraphs that are blank (spaces and tabs) are left out
 // with their blank line, an empty list adds nothing, and the link lands on
-// the first occurrence of the link text.
-TEST(CampaignDescription, LeavesOutBlankPartsAndLinksTheFirstOccurrence) {
+// the closing line.
+TEST(CampaignDescription, LeavesOutBlankPartsAndLinksTheClosingLine) {
     struct Case {
         const char* name;
         json changes;
@@ -147,12 +147,16 @@ TEST(CampaignDescription, LeavesOutBlankPartsAndLinksTheFirstOccurrence) {
         EXPECT_EQ(CampaignViewBuilder(nullptr, content).descriptionText().string(), c.text) << c.name;
     }
 
+    // The link text's words also open the first paragraph: only the closing
+    // line carries the link, from its first letter to its last.
     auto value = campaignDocument("k");
     value["components"][0]["overviewText1"] = "Read the terms first.";
     auto text = CampaignViewBuilder(nullptr, document(value)).descriptionText();
-    EXPECT_EQ(text.linkAt(0), std::optional<std::string>("https://www.veltro.example/terms"))
-        << "the earlier occurrence carries the link";
-    EXPECT_FALSE(text.linkAt(text.string().size() - 2));
+    const std::size_t line = text.string().size() - std::string("Read the terms").size();
+    EXPECT_FALSE(text.linkAt(0)) << "the paragraph's words are no link";
+    EXPECT_FALSE(text.linkAt(line - 1));
+    EXPECT_EQ(text.linkAt(line), std::optional<std::string>("https://www.veltro.example/terms"));
+    EXPECT_EQ(text.linkAt(text.string().size() - 1), std::optional<std::string>("https://www.veltro.example/terms"));
 }
 
 // Under the description: a spacer of 15 points, the closing button, and a
