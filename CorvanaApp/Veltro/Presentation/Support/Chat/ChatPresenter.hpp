@@ -96,6 +96,9 @@ public:
     virtual void addEndChatMessage();
     virtual void endChatFromAgent();
     virtual void endChat();
+    // Stores the e-mailed transcript's request in the chat domain, from the
+    // cached engagement. No screen or step of the chat calls it yet: the
+    // set-up form builds the same request itself.
     virtual void createEmailTranscriptEntity();
     virtual void sendSurvey();
     virtual bool shouldSendSurveyNotification();
@@ -106,6 +109,7 @@ public:
     // --- Analytics ---
     void reportTrackStartAChatPage(const std::string& pageName);
     void reportTrackEndChatPage(const std::string& pageName);
+    // The start-a-chat page with a message. No screen or step of the chat calls it yet.
     void reportStartAChatErrorAnalytics(const std::string& pageName, const std::string& message);
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportChatHide();

@@ -136,6 +136,44 @@ TEST_F(AddCardScreen, ANewCardIsPostedOnceWithItsTokenExpiryAndAddress) {
     EXPECT_FALSE(owner->orderCardInfo()) << "the card's number and code are dropped once the post answered";
 }
 
+// The edit-address form starts from the address last saved in it for this
+// card, else from the order's default address for a new card, else empty.
+TEST_F(AddCardScreen, TheAddressFormStartsFromTheSavedAddressElseTheOrdersDefault) {
+    const nlohmann::json orderDefault = {{"address1", "12 Main St"}, {"city", "New York"}, {"state", "NY"}, {"zip", "10001"}};
+    for (const bool withDefault : {true, false}) {
+        SCOPED_TRACE(withDefault ? "with a default address" : "without a default address");
+        forgetCachedAnswers();
+        answerNewCardOnly("OPTIONAL", withDefault ? orderDefault : nlohmann::json());
+        answerNextGet(kPaymentPath, nlohmann::json::object());
+        auto owner = open();
+        ASSERT_TRUE(owner);
+        ASSERT_TRUE(owner->addressView);
+
+        addressForm.reset();
+        tap(owner->addressView->editButton());
+        ASSERT_TRUE(addressForm);
+        if (withDefault) {
+            ASSERT_TRUE(addressForm->start);
+            EXPECT_EQ(addressForm->start->address1, "12 Main St");
+        } else {
+            EXPECT_FALSE(addressForm->start) << "nothing to start from: the form opens empty";
+        }
+        addressForm->save(billingAddress());
+        addressForm->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+
+        addressForm.reset();
+        tap(owner->addressView->editButton());
+        ASSERT_TRUE(addressForm);
+        ASSERT_TRUE(addressForm->start);
+        EXPECT_EQ(addressForm->start->address1, "400 Lake Shore Dr") << "the saved address, not the order's default";
+        addressForm->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        if (topScreen() == screen) screen->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // Continue follows the five fields and the address rule; the security code
 // is judged against the brand of the number as it changes.
 TEST_F(AddCardScreen, ContinueFollowsTheFieldsAndTheCodeFollowsTheBrand) {
