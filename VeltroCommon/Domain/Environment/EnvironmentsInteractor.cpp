@@ -7,6 +7,7 @@
 namespace veltro {
 
 EnvironmentsInteractor::EnvironmentsInteractor() : envRepository(EnvironmentRepository::sharedInstance()) {}
+EnvironmentsInteractor::~EnvironmentsInteractor() = default;
 
 std::shared_ptr<Environment> EnvironmentsInteractor::getCurrentActiveEnvironment() const {
     return envRepository->getCurrentActiveEnvironment();

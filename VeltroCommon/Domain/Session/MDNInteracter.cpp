@@ -3,6 +3,7 @@
 namespace veltro {
 
 MDNInteracter::MDNInteracter() : mdnRepository(MDNRepository::sharedInstance()) {}
+MDNInteracter::~MDNInteracter() = default;
 
 MDN MDNInteracter::getCurrentMDN() const { return mdnRepository->getCurrentMDN(); }
 

@@ -11,10 +11,11 @@ namespace veltro {
 class MDNInteracter {
 public:
     MDNInteracter();
+    virtual ~MDNInteracter();
 
-    MDN getCurrentMDN() const;
+    virtual MDN getCurrentMDN() const;
     // Makes `number` current; both sessions end.
-    void changeMDN(const std::string& number);
+    virtual void changeMDN(const std::string& number);
 
     const std::shared_ptr<MDNRepository> mdnRepository;
 };

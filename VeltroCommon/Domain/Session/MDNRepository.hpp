@@ -21,23 +21,24 @@ public:
     static std::string DEFAULT_MDN();
 
     MDNRepository() = default;
+    virtual ~MDNRepository() = default;
 
     // Stores `number`, makes it current (see setCurrentMDN(MDN)) and removes a
     // stored location-sharing preference.
-    void setCurrentMDN(const std::string& number);
+    virtual void setCurrentMDN(const std::string& number);
     // currentMDN().
-    MDN getCurrentMDN() const;
+    virtual MDN getCurrentMDN() const;
     // Stores the number; the current number of this run does not change.
-    void persistMDNSelection(const std::string& number) const;
-    std::optional<std::string> getStoredMDNNumber() const;
+    virtual void persistMDNSelection(const std::string& number) const;
+    virtual std::optional<std::string> getStoredMDNNumber() const;
 
     // The number set during this run, else the stored one, else DEFAULT_MDN.
     // A plain MDN, not an optional one: the default closes
     // the chain, so there is always a number, and callers need no empty case.
-    MDN currentMDN() const;
+    virtual MDN currentMDN() const;
     // Makes `mdn` the number of this run and stores it; then the sign-in and
     // the device session end, in that order. The location preference stays.
-    void setCurrentMDN(const MDN& mdn);
+    virtual void setCurrentMDN(const MDN& mdn);
 
 private:
     mutable std::mutex mutex_;

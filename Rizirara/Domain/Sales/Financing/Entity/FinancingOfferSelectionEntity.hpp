@@ -27,7 +27,7 @@ public:
     explicit FinancingOfferSelectionEntity(const veltro::Decoder& decoder);
     explicit FinancingOfferSelectionEntity(std::string offerID);
 
-    nlohmann::json encode() const;
+    virtual nlohmann::json encode() const;
 
     const UserSelection financingOfferSelection;
 };
