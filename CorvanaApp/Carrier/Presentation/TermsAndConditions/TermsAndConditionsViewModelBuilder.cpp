@@ -34,6 +34,9 @@ std::vector<veltroui::ListRowSection> TermsAndConditionsViewModelBuilder::build(
     ok.action = rizirara::Action::NAV;
     ok.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
     ok.buttonStyle = veltroui::ButtonStyle::primary;
+    // The tap holds the presenter weakly: while the row can be tapped the
+    // screen keeps its presenter, so a strong hold would add nothing, and the
+    // rows would keep a presenter alive that its screen has let go.
     std::weak_ptr<TermsAndConditionsPresenter> weak = presenter;
     ok.buttonTapEventBlock = [weak] {
         auto self = weak.lock();

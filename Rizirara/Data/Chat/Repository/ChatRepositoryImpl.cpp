@@ -513,6 +513,9 @@ std::optional<ChatRepositoryImpl::QueryItems> ChatRepositoryImpl::getQueryItems(
 
 void ChatRepositoryImpl::sendDataPass(const std::optional<std::string>& channelId, const DataPassRequestEntity& record,
                                       VoidBlock success, FailureBlock failure) {
+    // A body that cannot be written (a link's value that is not UTF-8 once
+    // decoded) would go out as a data pass without a body, one the agent could
+    // not read: it is refused as an internal failure and nothing is sent.
     if (!veltro::toData(record.toDictionary())) {
         if (failure) failure(RepositoryErrors::internal());
         return;
@@ -536,6 +539,8 @@ void ChatRepositoryImpl::dataPassToAgent(const nlohmann::json& params, VoidBlock
     if (!engagement || !agent) {
         return;
     }
+    // A form answer that cannot be written as the request's body (text that
+    // is not UTF-8) would reach the agent empty: it is refused here instead.
     if (!veltro::formURLEncodedFormat(params)) {
         if (failure) failure(RepositoryErrors::internal());
         return;

@@ -538,6 +538,14 @@ TEST_F(ChatSessionTest, ADataPassFromAnAgentsLinkUsesTheLinksIds) {
         EXPECT_EQ(failed.error->errorConstant, ErrorConstants::error_INTERNAL);
         EXPECT_EQ(failed.error->message, bad.message);
     }
+
+    // A value that decodes to text that is not UTF-8 cannot be written as the
+    // body: refused, and no data pass without a body goes out.
+    const auto passesSent = sentTo(dataPassURL()).size();
+    auto unwritable = call([](auto ok, auto fail) { session()->dataPass("CH-1", "https://h/a?sessionId=%FF", ok, fail); });
+    ASSERT_TRUE(unwritable.error);
+    EXPECT_EQ(unwritable.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(sentTo(dataPassURL()).size(), passesSent);
 }
 
 TEST_F(ChatSessionTest, EligibilityIsKeptInMemoryPerAccountAndSignInState) {
