@@ -23,6 +23,8 @@ public:
     explicit SettingsInteractorImpl(std::shared_ptr<SettingsRepository> repository);
 
     void getSettings(SettingsBlock success, SettingsFailureBlock failure) override;
+    // Hands the table to the data store unchanged. No screen calls it yet: the
+    // settings screen only reads the table.
     void saveSettings(const SettingsTable& settings, SettingsSavedBlock success,
                       SettingsFailureBlock failure) override;
 
