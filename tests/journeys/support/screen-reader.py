@@ -8,6 +8,13 @@
   every process of this user with the reader's name, and on a shared machine
   those include stale ones of other sessions. This instance is alone on the
   journey's own session bus, and it never stops any other.
+- Its debug file leaves out the dump of each accessibility event it takes in
+  (the event, then the source's and the data's name, role, states, relations,
+  interfaces, actions and path to the desktop). The reader asks the program
+  for each of those over the accessibility bus only to write them down: they
+  were nearly half of the bus's messages and a quarter of a journey's
+  processor time. What it says, and why, is written as before.
+  VELTRO_SCREEN_READER_EVENTS=1 keeps the dumps, to look into a journey.
 
 Arguments are the launcher's own (e.g. -d speech -d braille --debug-file F).
 It ends with its parent (the journey).
@@ -17,6 +24,8 @@ import builtins
 import ctypes
 import importlib.machinery
 import importlib.util
+import os
+import re
 import signal
 import sys
 
@@ -48,6 +57,11 @@ def main():
     launcher.otherOrcas = lambda: []
     # Its own name stays: the reader's other instances look for theirs by name.
     launcher.setProcessName = lambda name: False
+    if os.environ.get("VELTRO_SCREEN_READER_EVENTS") != "1":
+        # The reader dumps an event only when its type matches this filter,
+        # and a pattern that matches nothing lets none through. The filter
+        # decides what is written, never which events the reader handles.
+        launcher.debug.eventDebugFilter = re.compile("(?!)")
     sys.argv[0] = LAUNCHER
     return launcher.main()
 
