@@ -5,7 +5,8 @@
 
 namespace rizirara {
 
-// The payment history from the resource "pastpayments" (any account).
+// The payment history from the resource "pastpayments" (any account). No
+// repository makes it yet: the payment history always reads the gateway.
 class PastPaymentsDataStoreLocal : public DataStoreLocal, public PastPaymentsDataStore {
 public:
     void getPastPayments(const std::string& accountId, veltro::ConnectionManager::SuccessBlock success,

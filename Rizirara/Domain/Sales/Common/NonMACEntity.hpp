@@ -12,6 +12,8 @@ namespace rizirara {
 // One discount of a sale that is not a recurring account credit.
 class NonMACEntity : public veltro::BaseEntity {
 public:
+    // Declared with the record; no field holds a DiscountType or the
+    // DiscountDetails below, and nothing makes or reads either yet.
     enum class DiscountType { instant, saveLater };
 
     struct RecurringInfo {
