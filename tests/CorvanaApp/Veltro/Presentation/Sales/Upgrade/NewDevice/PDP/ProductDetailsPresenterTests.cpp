@@ -426,6 +426,43 @@ TEST_F(ProductPage, AFailedAccountLoadStillBuildsThePage) {
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
 }
 
+// The reservation content belongs to the pre-order campaign alone; there its
+// failure closes the page as any other content failure does.
+TEST_F(ProductPage, ThePreOrderCampaignAlsoLoadsTheReservationContent) {
+    constexpr const char* kReservationContent = "/content/app/veltro/en_us/account/getready/_jcr_content.components.json";
+    const auto asked = [this] {
+        const auto requests = transport->requests();
+        return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(requestsBefore), requests.end(),
+                           [&](const auto& request) { return request.url.find(kReservationContent) != std::string::npos; });
+    };
+    for (const auto campaign : {ShoppingEntity::Campaign::regular, ShoppingEntity::Campaign::preOrder}) {
+        const bool preOrder = campaign == ShoppingEntity::Campaign::preOrder;
+        SCOPED_TRACE(preOrder ? "pre-order" : "regular");
+        ShoppingEntity::setCampaign(campaign);
+        open(kMidnight128, ShoppingEntity::DeviceType::phones, [] { forgetCachedAnswers(); });
+        EXPECT_EQ(asked(), preOrder);
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(topScreen(), page);
+        EXPECT_TRUE(header());
+        page->navigationController()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::preOrder);
+    open(kMidnight128, ShoppingEntity::DeviceType::phones, [this] {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = kReservationContent;
+        fault.status = 500;
+        server->addFault(fault);
+        forgetCachedAnswers();
+    });
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(lookUpsOf(kMidnight128), 1) << "no item look-up without the page's content";
+    dismissAlert();
+    EXPECT_NE(topScreen(), page) << "the page is closed";
+}
+
 // The group's products answer without a product that holds the session's
 // item: there is nothing to build, and the page says so and closes rather
 // than staying empty.
