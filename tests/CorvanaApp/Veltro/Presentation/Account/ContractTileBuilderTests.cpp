@@ -18,6 +18,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ContractTileBuilder.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -27,6 +28,8 @@
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/support/ApplicationTexts.hpp"
@@ -382,6 +385,35 @@ TEST_F(ContractTileBuilderTest, TheLoanTileShowsItsTermsOrNothing) {
         value.erase(missing);
         EXPECT_FALSE(builder().createLoanSummary(contract(value)));
     }
+}
+
+// A row whose nib gives another view is left out and the tile goes on: without
+// the button cell the loan tile ends with its payoff row and closing spacer.
+TEST_F(ContractTileBuilderTest, ARowWhoseCellDoesNotLoadIsLeftOut) {
+    using veltroui::ListRowCellIdentifier;
+    auto& registry = veltroui::ListRowCellRegistry::shared();
+    const auto buttonCell = registry.factory(ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier);
+    ASSERT_TRUE(buttonCell);
+    platform::Nib::registerNib(ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.nibName,
+                               [] { return std::vector<std::shared_ptr<platform::View>>{std::make_shared<platform::View>()}; });
+    struct Restore {
+        veltroui::ListRowCellRegistry::Factory factory;
+        ~Restore() { veltroui::ListRowCellRegistry::shared().registerCell(ListRowCellIdentifier::LIST_ROW_CELL_BUTTON, factory); }
+    } restore{buttonCell};
+
+    const json loan = {{"contractType", "LOAN"}, {"monthlyPayment", 20}, {"contractTermInMonths", 24},
+                       {"timeRemainingInMonths", 6}, {"payOffAmount", 120}};
+    auto tile = builder().createLoanSummary(contract(loan));
+    ASSERT_TRUE(tile);
+    const auto texts = shown(*tile);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "$120.00");
+    EXPECT_FALSE(buttonIn(tile, L("Account.Summary.UpgradeEligibility")));
+    const auto rows = tile->arrangedSubviews();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows.back()->subviews().empty()) << "the closing spacer";
+    EXPECT_EQ(rows.back()->backgroundColor(), veltroui::Colors::charcoalColor());
+    EXPECT_TRUE(header(*tile)) << "the header group stays";
 }
 
 // The subsidy tile: its title above the header, the end date as the large

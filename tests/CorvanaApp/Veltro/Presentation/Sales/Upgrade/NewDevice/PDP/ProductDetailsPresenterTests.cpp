@@ -60,7 +60,8 @@ constexpr const char* kItemPath = "/api/digital/lookup/accounts/100000001/device
 class ProductPage : public SandboxScreenTest {
 protected:
     std::shared_ptr<ProductDetailsViewController> open(const std::optional<std::string>& item = kMidnight128,
-                                                       ShoppingEntity::DeviceType type = ShoppingEntity::DeviceType::phones) {
+                                                       ShoppingEntity::DeviceType type = ShoppingEntity::DeviceType::phones,
+                                                       const std::function<void()>& beforeThePage = {}) {
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
         ShoppingEntity::shared()->setDeviceType(type);
         ShoppingEntity::shared()->itemId = item;
@@ -70,6 +71,7 @@ protected:
         tabs->setSelectedIndex(2);
         loop->runUntilIdle();
         requestsBefore = transport->requests().size();
+        if (beforeThePage) beforeThePage();
         page = std::dynamic_pointer_cast<ProductDetailsViewController>(
             platform::Storyboard::named(ProductDetailsViewController::kStoryboard)->instantiateInitialViewController());
         push(page);
@@ -397,6 +399,68 @@ TEST_F(ProductPage, AFailedProductsLookUpAtTheStartShowsOneErrorClosesThePageAnd
     EXPECT_FALSE(shownAlert()) << "one error only";
     EXPECT_NE(topScreen(), page) << "the page is closed";
     EXPECT_EQ(lookUpsOf(kMidnight128), 1);
+}
+
+// The account only lends the item look-up its corporate id: when it fails,
+// the item is still looked up and the page is built, with no error shown.
+TEST_F(ProductPage, AFailedAccountLoadStillBuildsThePage) {
+    open(kMidnight128, ShoppingEntity::DeviceType::phones, [this] {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = "/api/digital/accounts/100000001";
+        fault.status = 500;
+        server->addFault(fault);
+        forgetCachedAnswers();
+    });
+    const auto requests = transport->requests();
+    ASSERT_TRUE(std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(requestsBefore), requests.end(),
+                            [](const auto& request) {
+                                return request.url.find("/api/digital/accounts/100000001") != std::string::npos;
+                            }))
+        << "the page asked for the account";
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(lookUpsOf(kMidnight128), 2) << "the group's products, then the item";
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->dueMonthlyPrice()->text(), "$22.23");
+    EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
+}
+
+// The reservation content belongs to the pre-order campaign alone; there its
+// failure closes the page as any other content failure does.
+TEST_F(ProductPage, ThePreOrderCampaignAlsoLoadsTheReservationContent) {
+    constexpr const char* kReservationContent = "/content/app/veltro/en_us/account/getready/_jcr_content.components.json";
+    const auto asked = [this] {
+        const auto requests = transport->requests();
+        return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(requestsBefore), requests.end(),
+                           [&](const auto& request) { return request.url.find(kReservationContent) != std::string::npos; });
+    };
+    for (const auto campaign : {ShoppingEntity::Campaign::regular, ShoppingEntity::Campaign::preOrder}) {
+        const bool preOrder = campaign == ShoppingEntity::Campaign::preOrder;
+        SCOPED_TRACE(preOrder ? "pre-order" : "regular");
+        ShoppingEntity::setCampaign(campaign);
+        open(kMidnight128, ShoppingEntity::DeviceType::phones, [] { forgetCachedAnswers(); });
+        EXPECT_EQ(asked(), preOrder);
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(topScreen(), page);
+        EXPECT_TRUE(header());
+        page->navigationController()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::preOrder);
+    open(kMidnight128, ShoppingEntity::DeviceType::phones, [this] {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = kReservationContent;
+        fault.status = 500;
+        server->addFault(fault);
+        forgetCachedAnswers();
+    });
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(lookUpsOf(kMidnight128), 1) << "no item look-up without the page's content";
+    dismissAlert();
+    EXPECT_NE(topScreen(), page) << "the page is closed";
 }
 
 // The group's products answer without a product that holds the session's
