@@ -260,8 +260,8 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
     // A person reading earlier lines keeps their place when the agent writes;
     // their own line always comes into sight, and so does the next line after
     // one taller than the room that was brought into sight by its top.
-    const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd() ||
-                        tableView_->followsLastRow() || showsLastLineFromTop();
+    const bool follow =
+        message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd() || tableView_->followsLastRow();
     messagesArray_.push_back(message);
     // The agent's line (a notice, the greeting) is said wherever the person is: in the field, writing.
     // It is said as its bubble reads: through the chat's markup, never by its tags, and no more
@@ -297,26 +297,14 @@ void ChatViewController::reloadRows(bool scrollToNewest) {
 void ChatViewController::scrollChatToBottom() {
     if (!tableView_ || messagesArray_.size() <= 2 || textLines_.empty()) return;
     if (tableView_->numberOfRows(0) != static_cast<int>(textLines_.size())) return;
-    showLastLine(true);
-}
-
-void ChatViewController::showLastLine(bool animated) {
-    const platform::IndexPath last{0, static_cast<int>(textLines_.size()) - 1};
-    // The table scrolls only as far as the row needs to be in sight, which for
-    // a row taller than the room leaves its last words in sight: the row's top
-    // is then put at the top of the room instead.
-    tableView_->scrollToRow(last, animated);
-    lineShownFromTop_.reset();
-    const double room = tableView_->frame().height;
-    const auto rect = tableView_->rectForRow(last);
-    if (room <= 0 || !rect || rect->height <= room) return;
-    tableView_->setContentOffset({tableView_->contentOffset().x, rect->y}, animated);
-    lineShownFromTop_ = ShownFromTop{last.row, tableView_->contentOffset().y};
-}
-
-bool ChatViewController::showsLastLineFromTop() const {
-    return lineShownFromTop_ && tableView_ && lineShownFromTop_->row == static_cast<int>(textLines_.size()) - 1 &&
-           tableView_->contentOffset().y == lineShownFromTop_->offset;
+    // The table scrolls only as far as the newest line needs to be in sight,
+    // and keeps it there while its rows are measured: a line taller than the
+    // room therefore shows its end, not its top, and the person scrolls up to
+    // its first words (a screen reader says it whole as it comes in). Put by
+    // its top, the line is no longer the one the table follows, and the window
+    // measuring its rows takes the offset back, so the agent's next line
+    // would stay out of sight.
+    tableView_->scrollToRow({0, static_cast<int>(textLines_.size()) - 1}, true);
 }
 
 int ChatViewController::numberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(textLines_.size()); }
@@ -515,7 +503,7 @@ void ChatViewController::keyBoardWillShow(const platform::Notification& notifica
     const platform::EdgeInsets insets{10, 0, k, 0};
     tableView_->setContentInset(insets);
     messageViewBottom_ = k;
-    if (!textLines_.empty()) showLastLine(true);
+    if (!textLines_.empty()) tableView_->scrollToRow({0, static_cast<int>(textLines_.size()) - 1}, true);
     tableView_->setScrollIndicatorInsets(insets);
 }
 

@@ -130,12 +130,6 @@ private:
     void setUpNavBar();
     void temporaryDataSetup();
     void setDefaultInset();
-    // Brings the newest text line into sight from its top: a line taller than
-    // the room for the lines is read from its first words.
-    void showLastLine(bool animated);
-    // The newest line was brought into sight from its top and nothing has
-    // moved the lines since.
-    bool showsLastLineFromTop() const;
     void applyMessageViewHeight();
     // Send answers only while there is a message; the length note shows
     // (and is said) once the message has reached the longest a line can be,
@@ -168,13 +162,6 @@ private:
     // The message's length when what was typed or pasted last had to be cut
     // (or refused) to what a line carries; none once it is shorter.
     std::optional<std::size_t> cutAt_;
-    // The row of the line last brought into sight from its top, and where the
-    // lines then stood; none once a line fitted the room.
-    struct ShownFromTop {
-        int row = 0;
-        double offset = 0;
-    };
-    std::optional<ShownFromTop> lineShownFromTop_;
     std::vector<std::shared_ptr<MessageViewModel>> messagesArray_;
     std::vector<std::shared_ptr<MessageViewModel>> textLines_;
     bool isKeyboardShown_ = false;

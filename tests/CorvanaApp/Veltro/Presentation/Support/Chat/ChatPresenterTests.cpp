@@ -940,45 +940,6 @@ TEST_F(ChatPresenterTest, TheKeyboardLiftsTheLinesOnceAndATouchBesideThemPutsThe
     EXPECT_FALSE(chat->isKeyboardShown());
 }
 
-// The newest line comes into sight from its top: an agent's line taller than
-// the room for the lines is read from its first words, not its last, and the
-// agent's next line still comes into sight after it. A short line ends the
-// conversation at the bottom of the room, as ever.
-TEST_F(ChatPresenterTest, ALineTallerThanTheRoomComesIntoSightFromItsTop) {
-    auto chat = startChat();
-    ASSERT_TRUE(chat);
-    auto table = chat->tableView();
-    // The room the window gives the lines.
-    table->setFrameHeight(400);
-    const auto agent = [](const std::string& text) { return veltro::MessageViewModel::make(text, false); };
-    const auto lastRow = [&] { return platform::IndexPath{0, table->numberOfRows(0) - 1}; };
-    const auto bottomOfContent = [&] {
-        const auto rect = table->rectForRow(lastRow());
-        return rect ? rect->maxY() : 0.0;
-    };
-    // Enough of a conversation to fill the room before the long line.
-    for (int i = 1; i <= 12; ++i) {
-        chat->appendChatWith(agent("Ann: Step " + std::to_string(i) + " of looking at your account."));
-        chat->appendChatWith(veltro::MessageViewModel::make("ok " + std::to_string(i), true));
-    }
-    loop->runUntilIdle();
-    ASSERT_GT(table->contentOffset().y, 0) << "the conversation fills the room";
-
-    std::string policy = "Ann: Here is what the plan change means for you.";
-    for (int i = 1; i <= 120; ++i) policy += "\nPoint " + std::to_string(i) + " of the plan change.";
-    chat->appendChatWith(agent(policy));
-    loop->runUntilIdle();
-    auto tall = table->rectForRow(lastRow());
-    ASSERT_TRUE(tall);
-    ASSERT_GT(tall->height, table->frame().height) << "the line is taller than the room";
-    EXPECT_EQ(table->contentOffset().y, tall->y) << "its first words are at the top of the room";
-
-    chat->appendChatWith(agent("Ann: Does that answer your question?"));
-    loop->runUntilIdle();
-    ASSERT_TRUE(table->cellForRow(lastRow())) << "the next line comes into sight";
-    EXPECT_NEAR(table->contentOffset().y + table->frame().height, bottomOfContent(), 1.0);
-}
-
 } // namespace chat_presenter_tests
 
 namespace chat_presenter_tests {
