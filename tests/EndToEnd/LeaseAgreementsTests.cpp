@@ -105,10 +105,25 @@ protected:
         }
         return nullptr;
     }
+    // The card of the line with that nickname that the window shows: a card
+    // the presenter has made is placed on the Dashboard a moment later, and a
+    // reload of the lines makes new cards in place of the shown ones.
+    std::shared_ptr<veltroui::CardView> shownLineCard(const std::string& nickname) {
+        auto presenter = dashboardPresenter();
+        if (!presenter) return nullptr;
+        auto cards = presenter->subscriberCards().value_or(std::vector<std::shared_ptr<veltroui::CardView>>{});
+        cards.insert(cards.begin(), presenter->subscriberCard());
+        for (const auto& card : cards) {
+            if (card && card->window() && card->overflowButton() && showsIn(card, nickname)) return card;
+        }
+        return nullptr;
+    }
     // The card's "More" sheet, and its action of that title.
     void chooseFromMore(const std::string& nickname, const std::string& title) {
-        auto card = lineCard(nickname);
-        ASSERT_TRUE(card) << nickname;
+        ASSERT_TRUE(lineCard(nickname)) << nickname;
+        std::shared_ptr<veltroui::CardView> card;
+        waitFor([&] { return (card = shownLineCard(nickname)) != nullptr; });
+        ASSERT_TRUE(card) << nickname << ": no card of the line in the window";
         ASSERT_TRUE(UIDriver::tap(card->overflowButton()).ok()) << UIDriver::lastResult().reason();
         loop_->runUntilIdle();
         auto sheet = std::dynamic_pointer_cast<platform::AlertController>(topMost());
