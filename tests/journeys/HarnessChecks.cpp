@@ -4,6 +4,7 @@
 #include "tests/journeys/support/ShownControls.hpp"
 #include "tests/support/LoopbackServer.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Net/HttpLibrary.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -147,6 +148,38 @@ TEST(HarnessChecks, ASoundWindowPassesEveryCheck) {
             j.click("Sign in").waitFor("Signed in as alex");
         });
     EXPECT_TRUE(messages.empty()) << joined(messages);
+}
+
+// A click answered a moment later, by work the program's main queue runs
+// after a delay, is answered: the road's next step, which waits for nothing,
+// takes the status line's change as the click's answer. The window is looked
+// over again only after Qt delivered an event to it; a look that kept the one
+// taken before the change fails this as a dead click. The same holds for a
+// wait whose state showed before the click.
+TEST(HarnessChecks, AClickAnsweredAMomentLaterByTheMainQueueIsAnswered) {
+    const std::vector<std::function<void(Journey&)>> thens = {
+        [](Journey& j) { j.type("User name", "sam"); },
+        [](Journey& j) { j.waitFor("Not signed in yet"); },
+    };
+    for (std::size_t i = 0; i < thens.size(); ++i) {
+        const auto messages = walked(
+            [](Form& form) {
+                std::weak_ptr<Label> status = form.status;
+                form.add("Sign in", [status] {
+                    DispatchQueue::main()->asyncAfter(1.0, [status] {
+                        if (auto shown = status.lock()) shown->setText("Signed in as alex");
+                    });
+                });
+            },
+            [&](Journey& j) {
+                j.answerClicksWithin(4);
+                j.type("User name", "alex");
+                j.click("Sign in");
+                thens[i](j);
+                j.waitFor("Signed in as alex", 3);
+            });
+        EXPECT_TRUE(messages.empty()) << "case " << i << "\n" << joined(messages);
+    }
 }
 
 // A click whose button runs nothing fails its step, also when the click ends

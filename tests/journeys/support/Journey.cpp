@@ -106,9 +106,28 @@ public:
     // it shows first needs another kind of surface): input the server had
     // sent to the old one and Qt had not read yet went with it.
     int windowsMadeAnew = 0;
+    // The events Qt has delivered but those that only carry work between
+    // objects (a timer's tick, a queued call, an object made, taken away or
+    // deleted later). What a window shows changes only with one of the
+    // others (a widget shown, moved, resized or drawn anew, the focus gone
+    // elsewhere): work that changes it, a timer's too, sends or posts one.
+    // The receiver is not asked what it is: an object on its way out gets
+    // events too.
+    unsigned long events = 0;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Timer:
+            case QEvent::MetaCall:
+            case QEvent::ChildAdded:
+            case QEvent::ChildPolished:
+            case QEvent::ChildRemoved:
+            case QEvent::DeferredDelete:
+            case QEvent::SockAct:
+            case QEvent::ThreadChange: break;
+            default: ++events;
+        }
         if (event->type() == QEvent::WinIdChange) {
             // The system window goes (the widget's id is none) before the new one comes.
             auto* widget = qobject_cast<QWidget*>(receiver);
@@ -441,6 +460,7 @@ void Journey::takeWindow() {
     counter->keysPassTheReader = reader_ != nullptr;
     qApp->installEventFilter(counter.get());
     inputCounter_ = std::move(counter);
+    for (auto& look : lastLooks_) look = {};
     // The window takes the keyboard as it would from a window manager once shown.
     waitUntil([this] { return window() && window()->isVisible(); }, "the window shows");
     window()->activateWindow();
@@ -1573,6 +1593,20 @@ void Journey::awaitInput(int releases, int keyReleases, int wheels) {
 }
 
 std::string Journey::fingerprint(bool answers) {
+    // The window is looked over again only once Qt has delivered an event
+    // since the last look: a wait looks every 25 ms, mostly at a window
+    // that stands still, and a walk of the whole window each time took a
+    // good part of a journey's processor time.
+    auto& last = lastLooks_[answers ? 1 : 0];
+    const auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    if (counter && last.counter == counter && last.events == counter->events) return last.value;
+    last.value = lookOver(answers);
+    last.counter = counter;
+    last.events = counter ? counter->events : 0;
+    return last.value;
+}
+
+std::string Journey::lookOver(bool answers) {
     std::ostringstream out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
@@ -1656,7 +1690,7 @@ void Journey::sweep(const std::string& step) {
     // In either language, each text is written as the shop writes it (an
     // hour's AM or PM, a card's brand, a label's colon, Entrega).
     for (const auto& line : lines) {
-        const auto why = testsupport::misWritten(line);
+        const auto& why = lineFaults(line).misWritten;
         if (why.empty() || !reportedNames_.insert(screen() + "|wording|" + line).second) continue;
         shot("wording");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a text that " + why + ": \"" + line + "\"");
@@ -1674,16 +1708,19 @@ void Journey::sweep(const std::string& step) {
     if (platform::StringTable::spanish()) {
         const auto& translations = Translations::shipped();
         for (const auto& line : lines) {
-            std::string fault;
-            if (translations.englishOnly().contains(line)) {
-                fault = "an English text on a Spanish screen: \"" + line + "\"";
-            } else if (const auto words = translations.englishWordsIn(line); !words.empty()) {
-                std::string named;
-                for (const auto& word : words) named += (named.empty() ? "\"" : ", \"") + word + "\"";
-                fault = "English words (" + named + ") in a Spanish text: \"" + line + "\"";
-            } else {
-                continue;
+            auto& faults = lineFaults(line);
+            if (!faults.englishRead) {
+                faults.englishRead = true;
+                if (translations.englishOnly().contains(line)) {
+                    faults.english = "an English text on a Spanish screen: \"" + line + "\"";
+                } else if (const auto words = translations.englishWordsIn(line); !words.empty()) {
+                    std::string named;
+                    for (const auto& word : words) named += (named.empty() ? "\"" : ", \"") + word + "\"";
+                    faults.english = "English words (" + named + ") in a Spanish text: \"" + line + "\"";
+                }
             }
+            const std::string& fault = faults.english;
+            if (fault.empty()) continue;
             const std::string key = screen() + "|english|" + line;
             if (!reportedNames_.insert(key).second) continue;
             shot("english");
@@ -1701,6 +1738,12 @@ void Journey::sweep(const std::string& step) {
         shot("dead");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control that answers nothing: " + fault);
     }
+}
+
+Journey::LineFaults& Journey::lineFaults(const std::string& line) {
+    auto [known, fresh] = lineFaults_.try_emplace(line);
+    if (fresh) known->second.misWritten = testsupport::misWritten(line);
+    return known->second;
 }
 
 void Journey::sweepLayout(const std::string& step) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -348,10 +349,29 @@ private:
     void wheelPageToTop();
     void sweepDownThePage(const std::string& step);
     bool scrollSearchStep();
+    // What the sweep's rules find in a text in sight, whatever the screen:
+    // a text read once is not read again (most texts stay in sight for
+    // many steps, and the rules' patterns are dear to run).
+    struct LineFaults {
+        std::string misWritten;  // how the shop writes it otherwise
+        bool englishRead = false;
+        std::string english;  // as a Spanish screen's fault
+    };
+    LineFaults& lineFaults(const std::string& line);
+    std::unordered_map<std::string, LineFaults> lineFaults_;
     // What the window shows; `answers` leaves out what only follows the
     // keyboard's focus (which control has it, its ring, a field's caret and
     // the text a field shows only while edited): a click's answer is none of those.
     std::string fingerprint(bool answers = false);
+    // The walk of the window that fingerprint() keeps until Qt delivers an event.
+    std::string lookOver(bool answers);
+    // The last look of each kind, and how many events Qt had delivered then.
+    struct Look {
+        const QObject* counter = nullptr;
+        unsigned long events = 0;
+        std::string value;
+    };
+    Look lastLooks_[2];
     void turn(int milliseconds = 25);
     // Notes whether the window changed since the last look (a pending click's answer, the time of the last change).
     void noteChange();
