@@ -460,6 +460,7 @@ void Journey::takeWindow() {
     counter->keysPassTheReader = reader_ != nullptr;
     qApp->installEventFilter(counter.get());
     inputCounter_ = std::move(counter);
+    // The count starts again with the new counter.
     for (auto& look : lastLooks_) look = {};
     // The window takes the keyboard as it would from a window manager once shown.
     waitUntil([this] { return window() && window()->isVisible(); }, "the window shows");
@@ -1599,10 +1600,9 @@ std::string Journey::fingerprint(bool answers) {
     // good part of a journey's processor time.
     auto& last = lastLooks_[answers ? 1 : 0];
     const auto* counter = static_cast<InputCounter*>(inputCounter_.get());
-    if (counter && last.counter == counter && last.events == counter->events) return last.value;
+    if (counter && last.events == counter->events) return last.value;
     last.value = lookOver(answers);
-    last.counter = counter;
-    last.events = counter ? counter->events : 0;
+    if (counter) last.events = counter->events;
     return last.value;
 }
 

@@ -365,10 +365,10 @@ private:
     std::string fingerprint(bool answers = false);
     // The walk of the window that fingerprint() keeps until Qt delivers an event.
     std::string lookOver(bool answers);
-    // The last look of each kind, and how many events Qt had delivered then.
+    // The last look of each kind, and how many events Qt had delivered then
+    // (none yet: no look kept).
     struct Look {
-        const QObject* counter = nullptr;
-        unsigned long events = 0;
+        std::optional<unsigned long> events;
         std::string value;
     };
     Look lastLooks_[2];
